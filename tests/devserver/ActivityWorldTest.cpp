@@ -4,12 +4,16 @@
 // refusals, the dungeon counts and the GM lines.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <utility>
 #include <vector>
 
+#include "gamecore/systems/activity/config/ActivityConfig.h"
+#include "gamecore/systems/kfbossfuben/model/kfBossFubenModel.h"
 #include "native/net/NetPacket.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevActivity.h"
+#include "tools/devserver/DevWorld.h"
 
 namespace {
 
@@ -51,12 +55,21 @@ TEST_F(ActivityWorld, TheEntryCarriesOneRunningAndOneReadyActivityAndTheCounts) 
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].subId, 36);
     const std::vector<State> expected{{8, 2, static_cast<int>(kNow + 1200)},
-                                      {14, 1, static_cast<int>(kNow + 1800)},
-                                      {18, 2, static_cast<int>(kNow + 1200)}};
-    EXPECT_EQ(states(frames[0]), expected);
+                                      {14, 1, static_cast<int>(kNow + 1800)}};
+    // The cross-server boss (18) follows its table's hours (below).
+    const auto listed = [](const native::Frame& f) {
+        std::vector<State> all = states(f);
+        EXPECT_EQ(all.size(), 3u);
+        if (!all.empty()) {
+            EXPECT_EQ(all.back().id, 18);
+            all.pop_back();
+        }
+        return all;
+    };
+    EXPECT_EQ(listed(frames[0]), expected);
     // The same list while the running end lies ahead, a fresh one once it has passed.
-    EXPECT_EQ(states(ask(26, 36, {}, kNow + 600).at(0)), expected);
-    EXPECT_EQ(states(ask(26, 36, {}, kNow + 1300).at(0))[0].time, static_cast<int>(kNow + 1300 + 1200));
+    EXPECT_EQ(listed(ask(26, 36, {}, kNow + 600).at(0)), expected);
+    EXPECT_EQ(listed(ask(26, 36, {}, kNow + 1300).at(0))[0].time, static_cast<int>(kNow + 1300 + 1200));
     auto counts = read(frames[1]);
     EXPECT_EQ(counts.readByte(), 6);
     EXPECT_EQ(counts.readChar(), 4);
@@ -98,6 +111,71 @@ TEST_F(ActivityWorld, TheGmLineSetsAStateAndPushesTheList) {
     EXPECT_TRUE(activity.gm("@activity 20 2 5", kNow)->frames.empty());
     EXPECT_FALSE(activity.gm("@other", kNow));
     EXPECT_FALSE(activity.handle(native::Frame{1, 26, 8, {}}, kNow));
+}
+
+// The server time of a local date and time (the zone the client reads its
+// countdowns in).
+std::uint32_t serverTimeAt(int year, int month, int day, int hour, int minute, int second = 0) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = -1;
+    return static_cast<std::uint32_t>(std::mktime(&parts) - devserver::kServerTimeBase);
+}
+
+// Activity 18 runs on Mondays, Wednesdays and Fridays from 22:00 to 22:30
+// (its row of the activity table). The world reports it running with the
+// slot's end inside a slot and ready with the next slot's start outside, and
+// the countdown the client works out from the same row and the state comes
+// to the stamp: a boss run at noon no longer counts ten hours.
+TEST_F(ActivityWorld, TheCrossServerBossRunsByItsTablesHoursAndItsCountdownMatches) {
+    const ActivityScheduleRow* row = ActivityConfig::getRow(18);
+    ASSERT_NE(row, nullptr);
+    int startHour = 0, startMinute = 0, endHour = 0, endMinute = 0;
+    ASSERT_TRUE(ActivityConfig::parseClock(row->starttimes.at(0), startHour, startMinute));
+    ASSERT_TRUE(ActivityConfig::parseClock(row->endtimes.at(0), endHour, endMinute));
+    struct Case {
+        const char* what;
+        std::uint32_t now;
+        int state;
+        std::uint32_t stamp;
+    };
+    // 2025-06-30 is a Monday.
+    const Case cases[] = {
+        {"Wednesday noon", serverTimeAt(2025, 7, 2, 12, 0), 1, serverTimeAt(2025, 7, 2, 22, 0)},
+        {"a second before the start", serverTimeAt(2025, 7, 4, 21, 59, 59), 1, serverTimeAt(2025, 7, 4, 22, 0)},
+        {"at the start", serverTimeAt(2025, 6, 30, 22, 0), 2, serverTimeAt(2025, 6, 30, 22, 30)},
+        {"inside the slot", serverTimeAt(2025, 7, 2, 22, 10), 2, serverTimeAt(2025, 7, 2, 22, 30)},
+        {"at the end", serverTimeAt(2025, 7, 2, 22, 30), 1, serverTimeAt(2025, 7, 4, 22, 0)},
+        {"Tuesday", serverTimeAt(2025, 7, 1, 22, 10), 1, serverTimeAt(2025, 7, 2, 22, 0)},
+        {"Saturday, over the weekend", serverTimeAt(2025, 7, 5, 9, 0), 1, serverTimeAt(2025, 7, 7, 22, 0)},
+        {"Friday night, over the weekend", serverTimeAt(2025, 7, 4, 23, 0), 1, serverTimeAt(2025, 7, 7, 22, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devserver::DevActivity world;
+        const std::vector<State> list = states(world.entryFrames(c.now).at(0));
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[2], (State{18, c.state, static_cast<int>(c.stamp)}));
+        const auto client = kfBossFubenModel::scheduleAt(c.now, list[2].state, row->weekdays,
+                                                         startHour * 3600 + startMinute * 60,
+                                                         endHour * 3600 + endMinute * 60);
+        ASSERT_TRUE(client.has_value());
+        EXPECT_EQ(client->status, c.state);
+        EXPECT_DOUBLE_EQ(client->remaining, static_cast<double>(c.stamp) - c.now) << "the client's countdown";
+    }
+
+    // Set by the GM line it keeps the state given until 8 and 14 start again.
+    devserver::DevActivity world;
+    const std::uint32_t noon = serverTimeAt(2025, 7, 2, 12, 0);
+    world.entryFrames(noon);
+    EXPECT_EQ(states(world.gm("@activity 18 2 10", noon)->frames.at(0)).back(), (State{18, 2, static_cast<int>(noon + 600)}));
+    EXPECT_EQ(states(world.handle(native::Frame{1, 26, 36, {}}, noon + 1300)->frames.at(0)).back(),
+              (State{18, 1, static_cast<int>(serverTimeAt(2025, 7, 2, 22, 0))}));
 }
 
 TEST_F(ActivityWorld, TheLastResultsOfTheDetailWindowAreAnswered) {

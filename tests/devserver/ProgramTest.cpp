@@ -1,6 +1,7 @@
 // The devserver program: its command line, the ports line, what it logs,
-// its refusal of taken ports, its stop on SIGTERM, and its default ports
-// against the client's default configuration.
+// its refusal of taken ports, its stop on SIGTERM, its default ports
+// against the client's default configuration, and the client's tables found
+// wherever it is started (or stopping with the name of one it cannot read).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -25,6 +26,7 @@
 #include "native/http/HttpClient.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/Pump.h"
+#include "tests/support/ResourceOverlay.h"
 #include "tools/devserver/DevServer.h"
 
 extern char** environ;
@@ -44,7 +46,8 @@ fs::path programPath() {
 // standard error in a file.
 class Program {
 public:
-    Program(std::vector<std::string> args, const std::string& errFile) {
+    // Started in `folder` when one is given, else in the test's working folder.
+    Program(std::vector<std::string> args, const std::string& errFile, const std::string& folder = {}) {
         int out[2];
         if (pipe(out) != 0) {
             ADD_FAILURE() << "no pipe";
@@ -55,7 +58,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const std::string path = programPath().string();
+        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        const std::string path = fs::absolute(programPath()).string();
         std::vector<char*> argv{const_cast<char*>(path.c_str())};
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -227,6 +231,89 @@ TEST(DevServerProgram, RefusesATakenPortOrABadArgument) {
         const std::string err = nativetest::readAll(dir.file("stderr"));
         EXPECT_NE(err.find(c.error), std::string::npos) << err;
     }
+}
+
+// Started in a folder without the client's resources, the program finds the
+// tables above its own file, says where, and serves; the feature table's
+// levels reach the hero (a level that opens features sends the feature
+// words).
+TEST(DevServerProgram, FindsTheTablesWhereverItIsStarted) {
+    nativetest::TempDir dir;
+    const fs::path elsewhere = fs::path(dir.path()) / "elsewhere";
+    fs::create_directories(elsewhere);
+    Program program({"--http-port", "0", "--game-port", "0"}, dir.file("stderr"), elsewhere.string());
+    const auto line = program.firstLine();
+    ASSERT_TRUE(line.has_value()) << nativetest::readAll(dir.file("stderr"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(*line, m, std::regex(R"(devserver http=(\d+) game=\d+)"))) << *line;
+    EXPECT_EQ(httpStatus("http://127.0.0.1:" + m[1].str() + "/login/first?account=dev01&pw=x&game_id=0&plat_id=0&ditch_id=0"),
+              200);
+    program.stop();
+    EXPECT_EQ(program.wait(), 0);
+    const std::string err = nativetest::readAll(dir.file("stderr"));
+    const fs::path shipped = fs::canonical("res");
+    EXPECT_NE(err.find("devserver: tables from "), std::string::npos) << err;
+    const auto at = err.find("devserver: tables from ");
+    if (at != std::string::npos) {
+        const auto from = at + std::string_view("devserver: tables from ").size();
+        const fs::path named = err.substr(from, err.find('\n', from) - from);
+        EXPECT_TRUE(fs::equivalent(named, shipped)) << named << " is not " << shipped;
+    }
+}
+
+// --res names the resource folder (res/ itself or the folder holding it); a
+// table that the world needs and cannot be read stops the program before it
+// serves, with the file's name; a folder without resources is refused.
+TEST(DevServerProgram, ReadsTheNamedResourcesAndStopsOnATableItCannotRead) {
+    const std::string feature = "res/data/config/main/sysopenConf.json";
+    const std::string mall = "res/data/config/mall/GameStore.json";
+    struct Case {
+        const char* what;
+        std::string removed;  // a table taken out of the copy
+        std::string broken;   // a table whose text is not JSON
+        bool holdingFolder;   // --res names the folder that holds res/
+        bool served;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"the res folder", "", "", false, true, ""},
+        {"the folder holding it", "", "", true, true, ""},
+        {"a missing table", feature, "", false, false, feature},
+        {"a client table the shop needs", mall, "", true, false, mall},
+        {"a table that is not JSON", "", feature, false, false, feature + " ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ResourceOverlay copy;
+        if (!c.removed.empty()) {
+            copy.write(c.removed, "");
+            fs::remove(copy.root() / c.removed);
+        }
+        if (!c.broken.empty()) copy.write(c.broken, "{ not json");
+        // The overlay's res/ must be a folder of its own for --res to name it.
+        copy.write("res/devserver-test.txt", "");
+        nativetest::TempDir dir;
+        const fs::path named = c.holdingFolder ? copy.root() : copy.root() / "res";
+        Program program({"--http-port", "0", "--game-port", "0", "--res", named.string()}, dir.file("stderr"),
+                        dir.path().string());
+        const auto line = program.firstLine();
+        EXPECT_EQ(line.has_value(), c.served);
+        if (c.served) program.stop();
+        EXPECT_EQ(program.wait() == 0, c.served);
+        const std::string err = nativetest::readAll(dir.file("stderr"));
+        if (c.served) {
+            EXPECT_NE(err.find("devserver: tables from " + (copy.root() / "res").string() + "\n"), std::string::npos)
+                << err;
+        } else {
+            EXPECT_NE(err.find("devserver: cannot start: cannot read the table " + c.error), std::string::npos) << err;
+        }
+    }
+    nativetest::TempDir empty;
+    Program program({"--res", empty.path().string()}, empty.file("stderr"));
+    EXPECT_FALSE(program.firstLine().has_value());
+    EXPECT_NE(program.wait(), 0);
+    const std::string err = nativetest::readAll(empty.file("stderr"));
+    EXPECT_NE(err.find("--res " + empty.path().string() + ": no client resources there"), std::string::npos) << err;
 }
 
 TEST(DevServerDefaults, TheClientsDefaultAddressesReachIt) {

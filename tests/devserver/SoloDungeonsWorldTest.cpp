@@ -1,7 +1,10 @@
 // The development world's small solo dungeons: the treasure waves' data,
 // entry, progress and end; the personal boss's panel data; the six-realms
-// states, entry and ranking; the idle hunt's kill count.
+// states, entry and ranking; the idle hunt's kill count; the "@fabao" lines.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevSoloDungeons.h"
@@ -65,6 +68,45 @@ TEST_F(SoloDungeonsWorld, TreasureWavesFromDataToTheEnd) {
     EXPECT_EQ(Reader(*end).u8(), 2);
     EXPECT_NE(find(send(26, 33), 0, 13), nullptr) << "the result screen's exit";
     EXPECT_EQ(Reader(send(20, 16)[0]).u8(), 2) << "one entry used";
+}
+
+// "@fabao" leads the treasure feature's material line and the treasure
+// waves' lines: each reaches its own command, inside the waves and out.
+TEST_F(SoloDungeonsWorld, EachFabaoLineReachesItsOwnCommand) {
+    struct Case {
+        const char* line;
+        bool inside;
+        int sys, sub;      // a frame the answer carries; 0, 0 for none
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"@fabao material 5", false, 8, 0, "@fabao: 5 of item 38001 given"},
+        {"@fabao kill", false, 0, 0, "@fabao: the hero is not in the treasure waves"},
+        {"@fabao material 0", false, 0, 0, "@fabao material needs a count 1..999"},
+        {"@fabao", false, 0, 0, "usage: @fabao material <n> | kill [n] | wave <w> | end [flag]"},
+        {"@fabao material 7", true, 8, 0, "@fabao: 7 of item 38001 given"},
+        {"@fabao kill 3", true, 20, 17, "@fabao: wave 1, 3 kills"},
+        {"@fabao wave 4", true, 20, 17, "@fabao: wave 4"},
+        {"@fabao dance", true, 0, 0, "usage: @fabao material <n> | kill [n] | wave <w> | end [flag]"},
+    };
+    bool inside = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (c.inside && !inside) {
+            ASSERT_NE(find(send(20, 17), 0, 13), nullptr) << "into the treasure waves";
+            inside = true;
+        }
+        const Frames answer = gm(c.line);
+        if (c.sys == 8) {
+            EXPECT_TRUE(std::any_of(answer.begin(), answer.end(), [](const auto& f) { return f.systemId == 8; }))
+                << "the material goes into the bag";
+        } else if (c.sys != 0) {
+            EXPECT_NE(find(answer, c.sys, c.sub), nullptr);
+        } else {
+            EXPECT_TRUE(answer.empty());
+        }
+        EXPECT_NE(logText().find(std::string(c.logged) + "\n"), std::string::npos) << logText();
+    }
 }
 
 TEST_F(SoloDungeonsWorld, PersonalBossPanelData) {

@@ -4,8 +4,12 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "native/net/NetPacket.h"
+#include "native/time/Clock.h"
+#include "tools/devserver/DevTables.h"
+#include "tools/devserver/DevWorld.h"
 
 namespace devserver {
 
@@ -29,19 +33,85 @@ struct Count {
 };
 constexpr Count kCounts[] = {{4, 2, 2}, {5, 1, 1}, {7, 0, 10}, {8, 6, 10}, {10, 2, 6}, {11, 12, 20}};
 
+constexpr std::int64_t kDay = 24 * 3600;
+
+// "22:30" as seconds of the day.
+std::optional<int> clockSeconds(const nlohmann::json& text) {
+    if (!text.is_string()) return std::nullopt;
+    int hour = 0, minute = 0;
+    char colon = 0, rest = 0;
+    std::istringstream in(text.get<std::string>());
+    if (!(in >> hour >> colon >> minute) || colon != ':' || (in >> rest)) return std::nullopt;
+    if (hour < 0 || hour > 24 || minute < 0 || minute > 59) return std::nullopt;
+    return hour * 3600 + minute * 60;
+}
+
 }  // namespace
 
 void DevActivity::schedule(std::uint32_t serverTime) {
     const bool stillRunning = std::any_of(entries_.begin(), entries_.end(),
                                           [&](const Entry& e) { return e.state == 2 && e.time > serverTime; });
     if (stillRunning) return;
-    entries_ = {{8, 2, serverTime + 20 * 60}, {14, 1, serverTime + 30 * 60}, {18, 2, serverTime + 20 * 60}};
+    entries_ = {{8, 2, serverTime + 20 * 60}, {14, 1, serverTime + 30 * 60}};
 }
 
-native::Frame DevActivity::stateFrame(std::uint8_t sub) const {
+std::optional<DevActivity::Entry> DevActivity::byTable(std::uint32_t serverTime) {
+    if (!hours_) {
+        hours_.emplace();
+        const auto rows = readTable(kActivityTableFile);
+        for (const auto& row : rows.is_array() ? rows : nlohmann::json::array()) {
+            if (!row.is_object()) continue;
+            const auto id = row.find("id");
+            if (id == row.end() || !id->is_number_integer() || id->get<int>() != kByTableId) continue;
+            Hours h;
+            const auto starts = row.value("starttimes", nlohmann::json::array());
+            const auto ends = row.value("endtimes", nlohmann::json::array());
+            for (std::size_t i = 0; starts.is_array() && ends.is_array() && i < starts.size() && i < ends.size(); ++i) {
+                const auto start = clockSeconds(starts[i]);
+                const auto end = clockSeconds(ends[i]);
+                if (start && end && *start < *end) h.slots.emplace_back(*start, *end);
+            }
+            for (const auto& day : row.value("weekdays", nlohmann::json::array())) {
+                if (day.is_number_integer() && day.get<int>() >= 0 && day.get<int>() <= 6) h.weekdays.push_back(day.get<int>());
+            }
+            if (!h.slots.empty()) *hours_ = std::move(h);
+            break;
+        }
+    }
+    if (!*hours_) return std::nullopt;
+    const Hours& hours = **hours_;
+    // The day's arithmetic of the client's countdowns: the local time of
+    // day, whole days of 24 hours from the day's midnight.
+    const auto date = native::Clock::localTime(std::int64_t{serverTime} + kServerTimeBase);
+    if (!date) return std::nullopt;
+    const std::int64_t now = serverTime;
+    const std::int64_t midnight = now - (date->hour * 3600 + date->min * 60 + date->sec);
+    const int today = date->wday - 1;
+    for (int ahead = 0; ahead <= 7; ++ahead) {
+        const int weekday = (today + ahead) % 7;
+        if (!hours.weekdays.empty() &&
+            std::find(hours.weekdays.begin(), hours.weekdays.end(), weekday) == hours.weekdays.end()) {
+            continue;
+        }
+        for (const auto& [start, end] : hours.slots) {
+            const std::int64_t from = midnight + ahead * kDay + start;
+            const std::int64_t to = midnight + ahead * kDay + end;
+            if (from <= now && now < to) return Entry{kByTableId, 2, static_cast<std::uint32_t>(to)};
+            if (from > now) return Entry{kByTableId, 1, static_cast<std::uint32_t>(from)};
+        }
+    }
+    return std::nullopt;
+}
+
+native::Frame DevActivity::stateFrame(std::uint8_t sub, std::uint32_t serverTime) {
+    std::vector<Entry> entries = entries_;
+    const bool set = std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.id == kByTableId; });
+    if (!set) {
+        if (auto entry = byTable(serverTime)) entries.push_back(*entry);
+    }
     native::NetPacket p;
-    p.writeInt(static_cast<std::int32_t>(entries_.size()));
-    for (const auto& e : entries_) {
+    p.writeInt(static_cast<std::int32_t>(entries.size()));
+    for (const auto& e : entries) {
         p.writeInt(e.id);
         p.writeInt(e.state);
         p.writeInt(static_cast<std::int32_t>(e.time));
@@ -74,7 +144,7 @@ native::Frame DevActivity::countFrame() const {
 
 std::vector<native::Frame> DevActivity::entryFrames(std::uint32_t serverTime) {
     schedule(serverTime);
-    return {stateFrame(36), countFrame()};
+    return {stateFrame(36, serverTime), countFrame()};
 }
 
 std::optional<DevActivity::Answer> DevActivity::unansweredEntry(const native::Frame& request) {
@@ -114,7 +184,7 @@ std::optional<DevActivity::Answer> DevActivity::handle(const native::Frame& requ
     switch (request.subId) {
         case 36:
             schedule(serverTime);
-            return Answer{{stateFrame(36)}, "activity states"};
+            return Answer{{stateFrame(36, serverTime)}, "activity states"};
         case 111:
             return Answer{{targetFrame()}, "activeness targets"};
         case 113: {
@@ -158,7 +228,7 @@ std::optional<DevActivity::Answer> DevActivity::gm(std::string_view line, std::u
         it->state = state;
         it->time = time;
     }
-    return Answer{{stateFrame(60)}, fmt::format("activity {} in state {}", id, state)};
+    return Answer{{stateFrame(60, serverTime)}, fmt::format("activity {} in state {}", id, state)};
 }
 
 }  // namespace devserver

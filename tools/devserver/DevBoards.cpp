@@ -4,26 +4,23 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevItems.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
 namespace {
 
-constexpr const char* kLinglong = "res/data/config/yunying/linglonghuanjingConf.json";
-constexpr const char* kCave = "res/data/config/yunying/LKBXGeneralConf.json";
 constexpr int kCells = 66;
 constexpr int kSlots = 8;
 constexpr int kCaveCells = 30;
 constexpr int kScroll = 38140;
 constexpr int kFreeEvery = 300;
 
-nlohmann::json readTable(const char* file) {
-    std::ifstream in(file);
-    auto doc = nlohmann::json::parse(in, nullptr, false);
+nlohmann::json rowsOf(const char* file) {
+    auto doc = readTable(file);
     return doc.is_array() && !doc.empty() ? doc : nlohmann::json::array();
 }
 
@@ -47,7 +44,7 @@ std::vector<DevBoards::Award> awardsOf(const nlohmann::json& list) {
 
 // Row 1 of the linglong table: the board pool and the hunt rewards.
 const nlohmann::json& linglongRow() {
-    static const nlohmann::json rows = readTable(kLinglong);
+    static const nlohmann::json rows = rowsOf(kLinglongTableFile);
     static const nlohmann::json none = nlohmann::json::object();
     return rows.empty() ? none : rows[0];
 }
@@ -61,7 +58,7 @@ std::vector<DevBoards::Award> pool() {
 std::vector<DevBoards::Award> huntRewards() { return awardsOf(linglongRow().value("rewards", nlohmann::json::array())); }
 
 const nlohmann::json& caveRow() {
-    static const nlohmann::json rows = readTable(kCave);
+    static const nlohmann::json rows = rowsOf(kCaveTableFile);
     static const nlohmann::json none = nlohmann::json::object();
     return rows.empty() ? none : rows[0];
 }

@@ -43,6 +43,10 @@
 
 namespace devserver {
 
+// The client's tables of the two boards.
+inline constexpr const char* kLinglongTableFile = "res/data/config/yunying/linglonghuanjingConf.json";
+inline constexpr const char* kCaveTableFile = "res/data/config/yunying/LKBXGeneralConf.json";
+
 class DevItems;
 
 class DevBoards {

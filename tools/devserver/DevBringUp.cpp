@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevItems.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
@@ -37,8 +37,7 @@ int childPieceType(int itemId) {
 
 // The blessing a grade needs, from the client's table; 50 when the table has none.
 int childNeed(const char* file, const char* key, int grade) {
-    std::ifstream in(file);
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    const auto doc = readTable(file);
     if (doc.is_discarded() || !doc.contains("stages") || !doc["stages"].is_array()) return 50;
     const auto& rows = doc["stages"];
     if (grade < 1 || grade > static_cast<int>(rows.size())) return 50;
@@ -47,8 +46,7 @@ int childNeed(const char* file, const char* key, int grade) {
 }
 
 int childTop(const char* file) {
-    std::ifstream in(file);
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    const auto doc = readTable(file);
     return doc.is_discarded() || !doc.contains("stages") ? 0 : static_cast<int>(doc["stages"].size());
 }
 
@@ -143,7 +141,7 @@ std::optional<DevBringUp::Answer> DevBringUp::wear(int sys, int sub, std::int64_
 std::optional<DevBringUp::Answer> DevBringUp::child(const native::Frame& f, std::int32_t roleId, DevItems& items) {
     auto in = native::NetPacket::incoming(0, f.systemId, f.subId, f.body);
     native::NetPacket p;
-    static constexpr const char* kBless = "res/data/config/baby/babyBlessConf.json";
+    static constexpr const char* kBless = kChildBlessTableFile;
     switch (f.subId) {
         case 1: return Answer{{childData(), sealData()}, "(188,1) child data"};
         case 2:
@@ -215,7 +213,7 @@ std::optional<DevBringUp::Answer> DevBringUp::child(const native::Frame& f, std:
 std::optional<DevBringUp::Answer> DevBringUp::seal(const native::Frame& f, std::int32_t roleId, DevItems& items) {
     auto in = native::NetPacket::incoming(0, f.systemId, f.subId, f.body);
     native::NetPacket p;
-    static constexpr const char* kBless = "res/data/config/zhouyin/ZhouYinBlessConf.json";
+    static constexpr const char* kBless = kSealBlessTableFile;
     const int clearTime = sealGrade_ >= 11 ? 30 : 0;
     switch (f.subId) {
         case 1: return Answer{{sealData()}, "(190,1) seal data"};

@@ -37,6 +37,10 @@
 
 namespace devserver {
 
+// The client's blessing tables of the child and of the curse seal.
+inline constexpr const char* kChildBlessTableFile = "res/data/config/baby/babyBlessConf.json";
+inline constexpr const char* kSealBlessTableFile = "res/data/config/zhouyin/ZhouYinBlessConf.json";
+
 class DevItems;
 
 class DevBringUp {

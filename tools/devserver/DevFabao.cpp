@@ -158,9 +158,10 @@ std::optional<DevFabao::Answer> DevFabao::gm(std::string_view line, std::int32_t
     int count = 0;
     in >> command >> what;
     if (command != "@fabao") return std::nullopt;
-    if (what != "material" || !(in >> count) || count < 1 || count > 999) {
-        return Answer{{}, "@fabao material needs a count 1..999"};
-    }
+    // The treasure waves take their own words (kill, wave, end) first; any
+    // other word is answered here with both features' forms.
+    if (what != "material") return Answer{{}, "usage: @fabao material <n> | kill [n] | wave <w> | end [flag]"};
+    if (!(in >> count) || count < 1 || count > 999) return Answer{{}, "@fabao material needs a count 1..999"};
     return Answer{{items.give(roleId, kMaterial, count)}, fmt::format("@fabao: {} of item {} given", count, kMaterial)};
 }
 

@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
@@ -66,9 +66,7 @@ std::optional<DevFeatures::Answer> DevFeatures::gm(std::string_view line, std::i
 
 std::vector<int> DevFeatures::openAtLevel(int level) {
     std::vector<int> ids;
-    std::ifstream in(kFeatureTableFile);
-    if (!in) return ids;
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    const auto doc = readTable(kFeatureTableFile);
     if (doc.is_discarded() || !doc.is_object()) return ids;
     for (const auto& [key, row] : doc.items()) {
         const auto id = number(key);

@@ -1,5 +1,6 @@
 // The cross-server boss of the development world (timed activity 18, which
-// the activity list reports running), so that a person can open the boss
+// the activity list reports ready, or running within its table's hours:
+// DevActivity.h), so that a person can open the boss
 // hall, go in and follow the three stages, contest the owner, read the
 // rankings and see the end:
 //

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -11,16 +10,11 @@
 #include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevFriends.h"
 #include "tools/devserver/DevItems.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
 namespace {
-
-constexpr const char* kMarryConf = "res/data/config/marry/marryconf.json";
-constexpr const char* kRingConf = "res/data/config/marry/marryringconf.json";
-constexpr const char* kHxConf = "res/data/config/marry/huaxingconf.json";
-constexpr const char* kPartyConf = "res/data/config/fuben/WeddingPartyConf.json";
-constexpr const char* kTrialConf = "res/data/config/fuben/xianlushilianConf.json";
 
 native::Frame out(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& body) {
     return native::Frame{0, sys, sub, body.data()};
@@ -31,9 +25,7 @@ native::NetPacket reader(const native::Frame& f) {
 }
 
 nlohmann::json readJson(const char* path) {
-    std::ifstream in(path);
-    if (!in) return {};
-    auto doc = nlohmann::json::parse(in, nullptr, false);
+    auto doc = readTable(path);
     return doc.is_discarded() ? nlohmann::json{} : doc;
 }
 
@@ -50,7 +42,7 @@ const DevFriends::Relation* friendOf(const DevFriends& friends, std::int32_t id)
 }  // namespace
 
 DevMarry::DevMarry() {
-    const auto conf = readJson(kMarryConf);
+    const auto conf = readJson(kMarryTableFile);
     if (conf.is_object()) {
         if (const auto it = conf.find("hunyan"); it != conf.end() && it->is_array()) grades_ = static_cast<int>(it->size());
         threshold_ = whole(conf, "friendLy");
@@ -59,7 +51,7 @@ DevMarry::DevMarry() {
             ringItem_ = (*it)[0].get<int>();
         }
     }
-    const auto rings = readJson(kRingConf);
+    const auto rings = readJson(kMarryRingTableFile);
     if (rings.is_array()) {
         for (const auto& r : rings) {
             Level l;
@@ -77,14 +69,14 @@ DevMarry::DevMarry() {
             levels_.push_back(l);
         }
     }
-    const auto hx = readJson(kHxConf);
+    const auto hx = readJson(kRingLookTableFile);
     if (hx.is_array()) {
         for (const auto& r : hx) hxItems_.push_back(r.is_object() ? whole(r, "itemId") : 0);
     }
     held_.assign(static_cast<std::size_t>(grades_), 0);
     hx_.assign(hxItems_.size(), 0);
 
-    const auto party = readJson(kPartyConf);
+    const auto party = readJson(kWeddingPartyTableFile);
     if (party.is_object()) {
         if (whole(party, "fbId")) banquetFuben_ = whole(party, "fbId");
         if (whole(party, "sceneId")) banquetScene_ = whole(party, "sceneId");
@@ -93,7 +85,7 @@ DevMarry::DevMarry() {
         }
     }
     if (banquetEntry_ == MapPoint{}) banquetEntry_ = MapPoint{kSpawnX, kSpawnY};
-    const auto trial = readJson(kTrialConf);
+    const auto trial = readJson(kCoupleTrialTableFile);
     if (trial.is_object()) {
         if (whole(trial, "fbId")) trialFuben_ = whole(trial, "fbId");
         if (whole(trial, "sceneId")) trialScene_ = whole(trial, "sceneId");

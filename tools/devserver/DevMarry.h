@@ -75,6 +75,13 @@
 
 namespace devserver {
 
+// The client's marriage tables the world follows.
+inline constexpr const char* kMarryTableFile = "res/data/config/marry/marryconf.json";
+inline constexpr const char* kMarryRingTableFile = "res/data/config/marry/marryringconf.json";
+inline constexpr const char* kRingLookTableFile = "res/data/config/marry/huaxingconf.json";
+inline constexpr const char* kWeddingPartyTableFile = "res/data/config/fuben/WeddingPartyConf.json";
+inline constexpr const char* kCoupleTrialTableFile = "res/data/config/fuben/xianlushilianConf.json";
+
 class DevItems;
 class DevFriends;
 

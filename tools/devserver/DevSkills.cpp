@@ -2,17 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
 std::array<int, 4> skillOpenLevels() {
     std::array<int, 4> levels{1, 1, 1, 1};
-    std::ifstream in(kSkillOpenFile);
-    if (!in) return levels;
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    const auto doc = readTable(kSkillOpenFile);
     if (doc.is_discarded() || !doc.is_object()) return levels;
     const auto it = doc.find("openLevels");
     if (it == doc.end() || !it->is_array() || it->size() != 4) return levels;

@@ -123,7 +123,9 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::gm(std::string_view line
     std::istringstream words{std::string(line)};
     std::string command, what;
     words >> command >> what;
-    if (command == "@fabao") {
+    // "@fabao material <n>" is the treasure feature's (DevFabao): only the
+    // waves' own words are taken here.
+    if (command == "@fabao" && (what == "kill" || what == "wave" || what == "end")) {
         if (inside_ != Inside::Treasure) return Answer{{}, "@fabao: the hero is not in the treasure waves", std::nullopt};
         if (what == "kill") {
             int n = 1;
@@ -155,7 +157,6 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::gm(std::string_view line
             out.writeInt(300);
             return Answer{{frame(20, 18, out)}, fmt::format("@fabao: the run ends with flag {}", flag), std::nullopt};
         }
-        return Answer{{}, "usage: @fabao kill [n] | wave <w> | end [flag]", std::nullopt};
     }
     if (command == "@pboss") {
         if (what == "hp") {

@@ -2,16 +2,26 @@
 // on 127.0.0.1, for development and tests. The first line on standard output
 // names the ports ("devserver http=8700 game=8701"); log lines go to standard
 // error. Runs until SIGINT or SIGTERM.
+//
+// The client's tables come from the resource folder named by --res, else
+// from the res/ folder above the program's own (DevTables.h), wherever the
+// program is started; a table the world needs that cannot be read stops it
+// with the file's name.
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "common/ResourcePaths.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/DevTables.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Local development server: account service and game server on 127.0.0.1 (tests and development only)"};
@@ -25,6 +35,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_flag("--verbose", verbose, "also log every message of the game connection");
+    std::string resFolder;
+    app.add_option("--res", resFolder,
+                   "the client's resource folder (res/, or the folder that holds it); by default the res/ folder "
+                   "at or above the program's own folder");
     CLI11_PARSE(app, argc, argv);
 
     // The server threads inherit the blocked signals; this thread waits for them.
@@ -45,6 +59,11 @@ int main(int argc, char** argv) {
         std::cerr << "devserver: " << line << std::endl;
     };
     try {
+        const std::filesystem::path root = devserver::chooseResourceRoot(
+            resFolder.empty() ? std::nullopt : std::optional<std::filesystem::path>(resFolder));
+        ResourcePaths::setRoot(root);
+        devserver::checkTables();
+        options.log("tables from " + (root / "res").string());
         devserver::DevServer server(options);
         std::cout << server.portsLine() << std::endl;
         int signal = 0;
