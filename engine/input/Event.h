@@ -47,8 +47,10 @@ public:
 
     // The backend's id; reused by later touches.
     int getId() const { return _id; }
-    // Unique for the whole run.
+    // Unique for the whole run: every maker of touches takes its serials
+    // from newSerial.
     std::uint64_t getSerial() const { return _serial; }
+    static std::uint64_t newSerial();
     Vec2 getLocation() const { return _location; }
     Vec2 getPreviousLocation() const { return _previous; }
     Vec2 getStartLocation() const { return _start; }

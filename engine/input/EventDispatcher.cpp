@@ -8,6 +8,11 @@
 
 namespace engine {
 
+std::uint64_t Touch::newSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 bool EventListenerTouchOneByOne::hasClaimed(const Touch& touch) const {
     return std::find(_claimed.begin(), _claimed.end(), touch.getSerial()) != _claimed.end();
 }
@@ -360,6 +365,17 @@ void EventDispatcher::dispatchEvent(Event& event) {
             dispatchToList(keyOf(EventListener::Type::Custom, static_cast<EventCustom&>(event).getEventName()), event);
             break;
     }
+}
+
+std::vector<std::shared_ptr<EventListenerTouchOneByOne>> EventDispatcher::listenersHolding(const Touch& touch) {
+    std::vector<std::shared_ptr<EventListenerTouchOneByOne>> holding;
+    auto it = _lists.find(keyOf(EventListener::Type::TouchOneByOne, {}));
+    if (it == _lists.end()) return holding;
+    for (const auto& listener : orderedSnapshot(it->second)) {
+        auto oneByOne = std::static_pointer_cast<EventListenerTouchOneByOne>(listener);
+        if (oneByOne->hasClaimed(touch)) holding.push_back(std::move(oneByOne));
+    }
+    return holding;
 }
 
 void EventDispatcher::dispatchCustomEvent(std::string name, std::any userData) {

@@ -75,6 +75,10 @@ public:
     void dispatchEvent(Event& event);
     void dispatchCustomEvent(std::string name, std::any userData = {});
 
+    // The one-by-one touch listeners holding the touch (they claimed it as it
+    // began and have not had its end), in the order the touch reached them.
+    std::vector<std::shared_ptr<EventListenerTouchOneByOne>> listenersHolding(const Touch& touch);
+
     bool hasEventListener(EventListener::Type type, std::string_view name = {}) const;
     std::size_t getListenerCount() const;
 

@@ -45,7 +45,7 @@ void InputRouter::touchesBegan(std::span<const TouchPoint> points) {
             logWarning("InputRouter: more than {} touches at once; touch {} ignored", kMaxTouches, p.id);
             continue;
         }
-        auto touch = std::make_unique<Touch>(p.id, _nextSerial++, p.location);
+        auto touch = std::make_unique<Touch>(p.id, Touch::newSerial(), p.location);
         touches.push_back(touch.get());
         _active.emplace(p.id, std::move(touch));
     }

@@ -66,7 +66,6 @@ private:
     void endTouches(std::span<const TouchPoint> points, EventTouch::EventCode code);
 
     std::map<int, std::unique_ptr<Touch>> _active;
-    std::uint64_t _nextSerial = 1;
     bool _mouseEmulatesTouch = true;
     bool _leftDown = false;
     Vec2 _cursor;

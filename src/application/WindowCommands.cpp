@@ -8,7 +8,10 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "application/ConsoleDetail.h"
+#include "application/WidgetCommands.h"
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Director.h"
@@ -21,17 +24,8 @@ constexpr const char* kShotFolder = "shots";
 constexpr std::string_view kShotSuffix = ".png";
 constexpr std::size_t kMaxShotName = 64;
 
-std::string refused(std::string_view why) {
-    return fmt::format("refused: {}", why);
-}
-
-// The first word and the rest after the blanks that follow it.
-std::pair<std::string, std::string> splitWord(const std::string& text) {
-    const std::size_t end = text.find_first_of(" \t");
-    if (end == std::string::npos) return {text, {}};
-    const std::size_t rest = text.find_first_not_of(" \t", end);
-    return {text.substr(0, end), rest == std::string::npos ? std::string() : text.substr(rest)};
-}
+using consoledetail::refused;
+using consoledetail::splitWord;
 
 std::optional<int> wholeNumber(const std::string& text) {
     int value = 0;
@@ -45,10 +39,12 @@ std::optional<int> wholeNumber(const std::string& text) {
 
 void WindowCommands::addTo(native::DevConsole& console) {
     console.addCommand("windows", "the registered window names", &WindowCommands::windows);
+    console.addCommand("shown", "the windows shown now, topmost first", &WindowCommands::shown);
     console.addCommand("open", "open <name> [text]: shows a window (the text is its parameter)", &WindowCommands::open);
     console.addCommand("close", "close <name>: closes a window", &WindowCommands::close);
     console.addDeferredCommand("shot", "shot <name.png>: the next frame into the data folder's shots",
                                &WindowCommands::shot);
+    WidgetCommands::addTo(console);
 }
 
 std::string WindowCommands::windows(const std::string& /*text*/) {
@@ -58,6 +54,16 @@ std::string WindowCommands::windows(const std::string& /*text*/) {
         line += name;
     }
     return line.empty() ? "no windows are registered" : line;
+}
+
+std::string WindowCommands::shown(const std::string& /*text*/) {
+    std::vector<std::string> names = UIManager::instance().getCurAllActiveWinNameByOrder();
+    std::string line;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!line.empty()) line += ' ';
+        line += *it;
+    }
+    return line.empty() ? "no window is shown" : line;
 }
 
 std::string WindowCommands::open(const std::string& text) {

@@ -2,6 +2,8 @@
 // at any window without the road that opens it in play:
 //
 // - `windows`: the registered window names, sorted, on one line.
+// - `shown`: the names of the windows shown now (open, not hidden, their
+//   kind shown), topmost first, on one line.
 // - `open <name> [text]`: shows the registered window and answers
 //   "opened <name>". Where the window takes a parameter (its class's
 //   kTextParam) the text becomes it, a whole number or the text itself; a
@@ -20,6 +22,9 @@
 //   '.', ending in ".png", no folder, no ".."); a client without a window
 //   cannot take pictures and says so at once.
 //
+// The widget commands `widgets` and `tap` are WidgetCommands.h's; addTo adds
+// them too.
+//
 // Game thread only.
 #pragma once
 
@@ -33,10 +38,11 @@ class WindowCommands {
 public:
     WindowCommands() = delete;
 
-    // Adds the four commands to the console.
+    // Adds the window commands and the widget commands to the console.
     static void addTo(native::DevConsole& console);
 
     static std::string windows(const std::string& text);
+    static std::string shown(const std::string& text);
     static std::string open(const std::string& text);
     static std::string close(const std::string& text);
     static void shot(const std::string& text, const native::DevConsole::Reply& reply);

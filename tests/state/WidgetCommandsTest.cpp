@@ -1,0 +1,226 @@
+// The developer console's widget commands over its real loopback socket: the
+// windows shown, topmost first; a window's visible widgets with their boxes
+// in pixels of the client window, their texts, colours and font sizes; a tap
+// through the hit test that a covering window takes and that an uncovered
+// widget answers with its own effect; and each refusal.
+#include <gtest/gtest.h>
+
+#ifndef NDEBUG
+
+#include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "native/console/DevConsole.h"
+#include "tests/state/ConsoleClient.h"
+#include "tests/state/StateTest.h"
+
+namespace {
+
+using statetest::ConsoleClient;
+using statetest::StateTest;
+
+class ConsoleWidgets : public StateTest {
+protected:
+    // Start-up to the login screen with the console on a free port, then
+    // every window closed: the tests open what they look at.
+    void SetUp() override {
+        StateTest::SetUp();
+        useAppConfig(R"("dbg_port": "0")");
+        bootToLogin();
+        ASSERT_NE(application::console(), nullptr);
+        client = std::make_unique<ConsoleClient>(application::console()->port());
+        ui().closeAllWindow();
+        step(1);
+    }
+    void TearDown() override {
+        client.reset();
+        engine::Director::instance().setTimeScale(1.0f);
+        engine::Director::instance().setFrameSize({1136, 640});
+        StateTest::TearDown();
+    }
+
+    std::string ask(const std::string& line) {
+        client->send(line + "\n");
+        const std::string answer = client->answer();
+        EXPECT_EQ(client->arrived(1), "") << "one line only";
+        return answer;
+    }
+    // The answer of `widgets <window>`, parsed; the entry of the named widget.
+    nlohmann::json widgets(const std::string& window) {
+        const std::string line = ask("widgets " + window);
+        auto list = nlohmann::json::parse(line, nullptr, false);
+        EXPECT_TRUE(list.is_array()) << line;
+        return list.is_array() ? list : nlohmann::json::array();
+    }
+    static nlohmann::json entryOf(const nlohmann::json& list, const std::string& name) {
+        for (const auto& entry : list) {
+            if (entry.value("name", "") == name) return entry;
+        }
+        ADD_FAILURE() << "no widget " << name << " in " << list.dump();
+        return nlohmann::json::object();
+    }
+    template <typename T>
+    T& widgetOf(const std::string& window, const std::string& name) {
+        const engine::NodePtr& frame = ui().find_window(window)->windowView;
+        auto found = std::dynamic_pointer_cast<T>(frame->getName() == name ? frame : frame->findByName(name));
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+
+    std::unique_ptr<ConsoleClient> client;
+};
+
+TEST_F(ConsoleWidgets, ShownNamesTheShownWindowsTopmostFirst) {
+    EXPECT_EQ(ask("shown"), "no window is shown");
+    ask("open pauseWin");
+    EXPECT_EQ(ask("shown"), "pauseWin");
+    // A dialog lies above the windows whenever it opened.
+    ask("open confirmWin 卖掉吗？");
+    ask("open normalDialog 你好");
+    EXPECT_EQ(ask("shown"), "confirmWin normalDialog pauseWin");
+    ui().hideWindow("confirmWin");
+    EXPECT_EQ(ask("shown"), "normalDialog pauseWin") << "a hidden window is not shown";
+    ui().setWindowVisible(false);
+    EXPECT_EQ(ask("shown"), "no window is shown");
+    ui().setWindowVisible(true);
+    ask("close normalDialog");
+    EXPECT_EQ(ask("shown"), "pauseWin");
+}
+
+// On a window twice the design size (2272 x 1280 pixels for 1136 x 640
+// points) every box and font size doubles and y counts down from the top.
+// The pause prompt's layout: a 460 x 260 panel in the middle of the screen,
+// the title "游戏暂停" (26 points, #32373b), the buttons 继续 and 退出 (160 x 56,
+// captions of 22 points in #3a2408) centred at (120, 50) and (340, 50) of
+// the panel.
+TEST_F(ConsoleWidgets, WidgetsListsTheVisibleWidgetsInWindowPixels) {
+    engine::Director::instance().setFrameSize({2272, 1280});
+    ask("open pauseWin");
+    nlohmann::json list = widgets("pauseWin");
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0], nlohmann::json::parse(R"({"kind": "Layout", "name": "windowFrame", "x": 0, "y": 0,
+        "w": 2272, "h": 1280, "text": null, "color": null, "size": null})"))
+        << "the window's frame first, over the whole client window";
+    EXPECT_EQ(entryOf(list, "Button_cancel"), nlohmann::json::parse(R"({"kind": "Button", "name": "Button_cancel",
+        "x": 756, "y": 744, "w": 320, "h": 112, "text": "继续", "color": "#3a2408", "size": 44})"));
+    EXPECT_EQ(entryOf(list, "Button_confirm").value("x", 0), 1196);
+    const nlohmann::json title = entryOf(list, "Text_title");
+    EXPECT_EQ(title.value("kind", ""), "Text");
+    EXPECT_EQ(title.value("text", ""), "游戏暂停");
+    EXPECT_EQ(title.value("color", ""), "#32373b");
+    EXPECT_EQ(title.value("size", 0.0), 52.0);
+    EXPECT_EQ(entryOf(list, "Image_bg"), nlohmann::json::parse(R"({"kind": "Layout", "name": "Image_bg",
+        "x": 676, "y": 380, "w": 920, "h": 520, "text": null, "color": null, "size": null})"));
+
+    // Drawing order: a parent before its children, siblings as they are drawn.
+    std::vector<std::string> names;
+    for (const auto& entry : list) names.push_back(entry.value("name", ""));
+    const auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    EXPECT_LT(at("Image_bg"), at("Text_title"));
+    EXPECT_LT(at("Text_title"), at("Button_cancel"));
+    EXPECT_LT(at("Button_cancel"), at("Button_confirm"));
+
+    // What is hidden is not listed, nor anything below it; a tint shows in
+    // the colour as drawn.
+    widgetOf<engine::Text>("pauseWin", "Text_content").setVisible(false);
+    widgetOf<engine::Node>("pauseWin", "Image_bg").setColor({255, 0, 0});
+    list = widgets("pauseWin");
+    for (const auto& entry : list) EXPECT_NE(entry.value("name", ""), "Text_content");
+    EXPECT_EQ(entryOf(list, "Text_title").value("color", ""), "#320000");
+    widgetOf<engine::Node>("pauseWin", "Image_bg").setVisible(false);
+    EXPECT_EQ(ask("widgets pauseWin"), R"([{"kind":"Layout","name":"windowFrame","x":0,"y":0,"w":2272,"h":1280,)"
+                                       R"("text":null,"color":null,"size":null},{"kind":"Layout","name":"root",)"
+                                       R"("x":0,"y":0,"w":2272,"h":1280,"text":null,"color":null,"size":null},)"
+                                       R"({"kind":"Layout","name":"Panel_shade","x":0,"y":0,"w":2272,"h":1280,)"
+                                       R"("text":null,"color":null,"size":null}])");
+}
+
+// The confirmation dialog (480 x 280 points in the middle, its cancel button
+// at (130, 50) of it) covers the pause prompt: a tap aimed at the prompt's
+// title reaches the dialog's panel, one aimed at the prompt's cancel button
+// reaches the dialog's cancel button, which closes the dialog, and the
+// prompt stays. Then the prompt's button is reached: it closes the prompt,
+// which gives the game its time back.
+TEST_F(ConsoleWidgets, ATapReachesWhatAFingerWouldAndHasItsEffect) {
+    ask("open pauseWin");
+    ask("open confirmWin 卖掉吗？");
+    ASSERT_EQ(engine::Director::instance().getTimeScale(), 0.0f);
+    // The title's centre: (568, 418) points, 222 from the top.
+    EXPECT_EQ(ask("tap pauseWin Text_title"), "tapped 568,222: hit root in confirmWin");
+    EXPECT_EQ(ask("shown"), "confirmWin pauseWin");
+    // The cancel button's centre: (458, 240) points, 400 from the top.
+    EXPECT_EQ(ask("tap pauseWin Button_cancel"), "tapped 458,400: hit cancelBtn in confirmWin");
+    step(1);
+    EXPECT_EQ(ui().find_window("confirmWin"), nullptr) << "the dialog's cancel closes it";
+    EXPECT_EQ(ask("shown"), "pauseWin");
+    EXPECT_EQ(engine::Director::instance().getTimeScale(), 0.0f) << "the prompt was not reached";
+
+    EXPECT_EQ(ask("tap pauseWin Button_cancel"), "tapped 458,400: hit Button_cancel in pauseWin");
+    step(1);
+    EXPECT_EQ(ui().find_window("pauseWin"), nullptr);
+    EXPECT_EQ(engine::Director::instance().getTimeScale(), 1.0f);
+    EXPECT_EQ(ask("shown"), "no window is shown");
+}
+
+// A tap at a point that no listener claims reaches nothing; a widget that
+// lets touches through hands the tap on to what lies below.
+TEST_F(ConsoleWidgets, ATapThatNothingTakesSaysSo) {
+    ask("open pauseWin");
+    auto& frame = widgetOf<engine::Widget>("pauseWin", "windowFrame");
+    auto& cancel = widgetOf<engine::Button>("pauseWin", "Button_cancel");
+    frame.setTouchEnabled(false);
+    widgetOf<engine::Widget>("pauseWin", "Panel_shade").setTouchEnabled(false);
+    widgetOf<engine::Widget>("pauseWin", "Image_bg").setTouchEnabled(false);
+    widgetOf<engine::Widget>("pauseWin", "root").setTouchEnabled(false);
+    cancel.setTouchEnabled(false);
+    EXPECT_EQ(ask("tap pauseWin Button_cancel"), "tapped 458,400: hit nothing");
+    cancel.setTouchEnabled(true);
+    cancel.setSwallowTouches(false);
+    frame.setTouchEnabled(true);
+    EXPECT_EQ(ask("tap pauseWin Button_cancel"),
+              "tapped 458,400: hit Button_cancel in pauseWin, then windowFrame in pauseWin");
+}
+
+TEST_F(ConsoleWidgets, EachRefusalIsOneLine) {
+    ask("open pauseWin");
+    ask("open confirmWin 卖掉吗？");
+    ui().hideWindow("confirmWin");
+    widgetOf<engine::Text>("pauseWin", "Text_content").setVisible(false);
+    widgetOf<engine::Text>("pauseWin", "Text_title").setPosition({5000, 5000});
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"widgets", "usage: widgets <window>"},
+        {"widgets pauseWin more", "usage: widgets <window>"},
+        {"widgets noSuchWin", "refused: no window is registered as noSuchWin"},
+        {"widgets bagWin", "refused: bagWin is not open"},
+        {"widgets confirmWin", "refused: confirmWin is open but hidden"},
+        {"tap", "usage: tap <window> <widget>"},
+        {"tap pauseWin", "usage: tap <window> <widget>"},
+        {"tap pauseWin Button_cancel twice", "usage: tap <window> <widget>"},
+        {"tap noSuchWin Button_cancel", "refused: no window is registered as noSuchWin"},
+        {"tap bagWin closeBtn", "refused: bagWin is not open"},
+        {"tap confirmWin cancelBtn", "refused: confirmWin is open but hidden"},
+        {"tap pauseWin noSuchWidget", "refused: pauseWin has no widget named noSuchWidget"},
+        {"tap pauseWin Text_content", "refused: Text_content of pauseWin is not visible"},
+        {"tap pauseWin Text_title",
+         "refused: the centre of Text_title of pauseWin lies outside the client window (5338,-4550)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(ask(c.line), c.answer);
+    }
+    EXPECT_NE(ui().find_window("pauseWin"), nullptr) << "no refusal tapped anything";
+    EXPECT_EQ(engine::Director::instance().getTimeScale(), 0.0f);
+}
+
+}  // namespace
+
+#endif  // NDEBUG
