@@ -40,10 +40,12 @@ TEST_F(Console, ListensOnTheLoopbackAddressWhenNoHostIsGiven) {
         ASSERT_NE(console->port(), 0);
         ConsoleClient client(console->port());
         client.send("help\n");
-        const std::string help = client.answer(7);
+        // The help line and one line per command.
+        const std::string help = client.answer(10);
         EXPECT_NE(help.find("help: "), std::string::npos) << help;
         EXPECT_NE(help.find("gm: gm command"), std::string::npos) << help;
-        for (const char* command : {"\nactivity: ", "\nwindows: ", "\nopen: ", "\nclose: ", "\nshot: "}) {
+        for (const char* command : {"\nactivity: ", "\nwindows: ", "\nopen: ", "\nclose: ", "\nshot: ", "\nshown: ",
+                                    "\nwidgets: ", "\ntap: "}) {
             EXPECT_NE(help.find(command), std::string::npos) << help;
         }
     }

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "native/console/DevConsole.h"
 #include "tests/state/ConsoleClient.h"
@@ -167,23 +170,40 @@ TEST_F(ConsoleWidgets, ATapReachesWhatAFingerWouldAndHasItsEffect) {
     EXPECT_EQ(ask("shown"), "no window is shown");
 }
 
-// A tap at a point that no listener claims reaches nothing; a widget that
-// lets touches through hands the tap on to what lies below.
-TEST_F(ConsoleWidgets, ATapThatNothingTakesSaysSo) {
+// What took a tap is named wherever it lies: nothing (no listener claims
+// the point), several widgets when one lets the touch through, a node on the
+// UI root outside the windows, a listener of no node.
+TEST_F(ConsoleWidgets, WhatTookATapIsNamedWhereverItLies) {
     ask("open pauseWin");
     auto& frame = widgetOf<engine::Widget>("pauseWin", "windowFrame");
     auto& cancel = widgetOf<engine::Button>("pauseWin", "Button_cancel");
-    frame.setTouchEnabled(false);
-    widgetOf<engine::Widget>("pauseWin", "Panel_shade").setTouchEnabled(false);
-    widgetOf<engine::Widget>("pauseWin", "Image_bg").setTouchEnabled(false);
-    widgetOf<engine::Widget>("pauseWin", "root").setTouchEnabled(false);
-    cancel.setTouchEnabled(false);
+    for (const char* name : {"windowFrame", "root", "Panel_shade", "Image_bg", "Button_cancel"}) {
+        widgetOf<engine::Widget>("pauseWin", name).setTouchEnabled(false);
+    }
     EXPECT_EQ(ask("tap pauseWin Button_cancel"), "tapped 458,400: hit nothing");
+
+    auto overlay = engine::Layout::create();
+    overlay->setContentSize({1136, 640});
+    overlay->setTouchEnabled(true);
+    ui().get_ui_root()->addChild(overlay, 999);
+    EXPECT_EQ(ask("tap pauseWin Button_cancel"), "tapped 458,400: hit <Layout> outside the windows");
+    overlay->setName("overlay");
+    overlay->setSwallowTouches(false);
+    EXPECT_EQ(ask("tap pauseWin Button_cancel"), "tapped 458,400: hit overlay outside the windows");
+    overlay->removeFromParent();
+
+    auto& dispatcher = engine::Director::instance().getEventDispatcher();
+    auto first = engine::EventListenerTouchOneByOne::create();
+    first->onTouchBegan = [](engine::Touch*, engine::EventTouch*) { return true; };
+    dispatcher.addEventListenerWithFixedPriority(first, -1);
     cancel.setTouchEnabled(true);
     cancel.setSwallowTouches(false);
     frame.setTouchEnabled(true);
     EXPECT_EQ(ask("tap pauseWin Button_cancel"),
-              "tapped 458,400: hit Button_cancel in pauseWin, then windowFrame in pauseWin");
+              "tapped 458,400: hit a listener of no node, then Button_cancel in pauseWin, then windowFrame in pauseWin");
+    dispatcher.removeEventListener(first);
+    step(1);
+    EXPECT_EQ(ui().find_window("pauseWin"), nullptr) << "the button had the tap's end";
 }
 
 TEST_F(ConsoleWidgets, EachRefusalIsOneLine) {
