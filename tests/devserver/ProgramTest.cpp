@@ -234,9 +234,8 @@ TEST(DevServerProgram, RefusesATakenPortOrABadArgument) {
 }
 
 // Started in a folder without the client's resources, the program finds the
-// tables above its own file, says where, and serves; the feature table's
-// levels reach the hero (a level that opens features sends the feature
-// words).
+// checkout's tables above its own file (it reads every table the world needs
+// before it listens, so a miss would stop it), says where, and serves.
 TEST(DevServerProgram, FindsTheTablesWhereverItIsStarted) {
     nativetest::TempDir dir;
     const fs::path elsewhere = fs::path(dir.path()) / "elsewhere";
