@@ -27,7 +27,7 @@
 #include "gamecore/systems/task/model/taskcc.h"
 #include "gamecore/systems/task/view/TaskDailyWin.h"
 #include "gamecore/systems/task/view/TaskWeeklyAward.h"
-#include "gamecore/systems/task/view/TaskWindows.h"
+#include "gamecore/systems/task/view/TaskBranchWin.h"
 #include "native/storage/Preferences.h"
 #include "native/system/SystemHelpers.h"
 #include "engine/ui/Layout.h"
@@ -302,7 +302,6 @@ TEST_F(Quest, ATakeAtAnNpcGoesOnAndTheQuestWindowsShowTheQuest) {
     EXPECT_EQ(daily->ringText(), "已完成2/20环");
     EXPECT_EQ(model().getDailyState(), GameSysModel::instance().isSysEnabled(SystemIDS::siRouine) ? 1 : -1);
 
-    taskwindows::registerAll();
     auto branch = ui().showWindowAs<TaskBranchWin>(TaskBranchWin::kWindowName);
     ASSERT_TRUE(branch);
     branch->setData(model().getTaskItem(kGreet));

@@ -101,11 +101,6 @@ BattleInfoNode::BattleInfoNode(engine::NodePtr root, WINDOW_TYPE type, engine::T
     expChild();
 }
 
-void BattleInfoNode::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<BattleInfoNode>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<BattleInfoNode> BattleInfoNode::find() {
     return std::dynamic_pointer_cast<BattleInfoNode>(UIManager::instance().find_window(kWindowName));
 }

@@ -160,18 +160,12 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
 
 MainPanel::~MainPanel() = default;
 
-void MainPanel::registerWindow() {
-    UIManager::instance().registerWindow<MainPanel>(kWindowName, kLayoutPath, WINDOW_TYPE::MAIN);
-}
-
 std::shared_ptr<MainPanel> MainPanel::find() {
     return std::dynamic_pointer_cast<MainPanel>(UIManager::instance().find_window(kWindowName));
 }
 
 void MainPanel::open() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
-    ui.showWindow(kWindowName);
+    UIManager::instance().showWindow(kWindowName);
 }
 
 void MainPanel::close() {

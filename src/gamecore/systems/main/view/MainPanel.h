@@ -47,7 +47,7 @@ class MainPanel : public GUIWindow, public TeamTabPage, public InstructionCompon
 
 public:
     static constexpr const char* kWindowName = "mainWin";
-    static constexpr const char* kLayoutPath = "main/mainWin";
+    static constexpr const char* kLayout = "main/mainWin";
     // The dungeon HUD's battle panel, opened with the dungeon layout.
     static constexpr const char* kBattleInfoWindow = "battleInfoNode";
     static constexpr const char* kSettingWindow = "settingWin";
@@ -63,11 +63,10 @@ public:
     MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
     ~MainPanel() override;
-    static void registerWindow();
     // The HUD while it exists (also while hidden), else nothing.
     static std::shared_ptr<MainPanel> find();
     static bool isOpen() { return find() != nullptr; }
-    // Opens the HUD (registering it when needed) and closes it; for the tools and the tests.
+    // Opens and closes the HUD; for the tools and the tests.
     static void open();
     static void close();
     static Joystick* findJoystick();

@@ -28,7 +28,6 @@
 #include "gamecore/systems/task/view/TalkDialogNpc.h"
 #include "gamecore/systems/task/view/TalkDialogSelf.h"
 #include "gamecore/systems/task/view/TaskBranchWin.h"
-#include "gamecore/systems/task/view/TaskWindows.h"
 #include "outside/XianZongModel.h"
 #include "outside/YunYingModel.h"
 
@@ -238,7 +237,6 @@ void TaskModel::doJBPTask() {
 }
 
 void TaskModel::openBranchTaskWin(int taskId) {
-    taskwindows::registerAll();
     auto window = UIManager::instance().showWindowAs<TaskBranchWin>(TaskBranchWin::kWindowName);
     if (window) window->setData(getTaskItem(taskId));
 }

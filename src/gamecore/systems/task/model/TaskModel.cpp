@@ -23,7 +23,8 @@
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/task/view/TaskWindows.h"
+#include "gamecore/systems/task/view/TaskDailyWin.h"
+#include "gamecore/systems/task/view/TaskWeeklyWin.h"
 #include "native/storage/Preferences.h"
 
 namespace {
@@ -69,7 +70,6 @@ void TaskModel::requestDailyTask() {
 }
 
 void TaskModel::init() {
-    taskwindows::registerAll();
     // Every scene load ends in enterScene, which also opens the scene title
     // card outside dungeons.
     listenEnterScene();
@@ -386,7 +386,6 @@ int TaskModel::getDailyCount() const {
 }
 
 void TaskModel::openDailyWin(int taskId) {
-    taskwindows::registerAll();
     auto win = UIManager::instance().showWindowAs<TaskDailyWin>(TaskDailyWin::kWindowName);
     if (win) win->setData(getTaskItem(taskId), quests_.daily ? quests_.daily->finishCount : 0);
 }
@@ -425,7 +424,6 @@ int TaskModel::getWeeklyCount() const {
 }
 
 void TaskModel::openWeeklyWin(int taskId) {
-    taskwindows::registerAll();
     auto& frames = engine::SpriteFrameCache::getInstance();
     if (!frames.isSpriteFramesWithFileLoaded(kWeeklySheet)) frames.addSpriteFramesWithFile(kWeeklySheet, kWeeklyTexture);
     auto win = UIManager::instance().showWindowAs<TaskWeeklyWin>(TaskWeeklyWin::kWindowName);
