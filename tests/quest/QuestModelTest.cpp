@@ -21,6 +21,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/config/TaskConfig.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -269,7 +270,7 @@ TEST_F(Quest, ATappedHudRowRunsItsQuestOnceTheHeroIsIdle) {
     send(6, 1, acceptedList({{kGreet, {0}}, {kKillWolves, {1}}}));
     auto hud = MainPanel::find();
     ASSERT_NE(hud, nullptr);
-    const auto& rows = hud->_taskminiwin->rows();
+    const auto& rows = hud->taskPanel().questList()->rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].taskId, kKillWolves) << "the list's order";
     auto hero = EntityManager::instance().get_player_avatar();

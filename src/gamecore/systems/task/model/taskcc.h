@@ -32,7 +32,11 @@ public:
         StandInCalls::note("taskcc::req_talk_to_npc", handle, text);
     }
 
-    // The handlers (public for the tests that feed packets directly).
+private:
+    friend ModelSingleton;
+    taskcc() = default;
+
+    // The handlers of the messages read field by field.
     static void onAcceptedList(const ProtocolArgs& args);
     static void onCanTakeList(const ProtocolArgs& args);
     static void onCanTakeAdded(const ProtocolArgs& args);
@@ -41,8 +45,4 @@ public:
     static void onWeeklyRecord(const ProtocolArgs& args);
     static void onWeeklyAward(const ProtocolArgs& args);
     static void onCollectState(const ProtocolArgs& args);
-
-private:
-    friend ModelSingleton;
-    taskcc() = default;
 };
