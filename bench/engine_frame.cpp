@@ -363,7 +363,7 @@ public:
         _scene->addChild(_uiLayer, 10);
         auto& ui = UIManager::instance();
         ui.switchScene(_uiLayer.get());
-        MainPanel::registerWindow();
+        ui.registerWindow<MainPanel>(MainPanel::kWindowName, MainPanel::kLayout, WINDOW_TYPE::MAIN);
         ui.showWindow(MainPanel::kWindowName);
 
         EntityManager::instance().init();

@@ -214,7 +214,6 @@ protected:
     void openMainHud() {
         UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
-        MainPanel::registerWindow();
         UIManager::instance().show_window(MainPanel::kWindowName);
     }
 

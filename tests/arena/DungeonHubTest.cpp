@@ -116,7 +116,6 @@ TEST_F(DungeonHub, AFieldTeamIsNeverIgnored) {
 }
 
 TEST_F(DungeonHub, TheArenaSceneStartsTheDuelAndEndsTheHook) {
-    BattleInfoNode::registerIfAbsent();
     capture->clearSent();
     enter(18, 1003);
     EXPECT_EQ(capture->sentOf(39, 24).size(), 1u);
@@ -145,7 +144,6 @@ TEST_F(DungeonHub, TheTowerAsksForItsTimeOncePerLoad) {
 
 TEST_F(DungeonHub, AStoryDungeonHidesTheDungeonHud) {
     enter(30, kVillage);
-    BattleInfoNode::registerIfAbsent();
     UIManager::instance().showWindow(BattleInfoNode::kWindowName);
     ASSERT_TRUE(open(BattleInfoNode::kWindowName));
     FubenModel::instance().enterFuben();

@@ -304,7 +304,6 @@ TEST_F(StageDungeon, ThePassAwardsFollowTheHerosRow) {
 
 TEST_F(StageDungeon, ARunsResultHidesTheDungeonHud) {
     enter(kMountFuben, kVillage);
-    BattleInfoNode::registerIfAbsent();
     UIManager::instance().showWindow(BattleInfoNode::kWindowName);
     entered(1);
     result(1, 100);

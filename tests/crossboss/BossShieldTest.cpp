@@ -10,6 +10,7 @@
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudBossPanels.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/crossboss/CrossBossFixture.h"
 #include "tests/support/Settings.h"
@@ -68,7 +69,7 @@ TEST_F(BossShield, AnAddShowsThePanelAndItsCountdownStopsAtFiveSeconds) {
     shield(1, kBoss, 1000, 1000, 12500);
     EXPECT_EQ(bossbuffmodel::instance().getBossHandle(), kBoss);
     ASSERT_TRUE(panelShown());
-    EXPECT_TRUE(hud()->showingBossPanel);
+    EXPECT_TRUE(hud()->bossPanels().isBossPanelShowing());
     EXPECT_EQ(hudText("Text_boss_buff"), "1000/1000");
     EXPECT_FLOAT_EQ(bar(), 100.0f);
     EXPECT_EQ(hudText("Text_bossbuff_time"), "护盾12秒后自动消失") << "12.5 s whole";
@@ -94,11 +95,11 @@ TEST_F(BossShield, ChangesUpdateThePanelBringTheBossBarAndFloatTheDifference) {
     testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_3, 1);
     spawn(kBoss);
     shield(1, kBoss, 1000, 1000, 20000);
-    EXPECT_FALSE(hud()->targetPanel->isVisible());
+    EXPECT_FALSE(hud()->bossPanels().targetPanel()->isVisible());
     shield(3, kBoss, 800, 1000, 18000);
     EXPECT_EQ(hudText("Text_boss_buff"), "800/1000");
     EXPECT_FLOAT_EQ(bar(), 80.0f);
-    EXPECT_TRUE(hud()->targetPanel->isVisible()) << "the boss's HP bar comes up";
+    EXPECT_TRUE(hud()->bossPanels().targetPanel()->isVisible()) << "the boss's HP bar comes up";
     EXPECT_EQ(bossbuffmodel::instance().getChange(), 800u);
     step(2, 0.05f);
     EXPECT_EQ(floated(), std::vector<std::string>{"-200"}) << "the difference from the value at the add";
@@ -116,7 +117,7 @@ TEST_F(BossShield, OtherBossesHidesChangeNothingAndTheTrackedBossGoingHidesAll) 
     capture->peer.send(0, 5, Body().i64(kBoss).bytes());
     settle();
     EXPECT_FALSE(panelShown());
-    EXPECT_FALSE(hud()->targetPanel->isVisible());
+    EXPECT_FALSE(hud()->bossPanels().targetPanel()->isVisible());
     EXPECT_FALSE(bossbuffmodel::instance().getBossHandle().has_value());
     EXPECT_FALSE(bossbuffmodel::instance().counting());
 

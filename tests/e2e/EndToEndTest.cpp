@@ -73,6 +73,8 @@
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
+#include "gamecore/systems/main/view/HudSkillButtons.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
@@ -577,7 +579,7 @@ TEST_F(EndToEnd, ANewRolesFirstQuestLeavesTheScreenFreeAndItsFirstLevelUpGuidesT
     ChatModel::instance().sendGMChatInfo("@level 2");
     ASSERT_TRUE(runUntil([&] { return guide.mask() != nullptr; })) << "the guide's mask after the level-up";
     EXPECT_EQ(hero->getLevel(), 2);
-    EXPECT_TRUE(hud->manualFightBtn->isVisible());
+    EXPECT_TRUE(hud->fightModes().manualFightButton()->isVisible());
     const engine::Rect hole = guide.mask()->hole()->getWorldBoundingBox();
     const engine::Vec2 middle{hole.getMidX(), hole.getMidY()};
     backend.input().touchBegan(1, middle);
@@ -661,7 +663,7 @@ TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
     ASSERT_NE(info->seekWidgetByName("exitBtn"), nullptr);
     EXPECT_TRUE(info->seekWidgetByName("exitBtn")->isVisible());
     ASSERT_NE(MainPanel::findJoystick(), nullptr) << "the joystick";
-    EXPECT_TRUE(hud->btnNormalAttack->isVisible()) << "the skills";
+    EXPECT_TRUE(hud->skillButtons().normalAttackButton()->isVisible()) << "the skills";
     EXPECT_TRUE(hud->seekWidgetByName("SkillPanel")->isVisible());
     EXPECT_FALSE(hud->seekWidgetByName("taskPanel")->isVisible()) << "the dungeon layout";
 
@@ -891,7 +893,7 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     ASSERT_NE(hud, nullptr);
     auto& tasks = TaskModel::instance();
     const auto rowOf = [&](int taskId) -> std::shared_ptr<engine::Layout> {
-        auto* tracker = hud->_taskminiwin.get();
+        auto* tracker = hud->taskPanel().questList();
         if (!tracker) return nullptr;
         for (const auto& row : tracker->rows()) {
             if (row.taskId == taskId) return row.view;
@@ -899,7 +901,7 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
         return nullptr;
     };
     const auto textOf = [&](int taskId) {
-        auto* tracker = hud->_taskminiwin.get();
+        auto* tracker = hud->taskPanel().questList();
         for (const auto& row : tracker->rows()) {
             if (row.taskId == taskId) return row.markup;
         }

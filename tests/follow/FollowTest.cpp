@@ -295,15 +295,16 @@ TEST_F(Follow, TheQuestionSendsTheTalkRequestWithAnEmptyTextOrFailsWithoutTheNam
     at(900, EntityConfig::TYPE_NPC, 700, 400)->setName("老村长");  // the lower handle is asked
     for (const auto& [name, found] : {std::pair{"老村长", true}, std::pair{"无名", false}}) {
         SCOPED_TRACE(name);
-        taskcc::instance().fini();
+        testsupport::StandInNotes notes;
         auto ask = std::make_shared<ActionAsk>(name);
         h->add_action_queue({ask});
         run(3 * kFrame);
         EXPECT_EQ(ask->get_state(), found ? ActionConfig::ACTION_END : ActionConfig::ACTION_FAIL);
         if (found) {
-            EXPECT_EQ(taskcc::instance().lastTalkRequest(), (std::pair<std::int64_t, std::string>{800, ""}));
+            EXPECT_EQ(notes.last("taskcc::req_talk_to_npc"), "taskcc::req_talk_to_npc 800 ") << "handle 800, empty text";
+            EXPECT_EQ(notes.calls("taskcc::req_talk_to_npc"), 1u);
         } else {
-            EXPECT_FALSE(taskcc::instance().lastTalkRequest());
+            EXPECT_EQ(notes.calls("taskcc::req_talk_to_npc"), 0u);
         }
     }
 }

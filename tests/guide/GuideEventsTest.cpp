@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "gamecore/instruction/RideLayer.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
 #include "outside/AIManager.h"
 #include "outside/Cinema.h"
 #include "tests/guide/GuideTest.h"
@@ -88,9 +89,9 @@ TEST_F(GuideTest, TheShippedTableStartsTheAutoFightGuideAtTheFirstLevelUpNotWith
     ASSERT_NE(mask(), nullptr);
     ASSERT_EQ(GuideModel::instance().tips().size(), 1u);
     // The HUD's button switches to auto fight and reports the guide.
-    auto press = hud()->manualFightBtn->instructionCB();
+    auto press = hud()->fightModes().manualFightButton()->instructionCB();
     ASSERT_TRUE(press);
-    press(hud()->manualFightBtn.get());
+    press(hud()->fightModes().manualFightButton().get());
     EXPECT_FALSE(guide().isRunning());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/PetModel.h"
 #include "tests/guide/GuideTest.h"
@@ -146,7 +147,7 @@ TEST_F(GuideTest, ThePlayerHeadStepFallsBackToTheLowerLeftPoint) {
 TEST_F(GuideTest, AStepAtATargetNoTapCanReachShowsNothingUntilTheTargetCanBeTouched) {
     useGuides(R"("2": {"pauseAI": false, "1": {"component_ui": "mainWin", "component_id": 351,
                   "uncertain_menu_pos": true, "width": 75, "height": 75, "msg": "点击此处自动打怪模式"}})");
-    auto button = hud()->manualFightBtn;
+    auto button = hud()->fightModes().manualFightButton();
     ASSERT_TRUE(button && button->getParent());
     struct Case {
         const char* what;

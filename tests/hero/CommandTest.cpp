@@ -14,6 +14,7 @@
 #include "gamecore/action/ActionTeleport.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/hero/HeroTest.h"
+#include "tests/support/StandInNotes.h"
 
 namespace herotest {
 namespace {
@@ -328,6 +329,7 @@ TEST_F(Command, AnNpcVisitWalksIntoTheSquareThenAsksToTalk) {
     auto h = heroAt(centre(5), centre(5));
     auto npc = figure(800, EntityConfig::TYPE_NPC, scenePos(centre(20), centre(5)).x, scenePos(centre(20), centre(5)).y);
     npc->setName("老村长");
+    testsupport::StandInNotes notes;
     ActionCommond::ask_npc(20, 5, "老村长");
     run(kFrame);
     auto visit = current<ActionApproachStatic>(*h);
@@ -336,19 +338,17 @@ TEST_F(Command, AnNpcVisitWalksIntoTheSquareThenAsksToTalk) {
     run(3.8f);
     EXPECT_EQ(mapPosOf(*h), (std::pair{static_cast<int>(centre(18)), static_cast<int>(centre(5))}));
     run(3 * kFrame);
-    ASSERT_TRUE(taskcc::instance().lastTalkRequest());
-    EXPECT_EQ(taskcc::instance().lastTalkRequest()->first, 800);
+    ASSERT_EQ(notes.calls("taskcc::req_talk_to_npc"), 1u);
+    EXPECT_EQ(notes.count("taskcc::req_talk_to_npc 800 "), 1u) << "the NPC's handle and the empty text";
 
     // Standing in the square: no walk, the question at once.
-    taskcc::instance().fini();
     ActionCommond::ask_npc(20, 5, "老村长");
     run(3 * kFrame);
-    EXPECT_TRUE(taskcc::instance().lastTalkRequest());
+    EXPECT_EQ(notes.calls("taskcc::req_talk_to_npc"), 2u);
     // Nobody of that name: the question fails.
-    taskcc::instance().fini();
     ActionCommond::ask_npc(20, 5, "无名");
     run(3 * kFrame);
-    EXPECT_FALSE(taskcc::instance().lastTalkRequest());
+    EXPECT_EQ(notes.calls("taskcc::req_talk_to_npc"), 2u);
 }
 
 

@@ -21,7 +21,6 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/task/model/taskcc.h"
 #include "outside/MountModel.h"
 #include "tests/control/ControlTest.h"
 #include "tests/support/SceneMaps.h"
@@ -64,7 +63,6 @@ protected:
     static void resetNeighbours() {
         MountModel::instance().fini();
         GameSysModel::instance().fini();
-        taskcc::instance().fini();
         PlayerAvatar::setAutoNormalAttack(false);
         ActionApproach::resetRecheckClock();
         Config::instance().debug = false;

@@ -20,6 +20,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Marqueen.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudHeroPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/GuideWaiting.h"
@@ -395,10 +396,10 @@ TEST_F(HudFrame, TheClockTheBatteryTheHeadAndItsRedDot) {
     EXPECT_EQ(widget<engine::Button>("userHead")->getNormalFile(), "icon/head/head_2_1.png");
 
     panel->noticeUserHead(true);
-    EXPECT_TRUE(panel->userHead->getNoticeVisibleState());
-    EXPECT_EQ(panel->userHead->getNoticePos(), MainPanel::kHeadNoticePos);
+    EXPECT_TRUE(panel->heroPanel().headButton()->getNoticeVisibleState());
+    EXPECT_EQ(panel->heroPanel().headButton()->getNoticePos(), MainPanel::kHeadNoticePos);
     panel->noticeUserHead(false);
-    EXPECT_FALSE(panel->userHead->getNoticeVisibleState());
+    EXPECT_FALSE(panel->heroPanel().headButton()->getNoticeVisibleState());
     EXPECT_FALSE(visible("Panel_youme_talk")) << "no voice service";
 }
 
@@ -409,7 +410,7 @@ TEST_F(HudFrame, TheHeadOpensTheSystemMenuAndFadesTheHudOut) {
     // The ride-advancement, treasure and skill-upgrade guides hear the head's tap, in that order.
     testsupport::GuideWaiting guide({5, 7, 19});
     ASSERT_TRUE(guide.start());
-    panel->userHead->instructionCB()(panel->userHead.get());
+    panel->heroPanel().headButton()->instructionCB()(panel->heroPanel().headButton().get());
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"该副本不可打开系统界面"}));
     EXPECT_EQ(guide.waitingFor(), 5) << "no guide hears a refused tap";
     settleTweens();
@@ -417,7 +418,7 @@ TEST_F(HudFrame, TheHeadOpensTheSystemMenuAndFadesTheHudOut) {
 
     serverEnters(0, kVillage);
     ASSERT_EQ(guide.waitingFor(), 5);
-    panel->userHead->instructionCB()(panel->userHead.get());
+    panel->heroPanel().headButton()->instructionCB()(panel->heroPanel().headButton().get());
     EXPECT_TRUE(guide.answered()) << "still waiting for guide " << guide.waitingFor().value_or(0);
     settleTweens();
     EXPECT_EQ(ui.findVisibleView(MainPanel::kWindowName), nullptr) << "hidden after the fade";

@@ -24,6 +24,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudSysOpen.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
@@ -204,7 +205,7 @@ TEST_F(HudMenus, RowOperationsWithoutTheHudGiveNothing) {
     MainPanel::showSystemTipEffect(SystemIDS::siActivity);
     MainPanel::open();
     EXPECT_TRUE(hud()->secondRowMenus().empty()) << "a new HUD starts with empty rows";
-    EXPECT_FALSE(hud()->showingSystemTipEffect);
+    EXPECT_FALSE(hud()->sysOpen().isSystemTipShowing());
 }
 
 TEST_F(HudMenus, TheDailyFirstTopUpOffersOneSecondRowButton) {
@@ -541,11 +542,11 @@ TEST_F(HudMenus, VipCardsShowAndOnlyStatesOneAndThreeAreLit) {
 
 TEST_F(HudMenus, TheTipEffectShowsOnceUntilItIsDestroyed) {
     MainPanel::showSystemTipEffect(SystemIDS::siActivity);
-    EXPECT_TRUE(hud()->showingSystemTipEffect);
+    EXPECT_TRUE(hud()->sysOpen().isSystemTipShowing());
     MainPanel::showSystemTipEffect(SystemIDS::siKfBossFuben);
     EXPECT_TRUE(MainPanel::shown().systemTipShowing);
     MainPanel::destroySystemTipEffect(SystemIDS::siActivity);
-    EXPECT_FALSE(hud()->showingSystemTipEffect);
+    EXPECT_FALSE(hud()->sysOpen().isSystemTipShowing());
 }
 
 }  // namespace

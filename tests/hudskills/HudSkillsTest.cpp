@@ -30,6 +30,10 @@
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
+#include "gamecore/systems/main/view/HudSkillButtons.h"
+#include "gamecore/systems/main/view/HudTransformButtons.h"
+#include "gamecore/systems/main/view/HudTreasureButtons.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "engine/input/Event.h"
@@ -94,7 +98,7 @@ protected:
             return hero()->isModelLoadFinish();
         }));
         ASSERT_NE(hud(), nullptr);
-        ASSERT_NE(hud()->btnNormalAttack, nullptr) << "the corner was not built";
+        ASSERT_NE(hud()->skillButtons().normalAttackButton(), nullptr) << "the corner was not built";
         capture->clearSent();
         CenterNotice::clearAll();
         HeroAutoFightAI::setKillMonsterId(std::nullopt);
@@ -193,7 +197,7 @@ TEST_F(HudSkills, LearntIndexesOneAndThreePackIntoButtonsOneAndTwo) {
 // place stays empty and button 4 hides. Changing back restores the own list.
 TEST_F(HudSkills, TransformedSkillsSitAtSlotsTwoToFour) {
     skillList({{5}, {6}, {7}, {8}});
-    const auto home = hud()->skillPosTable;
+    const auto home = hud()->skillButtons().skillHomes();
     SkillModel::instance().setNormalSkillId(601);
     SkillModel::instance().setCurUseSkillList(std::vector<int>{602, 603, 604});
     SkillModel::instance().updateCurAttackEvent(true);
@@ -202,30 +206,30 @@ TEST_F(HudSkills, TransformedSkillsSitAtSlotsTwoToFour) {
     for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(buttons[k]->getPosition(), home[k + 1]) << "entry " << k + 1;
     EXPECT_EQ(buttons[0]->getNormalFile(), "icon/skill/602.png") << "the icon of the entry's record";
     EXPECT_EQ(buttons[1]->getNormalFile(), "icon/skill/1.png") << "603 has no record: icon 1";
-    EXPECT_EQ(hud()->btnNormalAttack->getScale(), MainPanel::kTransformedAttackScale);
+    EXPECT_EQ(hud()->skillButtons().normalAttackButton()->getScale(), MainPanel::kTransformedAttackScale);
 
     MainPanel::playSkillCDAnimation(603, 5.0);
-    EXPECT_TRUE(hud()->slotSkillTables[1]->isCD()) << "the sweep follows the list in force";
+    EXPECT_TRUE(hud()->skillButtons().skillSlots()[1]->isCD()) << "the sweep follows the list in force";
 
     SkillModel::instance().setCurUseSkillList(std::nullopt);
     SkillModel::instance().updateCurAttackEvent(false);
     EXPECT_EQ(slotsShown(), (std::vector<bool>{true, true, true, true}));
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(buttons[k]->getPosition(), home[k]);
-    EXPECT_EQ(hud()->btnNormalAttack->getScale(), 1.0f);
-    EXPECT_FALSE(hud()->slotSkillTables[1]->isCD()) << "the own list starts without sweeps";
+    EXPECT_EQ(hud()->skillButtons().normalAttackButton()->getScale(), 1.0f);
+    EXPECT_FALSE(hud()->skillButtons().skillSlots()[1]->isCD()) << "the own list starts without sweeps";
 }
 
 TEST_F(HudSkills, CooldownSweepsGoToTheSlotHoldingTheSkillAndTheJump) {
     skillList({{5}, {7, 4000}});
-    EXPECT_TRUE(hud()->slotSkillTables[1]->isCD()) << "the list's running cooldown of skill 7";
-    EXPECT_FALSE(hud()->slotSkillTables[0]->isCD());
+    EXPECT_TRUE(hud()->skillButtons().skillSlots()[1]->isCD()) << "the list's running cooldown of skill 7";
+    EXPECT_FALSE(hud()->skillButtons().skillSlots()[0]->isCD());
     MainPanel::playSkillCDAnimation(8, 3.0);
-    EXPECT_FALSE(hud()->slotSkillTables[2]->isCD()) << "no entry holds skill 8";
+    EXPECT_FALSE(hud()->skillButtons().skillSlots()[2]->isCD()) << "no entry holds skill 8";
     MainPanel::playSkillCDAnimation(MainPanel::kJumpButtonSkillId, 10.0, 100);
-    EXPECT_TRUE(hud()->slotJumpSkill->isCD());
+    EXPECT_TRUE(hud()->skillButtons().jumpSlot()->isCD());
     seconds(4.2f);
-    EXPECT_FALSE(hud()->slotSkillTables[1]->isCD()) << "the sweep ran out";
-    EXPECT_TRUE(hud()->slotJumpSkill->isCD());
+    EXPECT_FALSE(hud()->skillButtons().skillSlots()[1]->isCD()) << "the sweep ran out";
+    EXPECT_TRUE(hud()->skillButtons().jumpSlot()->isCD());
 }
 
 TEST_F(HudSkills, EachCooldownSweepIsCentredOnItsButtonAtTheButtonsSize) {
@@ -237,7 +241,7 @@ TEST_F(HudSkills, EachCooldownSweepIsCentredOnItsButtonAtTheButtonsSize) {
     SkillModel::instance().updateCurAttackEvent(false);
     const auto& buttons = hud()->getSkillBtnTable();
     for (std::size_t k = 0; k < buttons.size(); ++k) {
-        hud()->slotSkillTables[k]->play_skill_cd_animation(5.0, 100);
+        hud()->skillButtons().skillSlots()[k]->play_skill_cd_animation(5.0, 100);
         const engine::Node* cover = nullptr;
         for (const auto& child : buttons[k]->getChildren()) {
             if (dynamic_cast<const engine::ProgressTimer*>(child.get())) cover = child.get();
@@ -260,17 +264,17 @@ TEST_F(HudSkills, TheTargetButtonPicksTheNextAndTheJumpIsGuarded) {
     auto near = monster(9001, kFieldX + 40, kFieldY);
     auto far = monster(9002, kFieldX + 120, kFieldY);
     hero()->setTarget(near);
-    tap(*hud()->changeBtn);
+    tap(*hud()->skillButtons().changeTargetButton());
     ASSERT_NE(hero()->getTarget(), nullptr);
     EXPECT_EQ(hero()->getTarget()->getHandle(), 9002);
     EntityManager::instance().destroy_entity(9001);
-    tap(*hud()->changeBtn);
+    tap(*hud()->skillButtons().changeTargetButton());
     ASSERT_NE(hero()->getTarget(), nullptr) << "nothing else to pick: the target stays";
     EXPECT_EQ(hero()->getTarget()->getHandle(), 9002);
 
     capture->clearSent();
     hero()->setJumpSkillTimeStamp(10.0);
-    tap(*hud()->jumpBtn);
+    tap(*hud()->skillButtons().jumpButton());
     EXPECT_TRUE(capture->sentOf(1, 9).empty()) << "the jump still cools";
 }
 
@@ -302,26 +306,26 @@ TEST_F(HudSkills, AutoFightThenALockKeepsTheLockAndTheReverseLosesIt) {
     HeroAutoFightAI::setKillMonsterId(77);
     EXPECT_EQ(HeroAutoFightAI::getKillMonsterId(), 77);
     EXPECT_TRUE(hero()->isAutoFight());
-    EXPECT_TRUE(hud()->autoFightBtn->isVisible());
-    EXPECT_FALSE(hud()->manualFightBtn->isVisible());
-    EXPECT_NE(hud()->autoFightEffect, nullptr) << "the banner shows";
+    EXPECT_TRUE(hud()->fightModes().autoFightButton()->isVisible());
+    EXPECT_FALSE(hud()->fightModes().manualFightButton()->isVisible());
+    EXPECT_NE(hud()->fightModes().autoFightBanner(), nullptr) << "the banner shows";
 
     // While auto fight runs the slots cast nothing; the normal attack works.
     auto target = monster(9001, 1080, 784);
     hero()->setTarget(target);
     hud()->useSkill(5);
     EXPECT_EQ(queuedSkill(*hero()), 0);
-    press(*hud()->btnNormalAttack);
+    press(*hud()->skillButtons().normalAttackButton());
     step(1, kFrame);
     EXPECT_TRUE(PlayerAvatar::isAutoNormalAttack());
-    release(*hud()->btnNormalAttack);
+    release(*hud()->skillButtons().normalAttackButton());
     step(1, kFrame);
     EXPECT_FALSE(PlayerAvatar::isAutoNormalAttack());
 
-    tap(*hud()->autoFightBtn);
+    tap(*hud()->fightModes().autoFightButton());
     EXPECT_FALSE(hero()->isAutoFight());
-    EXPECT_TRUE(hud()->manualFightBtn->isVisible());
-    EXPECT_EQ(hud()->autoFightEffect, nullptr);
+    EXPECT_TRUE(hud()->fightModes().manualFightButton()->isVisible());
+    EXPECT_EQ(hud()->fightModes().autoFightBanner(), nullptr);
     EXPECT_EQ(HeroAutoFightAI::getKillMonsterId(), std::nullopt);
 
     HeroAutoFightAI::setKillMonsterId(78);
@@ -334,10 +338,10 @@ TEST_F(HudSkills, AutoFightThenALockKeepsTheLockAndTheReverseLosesIt) {
 // 1); with the flying mount open it runs 0, 1, 2, 0. Auto fight blocks it.
 TEST_F(HudSkills, TheRideButtonAsksForTheNextMountState) {
     MainPanel::showRideBtn(true);
-    ASSERT_TRUE(hud()->rideBtn->isVisible());
+    ASSERT_TRUE(hud()->skillButtons().rideButton()->isVisible());
     const auto ride = [&](int from) {
         hero()->setMountState(from);
-        tap(*hud()->rideBtn);
+        tap(*hud()->skillButtons().rideButton());
     };
     ride(0);
     EXPECT_TRUE(capture->bytesOf(1, 20).empty()) << "no mount feature";
@@ -374,7 +378,7 @@ protected:
         ASSERT_NE(hero()->getFabaoModel(), nullptr);
         hero()->setAngerValue(0);
     }
-    std::shared_ptr<engine::Button> button(int i) const { return hud()->btnFabaoSkills[i - 1]->btn; }
+    std::shared_ptr<engine::Button> button(int i) const { return hud()->treasureButtons().fabaoSlots()[i - 1]->btn; }
     int noAngerNotices() const {
         int n = 0;
         for (const auto& text : CenterNotice::shown()) n += text == "怒气值不足";
@@ -394,7 +398,7 @@ TEST_F(HudTreasure, TheFormationShowsItsButtonsWithTheirSkills) {
     EXPECT_TRUE(button(1)->isVisible());
     FabaoModel::instance().setFazhen({}, {});
     EXPECT_FALSE(button(1)->isVisible()) << "an empty formation hides every button";
-    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_FALSE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
 }
 
 // In the sect scene a formation update leaves the buttons' visibility alone.
@@ -421,16 +425,17 @@ TEST_F(HudTreasure, AHoldOpensThePanelAndAQuickTapCasts) {
     seconds(1.1f);
     release(*button(1));
     step(1, kFrame);
-    EXPECT_TRUE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_TRUE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
     EXPECT_TRUE(hud()->isFabaoPanelHeld());
     EXPECT_EQ(noAngerNotices(), 0) << "no cast";
     tap(*button(1));
-    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_FALSE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
     EXPECT_EQ(noAngerNotices(), 0) << "the closing tap casts nothing";
     tap(*button(1));
     EXPECT_EQ(noAngerNotices(), 1) << "a quick tap casts";
     seconds(1.2f);
-    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible()) << "the cancelled hold does not open the panel later";
+    EXPECT_FALSE(hud()->treasureButtons().fabaoSkillPanel()->isVisible())
+        << "the cancelled hold does not open the panel later";
 
     // The guide's anger lesson of one press hears the button's cast and ends.
     InstructionStep lesson;
@@ -450,12 +455,12 @@ TEST_F(HudTreasure, ButtonTwoWithThePanelOpenSendsTheBattleTreasure) {
     seconds(1.1f);
     release(*button(1));
     step(1, kFrame);
-    ASSERT_TRUE(hud()->fabaoSkillPanel->isVisible());
+    ASSERT_TRUE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
     tap(*button(2));
     const auto sent = capture->sentOf(33, 4);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, (std::vector<std::uint8_t>{12, 0})) << "the treasure index of entry 2 as int16";
-    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_FALSE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
     EXPECT_FALSE(hud()->isFabaoPanelHeld());
     tap(*button(1));
     EXPECT_EQ(noAngerNotices(), 1) << "the panel closed by button 2 leaves button 1 a plain tap";
@@ -471,7 +476,7 @@ TEST_F(HudTreasure, AHudDestroyedDuringAHoldOpensNothing) {
     testsupport::GuideWaiting guide({18});
     ASSERT_TRUE(guide.start());
     std::weak_ptr<MainPanel> old = hud();
-    auto panel = hud()->fabaoSkillPanel;
+    auto panel = hud()->treasureButtons().fabaoSkillPanel();
     ui().hide_window(MainPanel::kWindowName);
     seconds(1.5f);
     EXPECT_FALSE(panel->isVisible());
@@ -483,13 +488,13 @@ TEST_F(HudTreasure, AHudDestroyedDuringAHoldOpensNothing) {
 
 TEST_F(HudTreasure, AngerFullShowsTheEffectAndBelowHidesIt) {
     MainPanel::updateAngerValue(99);
-    EXPECT_EQ(hud()->angerEffectCsb, nullptr);
-    EXPECT_FLOAT_EQ(hud()->angerBar->getPercentage(), 99.0f);
+    EXPECT_EQ(hud()->treasureButtons().angerEffect(), nullptr);
+    EXPECT_FLOAT_EQ(hud()->treasureButtons().angerBar()->getPercentage(), 99.0f);
     MainPanel::updateAngerValue(100);
-    ASSERT_NE(hud()->angerEffectCsb, nullptr);
-    EXPECT_TRUE(hud()->angerEffectCsb->isVisible());
+    ASSERT_NE(hud()->treasureButtons().angerEffect(), nullptr);
+    EXPECT_TRUE(hud()->treasureButtons().angerEffect()->isVisible());
     MainPanel::updateAngerValue(40);
-    EXPECT_FALSE(hud()->angerEffectCsb->isVisible());
+    EXPECT_FALSE(hud()->treasureButtons().angerEffect()->isVisible());
 }
 
 // The grant (5, 27) shows the unite button; an end time already past hides
@@ -498,20 +503,20 @@ TEST_F(HudSkills, TheUniteButtonLivesFromItsGrantToItsEndTime) {
     GameModel::instance().setServerTime(5000);
     capture->peer.send(5, 27, Body().u16(501).i32(4990).bytes());
     settle();
-    ASSERT_TRUE(hud()->uniteSkillBtn->isVisible());
-    EXPECT_EQ(hud()->uniteSkillId, 501);
+    ASSERT_TRUE(hud()->transformButtons().uniteSkillButton()->isVisible());
+    EXPECT_EQ(hud()->transformButtons().uniteSkillId(), 501);
     seconds(0.5f);
-    EXPECT_TRUE(hud()->uniteSkillBtn->isVisible());
+    EXPECT_TRUE(hud()->transformButtons().uniteSkillButton()->isVisible());
     seconds(0.7f);
-    EXPECT_FALSE(hud()->uniteSkillBtn->isVisible()) << "the first tick ends it";
+    EXPECT_FALSE(hud()->transformButtons().uniteSkillButton()->isVisible()) << "the first tick ends it";
 
     capture->peer.send(5, 27, Body().u16(501).i32(9000).bytes());
     settle();
     auto target = monster(9001, 1080, 784);
     hero()->setTarget(target);
-    tap(*hud()->uniteSkillBtn);
+    tap(*hud()->transformButtons().uniteSkillButton());
     EXPECT_EQ(castsSent(), (std::vector<int>{501}));
-    EXPECT_FALSE(hud()->uniteSkillBtn->isVisible());
+    EXPECT_FALSE(hud()->transformButtons().uniteSkillButton()->isVisible());
 }
 
 // A forgotten treasure skill (5, 11) hides the button that carries it.
@@ -527,9 +532,9 @@ TEST_F(HudTreasure, AForgottenTreasureSkillHidesItsButton) {
 
 TEST_F(HudTreasure, TheSkillPanelSwitchShowsButtonOneOnlyWithATreasure) {
     hud()->clickFabaoSkillPanelInstruction();
-    ASSERT_TRUE(hud()->fabaoSkillPanel->isVisible());
+    ASSERT_TRUE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
     MainPanel::setSkillPanelVisible(true);
-    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_FALSE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
     EXPECT_TRUE(button(1)->isVisible());
     MainPanel::setSkillPanelVisible(false);
     EXPECT_FALSE(button(1)->isVisible());
@@ -541,7 +546,7 @@ TEST_F(HudTreasure, TheSkillPanelSwitchShowsButtonOneOnlyWithATreasure) {
     hud()->clickFabaoSkillPanelInstruction();
     hud()->clickChangeFabaoSkillInstruction();
     ASSERT_EQ(capture->sentOf(33, 4).size(), 1u);
-    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_FALSE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
 }
 
 // ---- change god -------------------------------------------------------------------
@@ -552,31 +557,32 @@ TEST_F(HudTreasure, TheSkillPanelSwitchShowsButtonOneOnlyWithATreasure) {
 // tap during the sweep does nothing.
 TEST_F(HudSkills, TheChangeGodButtonCastsTheTransformationAndFollowsItsCooldown) {
     ShenBianModel::instance().setShenBianId(1);
-    EXPECT_FALSE(hud()->changeGodBtn->isVisible()) << "the feature is closed";
+    EXPECT_FALSE(hud()->transformButtons().changeGodButton()->isVisible()) << "the feature is closed";
     heroWord("systemOpenH", 1u << (SystemIDS::siShenBian - 32));
     hud()->updateShenBianBtn();
-    ASSERT_TRUE(hud()->changeGodBtn->isVisible());
-    EXPECT_TRUE(hud()->BianShen_bg->isVisible());
-    EXPECT_EQ(hud()->changeGodBtn->getNormalFile(), "icon/skill/601.png") << "the skill id names the icon";
+    ASSERT_TRUE(hud()->transformButtons().changeGodButton()->isVisible());
+    EXPECT_TRUE(hud()->transformButtons().changeGodBackground()->isVisible());
+    EXPECT_EQ(hud()->transformButtons().changeGodButton()->getNormalFile(), "icon/skill/601.png")
+        << "the skill id names the icon";
 
-    tap(*hud()->changeGodBtn);
+    tap(*hud()->transformButtons().changeGodButton());
     EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{0}));
     EXPECT_EQ(castsSent(), (std::vector<int>{601}));
 
     MainPanel::updateChangeGobBtnCD(1);
-    ASSERT_TRUE(hud()->changeGodSkillSlot->isCD());
-    EXPECT_FLOAT_EQ(hud()->changeGodSkillSlot->coveredPercent(), 100.0f);
-    tap(*hud()->changeGodBtn);
+    ASSERT_TRUE(hud()->transformButtons().changeGodSlot()->isCD());
+    EXPECT_FLOAT_EQ(hud()->transformButtons().changeGodSlot()->coveredPercent(), 100.0f);
+    tap(*hud()->transformButtons().changeGodButton());
     EXPECT_EQ(castsSent().size(), 1u) << "no cast while it cools";
     MainPanel::updateChangeGobBtnCD(0);
     seconds(29.0f);
-    EXPECT_TRUE(hud()->changeGodSkillSlot->isCD());
+    EXPECT_TRUE(hud()->transformButtons().changeGodSlot()->isCD());
     seconds(1.2f);
-    EXPECT_FALSE(hud()->changeGodSkillSlot->isCD());
+    EXPECT_FALSE(hud()->transformButtons().changeGodSlot()->isCD());
 
     ShenBianModel::instance().setShenBianId(0);
     ShenBianModel::instance().ShowMainWinBtn();
-    EXPECT_FALSE(hud()->changeGodBtn->isVisible());
+    EXPECT_FALSE(hud()->transformButtons().changeGodButton()->isVisible());
     ShenBianModel::instance().fini();
 }
 

@@ -25,6 +25,8 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudBossPanels.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/snowman/view/KillSnowBossWin.h"
 #include "outside/TeamModel.h"
@@ -217,7 +219,7 @@ TEST_F(HudTask, InsideTheBaguaMazeTheTaskPageIsTheMazesPanel) {
     EXPECT_EQ(text("tag_task_1"), "通缉");
     EXPECT_TRUE(visible("baguaPanel"));
     EXPECT_FALSE(visible("contentPanel"));
-    EXPECT_FALSE(hud()->_taskminiwin->view()->isVisible());
+    EXPECT_FALSE(hud()->taskPanel().questList()->view()->isVisible());
 
     // The team page shows over the task area again.
     EXPECT_FALSE(hud()->chageTab(2));
@@ -231,7 +233,7 @@ TEST_F(HudTask, InsideTheBaguaMazeTheTaskPageIsTheMazesPanel) {
     EXPECT_EQ(text("tag_task_1"), "任务");
     EXPECT_TRUE(visible("contentPanel"));
     EXPECT_FALSE(visible("baguaPanel"));
-    EXPECT_TRUE(hud()->_taskminiwin->view()->isVisible());
+    EXPECT_TRUE(hud()->taskPanel().questList()->view()->isVisible());
     EXPECT_FALSE(hud()->teamList->isVisible());
 }
 
@@ -309,14 +311,14 @@ TEST_F(HudTask, TheBossBarCutsTheNameAndRoundsThePercentage) {
     EXPECT_EQ(MainPanel::shown().bossBar.hp, 400);
 
     hud()->initBossBUffview(0, 0);
-    EXPECT_TRUE(hud()->showingBossPanel);
+    EXPECT_TRUE(hud()->bossPanels().isBossPanelShowing());
     EXPECT_EQ(text("Text_boss_buff"), "0/0");
     EXPECT_FLOAT_EQ(widget<engine::LoadingBar>("boss_buff_hp")->getPercent(), 0.0f) << "a zero maximum is empty";
     hud()->updateBossBuffview(30, 120);
     EXPECT_EQ(text("Text_boss_buff"), "30/120");
     EXPECT_FLOAT_EQ(widget<engine::LoadingBar>("boss_buff_hp")->getPercent(), 25.0f);
     hud()->hide_bossBuff();
-    EXPECT_FALSE(hud()->showingBossPanel);
+    EXPECT_FALSE(hud()->bossPanels().isBossPanelShowing());
     EXPECT_FALSE(visible("Panel_boss_buff"));
     EXPECT_FALSE(visible("TagetPanel"));
     EXPECT_TRUE(visible("rightTopMenuPanel"));
@@ -376,7 +378,7 @@ TEST_F(HudTask, TheStatisticsPanelTakesTheTaskAreasPlaceWhileWanted) {
     EXPECT_TRUE(visible("contentPanel"));
 
     // Without the flag the panel stays away even when the task area slides out.
-    hud()->bossStatisticsPanel->needShow();
+    hud()->taskPanel().statisticsPanel()->needShow();
     EXPECT_FALSE(panel->isVisible());
 }
 
@@ -388,7 +390,7 @@ TEST_F(HudTask, TheSealedBeastRowCapsTheScoreAndDrawsTheGradesAwards) {
     hud()->updateFyysScorePanel(99999, 1, 1, 3);
     EXPECT_TRUE(visible("fyys_score_Panel"));
     EXPECT_EQ(text("text_self_score"), "600/100") << "capped at the last grade's jifen";
-    ASSERT_EQ(hud()->fyysAwardList.size(), 3u);
+    ASSERT_EQ(hud()->bossPanels().fyysAwards().size(), 3u);
     auto button = widget<engine::Button>("get_award_button");
     EXPECT_TRUE(button->isBright());
     // The statistics panel shows while its source wants it; here it is shown for the taps.
@@ -403,9 +405,9 @@ TEST_F(HudTask, TheSealedBeastRowCapsTheScoreAndDrawsTheGradesAwards) {
     hud()->updateFyysScorePanel(150, 2, 0, 3);
     EXPECT_EQ(text("text_self_score"), "150/300");
     EXPECT_FALSE(button->isBright());
-    EXPECT_TRUE(hud()->fyysAwardList.at(1)->view->isVisible());
-    EXPECT_FALSE(hud()->fyysAwardList.at(2)->view->isVisible());
-    EXPECT_FALSE(hud()->fyysAwardList.at(3)->view->isVisible());
+    EXPECT_TRUE(hud()->bossPanels().fyysAwards().at(1)->view->isVisible());
+    EXPECT_FALSE(hud()->bossPanels().fyysAwards().at(2)->view->isVisible());
+    EXPECT_FALSE(hud()->bossPanels().fyysAwards().at(3)->view->isVisible());
     testsupport::tap(*button);
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"积分不足"}));
 
@@ -415,7 +417,7 @@ TEST_F(HudTask, TheSealedBeastRowCapsTheScoreAndDrawsTheGradesAwards) {
     EXPECT_EQ(text("text_self_score"), "150/300");
 
     hud()->updateFyysScorePanel(700, 3, 2, 3);
-    EXPECT_TRUE(hud()->fyysAwardList.empty()) << "flag 2 removes the slots";
+    EXPECT_TRUE(hud()->bossPanels().fyysAwards().empty()) << "flag 2 removes the slots";
     EXPECT_FALSE(button->isBright());
     EXPECT_FALSE(button->isTouchEnabled());
     EXPECT_EQ(button->getTitleText(), "已领取");
@@ -487,10 +489,10 @@ TEST_F(HudTask, TheSnowmanWindowTheGatheringBarAndTheQuestList) {
     EXPECT_FALSE(bar->view()->isVisible());
 
     MainPanel::updateTaskMiniWin(TaskMiniWin::TaskItem{12});
-    ASSERT_TRUE(hud()->_taskminiwin->lastItem().has_value()) << "one quest redrawn";
-    EXPECT_EQ(hud()->_taskminiwin->lastItem()->taskId, 12);
+    ASSERT_TRUE(hud()->taskPanel().questList()->lastItem().has_value()) << "one quest redrawn";
+    EXPECT_EQ(hud()->taskPanel().questList()->lastItem()->taskId, 12);
     MainPanel::updateTaskMiniWin();
-    EXPECT_FALSE(hud()->_taskminiwin->lastItem().has_value()) << "then the whole list";
+    EXPECT_FALSE(hud()->taskPanel().questList()->lastItem().has_value()) << "then the whole list";
 }
 
 TEST_F(HudTask, AMemberChangeAppliesOnlyRowsOfThePropertyTable) {

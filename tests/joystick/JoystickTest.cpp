@@ -17,6 +17,7 @@
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudSkillButtons.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/time/Clock.h"
 #include "tests/hero/HeroTest.h"
@@ -134,7 +135,7 @@ protected:
 TEST_F(JoystickTest, TheHudHandsItsPadToTheJoystickWhichStartsDimmedAtRest) {
     auto window = std::dynamic_pointer_cast<MainPanel>(UIManager::instance().find_window(MainPanel::kWindowName));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->joystick, &Joystick::instance());
+    EXPECT_EQ(window->skillButtons().joystick(), &Joystick::instance());
     EXPECT_EQ(stick().getBg().get(), &widget("Joystic_BG"));
     EXPECT_EQ(stick().getRestPosition(), pad().getPosition());
     EXPECT_EQ(stick().getBgCenter(), (Vec2{90, 90})) << "half the pad's size";

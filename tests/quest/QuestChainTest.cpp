@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/task/view/TaskBranchWin.h"
 #include "gamecore/systems/task/view/TaskCollectWin.h"
 #include "gamecore/systems/task/view/TaskMiniWin.h"
@@ -44,7 +45,7 @@ protected:
     std::string hudLine(int taskId) {
         auto hud = MainPanel::find();
         if (!hud) return {};
-        for (const auto& row : hud->_taskminiwin->rows()) {
+        for (const auto& row : hud->taskPanel().questList()->rows()) {
             if (row.taskId == taskId) return RichTextHelper::plainText(row.markup);
         }
         return {};

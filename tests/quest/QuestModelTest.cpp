@@ -21,13 +21,14 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/config/TaskConfig.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/task/model/taskcc.h"
 #include "gamecore/systems/task/view/TaskDailyWin.h"
 #include "gamecore/systems/task/view/TaskWeeklyAward.h"
-#include "gamecore/systems/task/view/TaskWindows.h"
+#include "gamecore/systems/task/view/TaskBranchWin.h"
 #include "native/storage/Preferences.h"
 #include "native/system/SystemHelpers.h"
 #include "engine/ui/Layout.h"
@@ -269,7 +270,7 @@ TEST_F(Quest, ATappedHudRowRunsItsQuestOnceTheHeroIsIdle) {
     send(6, 1, acceptedList({{kGreet, {0}}, {kKillWolves, {1}}}));
     auto hud = MainPanel::find();
     ASSERT_NE(hud, nullptr);
-    const auto& rows = hud->_taskminiwin->rows();
+    const auto& rows = hud->taskPanel().questList()->rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].taskId, kKillWolves) << "the list's order";
     auto hero = EntityManager::instance().get_player_avatar();
@@ -302,7 +303,6 @@ TEST_F(Quest, ATakeAtAnNpcGoesOnAndTheQuestWindowsShowTheQuest) {
     EXPECT_EQ(daily->ringText(), "已完成2/20环");
     EXPECT_EQ(model().getDailyState(), GameSysModel::instance().isSysEnabled(SystemIDS::siRouine) ? 1 : -1);
 
-    taskwindows::registerAll();
     auto branch = ui().showWindowAs<TaskBranchWin>(TaskBranchWin::kWindowName);
     ASSERT_TRUE(branch);
     branch->setData(model().getTaskItem(kGreet));

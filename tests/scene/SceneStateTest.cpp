@@ -133,7 +133,7 @@ protected:
 };
 
 TEST_F(SceneStateTest, EnterSendsTheFirstRequestsInTheirOrderBeforeTheMainHudOpens) {
-    ui().registerWindow<ProbeMainWin>(MainPanel::kWindowName, MainPanel::kLayoutPath, WINDOW_TYPE::MAIN);
+    ui().registerWindow<ProbeMainWin>(MainPanel::kWindowName, MainPanel::kLayout, WINDOW_TYPE::MAIN);
     states().setState(SceneState::instance());
 
     const auto sent = capture->sent();
@@ -179,7 +179,7 @@ TEST_F(SceneStateTest, EnterSendsTheFirstRequestsInTheirOrderBeforeTheMainHudOpe
 }
 
 TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) {
-    ui().registerWindow<ProbeMainWin>(MainPanel::kWindowName, MainPanel::kLayoutPath, WINDOW_TYPE::MAIN);
+    ui().registerWindow<ProbeMainWin>(MainPanel::kWindowName, MainPanel::kLayout, WINDOW_TYPE::MAIN);
     states().setState(SceneState::instance());
     createHero();
     press(engine::KeyCode::W);  // a movement key held while leaving

@@ -31,6 +31,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
 #include "outside/GUIRichText.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/support/ShotWindow.h"
@@ -155,7 +156,7 @@ protected:
 TEST_F(GuideShots, AtLevelOneTheFirstQuestLeavesTheScreenFree) {
     auto hud = sceneshots::hudWithHeroInTheVillage(*capture, window, 43, "赵灵儿", 1);
     ASSERT_NE(hud, nullptr);
-    ASSERT_FALSE(hud->manualFightBtn->isVisible()) << "the new-player layout hides the button";
+    ASSERT_FALSE(hud->fightModes().manualFightButton()->isVisible()) << "the new-player layout hides the button";
     auto& guide = Instruction::instance();
     EventSystem::instance().reset();
     EventSystem::instance().init();
@@ -186,11 +187,11 @@ TEST_F(GuideShots, TheFirstLevelUpMasksTheShownButtonAndATapInTheHoleEndsTheStep
     ASSERT_TRUE(testsupport::pumpUntil([&] { return hero->getLevel() == 2; }));
     ASSERT_EQ(guide.currentId(), instruct_index::Auto_fight) << "the level-up starts the guide";
     for (int i = 0; i < 60 && !guide.mask(); ++i) window.runFrames(1);
-    ASSERT_TRUE(hud->manualFightBtn->isVisible());
+    ASSERT_TRUE(hud->fightModes().manualFightButton()->isVisible());
     ASSERT_NE(guide.mask(), nullptr) << "the mask comes once the button shows";
     EXPECT_TRUE(guide.mask()->locks());
     const Rect hole = guide.mask()->hole()->getWorldBoundingBox();
-    const Rect button = hud->manualFightBtn->getWorldBoundingBox();
+    const Rect button = hud->fightModes().manualFightButton()->getWorldBoundingBox();
     const Vec2 middle{hole.getMidX(), hole.getMidY()};
     EXPECT_TRUE(button.containsPoint(middle)) << "the hole is over the button";
     ASSERT_EQ(GuideModel::instance().tips().size(), 1u);

@@ -35,7 +35,6 @@ protected:
 };
 
 TEST_F(JoystickShots, TheStickDimsAtRestAndLightsUpUnderTheFingerWithItsMarkerTowardIt) {
-    MainPanel::registerWindow();
     UIManager::instance().show_window(MainPanel::kWindowName);
     const auto pad = Joystick::instance().getBg();
     ASSERT_NE(pad, nullptr);

@@ -14,6 +14,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/RichTextHelper.h"
 #include "gamecore/systems/task/view/TaskMiniWin.h"
@@ -44,7 +45,7 @@ TEST_F(QuestShots, TheHudListsTheQuestsWithTagNameAndState) {
     auto& tasks = TaskModel::instance();
     tasks.setAcceptedTasks({TaskModel::makeItem(1, {1})});
     tasks.setCanTakeTasks({TaskModel::makeItem(5)});
-    const auto& rows = hud->_taskminiwin->rows();
+    const auto& rows = hud->taskPanel().questList()->rows();
     ASSERT_EQ(rows.size(), 2u);
     struct Line {
         std::string text;

@@ -33,6 +33,7 @@
 #include "gamecore/scene/SceneDropModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/support/Pump.h"
 #include "tests/support/Settings.h"
@@ -82,6 +83,8 @@ protected:
         if (!map) return nullptr;
         for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.backend.runFrame(1.0f / 60.0f);
         EXPECT_TRUE(map->getTileLayer().tilesArrived());
+        // The world's entry opens the HUD; these shots are of the map and what stands on it.
+        UIManager::instance().hide_window(MainPanel::kWindowName);
         return map;
     }
 };

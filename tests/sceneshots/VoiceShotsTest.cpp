@@ -19,6 +19,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatSetupWins.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -37,6 +38,8 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         ChatModel::instance().reset();
+        // The notices an earlier test left still standing would hold this entry's gain notices back.
+        CenterNotice::clearAll();
         ChatWin::setInputMode(0);
         ChatWin::registerIfAbsent();
         TrumpetWin::registerIfAbsent();

@@ -9,6 +9,7 @@
 #include "common/ui/StandInWin.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "native/system/SystemHelpers.h"
@@ -303,7 +304,7 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         ASSERT_NE(hud, nullptr);
         // The quest list shows one quest's redraw: the close redraws it whole.
         MainPanel::updateTaskMiniWin(TaskMiniWin::TaskItem{12});
-        ASSERT_TRUE(hud->_taskminiwin->lastItem().has_value());
+        ASSERT_TRUE(hud->taskPanel().questList()->lastItem().has_value());
         auto win = openMenu();
         run(0.3f);
         auto widget = win->seekWidgetByName(control);
@@ -324,7 +325,7 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         EXPECT_TRUE(guides.answered()) << "the treasure, ride and skill guides hear the close, in order; heard "
                                        << guides.heard();
         EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
-        EXPECT_FALSE(hud->_taskminiwin->lastItem().has_value()) << "the quest list is redrawn";
+        EXPECT_FALSE(hud->taskPanel().questList()->lastItem().has_value()) << "the quest list is redrawn";
     }
     openMenu();
     MenuItemWin::closeSelf();

@@ -7,6 +7,7 @@
 #include "common/helpers/EngineGlobal.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "native/storage/Preferences.h"
 #include "tests/timedscenes/TimedScenesFixture.h"
 
@@ -92,7 +93,7 @@ TEST_F(ForbiddenGround, TheHudListShowsTheFloorsBossesWithTheirClocks) {
     EXPECT_TRUE(hudVisible("shoujingjingdi"));
     EXPECT_TRUE(hudVisible("shoulingmijing"));
     EXPECT_FALSE(hudVisible("Panel_jingdi_guishu"));
-    EXPECT_FALSE(hud()->_taskminiwin->view()->isVisible());
+    EXPECT_FALSE(hud()->taskPanel().questList()->view()->isVisible());
 
     EXPECT_EQ(hudText("Text_jingdi_time1"), "01:00:00");
     EXPECT_EQ(hudText("Text_jingdi_time2"), "59:59");
@@ -170,7 +171,7 @@ TEST_F(ForbiddenGround, LeavingGivesTheQuestAreaBackAndTheResetClearsTheFlag) {
     EXPECT_FALSE(ground().enterActivity);
     EXPECT_EQ(hudText("tag_task_1"), "任务");
     EXPECT_FALSE(hudVisible("shoujingjingdi"));
-    EXPECT_TRUE(hud()->_taskminiwin->view()->isVisible());
+    EXPECT_TRUE(hud()->taskPanel().questList()->view()->isVisible());
     EXPECT_FALSE(ground().listCounting());
 
     deliver(20, 69, fightList(1, {{10, 2202}}));

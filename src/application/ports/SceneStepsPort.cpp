@@ -27,7 +27,6 @@
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
-#include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MiniMap.h"
@@ -64,7 +63,6 @@ public:
     // The windows a scene entry opens, registered before the first entry.
     void registerEntryWindows() override {
         ClimbTipWin::registerIfAbsent();
-        BattleInfoNode::registerIfAbsent();
         FubenWin::registerIfAbsent();
         ClimbTowerWin::registerIfAbsent();
         JinjieFubenWin::registerIfAbsent();

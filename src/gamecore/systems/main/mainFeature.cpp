@@ -23,6 +23,14 @@ const feature::Descriptor& main() {
             {
                 {48, "WorldLevelModel", "registerProtocol", [] { WorldLevelModel::instance().registerProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<MainPanel>(MainPanel::kWindowName, MainPanel::kLayout, WINDOW_TYPE::MAIN),
+                feature::window<PkModeWin>(PkModeWin::kWindowName, PkModeWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<BattleInfoNode>(BattleInfoNode::kWindowName, BattleInfoNode::kLayout,
+                                                WINDOW_TYPE::NONE),
+                feature::window<SkillOpenWin>(SkillOpenWin::kWindowName, SkillOpenWin::kLayout, WINDOW_TYPE::NONE),
+            },
         .resets =
             {
                 {4, "GameSysModel", "fini", nullptr, [] { GameSysModel::instance().fini(); }},
@@ -31,12 +39,6 @@ const feature::Descriptor& main() {
                 {26, "MainModel", "fini", &MainModel::exists, [] { MainModel::instance().fini(); }},
                 {46, "MenuItemModel", "fini", &MenuItemModel::exists, [] { MenuItemModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { MainPanel::registerWindow(); },
-            [] { PkModeWin::registerIfAbsent(); },
-            [] { BattleInfoNode::registerIfAbsent(); },
-            [] { SkillOpenWin::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -5,7 +5,10 @@
 #include "gamecore/systems/task/view/NpcDialog.h"
 #include "gamecore/systems/task/view/TalkDialogNpc.h"
 #include "gamecore/systems/task/view/TalkDialogSelf.h"
-#include "gamecore/systems/task/view/TaskWindows.h"
+#include "gamecore/systems/task/view/TaskBranchWin.h"
+#include "gamecore/systems/task/view/TaskDailyWin.h"
+#include "gamecore/systems/task/view/TaskWeeklyAward.h"
+#include "gamecore/systems/task/view/TaskWeeklyWin.h"
 
 namespace features {
 
@@ -20,16 +23,22 @@ const feature::Descriptor& task() {
             {
                 {65, "taskcc", "registerTaskProtocol", [] { taskcc::instance().registerTaskProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<NpcDialog>(NpcDialog::kWindowName, NpcDialog::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<TalkDialogNpc>(TalkDialogNpc::kWindowName, TalkDialogNpc::kLayout,
+                                               WINDOW_TYPE::DIALOG),
+                feature::window<TalkDialogSelf>(TalkDialogSelf::kWindowName, TalkDialogSelf::kLayout,
+                                                WINDOW_TYPE::DIALOG),
+                feature::window<TaskBranchWin>(TaskBranchWin::kWindowName, TaskBranchWin::kLayout),
+                feature::window<TaskDailyWin>(TaskDailyWin::kWindowName, TaskDailyWin::kLayout),
+                feature::window<TaskWeeklyWin>(TaskWeeklyWin::kWindowName, TaskWeeklyWin::kLayout),
+                feature::window<TaskWeeklyAward>(TaskWeeklyAward::kWindowName, TaskWeeklyAward::kLayout),
+            },
         .resets =
             {
                 {3, "TaskModel", "fini", nullptr, [] { TaskModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { NpcDialog::registerWindow(); },
-            [] { TalkDialogNpc::registerWindow(); },
-            [] { TalkDialogSelf::registerWindow(); },
-            [] { taskwindows::registerAll(); },
-        },
     };
     return descriptor;
 }

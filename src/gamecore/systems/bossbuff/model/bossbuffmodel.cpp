@@ -11,6 +11,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudBossPanels.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void bossbuffmodel::updateWin(std::uint32_t change, std::uint32_t maxnumber, std
     auto& registry = EntityManager::instance();
     if (!state_.handle || !registry.get_entity(*state_.handle)) return;
     // The panel follows any shield change while a live boss is tracked.
-    if (auto hud = MainPanel::find(); hud && hud->showingBossPanel) {
+    if (auto hud = MainPanel::find(); hud && hud->bossPanels().isBossPanelShowing()) {
         state_.shield = Shield{change, maxnumber, record.endtimeStamp, record.endTime};
         hud->updateBossBuffview(change, maxnumber);
     } else {
@@ -54,9 +55,12 @@ void bossbuffmodel::updateWin(std::uint32_t change, std::uint32_t maxnumber, std
     }
     auto actor = std::dynamic_pointer_cast<Actor>(registry.get_entity(bossHandle));
     if (!actor) return;
-    if (auto hud = MainPanel::find(); hud && hud->targetPanel && !hud->targetPanel->isVisible()) {
-        MainPanel::showBossHpBar(true, actor->getName().value_or(""), actor->getHp(), actor->getMaxHp(),
-                                 actor->getLevel());
+    if (auto hud = MainPanel::find()) {
+        const auto& target = hud->bossPanels().targetPanel();
+        if (target && !target->isVisible()) {
+            MainPanel::showBossHpBar(true, actor->getName().value_or(""), actor->getHp(), actor->getMaxHp(),
+                                     actor->getLevel());
+        }
     }
     if (!state_.change) {
         state_.change = change;

@@ -62,7 +62,6 @@ int curFuben() { return SceneManager::instance().get_cur_fuben(); }
 int curScene() { return SceneManager::instance().get_cur_scene(); }
 
 void openBattleInfo() {
-    BattleInfoNode::registerIfAbsent();
     UIManager::instance().showWindow(BattleInfoNode::kWindowName);
 }
 

@@ -8,6 +8,7 @@
 #include "gamecore/systems/liudaolunhui/view/LiudaolunhuiWin.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudBossPanels.h"
 #include "native/net/NetPacket.h"
 
 namespace {
@@ -143,7 +144,8 @@ void LiudaolunhuiModel::onRanking(const ProtocolArgs& args) {
     const std::int64_t damage = p.readUInt();
     auto hud = MainPanel::find();
     if (!hud) return;
-    if (!(hud->targetPanel && hud->targetPanel->isVisible())) hud->setShowStatisticsWindowName(kWindowName);
+    const auto& target = hud->bossPanels().targetPanel();
+    if (!(target && target->isVisible())) hud->setShowStatisticsWindowName(kWindowName);
     if (!BossStatisticsPanel::getNeedShow()) BossStatisticsPanel::setNeedShow(true);
     MainPanel::updateFBStatisticsInfo(rows, rank, damage);
 }

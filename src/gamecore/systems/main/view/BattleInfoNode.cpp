@@ -25,6 +25,7 @@
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudBossPanels.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 #include "outside/XzpModel.h"
@@ -99,11 +100,6 @@ BattleInfoNode::BattleInfoNode(engine::NodePtr root, WINDOW_TYPE type, engine::T
     requiredWidget<engine::Widget>("exitBtn")->addClickEventListener([this](engine::Widget*) { onExitTap(); });
     expWave_->setVisible(false);
     expChild();
-}
-
-void BattleInfoNode::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<BattleInfoNode>(kWindowName, kLayout, WINDOW_TYPE::NONE);
 }
 
 std::shared_ptr<BattleInfoNode> BattleInfoNode::find() {
@@ -334,8 +330,9 @@ void BattleInfoNode::destroy() {
     if (downCountTimer) downCountTimer->stop();
     endSideWindows();
     if (percentTimer) percentTimer->stop();
-    if (auto hud = MainPanel::find(); hud && hud->targetPanel && hud->targetPanel->isVisible()) {
-        MainPanel::showBossHpBar(false);
+    if (auto hud = MainPanel::find()) {
+        const auto& target = hud->bossPanels().targetPanel();
+        if (target && target->isVisible()) MainPanel::showBossHpBar(false);
     }
     // The demon battle's window is told to end its time by its own close.
     for (const char* name : kSideWindows) hideIfOpen(name);

@@ -51,7 +51,6 @@ public:
     BattleInfoNode(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerIfAbsent();
     // The open window, or nothing.
     static std::shared_ptr<BattleInfoNode> find();
     // Seconds as "MM:SS" of the time within the hour; "00:00" below zero.

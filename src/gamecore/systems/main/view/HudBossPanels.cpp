@@ -23,6 +23,7 @@
 #include "gamecore/systems/guild/model/GuildConfig.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/HudShown.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/TeamTabPage.h"
 #include "outside/BossHPBar.h"
@@ -55,21 +56,21 @@ HudBossPanels::~HudBossPanels() = default;
 // ---- construction and end ----
 
 void HudBossPanels::initBossPanel() {
-    targetPanel = hud_.requiredWidget<engine::Widget>("TagetPanel");
+    target_ = hud_.requiredWidget<engine::Widget>("TagetPanel");
     bossName_ = hud_.requiredWidget<engine::Text>("Text_Bossname");
     bossName_->setPositionY(bossName_->getPositionY() - 30.0f);
     bossName_->setLocalZOrder(3);
-    targetPanel->setVisible(false);
-    bossHPView_ = std::make_unique<BossHPBar>(targetPanel.get(), kBossBarWidth, kBossBarHeight);
+    target_->setVisible(false);
+    bossHPView_ = std::make_unique<BossHPBar>(target_.get(), kBossBarWidth, kBossBarHeight);
     bossLevel_ = engine::Text::create("", kFont, 15.0f);
     bossLevel_->setTextColor({255, 241, 196, 255});
     bossLevel_->setPosition({-19.0f, 8.0f});
-    targetPanel->addChild(bossLevel_);
+    target_->addChild(bossLevel_);
     Text_bossbuff_time = hud_.requiredWidget<engine::Text>("Text_bossbuff_time");
 }
 
 void HudBossPanels::initStatisticsPanel() {
-    const auto& panel = hud_.bossStatisticsPanel->panel;
+    const auto& panel = hud_.taskPanel().statisticsPanel()->panel;
     for (std::size_t i = 0; i < rankTable_.size(); ++i) {
         const std::string row = std::to_string(i + 1);
         rankTable_[i] = {engine::seekWidgetByName<engine::Text>(panel.get(), "Text_rank_" + row),
@@ -88,8 +89,8 @@ void HudBossPanels::initStatisticsPanel() {
 
 void HudBossPanels::destroy() {
     if (bossHPView_) bossHPView_->destroy();
-    for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();
-    fyysAwardList.clear();
+    for (auto& [index, slot] : fyysAwards_) slot->view->removeFromParent();
+    fyysAwards_.clear();
 }
 
 // ---- boss target and shield bars ----
@@ -99,7 +100,7 @@ void HudBossPanels::showBossHpBar(bool isShow, std::optional<std::string_view> b
     std::optional<std::string> name;
     if (bossName) name = std::string(bossName->substr(0, bossName->find('(')));
     if (isShow) {
-        if (targetPanel->isVisible() && hp && maxhp) updateBossBlood(*hp, *maxhp);
+        if (target_->isVisible() && hp && maxhp) updateBossBlood(*hp, *maxhp);
         if (hp) bossHPView_->set_hp(*hp, maxhp.value_or(0));
         if (name) {
             std::string label = *name;
@@ -112,7 +113,7 @@ void HudBossPanels::showBossHpBar(bool isShow, std::optional<std::string_view> b
     } else {
         hud_.showRightTopMenus(true);
     }
-    targetPanel->setVisible(isShow);
+    target_->setVisible(isShow);
 }
 
 void HudBossPanels::updateBossBlood(std::int64_t curHp, std::int64_t maxHp) {
@@ -120,7 +121,7 @@ void HudBossPanels::updateBossBlood(std::int64_t curHp, std::int64_t maxHp) {
 }
 
 void HudBossPanels::initBossBUffview(std::int64_t change, std::int64_t maxnumber) {
-    showingBossPanel = true;
+    bossPanelShown_ = true;
     regions().bossBuffPanel->setVisible(true);
     updateBossBuffview(change, maxnumber);
 }
@@ -134,7 +135,7 @@ void HudBossPanels::updateBossBuffview(std::int64_t change, std::int64_t maxnumb
 }
 
 void HudBossPanels::hide_bossBuff() {
-    showingBossPanel = false;
+    bossPanelShown_ = false;
     regions().bossBuffPanel->setVisible(false);
     showBossHpBar(false, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
@@ -142,7 +143,7 @@ void HudBossPanels::hide_bossBuff() {
 // ---- statistics panel ----
 
 void HudBossPanels::setShowStatisticsWindowName(std::string windowName) {
-    const auto& panel = hud_.bossStatisticsPanel->panel;
+    const auto& panel = hud_.taskPanel().statisticsPanel()->panel;
     const bool guildFight = windowName == "fengyinyaoshouWin";
     statisticsWindowName = std::move(windowName);
     if (auto face = TeamTabPage::child(panel, "Image_guild_fight")) face->setVisible(guildFight);
@@ -190,7 +191,7 @@ void HudBossPanels::updateFyysScorePanel(std::int64_t score, int awardGrade, int
                       "outside the table of", grades, "grades");
         return;
     }
-    const auto& panel = hud_.bossStatisticsPanel->panel;
+    const auto& panel = hud_.taskPanel().statisticsPanel()->panel;
     auto row = TeamTabPage::child(panel, "fyys_score_Panel");
     if (!row) return;
     row->setVisible(true);
@@ -207,8 +208,8 @@ void HudBossPanels::updateFyysScorePanel(std::int64_t score, int awardGrade, int
             button->setTouchEnabled(false);
         }
         if (allClaimed) allClaimed->setVisible(true);
-        for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();
-        fyysAwardList.clear();
+        for (auto& [index, slot] : fyysAwards_) slot->view->removeFromParent();
+        fyysAwards_.clear();
         return;
     }
     if (button) {
@@ -226,7 +227,7 @@ void HudBossPanels::updateFyysScorePanel(std::int64_t score, int awardGrade, int
     if (awardGrade == fyyscurAwardGrade) return;
     for (std::size_t i = 0; i < grade.Awards.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
-        auto& slot = fyysAwardList[index];
+        auto& slot = fyysAwards_[index];
         if (!slot) {
             slot = BagSlot::create();
             slot->setAnchorPoint(0.5f, 0.5f);
@@ -238,7 +239,7 @@ void HudBossPanels::updateFyysScorePanel(std::int64_t score, int awardGrade, int
         slot->view->setVisible(true);
     }
     // Slots of an earlier grade with more awards would show awards this grade does not give.
-    for (auto& [index, slot] : fyysAwardList) {
+    for (auto& [index, slot] : fyysAwards_) {
         if (index > static_cast<int>(grade.Awards.size())) slot->view->setVisible(false);
     }
     fyyscurAwardGrade = awardGrade;
@@ -246,7 +247,7 @@ void HudBossPanels::updateFyysScorePanel(std::int64_t score, int awardGrade, int
 
 void HudBossPanels::fillShown(HudShown& out) const {
     auto& bar = out.bossBar;
-    bar.shown = targetPanel->isVisible();
+    bar.shown = target_->isVisible();
     if (bar.shown) {
         bar.name = bossNameShown_;
         bar.hp = bossHPView_->hp();
@@ -257,7 +258,7 @@ void HudBossPanels::fillShown(HudShown& out) const {
     }
     // The bar sends the right-top corner away while it shows (the slide
     // itself takes a quarter second).
-    bar.topRightMenusHidden = targetPanel->isVisible() || !hud_.rightTopMenusIsShow();
+    bar.topRightMenusHidden = target_->isVisible() || !hud_.rightTopMenusIsShow();
 }
 
 // ---- the frame's operations of the boss side ----

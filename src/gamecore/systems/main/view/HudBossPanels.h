@@ -47,14 +47,19 @@ public:
     void updateFyysScorePanel(std::int64_t score, int awardGrade, int flag, int awardCount);
     void fillShown(HudShown& out) const;
 
-    engine::WidgetPtr targetPanel;
-    bool showingBossPanel = false;
+    // The boss target bar; whether the boss bar shows; the sealed-beast
+    // award slots by grade.
+    const engine::WidgetPtr& targetPanel() const { return target_; }
+    bool isBossPanelShowing() const { return bossPanelShown_; }
+    const std::map<int, std::shared_ptr<BagSlot>>& fyysAwards() const { return fyysAwards_; }
+
+private:
+    engine::WidgetPtr target_;
+    bool bossPanelShown_ = false;
     std::shared_ptr<engine::Text> Text_bossbuff_time;
     std::optional<std::string> statisticsWindowName;
     int fyyscurAwardGrade = 0;
-    std::map<int, std::shared_ptr<BagSlot>> fyysAwardList;
-
-private:
+    std::map<int, std::shared_ptr<BagSlot>> fyysAwards_;
     std::shared_ptr<engine::Text> bossName_, bossLevel_;
     std::unique_ptr<BossHPBar> bossHPView_;
     std::string bossNameShown_;

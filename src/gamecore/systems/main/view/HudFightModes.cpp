@@ -28,23 +28,23 @@ void setShown(const engine::WidgetPtr& widget, bool visible) {
 }  // namespace
 
 void HudFightModes::initFightButtons() {
-    manualFightBtn = hud_.requiredWidget<engine::Button>("manualFightBtn");
-    autoFightBtn = hud_.requiredWidget<engine::Button>("autoFightBtn");
-    manualFightBtn->addClickEventListenerInstruction([this](engine::Widget* sender) {
+    manual_ = hud_.requiredWidget<engine::Button>("manualFightBtn");
+    auto_ = hud_.requiredWidget<engine::Button>("autoFightBtn");
+    manual_->addClickEventListenerInstruction([this](engine::Widget* sender) {
         if (sender->isVisible()) autoFight();
         Instruction::instance().handleUIComponentClick(MainPanel::kGuideAutoFight);
     });
-    autoFightBtn->addClickEventListener([this](engine::Widget* sender) {
+    auto_->addClickEventListener([this](engine::Widget* sender) {
         if (sender->isVisible()) manualFight();
     });
     autoFightBtnEffect_ =
-        EffectManage::playUIEffectForEver(autoFightBtn.get(), kAutoFightBtnEffect, kAutoFightBtnEffectPos.x,
+        EffectManage::playUIEffectForEver(auto_.get(), kAutoFightBtnEffect, kAutoFightBtnEffectPos.x,
                                           kAutoFightBtnEffectPos.y, kAutoFightBtnEffectZ);
 }
 
 void HudFightModes::destroy() {
-    if (autoFightEffect) EffectManage::removeAutoFightEffect();
-    autoFightEffect = nullptr;
+    if (banner_) EffectManage::removeAutoFightEffect();
+    banner_ = nullptr;
 }
 
 void HudFightModes::releaseButtonEffect() {
@@ -55,17 +55,17 @@ void HudFightModes::autoFight() {
     HeroAutoFightAI::setKillMonsterId(std::nullopt);
     manualFight();
     TaskModel::instance().stopAutoRun();
-    setShown(manualFightBtn, false);
-    setShown(autoFightBtn, true);
+    setShown(manual_, false);
+    setShown(auto_, true);
     if (auto h = EntityManager::instance().get_player_avatar()) h->startAutoFight();
-    if (!autoFightEffect) autoFightEffect = EffectManage::createAutoFightEffect();
+    if (!banner_) banner_ = EffectManage::createAutoFightEffect();
 }
 
 void HudFightModes::manualFight() {
     auto h = EntityManager::instance().get_player_avatar();
     if (h && h->isAutoFight()) {
-        setShown(autoFightBtn, false);
-        setShown(manualFightBtn, true);
+        setShown(auto_, false);
+        setShown(manual_, true);
         h->endAutoFight();
     }
     // A run (the fight's own walk, or the stick's) stops with the fight mode;
@@ -74,13 +74,13 @@ void HudFightModes::manualFight() {
         h->stopAllActions();
         h->clearCommand();
     }
-    if (autoFightEffect) EffectManage::removeAutoFightEffect();
-    autoFightEffect = nullptr;
+    if (banner_) EffectManage::removeAutoFightEffect();
+    banner_ = nullptr;
     HeroAutoFightAI::setKillMonsterId(std::nullopt);
 }
 
 void HudFightModes::fillShown(HudShown& out) const {
-    out.autoFight = autoFightBtn->isVisible();
+    out.autoFight = auto_->isVisible();
 }
 
 // ---- the frame's operations of the fight modes ----

@@ -29,11 +29,14 @@ public:
     void manualFight();
     void fillShown(HudShown& out) const;
 
-    std::shared_ptr<engine::Button> manualFightBtn;
-    std::shared_ptr<engine::Button> autoFightBtn;
+    const std::shared_ptr<engine::Button>& manualFightButton() const { return manual_; }
+    const std::shared_ptr<engine::Button>& autoFightButton() const { return auto_; }
     // The auto-fight banner while it shows.
-    engine::Node* autoFightEffect = nullptr;
+    engine::Node* autoFightBanner() const { return banner_; }
 
 private:
+    std::shared_ptr<engine::Button> manual_;
+    std::shared_ptr<engine::Button> auto_;
+    engine::Node* banner_ = nullptr;
     std::shared_ptr<CsbFileEffect> autoFightBtnEffect_;
 };

@@ -49,8 +49,7 @@ std::shared_ptr<PlayerAvatar> hero() {
 // ---- construction ----
 
 void HudHeroPanel::initLeftTopPanel() {
-    auto& userHead = hud_.userHead;
-    userHead = hud_.requiredWidget<engine::Button>("userHead");
+    head_ = hud_.requiredWidget<engine::Button>("userHead");
     userLevel_ = hud_.requiredWidget<engine::Text>("userLevel");
     vip_ = hud_.requiredWidget<engine::ImageView>("vip");
     hp_ = hud_.requiredWidget<engine::ImageView>("HP");
@@ -59,8 +58,8 @@ void HudHeroPanel::initLeftTopPanel() {
     zhanliText_ = hud_.requiredWidget<engine::Text>("Text_fightvalue");
     textExp_ = hud_.requiredWidget<engine::Text>("Text_exp");
 
-    userHead->setNoticePos(MainPanel::kHeadNoticePos.x, MainPanel::kHeadNoticePos.y);
-    userHead->addClickEventListenerInstruction([this](engine::Widget*) { onHeadTap(); });
+    head_->setNoticePos(MainPanel::kHeadNoticePos.x, MainPanel::kHeadNoticePos.y);
+    head_->addClickEventListenerInstruction([this](engine::Widget*) { onHeadTap(); });
     vip_->setTouchEnabled(true);
     vip_->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType type) {
         if (type != engine::Widget::TouchEventType::Ended) return;
@@ -194,16 +193,16 @@ void HudHeroPanel::updateExp(std::uint64_t exp, std::uint64_t maxExp) {
 
 void HudHeroPanel::updateSex(int value) {
     hud_.sex = value;
-    hud_.userHead->loadTextureNormal(MainPanel::headImage(hud_.iconId, hud_.sex));
+    head_->loadTextureNormal(MainPanel::headImage(hud_.iconId, hud_.sex));
 }
 
 void HudHeroPanel::updateHead(int value) {
     hud_.iconId = value;
-    hud_.userHead->loadTextureNormal(MainPanel::headImage(hud_.iconId, hud_.sex));
+    head_->loadTextureNormal(MainPanel::headImage(hud_.iconId, hud_.sex));
 }
 
 void HudHeroPanel::noticeUserHead(bool state) {
-    hud_.userHead->setNoticeVisibleState(state);
+    head_->setNoticeVisibleState(state);
 }
 
 std::shared_ptr<engine::Button> HudHeroPanel::pkButton(int index) const {
@@ -234,8 +233,8 @@ void HudHeroPanel::fillShown(HudShown& out) const {
     out.pkMode = btnPKModes_[1]->getTag() - 1;
     out.sex = hud_.sex;
     out.headIcon = hud_.iconId;
-    out.headNotice = hud_.userHead->getNoticeVisibleState();
-    const engine::Vec2 dot = hud_.userHead->getNoticePos();
+    out.headNotice = head_->getNoticeVisibleState();
+    const engine::Vec2 dot = head_->getNoticePos();
     out.headNoticePos = std::make_pair(dot.x, dot.y);
 }
 

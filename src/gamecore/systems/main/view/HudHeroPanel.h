@@ -44,12 +44,15 @@ public:
     void updateHead(int value);
     void noticeUserHead(bool state);
     std::shared_ptr<engine::Button> pkButton(int index) const;
+    // The head button "userHead" with its red dot.
+    const std::shared_ptr<engine::Button>& headButton() const { return head_; }
     void fillShown(HudShown& out) const;
 
 private:
     // The HP bar as a fraction, drawn by cutting its width.
     void drawHpBar(double fraction);
 
+    std::shared_ptr<engine::Button> head_;
     std::shared_ptr<engine::Text> userLevel_, bloodCurNum_, bloodTotalNum_, zhanliText_, textYuanbao_, textBindYuanbao_,
         textExp_;
     std::shared_ptr<engine::ImageView> vip_, hp_;

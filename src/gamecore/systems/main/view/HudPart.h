@@ -4,8 +4,8 @@
 // of the frame) a part reaches what the frame shares: the regions the frame
 // looks up before any part adds a node of its own, the record of what the
 // HUD shows, and the right-top menus' first row, which other parts read.
-// A part calls another part's operations through the frame's forwarders.
-// Game thread only.
+// A part calls another part's operations through the frame's forwarders
+// and reads its widgets through the frame's part accessors. Game thread only.
 #pragma once
 
 #include <cstdint>

@@ -54,52 +54,52 @@ void setShown(const engine::WidgetPtr& widget, bool visible) {
 // ---- construction and end ----
 
 void HudSkillButtons::initJoytickPanel() {
-    hud_.joystick =
+    joystick_ =
         Joystick::instance().init(hud_.seekWidgetByName("Joystic_BG"), hud_.seekWidgetByName("JoytickCenter1"),
                                   hud_.seekWidgetByName("JoytickCenter2"), hud_.seekWidgetByName("direction"));
-    rideBtn = hud_.requiredWidget<engine::Button>("rideBtn");
-    rideBtn->addClickEventListener([this](engine::Widget*) { onRideTap(); });
-    rideBtn->setVisible(false);
+    ride_ = hud_.requiredWidget<engine::Button>("rideBtn");
+    ride_->addClickEventListener([this](engine::Widget*) { onRideTap(); });
+    ride_->setVisible(false);
 }
 
 void HudSkillButtons::initSkillPanel() {
-    btnNormalAttack = hud_.requiredWidget<engine::Button>("ButtonNormalAttack");
+    normalAttack_ = hud_.requiredWidget<engine::Button>("ButtonNormalAttack");
     setShown(hud_.seekWidgetByName("Image_17"), false);
     orignAttactEvent = [this](engine::Widget*, int type) { onNormalAttackTouch(type); };
     curAttackEvent = orignAttactEvent;
-    btnNormalAttack->addTouchEventListener([this](engine::Widget* sender, TouchType type) {
+    normalAttack_->addTouchEventListener([this](engine::Widget* sender, TouchType type) {
         MainModel::instance().recodeTouchTime();
         // The handler may be replaced while it runs (a transformation).
         if (auto handler = curAttackEvent) handler(sender, static_cast<int>(type));
     });
 
-    jumpBtn = hud_.requiredWidget<engine::Button>("BtnJump");
-    jumpBtn->addClickEventListener([this](engine::Widget*) { onJumpTap(); });
-    slotJumpSkill = SlotSkill::create(jumpBtn);
-    changeBtn = hud_.requiredWidget<engine::Button>("BtnChange");
-    changeBtn->addClickEventListener([this](engine::Widget*) { onChangeTargetTap(); });
+    jump_ = hud_.requiredWidget<engine::Button>("BtnJump");
+    jump_->addClickEventListener([this](engine::Widget*) { onJumpTap(); });
+    jumpSlot_ = SlotSkill::create(jump_);
+    changeTarget_ = hud_.requiredWidget<engine::Button>("BtnChange");
+    changeTarget_->addClickEventListener([this](engine::Widget*) { onChangeTargetTap(); });
 
     for (int i = 1; i <= SKILL_NUM; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         skillBgTable[k] = hud_.requiredWidget<engine::Widget>(slotName("skill_bg_", i));
         skillBgTable[k]->setVisible(false);
         auto button = hud_.requiredWidget<engine::Button>(slotName("ButtonSkill", i));
-        skillPosTable[k] = button->getPosition();
+        skillHomes_[k] = button->getPosition();
         button->addTouchEventListener(
             [this, i](engine::Widget*, TouchType type) { onSlotTouch(i, static_cast<int>(type)); });
         button->setVisible(false);
         skillBtnTable[k] = button;
-        slotSkillTables[k] = SlotSkill::create(button);
+        slots_[k] = SlotSkill::create(button);
     }
 }
 
 void HudSkillButtons::destroy() {
-    for (auto& slot : slotSkillTables) {
+    for (auto& slot : slots_) {
         if (slot) slot->destroy();
         slot.reset();
     }
-    if (slotJumpSkill) slotJumpSkill->destroy();
-    slotJumpSkill.reset();
+    if (jumpSlot_) jumpSlot_->destroy();
+    jumpSlot_.reset();
 }
 
 // ---- the normal attack, the slots, the jump, the target ----
@@ -157,21 +157,21 @@ void HudSkillButtons::onChangeTargetTap() {
 void HudSkillButtons::playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent) {
     record().skillCD = HudShown::SkillCD{skillId, seconds, percent};
     if (skillId == MainPanel::kJumpButtonSkillId) {
-        if (slotJumpSkill) slotJumpSkill->play_jump_cd(seconds, percent);
+        if (jumpSlot_) jumpSlot_->play_jump_cd(seconds, percent);
         return;
     }
     const auto list = skillListInForce();
     if (!list) return;
     for (std::size_t k = 0; k < list->size() && k < SKILL_NUM; ++k) {
         if ((*list)[k] != skillId) continue;
-        if (slotSkillTables[k]) slotSkillTables[k]->play_skill_cd_animation(seconds, percent);
+        if (slots_[k]) slots_[k]->play_skill_cd_animation(seconds, percent);
         return;
     }
 }
 
 void HudSkillButtons::stopSkillCDAnimation(int slot) {
     if (slot < 1 || slot > SKILL_NUM) return;
-    if (auto& sweep = slotSkillTables[static_cast<std::size_t>(slot - 1)]) sweep->stop_cd_animation();
+    if (auto& sweep = slots_[static_cast<std::size_t>(slot - 1)]) sweep->stop_cd_animation();
 }
 
 // ---- slot lists, visibility and icons ----
@@ -193,17 +193,17 @@ void HudSkillButtons::setOrignSkill() {
 }
 
 void HudSkillButtons::updateSkillInfoState() {
-    if (!btnNormalAttack) return;
+    if (!normalAttack_) return;
     const auto& transformed = SkillModel::instance().getCurUseSkillList();
     if (!transformed) {
         updateSkillIcon();
-        btnNormalAttack->setContentSize({kNormalAttackSize, kNormalAttackSize});
+        normalAttack_->setContentSize({kNormalAttackSize, kNormalAttackSize});
         for (std::size_t k = 0; k < SKILL_NUM; ++k) {
             const auto& button = skillBtnTable[k];
             button->setVisible(true);
-            button->setPosition(skillPosTable[k]);
+            button->setPosition(skillHomes_[k]);
             button->setContentSize({kSlotSize, kSlotSize});
-            if (slotSkillTables[k]) slotSkillTables[k]->stop_cd_animation();
+            if (slots_[k]) slots_[k]->stop_cd_animation();
             if (orignSkillList && orignSkillList->size() <= k) button->setVisible(false);
         }
         return;
@@ -221,19 +221,19 @@ void HudSkillButtons::updateSkillInfoState() {
         button->setScale9Enabled(true);
         button->setContentSize({kSlotSize, kSlotSize});
         button->setVisible(true);
-        button->setPosition(skillPosTable[place]);
+        button->setPosition(skillHomes_[place]);
         ++place;
     }
 }
 
 void HudSkillButtons::updateSkillIcon() {
-    if (!btnNormalAttack) return;
+    if (!normalAttack_) return;
     const auto skills = SkillConfig::getSkillsByPlayer();
     for (std::size_t k = 0; k < SKILL_NUM; ++k) {
         skillBtnTable[k]->loadTextureNormal(SkillConfig::get_skill_icon(skills.slots[k]));
     }
-    btnNormalAttack->loadTextureNormal(SkillConfig::get_skill_icon(skills.normalAttack));
-    btnNormalAttack->setScale9Enabled(true);
+    normalAttack_->loadTextureNormal(SkillConfig::get_skill_icon(skills.normalAttack));
+    normalAttack_->setScale9Enabled(true);
 }
 
 void HudSkillButtons::updateSkill(int count) {
@@ -268,20 +268,20 @@ void HudSkillButtons::updateSkillByStudy(int slot) {
 // ---- transformation ----
 
 void HudSkillButtons::updateCurAttackEvent(bool flag) {
-    if (!btnNormalAttack) return;
+    if (!normalAttack_) return;
     curAttackEvent = orignAttactEvent;
     if (flag) {
         curAttackEvent = [this](engine::Widget*, int) {
             if (auto id = SkillModel::instance().getNormalSkillId()) useSkill(*id);
         };
-        if (!attackScaleBeforeTransform_) attackScaleBeforeTransform_ = btnNormalAttack->getScale();
+        if (!attackScaleBeforeTransform_) attackScaleBeforeTransform_ = normalAttack_->getScale();
         if (auto id = SkillModel::instance().getNormalSkillId()) {
-            btnNormalAttack->loadTextureNormal(SkillConfig::get_skill_icon(*id));
+            normalAttack_->loadTextureNormal(SkillConfig::get_skill_icon(*id));
         }
-        btnNormalAttack->setContentSize({kSlotSize, kSlotSize});
-        btnNormalAttack->setScale(MainPanel::kTransformedAttackScale);
+        normalAttack_->setContentSize({kSlotSize, kSlotSize});
+        normalAttack_->setScale(MainPanel::kTransformedAttackScale);
     } else if (attackScaleBeforeTransform_) {
-        btnNormalAttack->setScale(*attackScaleBeforeTransform_);
+        normalAttack_->setScale(*attackScaleBeforeTransform_);
         attackScaleBeforeTransform_.reset();
     }
     updateSkillInfoState();
@@ -290,7 +290,7 @@ void HudSkillButtons::updateCurAttackEvent(bool flag) {
 // ---- ride ----
 
 void HudSkillButtons::showRideBtn(bool flag) {
-    setShown(rideBtn, flag);
+    setShown(ride_, flag);
 }
 
 void HudSkillButtons::onRideTap() {
@@ -310,7 +310,7 @@ void HudSkillButtons::onRideTap() {
 }
 
 void HudSkillButtons::fillShown(HudShown& out) const {
-    out.rideButton = rideBtn->isVisible();
+    out.rideButton = ride_->isVisible();
 }
 
 // ---- the frame's operations of the skill buttons ----

@@ -56,20 +56,25 @@ public:
     std::optional<std::vector<int>> skillListInForce() const;
     void fillShown(HudShown& out) const;
 
+    // The corner's widgets: the normal attack, the jump, the change of
+    // target and the ride button; the slots with their sweeps and their home
+    // places; the jump's sweep; the joystick the corner hands over.
+    const std::shared_ptr<engine::Button>& normalAttackButton() const { return normalAttack_; }
+    const std::shared_ptr<engine::Button>& jumpButton() const { return jump_; }
+    const std::shared_ptr<engine::Button>& changeTargetButton() const { return changeTarget_; }
+    const std::shared_ptr<engine::Button>& rideButton() const { return ride_; }
+    const std::array<std::shared_ptr<SlotSkill>, MainPanel::SKILL_NUM>& skillSlots() const { return slots_; }
+    const std::array<engine::Vec2, MainPanel::SKILL_NUM>& skillHomes() const { return skillHomes_; }
+    const std::shared_ptr<SlotSkill>& jumpSlot() const { return jumpSlot_; }
+    Joystick* joystick() const { return joystick_; }
+
     using TouchHandler = std::function<void(engine::Widget*, int)>;
-    std::shared_ptr<engine::Button> btnNormalAttack;
     TouchHandler orignAttactEvent;
     TouchHandler curAttackEvent;
     std::array<std::shared_ptr<engine::Button>, MainPanel::SKILL_NUM> skillBtnTable{};
     std::array<engine::WidgetPtr, MainPanel::SKILL_NUM> skillBgTable{};
-    std::array<engine::Vec2, MainPanel::SKILL_NUM> skillPosTable{};
-    std::array<std::shared_ptr<SlotSkill>, MainPanel::SKILL_NUM> slotSkillTables{};
-    std::shared_ptr<SlotSkill> slotJumpSkill;
-    std::shared_ptr<engine::Button> jumpBtn;
-    std::shared_ptr<engine::Button> changeBtn;
     // The hero's own slot list; none until the first skill list.
     std::optional<std::vector<UserSkill>> orignSkillList;
-    std::shared_ptr<engine::Button> rideBtn;
 
 private:
     void onNormalAttackTouch(int type);
@@ -81,4 +86,13 @@ private:
 
     // The normal attack's scale before the transformation, while transformed.
     std::optional<float> attackScaleBeforeTransform_;
+
+    std::shared_ptr<engine::Button> normalAttack_;
+    std::array<engine::Vec2, MainPanel::SKILL_NUM> skillHomes_{};
+    std::array<std::shared_ptr<SlotSkill>, MainPanel::SKILL_NUM> slots_{};
+    std::shared_ptr<SlotSkill> jumpSlot_;
+    std::shared_ptr<engine::Button> jump_;
+    std::shared_ptr<engine::Button> changeTarget_;
+    std::shared_ptr<engine::Button> ride_;
+    Joystick* joystick_ = nullptr;
 };

@@ -105,9 +105,9 @@ void HudSysOpen::updateVIPCard(const std::vector<HudVipCardInfo>& infos) {
 // ---- the tip effect of a newly opened feature ----
 
 void HudSysOpen::showSystemTipEffect(int sysid) {
-    if (showingSystemTipEffect) return;
+    if (tipShowing_) return;
     GameSysModel::instance().showSystemTipEffect({sysid}, kTipPosition);
-    showingSystemTipEffect = true;
+    tipShowing_ = true;
 }
 
 // ---- the world-level icon ----
@@ -126,7 +126,7 @@ void HudSysOpen::initworldLevel() {
 }
 
 void HudSysOpen::fillShown(HudShown& out) const {
-    out.systemTipShowing = showingSystemTipEffect;
+    out.systemTipShowing = tipShowing_;
 }
 
 // ---- the frame's operations of the feature panels ----
@@ -148,7 +148,7 @@ void MainPanel::showSystemTipEffect(int sysid) {
 }
 
 void MainPanel::destroySystemTipEffect(int sysid) {
-    if (auto hud = find()) hud->parts_.sysOpen->showingSystemTipEffect = false;
+    if (auto hud = find()) hud->parts_.sysOpen->clearSystemTip();
     GameSysModel::instance().destroySystemTipEffect({sysid}, kTipPosition);
 }
 

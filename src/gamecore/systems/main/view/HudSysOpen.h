@@ -36,10 +36,12 @@ public:
     void initworldLevel();
     const engine::WidgetPtr& worldLevelIcon() const { return worldlevel_; }
     void fillShown(HudShown& out) const;
-
-    bool showingSystemTipEffect = false;
+    // The tip effect shows until destroySystemTipEffect clears the mark.
+    bool isSystemTipShowing() const { return tipShowing_; }
+    void clearSystemTip() { tipShowing_ = false; }
 
 private:
+    bool tipShowing_ = false;
     std::shared_ptr<engine::ImageView> sysImage_;
     std::shared_ptr<engine::Text> sysOpenLevel_, sysName_;
     engine::WidgetPtr btnSystemStart_;

@@ -55,15 +55,15 @@ HudTaskPanel::~HudTaskPanel() = default;
 
 void HudTaskPanel::initTaskPanel() {
     const auto& content = regions().contentPanel;
-    _taskminiwin = std::make_unique<TaskMiniWin>();
-    _taskminiwin->view()->setPosition({1.0f, -78.0f});
-    content->addChild(_taskminiwin->view());
+    questList_ = std::make_unique<TaskMiniWin>();
+    questList_->view()->setPosition({1.0f, -78.0f});
+    content->addChild(questList_->view());
     content->setTouchEnabled(false);
     regions().showArrowBtn->addClickEventListener([this](engine::Widget*) { showOrHideTask(std::nullopt); });
 }
 
 void HudTaskPanel::makeStatisticsPanel() {
-    bossStatisticsPanel =
+    statistics_ =
         std::make_unique<BossStatisticsPanel>(hud_.requiredWidget<engine::Widget>("FBStatisticsPanel"));
 }
 
@@ -86,7 +86,7 @@ void HudTaskPanel::initCollectPanel() {
 void HudTaskPanel::showTaskPage() {
     const auto& content = regions().contentPanel;
     const auto& bagua = regions().baguaPanel;
-    auto list = _taskminiwin->view();
+    auto list = questList_->view();
     list->setVisible(true);
     auto title = hud_.seekWidgetByName<engine::Text>("tag_task_1");
     if (baguamijingmodel::instance().isEntered()) {
@@ -116,21 +116,21 @@ void HudTaskPanel::takeQuestArea(std::string_view title, std::string_view panelN
     regions().taskPanel->setVisible(true);
     if (auto text = hud_.seekWidgetByName<engine::Text>("tag_task_1")) text->setString(std::string(title));
     setVisible(panelName, true);
-    _taskminiwin->view()->setVisible(false);
+    questList_->view()->setVisible(false);
     if (hud_.group) hud_.group->setSelectIndex(1);
     hud_.chageTab(1);
 }
 
 void HudTaskPanel::giveQuestAreaBack(std::string_view panelName) {
     setVisible(panelName, false);
-    _taskminiwin->view()->setVisible(true);
+    questList_->view()->setVisible(true);
     if (auto text = hud_.seekWidgetByName<engine::Text>("tag_task_1")) text->setString(kQuestTitle);
     if (hud_.group) hud_.group->setSelectIndex(1);
     hud_.chageTab(1);
 }
 
 void HudTaskPanel::updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item) {
-    _taskminiwin->update(item);
+    questList_->update(item);
 }
 
 // ---- the slide ----
@@ -158,7 +158,7 @@ void HudTaskPanel::slideTaskOut() {
     constexpr float kSeconds = MainPanel::kTweenSeconds;
     constexpr float kSlide = MainPanel::kTaskSlide;
     auto arrow = regions().showArrowBtn;
-    BossStatisticsPanel* statistics = bossStatisticsPanel.get();
+    BossStatisticsPanel* statistics = statistics_.get();
     regions().taskPanel->runAction(engine::Sequence::create({
         engine::MoveBy::create(kSeconds, {-kSlide, 0.0f}),
         engine::CallFunc::create([arrow, statistics] {
@@ -196,8 +196,8 @@ void HudTaskPanel::slideTaskIn() {
         if (collect->isVisible()) collect->runAction(tween(kSeconds, {kSlide, 0.0f}));
     };
     // The statistics panel gives way first when it shows.
-    if (bossStatisticsPanel->isVisible()) {
-        bossStatisticsPanel->needHide(slideBack);
+    if (statistics_->isVisible()) {
+        statistics_->needHide(slideBack);
     } else {
         slideBack();
     }

@@ -58,8 +58,10 @@ public:
     void changeCollectPanel(int complete, int percent, int isEffect);
     void updateCollectPercent();
 
-    std::unique_ptr<TaskMiniWin> _taskminiwin;
-    std::unique_ptr<BossStatisticsPanel> bossStatisticsPanel;
+    // The quest list of the task page and the damage statistics panel.
+    TaskMiniWin* questList() const { return questList_.get(); }
+    BossStatisticsPanel* statisticsPanel() const { return statistics_.get(); }
+
     int completePercent = 0;
     bool delay = false;
 
@@ -69,6 +71,8 @@ private:
     void setTabHeadersVisible(bool visible);
     void drawCollectBar(int percent);
 
+    std::unique_ptr<TaskMiniWin> questList_;
+    std::unique_ptr<BossStatisticsPanel> statistics_;
     std::unique_ptr<TaskCollectWin> collectWin_;
     std::shared_ptr<engine::LoadingBar> collectBar_;
     std::shared_ptr<engine::Text> collectText_;

@@ -45,50 +45,50 @@ engine::Vec2 centreOf(const engine::Node& node) {
 }  // namespace
 
 void HudTransformButtons::init() {
-    changeGodBtn = hud_.requiredWidget<engine::Button>("ButtonBianShen");
-    BianShen_bg = hud_.requiredWidget<engine::Widget>("BianShen_bg");
-    changeGodBtn->addClickEventListener([this](engine::Widget*) { ChangeGod(); });
-    changeGodBtn->setScale(kChangeGodScale);
-    BianShen_bg->setScale(kChangeGodScale);
-    changeGodSkillSlot = SlotSkill::create(changeGodBtn);
-    changeGodBtn->setVisible(false);
-    BianShen_bg->setVisible(false);
-    const auto godCentre = centreOf(*changeGodBtn);
-    effectNode = EffectManage::playUIEffectForEver(changeGodBtn.get(), kChangeGodReadyEffect, godCentre.x, godCentre.y,
+    changeGod_ = hud_.requiredWidget<engine::Button>("ButtonBianShen");
+    changeGodBg_ = hud_.requiredWidget<engine::Widget>("BianShen_bg");
+    changeGod_->addClickEventListener([this](engine::Widget*) { ChangeGod(); });
+    changeGod_->setScale(kChangeGodScale);
+    changeGodBg_->setScale(kChangeGodScale);
+    changeGodSlot_ = SlotSkill::create(changeGod_);
+    changeGod_->setVisible(false);
+    changeGodBg_->setVisible(false);
+    const auto godCentre = centreOf(*changeGod_);
+    effectNode = EffectManage::playUIEffectForEver(changeGod_.get(), kChangeGodReadyEffect, godCentre.x, godCentre.y,
                                                    2, {}, true);
     if (effectNode) effectNode->setVisible(false);
 
-    uniteSkillBtn = hud_.requiredWidget<engine::Button>("ButtonSkill5");
-    uniteSkillBtn->setVisible(false);
-    const auto uniteCentre = centreOf(*uniteSkillBtn);
-    uniteEffect_ = EffectManage::playUIEffectForEver(uniteSkillBtn.get(), kUniteEffect, uniteCentre.x, uniteCentre.y,
+    unite_ = hud_.requiredWidget<engine::Button>("ButtonSkill5");
+    unite_->setVisible(false);
+    const auto uniteCentre = centreOf(*unite_);
+    uniteEffect_ = EffectManage::playUIEffectForEver(unite_.get(), kUniteEffect, uniteCentre.x, uniteCentre.y,
                                                      99, {}, true);
-    uniteSkillId = 0;
+    uniteSkillId_ = 0;
     uniteSkillTime = &hud_.createTimer();
-    uniteSkillBtn->addClickEventListener([this](engine::Widget*) { onUniteTap(); });
+    unite_->addClickEventListener([this](engine::Widget*) { onUniteTap(); });
 }
 
 void HudTransformButtons::destroy() {
-    if (changeGodSkillSlot) changeGodSkillSlot->destroy();
-    changeGodSkillSlot.reset();
+    if (changeGodSlot_) changeGodSlot_->destroy();
+    changeGodSlot_.reset();
     endUniteSkill();
 }
 
 // ---- change god ----
 
 void HudTransformButtons::updateShenBianBtn() {
-    if (!changeGodBtn) return;
+    if (!changeGod_) return;
     const bool shown =
         GameSysModel::instance().isSysEnabled(SystemIDS::siShenBian) && ShenBianModel::instance().getShenBianId() > 0;
-    changeGodBtn->setVisible(shown);
-    BianShen_bg->setVisible(shown);
+    changeGod_->setVisible(shown);
+    changeGodBg_->setVisible(shown);
     if (!shown) return;
     const int skillId = ShenBianModel::instance().getShenBianSkillId().value_or(kDefaultShenBianSkill);
-    changeGodBtn->loadTextureNormal("icon/skill/" + std::to_string(skillId) + ".png");
+    changeGod_->loadTextureNormal("icon/skill/" + std::to_string(skillId) + ".png");
 }
 
 void HudTransformButtons::ChangeGod() {
-    if (!changeGodSkillSlot || changeGodSkillSlot->isCD()) return;
+    if (!changeGodSlot_ || changeGodSlot_->isCD()) return;
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero || hero->isDoingRideAction()) return;
     const auto skillId = ShenBianModel::instance().getShenBianSkillId();
@@ -104,16 +104,16 @@ void HudTransformButtons::autoChangeGod() {
 
 void HudTransformButtons::updateChangeGobBtnCD(int transformId) {
     record().changeGodBtnCD = transformId;
-    if (!changeGodSkillSlot) return;
+    if (!changeGodSlot_) return;
     if (effectNode) effectNode->setVisible(false);
     const auto skillId = ShenBianConfig::getSkillIdByTransId(transformId);
     const auto& skills = SkillModel::instance();
     const double cd = (skillId ? skills.getShenBianSkillCD(*skillId) : std::nullopt).value_or(kDefaultShenBianCD);
     const double max = (skillId ? skills.getShenBianSkillMaxCD(*skillId) : std::nullopt).value_or(kDefaultShenBianCD);
     const int percent = max > 0.0 ? static_cast<int>(std::floor(cd / max * 100.0)) : 100;
-    if (changeGodSkillSlot->isCD()) return;
+    if (changeGodSlot_->isCD()) return;
     std::weak_ptr<CsbFileEffect> ready = effectNode;
-    changeGodSkillSlot->play_skill_cd_animation(cd, percent, std::nullopt, [ready] {
+    changeGodSlot_->play_skill_cd_animation(cd, percent, std::nullopt, [ready] {
         if (auto effect = ready.lock()) effect->setVisible(true);
     });
 }
@@ -121,26 +121,26 @@ void HudTransformButtons::updateChangeGobBtnCD(int transformId) {
 // ---- unite skill ----
 
 void HudTransformButtons::flushUniteSkill(int skillId, std::int64_t endTime) {
-    if (!uniteSkillBtn) return;
+    if (!unite_) return;
     uniteSkillTime->stop();
     uniteSkillTime->start(kUniteWatchSeconds, [this, endTime](float) {
         if (GameModel::instance().getServerTimeStamp() >= static_cast<double>(endTime)) endUniteSkill();
     });
-    uniteSkillId = skillId;
-    uniteSkillBtn->loadTextureNormal(SkillConfig::get_skill_icon(skillId));
-    uniteSkillBtn->setVisible(true);
+    uniteSkillId_ = skillId;
+    unite_->loadTextureNormal(SkillConfig::get_skill_icon(skillId));
+    unite_->setVisible(true);
 }
 
 void HudTransformButtons::endUniteSkill() {
     if (uniteSkillTime) uniteSkillTime->stop();
-    if (uniteSkillBtn) uniteSkillBtn->setVisible(false);
+    if (unite_) unite_->setVisible(false);
 }
 
 void HudTransformButtons::onUniteTap() {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
     auto& entities = EntityManager::instance();
-    const SkillConfig::Record* record = SkillConfig::loadSkillConfig(uniteSkillId);
+    const SkillConfig::Record* record = SkillConfig::loadSkillConfig(uniteSkillId_);
     const auto conds = record ? SkillConfig::checkConds(*record) : SkillConfig::CastConds{};
     auto target = hero->getTarget();
     if (target && !hero->canAttackTarget(target.get())) target.reset();
@@ -161,7 +161,7 @@ void HudTransformButtons::onUniteTap() {
     }
     if (!at) return;
     const auto map = SceneManager::instance().GLPosToMapPos(at->x, at->y);
-    SkillModel::requestUseSkill(uniteSkillId, handle, static_cast<int>(map.x), static_cast<int>(map.y),
+    SkillModel::requestUseSkill(uniteSkillId_, handle, static_cast<int>(map.x), static_cast<int>(map.y),
                                 hero->getDir().value_or(0));
     endUniteSkill();
 }

@@ -34,15 +34,22 @@ public:
     // The unite skill's tap.
     void onUniteTap();
 
-    std::shared_ptr<engine::Button> changeGodBtn;
-    engine::WidgetPtr BianShen_bg;
-    std::shared_ptr<SlotSkill> changeGodSkillSlot;
-    std::shared_ptr<CsbFileEffect> effectNode;
-    std::shared_ptr<engine::Button> uniteSkillBtn;
-    int uniteSkillId = 0;
-    // The unite skill's end watch; idle while the button is hidden.
-    Timer* uniteSkillTime = nullptr;
+    // The change-god button with its backdrop and sweep; the unite skill's
+    // button and the skill it offers.
+    const std::shared_ptr<engine::Button>& changeGodButton() const { return changeGod_; }
+    const engine::WidgetPtr& changeGodBackground() const { return changeGodBg_; }
+    const std::shared_ptr<SlotSkill>& changeGodSlot() const { return changeGodSlot_; }
+    const std::shared_ptr<engine::Button>& uniteSkillButton() const { return unite_; }
+    int uniteSkillId() const { return uniteSkillId_; }
 
 private:
+    std::shared_ptr<engine::Button> changeGod_;
+    engine::WidgetPtr changeGodBg_;
+    std::shared_ptr<SlotSkill> changeGodSlot_;
+    std::shared_ptr<CsbFileEffect> effectNode;
+    std::shared_ptr<engine::Button> unite_;
+    int uniteSkillId_ = 0;
+    // The unite skill's end watch; idle while the button is hidden.
+    Timer* uniteSkillTime = nullptr;
     std::shared_ptr<CsbFileEffect> uniteEffect_;
 };

@@ -55,11 +55,11 @@ void HudTreasureButtons::initFabaoControls() {
     angerBarBG = hud_.requiredWidget<engine::Widget>("Button_2");
     angerBarBG->setVisible(false);
 
-    fabaoSkillPanel = hud_.requiredWidget<engine::Widget>("Panel_fabaoskill");
+    fabaoPanel_ = hud_.requiredWidget<engine::Widget>("Panel_fabaoskill");
     for (int i = 1; i <= kFabaoButtons; ++i) {
         auto button = hud_.requiredWidget<engine::Button>("Button_fabao" + std::to_string(i));
         const auto k = static_cast<std::size_t>(i - 1);
-        btnFabaoSkills[k] = SlotSkill::create(button);
+        fabaoSlots_[k] = SlotSkill::create(button);
         fabaoHolds_[k] = &hud_.createCallback();
         button->addTouchEventListener(
             [this, i](engine::Widget*, TouchType type) { onFabaoTouch(i, static_cast<int>(type)); });
@@ -70,16 +70,16 @@ void HudTreasureButtons::initFabaoControls() {
                            ? engine::Sprite::createWithSpriteFrameName(kAngerFrame)
                            : engine::Sprite::create(kAngerFrame);
     if (!angerSprite) angerSprite = engine::Sprite::create();
-    angerBar = engine::ProgressTimer::create(angerSprite);
-    angerBar->setType(engine::ProgressTimer::Type::Radial);
-    angerBar->setPercentage(0.0f);
-    angerBar->setAnchorPoint({0.5f, 0.5f});
-    angerBar->setPosition(centreOf(*btnFabaoSkill));
-    btnFabaoSkill->addChild(angerBar);
+    angerBar_ = engine::ProgressTimer::create(angerSprite);
+    angerBar_->setType(engine::ProgressTimer::Type::Radial);
+    angerBar_->setPercentage(0.0f);
+    angerBar_->setAnchorPoint({0.5f, 0.5f});
+    angerBar_->setPosition(centreOf(*btnFabaoSkill));
+    btnFabaoSkill->addChild(angerBar_);
 }
 
 void HudTreasureButtons::destroy() {
-    for (auto& slot : btnFabaoSkills) {
+    for (auto& slot : fabaoSlots_) {
         if (slot) slot->destroy();
         slot.reset();
     }
@@ -92,7 +92,7 @@ void HudTreasureButtons::destroy() {
 
 std::shared_ptr<engine::Button> HudTreasureButtons::fabaoButton(int i) const {
     if (i < 1 || i > kFabaoButtons) return nullptr;
-    const auto& slot = btnFabaoSkills[static_cast<std::size_t>(i - 1)];
+    const auto& slot = fabaoSlots_[static_cast<std::size_t>(i - 1)];
     return slot ? slot->btn : nullptr;
 }
 
@@ -110,7 +110,7 @@ bool HudTreasureButtons::isFabaoHoldPending(int i) const {
 // ---- treasure buttons and the formation panel ----
 
 void HudTreasureButtons::showFabaoPanel() {
-    fabaoSkillPanel->setVisible(true);
+    fabaoPanel_->setVisible(true);
     Instruction::instance().handleUIComponentClick(kGuideFaBaoTow);
 }
 
@@ -124,23 +124,23 @@ void HudTreasureButtons::chooseFabao(int entry) {
 void HudTreasureButtons::onFabaoTouch(int i, int type) {
     Callback* hold = fabaoHolds_[static_cast<std::size_t>(i - 1)];
     if (i == 1 && is(type, TouchType::Began)) {
-        if (!fabaoSkillPanel->isVisible()) hold->start(kFabaoHoldSeconds, [this](float) { showFabaoPanel(); });
+        if (!fabaoPanel_->isVisible()) hold->start(kFabaoHoldSeconds, [this](float) { showFabaoPanel(); });
         return;
     }
     if (!is(type, TouchType::Ended)) return;
     Instruction::instance().doAngerSkill();
     if (i != 1) {
-        if (!fabaoSkillPanel->isVisible()) return;
+        if (!fabaoPanel_->isVisible()) return;
         fabaoPanelHeld_ = false;
         chooseFabao(i);
-        fabaoSkillPanel->setVisible(false);
+        fabaoPanel_->setVisible(false);
         return;
     }
     if (fabaoPanelHeld_) {
         fabaoPanelHeld_ = false;
-        fabaoSkillPanel->setVisible(false);
+        fabaoPanel_->setVisible(false);
         hold->cancel();
-    } else if (!fabaoSkillPanel->isVisible()) {
+    } else if (!fabaoPanel_->isVisible()) {
         hold->cancel();
         auto hero = EntityManager::instance().get_player_avatar();
         const auto skillId = FabaoModel::instance().getMajorSkillId();
@@ -152,7 +152,7 @@ void HudTreasureButtons::onFabaoTouch(int i, int type) {
 }
 
 void HudTreasureButtons::updateFabaoSkill(const std::vector<FabaoModel::FazhenData>& list) {
-    if (!fabaoSkillPanel) return;
+    if (!fabaoPanel_) return;
     const bool inSectScene = GuildModel::instance().isInGuildScene();
     for (int i = 1; i <= kFabaoButtons; ++i) {
         auto button = fabaoButton(i);
@@ -171,7 +171,7 @@ void HudTreasureButtons::updateFabaoSkill(const std::vector<FabaoModel::FazhenDa
         }
         if (!inSectScene) button->setVisible(true);
     }
-    if (list.empty()) fabaoSkillPanel->setVisible(false);
+    if (list.empty()) fabaoPanel_->setVisible(false);
 }
 
 void HudTreasureButtons::forgetFabaoSkill(int skillId) {
@@ -185,38 +185,38 @@ void HudTreasureButtons::forgetFabaoSkill(int skillId) {
 
 void HudTreasureButtons::updateAngerValue(std::int64_t value) {
     record().anger = value;
-    if (!angerBar) return;
-    angerBar->setPercentage(static_cast<float>(std::clamp<std::int64_t>(value, 0, 100)));
+    if (!angerBar_) return;
+    angerBar_->setPercentage(static_cast<float>(std::clamp<std::int64_t>(value, 0, 100)));
     if (value < 100) {
-        if (angerEffectCsb) angerEffectCsb->setVisible(false);
+        if (angerEffect_) angerEffect_->setVisible(false);
         return;
     }
-    if (!angerEffectCsb) {
-        const auto centre = centreOf(*angerBar);
-        angerEffectCsb = EffectManage::play_csb_effect_forever(kAngerEffect, angerBar.get(), centre.x, centre.y,
+    if (!angerEffect_) {
+        const auto centre = centreOf(*angerBar_);
+        angerEffect_ = EffectManage::play_csb_effect_forever(kAngerEffect, angerBar_.get(), centre.x, centre.y,
                                                                kAngerEffectTimeline);
-        if (angerEffectCsb) {
-            if (const auto& sprite = angerEffectCsb->getSprite())
+        if (angerEffect_) {
+            if (const auto& sprite = angerEffect_->getSprite())
                 sprite->setBlendMode(engine::BlendMode::AdditiveByDestinationAlpha);
         }
     }
-    if (angerEffectCsb) angerEffectCsb->setVisible(true);
+    if (angerEffect_) angerEffect_->setVisible(true);
 }
 
 void HudTreasureButtons::clickFabaoSkillPanelInstruction() {
-    if (fabaoSkillPanel && !fabaoSkillPanel->isVisible()) showFabaoPanel();
+    if (fabaoPanel_ && !fabaoPanel_->isVisible()) showFabaoPanel();
 }
 
 void HudTreasureButtons::clickChangeFabaoSkillInstruction() {
-    if (!fabaoSkillPanel || !fabaoSkillPanel->isVisible()) return;
+    if (!fabaoPanel_ || !fabaoPanel_->isVisible()) return;
     chooseFabao(2);
-    fabaoSkillPanel->setVisible(false);
+    fabaoPanel_->setVisible(false);
 }
 
 void HudTreasureButtons::setSkillPanelVisible(bool flag) {
-    if (!fabaoSkillPanel) return;
+    if (!fabaoPanel_) return;
     setShown(hud_.seekWidgetByName("SkillPanel"), flag);
-    fabaoSkillPanel->setVisible(false);
+    fabaoPanel_->setVisible(false);
     const auto& slots = FabaoModel::instance().getFazhenList();
     const bool anyTreasure = std::any_of(slots.begin(), slots.end(), [](const auto& s) { return s.index != 0; });
     btnFabaoSkill->setVisible(flag && anyTreasure);

@@ -49,12 +49,12 @@ public:
     // The 1 s hold of treasure button i (1 to 3) is pending.
     bool isFabaoHoldPending(int i) const;
 
-    engine::WidgetPtr angerBarBG;
-    engine::WidgetPtr fabaoSkillPanel;
-    std::array<std::shared_ptr<SlotSkill>, kFabaoButtons> btnFabaoSkills{};
-    std::shared_ptr<engine::Button> btnFabaoSkill;
-    std::shared_ptr<engine::ProgressTimer> angerBar;
-    std::shared_ptr<CsbFileEffect> angerEffectCsb;
+    // The formation panel, the slots of the treasure buttons, the anger
+    // gauge and its full-gauge effect (none until the gauge first fills).
+    const engine::WidgetPtr& fabaoSkillPanel() const { return fabaoPanel_; }
+    const std::array<std::shared_ptr<SlotSkill>, kFabaoButtons>& fabaoSlots() const { return fabaoSlots_; }
+    const std::shared_ptr<engine::ProgressTimer>& angerBar() const { return angerBar_; }
+    const std::shared_ptr<CsbFileEffect>& angerEffect() const { return angerEffect_; }
 
 private:
     void onFabaoTouch(int i, int type);
@@ -62,6 +62,12 @@ private:
     void showFabaoPanel();
     std::shared_ptr<engine::Button> fabaoButton(int i) const;
 
+    engine::WidgetPtr angerBarBG;
+    engine::WidgetPtr fabaoPanel_;
+    std::array<std::shared_ptr<SlotSkill>, kFabaoButtons> fabaoSlots_{};
+    std::shared_ptr<engine::Button> btnFabaoSkill;
+    std::shared_ptr<engine::ProgressTimer> angerBar_;
+    std::shared_ptr<CsbFileEffect> angerEffect_;
     bool fabaoPanelHeld_ = false;
     // The 1 s hold of each treasure button, owned by the window (its end
     // stops them; destroy cancels them first).

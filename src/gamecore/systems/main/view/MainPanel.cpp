@@ -87,32 +87,7 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
              .skills = std::make_unique<HudSkillButtons>(*this),
              .fight = std::make_unique<HudFightModes>(*this),
              .treasure = std::make_unique<HudTreasureButtons>(*this),
-             .transform = std::make_unique<HudTransformButtons>(*this)},
-      showingSystemTipEffect(parts_.sysOpen->showingSystemTipEffect),
-      showingBossPanel(parts_.bosses->showingBossPanel),
-      _taskminiwin(parts_.task->_taskminiwin),
-      bossStatisticsPanel(parts_.task->bossStatisticsPanel),
-      fyysAwardList(parts_.bosses->fyysAwardList),
-      targetPanel(parts_.bosses->targetPanel),
-      fabaoSkillPanel(parts_.treasure->fabaoSkillPanel),
-      BianShen_bg(parts_.transform->BianShen_bg),
-      btnNormalAttack(parts_.skills->btnNormalAttack),
-      jumpBtn(parts_.skills->jumpBtn),
-      changeBtn(parts_.skills->changeBtn),
-      rideBtn(parts_.skills->rideBtn),
-      manualFightBtn(parts_.fight->manualFightBtn),
-      autoFightBtn(parts_.fight->autoFightBtn),
-      changeGodBtn(parts_.transform->changeGodBtn),
-      uniteSkillBtn(parts_.transform->uniteSkillBtn),
-      skillPosTable(parts_.skills->skillPosTable),
-      slotSkillTables(parts_.skills->slotSkillTables),
-      btnFabaoSkills(parts_.treasure->btnFabaoSkills),
-      slotJumpSkill(parts_.skills->slotJumpSkill),
-      changeGodSkillSlot(parts_.transform->changeGodSkillSlot),
-      autoFightEffect(parts_.fight->autoFightEffect),
-      angerBar(parts_.treasure->angerBar),
-      angerEffectCsb(parts_.treasure->angerEffectCsb),
-      uniteSkillId(parts_.transform->uniteSkillId) {
+             .transform = std::make_unique<HudTransformButtons>(*this)} {
     // 1-2: the frame fields start as declared; the regions come from the layout.
     initFrameWidgets();
     // 3: the two fight-mode buttons.
@@ -160,18 +135,12 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
 
 MainPanel::~MainPanel() = default;
 
-void MainPanel::registerWindow() {
-    UIManager::instance().registerWindow<MainPanel>(kWindowName, kLayoutPath, WINDOW_TYPE::MAIN);
-}
-
 std::shared_ptr<MainPanel> MainPanel::find() {
     return std::dynamic_pointer_cast<MainPanel>(UIManager::instance().find_window(kWindowName));
 }
 
 void MainPanel::open() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
-    ui.showWindow(kWindowName);
+    UIManager::instance().showWindow(kWindowName);
 }
 
 void MainPanel::close() {
@@ -180,7 +149,7 @@ void MainPanel::close() {
 
 Joystick* MainPanel::findJoystick() {
     auto hud = find();
-    return hud ? hud->joystick : nullptr;
+    return hud ? hud->parts_.skills->joystick() : nullptr;
 }
 
 // ---- construction ----
@@ -262,7 +231,7 @@ void MainPanel::resetSomeThing() {
         regions_.collectPanel->setVisible(true);
         GetXianqipuBtn()->setVisible(false);
     }
-    userHead->setTouchEnabled(true);
+    parts_.hero->headButton()->setTouchEnabled(true);
     parts_.fight->manualFight();
     setVisible("FBStatisticsNode", false);
     updateSnowmanBossPanel(false);
@@ -304,9 +273,10 @@ std::optional<GuideComponent> MainPanel::find_component(int id) const {
             const engine::Vec2 at = button->getPosition();
             return GuideComponent{button, {at.x - 40.0f, at.y + 40.0f}};
         }
-        case kAutoFightBtn:
-            return GuideComponent{manualFightBtn,
-                                  regions_.skillPanel->convertToWorldSpace(manualFightBtn->getPosition())};
+        case kAutoFightBtn: {
+            const auto& button = parts_.fight->manualFightButton();
+            return GuideComponent{button, regions_.skillPanel->convertToWorldSpace(button->getPosition())};
+        }
         case kYmlsBtn: {
             auto button = seekWidgetByName("ymlsBtn");
             if (!button) return std::nullopt;

@@ -2,15 +2,15 @@
 // game state. MainPanel is the frame: it builds the HUD in its fixed order, owns the parts (HudPart.h: each
 // with its own state and a reference back to the frame) and keeps the layouts, the frame fields, the guide's
 // lookups, the left panel's team page (it is that panel's TeamTabPage) and what destruction releases. The
-// names callers use stay here and forward into the parts, which document them; a new region goes into a
-// part. Class-level operations do nothing without an open HUD.
+// names callers use stay here and forward into the parts, which document them; a part's widgets are read
+// through the part (hud.skillButtons().jumpButton()); a new region goes into a part. Class-level operations
+// do nothing without an open HUD.
 #pragma once
 
 #include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +22,6 @@
 #include "engine/ui/Widget.h"
 #include "gamecore/instruction/InstructionHost.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
-#include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/HudPart.h"
 #include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/main/view/Joystick.h"
@@ -30,14 +29,10 @@
 #include "gamecore/systems/task/view/TaskCollectWin.h"
 #include "gamecore/systems/task/view/TaskMiniWin.h"
 
-class BagSlot;
 class Callback;
-class CsbFileEffect;
 class PlayerAvatar;
-class SlotSkill;
 namespace engine {
 class Button;
-class ProgressTimer;
 }  // namespace engine
 
 class MainPanel : public GUIWindow, public TeamTabPage, public InstructionComponentHost, public InstructionChildHost {
@@ -47,7 +42,7 @@ class MainPanel : public GUIWindow, public TeamTabPage, public InstructionCompon
 
 public:
     static constexpr const char* kWindowName = "mainWin";
-    static constexpr const char* kLayoutPath = "main/mainWin";
+    static constexpr const char* kLayout = "main/mainWin";
     // The dungeon HUD's battle panel, opened with the dungeon layout.
     static constexpr const char* kBattleInfoWindow = "battleInfoNode";
     static constexpr const char* kSettingWindow = "settingWin";
@@ -63,11 +58,10 @@ public:
     MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
     ~MainPanel() override;
-    static void registerWindow();
     // The HUD while it exists (also while hidden), else nothing.
     static std::shared_ptr<MainPanel> find();
     static bool isOpen() { return find() != nullptr; }
-    // Opens the HUD (registering it when needed) and closes it; for the tools and the tests.
+    // Opens and closes the HUD; for the tools and the tests.
     static void open();
     static void close();
     static Joystick* findJoystick();
@@ -80,8 +74,6 @@ public:
     int sex = 0, iconId = 0;
     std::optional<bool> sysOpenFinish;
     std::optional<int> isCompleteCollect;
-    std::shared_ptr<engine::Button> userHead;
-    Joystick* joystick = nullptr;
     // ---- layouts and the guide: dungeon (showSkillPanel opens "battleInfoNode"), field ----
     static void showSkillPanel();
     void showSkill();
@@ -222,22 +214,15 @@ public:
     void updateShenBianBtn();
     static void updateChangeGobBtnCD(int transformId);
     void flushUniteSkill(int skillId, std::int64_t endTime);
-    // ---- the parts' widgets and values under the names callers read ----
-    bool &showingSystemTipEffect, &showingBossPanel;
-    std::unique_ptr<TaskMiniWin>& _taskminiwin;
-    std::unique_ptr<BossStatisticsPanel>& bossStatisticsPanel;
-    std::map<int, std::shared_ptr<BagSlot>>& fyysAwardList;
-    engine::WidgetPtr &targetPanel, &fabaoSkillPanel, &BianShen_bg;
-    std::shared_ptr<engine::Button>&btnNormalAttack, &jumpBtn, &changeBtn, &rideBtn, &manualFightBtn, &autoFightBtn,
-        &changeGodBtn, &uniteSkillBtn;
-    std::array<engine::Vec2, SKILL_NUM>& skillPosTable;
-    std::array<std::shared_ptr<SlotSkill>, SKILL_NUM>& slotSkillTables;
-    std::array<std::shared_ptr<SlotSkill>, 3>& btnFabaoSkills;
-    std::shared_ptr<SlotSkill>&slotJumpSkill, &changeGodSkillSlot;
-    engine::Node*& autoFightEffect;
-    std::shared_ptr<engine::ProgressTimer>& angerBar;
-    std::shared_ptr<CsbFileEffect>& angerEffectCsb;
-    int& uniteSkillId;
+    // ---- the parts, whose accessors give their widgets (a rebuilt widget is read afresh) ----
+    HudHeroPanel& heroPanel() const { return *parts_.hero; }
+    HudSysOpen& sysOpen() const { return *parts_.sysOpen; }
+    HudTaskPanel& taskPanel() const { return *parts_.task; }
+    HudBossPanels& bossPanels() const { return *parts_.bosses; }
+    HudSkillButtons& skillButtons() const { return *parts_.skills; }
+    HudFightModes& fightModes() const { return *parts_.fight; }
+    HudTreasureButtons& treasureButtons() const { return *parts_.treasure; }
+    HudTransformButtons& transformButtons() const { return *parts_.transform; }
     using Shown = HudShown;
     static Shown shown();
 

@@ -31,13 +31,7 @@ PkModeWin::PkModeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     }
 }
 
-void PkModeWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<PkModeWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 void PkModeWin::open(int tag) {
-    registerIfAbsent();
     if (auto win = UIManager::instance().showWindowAs<PkModeWin>(kWindowName)) win->updateTag(tag);
 }
 

@@ -37,7 +37,6 @@ public:
     PkModeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
 
-    static void registerIfAbsent();
     // Opens the window with the mode button of that tag marked (opened by
     // name, an int parameter is the tag to mark).
     static void open(int tag);

@@ -38,13 +38,7 @@ SkillOpenWin::SkillOpenWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     skillTimer_ = &createCallback();
 }
 
-void SkillOpenWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<SkillOpenWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 void SkillOpenWin::openWindow() {
-    registerIfAbsent();
     if (auto win = UIManager::instance().showWindowAs<SkillOpenWin>(kWindowName)) win->showSkill();
 }
 

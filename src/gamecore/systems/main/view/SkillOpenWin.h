@@ -38,7 +38,6 @@ public:
     SkillOpenWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
 
-    static void registerIfAbsent();
     // A newly learnt skill of slot `slot` (1 to 4): queued; the window opens
     // at once when no show is in progress. Other slot numbers are ignored.
     static void openBySkill(int slot);

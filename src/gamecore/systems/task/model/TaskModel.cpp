@@ -1,6 +1,5 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/Log.h"
@@ -23,7 +22,8 @@
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/task/view/TaskWindows.h"
+#include "gamecore/systems/task/view/TaskDailyWin.h"
+#include "gamecore/systems/task/view/TaskWeeklyWin.h"
 #include "native/storage/Preferences.h"
 
 namespace {
@@ -47,17 +47,6 @@ TaskModel& TaskModel::instance() {
     return model;
 }
 
-TaskModel::Task TaskModel::makeItem(int taskId, std::vector<std::int32_t> progress) {
-    Task item;
-    item.taskId = taskId;
-    item.progress = std::move(progress);
-    if (const TaskRecord* record = TaskConfig::getConfigById(taskId)) {
-        item.config = *record;
-        item.hasConfig = true;
-    }
-    return item;
-}
-
 // ---- start and reset ----
 
 void TaskModel::requestTasks() {
@@ -69,7 +58,6 @@ void TaskModel::requestDailyTask() {
 }
 
 void TaskModel::init() {
-    taskwindows::registerAll();
     // Every scene load ends in enterScene, which also opens the scene title
     // card outside dungeons.
     listenEnterScene();
@@ -78,95 +66,50 @@ void TaskModel::init() {
 }
 
 void TaskModel::fini() {
-    quests_ = Quests{};
+    book_.clear();
+    waits_.clear();
+    collect_.forgetPanel();
     // The runs: watchdog, teleport plan, pending run, current quest and NPC,
     // the banner.
     resetRun();
 }
 
-bool TaskModel::heroIdle() {
-    if (!quests_.idleStep) return false;
-    // The step may hold the next one.
-    auto step = std::move(quests_.idleStep);
-    quests_.idleStep = nullptr;
-    step();
-    return true;
-}
-
-// ---- lists ----
-
-void TaskModel::removeFirst(std::vector<Task>& list, int taskId) {
-    auto it = std::find_if(list.begin(), list.end(), [taskId](const Task& t) { return t.taskId == taskId; });
-    if (it != list.end()) list.erase(it);
-}
+// ---- the book ----
 
 void TaskModel::setAcceptedTasks(std::vector<Task> tasks) {
-    quests_.accepted = std::move(tasks);
-    if (getJBTask()) quests_.guildTask.reset();
-    for (const auto& item : quests_.accepted) {
-        if (TaskConfig::isMainTask(item.taskId)) {
-            quests_.mainTask = item;
-            break;
-        }
-    }
+    book_.setAccepted(std::move(tasks));
     updateTaskWin();
-    if (quests_.takenTask && getTaskItem(*quests_.takenTask)) doTakenTask(*quests_.takenTask);
+    const auto& taken = waits_.takenQuest();
+    if (taken && getTaskItem(*taken)) doTakenTask(*taken);
 }
 
 void TaskModel::addAcceptedTask(Task item) {
-    removeFirst(quests_.canTake, item.taskId);
     const int taskId = item.taskId;
-    if (TaskConfig::isMainTask(taskId)) {
-        quests_.mainTask = item;
-        quests_.accepted.insert(quests_.accepted.begin(), std::move(item));
-    } else {
-        quests_.accepted.push_back(std::move(item));
-    }
-    if (TaskConfig::isGuildTask(taskId)) quests_.guildTask.reset();
-    if (const Task* added = getTaskItem(taskId)) doNextTask(*added);
+    if (const Task* added = book_.addAccepted(std::move(item))) doNextTask(*added);
     updateTaskWin();
     EventSystem::instance().postEvent("acceptQuest", taskId);
     SoundManager::instance().playEffect(kAcceptSound);
-    if (quests_.takenTask == taskId) doTakenTask(taskId);
-}
-
-void TaskModel::removeAcceptedTask(int taskId) {
-    removeFirst(quests_.accepted, taskId);
-}
-
-const TaskModel::Task* TaskModel::getTaskItem(int taskId) const {
-    for (const auto& item : quests_.accepted) {
-        if (item.taskId == taskId) return &item;
-    }
-    return nullptr;
+    if (waits_.takenQuest() == taskId) doTakenTask(taskId);
 }
 
 void TaskModel::setTaskProgress(int taskId, int index, std::int32_t value) {
-    auto it = std::find_if(quests_.accepted.begin(), quests_.accepted.end(),
-                           [taskId](const Task& t) { return t.taskId == taskId; });
-    if (it == quests_.accepted.end()) return;
-    if (index < 0) return;
-    const auto at = static_cast<std::size_t>(index);
-    // Values up to the index that the server never sent count as 0.
-    if (it->progress.size() <= at) it->progress.resize(at + 1, 0);
-    it->progress[at] = value;
-    const Task item = *it;
+    const Task* changed = book_.setProgress(taskId, index, value);
+    if (!changed) return;
+    const Task item = *changed;
     updateTaskWin(&item);
     if (!isFinish(taskId)) return;
     const bool enterDungeon = !item.config.target.empty() && item.config.target.front().type == kEnterDungeonTarget;
     if (!enterDungeon && SceneManager::instance().get_cur_fuben() <= 0) MainPanel::stopAutoFight();
-    if (item.config.fbid > 0) {
-        onNewerFubenFinish(item.config.fbid);
-        return;
-    }
+    // A story dungeon's quest goes on when the hero leaves the dungeon.
+    if (item.config.fbid > 0) return;
     if (TaskConfig::isDailyTask(taskId)) {
         requestFinishDailyTasks(taskId);
-        dailyFirst_ = true;
+        rings_.markDailyHandIn();
         return;
     }
     if (TaskConfig::isWeeklyTask(taskId)) {
         PacketDispatcher::send_protocol(146, 9, {Value(taskId)});
-        weeklyFirst_ = true;
+        rings_.markWeeklyHandIn();
         return;
     }
     if (item.hasConfig && item.config.comp.type == 0) {
@@ -179,30 +122,11 @@ void TaskModel::setTaskProgress(int taskId, int index, std::int32_t value) {
     }
 }
 
-bool TaskModel::isFinish(int taskId) const {
-    if (TaskConfig::isGuildTask(taskId)) return false;
-    const Task* item = getTaskItem(taskId);
-    if (!item) return false;
-    const auto& targets = item->config.target;
-    if (targets.empty() || item->progress.empty()) return true;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (i >= item->progress.size() || item->progress[i] < targets[i].count) return false;
-    }
-    return true;
-}
-
-bool TaskModel::isTaskMission(int taskId) const {
-    const Task* item = getTaskItem(taskId);
-    if (!item || item->config.target.empty() || item->progress.empty()) return false;
-    return std::any_of(item->config.target.begin(), item->config.target.end(),
-                       [](const TaskTarget& t) { return TaskConfig::isTalkTask(t.type); });
-}
-
 void TaskModel::finishTask(int taskId) {
-    removeAcceptedTask(taskId);
+    book_.removeAccepted(taskId);
     updateTaskWin();
-    run_.runTodoTaskId.reset();
-    stopAutoR_ = EventSystem::instance().postEvent("finishQuest", taskId);
+    run_.setPendingQuest(std::nullopt);
+    rings_.setGuideStopped(EventSystem::instance().postEvent("finishQuest", taskId));
     if (taskId == 1) {
         LoginModel::instance().saveGameDot("dot_do_first_task");
         auto& store = sharedUserDefault();
@@ -216,57 +140,53 @@ void TaskModel::finishTask(int taskId) {
 }
 
 void TaskModel::onQuitTask(int taskId) {
-    removeAcceptedTask(taskId);
+    book_.removeAccepted(taskId);
     updateTaskWin();
 }
 
 void TaskModel::setCanTakeTasks(std::vector<Task> tasks) {
-    quests_.canTake = std::move(tasks);
+    book_.setCanTake(std::move(tasks));
     updateTaskWin();
 }
 
 void TaskModel::addCanTakeTask(std::vector<Task> tasks) {
     for (auto& item : tasks) {
-        if (TaskConfig::isMainTask(item.taskId)) {
-            quests_.mainTask = item;
-            quests_.canTake.insert(quests_.canTake.begin(), item);
-            doNextTask(item);
-        } else {
-            quests_.canTake.push_back(std::move(item));
-        }
+        const bool main = TaskConfig::isMainTask(item.taskId);
+        const Task added = item;
+        book_.addCanTake(std::move(item));
+        if (main) doNextTask(added);
     }
     updateTaskWin();
 }
 
 void TaskModel::removeCanTakeTask(int taskId) {
-    removeFirst(quests_.canTake, taskId);
+    book_.removeCanTake(taskId);
     updateTaskWin();
 }
 
 void TaskModel::setDisableTask(std::optional<Task> task) {
-    quests_.disableTask = std::move(task);
-    if (quests_.disableTask) quests_.mainTask = quests_.disableTask;
+    book_.setDisableTask(std::move(task));
     updateTaskWin();
     activitymodel::instance().checkShowGuildRect();
 }
 
 void TaskModel::deleteDisableTask() {
-    quests_.disableTask.reset();
+    book_.clearDisableTask();
     activitymodel::instance().checkShowGuildRect();
 }
 
 void TaskModel::setZhuanShengDisableTask(std::optional<Task> task) {
-    quests_.zhuanShengDisableTask = std::move(task);
+    book_.setFlyUpDisableTask(std::move(task));
     updateTaskWin();
 }
 
 void TaskModel::updateTaskState(int level) {
-    if (quests_.disableTask) {
-        const Task item = *quests_.disableTask;
+    if (const auto& waiting = book_.disableTask()) {
+        const Task item = *waiting;
         updateTask(item, level);
     }
-    if (quests_.zhuanShengDisableTask) {
-        const Task item = *quests_.zhuanShengDisableTask;
+    if (const auto& waiting = book_.flyUpDisableTask()) {
+        const Task item = *waiting;
         updateTask(item, level);
     }
     EventSystem::instance().postEvent("levelUp", level);
@@ -282,51 +202,21 @@ void TaskModel::updateTask(const Task& item, int level) {
     if (TaskConfig::isMainTask(item.taskId)) {
         deleteDisableTask();
     } else if (TaskConfig::isFeiShengTask(item.taskId)) {
-        deleteZhuanShengDisableTask();
+        book_.clearFlyUpDisableTask();
     }
     addCanTakeTask({item});
 }
 
 // ---- sect quest ----
 
-const TaskModel::Task* TaskModel::getJBTask() const {
-    for (const auto& item : quests_.accepted) {
-        if (TaskConfig::isGuildTask(item.taskId)) return &item;
-    }
-    return nullptr;
-}
-
 void TaskModel::submitJBTask() {
-    const Task* item = getJBTask();
+    const Task* item = book_.jbTask();
     if (!item) return;
-    run_.curTaskId = item->taskId;
-    setCurNpc(item->config.comp.npcId, TaskNPCState::SubmitTask);
+    focus_.setQuest(item->taskId);
+    focus_.setNpc(item->config.comp.npcId, TaskNPCState::SubmitTask);
     if (item->config.comp.npcId && item->config.comp.sceneId) {
         runToDestNpcAndDialog(*item->config.comp.sceneId, *item->config.comp.npcId);
     }
-}
-
-// ---- queries ----
-
-std::optional<int> TaskModel::getTaskState(int taskId) const {
-    if (getTaskItem(taskId)) return isFinish(taskId) ? TaskState::Finished : TaskState::Accepted;
-    for (const auto& item : quests_.canTake) {
-        if (item.taskId == taskId) return TaskState::CanAccpet;
-    }
-    if (quests_.guildTask && TaskConfig::isGuildTask(taskId)) return TaskState::CanAccpet;
-    if (quests_.disableTask && quests_.disableTask->taskId == taskId) return TaskState::CanNotAccpet;
-    if (quests_.zhuanShengDisableTask && quests_.zhuanShengDisableTask->taskId == taskId)
-        return TaskState::CanNotAccpet;
-    return std::nullopt;
-}
-
-bool TaskModel::isHasTask(int taskId) const {
-    if (getTaskItem(taskId)) return true;
-    for (const auto& item : quests_.canTake) {
-        if (item.taskId == taskId) return true;
-    }
-    return (quests_.disableTask && quests_.disableTask->taskId == taskId) ||
-           (quests_.zhuanShengDisableTask && quests_.zhuanShengDisableTask->taskId == taskId);
 }
 
 // ---- rings ----
@@ -339,22 +229,18 @@ void TaskModel::queueDoTask(std::optional<int> taskId, bool clear) {
 }
 
 void TaskModel::setDailyTask(DailyRecord record) {
-    quests_.daily = record;
     auto& ui = UIManager::instance();
-    bool dropped = false;
-    if (record.finishCount >= kDailyRings) {
-        quests_.daily.reset();
-        dropped = true;
+    const bool dropped = !book_.setDaily(record);
+    if (dropped) {
         if (ui.find_window(TaskDailyWin::kWindowName)) ui.hideWindow(TaskDailyWin::kWindowName);
     } else if (auto win = std::dynamic_pointer_cast<TaskDailyWin>(ui.find_window(TaskDailyWin::kWindowName))) {
         win->clearUI();
         win->setData(getTaskItem(record.taskId), record.finishCount);
     }
     updateTaskWin();
-    if (!dailyFirst_) return;
-    dailyFirst_ = false;
-    if (winTaskId_ && TaskConfig::isWeeklyTask(*winTaskId_)) {
-        queueDoTask(winTaskId_, true);
+    if (!rings_.takeDailyHandIn()) return;
+    if (const auto& shown = rings_.windowQuest(); shown && TaskConfig::isWeeklyTask(*shown)) {
+        queueDoTask(shown, true);
         return;
     }
     if (dropped) return;
@@ -363,7 +249,7 @@ void TaskModel::setDailyTask(DailyRecord record) {
         Log::logWarn("TaskModel:setDailyTask: no quest record for ring quest", record.taskId);
         return;
     }
-    winTaskId_ = record.taskId;
+    rings_.setWindowQuest(record.taskId);
     ChatModel::instance().showText("执行第" + std::to_string(record.finishCount + 1) + "环日常任务：" + quest->name);
     queueDoTask(record.taskId, true);
 }
@@ -378,35 +264,29 @@ void TaskModel::requestFinishDailyTasks(int taskId) {
 
 int TaskModel::getDailyState() const {
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siRouine)) return -1;
-    return quests_.daily ? 1 : 2;
-}
-
-int TaskModel::getDailyCount() const {
-    return quests_.daily ? kDailyRings - quests_.daily->finishCount : 0;
+    return book_.daily() ? 1 : 2;
 }
 
 void TaskModel::openDailyWin(int taskId) {
-    taskwindows::registerAll();
     auto win = UIManager::instance().showWindowAs<TaskDailyWin>(TaskDailyWin::kWindowName);
-    if (win) win->setData(getTaskItem(taskId), quests_.daily ? quests_.daily->finishCount : 0);
+    if (win) win->setData(getTaskItem(taskId), book_.daily() ? book_.daily()->finishCount : 0);
 }
 
 bool TaskModel::openDailyWinEx() {
-    if (!quests_.daily) {
+    if (!book_.daily()) {
         Toast::show("日常任务已经完成");
         return false;
     }
-    openDailyWin(quests_.daily->taskId);
+    openDailyWin(book_.daily()->taskId);
     return true;
 }
 
 void TaskModel::setWeeklyTask(WeeklyRecord record) {
-    quests_.weekly = record;
+    book_.setWeekly(record);
     updateTaskWin();
-    if (!weeklyFirst_) return;
-    weeklyFirst_ = false;
-    if (winTaskId_ && TaskConfig::isDailyTask(*winTaskId_)) {
-        queueDoTask(winTaskId_, true);
+    if (!rings_.takeWeeklyHandIn()) return;
+    if (const auto& shown = rings_.windowQuest(); shown && TaskConfig::isDailyTask(*shown)) {
+        queueDoTask(shown, true);
         return;
     }
     const TaskRecord* quest = TaskConfig::getConfigById(record.taskId);
@@ -414,30 +294,24 @@ void TaskModel::setWeeklyTask(WeeklyRecord record) {
         Log::logWarn("TaskModel:setWeeklyTask: no quest record for ring quest", record.taskId);
         return;
     }
-    winTaskId_ = record.taskId;
+    rings_.setWindowQuest(record.taskId);
     ChatModel::instance().showText("执行第" + std::to_string(record.finishCount) + "环周环任务：" + quest->name);
     queueDoTask(record.taskId, true);
 }
 
-int TaskModel::getWeeklyCount() const {
-    const int max = TaskConfig::getMaxLoop();
-    return quests_.weekly ? max - (quests_.weekly->finishCount - 1) : max;
-}
-
 void TaskModel::openWeeklyWin(int taskId) {
-    taskwindows::registerAll();
     auto& frames = engine::SpriteFrameCache::getInstance();
     if (!frames.isSpriteFramesWithFileLoaded(kWeeklySheet)) frames.addSpriteFramesWithFile(kWeeklySheet, kWeeklyTexture);
     auto win = UIManager::instance().showWindowAs<TaskWeeklyWin>(TaskWeeklyWin::kWindowName);
-    if (win) win->setData(getTaskItem(taskId), quests_.weekly ? quests_.weekly->finishCount : 0);
+    if (win) win->setData(getTaskItem(taskId), book_.weekly() ? book_.weekly()->finishCount : 0);
 }
 
 bool TaskModel::openWeeklyEx() {
-    if (!quests_.weekly) {
+    if (!book_.weekly()) {
         Toast::show("周环任务已经完成");
         return false;
     }
-    openWeeklyWin(quests_.weekly->taskId);
+    openWeeklyWin(book_.weekly()->taskId);
     return true;
 }
 

@@ -1,17 +1,14 @@
-// The quest model's story dungeons: entering the dungeon a quest names
-// ((179, 28)), the talk, run and fight after its scene has loaded, going on
-// with the quest after leaving it, and leaving on request ((179, 29)). Neither
-// message has a catalogue encoder: both are written here on a packet.
+// The quest model's story dungeons: the show, talk, run and fight after the
+// scene of the dungeon a quest asked for has loaded, and going on with the
+// quest after leaving it. The requests are the dungeon part's (QuestDungeon.h).
 #include "common/Log.h"
 #include "gamecore/ai/heroAI/HeroAutoFightAI.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/instruction/Instruction.h"
-#include "gamecore/net/NetManager.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/fuben/view/FbNameLayer.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
-#include "native/net/NetPacket.h"
 
 namespace {
 
@@ -26,34 +23,9 @@ void autoFightOnHud() {
 
 }  // namespace
 
-void TaskModel::doNewerFubenTask(int /*taskId*/, int fbid) {
-    curFbid_ = fbid;
-    requestEnter(fbid);
-}
-
-void TaskModel::requestEnter(int fbid) {
-    Log::logInfo("179.28 请求进入剧情副本");
-    if (fbid < 0 || fbid > 0xFFFF) {
-        Log::logError("TaskModel:requestEnter: dungeon id", fbid, "does not fit the message; not sent");
-        return;
-    }
-    auto& net = NetManager::instance();
-    auto packet = net.get_NetPacket(179, 28);
-    if (!packet) return;
-    packet->writeWord(static_cast<std::uint16_t>(fbid));
-    net.send_packet(*packet);
-}
-
-void TaskModel::requestQuit() {
-    Log::logInfo("179.29 请求离开剧情副本");
-    auto& net = NetManager::instance();
-    if (auto packet = net.get_NetPacket(179, 29)) net.send_packet(*packet);
-    fbWaveDelayTimes_.reset();
-}
-
 void TaskModel::EnterFuben(int fbid) {
-    if (curFbid_ && fbid == *curFbid_) {
-        const std::optional<int> taskId = run_.curTaskId;
+    if (const auto asked = dungeon_.current(); asked && fbid == *asked) {
+        const std::optional<int> taskId = focus_.quest();
         const QuestFubenRow* row = TaskConfig::getQuestFuben(fbid);
         if (!row) Log::logWarn("TaskModel:EnterFuben: no story dungeon row for", fbid);
         // The fight step: auto-fight locked on the quest's first target.
@@ -88,19 +60,19 @@ void TaskModel::EnterFuben(int fbid) {
         // The AI stops first, so a talk without lines, which starts its run
         // at once, is not stopped again straight away.
         stopAI();
-        if (row) fbWaveDelayTimes_ = row->delayTimes;
-        if (hasBossEnter(fbid)) {
-            doBossEnter(std::nullopt, talk, fbid);
+        if (row) dungeon_.setWaveDelay(row->delayTimes);
+        if (BossEnterShow::has(fbid)) {
+            bossShow_.play(std::nullopt, talk, fbid);
         } else {
             talk();
         }
-    } else if (curFbid_) {
-        const int left = *curFbid_;
+    } else if (dungeon_.current()) {
+        const int left = *dungeon_.current();
         if (endsWithoutContinuing(left)) {
-            curFbid_.reset();
+            dungeon_.forget();
         } else {
-            doTask(run_.curTaskId);
-            curFbid_.reset();
+            doTask(focus_.quest());
+            dungeon_.forget();
         }
     }
     // Every dungeon shows its name, also one no quest asked for.

@@ -132,7 +132,6 @@ void taskcc::onWeeklyAward(const ProtocolArgs& args) {
     }
     const std::int32_t index = packet.readInt();
     model().setWeeklyAwardIndex(index);
-    TaskWeeklyAward::registerWindow();
     UIManager::instance().showWindow(TaskWeeklyAward::kWindowName, static_cast<int>(index));
 }
 

@@ -8,12 +8,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ProtocolArgs.h"
+#include "outside/StandInCalls.h"
 
 class taskcc : public ModelSingleton<taskcc> {
 public:
@@ -25,14 +24,19 @@ public:
     // Sends (146, 9), the weekly hand-in, with the quest id.
     static void reqFinishWeeklyTask(int taskId);
 
-    // Asks to talk to the NPC of that handle with the text. The talk requests
-    // come with the NPC talks: until then the request is kept (the last one)
-    // and nothing is sent.
-    void req_talk_to_npc(std::int64_t handle, std::string text) { lastTalk_ = {handle, std::move(text)}; }
-    const std::optional<std::pair<std::int64_t, std::string>>& lastTalkRequest() const { return lastTalk_; }
-    void fini() { lastTalk_.reset(); }
+    // Asks to talk to the NPC of that handle with the text. No message of the
+    // quest traffic carries such a talk: the call is noted
+    // ("taskcc::req_talk_to_npc handle text", outside/StandInCalls.h) and
+    // nothing is sent.
+    void req_talk_to_npc(std::int64_t handle, const std::string& text) {
+        StandInCalls::note("taskcc::req_talk_to_npc", handle, text);
+    }
 
-    // The handlers (public for the tests that feed packets directly).
+private:
+    friend ModelSingleton;
+    taskcc() = default;
+
+    // The handlers of the messages read field by field.
     static void onAcceptedList(const ProtocolArgs& args);
     static void onCanTakeList(const ProtocolArgs& args);
     static void onCanTakeAdded(const ProtocolArgs& args);
@@ -41,9 +45,4 @@ public:
     static void onWeeklyRecord(const ProtocolArgs& args);
     static void onWeeklyAward(const ProtocolArgs& args);
     static void onCollectState(const ProtocolArgs& args);
-
-private:
-    friend ModelSingleton;
-    taskcc() = default;
-    std::optional<std::pair<std::int64_t, std::string>> lastTalk_;
 };

@@ -64,13 +64,8 @@ void NpcDialog::onClose() {
     UIManager::instance().hide_window(kWindowName);
 }
 
-void NpcDialog::registerWindow() {
-    UIManager::instance().registerWindow<NpcDialog>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 std::shared_ptr<NpcDialog> NpcDialog::open() {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
     ui.hide_window(kWindowName);
     return ui.showWindowAs<NpcDialog>(kWindowName);
 }

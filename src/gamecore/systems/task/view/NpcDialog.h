@@ -62,7 +62,6 @@ public:
     const std::shared_ptr<engine::Button>& button() const { return button_; }
     int taskId() const { return taskId_; }
 
-    static void registerWindow();
     static std::shared_ptr<NpcDialog> open();
 
 private:

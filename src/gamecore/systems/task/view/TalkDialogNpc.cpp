@@ -46,13 +46,8 @@ void TalkDialogNpc::onTap() {
     if (callback) callback();
 }
 
-void TalkDialogNpc::registerWindow() {
-    UIManager::instance().registerWindow<TalkDialogNpc>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 std::shared_ptr<TalkDialogNpc> TalkDialogNpc::open() {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
     ui.hide_window(kWindowName);
     return ui.showWindowAs<TalkDialogNpc>(kWindowName);
 }

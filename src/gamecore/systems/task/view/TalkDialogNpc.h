@@ -53,7 +53,6 @@ public:
     const std::optional<int>& npcId() const { return npcId_; }
     bool isPetLine() const { return pet_; }
 
-    static void registerWindow();
     // Opens the window afresh (closing a shown one) and returns it.
     static std::shared_ptr<TalkDialogNpc> open();
 

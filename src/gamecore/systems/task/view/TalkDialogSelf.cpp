@@ -28,13 +28,8 @@ void TalkDialogSelf::onTap() {
     if (callback) callback();
 }
 
-void TalkDialogSelf::registerWindow() {
-    UIManager::instance().registerWindow<TalkDialogSelf>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 std::shared_ptr<TalkDialogSelf> TalkDialogSelf::open() {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
     ui.hide_window(kWindowName);
     return ui.showWindowAs<TalkDialogSelf>(kWindowName);
 }

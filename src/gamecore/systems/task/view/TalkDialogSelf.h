@@ -25,7 +25,6 @@ public:
     const std::shared_ptr<engine::Text>& nameText() const { return name_; }
     const std::shared_ptr<engine::Text>& contentText() const { return content_; }
 
-    static void registerWindow();
     static std::shared_ptr<TalkDialogSelf> open();
 
 private:

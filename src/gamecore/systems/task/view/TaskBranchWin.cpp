@@ -6,11 +6,6 @@
 #include "common/ui/UIManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 
-void TaskBranchWin::registerWindow() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TaskBranchWin>(kWindowName, kLayout);
-}
-
 void TaskBranchWin::setData(const TaskModel::Task* item) {
     show("支线任务", item, "");
 }

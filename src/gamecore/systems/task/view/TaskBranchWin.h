@@ -13,15 +13,11 @@ public:
 
     static constexpr const char* kWindowName = "taskBranchWin";
 
-    static void registerWindow();
-
     // The accepted item of the branch quest.
     void setData(const TaskModel::Task* item);
 
 protected:
     void onGo() override;
-
-public:
 
 private:
     const char* windowName() const override { return kWindowName; }

@@ -6,11 +6,6 @@
 #include "common/ui/UIManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 
-void TaskDailyWin::registerWindow() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TaskDailyWin>(kWindowName, kLayout);
-}
-
 void TaskDailyWin::setData(const TaskModel::Task* item, int finishedRings) {
     show("日常任务", item,
          "已完成" + std::to_string(finishedRings) + "/" + std::to_string(TaskModel::kDailyRings) + "环");

@@ -13,8 +13,6 @@ public:
 
     static constexpr const char* kWindowName = "taskDailyWin";
 
-    static void registerWindow();
-
     // The accepted item of the ring quest (none when it is not accepted) and
     // the number of finished rings.
     void setData(const TaskModel::Task* item, int finishedRings);

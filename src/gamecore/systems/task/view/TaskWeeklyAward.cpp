@@ -12,11 +12,6 @@ TaskWeeklyAward::TaskWeeklyAward(engine::NodePtr root, WINDOW_TYPE type, engine:
     if (const int* index = std::any_cast<int>(&param)) setData(*index);
 }
 
-void TaskWeeklyAward::registerWindow() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TaskWeeklyAward>(kWindowName, kLayout);
-}
-
 void TaskWeeklyAward::setData(int awardIndex) {
     index_ = awardIndex;
     show("周环奖励", nullptr, "奖励档位：" + std::to_string(awardIndex));

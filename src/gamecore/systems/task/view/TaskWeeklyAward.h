@@ -16,8 +16,6 @@ public:
 
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the award tier"};
 
-    static void registerWindow();
-
     // The award index of the weekly rings.
     void setData(int awardIndex);
     const std::optional<int>& awardIndex() const { return index_; }

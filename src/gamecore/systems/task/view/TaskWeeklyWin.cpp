@@ -6,11 +6,6 @@
 #include "common/ui/UIManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 
-void TaskWeeklyWin::registerWindow() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TaskWeeklyWin>(kWindowName, kLayout);
-}
-
 void TaskWeeklyWin::setData(const TaskModel::Task* item, int currentRing) {
     show("周环任务", item,
          "第" + std::to_string(currentRing) + "/" + std::to_string(TaskModel::getMaxWeeklyCount()) + "环");

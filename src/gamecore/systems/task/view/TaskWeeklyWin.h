@@ -13,8 +13,6 @@ public:
 
     static constexpr const char* kWindowName = "TaskWeeklyWin";
 
-    static void registerWindow();
-
     // The accepted item of the ring quest and the current ring.
     void setData(const TaskModel::Task* item, int currentRing);
 

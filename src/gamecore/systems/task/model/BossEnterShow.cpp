@@ -1,7 +1,5 @@
-// The boss entrance show of four story dungeons: the hero is held, the HUD
-// hidden, the camera pans to the boss, which appears from two shadows,
-// speaks and shakes the screen; its name panel slides in; then the camera
-// comes back, the hero answers and the quest's next step runs.
+#include "gamecore/systems/task/model/BossEnterShow.h"
+
 #include <array>
 #include <memory>
 
@@ -20,7 +18,6 @@
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/task/model/TaskModel.h"
 
 namespace {
 
@@ -58,29 +55,12 @@ constexpr float kStep = 0.5f;
 constexpr float kCameraLift = 120.0f;
 constexpr const char* kStripImage = "nopack/jq/bottom.png";
 
-// The show under way (one at a time).
-struct Show {
-    const BossEnterRow* row = nullptr;
-    std::string bossName;
-    std::function<void()> cb;
-    std::shared_ptr<Timer> timer;
-    int tick = 0;
-    std::shared_ptr<Actor> boss;
-    std::array<std::shared_ptr<Actor>, 2> shadows;
-    engine::NodePtr panel;
-};
-
-std::unique_ptr<Show>& show() {
-    static std::unique_ptr<Show> s;
-    return s;
-}
-
-std::shared_ptr<Actor> figure(const Show& s, float x, float y) {
+std::shared_ptr<Actor> figure(const BossEnterRow& row, const std::string& bossName, float x, float y) {
     auto actor = std::dynamic_pointer_cast<Actor>(EntityManager::instance().createMonsterInScene(EntityConfig::TYPE_MONSTER));
     if (!actor) return nullptr;
-    actor->setName(s.bossName);
-    actor->setModelID(s.row->model);
-    actor->setDir(s.row->facing);
+    actor->setName(bossName);
+    actor->setModelID(row.model);
+    actor->setDir(row.facing);
     actor->setMaxHp(1);
     actor->setHp(1);
     actor->setPos(x, y);
@@ -108,8 +88,25 @@ void heroTalk(const char* text) {
     if (auto hero = EntityManager::instance().get_player_avatar()) hero->talk(text);
 }
 
-void tick() {
-    auto& s = *show();
+}  // namespace
+
+// The show under way.
+struct BossEnterShow::Show {
+    const BossEnterRow* row = nullptr;
+    std::string bossName;
+    std::function<void()> cb;
+    std::shared_ptr<Timer> timer;
+    int tick = 0;
+    std::shared_ptr<Actor> boss;
+    std::array<std::shared_ptr<Actor>, 2> shadows;
+    engine::NodePtr panel;
+};
+
+BossEnterShow::BossEnterShow() = default;
+BossEnterShow::~BossEnterShow() = default;
+
+void BossEnterShow::tick() {
+    auto& s = *show_;
     const auto& row = *s.row;
     auto hero = EntityManager::instance().get_player_avatar();
     auto& camera = SceneCamera::instance();
@@ -123,10 +120,10 @@ void tick() {
                 hero->idle();
             }
             if (heroMap) camera.lookAtMapPos(heroMap->x, heroMap->y - kCameraLift, bossMap.x, bossMap.y - kCameraLift, 0.8f);
-            s.boss = figure(s, row.x, row.y);
+            s.boss = figure(row, s.bossName, row.x, row.y);
             // Map offsets (y down): one shadow at (+x, -y), the other at (-x, +y).
-            s.shadows[0] = figure(s, row.x + row.shadowX, row.y + row.shadowY);
-            s.shadows[1] = figure(s, row.x - row.shadowX, row.y - row.shadowY);
+            s.shadows[0] = figure(row, s.bossName, row.x + row.shadowX, row.y + row.shadowY);
+            s.shadows[1] = figure(row, s.bossName, row.x - row.shadowX, row.y - row.shadowY);
             break;
         }
         case 2:
@@ -151,7 +148,7 @@ void tick() {
             camera.play_screen_jitter(0, 0.5f, 2.0f);
             break;
         case 10:
-            s.panel = TaskModel::instance().showBossPanel(s.bossName, row.fbid);
+            s.panel = showPanel(s.bossName, row.fbid);
             break;
         case 14:
             if (s.panel) s.panel->removeFromParent();
@@ -165,7 +162,7 @@ void tick() {
             UIManager::instance().showWindow(MainPanel::kWindowName);
             if (hero) hero->setCanControl(true);
             // The show ends before its continuation, which may start another.
-            auto done = std::move(show());
+            auto done = std::move(show_);
             done->timer->stop();
             if (done->cb) done->cb();
             break;
@@ -175,19 +172,13 @@ void tick() {
     }
 }
 
-}  // namespace
-
-bool TaskModel::hasBossEnter(int fbid) {
+bool BossEnterShow::has(int fbid) {
     return rowOf(fbid) != nullptr;
 }
 
-bool TaskModel::isBossEnterPlaying() const {
-    return show() != nullptr;
-}
-
-void TaskModel::doBossEnter(std::optional<std::string> bossName, std::function<void()> cb, int fbid) {
+void BossEnterShow::play(std::optional<std::string> bossName, std::function<void()> cb, int fbid) {
     const BossEnterRow* row = rowOf(fbid);
-    if (!row || show()) {
+    if (!row || show_) {
         if (!row) Log::logWarn("TaskModel:doBossEnter: no boss entrance for dungeon", fbid);
         if (cb) cb();
         return;
@@ -198,11 +189,12 @@ void TaskModel::doBossEnter(std::optional<std::string> bossName, std::function<v
     s->bossName = bossName.value_or(row->name);
     s->cb = std::move(cb);
     s->timer = Timer::create();
-    show() = std::move(s);
-    show()->timer->start_with_delay(kStep, [](float) { tick(); }, kStep);
+    show_ = std::move(s);
+    // The show lives in the quest model, which lives as long as the program.
+    show_->timer->start_with_delay(kStep, [this](float) { tick(); }, kStep);
 }
 
-std::shared_ptr<engine::Node> TaskModel::showBossPanel(const std::string& /*bossName*/, int fbid) {
+std::shared_ptr<engine::Node> BossEnterShow::showPanel(const std::string& /*bossName*/, int fbid) {
     engine::Node* root = UIManager::instance().get_ui_root();
     const BossEnterRow* row = rowOf(fbid);
     if (!root || !row) return nullptr;
