@@ -6,7 +6,6 @@
 
 #include <stdexcept>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Button.h"
@@ -56,10 +55,6 @@ class Hall : public Activity {
 protected:
     void SetUp() override {
         Activity::SetUp();
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(ActivityHallWin::kWindowName) || StandInWin::isStandIn(ActivityHallWin::kWindowName)) {
-            ActivityHallWin::registerWindows();
-        }
         // Every feature of the hero's open words but marriage (42) and children (46).
         hero()->setSystemOpenL(0xffffffffLL);
         hero()->setSystemOpenH(0xffffffffLL & ~((1LL << 10) | (1LL << 14)));

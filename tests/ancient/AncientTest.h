@@ -97,11 +97,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        for (auto reg : {&AncientWin::registerIfAbsent, &AncientTip::registerIfAbsent, &AncientLvWin::registerIfAbsent,
-                         &AncientPathWin::registerIfAbsent, &LingXianDanTips::registerIfAbsent,
-                         &ShenXuSkillTips::registerIfAbsent}) {
-            reg();
-        }
         clearState();
     }
     void TearDown() override {

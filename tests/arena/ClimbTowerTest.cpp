@@ -130,7 +130,6 @@ protected:
         settle();
     }
     std::shared_ptr<ClimbTowerWin> openTower(int reached, int swept = 0, int sweepable = 0, int left = 0) {
-        ClimbTowerWin::registerIfAbsent();
         auto win = UIManager::instance().showWindowAs<ClimbTowerWin>(ClimbTowerWin::kWindowName);
         if (win) playerData(reached, swept, sweepable, left);
         return win;

@@ -84,7 +84,6 @@ protected:
         LinkTest::SetUp();
         useShippedLayouts("res/ui/bag");
         useShippedLayouts("res/ui/mall");
-        BagWin::registerWindow();
         ItemComposeWin::registerWindow();
         UndefineTipsWin::registerWindow();
         ComposeLayer::listen();

@@ -74,7 +74,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        BringUpWin::registerWindows();
         clear();
     }
     void TearDown() override {
@@ -179,7 +178,6 @@ TEST_F(BringUp, ATapOnAnEmptyGearSlotSaysNoneIsOwnedOnBothPages) {
         testsupport::closeTips();
         UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
-        BringUpWin::registerWindows();
         clear();
     }
 }

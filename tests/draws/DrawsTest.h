@@ -69,7 +69,6 @@ protected:
     void windows() {
         auto& ui = UIManager::instance();
         ui.switchScene(scene.get());
-        ActRewardDisplayWin::registerWindow();
         LimitFanFanWin::registerWindow();
         FanFanAwardWin::registerWindow();
         DengLongWin::registerWindow();

@@ -327,7 +327,6 @@ TEST_F(BattleInfo, TheConfirmEndsTheTrialsOfItsDungeon) {
 
 TEST_F(BattleInfo, TheEndClosesWhatTheDungeonFeaturesLeftOpen) {
     enter(kOtherDungeon, kVillage);
-    FbCountTimeWin::registerIfAbsent();
     UIManager::instance().showWindow(FbCountTimeWin::kWindowName);
     const std::vector<std::string> sideWindows = {"kfBossFubenSceneWin", "XianMoBattleSceneWin", "teamFbDataWin",
                                                   "luandouDataWin",      "quanminDataWin",       "ShiLianFuBen",

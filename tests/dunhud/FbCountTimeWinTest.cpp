@@ -16,7 +16,6 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         playInTheScene();
-        FbCountTimeWin::registerIfAbsent();
     }
     static std::shared_ptr<FbCountTimeWin> win() {
         return UIManager::instance().showWindowAs<FbCountTimeWin>(FbCountTimeWin::kWindowName);

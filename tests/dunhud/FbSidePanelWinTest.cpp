@@ -52,7 +52,6 @@ protected:
                             "\": [[1, 1001, 2], [2, 0, 500]]}, \"maxTask\": 5}");
         resources.use();
         XianMoRelicConf::reset();
-        FbSidePanelWin::registerIfAbsent();
         win = UIManager::instance().showWindowAs<FbSidePanelWin>(FbSidePanelWin::kWindowName);
         ASSERT_NE(win, nullptr);
         hero()->setGuildCamp(1);

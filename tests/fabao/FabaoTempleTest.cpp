@@ -60,7 +60,6 @@ protected:
         useShippedLayouts("res/ui/fabaoMagic");
         useShippedLayouts("res/ui/act_reward_display");
         fabaoMagic::registerWindow();
-        ActRewardDisplayWin::registerWindow();
         fabaoMagicmodel::reloadTable();
         ActRewardDisplayWin::hideIfOpen();
         fabaoMagicmodel::instance().fini();
@@ -96,7 +95,6 @@ protected:
         openMainHud();
         FabaoCC::registerWindows();
         fabaoMagic::registerWindow();
-        ActRewardDisplayWin::registerWindow();
     }
     void heroLevel(int level) {
         registry().create_player_avatar(4242);

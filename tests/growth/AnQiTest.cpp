@@ -18,7 +18,6 @@ class AnQiTest : public GrowthTest {
 protected:
     void SetUp() override {
         GrowthTest::SetUp();
-        AnQiWin::registerIfAbsent();
         Model::instance().fini();
     }
     void TearDown() override {

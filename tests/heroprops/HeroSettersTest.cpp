@@ -216,7 +216,6 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     // a redraw shows it.
     useShippedLayouts("res/ui/bag");
     useShippedLayouts("res/ui/mall");
-    BagWin::registerWindow();
     ItemModel::instance().openBagWin();
     const auto bagWin = UIManager::instance().find_window(ItemModel::kBagWindow);
     ASSERT_NE(bagWin, nullptr);

@@ -417,7 +417,6 @@ TEST_F(Bag, RestorePillsAreStoredAndCellsRepliesNeedTheBagWindow) {
     deliver(8, 22, Body().i8(3));  // no bag window: nothing to redraw
     useShippedLayouts("res/ui/bag");
     useShippedLayouts("res/ui/mall");
-    BagWin::registerWindow();
     bag().openBagWin();
     const auto win = UIManager::instance().find_window(ItemModel::kBagWindow);
     ASSERT_NE(win, nullptr);

@@ -136,7 +136,6 @@ TEST_F(BagDialogs, TheMaterialDialogShowsTheIconAndGoes) {
 
 TEST_F(BagDialogs, TheCellOpeningPromptWritesLevelPriceAndCells) {
     auto& uiRef = ui();
-    OpenSoltConfirmWin::registerWindow();
     auto w = uiRef.showWindowAs<OpenSoltConfirmWin>(OpenSoltConfirmWin::kWindowName);
     ASSERT_NE(w, nullptr);
     int committed = 0;

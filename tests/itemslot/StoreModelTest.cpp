@@ -69,7 +69,6 @@ protected:
             std::filesystem::copy(std::filesystem::current_path() / folder, root / folder,
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         }
-        BagWin::registerWindow();
         auto win = ui().showWindowAs<BagWin>(BagWin::kWindowName);
         if (win) win->setCurentPage(kEveryItemPage);
         return win;

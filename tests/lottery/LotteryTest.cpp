@@ -19,8 +19,6 @@ void LotteryTest::lotteryLayouts() {
 }
 
 void LotteryTest::lotteryWindows() {
-    GodDevilTreasureWin::registerWindow();
-    WarehouseWin::registerWindow();
     LimitmachineWin::registerWindow();
     LimitmachineAwardWin::registerWindow();
     QiuwangzhengbaWin::registerWindow();

@@ -68,12 +68,10 @@ protected:
     void windows() {
         auto& ui = UIManager::instance();
         ui.switchScene(scene.get());
-        ChildTeHuiBaseWin::registerWindow();
         JinJieBaseWin::registerWindow();
         hunRenTeHui::registerWindow();
         CriticalDayWin::registerWindow();
         UpStepWin::registerIfAbsent();
-        BringUpWin::registerWindows();
     }
     static void clearState() {
         ZiNvTeHuiModel::instance().fini();

@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         RechargeTest::SetUp();
         useShippedLayouts("res/ui/giftpack");
-        ListOfferWin::registerWindows();
         GodBigGiftWin::registerWindows();
         BenzhoujingxuanModel::instance().fini();
         JingxuansudiModel::instance().fini();
@@ -139,7 +138,6 @@ TEST_F(GiftPacks, TheGodGiftButtonWaitsForAReceivedFlagOfNought) {
     hudUp();
     // The activity countdown runs on the synced game clock.
     GameModel::instance().setServerTime(GameModel::instance().getServerTimeStamp());
-    ListOfferWin::registerWindows();
     GodBigGiftWin::registerWindows();
     RoleInfoModel::instance().init();
     const int open = GameSysModel::instance().getSysOpenLevel(SystemIDS::siGodBigGift).value_or(0);

@@ -52,8 +52,6 @@ protected:
     }
     static void more() {
         juBaoGe::registerWindow();
-        caiShenJuBao::registerWindow();
-        chongZhiHaoLi::registerWindow();
     }
     void hud() {
         hudUp();

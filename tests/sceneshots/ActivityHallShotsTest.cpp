@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        ActivityHallWin::registerWindows();
         activitymodel::instance().fini();
         FuliModel::instance().setServerOpenDay(10);
         hud_ = sceneshots::hudWithHeroInTheVillage(*capture, window, 1, "青云子", 90);

@@ -45,8 +45,6 @@ protected:
 
 TEST_F(AncientShots, TheArtifactWindowOnAnActiveArtifact) {
     AncientModel::instance().initProtocol();
-    AncientWin::registerIfAbsent();
-    AncientTip::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     fromTheWorld(2, {}, [] { return !AncientModel::instance().getBagListInfo().empty(); });
     fromTheWorld(1, testsupport::Body().u16(1), [] { return AncientModel::instance().artifact(1) != nullptr; });
@@ -66,7 +64,6 @@ TEST_F(AncientShots, TheArtifactWindowOnAnActiveArtifact) {
 
 TEST_F(AncientShots, TheSwallowWindow) {
     AncientModel::instance().initProtocol();
-    AncientLvWin::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     fromTheWorld(2, {}, [] { return !AncientModel::instance().getBagListInfo().empty(); });
     const auto raised = AncientModel::instance().getBagListInfo().front();

@@ -50,7 +50,6 @@ protected:
         hero_ = EntityManager::instance().create_player_avatar(0x7000000000000888LL);
         hero_->setLevel(100);
         hero_->setBindCoin(123456);
-        BagWin::registerWindow();
         ComposeLayer::listen();
         MountModel::instance().getSysModel()[0].stage = 10;
         MountModel::instance().setEquipItem(51, stack(11000, 900));

@@ -69,7 +69,6 @@ protected:
         BringUpModel::instance().initBringUpProtocol();
         ZhouYinModel::instance().initZhouYinProtocol();
         BringUpShiLianModel::instance().initBringUpdProtocol();
-        BringUpWin::registerWindows();
     }
 
     devserver::DevBringUp world;

@@ -73,7 +73,6 @@ protected:
 
 TEST_F(ClimbTowerShots, TheTowerWindowShowsTheFloorsReachedAndTheBestClimber) {
     enterVillage();
-    ClimbTowerWin::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<ClimbTowerWin>(ClimbTowerWin::kWindowName);
     ASSERT_NE(win, nullptr);
     playerData(4);

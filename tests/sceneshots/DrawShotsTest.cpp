@@ -31,7 +31,6 @@ protected:
         if (IsSkipped()) return;
         auto& ui = UIManager::instance();
         if (!ui.isRegistered(HunDunMiModel::kWindow)) HunDunMiBaoWin::registerWindow();
-        if (!ui.isRegistered(ActRewardDisplayWin::kWindowName)) ActRewardDisplayWin::registerWindow();
         HunDunMiModel::instance().reset();
     }
     void TearDown() override {

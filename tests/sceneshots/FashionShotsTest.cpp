@@ -37,7 +37,6 @@ protected:
         ClothesModel::instance().reset();
         ItemModel::instance().fini();
         hero_ = EntityManager::instance().create_player_avatar(0x7000000000000777LL);
-        ClothesWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(ClothesWinView::kWindowName);

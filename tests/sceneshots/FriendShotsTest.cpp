@@ -34,7 +34,6 @@ protected:
         biaoBaiModel::instance().reset();
         if (!UIManager::instance().isRegistered(FriendModel::kWindowName)) FriendWin::registerWindow();
         if (!UIManager::instance().isRegistered(FriendModel::kEnemyWindow)) friendwins::registerWindows();
-        if (!UIManager::instance().isRegistered(biaoBaiModel::kMainWindow)) biaoBaiMainWin::registerWindow();
     }
     void TearDown() override {
         for (const char* name : {FriendModel::kWindowName, FriendModel::kEnemyWindow, FriendModel::kRequestWindow,

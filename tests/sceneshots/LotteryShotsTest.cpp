@@ -29,7 +29,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         auto& ui = UIManager::instance();
-        if (!ui.isRegistered(GodDevilTreasureModel::kWindow)) GodDevilTreasureWin::registerWindow();
         if (!ui.isRegistered(LimitmachineModel::kWindow)) LimitmachineWin::registerWindow();
         GodDevilTreasureModel::instance().reset();
         LimitmachineModel::instance().reset();

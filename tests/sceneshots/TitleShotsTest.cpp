@@ -40,7 +40,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         ChenghaoModel::instance().fini();
-        ChenghaoWin::registerWindow();
         HeadTitleWin::registerWindow();
     }
     void TearDown() override {

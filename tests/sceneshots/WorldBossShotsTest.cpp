@@ -27,7 +27,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         auto& ui = UIManager::instance();
-        if (!ui.isRegistered(AllmenTreasureWin::kWindowName)) AllmenTreasureWin::registerWindow();
         if (!ui.isRegistered(SnowmanActivityModel::kWinName)) SnowmanActivityWin::registerWindow();
         SnowmanActivityModel::instance().fini();
     }

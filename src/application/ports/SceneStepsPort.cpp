@@ -19,7 +19,6 @@
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/fuben/model/FubenCenterModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
-#include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
@@ -62,9 +61,7 @@ class FeatureSceneSteps final : public SceneSteps {
 public:
     // The windows a scene entry opens, registered before the first entry.
     void registerEntryWindows() override {
-        ClimbTipWin::registerIfAbsent();
         FubenWin::registerIfAbsent();
-        ClimbTowerWin::registerIfAbsent();
         JinjieFubenWin::registerIfAbsent();
         LeiTaiSaiResultWin::registerIfAbsent();
         FbLeiTaiSaiInfoWin::registerIfAbsent();

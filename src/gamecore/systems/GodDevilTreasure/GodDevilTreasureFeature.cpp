@@ -20,15 +20,16 @@ const feature::Descriptor& GodDevilTreasure() {
                 {164, "GodDevilTreasureModel", "init_protocol_cc",
                  [] { GodDevilTreasureModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<GodDevilTreasureWin>(GodDevilTreasureModel::kWindow, GodDevilTreasureWin::kLayout),
+                feature::window<WarehouseWin>(GodDevilTreasureModel::kWarehouseWindow, WarehouseWin::kLayout),
+            },
         .resets =
             {
                 {111, "GodDevilTreasureModel", "fini", &GodDevilTreasureModel::exists,
                  [] { GodDevilTreasureModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { GodDevilTreasureWin::registerWindow(); },
-            [] { WarehouseWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

@@ -8,9 +8,10 @@ namespace features {
 const feature::Descriptor& act_reward_display() {
     static const feature::Descriptor descriptor{
         .name = "act_reward_display",
-        .legacyWindows =
+        .windows =
             {
-                [] { ActRewardDisplayWin::registerWindow(); },
+                feature::window<ActRewardDisplayWin>(ActRewardDisplayWin::kWindowName, ActRewardDisplayWin::kLayout,
+                                                     WINDOW_TYPE::DIALOG),
             },
     };
     return descriptor;

@@ -4,6 +4,8 @@
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/systems/activity/view/ActivityHallWin.h"
+#include "gamecore/systems/activity/view/ActivityPromptWin.h"
+#include "gamecore/systems/activity/view/DuliActivityWin.h"
 
 namespace features {
 
@@ -22,13 +24,17 @@ const feature::Descriptor& activity() {
                 {9, "duliactivitymodel", "initduliactivitymodelProtocol",
                  [] { duliactivitymodel::instance().initduliactivitymodelProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<ActivityHallWin>(ActivityHallWin::kWindowName, ActivityHallWin::kLayout),
+                feature::window<DuliActivityWin>(DuliActivityWin::kWindowName, DuliActivityWin::kLayout),
+                feature::window<ActivityPromptWin>(ActivityPromptWin::kWindowName, ActivityPromptWin::kLayout),
+                // The hall's escort row opens this name; no window of its own is built yet.
+                feature::standIn("yabiaoWin"),
+            },
         .resets =
             {
                 {27, "activitymodel", "fini", &activitymodel::exists, [] { activitymodel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { ActivityHallWin::registerWindows(); },
             },
     };
     return descriptor;

@@ -18,14 +18,16 @@ const feature::Descriptor& activityex() {
             {
                 {10, "ActivityExModel", "init_proto_cc", [] { ActivityExModel::instance().init_proto_cc(); }},
             },
+        .windows =
+            {
+                feature::window<AllmenTreasureWin>(AllmenTreasureWin::kWindowName, AllmenTreasureWin::kLayout,
+                                                   WINDOW_TYPE::NONE),
+                feature::window<SkyCityWin>(SkyCityWin::kWindowName, SkyCityWin::kLayout, WINDOW_TYPE::NONE),
+            },
         .resets =
             {
                 {39, "ActivityExModel", "fini", &ActivityExModel::exists, [] { ActivityExModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { AllmenTreasureWin::registerWindow(); },
-            [] { SkyCityWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

@@ -21,18 +21,19 @@ const feature::Descriptor& ancient() {
             {
                 {112, "AncientModel", "initProtocol", [] { AncientModel::instance().initProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<AncientWin>(AncientWin::kWindowName, AncientWin::kLayoutPath),
+                feature::window<AncientTip>(AncientTip::kWindowName, AncientTip::kLayoutPath),
+                feature::window<AncientLvWin>(AncientLvWin::kWindowName, AncientLvWin::kLayoutPath),
+                feature::window<AncientPathWin>(AncientPathWin::kWindowName, AncientPathWin::kLayoutPath),
+                feature::window<LingXianDanTips>(LingXianDanTips::kWindowName, LingXianDanTips::kLayoutPath),
+                feature::window<ShenXuSkillTips>(ShenXuSkillTips::kWindowName, ShenXuSkillTips::kLayoutPath),
+            },
         .resets =
             {
                 {82, "AncientModel", "fini", &AncientModel::exists, [] { AncientModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { AncientWin::registerIfAbsent(); },
-            [] { AncientTip::registerIfAbsent(); },
-            [] { AncientLvWin::registerIfAbsent(); },
-            [] { AncientPathWin::registerIfAbsent(); },
-            [] { LingXianDanTips::registerIfAbsent(); },
-            [] { ShenXuSkillTips::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -16,13 +16,13 @@ const feature::Descriptor& anqi() {
             {
                 {177, "AnQiModel", "init_protocol", [] { AnQiModel::instance().init_protocol(); }},
             },
+        .windows =
+            {
+                feature::window<AnQiWin>(AnQiWin::kWindowName, AnQiWin::kLayoutPath),
+            },
         .resets =
             {
                 {121, "AnQiModel", "fini", &AnQiModel::exists, [] { AnQiModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { AnQiWin::registerIfAbsent(); },
             },
     };
     return descriptor;

@@ -23,17 +23,21 @@ const feature::Descriptor& bag() {
                 {11, "ItemModel", "InitItemProtocol", [] { ItemModel::instance().InitItemProtocol(); }},
                 {12, "StoreModel", "InitItemProtocol", [] { StoreModel::instance().InitItemProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<BagWin>(BagWin::kWindowName, BagWin::kLayout),
+                feature::window<ConfirmWin>(ConfirmWin::kWindowName, ConfirmWin::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<SellConfirmWin>(SellConfirmWin::kWindowName, SellConfirmWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
+                feature::window<GetMaterialWin>(GetMaterialWin::kWindowName, GetMaterialWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
+                feature::window<OpenSoltConfirmWin>(OpenSoltConfirmWin::kWindowName, OpenSoltConfirmWin::kLayout,
+                                                    WINDOW_TYPE::DIALOG),
+            },
         .resets =
             {
                 {36, "ItemModel", "fini", &ItemModel::exists, [] { ItemModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { BagWin::registerWindow(); },
-            [] { ConfirmWin::registerWindow(); },
-            [] { SellConfirmWin::registerWindow(); },
-            [] { GetMaterialWin::registerWindow(); },
-            [] { OpenSoltConfirmWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

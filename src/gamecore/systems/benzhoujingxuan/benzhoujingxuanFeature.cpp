@@ -3,6 +3,7 @@
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/benzhoujingxuan/model/BenzhoujingxuanModel.h"
 #include "gamecore/systems/benzhoujingxuan/view/ListOfferWin.h"
+#include "gamecore/systems/jingxuansudi/model/JingxuansudiModel.h"
 
 namespace features {
 
@@ -19,14 +20,18 @@ const feature::Descriptor& benzhoujingxuan() {
                 {174, "BenzhoujingxuanModel", "init_protocol",
                  [] { BenzhoujingxuanModel::instance().init_protocol(); }},
             },
+        .windows =
+            {
+                // One class under each list offer's name, with that offer's model.
+                feature::window<ListOfferWinOf<BenzhoujingxuanModel>>(ListOfferTwin::kWeekly.window,
+                                                                      ListOfferWin::kLayout),
+                feature::window<ListOfferWinOf<JingxuansudiModel>>(ListOfferTwin::kExpress.window,
+                                                                   ListOfferWin::kLayout),
+            },
         .resets =
             {
                 {117, "BenzhoujingxuanModel", "fini", &BenzhoujingxuanModel::exists,
                  [] { BenzhoujingxuanModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { ListOfferWin::registerWindows(); },
             },
     };
     return descriptor;

@@ -17,14 +17,15 @@ const feature::Descriptor& biaobai() {
             {
                 {161, "biaoBaiModel", "initProtocol", [] { biaoBaiModel::instance().initProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<biaoBaiMainWin>(biaoBaiModel::kMainWindow, biaoBaiMainWin::kLayout),
+                feature::window<biaoBaiSelectWin>(biaoBaiModel::kSelectWindow, biaoBaiSelectWin::kLayout),
+            },
         .resets =
             {
                 {109, "biaoBaiModel", "fini", &biaoBaiModel::exists, [] { biaoBaiModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { biaoBaiMainWin::registerWindow(); },
-            [] { biaoBaiSelectWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

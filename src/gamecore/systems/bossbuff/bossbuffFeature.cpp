@@ -8,9 +8,9 @@ namespace features {
 const feature::Descriptor& bossbuff() {
     static const feature::Descriptor descriptor{
         .name = "bossbuff",
-        .legacyWindows =
+        .windows =
             {
-                [] { bossbufflayer::registerIfAbsent(); },
+                feature::window<bossbufflayer>(bossbufflayer::kWindowName, bossbufflayer::kLayout),
             },
     };
     return descriptor;

@@ -4,7 +4,10 @@
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
 #include "gamecore/systems/bringup/model/ZhouYinModel.h"
+#include "gamecore/systems/bringup/view/BringUpClothesWin.h"
+#include "gamecore/systems/bringup/view/BringUpFuBenWin.h"
 #include "gamecore/systems/bringup/view/BringUpWin.h"
+#include "outside/PillTipWins.h"
 
 namespace features {
 
@@ -24,16 +27,24 @@ const feature::Descriptor& bringup() {
                 {144, "BringUpModel", "initBringUpProtocol", [] { BringUpModel::instance().initBringUpProtocol(); }},
                 {151, "ZhouYinModel", "initZhouYinProtocol", [] { ZhouYinModel::instance().initZhouYinProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<BringUpWin>(BringUpWin::kWindowName, BringUpWin::kLayout),
+                feature::window<BringUpClothesWin>(BringUpClothesWin::kWindowName, BringUpClothesWin::kLayout,
+                                                   WINDOW_TYPE::DIALOG),
+                feature::window<BringUpFuBenWin>(BringUpFuBenWin::kWindowName, BringUpFuBenWin::kLayout,
+                                                 WINDOW_TYPE::NONE),
+                // The pill tips and the blessing explanation the growth lines open have no window of their own yet.
+                feature::standIn(LingdanWin::kWindowName, WINDOW_TYPE::DIALOG),
+                feature::standIn(PillTipWin::kWindowName, WINDOW_TYPE::DIALOG),
+                feature::standIn(BlessExplainWin::kWindowName, WINDOW_TYPE::DIALOG),
+            },
         .resets =
             {
                 {98, "BringUpModel", "fini", &BringUpModel::exists, [] { BringUpModel::instance().fini(); }},
                 {99, "BringUpShiLianModel", "fini", &BringUpShiLianModel::exists,
                  [] { BringUpShiLianModel::instance().fini(); }},
                 {103, "ZhouYinModel", "fini", &ZhouYinModel::exists, [] { ZhouYinModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { BringUpWin::registerWindows(); },
             },
     };
     return descriptor;

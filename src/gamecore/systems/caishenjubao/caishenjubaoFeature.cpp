@@ -18,14 +18,14 @@ const feature::Descriptor& caishenjubao() {
                 {128, "caiShenJuBaoModel", "initCaiShenJuBaoProtocol",
                  [] { caiShenJuBaoModel::instance().initCaiShenJuBaoProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<caiShenJuBao>(caiShenJuBaoModel::kWindowName, caiShenJuBao::kLayout),
+            },
         .resets =
             {
                 {88, "caiShenJuBaoModel", "fini", &caiShenJuBaoModel::exists,
                  [] { caiShenJuBaoModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { caiShenJuBao::registerWindow(); },
             },
     };
     return descriptor;

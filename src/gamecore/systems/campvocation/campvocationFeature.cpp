@@ -2,6 +2,7 @@
 // (gamecore/model/Feature.h).
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/campvocation/model/CampLayerModel.h"
+#include "gamecore/systems/campvocation/model/RankLayerModel.h"
 #include "gamecore/systems/campvocation/view/CampWindows.h"
 
 namespace features {
@@ -17,9 +18,11 @@ const feature::Descriptor& campvocation() {
             {
                 {166, "CampLayerModel", "init_protocol_cc", [] { CampLayerModel::instance().init_protocol_cc(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { campwindows::registerAll(); },
+                feature::window<RankLayer>(RankLayerModel::kRankWin, RankLayer::kLayout),
+                feature::window<AwardPreview>(AwardPreview::kWindowName, AwardPreview::kLayout),
+                feature::window<ShenMoRankLayer>(ShenMoRankLayer::kWindowName, ShenMoRankLayer::kLayout),
             },
     };
     return descriptor;

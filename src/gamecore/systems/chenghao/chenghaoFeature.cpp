@@ -17,13 +17,13 @@ const feature::Descriptor& chenghao() {
             {
                 {16, "ChenghaoModel", "registerProtocol", [] { ChenghaoModel::instance().registerProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<ChenghaoWin>(ChenghaoWin::kWindowName, ChenghaoWin::kLayout),
+            },
         .resets =
             {
                 {41, "ChenghaoModel", "fini", &ChenghaoModel::exists, [] { ChenghaoModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { ChenghaoWin::registerWindow(); },
             },
     };
     return descriptor;

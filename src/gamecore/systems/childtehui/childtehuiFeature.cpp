@@ -20,14 +20,14 @@ const feature::Descriptor& childtehui() {
                 {152, "ZiNvTeHuiModel", "initProtocol", [] { ZiNvTeHuiModel::instance().initProtocol(); }},
                 {153, "ShenWenHuiModel", "initProtocol", [] { ShenWenHuiModel::instance().initProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<ChildTeHuiBaseWin>(ChildTeHuiBaseWin::kWindowName, ChildTeHuiBaseWin::kLayout),
+            },
         .resets =
             {
                 {104, "ZiNvTeHuiModel", "fini", &ZiNvTeHuiModel::exists, [] { ZiNvTeHuiModel::instance().fini(); }},
                 {105, "ShenWenHuiModel", "fini", &ShenWenHuiModel::exists, [] { ShenWenHuiModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { ChildTeHuiBaseWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -18,13 +18,13 @@ const feature::Descriptor& chongzhihaoli() {
                 {132, "chongZhiHLModel", "initChongZhiHLProtocol",
                  [] { chongZhiHLModel::instance().initChongZhiHLProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<chongZhiHaoLi>(chongZhiHLModel::kWindowName, chongZhiHaoLi::kLayout),
+            },
         .resets =
             {
                 {90, "chongZhiHLModel", "fini", &chongZhiHLModel::exists, [] { chongZhiHLModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { chongZhiHaoLi::registerWindow(); },
             },
     };
     return descriptor;

@@ -19,17 +19,18 @@ const feature::Descriptor& climbtower() {
             {
                 {17, "ClimbTowerModel", "initFubenProtocol", [] { ClimbTowerModel::instance().initFubenProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<ClimbTipWin>(ClimbTipWin::kWindowName, ClimbTipWin::kLayoutPath, WINDOW_TYPE::NONE),
+                feature::window<ClimbTowerWin>(ClimbTowerWin::kWindowName, ClimbTowerWin::kLayoutPath),
+                feature::window<CleanReward>(CleanReward::kWindowName, CleanReward::kLayoutPath),
+                feature::window<RankPanel>(RankPanel::kWindowName, RankPanel::kLayoutPath),
+                feature::window<ClimbDetailWin>(ClimbDetailWin::kWindowName, ClimbDetailWin::kLayoutPath),
+            },
         .resets =
             {
                 {48, "ClimbTowerModel", "fini", &ClimbTowerModel::exists, [] { ClimbTowerModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { ClimbTipWin::registerIfAbsent(); },
-            [] { ClimbTowerWin::registerIfAbsent(); },
-            [] { CleanReward::registerIfAbsent(); },
-            [] { RankPanel::registerIfAbsent(); },
-            [] { ClimbDetailWin::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -17,13 +17,13 @@ const feature::Descriptor& clothes() {
             {
                 {18, "ClothesModel", "init_clothes_cc", [] { ClothesModel::instance().init_clothes_cc(); }},
             },
+        .windows =
+            {
+                feature::window<ClothesWin>(ClothesWinView::kWindowName, ClothesWin::kLayout),
+            },
         .resets =
             {
                 {51, "ClothesModel", "fini", &ClothesModel::exists, [] { ClothesModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { ClothesWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -16,22 +16,31 @@ namespace features {
 const feature::Descriptor& common() {
     static const feature::Descriptor descriptor{
         .name = "common",
+        .windows =
+            {
+                feature::window<FbCountTimeWin>(FbCountTimeWin::kWindowName, FbCountTimeWin::kLayout,
+                                                WINDOW_TYPE::NONE),
+                feature::window<FbSidePanelWin>(FbSidePanelWin::kWindowName, FbSidePanelWin::kLayout,
+                                                WINDOW_TYPE::NONE),
+                feature::window<PauseWin>(PauseWin::kWindowName, PauseWin::kLayout),
+                feature::window<NormalDialog>(NormalDialog::kWindowName, NormalDialog::kLayout),
+                feature::window<PurchaseWin>(PurchaseWin::kWindowName, PurchaseWin::kLayout),
+                feature::window<BuyStrengthWin>(BuyStrengthWin::kWindowName, BuyStrengthWin::kLayout),
+                feature::window<ItemTipsWin>(ItemTipsWin::kWindowName, ItemTipsWin::kLayout),
+                // Corner prompts, no dialogs: no backdrop takes the screen's touches, and windows opened after
+                // them lie above them.
+                feature::window<EquipDialog>(EquipDialog::kWindowName, EquipDialog::kLayout, WINDOW_TYPE::NONE),
+                feature::window<ClothesDialog>(ClothesDialog::kWindowName, ClothesDialog::kLayout, WINDOW_TYPE::NONE),
+                // Names the links open that have no window of their own yet.
+                feature::standIn("TianChiWin"),
+                feature::standIn("vipcardWin"),
+                feature::standIn("xingyundazhuanpan_win"),
+            },
         .resets =
             {
                 {52, "MaterialDialog", "destroy", nullptr, [] { MaterialDialog::destroy(); }},
                 {61, "PopupModel", "fini", &PopupModel::exists, [] { PopupModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { FbCountTimeWin::registerIfAbsent(); },
-            [] { FbSidePanelWin::registerIfAbsent(); },
-            [] { PauseWin::registerWindow(); },
-            [] { NormalDialog::registerWindow(); },
-            [] { PurchaseWin::registerWindow(); },
-            [] { BuyStrengthWin::registerWindow(); },
-            [] { ItemTipsWin::registerWindow(); },
-            [] { EquipDialog::registerIfAbsent(); },
-            [] { ClothesDialog::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -142,10 +142,6 @@ GodDevilTreasureWin::GodDevilTreasureWin(engine::NodePtr root, WINDOW_TYPE type,
     if (model().getServerRecord()) insertNewData();
 }
 
-void GodDevilTreasureWin::registerWindow() {
-    UIManager::instance().registerWindow<GodDevilTreasureWin>(GodDevilTreasureModel::kWindow, kLayout);
-}
-
 void GodDevilTreasureWin::buildBoard() {
     const auto prizes = GodDevilTreasureModel::getShowAwardConf();
     for (std::size_t k = 0; k < prizes.size(); ++k) {

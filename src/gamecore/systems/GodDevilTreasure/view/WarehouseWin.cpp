@@ -42,10 +42,6 @@ WarehouseWin::WarehouseWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     updateItems();
 }
 
-void WarehouseWin::registerWindow() {
-    UIManager::instance().registerWindow<WarehouseWin>(GodDevilTreasureModel::kWarehouseWindow, kLayout);
-}
-
 int WarehouseWin::rowsFor(std::size_t records) {
     const int need = static_cast<int>((records + kColumns - 1) / kColumns);
     return need > kMinRows ? need : kMinRows;

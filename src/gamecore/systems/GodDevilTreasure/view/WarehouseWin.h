@@ -31,7 +31,6 @@ public:
 
     WarehouseWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerWindow();
 
     void updateItems() override;
     void changeToSelectModel(bool on);

@@ -33,10 +33,6 @@ ActRewardDisplayWin::ActRewardDisplayWin(engine::NodePtr root, WINDOW_TYPE type,
     buySlot_->addTo(*root_);
 }
 
-void ActRewardDisplayWin::registerWindow() {
-    UIManager::instance().registerWindow<ActRewardDisplayWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 std::shared_ptr<ActRewardDisplayWin> ActRewardDisplayWin::open() {
     return std::dynamic_pointer_cast<ActRewardDisplayWin>(UIManager::instance().showWindow(kWindowName));
 }

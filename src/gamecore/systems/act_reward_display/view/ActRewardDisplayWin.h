@@ -52,7 +52,6 @@ public:
 
     ActRewardDisplayWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
-    static void registerWindow();
     // Opens the window (or finds it open); nullptr when it cannot be built.
     static std::shared_ptr<ActRewardDisplayWin> open();
     // The open window, or nullptr.

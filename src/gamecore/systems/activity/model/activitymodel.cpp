@@ -5,7 +5,6 @@
 
 #include "common/Log.h"
 #include "common/helpers/CustomEvent.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
@@ -609,7 +608,7 @@ void activitymodel::buildDaily() {
         });
     };
     auto hall = [](std::string win) {
-        return std::function<bool()>([win] { return StandInWin::show(win) != nullptr; });
+        return std::function<bool()>([win] { return UIManager::instance().showWindow(win) != nullptr; });
     };
     dailyData_.push_back({"进阶副本", 1, S::siMountFuben, konst(0), [&jinjie] { return jinjie.getLeftTotalCount(); },
                           [&jinjie] { return jinjie.getTotalCount(); },

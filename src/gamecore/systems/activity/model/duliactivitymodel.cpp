@@ -17,7 +17,6 @@ void duliactivitymodel::initduliactivitymodelProtocol() {
 
 void duliactivitymodel::showduliWindow(int index) {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) DuliActivityWin::registerWindow();
     auto win = std::dynamic_pointer_cast<DuliActivityWin>(ui.showWindow(kWindowName));
     if (win) win->initview(index);
     if (index == 3) getfengyanyaoshouData();

@@ -114,13 +114,6 @@ ActivityHallWin::ActivityHallWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     hallModel().getActivityProgresData();
 }
 
-void ActivityHallWin::registerWindows() {
-    auto& ui = UIManager::instance();
-    ui.registerWindow<ActivityHallWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-    DuliActivityWin::registerWindow();
-    ActivityPromptWin::registerWindow();
-}
-
 std::shared_ptr<ActivityHallWin> ActivityHallWin::find() {
     return std::dynamic_pointer_cast<ActivityHallWin>(UIManager::instance().find_window(kWindowName));
 }

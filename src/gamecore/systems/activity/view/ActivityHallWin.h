@@ -57,8 +57,6 @@ public:
 
     ActivityHallWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    // Registers the hall, the detail window and the prompt list.
-    static void registerWindows();
     static std::shared_ptr<ActivityHallWin> find();
 
     // ---- the daily grid ----

@@ -52,10 +52,6 @@ ActivityPromptWin::ActivityPromptWin(engine::NodePtr root, WINDOW_TYPE type, eng
     initView();
 }
 
-void ActivityPromptWin::registerWindow() {
-    UIManager::instance().registerWindow<ActivityPromptWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<ActivityPromptWin> ActivityPromptWin::find() {
     return std::dynamic_pointer_cast<ActivityPromptWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -32,7 +32,6 @@ public:
 
     ActivityPromptWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerWindow();
     static std::shared_ptr<ActivityPromptWin> find();
 
     void initView();

@@ -62,10 +62,6 @@ DuliActivityWin::DuliActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     if (const int* id = std::any_cast<int>(&this->param)) initview(*id);
 }
 
-void DuliActivityWin::registerWindow() {
-    UIManager::instance().registerWindow<DuliActivityWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<DuliActivityWin> DuliActivityWin::find() {
     return std::dynamic_pointer_cast<DuliActivityWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -44,7 +44,6 @@ public:
 
     DuliActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
     static std::shared_ptr<DuliActivityWin> find();
 
     // The feature an activity needs before the player may enter (the window's own table); none for an id

@@ -12,10 +12,6 @@ AllmenTreasureWin::AllmenTreasureWin(engine::NodePtr root, WINDOW_TYPE type, eng
     endPanel_->setVisible(false);
 }
 
-void AllmenTreasureWin::registerWindow() {
-    UIManager::instance().registerWindow<AllmenTreasureWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<AllmenTreasureWin> AllmenTreasureWin::find() {
     return std::dynamic_pointer_cast<AllmenTreasureWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -14,7 +14,6 @@ public:
 
     AllmenTreasureWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerWindow();
     static std::shared_ptr<AllmenTreasureWin> find();
 
     // Shows the end panel counting down from `seconds`; a new countdown

@@ -27,10 +27,6 @@ SkyCityWin::SkyCityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     });
 }
 
-void SkyCityWin::registerWindow() {
-    UIManager::instance().registerWindow<SkyCityWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<SkyCityWin> SkyCityWin::find() {
     return std::dynamic_pointer_cast<SkyCityWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -20,7 +20,6 @@ public:
 
     SkyCityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerWindow();
     static std::shared_ptr<SkyCityWin> find();
 
     void updateData(int tickets, int gold, int silver, int floor);

@@ -102,11 +102,6 @@ AncientLvWin::AncientLvWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     refreshGrid();
 }
 
-void AncientLvWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<AncientLvWin>(kWindowName, kLayoutPath);
-}
-
 int AncientLvWin::threshold() const {
     const auto& levels = AncientConfig::getStoneInfo(item_.id);
     const int m = static_cast<int>(levels.size());

@@ -38,7 +38,6 @@ public:
 
     AncientLvWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerIfAbsent();
 
     void update();
     void destroy() override { GUIWindow::destroy(); }

@@ -33,11 +33,6 @@ AncientPathWin::AncientPathWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     setData();
 }
 
-void AncientPathWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<AncientPathWin>(kWindowName, kLayoutPath);
-}
-
 void AncientPathWin::setData() {
     auto list = requiredWidget<engine::ListView>("listView");
     list->removeAllItems();

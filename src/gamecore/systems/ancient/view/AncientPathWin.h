@@ -22,7 +22,6 @@ public:
 
     AncientPathWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerIfAbsent();
     void setData();
     void destroy() override { GUIWindow::destroy(); }
 };

@@ -50,11 +50,6 @@ AncientTip::AncientTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     counter_ = 0;
 }
 
-void AncientTip::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<AncientTip>(kWindowName, kLayoutPath);
-}
-
 void AncientTip::fillPanel(int index, const std::string& markup) {
     auto panel = seekWidgetByName<engine::Layout>(fmt::format("RichTextPanel_{}", index));
     if (!panel) return;

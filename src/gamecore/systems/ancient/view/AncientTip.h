@@ -42,7 +42,6 @@ public:
 
     AncientTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerIfAbsent();
 
     void setData(const AncientStoneRecord& item, std::optional<int> id, TipsStatus winType) override;
     void addBtn(const std::string& text, std::function<void(const AncientStoneRecord&)> func) override;

@@ -175,11 +175,6 @@ AncientWin::AncientWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
 
 AncientWin::~AncientWin() = default;
 
-void AncientWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<AncientWin>(kWindowName, kLayoutPath);
-}
-
 void AncientWin::destroy() {
     auto& model = AncientModel::instance();
     model.setNewStoneList({});

@@ -62,7 +62,6 @@ public:
     AncientWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
     ~AncientWin() override;
-    static void registerIfAbsent();
     void destroy() override;
 
     // ---- called from outside ----

@@ -41,11 +41,6 @@ LingXianDanTips::LingXianDanTips(engine::NodePtr root, WINDOW_TYPE type, engine:
     requiredWidget<engine::Button>("useBtn")->addClickEventListener([this](engine::Widget*) { clickUse(); });
 }
 
-void LingXianDanTips::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<LingXianDanTips>(kWindowName, kLayoutPath);
-}
-
 void LingXianDanTips::setInfo(int shenQiId, int itemId, int danType) {
     shenQiId_ = shenQiId;
     itemId_ = itemId;
@@ -181,9 +176,4 @@ ShenXuSkillTips::ShenXuSkillTips(engine::NodePtr root, WINDOW_TYPE type, engine:
         if (k == 0) text += "\n";
     }
     setShenXuText(*this, "Text_condition", text);
-}
-
-void ShenXuSkillTips::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ShenXuSkillTips>(kWindowName, kLayoutPath);
 }

@@ -25,7 +25,6 @@ public:
 
     LingXianDanTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerIfAbsent();
 
     void setInfo(int shenQiId, int itemId, int danType);
     void updateNumberChange();
@@ -45,5 +44,4 @@ public:
 
     ShenXuSkillTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerIfAbsent();
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -64,11 +63,6 @@ AnQiWin::AnQiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     onTouchDown(requiredWidget<engine::Button>("auto_xiulian"), [this] { onAuto(); });
     onTouchDown(requiredWidget<engine::Button>("xiulian"), [this] { onOnce(); });
     AnQiCC::instance().RequestAnQiData();
-}
-
-void AnQiWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) ui.registerWindow<AnQiWin>(kWindowName, kLayoutPath);
 }
 
 AnQiWin* AnQiWin::find() { return dynamic_cast<AnQiWin*>(UIManager::instance().find_window(kWindowName).get()); }

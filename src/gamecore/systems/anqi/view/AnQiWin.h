@@ -35,7 +35,6 @@ public:
 
     AnQiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
             std::any param);
-    static void registerIfAbsent();
     static AnQiWin* find();
 
     void destroy() override;

@@ -90,8 +90,7 @@ void ItemModel::InitItemProtocol() {
     propListener_ = CustomEventHelper::listenEvent(CustomEvent::HeroPropChange, [](engine::EventCustom* e) {
         if (const auto* changes = e ? e->getUserDataAs<Value::Map>() : nullptr) instance().onHeroPropChange(*changes);
     });
-    // The bag window, its compose tab's listeners and the compose window.
-    BagWin::registerWindow();
+    // The compose tab's listeners and the compose window.
     ComposeLayer::listen();
     ItemComposeWin::registerWindow();
 }
@@ -617,7 +616,7 @@ void ItemModel::requestExpandBagSlot(int cellNumber, int bagType) {
 }
 
 bool ItemModel::openBagWin(bool upstep, std::optional<int> itemType) {
-    auto shown = StandInWin::show(kBagWindow, upstep ? std::any(itemType.value_or(0)) : std::any());
+    auto shown = UIManager::instance().showWindow(kBagWindow, upstep ? std::any(itemType.value_or(0)) : std::any());
     sortItems();
     if (auto win = std::dynamic_pointer_cast<BagWin>(shown)) {
         if (upstep) {

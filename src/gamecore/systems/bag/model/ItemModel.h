@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/utils/AwardRecord.h"
 #include "common/utils/Value.h"
 #include "config/AttributeType.h"

@@ -10,7 +10,6 @@
 #include "common/helpers/Callback.h"
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/Timer.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -301,7 +300,7 @@ void ItemModel::checkAndShowJingYanYuTip(std::optional<BagList> stacks) {
     for (const auto& s : list) items.push_back({s->itemId, s->colorLv});
     const Stack first = list.front();
     tanchuangTips::openJingYanYuTip(items, "温馨提示", "经验玉存储已满",
-                                    [first](const tanchuangTips::JadeItem&) { StandInWin::show(kJadeWindow, std::any(first)); });
+                                    [first](const tanchuangTips::JadeItem&) { UIManager::instance().showWindow(kJadeWindow, std::any(first)); });
 }
 
 void ItemModel::levelUpTips(int level) {

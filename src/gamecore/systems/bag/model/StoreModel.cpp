@@ -95,7 +95,6 @@ void StoreModel::requestExpandBagSlot(int cellIndex, int page) {
     }
     const std::int64_t price = ItemConfig::getOpenGridCost(page, static_cast<int>(cells));
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(OpenSoltConfirmWin::kWindowName)) OpenSoltConfirmWin::registerWindow();
     auto window = ui.showWindowAs<OpenSoltConfirmWin>(OpenSoltConfirmWin::kWindowName);
     if (!window) return;
     const long long cost = price;

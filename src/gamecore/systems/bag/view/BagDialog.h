@@ -1,5 +1,5 @@
-// What the bag's dialogs share: each is opened by its window name, made known
-// to the window manager on first use.
+// What the bag's dialogs share: each is opened by its window name (the bag's
+// descriptor declares them).
 // Game thread only.
 #pragma once
 
@@ -9,13 +9,10 @@
 
 namespace bagdialog {
 
-// The dialog W shown (registered first when the manager does not know its
-// name); nothing when the manager gave none.
+// The dialog W shown; nothing when the manager gave none.
 template <typename W>
 std::shared_ptr<W> show() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(W::kWindowName)) W::registerWindow();
-    return ui.showWindowAs<W>(W::kWindowName);
+    return UIManager::instance().showWindowAs<W>(W::kWindowName);
 }
 
 }  // namespace bagdialog

@@ -78,7 +78,6 @@ const std::array<BagWin::Mode, BagWin::kModes>& BagWin::modes() {
     return rows;
 }
 
-void BagWin::registerWindow() { UIManager::instance().registerWindow<BagWin>(kWindowName, kLayout); }
 
 std::shared_ptr<BagWin> BagWin::find() {
     return std::dynamic_pointer_cast<BagWin>(UIManager::instance().find_window(kWindowName));

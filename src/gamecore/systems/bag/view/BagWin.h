@@ -72,7 +72,6 @@ public:
            std::any param);
     ~BagWin() override;
 
-    static void registerWindow();
     // The open window, or nothing.
     static std::shared_ptr<BagWin> find();
     // The current tab layer of the open window, or nothing.

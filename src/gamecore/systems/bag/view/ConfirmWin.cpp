@@ -65,6 +65,3 @@ void ConfirmWin::onCancel() {
     UIManager::instance().hide_window(kWindowName);
 }
 
-void ConfirmWin::registerWindow() {
-    UIManager::instance().registerWindow<ConfirmWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}

@@ -46,7 +46,6 @@ public:
     const std::shared_ptr<engine::Text>& contentText() const { return content_; }
     const std::shared_ptr<engine::Layout>& richPanel() const { return rich_; }
 
-    static void registerWindow();
 
 private:
     std::shared_ptr<engine::Text> content_;

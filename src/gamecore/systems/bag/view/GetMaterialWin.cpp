@@ -37,6 +37,3 @@ void GetMaterialWin::onBackground() {
     UIManager::instance().hide_window(kWindowName);
 }
 
-void GetMaterialWin::registerWindow() {
-    UIManager::instance().registerWindow<GetMaterialWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}

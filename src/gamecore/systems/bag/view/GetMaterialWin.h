@@ -35,7 +35,6 @@ public:
 
     const std::shared_ptr<engine::ImageView>& itemIcon() const { return icon_; }
 
-    static void registerWindow();
 
 private:
     std::shared_ptr<engine::ImageView> icon_;

@@ -42,15 +42,10 @@ void OpenSoltConfirmWin::onCancel() {
     UIManager::instance().hide_window(kWindowName);
 }
 
-void OpenSoltConfirmWin::registerWindow() {
-    UIManager::instance().registerWindow<OpenSoltConfirmWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 namespace engineUIHelper {
 
 void openConfirmWin(std::string title, std::string message, std::function<void()> fn) {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(OpenSoltConfirmWin::kWindowName)) OpenSoltConfirmWin::registerWindow();
     ui.hide_window(OpenSoltConfirmWin::kWindowName);
     auto window = ui.showWindowAs<OpenSoltConfirmWin>(OpenSoltConfirmWin::kWindowName);
     if (!window) return;

@@ -40,8 +40,6 @@ public:
     const std::shared_ptr<engine::Text>& titleText() const { return title_; }
     const std::shared_ptr<engine::Text>& messageText() const { return message_; }
 
-    // Registers the window with the window manager (the module's loading).
-    static void registerWindow();
 
 private:
     std::shared_ptr<engine::Text> title_;

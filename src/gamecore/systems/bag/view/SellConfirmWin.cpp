@@ -93,6 +93,3 @@ void SellConfirmWin::onTyped(std::string_view text) {
     setcontent();
 }
 
-void SellConfirmWin::registerWindow() {
-    UIManager::instance().registerWindow<SellConfirmWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}

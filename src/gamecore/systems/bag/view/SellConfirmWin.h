@@ -47,7 +47,6 @@ public:
 
     const std::shared_ptr<engine::TextField>& countField() const { return field_; }
 
-    static void registerWindow();
 
 private:
     std::shared_ptr<engine::TextField> field_;

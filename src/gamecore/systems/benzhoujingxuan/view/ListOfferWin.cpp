@@ -16,8 +16,6 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
-#include "gamecore/systems/benzhoujingxuan/model/BenzhoujingxuanModel.h"
-#include "gamecore/systems/jingxuansudi/model/JingxuansudiModel.h"
 #include "outside/yunyingtimemodel.h"
 
 namespace {
@@ -45,19 +43,6 @@ ListOfferWin::ListOfferWin(ListOfferModel& model, engine::NodePtr root, WINDOW_T
         });
     }
     model_.reqChaozhitehuiInfo();
-}
-
-void ListOfferWin::registerWindows() {
-    auto& ui = UIManager::instance();
-    for (ListOfferModel* m : {static_cast<ListOfferModel*>(&BenzhoujingxuanModel::instance()),
-                              static_cast<ListOfferModel*>(&JingxuansudiModel::instance())}) {
-        ui.registerWindow(m->twin().window, kLayout,
-                          [m](engine::NodePtr root, WINDOW_TYPE t, engine::TimelinePtr tl, engine::NodePtr frame,
-                              std::any param) -> std::shared_ptr<GUIWindow> {
-                              return std::make_shared<ListOfferWin>(*m, std::move(root), t, std::move(tl),
-                                                                    std::move(frame), std::move(param));
-                          });
-    }
 }
 
 void ListOfferWin::destroy() {

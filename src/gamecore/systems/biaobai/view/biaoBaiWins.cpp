@@ -91,10 +91,6 @@ biaoBaiMainWin::biaoBaiMainWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     model().askBiaoBaiMyInfo();
 }
 
-void biaoBaiMainWin::registerWindow() {
-    UIManager::instance().registerWindow<biaoBaiMainWin>(biaoBaiModel::kMainWindow, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::string biaoBaiMainWin::periodText(double startTime, double endTime) {
     const auto a = Utils::format_time_to_info(startTime);
     const auto b = Utils::format_time_to_info(endTime);
@@ -248,11 +244,6 @@ biaoBaiSelectWin::biaoBaiSelectWin(engine::NodePtr root, WINDOW_TYPE type, engin
     needSlot_->view->setVisible(false);
     requiredWidget<engine::Widget>("showNeedPanel")->addChild(needSlot_->view);
     initTypeItem();
-}
-
-void biaoBaiSelectWin::registerWindow() {
-    UIManager::instance().registerWindow<biaoBaiSelectWin>(biaoBaiModel::kSelectWindow, kLayout,
-                                                           WINDOW_TYPE::NORMAL);
 }
 
 void biaoBaiSelectWin::initTypeItem() {

@@ -32,7 +32,6 @@ public:
 
     biaoBaiMainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 
     void openTab(int id);
     void onMenuClick(int id);
@@ -60,7 +59,6 @@ public:
 
     biaoBaiSelectWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
-    static void registerWindow();
 
     void initTypeItem() override;
     void showFriendView();

@@ -1,6 +1,5 @@
 #include "gamecore/systems/bossbuff/model/bossbufflayer.h"
 
-#include "common/ui/UIManager.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/main/view/TeamTabPage.h"
@@ -8,11 +7,6 @@
 bossbufflayer::bossbufflayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                              engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {}
-
-void bossbufflayer::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<bossbufflayer>(kWindowName, kLayout);
-}
 
 void bossbufflayer::initview(std::int64_t change, std::int64_t maxnumber, const BuffRecord&) {
     updateview(change, maxnumber);

@@ -19,7 +19,6 @@ public:
 
     bossbufflayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerIfAbsent();
 
     void initview(std::int64_t change, std::int64_t maxnumber, const BuffRecord& buff);
     void updateview(std::int64_t change, std::int64_t maxnumber);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/Log.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -12,15 +11,11 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/model/ZhouYinModel.h"
-#include "gamecore/systems/bringup/view/BringUpClothesWin.h"
-#include "gamecore/systems/bringup/view/BringUpFuBenWin.h"
 #include "gamecore/systems/bringup/view/BringUpLayer.h"
 #include "gamecore/systems/bringup/view/BringUpShiLianLayer.h"
 #include "gamecore/systems/bringup/view/ZhouYinLayer.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/childtehui/view/ChildTeHuiBaseWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "outside/PillTipWins.h"
 
 namespace {
 
@@ -37,12 +32,6 @@ const ChildPageMaker* childPageClass(std::string_view name) {
     return it == classes.end() ? nullptr : &it->second;
 }
 
-template <typename W>
-void childRegisterOne(const char* name, const char* layout, WINDOW_TYPE type) {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(name)) ui.registerWindow<W>(name, layout, type);
-}
-
 void childPaintTab(engine::Button& button, bool selected) {
     button.loadTextureNormal(selected ? BringUpWin::kTabSelected : BringUpWin::kTabNormal,
                              engine::TextureResType::Frame);
@@ -52,16 +41,6 @@ void childPaintTab(engine::Button& button, bool selected) {
 }
 
 }  // namespace
-
-void BringUpWin::registerWindows() {
-    childRegisterOne<BringUpWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-    childRegisterOne<BringUpClothesWin>(BringUpClothesWin::kWindowName, BringUpClothesWin::kLayout, WINDOW_TYPE::DIALOG);
-    childRegisterOne<BringUpFuBenWin>(BringUpFuBenWin::kWindowName, BringUpFuBenWin::kLayout, WINDOW_TYPE::NONE);
-    ChildTeHuiBaseWin::registerIfAbsent();
-    for (const char* name : {LingdanWin::kWindowName, PillTipWin::kWindowName, BlessExplainWin::kWindowName}) {
-        StandInWin::registerIfAbsent(name, WINDOW_TYPE::DIALOG);
-    }
-}
 
 BringUpWin::BringUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param)

@@ -37,8 +37,6 @@ public:
     BringUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
     ~BringUpWin() override;
-    // Registers the children windows: this one, the looks window, the in-trial window.
-    static void registerWindows();
 
     // A tab click (also the openers' way to another tab).
     void menuClick(int id) override;

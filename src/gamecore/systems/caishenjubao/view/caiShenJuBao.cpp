@@ -39,10 +39,6 @@ caiShenJuBao::caiShenJuBao(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     startTime(model().endTime() - GameModel::instance().getServerTimeStamp());
 }
 
-void caiShenJuBao::registerWindow() {
-    UIManager::instance().registerWindow<caiShenJuBao>(caiShenJuBaoModel::kWindowName, kLayout);
-}
-
 void caiShenJuBao::destroy() {
     if (countdown_) countdown_->stop();
     GUIWindow::destroy();

@@ -22,7 +22,7 @@
 void CampLayerModel::init_protocol_cc() {
     RankLayerCC::instance().registerProtocol();
     ShenMoLuCC::instance().registerProtocol();
-    campwindows::registerAll();
+    kfBossHallWin::registerIfAbsent();
 }
 
 std::pair<int, int> CampLayerModel::getCurPost() const {

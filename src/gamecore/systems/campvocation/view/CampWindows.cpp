@@ -34,15 +34,14 @@
 #include "gamecore/systems/campvocation/model/CampLayerModel.h"
 #include "gamecore/systems/campvocation/model/RankLayerModel.h"
 #include "gamecore/systems/campvocation/model/ShenMoLuModel.h"
-#include "gamecore/systems/kfbossfuben/view/kfBossHallWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/rule/model/rulemodel.h"
 #include "outside/RichTextHelper.h"
 
 namespace {
 
-constexpr const char* kAwardWin = "AwardPreview";
-constexpr const char* kTopListWin = "ShenMoRankLayer";
+constexpr const char* kAwardWin = AwardPreview::kWindowName;
+constexpr const char* kTopListWin = ShenMoRankLayer::kWindowName;
 constexpr const char* kNoCamp = "请先加入阵营归属";
 constexpr int kEmblemBase = 322;
 constexpr int kEmblemTag = 7301;
@@ -107,17 +106,6 @@ std::shared_ptr<engine::TableView> tableOver(engine::Widget& place, float rowHei
 }
 
 }  // namespace
-
-namespace campwindows {
-
-void registerAll() {
-    RankLayer::registerWindow();
-    AwardPreview::registerWindow();
-    ShenMoRankLayer::registerWindow();
-    kfBossHallWin::registerIfAbsent();
-}
-
-}  // namespace campwindows
 
 // ---- the post page ----
 
@@ -353,10 +341,6 @@ RankLayer::RankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
 
 RankLayer::~RankLayer() = default;
 
-void RankLayer::registerWindow() {
-    UIManager::instance().registerWindow<RankLayer>(RankLayerModel::kRankWin, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void RankLayer::markTab(int tab) {
     for (int i = 1; i <= 3; ++i) {
         if (auto b = seekWidgetByName<engine::Button>(fmt::format("tab_{}", i))) {
@@ -471,10 +455,6 @@ AwardPreview::AwardPreview(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     table_->reloadData(static_cast<std::size_t>(n));
 }
 
-void AwardPreview::registerWindow() {
-    UIManager::instance().registerWindow<AwardPreview>(kAwardWin, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 // ---- the top-players list ----
 
 ShenMoRankLayer::ShenMoRankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
@@ -484,10 +464,6 @@ ShenMoRankLayer::ShenMoRankLayer(engine::NodePtr root, WINDOW_TYPE type, engine:
     auto panel = requiredWidget<engine::Widget>("Panel_rank");
     panel->setTouchEnabled(true);
     panel->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(kTopListWin); });
-}
-
-void ShenMoRankLayer::registerWindow() {
-    UIManager::instance().registerWindow<ShenMoRankLayer>(kTopListWin, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 void ShenMoRankLayer::showRankView() {

@@ -20,11 +20,6 @@ class ListView;
 }  // namespace engine
 class CsbFileEffect;
 
-namespace campwindows {
-// Registers the camp windows and the boss hall that hosts the two camp pages.
-void registerAll();
-}  // namespace campwindows
-
 // The post page "神魔爵位".
 class CampLayer : public HallPage {
 public:
@@ -74,7 +69,6 @@ public:
     RankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
     ~RankLayer() override;
-    static void registerWindow();
     void updateRankItems(const std::vector<CampRankEntry>& list) override;
     void selectTab(int tab);
     int tab() const { return tab_; }
@@ -93,11 +87,11 @@ private:
 
 class AwardPreview : public GUIWindow {
 public:
+    static constexpr const char* kWindowName = "AwardPreview";
     static constexpr const char* kLayout = "campvocation/AwardPreview";
     static constexpr const char* kRow = "csd/campvocation/preview_item";
     AwardPreview(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerWindow();
     engine::TableView* table() const { return table_.get(); }
 
 private:
@@ -106,11 +100,11 @@ private:
 
 class ShenMoRankLayer : public GUIWindow {
 public:
+    static constexpr const char* kWindowName = "ShenMoRankLayer";
     static constexpr const char* kLayout = "campvocation/ShenMoRankLayer";
     static constexpr const char* kRow = "csd/campvocation/rankItem";
     ShenMoRankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
     void showRankView();
     const std::vector<engine::WidgetPtr>& rows() const;
 

@@ -62,7 +62,6 @@ void ChenghaoModel::reloadTable() {
 }
 
 void ChenghaoModel::registerProtocol() {
-    ChenghaoWin::registerWindow();
     PacketDispatcher::register_protocol_callback(kSys, 1, [this](const ProtocolArgs& a) { repInfo(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 2, [this](const ProtocolArgs& a) { repAddNewOne(a.pack()); });
 }

@@ -89,10 +89,6 @@ ChenghaoWin::ChenghaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
 
 ChenghaoWin::~ChenghaoWin() = default;
 
-void ChenghaoWin::registerWindow() {
-    UIManager::instance().registerWindow<ChenghaoWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::string ChenghaoWin::leftTimeText(int seconds) {
     if (seconds > kDay) return std::to_string(seconds / kDay) + "天";
     return Utils::formatTime(seconds);

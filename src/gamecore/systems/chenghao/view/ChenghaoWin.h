@@ -43,8 +43,6 @@ public:
                 std::any param);
     ~ChenghaoWin() override;
 
-    static void registerWindow();
-
     // Time left as a row shows it: whole days and "天" above a day, else
     // hours, minutes and seconds.
     static std::string leftTimeText(int seconds);

@@ -107,14 +107,6 @@ ChildTeHuiBaseWin::~ChildTeHuiBaseWin() {
     if (activityTimer_) activityTimer_->stop();
 }
 
-void ChildTeHuiBaseWin::registerWindow() {
-    UIManager::instance().registerWindow<ChildTeHuiBaseWin>(kWindowName, kLayout);
-}
-
-void ChildTeHuiBaseWin::registerIfAbsent() {
-    if (!UIManager::instance().isRegistered(kWindowName)) registerWindow();
-}
-
 void ChildTeHuiBaseWin::destroy() {
     if (activityTimer_) activityTimer_->stop();
     activityTimer_.reset();

@@ -33,9 +33,6 @@ public:
     ChildTeHuiBaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
     ~ChildTeHuiBaseWin() override;
-    static void registerWindow();
-    // Registers the window unless its name is taken (the children window's start).
-    static void registerIfAbsent();
 
     int getCurActId() const override { return actId_; }
     void updateWinData() override;

@@ -39,10 +39,6 @@ chongZhiHaoLi::chongZhiHaoLi(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     initView();
 }
 
-void chongZhiHaoLi::registerWindow() {
-    UIManager::instance().registerWindow<chongZhiHaoLi>(chongZhiHLModel::kWindowName, kLayout);
-}
-
 void chongZhiHaoLi::destroy() {
     if (countdown_) countdown_->stop();
     GUIWindow::destroy();

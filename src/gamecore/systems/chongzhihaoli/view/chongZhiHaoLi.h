@@ -22,7 +22,6 @@ public:
 
     chongZhiHaoLi(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     void destroy() override;
     void initView() override;
     void updateView() override;

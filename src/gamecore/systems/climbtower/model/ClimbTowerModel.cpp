@@ -99,7 +99,6 @@ std::vector<AwardRecord> ClimbTowerModel::getAwards() {
 }
 
 bool ClimbTowerModel::openWin() {
-    ClimbTowerWin::registerIfAbsent();
     return UIManager::instance().showWindow(kWindowName) != nullptr;
 }
 

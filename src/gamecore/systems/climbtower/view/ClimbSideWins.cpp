@@ -31,14 +31,7 @@ constexpr float kRowHeight = 92.0f;
 constexpr float kSlotStep = 120.0f;
 
 template <typename T>
-void registerOnce(const char* name, const char* layout) {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(name)) ui.registerWindow<T>(name, layout);
-}
-
-template <typename T>
 std::shared_ptr<T> openAs(const char* name) {
-    T::registerIfAbsent();
     return UIManager::instance().showWindowAs<T>(name);
 }
 
@@ -62,10 +55,6 @@ CleanReward::CleanReward(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     requiredWidget<engine::Text>("msg")->setString("");
     requiredWidget<engine::Button>("okBtn")->addClickEventListener(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
-}
-
-void CleanReward::registerIfAbsent() {
-    registerOnce<CleanReward>(kWindowName, kLayoutPath);
 }
 
 std::shared_ptr<CleanReward> CleanReward::find() {
@@ -177,10 +166,6 @@ RankPanel::RankPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     }
 }
 
-void RankPanel::registerIfAbsent() {
-    registerOnce<RankPanel>(kWindowName, kLayoutPath);
-}
-
 std::shared_ptr<RankPanel> RankPanel::find() {
     return std::dynamic_pointer_cast<RankPanel>(UIManager::instance().find_window(kWindowName));
 }
@@ -214,10 +199,6 @@ ClimbDetailWin::ClimbDetailWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     if (auto close = seekWidgetByName<engine::Button>("closeBtn")) {
         close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
     }
-}
-
-void ClimbDetailWin::registerIfAbsent() {
-    registerOnce<ClimbDetailWin>(kWindowName, kLayoutPath);
 }
 
 std::shared_ptr<ClimbDetailWin> ClimbDetailWin::open() {

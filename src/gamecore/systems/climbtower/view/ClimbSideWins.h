@@ -36,7 +36,6 @@ public:
 
     CleanReward(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<CleanReward> find();
     static std::shared_ptr<CleanReward> open();
 
@@ -64,7 +63,6 @@ public:
 
     RankPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<RankPanel> find();
     static std::shared_ptr<RankPanel> open();
     static std::string medalImage(int rank);
@@ -84,7 +82,6 @@ public:
 
     ClimbDetailWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<ClimbDetailWin> open();
 };
 

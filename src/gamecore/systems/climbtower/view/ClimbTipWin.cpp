@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/helpers/Timer.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -29,11 +28,6 @@ ClimbTipWin::ClimbTipWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     timer_ = &createTimer();
 }
 
-void ClimbTipWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ClimbTipWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NONE);
-}
-
 void ClimbTipWin::open() {
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siTongTianTa)) return;
     auto hero = EntityManager::instance().get_player_avatar();
@@ -46,7 +40,6 @@ void ClimbTipWin::open() {
     tower.setHasOpenInTime(true);
     auto& ui = UIManager::instance();
     if (ui.find_window(kWindowName)) return;
-    registerIfAbsent();
     if (auto win = ui.showWindowAs<ClimbTipWin>(kWindowName)) win->show();
 }
 
@@ -62,7 +55,7 @@ void ClimbTipWin::show() {
     ok_->addClickEventListener([](engine::Widget*) {
         if (!GameSysModel::instance().isSysEnabled(SystemIDS::siTongTianTa)) return;
         ClimbTowerModel::instance().setArrowState(true);
-        StandInWin::show(kTowerWindow);
+        UIManager::instance().showWindow(kTowerWindow);
         UIManager::instance().hide_window(kWindowName);
     });
     count_ = kCountDownSeconds;

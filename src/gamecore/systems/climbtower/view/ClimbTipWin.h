@@ -30,7 +30,6 @@ public:
     ClimbTipWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
 
-    static void registerIfAbsent();
     // Shows the prompt when the tower is open and the hero has level 51; in
     // a dungeon it is only marked as due. An open prompt stays as it is.
     static void open();

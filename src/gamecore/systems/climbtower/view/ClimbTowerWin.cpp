@@ -8,7 +8,6 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/GUIBase.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Sprite.h"
@@ -111,13 +110,6 @@ ClimbTowerWin::ClimbTowerWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
         if (auto win = find()) win->fillNeighbours();
     });
     ClimbTowerModel::instance().requestPlayerData();
-}
-
-void ClimbTowerWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<ClimbTowerWin>(kWindowName, kLayoutPath);
-    }
 }
 
 std::shared_ptr<ClimbTowerWin> ClimbTowerWin::find() {

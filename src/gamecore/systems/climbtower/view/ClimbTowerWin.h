@@ -50,7 +50,6 @@ public:
     ClimbTowerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<ClimbTowerWin> find();
 
     // The player data (48, 5) while the window is open.

@@ -45,7 +45,6 @@ void ClothesModel::listenToItems() {
 ClothesModel::~ClothesModel() = default;
 
 void ClothesModel::init_clothes_cc() {
-    ClothesWin::registerWindow();
     PacketDispatcher::register_protocol_callback(kSys, 1, [this](const ProtocolArgs& a) { setClothesDataList(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 2,
                                                  [this](const ProtocolArgs& a) { onWearResult(a.asInt(0), a.asInt(1)); });
@@ -62,13 +61,11 @@ void ClothesModel::onRequestUpStar(int id) { PacketDispatcher::send_protocol(kSy
 
 void ClothesModel::openClothesWin() {
     requestAllClothesData();
-    ClothesWin::registerWindow();
     UIManager::instance().showWindow(kWindowName);
 }
 
 void ClothesModel::openClothesWinById(int id) {
     requestAllClothesData();
-    ClothesWin::registerWindow();
     auto win = UIManager::instance().showWindowAs<ClothesWin>(kWindowName);
     if (!win) return;
     if (auto index = win->indexOf(id)) win->setSelectClothes(*index, true);

@@ -117,11 +117,6 @@ ClothesWin::ClothesWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     if (!curDataList_.empty()) setSelectClothes(0, true);
 }
 
-void ClothesWin::registerWindow() {
-    auto& ui = UIManager::instance();
-    ui.registerWindow<ClothesWin>(ClothesWinView::kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<ClothesWin> ClothesWin::find() {
     return std::dynamic_pointer_cast<ClothesWin>(UIManager::instance().find_window(ClothesWinView::kWindowName));
 }

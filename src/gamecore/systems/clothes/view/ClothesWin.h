@@ -42,8 +42,6 @@ public:
     ClothesWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
 
-    // Registers the window class under its name (once).
-    static void registerWindow();
     static std::shared_ptr<ClothesWin> find();
 
     // ---- ClothesWinView ----

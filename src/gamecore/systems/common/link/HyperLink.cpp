@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -193,7 +192,7 @@ bool refuse(const char* text) {
 }
 
 std::shared_ptr<GUIWindow> show(std::string_view name, std::any param = {}) {
-    return StandInWin::show(name, std::move(param));
+    return UIManager::instance().showWindow(name, std::move(param));
 }
 bool opened(std::string_view name) { return show(name) != nullptr; }
 

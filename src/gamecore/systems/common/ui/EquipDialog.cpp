@@ -34,15 +34,7 @@ EquipDialog::EquipDialog(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     timer_->start(1.0f, [this](float) { tick(); });
 }
 
-void EquipDialog::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    // A corner prompt, no dialog: no backdrop takes the screen's touches, and
-    // windows opened after it lie above it.
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<EquipDialog>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 void EquipDialog::show(const UserItem& userItem, const std::string& name, ItemCategory itemCategory) {
-    registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<EquipDialog>(kWindowName);
     if (!win) return;
     win->fill(userItem, name, itemCategory);
@@ -106,14 +98,7 @@ ClothesDialog::ClothesDialog(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     equip_->addClickEventListenerEx([this](engine::Widget*) { use(); });
 }
 
-void ClothesDialog::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    // A corner prompt like the equip prompt.
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ClothesDialog>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 void ClothesDialog::show(int clothesId) {
-    registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<ClothesDialog>(kWindowName);
     if (!win) return;
     win->fill(clothesId);

@@ -42,7 +42,6 @@ public:
     EquipDialog(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
 
-    static void registerIfAbsent();
     // Opens "equipDialog" and fills it; nothing when no window comes.
     static void show(const UserItem& userItem, const std::string& name, ItemCategory itemCategory);
 
@@ -83,7 +82,6 @@ public:
     ClothesDialog(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
 
-    static void registerIfAbsent();
     // Opens "clothesDialog" and fills it; nothing when no window comes.
     static void show(int clothesId);
 

@@ -15,11 +15,6 @@ FbCountTimeWin::FbCountTimeWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     timer_ = &createTimer();
 }
 
-void FbCountTimeWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<FbCountTimeWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 bool FbCountTimeWin::isCounting() const {
     return timer_ && !timer_->isIdle();
 }

@@ -25,7 +25,6 @@ public:
     FbCountTimeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerIfAbsent();
 
     // Starts the count-down of the seconds left: the first tick runs at once
     // (300 shows 04:59). Without a time only a log line; while a count-down

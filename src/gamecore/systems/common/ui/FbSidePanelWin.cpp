@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "common/Log.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/shoulingjingdi/view/guishuzheRewardWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
@@ -79,11 +78,6 @@ FbSidePanelWin::FbSidePanelWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
                  contentPanel_);
     isHideRightTask = false;
     lastTabSelect = 1;
-}
-
-void FbSidePanelWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<FbSidePanelWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
 }
 
 std::shared_ptr<FbSidePanelWin> FbSidePanelWin::find() {
@@ -253,7 +247,7 @@ void FbSidePanelWin::onAttackTap() {
 void FbSidePanelWin::onAwardTap() {
     const auto conf = XianMoRelicConf::getBossConfById(curBossId);
     const auto awards = conf ? conf->killerAwards : std::vector<XianMoRelicConf::Award>{};
-    auto win = std::dynamic_pointer_cast<guishuzheRewardWin>(StandInWin::show(kAwardWindow, awards));
+    auto win = std::dynamic_pointer_cast<guishuzheRewardWin>(UIManager::instance().showWindow(kAwardWindow, awards));
     if (!win) return;
     std::vector<AwardRecord> list;
     for (const auto& a : awards) list.push_back(AwardRecord{a.type, a.id, a.count});

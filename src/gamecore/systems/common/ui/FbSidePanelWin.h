@@ -64,7 +64,6 @@ public:
     FbSidePanelWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<FbSidePanelWin> find();
 
     void changeTabPage(int index) override;

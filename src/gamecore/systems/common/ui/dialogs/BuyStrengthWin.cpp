@@ -18,6 +18,3 @@ BuyStrengthWin::BuyStrengthWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     requiredWidget<engine::Button>("Button_confirm");
 }
 
-void BuyStrengthWin::registerWindow() {
-    UIManager::instance().registerWindow<BuyStrengthWin>(kWindowName, kLayout);
-}

@@ -18,5 +18,4 @@ public:
 
     BuyStrengthWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 };

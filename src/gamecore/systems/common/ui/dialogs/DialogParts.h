@@ -1,5 +1,5 @@
-// What the simple dialogs share: opening by name (registering the class on
-// first use) and a rich-text message centred in a panel.
+// What the simple dialogs share: opening by name and a rich-text message
+// centred in a panel.
 // Game thread only.
 #pragma once
 
@@ -13,9 +13,7 @@ namespace dialogparts {
 
 template <typename T>
 std::shared_ptr<T> open(std::string_view name) {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(name)) T::registerWindow();
-    return ui.showWindowAs<T>(name);
+    return UIManager::instance().showWindowAs<T>(name);
 }
 
 // Replaces the panel's message with the markup, wrapped to the panel's width

@@ -21,10 +21,6 @@ NormalDialog::NormalDialog(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     if (const auto* content = std::any_cast<std::string>(&this->param)) setContent(*content, nullptr);
 }
 
-void NormalDialog::registerWindow() {
-    UIManager::instance().registerWindow<NormalDialog>(kWindowName, kLayout);
-}
-
 std::shared_ptr<NormalDialog> NormalDialog::show(const std::string& content, std::function<void()> cb) {
     auto win = dialogparts::open<NormalDialog>(kWindowName);
     if (win) win->setContent(content, std::move(cb));

@@ -18,7 +18,6 @@ public:
 
     NormalDialog(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerWindow();
 
     // Opens the box with the message; `cb` runs on confirm.
     static std::shared_ptr<NormalDialog> show(const std::string& content, std::function<void()> cb);

@@ -19,10 +19,6 @@ PauseWin::PauseWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
 }
 
-void PauseWin::registerWindow() {
-    UIManager::instance().registerWindow<PauseWin>(kWindowName, kLayout);
-}
-
 void PauseWin::active() {
     pause();
 }

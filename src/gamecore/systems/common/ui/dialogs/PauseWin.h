@@ -15,7 +15,6 @@ public:
 
     PauseWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
              std::any param);
-    static void registerWindow();
 
     void active() override;
     void unActive() override;

@@ -19,10 +19,6 @@ PurchaseWin::PurchaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     if (const auto* content = std::any_cast<std::string>(&this->param)) setData("", *content, "", nullptr);
 }
 
-void PurchaseWin::registerWindow() {
-    UIManager::instance().registerWindow<PurchaseWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<PurchaseWin> PurchaseWin::show(const std::string& title, const std::string& content,
                                                const std::string& subLine, std::function<void(int)> listener) {
     auto win = dialogparts::open<PurchaseWin>(kWindowName);

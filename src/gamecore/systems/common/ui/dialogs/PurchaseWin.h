@@ -20,7 +20,6 @@ public:
 
     PurchaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
-    static void registerWindow();
 
     static std::shared_ptr<PurchaseWin> show(const std::string& title, const std::string& content,
                                              const std::string& subLine, std::function<void(int)> listener);

@@ -19,9 +19,7 @@ std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
 }
 
 std::shared_ptr<ItemTipsWin> open() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(ItemTipsWin::kWindowName)) ItemTipsWin::registerWindow();
-    return ui.showWindowAs<ItemTipsWin>(ItemTipsWin::kWindowName);
+    return UIManager::instance().showWindowAs<ItemTipsWin>(ItemTipsWin::kWindowName);
 }
 
 }  // namespace
@@ -33,10 +31,6 @@ ItemTipsWin::ItemTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     panel->setTouchEnabled(true);
     panel->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
     if (const int* itemId = std::any_cast<int>(&this->param)) setStatic(*itemId);
-}
-
-void ItemTipsWin::registerWindow() {
-    UIManager::instance().registerWindow<ItemTipsWin>(kWindowName, kLayout);
 }
 
 std::shared_ptr<ItemTipsWin> ItemTipsWin::showDynamicView(const UserItem& usrItem) {

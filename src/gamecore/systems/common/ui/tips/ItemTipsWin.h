@@ -25,7 +25,6 @@ public:
 
     ItemTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
-    static void registerWindow();
 
     // Opens the window and fills it for an item record, or for a bare item id.
     static std::shared_ptr<ItemTipsWin> showDynamicView(const UserItem& usrItem);
