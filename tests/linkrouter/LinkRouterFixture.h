@@ -1,8 +1,9 @@
 // Fixture of the link-router tests: the controller fixture (headless
 // director, hero registry, the client connected to the loopback game-server
 // peer, every handler registered through the real registration pass) with the
-// shipped layouts of the common windows, the help window and the simple
-// dialogs, so routes open their windows by name.
+// shipped layouts of the common windows, the help window, the simple
+// dialogs and the windows the routes open, so routes open their windows by
+// name.
 // The hero's open words and level arrive as property lists (0, 7) from the
 // peer, as they do in play.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/input/Event.h"
 #include "engine/ui/Widget.h"
@@ -42,7 +44,8 @@ protected:
         ControlTest::SetUp();
         const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui";
         for (const char* folder :
-             {"common", "common_", "csd", "rule", "itemtips", "dialogs", "fabao", "liudaolunhui"}) {
+             {"common", "common_", "csd", "rule", "itemtips", "dialogs", "fabao", "liudaolunhui", "bag", "ancient",
+              "biaobai", "GodDevilTreasure"}) {
             if (!std::filesystem::exists(shipped / folder)) continue;
             std::filesystem::copy(shipped / folder, dir.path() / "res/ui" / folder,
                                   std::filesystem::copy_options::recursive);
@@ -53,6 +56,11 @@ protected:
         ui.switchScene(scene.get());
         // The treasure window the treasure links open.
         FabaoCC::registerWindows();
+        // The routes' windows that the window table does not hold open empty under their names.
+        for (const char* name : {"LimitmachineWin", "juBaoGe", "SnowmanActivityWin", "longkubaozangWin", "XiuLianWin",
+                                 "jingjieWin", "kfBossHallWin"}) {
+            if (!ui.isRegistered(name)) ui.registerWindow<StandInWin>(name, StandInWin::kLayoutPath);
+        }
         reset();
     }
     void TearDown() override {

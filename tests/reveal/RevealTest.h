@@ -32,7 +32,7 @@ protected:
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/csd/sysopen", "res/ui/sysopen", "res/ui/common", "res/ui/common_",
                                    "res/ui/csd/main", "res/ui/csd/systemtrailer", "res/ui/csb/common", "res/ui/role",
-                                   "res/ui/clothes", "res/ui/csd/clothes", "res/ui/upstep"}) {
+                                   "res/ui/clothes", "res/ui/csd/clothes", "res/ui/upstep", "res/ui/dialogs"}) {
             // The folders that the windows of these tests read, as far as they ship.
             if (std::filesystem::exists(std::filesystem::path(".") / folder)) useShippedLayouts(folder);
         }

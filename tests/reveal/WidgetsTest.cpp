@@ -5,7 +5,6 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
-#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -198,7 +197,6 @@ TEST_F(Widgets, TheTitleBarsCloseWaitsForItsCallbackAndTheMoneyBarShowsTheHerosA
     hero->setNoBindCoin(20000);
     CustomEventHelper::dispatchEvent(CustomEvent::HeroPropChange);
     EXPECT_EQ(money->coinText()->getString(), "20000") << "the money-changed event";
-    StandInWin::registerIfAbsent(MoneyInfo::kBuyStrengthWin);
     tap(*money->addCoinButton());
     tap(*money->addDiamondButton());
     EXPECT_EQ(UIManager::instance().find_window(MoneyInfo::kBuyStrengthWin), nullptr) << "coin and diamond: nothing";

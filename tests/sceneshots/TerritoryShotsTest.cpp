@@ -34,7 +34,7 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         lingdiwindows::registerAll();
-        campwindows::registerAll();
+        kfBossHallWin::registerIfAbsent();
         LingdiModel::instance().reset();
         DifferentFruitModel::instance().reset();
     }

@@ -1,6 +1,6 @@
 // Fixture of the system menu tests: the drops fixture (headless director,
 // window manager on the scene, loopback game-server peer) with the shipped
-// HUD and menu layouts, the menu registered, the HUD open and a hero whose
+// HUD, menu and bag layouts, the menu registered, the HUD open and a hero whose
 // open words and level arrive as property lists (0, 7) from the peer.
 #pragma once
 
@@ -43,6 +43,8 @@ class SysMenuTest : public dropstest::DropsTest {
 protected:
     void SetUp() override {
         DropsTest::SetUp();
+        // The layouts of the bag window the bag entry opens.
+        useShippedLayouts("res/ui/bag");
         resetModels();
         openMainHud();
         UIManager::instance().init();

@@ -18,6 +18,7 @@
 #include "gamecore/systems/campvocation/model/ShenMoLuModel.h"
 #include "gamecore/systems/campvocation/view/CampWindows.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/kfbossfuben/view/kfBossHallWin.h"
 #include "gamecore/systems/lingdi/config/LingdiConfig.h"
 #include "gamecore/systems/lingdi/model/DifferentFruitModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
@@ -45,7 +46,7 @@ protected:
         ui.reset();
         ui.switchScene(scene.get());
         lingdiwindows::registerAll();
-        campwindows::registerAll();
+        kfBossHallWin::registerIfAbsent();
         ResultWin::registerIfAbsent();
         resetModels();
         GuildModel::instance().setState(kOwnSect);
