@@ -82,7 +82,6 @@ class BagWinTest : public linktest::LinkTest {
 protected:
     void SetUp() override {
         LinkTest::SetUp();
-        useShippedLayouts("res/ui/bag");
         useShippedLayouts("res/ui/mall");
         ItemComposeWin::registerWindow();
         UndefineTipsWin::registerWindow();

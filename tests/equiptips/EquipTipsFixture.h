@@ -33,7 +33,6 @@ class EquipTipsTest : public linktest::LinkTest {
 protected:
     void SetUp() override {
         LinkTest::SetUp();
-        useShippedLayouts("res/ui/bag");
         registerEquipTipsWindows();
         clearState();
         heroAvatar = hero();
