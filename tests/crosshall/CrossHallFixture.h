@@ -48,13 +48,7 @@ protected:
         crossServerJJCmodel::instance().initCrossServerJJCmodelProtocol();
         ShenJieFengHuoModel::instance().InitProtocol();
         activitymodel::instance().initactivityFubenProtocol();
-        ShenJieFengHuoWin::registerIfAbsent();
         duanweiDetailsWin::registerIfAbsent();
-        KuaFuLeiTaiRankWin::registerIfAbsent();
-        LeiTaiSaiResultWin::registerIfAbsent();
-        FbLeiTaiSaiInfoWin::registerIfAbsent();
-        LTSHistoryRankWin::registerIfAbsent();
-        LTSRewardDisplayWin::registerIfAbsent();
         ResultWin::registerIfAbsent();
         PkWin::registerIfAbsent();
         SkillResetTips::registerIfAbsent();
