@@ -94,7 +94,6 @@ protected:
         ui().reset();
         ui().init();
         ui().switchScene(scene.get());
-        UndefineTipsWin::registerWindow();
         TipsModel::instance().fini();
     }
 

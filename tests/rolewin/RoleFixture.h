@@ -29,7 +29,6 @@
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "gamecore/systems/tips/view/LingqiTip.h"
 #include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
@@ -68,8 +67,6 @@ protected:
             useShippedLayouts(folder);
         }
         UIManager::instance().switchScene(scene.get());
-        // The item tooltips the slots open.
-        registerEquipTipsWindows();
         ItemConfig::reload();
         reset();
         // Three immortal-rank steps of ten stars each.
