@@ -8,8 +8,6 @@
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/login/view/QuestionWin.h"
 #include "gamecore/systems/login/view/ServerWin.h"
-#include "gamecore/systems/startgame/StartGameDialog.h"
-#include "outside/webview/WebViewWin.h"
 
 void registerLoginWindows() {
     auto& ui = UIManager::instance();
@@ -22,8 +20,4 @@ void registerLoginWindows() {
     ui.registerWindow<CreateRole>(CreateRole::kWindowName, CreateRole::kLayout, WINDOW_TYPE::NORMAL,
                                   GUIWindow::kFlagWithTimeline);
     ui.registerWindow<LoadingWin>(LoadingWin::kWindowName, LoadingWin::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<StartGameDialog>(StartGameDialog::kWindowName, StartGameDialog::kLayout, WINDOW_TYPE::DIALOG);
-    // The web-page window lies outside the road into the game; its notice
-    // button and the server check are the first to open it.
-    WebViewWin::registerWindow();
 }
