@@ -63,7 +63,7 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/role", "res/ui/csd/role", "res/ui/common_", "res/ui/common", "res/ui/dragonSoul",
-                                   "res/ui/bag", "res/ui/csd/bag"}) {
+                                   "res/ui/bag", "res/ui/csd/bag", "res/ui/shenbian", "res/ui/csd/ShenBian"}) {
             useShippedLayouts(folder);
         }
         UIManager::instance().switchScene(scene.get());
