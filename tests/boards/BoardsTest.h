@@ -65,10 +65,6 @@ protected:
     }
     void windows() {
         DrawsTest::windows();
-        linglonghuanjingWin::registerWindow();
-        tiangeduobaoWin::registerWindow();
-        ShowRewardsWin::registerWindow();
-        longkubaozangWin::registerWindow();
         SkillResetTips::registerIfAbsent();
         ResultWin::registerIfAbsent();
     }

@@ -55,10 +55,6 @@ class MarketTest : public ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        Market_allwin::registerWindow();
-        Market_buy_win::registerWindow();
-        Market_mywin::registerWindow();
-        Market_shelves_win::registerWindow();
     }
     static MarketModel& model() { return MarketModel::instance(); }
     void browseReply(int category, const std::vector<Listed>& rows) {

@@ -48,7 +48,6 @@ public:
     InputBuyNumWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerWindow();
     // Opens the pad bound to the label (registering it first when needed)
     // with empty typed text: `maximum` none for no bound, `price` the unit
     // price (read only with a money type), `notice` the text of a cut. The

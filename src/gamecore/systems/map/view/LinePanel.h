@@ -27,7 +27,6 @@ public:
 
     LinePanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
-    static void registerWindow();
     // Opens the chooser (registering its class at the first use) and fills it.
     static void open();
 

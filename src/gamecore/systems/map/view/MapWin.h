@@ -54,7 +54,6 @@ public:
     static constexpr float kPressedScale = 1.25f;
 
     MapWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame, std::any param);
-    static void registerWindow();
     // Opens the window, registering its class at the first use.
     static void open();
 
