@@ -67,7 +67,6 @@ public:
     void onClose();
     void onPay();
 
-    static void registerWindow();
 
 private:
     std::shared_ptr<UserItem> item_;
