@@ -63,11 +63,6 @@ protected:
         clearState();
         DrawsTest::TearDown();
     }
-    void windows() {
-        DrawsTest::windows();
-        SkillResetTips::registerIfAbsent();
-        ResultWin::registerIfAbsent();
-    }
     static void clearState() {
         linglonghuanjingModel::instance().fini();
         linglonghuanjingModel::reloadTable();

@@ -55,9 +55,7 @@ protected:
         FbLeiTaiSaiInfoWin::registerIfAbsent();
         LTSHistoryRankWin::registerIfAbsent();
         LTSRewardDisplayWin::registerIfAbsent();
-        ResultWin::registerIfAbsent();
         PkWin::registerIfAbsent();
-        SkillResetTips::registerIfAbsent();
         hero()->setLevel(100);
         KuaFuLeiTaiModel::instance().clearRecords();
         auto& arena = crossServerJJCmodel::instance();

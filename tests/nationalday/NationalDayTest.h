@@ -54,7 +54,6 @@ protected:
         GuoQingActivityWin::registerWindow();
         FlowerActivityWin::registerWindow();
         GroupActivityWin::registerWindow();
-        RechargeWin::registerWindow();
         resetModels();
         FlowerActivityModel::instance().init();
         GroupActivityModel::instance().init();

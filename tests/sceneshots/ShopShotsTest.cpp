@@ -57,7 +57,6 @@ protected:
         hero_->setLevel(30);
         // The balances above came in as gains: their notices go, they would cover the windows.
         CenterNotice::clearAll();
-        RechargeWin::registerWindow();
     }
     void TearDown() override {
         if (window.isOpen()) {

@@ -36,7 +36,6 @@ protected:
         return ui().showWindowAs<SkillWin>(SkillWin::kWindowName);
     }
     std::shared_ptr<SkillTips> openTips() {
-        SkillTips::registerIfAbsent();
         return ui().showWindowAs<SkillTips>(SkillTips::kWindowName);
     }
     std::shared_ptr<PlayerAvatar> hero;

@@ -466,7 +466,6 @@ void EquipModel::showPayLingqi(const Record& item, int yuanbao) {
     const std::string text = payLingqiText(yuanbao, EquipConfig::getShouhuAddTime(item->itemId).value_or(0));
     const std::int64_t series = item->series;
     auto hide = [] { UIManager::instance().hide_window(SkillResetTips::kWindowName); };
-    SkillResetTips::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<SkillResetTips>(SkillResetTips::kWindowName);
     if (!win) return;
     win->showTipsWin(

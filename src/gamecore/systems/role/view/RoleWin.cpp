@@ -20,7 +20,6 @@
 #include "gamecore/systems/chenghao/model/ChenghaoModel.h"
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/common/link/HyperLink.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/equip/view/EquipSuitWin.h"
@@ -69,7 +68,7 @@ void notice(const std::string& text) {
 
 // Opens a neighbouring feature's window by name.
 std::shared_ptr<GUIWindow> open(std::string_view name) {
-    return StandInWin::show(name);
+    return UIManager::instance().showWindow(name);
 }
 
 // The label at the bottom of a round button, above its other children.
@@ -127,10 +126,6 @@ RoleWin::RoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
 }
 
 RoleWin::~RoleWin() = default;
-
-void RoleWin::registerWindow() {
-    UIManager::instance().registerWindow<RoleWin>(RoleWinView::kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
 
 std::shared_ptr<RoleWin> RoleWin::find() {
     return std::dynamic_pointer_cast<RoleWin>(UIManager::instance().find_window(RoleWinView::kWindowName));
