@@ -53,9 +53,7 @@ Body::Bytes entries(const std::vector<Listed>& rows) {
 
 class MarketTest : public ShopTest {
 protected:
-    void SetUp() override {
-        ShopTest::SetUp();
-    }
+    void SetUp() override { ShopTest::SetUp(); }
     static MarketModel& model() { return MarketModel::instance(); }
     void browseReply(int category, const std::vector<Listed>& rows) {
         Body b;

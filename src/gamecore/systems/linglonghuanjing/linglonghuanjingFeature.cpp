@@ -25,7 +25,8 @@ const feature::Descriptor& linglonghuanjing() {
             {
                 feature::window<linglonghuanjingWin>(linglonghuanjingModel::kBoardWindow, linglonghuanjingWin::kLayout),
                 feature::window<tiangeduobaoWin>(linglonghuanjingModel::kHuntWindow, tiangeduobaoWin::kLayout),
-                feature::window<ShowRewardsWin>(linglonghuanjingModel::kClaimWindow, ShowRewardsWin::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<ShowRewardsWin>(linglonghuanjingModel::kClaimWindow, ShowRewardsWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
             },
         .resets =
             {

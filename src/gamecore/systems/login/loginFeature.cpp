@@ -25,7 +25,8 @@ const feature::Descriptor& login() {
                 feature::window<QuestionWin>(QuestionWin::kWindowName, QuestionWin::kLayout, WINDOW_TYPE::DIALOG),
                 feature::window<ProtocolWin>(ProtocolWin::kWindowName, ProtocolWin::kLayout, WINDOW_TYPE::DIALOG),
                 feature::window<SystemNotice>(SystemNotice::kWindowName, SystemNotice::kLayout, WINDOW_TYPE::DIALOG),
-                feature::window<CreateRole>(CreateRole::kWindowName, CreateRole::kLayout, WINDOW_TYPE::NORMAL, GUIWindow::kFlagWithTimeline),
+                feature::window<CreateRole>(CreateRole::kWindowName, CreateRole::kLayout, WINDOW_TYPE::NORMAL,
+                                            GUIWindow::kFlagWithTimeline),
                 // The loading window of the entry into the game.
                 feature::window<LoadingWin>(LoadingWin::kWindowName, LoadingWin::kLayout, WINDOW_TYPE::NORMAL),
                 // The web-page window lies outside the road into the game; its notice

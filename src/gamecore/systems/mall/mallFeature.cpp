@@ -20,7 +20,8 @@ const feature::Descriptor& mall() {
             },
         .windows =
             {
-                feature::window<InputBuyNumWin>(InputBuyNumWin::kWindowName, InputBuyNumWin::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<InputBuyNumWin>(InputBuyNumWin::kWindowName, InputBuyNumWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
                 feature::window<MallWin>(MallWin::kWindowName, MallWin::kLayout, WINDOW_TYPE::NORMAL),
                 feature::window<MallGetLoad>(MallGetLoad::kWindowName, MallGetLoad::kLayout, WINDOW_TYPE::DIALOG),
             },

@@ -20,10 +20,13 @@ const feature::Descriptor& marry() {
         .windows =
             {
                 feature::window<MarryRoleWin>(MarryRoleWin::kWindowName, MarryRoleWin::kLayout, WINDOW_TYPE::NORMAL),
-                feature::window<MarrySelectPartnerWin>(MarrySelectPartnerWin::kWindowName, MarrySelectPartnerWin::kLayout, WINDOW_TYPE::DIALOG),
-                feature::window<MarryJieZhiHxWin>(MarryJieZhiHxWin::kWindowName, MarryJieZhiHxWin::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<MarrySelectPartnerWin>(MarrySelectPartnerWin::kWindowName,
+                                                       MarrySelectPartnerWin::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<MarryJieZhiHxWin>(MarryJieZhiHxWin::kWindowName, MarryJieZhiHxWin::kLayout,
+                                                  WINDOW_TYPE::DIALOG),
                 feature::window<MarryTipWin>(MarryTipWin::kWindowName, MarryTipWin::kLayout, WINDOW_TYPE::DIALOG),
-                feature::window<MarrySelectHunYanWin>(MarrySelectHunYanWin::kWindowName, MarrySelectHunYanWin::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<MarrySelectHunYanWin>(MarrySelectHunYanWin::kWindowName, MarrySelectHunYanWin::kLayout,
+                                                      WINDOW_TYPE::DIALOG),
                 feature::window<HunYanFbWin>(HunYanFbWin::kWindowName, HunYanFbWin::kLayout, WINDOW_TYPE::NONE),
                 feature::window<ShiLianFuBen>(ShiLianFuBen::kWindowName, ShiLianFuBen::kLayout, WINDOW_TYPE::NONE),
             },

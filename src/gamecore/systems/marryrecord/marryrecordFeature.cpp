@@ -11,7 +11,8 @@ const feature::Descriptor& marryrecord() {
         .name = "marryrecord",
         .windows =
             {
-                feature::window<MarryRecordWin>(MarryRecordWin::kWindowName, MarryRecordWin::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<MarryRecordWin>(MarryRecordWin::kWindowName, MarryRecordWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
             },
         .resets =
             {

@@ -67,7 +67,6 @@ public:
     void onClose();
     void onPay();
 
-
 private:
     std::shared_ptr<UserItem> item_;
     std::optional<int> price_;

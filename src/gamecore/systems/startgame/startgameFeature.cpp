@@ -10,7 +10,8 @@ const feature::Descriptor& startgame() {
         .name = "startgame",
         .windows =
             {
-                feature::window<StartGameDialog>(StartGameDialog::kWindowName, StartGameDialog::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<StartGameDialog>(StartGameDialog::kWindowName, StartGameDialog::kLayout,
+                                                 WINDOW_TYPE::DIALOG),
             },
     };
     return descriptor;

@@ -191,4 +191,3 @@ QuanminDescWin::QuanminDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
         close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(QuanminModel::kDescWin); });
     }
 }
-

@@ -107,8 +107,9 @@ void offerInvestment(int level) {
         return;
     }
     touzi.requestTouziData();
-    auto button = MainPanel::addSecondRowMenu(OperationalActivitiesConfig::TOUZIJIHUA, "投资计划",
-                                              [] { UIManager::instance().showWindow(RoleInfoModel::kInvestmentWindow); });
+    auto button = MainPanel::addSecondRowMenu(OperationalActivitiesConfig::TOUZIJIHUA, "投资计划", [] {
+        UIManager::instance().showWindow(RoleInfoModel::kInvestmentWindow);
+    });
     touzi.btn = button;
     if (!button) return;
     button->setNoticeVisibleState(true);

@@ -31,7 +31,6 @@ public:
                 std::any param);
     ~EditNameWin() override;
 
-
     void updateNameData(int seconds) override;
     // The OK button's steps.
     void pressOk();

@@ -1,10 +1,10 @@
 #include "gamecore/systems/role/view/OtherRoleWin.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"

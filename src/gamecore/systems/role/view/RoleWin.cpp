@@ -1,8 +1,8 @@
 #include "gamecore/systems/role/view/RoleWin.h"
 
-#include <utility>
-
 #include <fmt/format.h>
+
+#include <utility>
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/EngineUIHelper.h"
@@ -12,9 +12,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/effect/EffectManage.h"
-#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/campvocation/config/CampConfig.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chenghao/model/ChenghaoModel.h"
@@ -28,7 +29,6 @@
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
 #include "gamecore/systems/infiniteGloves/model/InfiniteGlovesModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/RoleInfoModel.h"
