@@ -26,9 +26,10 @@ std::vector<feature::Window> storeWindows(const MysteryTwin& twin) {
                                                  std::move(param));
     };
     return {
-        feature::Window{twin.window, UIManager::WindowClass{MysteryStoreWin::kLayout, WINDOW_TYPE::NORMAL, 0, store}},
+        feature::Window{twin.window,
+                        UIManager::WindowClass{MysteryStoreWin::kLayout, WINDOW_TYPE::NORMAL, 0, store, {}}},
         feature::Window{twin.previewWindow,
-                        UIManager::WindowClass{MysteryAwardWin::kLayout, WINDOW_TYPE::NORMAL, 0, preview}},
+                        UIManager::WindowClass{MysteryAwardWin::kLayout, WINDOW_TYPE::NORMAL, 0, preview, {}}},
     };
 }
 
