@@ -9,6 +9,7 @@
 
 #include "common/helpers/Callback.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 
 class AvatarCompanions {
 public:
@@ -37,7 +38,7 @@ private:
     // Whether a companion may show now (model visibility, the display cap).
     bool companionShown() const;
     template <typename Companion>
-    void removeCompanion(Callback& timer, Avatar::Part part, std::shared_ptr<Companion>& companion);
+    void removeCompanion(Callback& timer, AvatarLoads::Part part, std::shared_ptr<Companion>& companion);
     void onFabaoLoaded(const std::shared_ptr<CsbFileAction>& model);
     void onLingqiLoaded(const std::shared_ptr<CsbFileAction>& model);
     void onJianqiaoLoaded(const std::shared_ptr<CsbFileAction>& model);

@@ -16,6 +16,8 @@ public:
     AvatarRiding(const AvatarRiding&) = delete;
     AvatarRiding& operator=(const AvatarRiding&) = delete;
 
+    // The mount state of a state word: flying, riding or none.
+    static int calMountState(std::uint32_t state);
     // The mount state, the boss-killer bit and the transformation bit of a
     // new state word.
     void setState(std::uint32_t state);
@@ -42,6 +44,5 @@ private:
     int mountState_ = EntityConfig::MOUNT_STATE_NONE;
     bool doingRideAction_ = false;
     std::optional<std::uint32_t> stateWord_;
-    std::optional<int> transformState_;
     Callback jumpcb_;
 };
