@@ -1,12 +1,12 @@
 // The battle aura and the walking trail of a player figure, with the
 // figure's forwarders to them.
 #include "gamecore/entity/player/AvatarAuras.h"
-#include "gamecore/entity/player/AvatarLoads.h"
 
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/companion/Yingji.h"
 #include "gamecore/entity/companion/Zhanqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The treasure, the vessel and the sheath that follow a player figure, with
 // the figure's forwarders to them.
 #include "gamecore/entity/player/AvatarCompanions.h"
-#include "gamecore/entity/player/AvatarLoads.h"
 
 #include "gamecore/entity/FigureLooks.h"
 #include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/entity/companion/Jianqiao.h"
 #include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarWear.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The mount, its mask and the flying mount of a player figure, with the
 // figure's forwarders to them.
 #include "gamecore/entity/player/AvatarMounts.h"
-#include "gamecore/entity/player/AvatarLoads.h"
 
 #include <fmt/format.h>
 
 #include "engine/scene/Node.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarRiding.h"
 #include "gamecore/entity/player/AvatarWear.h"
 #include "outside/MountsConfig.h"

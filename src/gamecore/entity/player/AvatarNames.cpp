@@ -2,7 +2,6 @@
 // boss-killer mark, with the figure's forwarders to them and the setters of
 // the values the name colour follows.
 #include "gamecore/entity/player/AvatarNames.h"
-#include "gamecore/entity/player/AvatarLoads.h"
 
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The state word of a player figure and its ride transitions, with the
 // figure's forwarders to them.
 #include "gamecore/entity/player/AvatarRiding.h"
-#include "gamecore/entity/player/AvatarLoads.h"
 
 #include <random>
 
@@ -11,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarMounts.h"
 #include "gamecore/entity/player/AvatarNames.h"
 #include "gamecore/entity/player/AvatarTransformation.h"

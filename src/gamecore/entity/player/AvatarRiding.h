@@ -21,8 +21,10 @@ public:
     // The mount state, the boss-killer bit and the transformation bit of a
     // new state word.
     void setState(std::uint32_t state);
+    // The transition between two mount states; an absent flag counts as true.
     void ride(std::optional<bool> needAction, std::optional<bool> needJumpAction, std::optional<int> oldMountState,
               int toMountState);
+    // A jump is about to start: the ride jump stops where it is.
     void stopRideAction();
     // The pending flash of a mount stops.
     void destroy();

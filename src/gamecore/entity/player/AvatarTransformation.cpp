@@ -1,6 +1,5 @@
 // The transformation of a player figure, with the figure's forwarders to it.
 #include "gamecore/entity/player/AvatarTransformation.h"
-#include "gamecore/entity/player/AvatarLoads.h"
 
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/AvatarCompanions.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarRiding.h"
 #include "gamecore/entity/player/AvatarWear.h"
 #include "gamecore/entity/player/HeroHud.h"

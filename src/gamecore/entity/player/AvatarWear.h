@@ -1,8 +1,9 @@
-// What a player figure wears on its body: the body model, the weapon and the
-// wing, with their ids, their pending and asynchronous loads, the
+// What a player figure wears: the body's pending load (the body itself is the
+// figure's model), the weapon and the wing with their ids, loads and
 // completions, the model visibility and the weapon's and the wing's
 // animation. Owned by its figure; the figure's operations of the same names
-// forward here. Game thread only.
+// forward here, and its other parts reach it through Avatar::wear(). Game
+// thread only.
 #pragma once
 
 #include <memory>
