@@ -30,7 +30,6 @@
 #include "outside/TongtianluModel.h"
 #include "outside/UpStepWin.h"
 #include "outside/VIPModel.h"
-#include "outside/VipWin.h"
 #include "outside/VipcardModel.h"
 #include "outside/WanmeiqingrenModel.h"
 #include "outside/WarHallModel.h"
@@ -60,7 +59,6 @@
 #include "outside/teacherCollectWordModel.h"
 #include "outside/touzimodel.h"
 #include "outside/tujianModel.h"
-#include "outside/webview/WebViewWin.h"
 #include "outside/wechatmodel.h"
 #include "outside/wonderfulActivityModel.h"
 #include "outside/wybqmodel.h"
@@ -220,7 +218,6 @@ const feature::Descriptor& outside() {
                 feature::window<YaoShouLieShaWin>(YaoShouLieShaWin::kWindowName, YaoShouLieShaWin::kLayoutPath),
                 feature::window<KfActRankWin>(KfActRankWin::kWindowName, KfActRankWin::kLayout),
                 feature::window<KfActRankWin2>(KfActRankWin::kRechargeWindowName, KfActRankWin::kLayout),
-                feature::window<WebViewWin>(WebViewWin::kWindowName, WebViewWin::kLayout, WINDOW_TYPE::DIALOG),
                 // The windows of components that lie outside the client open empty under their names.
                 feature::standIn(ActiveStepWin::kWindowName),
                 feature::standIn(BlessExplainWin::kWindowName),
@@ -228,7 +225,6 @@ const feature::Descriptor& outside() {
                 feature::standIn(LingdanWin::kWindowName),
                 feature::standIn(PillTipWin::kWindowName),
                 feature::standIn(TeamWin::kWindowName),
-                feature::standIn(VipWin::kWindowName),
                 feature::standIn(XianZongModel::kTreasureWindow),
                 feature::standIn(zhuanshengmodel::kWindowName),
             },

@@ -49,9 +49,7 @@ protected:
         ShenJieFengHuoModel::instance().InitProtocol();
         activitymodel::instance().initactivityFubenProtocol();
         duanweiDetailsWin::registerIfAbsent();
-        ResultWin::registerIfAbsent();
         PkWin::registerIfAbsent();
-        SkillResetTips::registerIfAbsent();
         hero()->setLevel(100);
         KuaFuLeiTaiModel::instance().clearRecords();
         auto& arena = crossServerJJCmodel::instance();
