@@ -84,7 +84,6 @@ protected:
         LinkTest::SetUp();
         useShippedLayouts("res/ui/mall");
         ItemComposeWin::registerWindow();
-        UndefineTipsWin::registerWindow();
         ComposeLayer::listen();
         clearState();
         hero();

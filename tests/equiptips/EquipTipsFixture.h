@@ -19,7 +19,6 @@
 #include "gamecore/systems/godequip/model/GodEquipModel.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
 
 namespace equiptipstest {
@@ -33,7 +32,6 @@ class EquipTipsTest : public linktest::LinkTest {
 protected:
     void SetUp() override {
         LinkTest::SetUp();
-        registerEquipTipsWindows();
         clearState();
         heroAvatar = hero();
     }

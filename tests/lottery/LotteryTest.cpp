@@ -21,7 +21,6 @@ void LotteryTest::lotteryLayouts() {
 void LotteryTest::lotteryWindows() {
     LimitmachineWin::registerWindow();
     LimitmachineAwardWin::registerWindow();
-    QiuwangzhengbaWin::registerWindow();
 }
 
 }  // namespace lotterytest

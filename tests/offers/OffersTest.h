@@ -71,7 +71,6 @@ protected:
         JinJieBaseWin::registerWindow();
         hunRenTeHui::registerWindow();
         CriticalDayWin::registerWindow();
-        UpStepWin::registerIfAbsent();
     }
     static void clearState() {
         ZiNvTeHuiModel::instance().fini();

@@ -26,8 +26,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(SnowmanActivityModel::kWinName)) SnowmanActivityWin::registerWindow();
         SnowmanActivityModel::instance().fini();
     }
     void TearDown() override {

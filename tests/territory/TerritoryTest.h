@@ -47,7 +47,6 @@ protected:
         ui.switchScene(scene.get());
         lingdiwindows::registerAll();
         kfBossHallWin::registerIfAbsent();
-        ResultWin::registerIfAbsent();
         resetModels();
         GuildModel::instance().setState(kOwnSect);
         CenterNotice::clearAll();

@@ -7,7 +7,6 @@
 #include "gamecore/systems/bringup/view/BringUpClothesWin.h"
 #include "gamecore/systems/bringup/view/BringUpFuBenWin.h"
 #include "gamecore/systems/bringup/view/BringUpWin.h"
-#include "outside/PillTipWins.h"
 
 namespace features {
 
@@ -34,10 +33,6 @@ const feature::Descriptor& bringup() {
                                                    WINDOW_TYPE::DIALOG),
                 feature::window<BringUpFuBenWin>(BringUpFuBenWin::kWindowName, BringUpFuBenWin::kLayout,
                                                  WINDOW_TYPE::NONE),
-                // The pill tips and the blessing explanation the growth lines open have no window of their own yet.
-                feature::standIn(LingdanWin::kWindowName, WINDOW_TYPE::DIALOG),
-                feature::standIn(PillTipWin::kWindowName, WINDOW_TYPE::DIALOG),
-                feature::standIn(BlessExplainWin::kWindowName, WINDOW_TYPE::DIALOG),
             },
         .resets =
             {

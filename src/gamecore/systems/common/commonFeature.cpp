@@ -33,7 +33,6 @@ const feature::Descriptor& common() {
                 feature::window<ClothesDialog>(ClothesDialog::kWindowName, ClothesDialog::kLayout, WINDOW_TYPE::NONE),
                 // Names the links open that have no window of their own yet.
                 feature::standIn("TianChiWin"),
-                feature::standIn("vipcardWin"),
                 feature::standIn("xingyundazhuanpan_win"),
             },
         .resets =
