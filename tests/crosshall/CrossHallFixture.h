@@ -49,7 +49,6 @@ protected:
         ShenJieFengHuoModel::instance().InitProtocol();
         activitymodel::instance().initactivityFubenProtocol();
         ShenJieFengHuoWin::registerIfAbsent();
-        duanweiDetailsWin::registerIfAbsent();
         KuaFuLeiTaiRankWin::registerIfAbsent();
         LeiTaiSaiResultWin::registerIfAbsent();
         FbLeiTaiSaiInfoWin::registerIfAbsent();

@@ -56,7 +56,6 @@ protected:
     void SetUp() override {
         DragonSoulTest::SetUp();
         heroLevel(kOpenLevel);
-        DragonSoulWin::registerWindow();
     }
     std::shared_ptr<DragonSoulWin> open() {
         auto w = UIManager::instance().showWindowAs<DragonSoulWin>(DragonSoulWinView::kWindowName);

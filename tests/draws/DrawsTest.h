@@ -72,7 +72,6 @@ protected:
         ActRewardDisplayWin::registerWindow();
         LimitFanFanWin::registerWindow();
         FanFanAwardWin::registerWindow();
-        DengLongWin::registerWindow();
         HunDunMiBaoWin::registerWindow();
     }
     static void clearState() {

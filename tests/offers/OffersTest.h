@@ -71,7 +71,6 @@ protected:
         ChildTeHuiBaseWin::registerWindow();
         JinJieBaseWin::registerWindow();
         hunRenTeHui::registerWindow();
-        CriticalDayWin::registerWindow();
         UpStepWin::registerIfAbsent();
         BringUpWin::registerWindows();
     }

@@ -40,7 +40,6 @@ protected:
         hero_->setSex(0);
         hero_->setIconID(1);
         DecorateWin::registerWindow();
-        DecorateUpStarWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(DecorateWin::kWindowName);

@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        FabaoFbWin::registerIfAbsent();
         LiudaolunhuiWin::registerIfAbsent();
         FabaoFbModel::instance().fini();
         LiudaolunhuiModel::instance().setInfo({});

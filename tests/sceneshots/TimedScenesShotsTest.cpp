@@ -34,7 +34,6 @@ protected:
         if (IsSkipped()) return;
         shoulingjingdiWin::registerIfAbsent();
         diaoluoWin::registerIfAbsent();
-        FengyinyaoshouWin::registerIfAbsent();
         shoulingjingdimodel::instance().fini();
     }
     void TearDown() override {

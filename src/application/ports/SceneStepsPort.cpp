@@ -20,7 +20,6 @@
 #include "gamecore/systems/fuben/model/FubenCenterModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
-#include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
@@ -63,7 +62,6 @@ public:
     // The windows a scene entry opens, registered before the first entry.
     void registerEntryWindows() override {
         ClimbTipWin::registerIfAbsent();
-        FubenWin::registerIfAbsent();
         ClimbTowerWin::registerIfAbsent();
         JinjieFubenWin::registerIfAbsent();
         LeiTaiSaiResultWin::registerIfAbsent();

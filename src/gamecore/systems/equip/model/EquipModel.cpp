@@ -7,7 +7,6 @@
 
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "gamecore/control/MiscCC.h"
@@ -27,8 +26,6 @@
 #include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
-#include "gamecore/systems/protect/ExpAddWin.h"
-#include "gamecore/systems/protect/ProtectPayWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
@@ -95,12 +92,6 @@ void EquipModel::init_equip_cc() {
     on(7, 34, [](const ProtocolArgs& a) { instance().doResultUpQuality(a.asInt(0)); });
     on(7, 38, [](const ProtocolArgs& a) { instance().doResultUpStage(a.asInt(0)); });
     on(26, 200, [](const ProtocolArgs& a) { instance().onFirstTime(a.asInt(0), a.asInt(1)); });
-    EquipBaseWin::ensureRegistered();
-    // The guardian gear renewal window and the experience meter.
-    ProtectPayWin::registerWindow();
-    ExpAddWin::registerWindow();
-    // The wash windows.
-    EquipWashWin::ensureRegistered();
 }
 
 void EquipModel::initEquip() {
@@ -369,7 +360,6 @@ void EquipModel::updateStrongItemCount() {
 // ---- entry points ----
 
 bool EquipModel::openBase(int tab, std::optional<int> itemId) {
-    EquipBaseWin::ensureRegistered();
     auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
     if (!win) return false;
     std::optional<int> slotType;
@@ -442,7 +432,7 @@ bool EquipModel::openUpStageWin(std::optional<int> itemId) {
 
 bool EquipModel::openRongLianWin(std::optional<int> /*itemId*/) {
     if (refuseEmpty(*this)) return false;
-    auto win = StandInWin::show(ItemModel::kBagWindow);
+    auto win = UIManager::instance().showWindow(ItemModel::kBagWindow);
     checkShowRedPoint();
     if (auto* tabs = dynamic_cast<BagTabs*>(win.get())) tabs->selectTag(2);
     return true;
@@ -456,7 +446,7 @@ void EquipModel::checkLingqiPopup(const Record& userItem) {
     if (misc.getDeadlineFlag() != 0) return;
     if (userItem->deadline == 0 || !ItemModel::isExpire(userItem.get())) return;
     misc.send_relive(sItemDeadLine, 1);
-    StandInWin::show(kProtectPayWin, std::any(userItem));
+    UIManager::instance().showWindow(kProtectPayWin, std::any(userItem));
 }
 
 std::string EquipModel::payLingqiText(int yuanbao, int seconds) {
@@ -471,7 +461,6 @@ void EquipModel::showPayLingqi(const Record& item, int yuanbao) {
     const std::string text = payLingqiText(yuanbao, EquipConfig::getShouhuAddTime(item->itemId).value_or(0));
     const std::int64_t series = item->series;
     auto hide = [] { UIManager::instance().hide_window(SkillResetTips::kWindowName); };
-    SkillResetTips::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<SkillResetTips>(SkillResetTips::kWindowName);
     if (!win) return;
     win->showTipsWin(

@@ -285,17 +285,3 @@ void Enemy_wanted::initView(const WantedRow& row) {
         data->addChild(rich);
     }
 }
-
-// ---- registration ----
-
-void friendwins::registerWindows() {
-    auto& ui = UIManager::instance();
-    ui.registerWindow<Friend_request>(FriendModel::kRequestWindow, Friend_request::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Friend_add>("friend_add", Friend_add::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Friend_Tigmsg>("friend_tigmsg", Friend_Tigmsg::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Friend_buff>("friend_buff", Friend_buff::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Enemy_wanted>(FriendModel::kWantedWindow, Enemy_wanted::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<EnemyWin>(FriendModel::kEnemyWindow, EnemyWin::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Friend_giving>(FriendModel::kGivingWindow, Friend_giving::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<SendFlower>(FriendModel::kSendFlowerWindow, SendFlower::kLayout, WINDOW_TYPE::NORMAL);
-}
