@@ -52,6 +52,7 @@ bool crossServerJJCmodel::enterWin() {
 }
 
 void crossServerJJCmodel::Countdown() {
+    PkWin::registerIfAbsent();
     if (!PkWin::find()) UIManager::instance().showWindow(PkWin::kWindowName);
 }
 
