@@ -54,9 +54,7 @@ protected:
         FbLeiTaiSaiInfoWin::registerIfAbsent();
         LTSHistoryRankWin::registerIfAbsent();
         LTSRewardDisplayWin::registerIfAbsent();
-        ResultWin::registerIfAbsent();
         PkWin::registerIfAbsent();
-        SkillResetTips::registerIfAbsent();
         hero()->setLevel(100);
         KuaFuLeiTaiModel::instance().clearRecords();
         auto& arena = crossServerJJCmodel::instance();

@@ -57,8 +57,6 @@ protected:
         // The flower pages' makers again (a test of the containers puts its own in).
         FlowerLayer::registerPage();
         FlowerRank::registerPage();
-        MidautumnActWin::registerWindow();
-        RechargeWin::registerWindow();
         resetModels();
         FlowerActivityModel::instance().init();
         GroupActivityModel::instance().init();
