@@ -48,12 +48,6 @@ protected:
         crossServerJJCmodel::instance().initCrossServerJJCmodelProtocol();
         ShenJieFengHuoModel::instance().InitProtocol();
         activitymodel::instance().initactivityFubenProtocol();
-        ShenJieFengHuoWin::registerIfAbsent();
-        KuaFuLeiTaiRankWin::registerIfAbsent();
-        LeiTaiSaiResultWin::registerIfAbsent();
-        FbLeiTaiSaiInfoWin::registerIfAbsent();
-        LTSHistoryRankWin::registerIfAbsent();
-        LTSRewardDisplayWin::registerIfAbsent();
         PkWin::registerIfAbsent();
         hero()->setLevel(100);
         KuaFuLeiTaiModel::instance().clearRecords();

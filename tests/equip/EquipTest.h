@@ -25,7 +25,6 @@
 #include "gamecore/systems/jinglian/model/jinglianmodel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
 #include "tests/drops/DropsTest.h"
@@ -97,7 +96,6 @@ protected:
         reset();
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
-        registerEquipTipsWindows();
         // A registered page class goes before the window's own: the
         // recording pages take the tabs.
         for (const char* name : kPageClasses) {
@@ -177,7 +175,6 @@ protected:
     std::shared_ptr<EquipBaseWin> openWindow(int tab = 1) {
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
-        registerEquipTipsWindows();
         auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
         if (win) win->openTab(tab);
         return win;

@@ -71,7 +71,6 @@ protected:
         ChildTeHuiBaseWin::registerWindow();
         JinJieBaseWin::registerWindow();
         hunRenTeHui::registerWindow();
-        UpStepWin::registerIfAbsent();
         BringUpWin::registerWindows();
     }
     static void clearState() {
