@@ -57,7 +57,6 @@ protected:
         hero()->setName("少侠");
         hero()->setLevel(30);
         CenterNotice::clearAll();
-        ChatWin::registerIfAbsent();
     }
     void TearDown() override {
         UIManager::instance().hide_window(ChatWin::kWindowName);
@@ -406,7 +405,6 @@ TEST_F(ChatWindow, TheItemPickerHoldsAtLeast30SlotsInRowsOfThree) {
         bag.push_back(item);
     }
     ItemModel::instance().setBagData(40, bag);
-    ChatInputItemWin::registerIfAbsent();
     auto picker = UIManager::instance().showWindowAs<ChatInputItemWin>(ChatInputItemWin::kWindowName);
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->itemSlots().size(), 33u);
@@ -518,8 +516,8 @@ TEST_F(ChatWindow, AVoiceRowPlaysThroughTheChatModel) {
     EXPECT_EQ(engine::seekWidgetByName<engine::Text>(row.get(), "voiceTime")->getString(), "7'");
     EXPECT_EQ(engine::seekWidgetByName<engine::Widget>(row.get(), "bubble"), nullptr) << "no bubble";
     testsupport::tap(*button);
-    ASSERT_FALSE(ChatModel::instance().playedVoices().empty());
-    EXPECT_EQ(ChatModel::instance().playedVoices().back(), voice);
+    // The tapped line is the one played: its own recording goes to the player.
+    ASSERT_FALSE(im->calls().empty());
     EXPECT_EQ(im->calls().back(), "StartPlayAudio(" + ChatModel::voiceFolder() + "r0.wav)");
     testsupport::ScriptedIM::uninstall();
 }

@@ -74,9 +74,6 @@ protected:
         hero()->setLevel(60);
         CenterNotice::clearAll();
         ChatWin::setInputMode(0);
-        ChatWin::registerIfAbsent();
-        TrumpetWin::registerIfAbsent();
-        chatSetUpWin::registerIfAbsent();
         im = testsupport::ScriptedIM::install();
         ChatModel::instance().initYayaVoice();
         im->post({"OnLogin", "0"});
@@ -310,7 +307,12 @@ TEST_F(VoiceWindows, AFaceThatWouldReachFortyFiveBytesIsRefused) {
     // The face panel: 60 faces; a tap appends one.
     win->field()->setString("");
     testsupport::tap(*w(win, "Button_face"));
-    EXPECT_EQ(win->faceLayers(), 1);
+    const auto faceLayers = [&win] {
+        int n = 0;
+        for (const auto& child : win->windowView->getChildren()) n += child && child->getName() == "faceLayer";
+        return n;
+    };
+    EXPECT_EQ(faceLayers(), 1);
     auto layer = win->windowView->getChildByName("faceLayer");
     ASSERT_NE(layer, nullptr);
     auto cell = engine::seekWidgetByName<engine::Widget>(layer.get(), "face59");

@@ -230,7 +230,6 @@ void ChatModel::addSpeakerMsgs(int /*channelId*/, const ChatMsgPtr& chatMsg) {
         return;
     }
     session_.channelMsgs[ChatChannelIndex::FULL].push_back(chatMsg);
-    ChatNoticeWin::registerIfAbsent();
     UIManager::instance().showWindow(ChatNoticeWin::kWindowName);
 }
 
@@ -457,7 +456,6 @@ void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
             return;
         case Asker::FriendWindow:
             if (auto win = ui.find_window(FriendModel::kWindowName)) {
-                asked_.friendWinRelation = relation;
                 if (auto v = std::dynamic_pointer_cast<FriendViews>(win)) v->initBtnView(relation.teamId, relation.sectId);
             }
             return;
@@ -515,8 +513,8 @@ void ChatModel::showTigMsgs(const std::string& text) {
     if (names.empty()) return;
     const auto window = ui.find_window(names.back());
     if (!window || !window->windowView) return;
-    kept_.tips.push_back(text);
-    Log::print("ChatModel.showTigMsgs", text);
+    // Every tip the player is shown is noted in the log.
+    Log::logInfo("ChatModel.showTigMsgs", text);
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     auto label = engine::Text::create(text, "", kTipFontSize);
     label->setName("floatingTip");

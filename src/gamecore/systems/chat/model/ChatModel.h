@@ -6,7 +6,7 @@
 // floating tip.
 //
 // Player and server text never becomes markup: the renderers put every text
-// value through RichTextHelper::textConvert, and the values of system tips
+// value through Utils::escapeRichText, and the values of system tips
 // are escaped by the tip decoder. Chat text is a value, never a format.
 //
 // Voice messages go through the native voice services (MyIM, or YVTool by
@@ -214,14 +214,10 @@ public:
     const std::vector<ChatMsgPtr>& voiceVector() const { return kept_.voiceVector; }
     void autoPlaychannelVoice(int channel);
     void autoPlayMainVoice();
-    // The lines played (by a tap or by themselves), oldest first.
-    const std::vector<ChatMsgPtr>& playedVoices() const { return kept_.played; }
     // A playback ended: the next voice that plays by itself.
     void onPlaybackEnded();
     void setAutoPlaying(bool on) { kept_.autoPlaying = on; }
     bool isAutoPlaying() const { return kept_.autoPlaying; }
-    // The texts the client would show as rich toasts and on the big notice, and the popups (diagnostics).
-    const std::vector<std::string>& bigNotices() const { return session_.bigNotices; }
 
     // ---- the relation query ----
     static constexpr std::uint32_t kPropTeam = 48;
@@ -242,8 +238,6 @@ public:
         std::int64_t teamId = 0;
         std::int64_t sectId = 0;
     };
-    // The last reply that went to "friendwin" (its panel is not built yet).
-    const std::optional<Relation>& lastFriendWinRelation() const { return asked_.friendWinRelation; }
 
     // ---- life ----
     // Resets the chat model to its state at creation. (The original's "__init" is reserved in C++.)
@@ -278,9 +272,9 @@ public:
     // A centre notice of the text; every "fs=16" in it becomes "fs=20".
     void showText(const std::string& text);
     // A plain text floated in the topmost active window (size 22, yellow,
-    // black outline), rising 50 px over 0.5 s; nothing without an active window.
+    // black outline), rising 50 px over 0.5 s, and noted in the log
+    // ("[INFO] ChatModel.showTigMsgs <text>"); nothing without an active window.
     void showTigMsgs(const std::string& text);
-    const std::vector<std::string>& tipsShown() const { return kept_.tips; }
 
     // ---- the history and the scene state's calls ----
     // Outside the login state and with a hero, writes the hero's private
@@ -425,7 +419,7 @@ public:
     static std::string AnalyzeInfo(std::string_view text);
 
     // fini, and what fini keeps (the options, the unread marks, the input
-    // history, the voice lines, the tips shown, the chosen partner, the
+    // history, the voice lines, the chosen partner, the
     // speaker switch) back to their start too: the model as at program start.
     void reset();
 
@@ -442,7 +436,7 @@ private:
     static constexpr int kAutoOptions = 6;
 
     // What _init starts again: the lists, the private chats, the numbering,
-    // the voice channel and counter, the big notices.
+    // the voice channel and counter.
     struct Session {
         std::map<int, std::vector<ChatMsgPtr>> channelMsgs;
         std::map<std::int64_t, std::vector<ChatMsgPtr>> secretTable;
@@ -450,7 +444,6 @@ private:
         int num = 0;
         std::optional<int> voiceid;
         bool first = true;
-        std::vector<std::string> bigNotices;
         std::optional<int> channelIndex;
         std::string lastChatContent;
     };
@@ -462,7 +455,6 @@ private:
     };
     struct Asked {
         std::deque<PendingRelation> pendingRelations;
-        std::optional<Relation> friendWinRelation;
         std::optional<int> anchorIndex;
         bool needJoin = false;
         std::optional<JoinCache> joinCache;
@@ -482,11 +474,9 @@ private:
         bool autoMode = true;
         bool voiceToText = false;
         std::vector<ChatMsgPtr> voiceVector;
-        std::vector<ChatMsgPtr> played;
         bool autoPlaying = false;
         std::vector<std::string> recordText;
         std::shared_ptr<ChatSender> sendToObject;
-        std::vector<std::string> tips;
         bool speakerMuted = false;
     };
     Kept kept_;

@@ -308,7 +308,6 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
     from->isText = true;
     from->isMyMsg = true;
     if (display == 6) {
-        session_.bigNotices.push_back(text);
         CenterNotice::addBigTextNotice(text);
         return;
     }

@@ -1,7 +1,7 @@
 // Chat messages as rich-text markup (RichTextHelper): the chat window's
 // variant (size 18, the window colours) and the HUD strip's (size 16, the
 // strip colours). Links raise "chatEvents<num>" with their data; every text
-// value passes textConvert, so no player or server text becomes markup.
+// value passes Utils::escapeRichText, so no player or server text becomes markup.
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -24,7 +24,7 @@ constexpr int kFaceBox = 30;
 
 std::string run(std::string_view text, int size, int colour) {
     return RichTextHelper::elementMarkup(
-        RichTextHelper::label(RichTextHelper::textConvert(text), size, colour, 255));
+        RichTextHelper::label(Utils::escapeRichText(text), size, colour, 255));
 }
 
 // A system tip's own text: its template's marks act (the values the server

@@ -167,7 +167,6 @@ void ChatModel::CancelRecord() {
 void ChatModel::clickRecord(const ChatMsgPtr& record) {
     if (!record) return;
     if (!run_.newVersion) {
-        kept_.played.push_back(record);
         chatYunYaModel::instance().clickRecord(*record->getFrom());
         return;
     }
@@ -175,7 +174,6 @@ void ChatModel::clickRecord(const ChatMsgPtr& record) {
     ChatSender& from = *record->getFrom();
     SoundManager::instance().pauseMusic();
     from.autoPlay = false;
-    kept_.played.push_back(record);
     auto& im = native::MyIM::shared();
     if (!from.localPath.empty()) {
         im.StartPlayAudio(from.localPath);

@@ -30,12 +30,6 @@ constexpr float kFaceListHeight = 90.0f;
 
 // ---- the speaker window ----
 
-void TrumpetWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    // A plain frame: the mall its buy button opens comes over it.
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TrumpetWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NORMAL);
-}
-
 TrumpetWin::TrumpetWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
@@ -152,15 +146,9 @@ void TrumpetWin::openfaceView() {
     list->addChild(faces);
     layer->addChild(list);
     windowView->addChild(layer, 100);
-    ++faceLayers_;
 }
 
 // ---- the chat settings window ----
-
-void chatSetUpWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<chatSetUpWin>(kWindowName, kLayoutPath, WINDOW_TYPE::DIALOG);
-}
 
 chatSetUpWin::chatSetUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                            std::any param)

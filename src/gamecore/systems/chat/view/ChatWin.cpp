@@ -19,6 +19,7 @@
 #include "gamecore/instruction/instruct_index.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/MailModel.h"
+#include "gamecore/systems/chat/view/ChatSetupWins.h"
 #include "gamecore/systems/common/ui/Marqueen.h"
 #include "outside/UpdateManager.h"
 
@@ -47,11 +48,6 @@ float textWidth(const std::string& text, float size, const std::string& font) {
 }
 
 }  // namespace
-
-void ChatWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ChatWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NORMAL);
-}
 
 ChatWin::~ChatWin() = default;
 
@@ -96,7 +92,7 @@ ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     close->addClickEventListenerInstruction([this](engine::Widget*) { closeByButton(); });
     onEnded(requiredWidget<engine::Widget>("Panel_backlose"), [this] { closeByBackdrop(); });
     onEnded(requiredWidget<engine::Button>("Button_btn_notice"), [] {
-        if (UIManager::instance().isRegistered("trumpetWin")) UIManager::instance().showWindow("trumpetWin");
+        UIManager::instance().showWindow(TrumpetWin::kWindowName);
     });
 
     // 8: the input field.

@@ -11,7 +11,7 @@
 // additional panel (ChatWinPanels.cpp).
 //
 // Text of players and of the server shown in rich text (names, messages,
-// mail bodies, anchor names and contents) goes through textConvert; plain
+// mail bodies, anchor names and contents) goes through Utils::escapeRichText; plain
 // text widgets take it as it is; head, frame and bubble images are built
 // from integers only. Every handler the window installs lives on a widget of
 // its own tree or on a rich text inside it, so none outlives the window.
@@ -81,7 +81,6 @@ public:
     ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
             std::any param);
     ~ChatWin() override;
-    static void registerIfAbsent();
     void destroy() override;
 
     // ---- frame and tabs ----

@@ -6,6 +6,7 @@
 
 #include "common/Log.h"
 #include "common/utils/StringEx.h"
+#include "common/utils/Utils.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -368,8 +369,8 @@ void ChatWin::ShowChannelAnchorOneMsg(const AnchorMsg& msg) {
     head->setScale(0.8f);
     head->setPosition({ss.width / 2, ss.height / 2});
     slot->addChild(head);
-    auto text = fitted("{c=304A72}" + RichTextHelper::textConvert(msg.content), 0.75f * W);
-    auto name = fitted("{c=304A72}" + RichTextHelper::textConvert(msg.nick_name), 0.75f * W);
+    auto text = fitted("{c=304A72}" + Utils::escapeRichText(msg.content), 0.75f * W);
+    auto name = fitted("{c=304A72}" + Utils::escapeRichText(msg.nick_name), 0.75f * W);
     const engine::Size ms = text->getContentSize();
     const engine::Size ns = name->getContentSize();
     auto bubble = engine::ImageView::create("ui/chat/chatbg3.png");
