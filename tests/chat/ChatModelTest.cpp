@@ -137,9 +137,9 @@ TEST_F(ChatInScene, AWorldLineFillsTheListAndTheStrip) {
     ASSERT_EQ(strip()->rowCount(), 1u);
 
     // Switched off for the world channel, lines still reach the list but not the strip.
-    auto options = chat().getCheckBox_chanelState();
+    auto options = chat().options().getCheckBox_chanelState();
     options[4] = false;
-    chat().setCheckBox_chanelState(options);
+    chat().options().setCheckBox_chanelState(options);
     line(20002, 4, "乙", ChatModel::formatChatText("再来"));
     EXPECT_EQ(listSize(4), 2u);
     EXPECT_EQ(strip()->rowCount(), 1u);
@@ -416,23 +416,23 @@ TEST_F(ChatInScene, ToastsAndFloatingTips) {
 }
 
 TEST_F(ChatInScene, OptionsAndHistory) {
-    ChatModel::setValueVectorForKey({"1", "1", "0"}, "followFlags");
-    EXPECT_EQ(ChatModel::getValueVectorByKey("followFlags"), (std::vector<std::string>{"1", "1", "0"}));
+    ChatOptions::setValueVectorForKey({"1", "1", "0"}, "followFlags");
+    EXPECT_EQ(ChatOptions::getValueVectorByKey("followFlags"), (std::vector<std::string>{"1", "1", "0"}));
     EXPECT_EQ(native::Preferences::shared().getStringForKey("followFlags"), "1-1-0-");
-    EXPECT_TRUE(ChatModel::getValueVectorByKey("nothing").empty());
+    EXPECT_TRUE(ChatOptions::getValueVectorByKey("nothing").empty());
 
-    auto channels = chat().getCheckBox_chanelState();
+    auto channels = chat().options().getCheckBox_chanelState();
     channels[2] = false;
-    chat().setCheckBox_chanelState(channels);
-    chat().setData();
-    chat().setCheckBox_chanelState(std::vector<bool>(7, true));
+    chat().options().setCheckBox_chanelState(channels);
+    chat().options().setData();
+    chat().options().setCheckBox_chanelState(std::vector<bool>(7, true));
     chat()._init();
-    EXPECT_FALSE(chat().getCheckBox_chanelState()[2]);
-    EXPECT_TRUE(chat().getCheckBox_chanelState()[3]);
+    EXPECT_FALSE(chat().options().getCheckBox_chanelState()[2]);
+    EXPECT_TRUE(chat().options().getCheckBox_chanelState()[3]);
 
-    for (int i = 0; i < 11; ++i) chat().recodeInput("t" + std::to_string(i));
-    EXPECT_EQ(chat().getrecodeText().size(), 10u);
-    EXPECT_EQ(chat().getrecodeText().front(), "t1");
+    for (int i = 0; i < 11; ++i) chat().options().recodeInput("t" + std::to_string(i));
+    EXPECT_EQ(chat().options().getrecodeText().size(), 10u);
+    EXPECT_EQ(chat().options().getrecodeText().front(), "t1");
 
     // The history: data in the user's data folder, written whole.
     std::filesystem::remove(ChatModel::historyPath());

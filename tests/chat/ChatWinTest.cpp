@@ -176,7 +176,7 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     win->onSend();
     ASSERT_EQ(capture->sentOf(9, 1).size(), 1u);
     EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatModel::formatChatText(markup)).bytes());
-    EXPECT_EQ(ChatModel::instance().getrecodeText().back(), markup) << "the history keeps the sent text";
+    EXPECT_EQ(ChatModel::instance().options().getrecodeText().back(), markup) << "the history keeps the sent text";
 }
 
 TEST_F(ChatWindow, EmptyTextAndTheCampTabKeepTheText) {
@@ -357,7 +357,7 @@ TEST_F(ChatWindow, TheBlacklistTabListsTheFriendModelsBlacklistAndTheConfirmedUn
 
 TEST_F(ChatWindow, HistoryRowsAndLabels) {
     auto& chat = ChatModel::instance();
-    for (const char* t : {"一", "二", "三", "四", "五"}) chat.recodeInput(t);
+    for (const char* t : {"一", "二", "三", "四", "五"}) chat.options().recodeInput(t);
     auto win = open();
     win->openAddLayout(2);
     auto page = win->seekWidgetByName<engine::ListView>("ListView_additional");
