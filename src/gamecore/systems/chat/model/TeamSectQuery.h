@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/protocol/ProtocolArgs.h"
 
 class TeamSectQuery {
 public:
