@@ -124,9 +124,9 @@ TEST_F(AnchorRoom, OnlyHostsStrictlyInsideTheirHoursAreOnAir) {
 }
 
 TEST_F(AnchorRoom, AHeadIdThatCannotNameAFileIsNotFetched) {
-    for (const char* id : {"../x", "a/b", "", "a b"}) EXPECT_FALSE(AnchorRoom::isAnchorId(id)) << id;
-    EXPECT_FALSE(AnchorRoom::isAnchorId(std::string(65, 'a')));
-    EXPECT_TRUE(AnchorRoom::isAnchorId("Host_01-a"));
+    for (const char* id : {"../x", "a/b", "", "a b"}) EXPECT_FALSE(::AnchorRoom::isAnchorId(id)) << id;
+    EXPECT_FALSE(::AnchorRoom::isAnchorId(std::string(65, 'a')));
+    EXPECT_TRUE(::AnchorRoom::isAnchorId("Host_01-a"));
     rest("query_anchor_sche", Json{{"Sche", Json::array({slot("a/b", "11:00:00", "13:00:00")})}});
     rest("query_anchor_info", Json{{"UserID", "a/b"}, {"Nickname", "x"}, {"ProfilePhoto", "http://127.0.0.1:1/h.jpg"}});
     EXPECT_TRUE(log->contains("not fetched"));
@@ -137,7 +137,7 @@ TEST_F(AnchorRoom, SwitchingLeavesJoinsAndMarksTheHostHeard) {
     rest("query_anchor_sche", Json{{"Sche", Json::array({slot("h1", "11:00:00", "13:00:00")})}});
     talk->clearCalls();
     chat().anchorRoom().SetIsNeedJoinTalkChannel(true);
-    chat().anchorRoom().SetJoinTalkChannelCache(AnchorRoom::JoinCache{0, "1001", "小梅", native::YOUME_USER_LISTENER});
+    chat().anchorRoom().SetJoinTalkChannelCache(::AnchorRoom::JoinCache{0, "1001", "小梅", native::YOUME_USER_LISTENER});
     chat().anchorRoom().QuitYouMeTalkChannel();
     talk->post({"onEvent", "5"});
     testsupport::pumpFrames(1);
@@ -189,7 +189,7 @@ TEST_F(AnchorRoom, TheTwentySeventhRoomMessageDropsTheFirst) {
     for (int i = 1; i <= 27; ++i) {
         AnchorRoomMsg m;
         m.content = std::to_string(i);
-        im->post({"OnRecvMessage", "0", "", "", AnchorRoom::formatAnchorMsg(m)});
+        im->post({"OnRecvMessage", "0", "", "", ::AnchorRoom::formatAnchorMsg(m)});
     }
     testsupport::pumpFrames(1);
     const auto& kept = chat().anchorRoom().GetAnchorRoomMsg();
@@ -205,7 +205,7 @@ TEST_F(AnchorRoom, QuotesAndBackslashesSurviveTheRoomMessage) {
     m.sex = 1;
     m.head_id = 3;
     m.content = "他说\"走\"\\n, 然后' \n";
-    const std::string json = AnchorRoom::formatAnchorMsg(m);
+    const std::string json = ::AnchorRoom::formatAnchorMsg(m);
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.substr(0, 2), "{\n");
     EXPECT_NE(json.find("\n\"nick_name\":"), std::string::npos);
@@ -213,14 +213,14 @@ TEST_F(AnchorRoom, QuotesAndBackslashesSurviveTheRoomMessage) {
     const Json parsed = Json::parse(json);
     EXPECT_EQ(parsed.size(), 10u);
     EXPECT_EQ(parsed.begin().key(), "content") << "(the reader sorts; the order is checked on the text)";
-    const auto back = AnchorRoom::parseAnchorMsg(json);
+    const auto back = ::AnchorRoom::parseAnchorMsg(json);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->content, m.content);
     EXPECT_EQ(back->nick_name, m.nick_name);
     EXPECT_EQ(back->head_id, 3);
     // A peer's message with the escaped single quote reads as the quote.
-    EXPECT_EQ(AnchorRoom::parseAnchorMsg(R"({"content":"it\'s"})")->content, "it's");
-    EXPECT_FALSE(AnchorRoom::parseAnchorMsg("{not json"));
+    EXPECT_EQ(::AnchorRoom::parseAnchorMsg(R"({"content":"it\'s"})")->content, "it's");
+    EXPECT_FALSE(::AnchorRoom::parseAnchorMsg("{not json"));
     // The member order of the text.
     std::vector<std::size_t> at;
     for (const char* key : {"nick_name", "user_id", "vip_level", "level", "sex", "server_id", "room_id", "head_id",

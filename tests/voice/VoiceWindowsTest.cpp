@@ -240,7 +240,7 @@ TEST_F(VoiceWindows, TheAnchorTabSendsTheTextAsJsonAndRefusesWithinTheGap) {
     win->setChatInputEditBoxText("他说\"好\"");
     testsupport::tap(*w(win, "Button_send"));
     ASSERT_EQ(im->sentTexts.size(), 1u);
-    const auto msg = AnchorRoom::parseAnchorMsg(im->sentTexts[0]);
+    const auto msg = ::AnchorRoom::parseAnchorMsg(im->sentTexts[0]);
     ASSERT_TRUE(msg);
     EXPECT_EQ(msg->content, "他说\"好\"") << "the quote intact";
     EXPECT_EQ(msg->nick_name, hero()->getName().value_or(""));
