@@ -88,7 +88,6 @@ protected:
         resetAll();
         ui().init();
         ui().switchScene(scene.get());
-        registerLoginWindows();
         log = std::make_unique<native::ScopedLogCapture>();
         tipWatch = std::make_unique<testsupport::FloatingTipWatch>();
     }
