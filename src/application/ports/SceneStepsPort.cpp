@@ -155,8 +155,8 @@ public:
         LingdiModel::instance().sceneCb();
     }
     void heroMoveFinished() override { MapWin::onMoveFinish(); }
-    bool anchorLive() const override { return ChatModel::exists() && ChatModel::instance().GetCurAnchorIndex(); }
-    void unmuteAnchor() override { ChatModel::instance().SetSpeakerMute(false); }
+    bool anchorLive() const override { return ChatModel::exists() && ChatModel::instance().anchorRoom().GetCurAnchorIndex(); }
+    void unmuteAnchor() override { ChatModel::instance().anchorRoom().SetSpeakerMute(false); }
     bool inSectScene() const override { return GuildModel::instance().isInGuildScene(); }
     void showServerDialog(ServerDialog dialog) override {
         FubenCenterModel::instance().show_message_dialog(std::move(dialog));

@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "config/AttributeType.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/ImageView.h"
@@ -260,7 +261,7 @@ Enemy_wanted::Enemy_wanted(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
 
 std::string Enemy_wanted::message(const std::string& killerName) {
     // The killer's name enters the markup as text only.
-    return "{fs=18}       {c=f6d600}" + RichTextHelper::textConvert(killerName) +
+    return "{fs=18}       {c=f6d600}" + Utils::escapeRichText(killerName) +
            "{c=ffffff}在野外地图将你击杀，你可以发布通缉，让你的好友和仙宗成员进行抓捕。\n";
 }
 
