@@ -30,8 +30,6 @@ const feature::Descriptor& fuben() {
                 // The dungeon windows of the dungeon list that no feature of the client builds.
                 feature::standIn("xianMoEnterWin"),
                 feature::standIn("teamFbWin"),
-                // The diamond card's window the multiple-experience claim leads to.
-                feature::standIn(FubenModel::kVipcardWindow),
             },
     };
     return descriptor;
