@@ -83,7 +83,6 @@ protected:
     void SetUp() override {
         LinkTest::SetUp();
         useShippedLayouts("res/ui/mall");
-        ItemComposeWin::registerWindow();
         ComposeLayer::listen();
         clearState();
         hero();

@@ -71,7 +71,6 @@ protected:
         ui.switchScene(scene.get());
         LimitFanFanWin::registerWindow();
         FanFanAwardWin::registerWindow();
-        DengLongWin::registerWindow();
         HunDunMiBaoWin::registerWindow();
     }
     static void clearState() {

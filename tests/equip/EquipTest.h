@@ -94,11 +94,10 @@ protected:
         EquipConfig::reload();
         EquipZhuLingModel::reload();
         reset();
-        // The window registers the real page classes when it is registered:
-        // that comes first, so the recording pages below replace them.
-        EquipBaseWin::ensureRegistered();
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
+        // A registered page class goes before the window's own: the
+        // recording pages take the tabs.
         for (const char* name : kPageClasses) {
             EquipBaseWin::registerLayer(name, [] { return std::make_unique<RecordingPage>(); });
         }
@@ -174,7 +173,6 @@ protected:
     static std::string lastNotice() { return CenterNotice::current().value_or(""); }
 
     std::shared_ptr<EquipBaseWin> openWindow(int tab = 1) {
-        EquipBaseWin::ensureRegistered();
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
         auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));

@@ -70,9 +70,7 @@ protected:
             useShippedLayouts(folder);
         }
         openMainHud();
-        FestivalActivityWin::registerWindow();
         HefuActivityWin::registerWindow();
-        DailyActivityWin::registerWindow();
         clearState();
         clockAt(12, 0, 0);  // the game clock runs from the first sync on
         RecordingPage::made = 0;

@@ -59,7 +59,6 @@ protected:
         FabaoTest::SetUp();
         useShippedLayouts("res/ui/fabaoMagic");
         useShippedLayouts("res/ui/act_reward_display");
-        fabaoMagic::registerWindow();
         fabaoMagicmodel::reloadTable();
         ActRewardDisplayWin::hideIfOpen();
         fabaoMagicmodel::instance().fini();
@@ -93,8 +92,6 @@ protected:
     // The HUD, with the temple's windows registered again (the HUD's start resets the manager).
     void hudUp() {
         openMainHud();
-        FabaoCC::registerWindows();
-        fabaoMagic::registerWindow();
     }
     void heroLevel(int level) {
         registry().create_player_avatar(4242);

@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         LinkTest::SetUp();
         useShippedLayouts("res/ui/godequip");
-        GodEquipHallWin::registerWindow();
         // The item tooltips the pages' slots open.
         for (const char* folder : {"res/ui/bag", "res/ui/csd/bag"}) {
             if (!std::filesystem::exists(dir.path() / folder)) useShippedLayouts(folder);

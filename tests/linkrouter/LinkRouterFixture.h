@@ -54,8 +54,6 @@ protected:
         ui.reset();
         ui.init();
         ui.switchScene(scene.get());
-        // The treasure window the treasure links open.
-        FabaoCC::registerWindows();
         // The routes' windows that the window table does not hold open empty under their names.
         for (const char* name : {"LimitmachineWin", "juBaoGe", "SnowmanActivityWin", "longkubaozangWin", "XiuLianWin",
                                  "jingjieWin", "kfBossHallWin"}) {

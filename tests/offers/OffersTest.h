@@ -70,7 +70,6 @@ protected:
         ui.switchScene(scene.get());
         JinJieBaseWin::registerWindow();
         hunRenTeHui::registerWindow();
-        CriticalDayWin::registerWindow();
     }
     static void clearState() {
         ZiNvTeHuiModel::instance().fini();

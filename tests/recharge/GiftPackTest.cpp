@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         RechargeTest::SetUp();
         useShippedLayouts("res/ui/giftpack");
-        GodBigGiftWin::registerWindows();
         BenzhoujingxuanModel::instance().fini();
         JingxuansudiModel::instance().fini();
         GodBigGiftModel::instance().fini();
@@ -138,7 +137,6 @@ TEST_F(GiftPacks, TheGodGiftButtonWaitsForAReceivedFlagOfNought) {
     hudUp();
     // The activity countdown runs on the synced game clock.
     GameModel::instance().setServerTime(GameModel::instance().getServerTimeStamp());
-    GodBigGiftWin::registerWindows();
     RoleInfoModel::instance().init();
     const int open = GameSysModel::instance().getSysOpenLevel(SystemIDS::siGodBigGift).value_or(0);
     heroLevel(open);

@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        FengyinyaoshouWin::registerIfAbsent();
         shoulingjingdimodel::instance().fini();
     }
     void TearDown() override {

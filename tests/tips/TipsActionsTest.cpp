@@ -130,7 +130,6 @@ TEST_F(TipsTest, GrowthShortcutsFromAMaterialHideItsTooltip) {
 // "合成" in a material's tooltip, tapped as the player taps it: the compose
 // window opens with the material's recipe, not empty.
 TEST_F(TipsTest, ComposeFromAMaterialTooltipOpensTheWindowWithItsRecipe) {
-    ItemComposeWin::registerWindow();
     auto stack = item(kCompound, 320, 12, 0);
     bag({stack});
     tips().openTips(stack, TipsStatus::BagWin);

@@ -19,7 +19,6 @@
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/fuben/model/FubenCenterModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
-#include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
@@ -58,7 +57,6 @@ class FeatureSceneSteps final : public SceneSteps {
 public:
     // The windows a scene entry opens, registered before the first entry.
     void registerEntryWindows() override {
-        FubenWin::registerIfAbsent();
         JinjieFubenWin::registerIfAbsent();
     }
     void showLoadingWindow() override { UIManager::instance().showWindow(LoadingWin::kWindowName); }
@@ -154,8 +152,8 @@ public:
         LingdiModel::instance().sceneCb();
     }
     void heroMoveFinished() override { MapWin::onMoveFinish(); }
-    bool anchorLive() const override { return ChatModel::exists() && ChatModel::instance().GetCurAnchorIndex(); }
-    void unmuteAnchor() override { ChatModel::instance().SetSpeakerMute(false); }
+    bool anchorLive() const override { return ChatModel::exists() && ChatModel::instance().anchorRoom().GetCurAnchorIndex(); }
+    void unmuteAnchor() override { ChatModel::instance().anchorRoom().SetSpeakerMute(false); }
     bool inSectScene() const override { return GuildModel::instance().isInGuildScene(); }
     void showServerDialog(ServerDialog dialog) override {
         FubenCenterModel::instance().show_message_dialog(std::move(dialog));

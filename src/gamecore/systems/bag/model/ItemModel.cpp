@@ -90,9 +90,8 @@ void ItemModel::InitItemProtocol() {
     propListener_ = CustomEventHelper::listenEvent(CustomEvent::HeroPropChange, [](engine::EventCustom* e) {
         if (const auto* changes = e ? e->getUserDataAs<Value::Map>() : nullptr) instance().onHeroPropChange(*changes);
     });
-    // The compose tab's listeners and the compose window.
+    // The compose tab's listeners.
     ComposeLayer::listen();
-    ItemComposeWin::registerWindow();
 }
 
 void ItemModel::fini() {
