@@ -45,7 +45,7 @@ protected:
         const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui";
         for (const char* folder :
              {"common", "common_", "csd", "rule", "itemtips", "dialogs", "fabao", "liudaolunhui", "bag", "ancient",
-              "biaobai", "GodDevilTreasure"}) {
+              "biaobai", "GodDevilTreasure", "longkubaozang", "role", "snowman"}) {
             if (!std::filesystem::exists(shipped / folder)) continue;
             std::filesystem::copy(shipped / folder, dir.path() / "res/ui" / folder,
                                   std::filesystem::copy_options::recursive);
