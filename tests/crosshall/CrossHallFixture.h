@@ -56,7 +56,6 @@ protected:
         LTSHistoryRankWin::registerIfAbsent();
         LTSRewardDisplayWin::registerIfAbsent();
         ResultWin::registerIfAbsent();
-        PkWin::registerIfAbsent();
         SkillResetTips::registerIfAbsent();
         hero()->setLevel(100);
         KuaFuLeiTaiModel::instance().clearRecords();

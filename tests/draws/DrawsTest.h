@@ -70,10 +70,7 @@ protected:
         auto& ui = UIManager::instance();
         ui.switchScene(scene.get());
         ActRewardDisplayWin::registerWindow();
-        LimitFanFanWin::registerWindow();
-        FanFanAwardWin::registerWindow();
         DengLongWin::registerWindow();
-        HunDunMiBaoWin::registerWindow();
     }
     static void clearState() {
         Popup::destroyAll();

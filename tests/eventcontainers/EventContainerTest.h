@@ -71,7 +71,6 @@ protected:
         }
         openMainHud();
         FestivalActivityWin::registerWindow();
-        HefuActivityWin::registerWindow();
         DailyActivityWin::registerWindow();
         clearState();
         clockAt(12, 0, 0);  // the game clock runs from the first sync on

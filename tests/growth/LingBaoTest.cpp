@@ -86,8 +86,6 @@ protected:
     void SetUp() override {
         LingBaoTest::SetUp();
         useShippedLayouts("res/ui/role");
-        LingBaoWin::registerIfAbsent();
-        LingBaoLevelUpWin::registerIfAbsent();
         SkillTips::registerIfAbsent();
     }
     LingBaoWin* open() {

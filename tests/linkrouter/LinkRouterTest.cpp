@@ -152,6 +152,9 @@ TEST_F(LinkTest, ARouteThatOpensNothingAnswersFalse) {
 }
 
 TEST_F(LinkTest, ActivityLinksOpenOnlyWhileTheirActivityRuns) {
+    // The lottery machine and the treasure pavilion open as themselves.
+    useShippedLayouts("res/ui/machine_lottery");
+    useShippedLayouts("res/ui/jubaoge");
     hero();
     sendLevel(200);
     struct Case {

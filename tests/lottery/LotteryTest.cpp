@@ -21,8 +21,6 @@ void LotteryTest::lotteryLayouts() {
 void LotteryTest::lotteryWindows() {
     GodDevilTreasureWin::registerWindow();
     WarehouseWin::registerWindow();
-    LimitmachineWin::registerWindow();
-    LimitmachineAwardWin::registerWindow();
     QiuwangzhengbaWin::registerWindow();
 }
 

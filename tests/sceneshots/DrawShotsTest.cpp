@@ -30,7 +30,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         auto& ui = UIManager::instance();
-        if (!ui.isRegistered(HunDunMiModel::kWindow)) HunDunMiBaoWin::registerWindow();
         if (!ui.isRegistered(ActRewardDisplayWin::kWindowName)) ActRewardDisplayWin::registerWindow();
         HunDunMiModel::instance().reset();
     }

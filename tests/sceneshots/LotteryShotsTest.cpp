@@ -30,7 +30,6 @@ protected:
         if (IsSkipped()) return;
         auto& ui = UIManager::instance();
         if (!ui.isRegistered(GodDevilTreasureModel::kWindow)) GodDevilTreasureWin::registerWindow();
-        if (!ui.isRegistered(LimitmachineModel::kWindow)) LimitmachineWin::registerWindow();
         GodDevilTreasureModel::instance().reset();
         LimitmachineModel::instance().reset();
     }

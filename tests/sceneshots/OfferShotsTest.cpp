@@ -30,7 +30,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         ChildTeHuiBaseWin::registerWindow();
-        hunRenTeHui::registerWindow();
         ZiNvTeHuiModel::instance().fini();
         huiRenTeHuiModel::instance().fini();
     }

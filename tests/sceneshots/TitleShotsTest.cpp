@@ -41,7 +41,6 @@ protected:
         if (IsSkipped()) return;
         ChenghaoModel::instance().fini();
         ChenghaoWin::registerWindow();
-        HeadTitleWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(ChenghaoWin::kWindowName);

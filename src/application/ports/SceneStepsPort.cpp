@@ -65,7 +65,6 @@ public:
         ClimbTipWin::registerIfAbsent();
         FubenWin::registerIfAbsent();
         ClimbTowerWin::registerIfAbsent();
-        JinjieFubenWin::registerIfAbsent();
         LeiTaiSaiResultWin::registerIfAbsent();
         FbLeiTaiSaiInfoWin::registerIfAbsent();
         if (!UIManager::instance().isRegistered(UpstepTipWin::kWindowName)) UpstepTipWin::registerWindow();

@@ -114,7 +114,6 @@ void registerAll() {
     RankLayer::registerWindow();
     AwardPreview::registerWindow();
     ShenMoRankLayer::registerWindow();
-    kfBossHallWin::registerIfAbsent();
 }
 
 }  // namespace campwindows

@@ -358,7 +358,6 @@ const std::map<int, std::string>& FubenModel::fubenWindows() {
 
 bool FubenModel::_FindFubenWin(const std::string& name) {
     // The arena's window is ours; the others are empty until their features come.
-    if (name == JingjichangWin::kWindowName) JingjichangWin::registerIfAbsent();
     if (name == FubenWin::kWindowName) FubenWin::registerIfAbsent();
     if (name == FabaoFbModel::kWindowName) FabaoFbWin::registerIfAbsent();
     if (name == JinjieFubenModel::kWindowName) return JinjieFubenModel::instance().createByFbId();
