@@ -51,7 +51,6 @@ protected:
                                    "res/ui/recharge", "res/async_ui/guoqingActivity"}) {
             if (std::filesystem::exists(folder)) useShippedLayouts(folder);
         }
-        GuoQingActivityWin::registerWindow();
         FlowerActivityWin::registerWindow();
         GroupActivityWin::registerWindow();
         MidautumnActWin::registerWindow();

@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        lingdiwindows::registerAll();
         campwindows::registerAll();
         LingdiModel::instance().reset();
         DifferentFruitModel::instance().reset();

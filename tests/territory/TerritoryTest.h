@@ -44,7 +44,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        lingdiwindows::registerAll();
         campwindows::registerAll();
         ResultWin::registerIfAbsent();
         resetModels();

@@ -60,7 +60,6 @@ void LingdiModel::initLingdiModelProtocol() {
     on(138, &LingdiModel::onOccupied);
     on(139, &LingdiModel::onSpiritStone);
     on(140, &LingdiModel::onMountainStone);
-    lingdiwindows::registerAll();
 }
 
 // ---- requests ----
@@ -227,7 +226,6 @@ void LingdiModel::sceneCb() {
 }
 
 void LingdiModel::showFubenTime(std::int64_t seconds) {
-    FbCountTimeWin::registerIfAbsent();
     auto& ui = UIManager::instance();
     auto win = ui.find_window(FbCountTimeWin::kWindowName);
     if (!win) win = ui.show_window(FbCountTimeWin::kWindowName);
