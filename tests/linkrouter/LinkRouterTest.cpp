@@ -254,6 +254,7 @@ TEST_F(LinkTest, TheMallOpensOnThePageAndItemAsked) {
 }
 
 TEST_F(LinkTest, CalleeRowsPassTheirModelsAnswerOn) {
+    useShippedLayouts("res/ui/guild");  // the sect treasure and weapon windows open as themselves
     hero();
     openBits({S::siMount, S::siGuildSys, S::isQiangHua});
     sendLevel(200);

@@ -158,6 +158,7 @@ TEST_F(Menu, TheTreasureEntryOpensOnlyOnState1) {
 }
 
 TEST_F(Menu, TheSectEntryFollowsMembershipCampAndJob) {
+    useShippedLayouts("res/ui/guild");  // the camp choice opens as itself
     auto h = hero(50, bit(SystemIDS::siGuildSys));
     auto& guild = GuildModel::instance();
     struct Case {

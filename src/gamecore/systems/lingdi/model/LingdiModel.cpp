@@ -226,6 +226,7 @@ void LingdiModel::sceneCb() {
 }
 
 void LingdiModel::showFubenTime(std::int64_t seconds) {
+    FbCountTimeWin::registerIfAbsent();
     auto& ui = UIManager::instance();
     auto win = ui.find_window(FbCountTimeWin::kWindowName);
     if (!win) win = ui.show_window(FbCountTimeWin::kWindowName);
