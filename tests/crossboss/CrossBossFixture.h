@@ -39,8 +39,6 @@ protected:
         kfBossFubenModel::instance().initProtocol();
         activitymodel::instance().initactivityFubenProtocol();
         BuffCC::instance().registerProtocol();
-        ResultWin::registerIfAbsent();
-        SkillTips::registerIfAbsent();
         CenterNotice::clearAll();
         hero()->setLevel(120);
         hero()->setName(kHeroName);

@@ -55,8 +55,6 @@ protected:
         FbLeiTaiSaiInfoWin::registerIfAbsent();
         LTSHistoryRankWin::registerIfAbsent();
         LTSRewardDisplayWin::registerIfAbsent();
-        ResultWin::registerIfAbsent();
-        SkillResetTips::registerIfAbsent();
         hero()->setLevel(100);
         KuaFuLeiTaiModel::instance().clearRecords();
         auto& arena = crossServerJJCmodel::instance();

@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         GrowthTest::SetUp();
         useShippedLayouts("res/ui/role");
-        SkillTips::registerIfAbsent();
         Model::instance().fini();
         MenuItemModel::instance().fini();
     }

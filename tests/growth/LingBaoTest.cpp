@@ -86,7 +86,6 @@ protected:
     void SetUp() override {
         LingBaoTest::SetUp();
         useShippedLayouts("res/ui/role");
-        SkillTips::registerIfAbsent();
     }
     LingBaoWin* open() {
         UIManager::instance().showWindow(LingBaoWin::kWindowName);

@@ -21,7 +21,6 @@ void LotteryTest::lotteryLayouts() {
 void LotteryTest::lotteryWindows() {
     GodDevilTreasureWin::registerWindow();
     WarehouseWin::registerWindow();
-    QiuwangzhengbaWin::registerWindow();
 }
 
 }  // namespace lotterytest

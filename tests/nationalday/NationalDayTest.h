@@ -53,8 +53,6 @@ protected:
         }
         FlowerActivityWin::registerWindow();
         GroupActivityWin::registerWindow();
-        MidautumnActWin::registerWindow();
-        RechargeWin::registerWindow();
         resetModels();
         FlowerActivityModel::instance().init();
         GroupActivityModel::instance().init();

@@ -38,7 +38,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        MidautumnActWin::registerWindow();
         yunyingtimemodel::instance().reset();
         GuoQingActivityModel::instance().reset();
         GuoQingZaDanModel::instance().fini();

@@ -45,7 +45,6 @@ protected:
         ui.reset();
         ui.switchScene(scene.get());
         campwindows::registerAll();
-        ResultWin::registerIfAbsent();
         resetModels();
         GuildModel::instance().setState(kOwnSect);
         CenterNotice::clearAll();

@@ -48,7 +48,6 @@ void hideDialog() {
 
 void askFirst(const std::string& text, SkillResetTips::Function confirm) {
     auto& ui = UIManager::instance();
-    SkillResetTips::registerIfAbsent();
     if (ui.find_window(SkillResetTips::kWindowName)) ui.hide_window(SkillResetTips::kWindowName);
     if (auto win = ui.showWindowAs<SkillResetTips>(SkillResetTips::kWindowName)) {
         win->showTips(text, std::string("提示"), [] { hideDialog(); }, std::move(confirm));
