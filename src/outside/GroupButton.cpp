@@ -34,8 +34,13 @@ void GroupButton::setSelectIndex(int index) {
     markSelected();
 }
 
+void GroupButton::clearSelection() {
+    selected_ = 0;
+    if (mark_->getParent()) mark_->removeFromParent();
+}
+
 void GroupButton::markSelected() {
-    if (buttons_.empty()) return;
+    if (buttons_.empty() || selected_ < 1) return;
     if (mark_->getParent()) mark_->removeFromParent();
     auto& button = buttons_[static_cast<std::size_t>(selected_ - 1)];
     const auto size = button->getContentSize();

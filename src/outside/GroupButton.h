@@ -3,7 +3,7 @@
 // end, so the button's own click action stays free) asks the choice callback
 // with the button's index (1-based); a callback that answers true refuses the
 // choice and the selection stays. setSelectIndex moves the mark without
-// asking. Game thread only.
+// asking, clearSelection takes it off. Game thread only.
 // stand-in: outside
 #pragma once
 
@@ -27,6 +27,8 @@ public:
     GroupButton& operator=(const GroupButton&) = delete;
 
     void setSelectIndex(int index);
+    // Takes the mark off (getSelectIndex() gives 0) until the next choice.
+    void clearSelection();
     // Turns the selection image (clockwise degrees).
     void setSelectImageRotation(float degrees);
     int getSelectIndex() const { return selected_; }

@@ -168,10 +168,6 @@ std::string RichTextHelper::frame(std::string_view folder, std::string_view acti
            ",w=" + std::to_string(std::clamp(width, 1, 999)) + ",h=" + std::to_string(std::clamp(height, 1, 999)) + "}";
 }
 
-std::string RichTextHelper::textConvert(std::string_view text) {
-    return Utils::escapeRichText(text);
-}
-
 std::map<std::string, std::string, std::less<>> RichTextHelper::parseAttriParams(std::string_view text) {
     std::map<std::string, std::string, std::less<>> out;
     while (!text.empty()) {

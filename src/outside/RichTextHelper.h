@@ -7,8 +7,8 @@
 //
 // The markup is the one native::RichTextCreator::Parser reads: colour and
 // font-size marks, line breaks, label, image, button and frame elements; a
-// broken mark is text. Outside text put into markup goes through textConvert
-// (Utils::escapeRichText) first, so it cannot open or close a mark.
+// broken mark is text. Outside text put into markup goes through
+// Utils::escapeRichText first, so it cannot open or close a mark.
 //
 // A button is clickable text: a click raises its event with its data on the
 // rich text that shows it (engine::RichText::addLinkListener); the rich text
@@ -79,8 +79,6 @@ public:
     // (frames below `folder`), looping, drawn in a box of width x height.
     static std::string frame(std::string_view folder, std::string_view actionFile, int actionIndex, int width,
                              int height);
-    // Outside text made safe inside a label: Utils::escapeRichText.
-    static std::string textConvert(std::string_view text);
     // The pairs "name=value" of a text, separated by blanks: name to value.
     // A piece without "=" is left out; a later name replaces an earlier one;
     // a value runs to the next blank (so it holds no blank).

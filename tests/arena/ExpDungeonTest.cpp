@@ -291,8 +291,6 @@ class ExpWindows : public ExpDungeon {
 protected:
     void SetUp() override {
         ExpDungeon::SetUp();
-        FubenWin::registerIfAbsent();
-        ExpGetWin::registerIfAbsent();
         level(100);
     }
     void TearDown() override {
@@ -439,7 +437,6 @@ class ExpRecord : public ExpDungeon {};
 TEST_F(ExpRecord, TheSideRecordShowsTheLastProgressCountsDownAndSlidesOut) {
     enter(FubenModel::kExpFuben, kVillage);
     progress();  // wave 1, 3 kills in all, 500 experience, 3 in the wave, 800 s left
-    FubenDataRecord::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<FubenDataRecord>(FubenDataRecord::kWindowName);
     ASSERT_NE(win, nullptr);
     const auto text = [&](const char* name) { return win->seekWidgetByName<engine::Text>(name)->getString(); };

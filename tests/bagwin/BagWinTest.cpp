@@ -85,8 +85,6 @@ protected:
         useShippedLayouts("res/ui/bag");
         useShippedLayouts("res/ui/mall");
         BagWin::registerWindow();
-        ItemComposeWin::registerWindow();
-        UndefineTipsWin::registerWindow();
         ComposeLayer::listen();
         clearState();
         hero();

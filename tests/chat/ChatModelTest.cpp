@@ -16,6 +16,7 @@
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "config/ServerParms.h"
 #include "gamecore/entity/EntityManager.h"
@@ -27,12 +28,14 @@
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/friends/view/FriendWin.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "native/storage/Preferences.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/FloatingTips.h"
 #include "tests/support/RecordingUrlLauncher.h"
 #include "tests/support/Tap.h"
 
@@ -134,9 +137,9 @@ TEST_F(ChatInScene, AWorldLineFillsTheListAndTheStrip) {
     ASSERT_EQ(strip()->rowCount(), 1u);
 
     // Switched off for the world channel, lines still reach the list but not the strip.
-    auto options = chat().getCheckBox_chanelState();
+    auto options = chat().options().getCheckBox_chanelState();
     options[4] = false;
-    chat().setCheckBox_chanelState(options);
+    chat().options().setCheckBox_chanelState(options);
     line(20002, 4, "乙", ChatModel::formatChatText("再来"));
     EXPECT_EQ(listSize(4), 2u);
     EXPECT_EQ(strip()->rowCount(), 1u);
@@ -242,7 +245,8 @@ TEST_F(ChatInScene, SystemTipsGoWhereTheirRowSays) {
     FriendModel::instance().reset();
 
     tip(101, Body());
-    EXPECT_EQ(chat().bigNotices(), std::vector<std::string>{"大事"});
+    ASSERT_NE(CenterNotice::bigNotice(), nullptr);
+    EXPECT_EQ(CenterNotice::bigNotice()->text(), "大事");
     EXPECT_EQ(flowers(), 0) << "the big notice only";
     EXPECT_EQ(listSize(5), 2u);
 
@@ -336,22 +340,50 @@ TEST_F(ChatInScene, TheLevelGate) {
 }
 
 TEST_F(ChatInScene, TheTeamAndSectReplyGoesToTheViewThatAsked) {
-    capture->clearSent();
     auto win = UIManager::instance().showWindowAs<ChatWin>(ChatWin::kWindowName);
     ASSERT_NE(win, nullptr);
-    chat().requestOthersTeamId(555, ChatModel::Asker::FriendWindow);
+    // The friend window above the chat window, friend 555 in its list.
+    auto& friends = FriendModel::instance();
+    friends.initFriendProtocol();
+    const auto friendList = [this] {
+        Body b;
+        b.i32(1).i32(555).i32(0).u32(300).i32(0).u16(0).u8(2).u8(1).i16(40).u8(1).u8(1).u8(1).u8(0).i32(5000);
+        b.str("友555").str("剑宗");
+        capture->peer.send(25, 1, b.bytes());
+        settle();
+    };
+    friendList();
+    friends.requestFriendData();  // opens "friendwin" above the chat window
+    friendList();
+    auto friendWin = std::dynamic_pointer_cast<FriendWin>(UIManager::instance().find_window(FriendModel::kWindowName));
+    ASSERT_NE(friendWin, nullptr);
+    ASSERT_FALSE(friendWin->list()->getItems().empty());
+    capture->clearSent();
+    // The friend's "more" button asks for 555, then the head of a chat line's sender for 666.
+    testsupport::tap(*friendWin->list()->getItems().at(0)->getChildByName<engine::Widget>("Button_more"));
     auto sender = std::make_shared<ChatSender>();
     sender->id = 666;
     sender->name = "路人";
     win->onHeadTouched(std::make_shared<ChatMsg>(ChatChannel::CHANNEL_WORLD, sender, std::vector<ChatBlock>{}));
-    FriendModel::instance().requestFriendData();  // opens "friendwin" above the chat window
     capture->peer.send(26, 116, Body().u8(1).u32(1).u32(9).u32(48).bytes());
     capture->peer.send(26, 116, Body().u8(0).u32(2).bytes());
     settle();
-    ASSERT_TRUE(chat().lastFriendWinRelation().has_value());
-    EXPECT_EQ(chat().lastFriendWinRelation()->playerId, 555);
-    EXPECT_EQ(chat().lastFriendWinRelation()->teamId, 9);
-    EXPECT_EQ(chat().lastFriendWinRelation()->sectId, -1) << "padded";
+    // The first reply built the friend window's panel: team 9 (the hero has none) offers the join; the
+    // sect, padded to -1, offers neither sect button.
+    auto panel = friendWin->seekWidgetByName<engine::Widget>("Panel_2");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    auto buttons = friendWin->seekWidgetByName<engine::ListView>("ListView_button");
+    ASSERT_NE(buttons, nullptr);
+    std::vector<std::string> captions;
+    for (const auto& b : buttons->getItems()) captions.push_back(b->getName());
+    EXPECT_EQ(captions, (std::vector<std::string>{"查看", "赠送好友", "申请入队", "拉黑", "删除"}));
+    // The panel is 555's: its view button asks for 555.
+    capture->clearSent();
+    testsupport::tap(*buttons->getItems().at(0));
+    settle();
+    ASSERT_EQ(capture->sentOf(7, 5).size(), 1u);
+    EXPECT_EQ(capture->sentOf(7, 5)[0].body, Body().i32(555).bytes());
     // The offline sender's menu: no team or sect button.
     const auto titles = win->menuTitles();
     ASSERT_GE(titles.size(), 2u);
@@ -368,10 +400,10 @@ TEST_F(ChatInScene, ToastsAndFloatingTips) {
 
     UIManager::instance().closeAllWindow();
     UIManager::instance().hide_window(MainPanel::kWindowName);
-    const std::size_t before = chat().tipsShown().size();
+    testsupport::FloatingTipWatch tips;
     if (UIManager::instance().getCurAllActiveWinNameByOrder().empty()) {
         chat().showTigMsgs("无窗");
-        EXPECT_EQ(chat().tipsShown().size(), before) << "no active window, no tip";
+        EXPECT_TRUE(tips.texts().empty()) << "no active window, no tip";
     }
     auto win = UIManager::instance().showWindow(ChatWin::kWindowName);
     chat().showTigMsgs("有窗");
@@ -384,23 +416,23 @@ TEST_F(ChatInScene, ToastsAndFloatingTips) {
 }
 
 TEST_F(ChatInScene, OptionsAndHistory) {
-    ChatModel::setValueVectorForKey({"1", "1", "0"}, "followFlags");
-    EXPECT_EQ(ChatModel::getValueVectorByKey("followFlags"), (std::vector<std::string>{"1", "1", "0"}));
+    ChatOptions::setValueVectorForKey({"1", "1", "0"}, "followFlags");
+    EXPECT_EQ(ChatOptions::getValueVectorByKey("followFlags"), (std::vector<std::string>{"1", "1", "0"}));
     EXPECT_EQ(native::Preferences::shared().getStringForKey("followFlags"), "1-1-0-");
-    EXPECT_TRUE(ChatModel::getValueVectorByKey("nothing").empty());
+    EXPECT_TRUE(ChatOptions::getValueVectorByKey("nothing").empty());
 
-    auto channels = chat().getCheckBox_chanelState();
+    auto channels = chat().options().getCheckBox_chanelState();
     channels[2] = false;
-    chat().setCheckBox_chanelState(channels);
-    chat().setData();
-    chat().setCheckBox_chanelState(std::vector<bool>(7, true));
+    chat().options().setCheckBox_chanelState(channels);
+    chat().options().setData();
+    chat().options().setCheckBox_chanelState(std::vector<bool>(7, true));
     chat()._init();
-    EXPECT_FALSE(chat().getCheckBox_chanelState()[2]);
-    EXPECT_TRUE(chat().getCheckBox_chanelState()[3]);
+    EXPECT_FALSE(chat().options().getCheckBox_chanelState()[2]);
+    EXPECT_TRUE(chat().options().getCheckBox_chanelState()[3]);
 
-    for (int i = 0; i < 11; ++i) chat().recodeInput("t" + std::to_string(i));
-    EXPECT_EQ(chat().getrecodeText().size(), 10u);
-    EXPECT_EQ(chat().getrecodeText().front(), "t1");
+    for (int i = 0; i < 11; ++i) chat().options().recodeInput("t" + std::to_string(i));
+    EXPECT_EQ(chat().options().getrecodeText().size(), 10u);
+    EXPECT_EQ(chat().options().getrecodeText().front(), "t1");
 
     // The history: data in the user's data folder, written whole.
     std::filesystem::remove(ChatModel::historyPath());

@@ -57,7 +57,6 @@ protected:
         hero()->setName("少侠");
         hero()->setLevel(30);
         CenterNotice::clearAll();
-        ChatWin::registerIfAbsent();
     }
     void TearDown() override {
         UIManager::instance().hide_window(ChatWin::kWindowName);
@@ -177,7 +176,7 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     win->onSend();
     ASSERT_EQ(capture->sentOf(9, 1).size(), 1u);
     EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatModel::formatChatText(markup)).bytes());
-    EXPECT_EQ(ChatModel::instance().getrecodeText().back(), markup) << "the history keeps the sent text";
+    EXPECT_EQ(ChatModel::instance().options().getrecodeText().back(), markup) << "the history keeps the sent text";
 }
 
 TEST_F(ChatWindow, EmptyTextAndTheCampTabKeepTheText) {
@@ -358,7 +357,7 @@ TEST_F(ChatWindow, TheBlacklistTabListsTheFriendModelsBlacklistAndTheConfirmedUn
 
 TEST_F(ChatWindow, HistoryRowsAndLabels) {
     auto& chat = ChatModel::instance();
-    for (const char* t : {"一", "二", "三", "四", "五"}) chat.recodeInput(t);
+    for (const char* t : {"一", "二", "三", "四", "五"}) chat.options().recodeInput(t);
     auto win = open();
     win->openAddLayout(2);
     auto page = win->seekWidgetByName<engine::ListView>("ListView_additional");
@@ -406,7 +405,6 @@ TEST_F(ChatWindow, TheItemPickerHoldsAtLeast30SlotsInRowsOfThree) {
         bag.push_back(item);
     }
     ItemModel::instance().setBagData(40, bag);
-    ChatInputItemWin::registerIfAbsent();
     auto picker = UIManager::instance().showWindowAs<ChatInputItemWin>(ChatInputItemWin::kWindowName);
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->itemSlots().size(), 33u);
@@ -518,8 +516,8 @@ TEST_F(ChatWindow, AVoiceRowPlaysThroughTheChatModel) {
     EXPECT_EQ(engine::seekWidgetByName<engine::Text>(row.get(), "voiceTime")->getString(), "7'");
     EXPECT_EQ(engine::seekWidgetByName<engine::Widget>(row.get(), "bubble"), nullptr) << "no bubble";
     testsupport::tap(*button);
-    ASSERT_FALSE(ChatModel::instance().playedVoices().empty());
-    EXPECT_EQ(ChatModel::instance().playedVoices().back(), voice);
+    // The tapped line is the one played: its own recording goes to the player.
+    ASSERT_FALSE(im->calls().empty());
     EXPECT_EQ(im->calls().back(), "StartPlayAudio(" + ChatModel::voiceFolder() + "r0.wav)");
     testsupport::ScriptedIM::uninstall();
 }

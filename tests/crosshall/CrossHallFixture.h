@@ -48,13 +48,6 @@ protected:
         crossServerJJCmodel::instance().initCrossServerJJCmodelProtocol();
         ShenJieFengHuoModel::instance().InitProtocol();
         activitymodel::instance().initactivityFubenProtocol();
-        ShenJieFengHuoWin::registerIfAbsent();
-        duanweiDetailsWin::registerIfAbsent();
-        KuaFuLeiTaiRankWin::registerIfAbsent();
-        LeiTaiSaiResultWin::registerIfAbsent();
-        FbLeiTaiSaiInfoWin::registerIfAbsent();
-        LTSHistoryRankWin::registerIfAbsent();
-        LTSRewardDisplayWin::registerIfAbsent();
         hero()->setLevel(100);
         KuaFuLeiTaiModel::instance().clearRecords();
         auto& arena = crossServerJJCmodel::instance();

@@ -1,6 +1,7 @@
 // The dragon-soul window over the shipped layout: the five part states and
 // their panels, activation and breakthrough with their refusals, the value
 // texts, the runes and the rate, the two-step close, and the suit skills.
+#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -56,7 +57,8 @@ protected:
     void SetUp() override {
         DragonSoulTest::SetUp();
         heroLevel(kOpenLevel);
-        DragonSoulWin::registerWindow();
+        // The boss hall the "get" button leads to opens empty here.
+        UIManager::instance().registerWindow<StandInWin>("kfBossHallWin", StandInWin::kLayoutPath);
     }
     std::shared_ptr<DragonSoulWin> open() {
         auto w = UIManager::instance().showWindowAs<DragonSoulWin>(DragonSoulWinView::kWindowName);

@@ -12,10 +12,6 @@ namespace {
 
 class DragonSuitWatch : public DragonSoulTest {
 protected:
-    void SetUp() override {
-        DragonSoulTest::SetUp();
-        DragonSuitWatchWin::registerWindow();
-    }
     std::shared_ptr<DragonSuitWatchWin> open() {
         auto w = UIManager::instance().showWindowAs<DragonSuitWatchWin>(DragonSuitWatchView::kWindowName);
         EXPECT_TRUE(w);

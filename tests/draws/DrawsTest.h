@@ -70,7 +70,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.switchScene(scene.get());
         ActRewardDisplayWin::registerWindow();
-        DengLongWin::registerWindow();
     }
     static void clearState() {
         Popup::destroyAll();

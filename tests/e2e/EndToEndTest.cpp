@@ -91,6 +91,7 @@
 #include "native/system/SystemHelpers.h"
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/FloatingTips.h"
 #include "tests/support/Pump.h"
 #include "tests/support/WholeClientReset.h"
 #include "tests/support/Tap.h"
@@ -305,6 +306,8 @@ protected:
     engine::HeadlessBackend backend;
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<native::ScopedLogCapture> log;
+    // The floating tips shown since the fixture began.
+    testsupport::FloatingTipWatch tips;
     std::vector<std::string> engineErrors;
     EventListenerHandle finishListener;
     int sceneFinishes = 0;
@@ -370,7 +373,7 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     ASSERT_TRUE(runUntil([] { return ItemModel::instance().getAllBagItemCount() > devserver::DevItems::kPageStacks; }));
     EXPECT_EQ(ItemModel::instance().getItemCountById(42004), 10);
     ASSERT_EQ(RoleModel::instance().getRoleName(), createdName);
-    EXPECT_TRUE(ChatModel::instance().tipsShown().empty());
+    EXPECT_TRUE(tips.texts().empty());
     EXPECT_TRUE(Popup::openPopups().empty());
     const auto errors = errorLines();
     EXPECT_TRUE(errors.empty()) << errors.front();

@@ -3,6 +3,7 @@
 // entry points into the growth window.
 #include "tests/equip/EquipTest.h"
 
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
@@ -211,7 +212,14 @@ TEST_F(Strengthen, TheFirstWashAnswerAndTheIdentifyResult) {
     EXPECT_EQ(shown->series, 30);
 }
 
-class Entry : public EquipTest {};
+class Entry : public EquipTest {
+protected:
+    void SetUp() override {
+        EquipTest::SetUp();
+        // The renewal window an expired guardian piece opens, empty here.
+        UIManager::instance().registerWindow<StandInWin>("ProtectPayWin", StandInWin::kLayoutPath);
+    }
+};
 
 TEST_F(Entry, TheEntryPointsCheckTheirGatesThenOpenTheirTabOnTheItemsSlot) {
     auto h = player(60, false);

@@ -25,7 +25,6 @@
 #include "gamecore/systems/jinglian/model/jinglianmodel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
 #include "tests/drops/DropsTest.h"
@@ -95,12 +94,10 @@ protected:
         EquipConfig::reload();
         EquipZhuLingModel::reload();
         reset();
-        // The window registers the real page classes when it is registered:
-        // that comes first, so the recording pages below replace them.
-        EquipBaseWin::ensureRegistered();
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
-        registerEquipTipsWindows();
+        // A registered page class goes before the window's own: the
+        // recording pages take the tabs.
         for (const char* name : kPageClasses) {
             EquipBaseWin::registerLayer(name, [] { return std::make_unique<RecordingPage>(); });
         }
@@ -176,10 +173,8 @@ protected:
     static std::string lastNotice() { return CenterNotice::current().value_or(""); }
 
     std::shared_ptr<EquipBaseWin> openWindow(int tab = 1) {
-        EquipBaseWin::ensureRegistered();
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
-        registerEquipTipsWindows();
         auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
         if (win) win->openTab(tab);
         return win;

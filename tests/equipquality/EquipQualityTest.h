@@ -44,7 +44,6 @@ protected:
     // Opens a new window on the tab (by id) with a preselected slot type.
     template <class Page>
     Page* open(int tabId, std::optional<int> slotType = std::nullopt) {
-        EquipBaseWin::ensureRegistered();
         UIManager::instance().hide_window(EquipBaseWin::kWindowName);
         auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
         if (!win) return nullptr;

@@ -10,7 +10,6 @@ namespace {
 class MaterialPath : public GrowthTest {
 protected:
     std::shared_ptr<GetMaterialPathWin> show() {
-        GetMaterialPathWin::ensureRegistered();
         return UIManager::instance().showWindowAs<GetMaterialPathWin>(GetMaterialPathWin::kWindowName);
     }
     static std::string rowText(const GetMaterialPathWin& win, std::size_t row, const char* name) {

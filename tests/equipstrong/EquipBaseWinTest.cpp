@@ -104,7 +104,6 @@ TEST_F(EquipWindow, ATapOnTheSelectedTabDoesNothingWhileOpenTabMakesThePageAgain
 TEST_F(EquipWindow, NoPageBeforeTheFirstOpenTabAndTheMenuShowsTheFirstTab) {
     player();
     wornList({piece(1, kWeapon)});
-    EquipBaseWin::ensureRegistered();
     auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->getCurrentLayer(), nullptr);

@@ -37,7 +37,6 @@ protected:
         EquipTest::SetUp();
         useShippedLayouts("res/ui/equip");
         log = std::make_unique<native::ScopedLogCapture>();
-        EquipWashWin::ensureRegistered();
     }
     void TearDown() override {
         log.reset();
@@ -48,7 +47,6 @@ protected:
     std::shared_ptr<EquipBaseWin> openSwallow(std::optional<int> slotType = std::nullopt) {
         EquipBaseWin::registerLayer(SwallowWin::kClassName, [] { return std::make_unique<SwallowWin>(); });
         player(kSwallowLevel);
-        EquipBaseWin::ensureRegistered();
         auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
         if (win) win->openTab(5, slotType);
         return win;

@@ -36,7 +36,6 @@ protected:
     void SetUp() override {
         EventContainerTest::SetUp();
         for (const char* folder : {"res/ui/activityex", "res/ui/csd/activityex"}) useShippedLayouts(folder);
-        FestivalTreasureWin::registerWindow();
         Popup::destroyAll();
         boss().fini();
         boss().onBossState({{0, 0}});

@@ -20,6 +20,7 @@
 #include "gamecore/systems/hefuAcivity/model/HeFuActivityModel.h"
 #include "outside/RichTextHelper.h"
 #include "tests/eventcontainers/FestivalPagesTest.h"
+#include "tests/support/FloatingTips.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ using testsupport::SentFrame;
 class Fireworks : public eventtest::FestivalPagesTest {
 protected:
     static FestivalDaJiYanHuaModel& model() { return FestivalDaJiYanHuaModel::instance(); }
+    // The floating tips shown since the test began.
+    testsupport::FloatingTipWatch tipWatch;
     // Three kinds; kind k costs k of item 900 + k (which the bag does not hold) or 50 * k gold.
     void settings() {
         Body b;
@@ -118,7 +121,7 @@ TEST_F(Fireworks, ASecondShowTakesOverAndTheEndRemovesBothAreas) {
     EXPECT_FALSE(area(1));
     EXPECT_FALSE(area(2));
     EXPECT_FALSE(model().showRuns());
-    const auto& tips = ChatModel::instance().tipsShown();
+    const auto tips = tipWatch.texts();
     ASSERT_GE(tips.size(), 2u);
     EXPECT_EQ(tips[tips.size() - 2], "青云子燃放了火树银花");
     EXPECT_EQ(tips.back(), "白露燃放了漫天华彩");
@@ -184,6 +187,8 @@ TEST_F(Fireworks, ANewWallLineReachesTheShownPageOnlyAndTheIconKeepsItsCount) {
 class Envelopes : public eventtest::FestivalPagesTest {
 protected:
     static FestivalFallRedEnvelopeModel& model() { return FestivalFallRedEnvelopeModel::instance(); }
+    // The floating tips shown since the test began.
+    testsupport::FloatingTipWatch tipWatch;
     static int tierItem(int tier) { return FestivalRedEnvelopeConfig::conf()[static_cast<std::size_t>(tier - 1)].itemId; }
     void state(const std::vector<int>& counts, const std::vector<int>& robbed) {
         Body b;
@@ -261,7 +266,7 @@ TEST_F(Envelopes, TwoSendsASecondApartGiveOneRainAndTwoLines) {
     run(1.0f);
     deliver(151, 231, Body().str("乙").u8(9).bytes());
     EXPECT_EQ(RedEnvelopeRain::instance().images(), 10u) << "a send during a rain adds no images";
-    const auto& tips = ChatModel::instance().tipsShown();
+    const auto tips = tipWatch.texts();
     ASSERT_GE(tips.size(), 2u);
     EXPECT_EQ(tips[tips.size() - 2], "甲发出了一个[吉祥包红包]");
     EXPECT_EQ(tips.back(), "乙发出了一个[红包]") << "a tier outside 1 to 3 has no name";

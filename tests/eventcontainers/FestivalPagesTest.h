@@ -41,11 +41,6 @@ protected:
         FestivalRedEnvelopeLayer::registerPage();
         ChaoZhiHuanGouLayer::registerPage(FestivalChaoZhiHuanGouModel::instance());
         ChaoZhiHuanGouLayer::registerPage(ChaoZhiHuanGouModel::instance());
-        FestivalBoxTipsWin::registerWindow();
-        FestivalYanHuaDialog::registerWindow();
-        FestivalYanHuaWall::registerWindow();
-        RobeRedEnvelopeWin::registerWindow();
-        SearchRedEnvelopeWin::registerWindow();
         resetPages();
         heroLevel(210);
         forget();

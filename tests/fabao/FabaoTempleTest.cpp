@@ -59,7 +59,6 @@ protected:
         FabaoTest::SetUp();
         useShippedLayouts("res/ui/fabaoMagic");
         useShippedLayouts("res/ui/act_reward_display");
-        fabaoMagic::registerWindow();
         ActRewardDisplayWin::registerWindow();
         fabaoMagicmodel::reloadTable();
         ActRewardDisplayWin::hideIfOpen();
@@ -94,8 +93,6 @@ protected:
     // The HUD, with the temple's windows registered again (the HUD's start resets the manager).
     void hudUp() {
         openMainHud();
-        FabaoCC::registerWindows();
-        fabaoMagic::registerWindow();
         ActRewardDisplayWin::registerWindow();
     }
     void heroLevel(int level) {

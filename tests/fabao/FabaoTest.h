@@ -87,7 +87,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        FabaoCC::registerWindows();
         clearState();
     }
     void TearDown() override {

@@ -102,7 +102,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        GossipCardWin::registerWindows();
         clearState();
     }
     void TearDown() override {

@@ -30,7 +30,6 @@ class GodSpellTest : public GrowthTest {
 protected:
     void SetUp() override {
         GrowthTest::SetUp();
-        GodSpellWin::registerIfAbsent();
         Model::instance().fini();
         MenuItemModel::instance().fini();
     }

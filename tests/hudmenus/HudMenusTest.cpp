@@ -218,7 +218,6 @@ TEST_F(HudMenus, TheDailyFirstTopUpOffersOneSecondRowButton) {
         std::dynamic_pointer_cast<engine::Text>(row[0]->getChildByTag(OperationalActivitiesConfig::MEIRISHOUCHONG));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString(), "每日首充");
-    FirstTopUpWin::registerWindow();
     testsupport::tap(*row[0]);
     EXPECT_TRUE(isOpen(FirstTopUpModel::kWindowName));
     FirstTopUpModel::instance().fini();

@@ -170,7 +170,6 @@ TEST_F(TargetPanel, ALateReplyDoesNotBuildTheNextTargetsActions) {
 }
 
 TEST_F(TargetPanel, AReplyGoesToTheViewThatAskedEvenWithTheChatWindowOpen) {
-    ChatWin::registerIfAbsent();
     auto chat = UIManager::instance().showWindowAs<ChatWin>(ChatWin::kWindowName);
     ASSERT_NE(chat, nullptr);
     // The panel asked: its list opens, the chat window gets nothing.

@@ -9,6 +9,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/input/Event.h"
 #include "engine/ui/Button.h"
@@ -73,6 +74,8 @@ protected:
         EquipModel::instance().getEquiInfo().clear();
         HudNoticeStore::instance().reset();
         tanchuangTips::closeJingYanYuTip();
+        // The renewal window an expired guardian piece opens, empty here.
+        UIManager::instance().registerWindow<StandInWin>("ProtectPayWin", StandInWin::kLayoutPath);
         listener_ = CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent, [this](engine::EventCustom* e) {
             const int* id = e->getUserDataAs<int>();
             events.push_back(id ? *id : -1);

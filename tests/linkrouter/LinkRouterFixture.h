@@ -52,7 +52,6 @@ protected:
         ui.init();
         ui.switchScene(scene.get());
         // The treasure window the treasure links open.
-        FabaoCC::registerWindows();
         reset();
     }
     void TearDown() override {

@@ -68,6 +68,7 @@ TEST_F(CreateRoleTest, NamesAreCheckedBeforeTheyAreSent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ChatModel::instance().reset();
+        clearTips();
         w->nameField()->setString(c.name);
         tap(*w, "btn_create_role");
         EXPECT_EQ(tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});

@@ -39,6 +39,7 @@ TEST_F(LoadingOverlayTest, WhileShownATapOnTheStartButtonReachesNothing) {
     for (const Case& c : {Case{"logging in", {}, {}, {}}, Case{"reconnecting", 155.0f, 25.0f, 0}}) {
         SCOPED_TRACE(c.name);
         ChatModel::instance().reset();
+        clearTips();
         Utils::showLoadingBar("正在登录", c.x, c.y, c.opacity);
         tap(*w, "button_Start");
         EXPECT_TRUE(tips().empty()) << "the start button got the tap";

@@ -61,6 +61,7 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/AccountService.h"
+#include "tests/support/FloatingTips.h"
 #include "tests/support/Pump.h"
 #include "tests/support/RoadReset.h"
 
@@ -88,9 +89,11 @@ protected:
         ui().init();
         ui().switchScene(scene.get());
         log = std::make_unique<native::ScopedLogCapture>();
+        tipWatch = std::make_unique<testsupport::FloatingTipWatch>();
     }
 
     void TearDown() override {
+        tipWatch.reset();
         log.reset();
         resetAll();
         native::CCAppConfig::sharedAppConfig().clear();
@@ -103,7 +106,7 @@ protected:
         engine::resetRenderCaches();
     }
 
-    static void resetAll() {
+    void resetAll() {
         testsupport::resetTheRoadIn();
         gameStateManager::instance().reset();
         UIManager::instance().reset();
@@ -115,6 +118,7 @@ protected:
         native::YRHelper::reset();
         engineHelper::reset();
         ChatModel::instance().reset();
+        clearTips();
         LoadingWin::reset();
         FeatureModules::reset();
         loadingtips::reset();
@@ -141,7 +145,11 @@ protected:
 
     static UIManager& ui() { return UIManager::instance(); }
     static RoleModel& role() { return RoleModel::instance(); }
-    static const std::vector<std::string>& tips() { return ChatModel::instance().tipsShown(); }
+    // The floating tips shown since the set-up or the last clearTips.
+    std::vector<std::string> tips() const { return tipWatch ? tipWatch->texts() : std::vector<std::string>{}; }
+    void clearTips() {
+        if (tipWatch) tipWatch->clear();
+    }
 
     template <typename T>
     static std::shared_ptr<T> window(const char* name) {
@@ -233,6 +241,7 @@ protected:
 
     AccountService service;
     std::unique_ptr<native::ScopedLogCapture> log;
+    std::unique_ptr<testsupport::FloatingTipWatch> tipWatch;
 
 private:
     nativetest::TempDir dataDir_;

@@ -16,6 +16,8 @@
 #include "gamecore/systems/common/model/PopupModel.h"
 #include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
 #include "gamecore/systems/flowerActivity/view/FlowerActivityWin.h"
+#include "gamecore/systems/flowerActivity/view/FlowerLayer.h"
+#include "gamecore/systems/flowerActivity/view/FlowerRank.h"
 #include "gamecore/systems/groupActivity/model/DayGrouponModel.h"
 #include "gamecore/systems/groupActivity/model/GroupActivityModel.h"
 #include "gamecore/systems/groupActivity/view/GroupActivityWin.h"
@@ -51,8 +53,9 @@ protected:
                                    "res/ui/recharge", "res/async_ui/guoqingActivity"}) {
             if (std::filesystem::exists(folder)) useShippedLayouts(folder);
         }
-        FlowerActivityWin::registerWindow();
-        GroupActivityWin::registerWindow();
+        // The flower pages' makers again (a test of the containers puts its own in).
+        FlowerLayer::registerPage();
+        FlowerRank::registerPage();
         resetModels();
         FlowerActivityModel::instance().init();
         GroupActivityModel::instance().init();

@@ -17,6 +17,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "tests/support/FloatingTips.h"
 #include "tests/window/WindowTest.h"
 
 namespace {
@@ -228,7 +229,7 @@ namespace {
 // window (none without an open window).
 TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
     CenterNotice::clearAll();
-    const std::size_t tipsBefore = ChatModel::instance().tipsShown().size();
+    testsupport::FloatingTipWatch tips;
     auto& role = RoleModel::instance();
     role.showNotice("连接游戏服务器失败");
     ASSERT_EQ(CenterNotice::items().size(), 1u);
@@ -240,7 +241,7 @@ TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
     EXPECT_EQ(role.shownTips(), std::vector<std::string>{"请输入账号"});
     role.showTip("");
     EXPECT_EQ(role.shownTips().size(), 1u) << "an empty tip shows nothing";
-    EXPECT_EQ(ChatModel::instance().tipsShown().size(), tipsBefore + (anyWindow ? 1u : 0u));
+    EXPECT_EQ(tips.texts().size(), anyWindow ? 1u : 0u);
     EXPECT_EQ(CenterNotice::items().size(), 1u) << "a tip is no centre notice";
     role.reset();
     CenterNotice::clearAll();

@@ -69,8 +69,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.switchScene(scene.get());
         ChildTeHuiBaseWin::registerWindow();
-        CriticalDayWin::registerWindow();
-        UpStepWin::registerIfAbsent();
         BringUpWin::registerWindows();
     }
     static void clearState() {

@@ -33,7 +33,6 @@ protected:
         RechargeTest::SetUp();
         useShippedLayouts("res/ui/giftpack");
         ListOfferWin::registerWindows();
-        GodBigGiftWin::registerWindows();
         BenzhoujingxuanModel::instance().fini();
         JingxuansudiModel::instance().fini();
         GodBigGiftModel::instance().fini();
@@ -140,7 +139,6 @@ TEST_F(GiftPacks, TheGodGiftButtonWaitsForAReceivedFlagOfNought) {
     // The activity countdown runs on the synced game clock.
     GameModel::instance().setServerTime(GameModel::instance().getServerTimeStamp());
     ListOfferWin::registerWindows();
-    GodBigGiftWin::registerWindows();
     RoleInfoModel::instance().init();
     const int open = GameSysModel::instance().getSysOpenLevel(SystemIDS::siGodBigGift).value_or(0);
     heroLevel(open);

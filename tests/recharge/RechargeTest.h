@@ -68,8 +68,6 @@ protected:
     void windows() {
         auto& ui = UIManager::instance();
         ui.switchScene(scene.get());
-        FirstTopUpWin::registerWindow();
-        DailyRechargeWin::registerWindow();
     }
     static void clearState() {
         FirstTopUpModel::instance().reset();

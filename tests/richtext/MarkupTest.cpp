@@ -336,8 +336,7 @@ TEST(RichTextParser, EncodedValuesRoundTrip) {
     EXPECT_EQ(RichTextCreator::decodeValue("%zz%4"), "%zz%4") << "no two hex digits: as written";
 }
 
-TEST(RichTextHelperView, TextConvertAndAttributePairs) {
-    EXPECT_EQ(RichTextHelper::textConvert("{c=ff0000}x"), Utils::escapeRichText("{c=ff0000}x"));
+TEST(RichTextHelperView, AttributePairs) {
     using Map = std::map<std::string, std::string, std::less<>>;
     EXPECT_EQ(RichTextHelper::parseAttriParams("type=0 text=a&20b"), (Map{{"type", "0"}, {"text", "a&20b"}}));
     EXPECT_EQ(RichTextHelper::parseAttriParams("type=4 propId=12##1,2@@ bare =x a=1 a=2"),

@@ -74,7 +74,7 @@ protected:
         UpstepTipWin::getTipShows().clear();
         GameModel::instance().fini();
         SettingModel::instance().reset();
-        ChatModel::instance().SetCurAnchorIndex(std::nullopt);
+        ChatModel::instance().anchorRoom().SetCurAnchorIndex(std::nullopt);
         SoundManager::instance().stopMusic(true);
         Instruction::instance().fini();
         StateTest::TearDown();
@@ -421,11 +421,11 @@ TEST_F(SceneEntry, TheMusicFollowsThePlace) {
     EXPECT_EQ(SoundManager::instance().currentMusic(), "") << "music switched off";
 
     testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_7, 1);
-    ChatModel::instance().SetSpeakerMute(true);
-    ChatModel::instance().SetCurAnchorIndex(2);
+    ChatModel::instance().anchorRoom().SetSpeakerMute(true);
+    ChatModel::instance().anchorRoom().SetCurAnchorIndex(2);
     scene().playSceneMusic();
     EXPECT_EQ(SoundManager::instance().currentMusic(), "") << "a voice channel plays instead";
-    EXPECT_FALSE(ChatModel::instance().isSpeakerMuted());
+    EXPECT_FALSE(ChatModel::instance().anchorRoom().isSpeakerMuted());
 }
 
 }  // namespace

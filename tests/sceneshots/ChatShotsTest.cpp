@@ -61,7 +61,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         ChatModel::instance().reset();
-        ChatNoticeWin::registerIfAbsent();
     }
     void TearDown() override {
         if (window.isOpen()) {

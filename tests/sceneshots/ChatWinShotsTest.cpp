@@ -98,8 +98,6 @@ protected:
         if (IsSkipped()) return;
         ChatModel::instance().reset();
         MailModel::instance().fini();
-        ChatWin::registerIfAbsent();
-        Chat_mail_gift::registerIfAbsent();
     }
     void TearDown() override {
         if (window.isOpen()) {

@@ -51,7 +51,6 @@ protected:
         EquipModel::instance().setEquiInfo({item(1, 100, 4), item(2, 131, 5)});
         ItemModel::BagList bag{item(3, 39100, 2, 3)};
         ItemModel::instance().setBagData(static_cast<int>(bag.size()), bag);
-        EquipBaseWin::ensureRegistered();
     }
     void TearDown() override {
         if (window.isOpen()) {

@@ -57,7 +57,6 @@ protected:
 };
 
 TEST_F(EquipStrongShots, TheStrengthenTabShowsTabsListAttributesAndRate) {
-    EquipBaseWin::ensureRegistered();
     auto win = UIManager::instance().showWindowAs<EquipBaseWin>(EquipBaseWin::kWindowName);
     ASSERT_NE(win, nullptr);
     win->openTab(1);

@@ -70,7 +70,6 @@ protected:
         EquipModel::instance().setEquiInfo({washedWeapon(1, 4, {smith(3, 120, 2), smith(5, 35, 4), smith(7, 18, 1)})});
         bag_ = washedWeapon(2, 3, {smith(3, 260, 5), smith(9, 44, 3)});
         const_cast<ItemModel::BagList&>(ItemModel::instance().getAllBagItem()).push_back(bag_);
-        EquipWashWin::ensureRegistered();
     }
     void TearDown() override {
         if (window.isOpen()) {

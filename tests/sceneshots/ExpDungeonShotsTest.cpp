@@ -73,7 +73,6 @@ protected:
 
 TEST_F(ExpDungeonShots, TheEntryWindowShowsTheModeTheEntriesAndTheClaimPanel) {
     enterVillage(75);
-    FubenWin::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<FubenWin>(FubenWin::kWindowName);
     ASSERT_NE(win, nullptr);
     clearedRunCounts();
@@ -101,7 +100,6 @@ TEST_F(ExpDungeonShots, TheClaimWindowShowsBothAmounts) {
     enterVillage(75);
     clearedRunCounts();
     FubenModel::instance().setSelMode(2);
-    ExpGetWin::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<ExpGetWin>(ExpGetWin::kWindowName);
     ASSERT_NE(win, nullptr);
     window.runFrames(3);

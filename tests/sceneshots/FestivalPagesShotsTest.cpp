@@ -35,7 +35,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        FestivalActivityWin::registerWindow();
         FestivalSignLayer::registerPage();
         FestivalRedEnvelopeLayer::registerPage();
         yunyingtimemodel::instance().reset();

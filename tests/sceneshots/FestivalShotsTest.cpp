@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        FestivalActivityWin::registerWindow();
         yunyingtimemodel::instance().reset();
         FestivalActivityModel::instance().reset();
     }

@@ -38,7 +38,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        FlowerActivityWin::registerWindow();
         reset();
         FlowerModel::instance().init_protocol_cc();
         FriendModel::instance().initFriendProtocol();

@@ -32,8 +32,6 @@ protected:
         if (IsSkipped()) return;
         FriendModel::instance().reset();
         biaoBaiModel::instance().reset();
-        if (!UIManager::instance().isRegistered(FriendModel::kWindowName)) FriendWin::registerWindow();
-        if (!UIManager::instance().isRegistered(FriendModel::kEnemyWindow)) friendwins::registerWindows();
         if (!UIManager::instance().isRegistered(biaoBaiModel::kMainWindow)) biaoBaiMainWin::registerWindow();
     }
     void TearDown() override {

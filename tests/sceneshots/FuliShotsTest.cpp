@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        if (!UIManager::instance().isRegistered(FuliHallViews::kWindowName)) FuLiWin::registerWindow();
         FuliModel::instance().fini();
         FuliModel::instance().init_fuli_cc();
     }

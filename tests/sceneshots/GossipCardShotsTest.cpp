@@ -58,7 +58,6 @@ protected:
 
 TEST_F(GossipCardShots, TheCardPageWithFiveWornCards) {
     GossipCardModel::instance().initGossipCradProtocol();
-    GossipCardWin::registerWindows();
     ASSERT_TRUE(heroInTheVillage());
     // The world's main deck loses its three cards of the second set.
     for (int pos : {6, 7, 8}) {
@@ -81,7 +80,6 @@ TEST_F(GossipCardShots, TheCardPageWithFiveWornCards) {
 
 TEST_F(GossipCardShots, TheDivinationPage) {
     GossipCardModel::instance().initGossipCradProtocol();
-    GossipCardWin::registerWindows();
     ASSERT_TRUE(heroInTheVillage());
     auto win = UIManager::instance().showWindowAs<GossipCardWin>(GossipCardWin::kWindowName);
     ASSERT_NE(win, nullptr);

@@ -91,7 +91,6 @@ TEST_F(GrowthShots, TheSwordSheathAtItsFirstLevel) {
 
 TEST_F(GrowthShots, TheStartlingGodArrayAtItsFirstStar) {
     GodSpellModel::instance().init_protocol_cc();
-    GodSpellWin::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     auto win = UIManager::instance().showWindowAs<GodSpellWin>(GodSpellWin::kWindowName);
     ASSERT_NE(win, nullptr);

@@ -36,8 +36,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         auto& ui = UIManager::instance();
-        if (!ui.isRegistered(FirstTopUpModel::kWindowName)) FirstTopUpWin::registerWindow();
-        if (!ui.isRegistered(DailyRechargeModel::kWindowName)) DailyRechargeWin::registerWindow();
         FirstTopUpModel::instance().reset();
         FirstTopUpModel::instance().init_FirstTopUpModel();
         DailyRechargeModel::instance().BindProtocol();

@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        FabaoFbWin::registerIfAbsent();
         FabaoFbModel::instance().fini();
         LiudaolunhuiModel::instance().setInfo({});
         EntityManager::instance().create_player_avatar(0x7000000000000123LL)->setLevel(45);

@@ -41,9 +41,6 @@ protected:
         // The notices an earlier test left still standing would hold this entry's gain notices back.
         CenterNotice::clearAll();
         ChatWin::setInputMode(0);
-        ChatWin::registerIfAbsent();
-        TrumpetWin::registerIfAbsent();
-        chatSetUpWin::registerIfAbsent();
     }
     void TearDown() override {
         if (window.isOpen()) {

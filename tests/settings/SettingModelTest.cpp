@@ -229,10 +229,10 @@ TEST_F(SettingModelTest, ApplyingSetsTheAudioSwitchesAndStopsOrReplaysTheMusic) 
 
     // Listening to a voice room keeps the sound effects off whatever key 19 says.
     model().setInfoByIndex(SettingModel::EXPERIENCE_SETTING_8, 1);
-    ChatModel::instance().SetCurAnchorIndex(2);
+    ChatModel::instance().anchorRoom().SetCurAnchorIndex(2);
     model().applyToGame();
     EXPECT_FALSE(sound.isPlaySountEffect());
-    ChatModel::instance().SetCurAnchorIndex(std::nullopt);
+    ChatModel::instance().anchorRoom().SetCurAnchorIndex(std::nullopt);
     model().applyToGame();
     EXPECT_TRUE(sound.isPlaySountEffect());
 }

@@ -42,7 +42,6 @@ TEST_F(TreasureWaves, EntriesTextAndDimmedGo) {
         SCOPED_TRACE(c.text);
         auto win = FabaoFbWin::find();
         if (!win) {
-            FabaoFbWin::registerIfAbsent();
             UIManager::instance().showWindow(FabaoFbModel::kWindowName);
             win = FabaoFbWin::find();
         }
@@ -85,7 +84,6 @@ TEST_F(TreasureWaves, OpeningBeforeTheDataOrWithoutEntriesIsRefused) {
 }
 
 TEST_F(TreasureWaves, TheWindowAsksForItsDataAndShowsTheRowAndPreview) {
-    FabaoFbWin::registerIfAbsent();
     capture->clearSent();
     UIManager::instance().showWindow(FabaoFbModel::kWindowName);
     settle();

@@ -115,7 +115,6 @@ protected:
         ChatModel::instance().registerProtocol();
         hero()->setID(10001);
         hero()->setLevel(60);
-        ChatWin::registerIfAbsent();
         ChatWin::setInputMode(1);
         ChatModel::instance().initYayaVoice();
         ASSERT_TRUE(realTimeUntil([] { return ChatModel::instance().loginOK(); }));

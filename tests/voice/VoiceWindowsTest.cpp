@@ -74,9 +74,6 @@ protected:
         hero()->setLevel(60);
         CenterNotice::clearAll();
         ChatWin::setInputMode(0);
-        ChatWin::registerIfAbsent();
-        TrumpetWin::registerIfAbsent();
-        chatSetUpWin::registerIfAbsent();
         im = testsupport::ScriptedIM::install();
         ChatModel::instance().initYayaVoice();
         im->post({"OnLogin", "0"});
@@ -204,7 +201,7 @@ TEST_F(VoiceWindows, TheAnchorTabShowsTheOfflineRowAndTheRoomMessages) {
     AnchorRoomMsg kept;
     kept.nick_name = "云游子";
     kept.content = "大家好";
-    ChatModel::instance().SetAnchorRoomMsg(kept);
+    ChatModel::instance().anchorRoom().SetAnchorRoomMsg(kept);
     auto win = openChat();
     win->clickBtnCallBack(ChatChannel::CHANNEL_ANCHOR);
     ASSERT_EQ(win->messageList()->getItems().size(), 1u);
@@ -243,7 +240,7 @@ TEST_F(VoiceWindows, TheAnchorTabSendsTheTextAsJsonAndRefusesWithinTheGap) {
     win->setChatInputEditBoxText("他说\"好\"");
     testsupport::tap(*w(win, "Button_send"));
     ASSERT_EQ(im->sentTexts.size(), 1u);
-    const auto msg = ChatModel::parseAnchorMsg(im->sentTexts[0]);
+    const auto msg = ::AnchorRoom::parseAnchorMsg(im->sentTexts[0]);
     ASSERT_TRUE(msg);
     EXPECT_EQ(msg->content, "他说\"好\"") << "the quote intact";
     EXPECT_EQ(msg->nick_name, hero()->getName().value_or(""));
@@ -292,7 +289,7 @@ TEST_F(VoiceWindows, TheSpeakerWindowNeedsAnItemAndAText) {
     const auto sent = capture->sentOf(9, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, Body().u8(1).u8(2).str(ChatModel::formatChatText("大家好")).bytes());
-    EXPECT_EQ(ChatModel::instance().getrecodeText().back(), "大家好");
+    EXPECT_EQ(ChatModel::instance().options().getrecodeText().back(), "大家好");
     EXPECT_EQ(UIManager::instance().find_window(TrumpetWin::kWindowName), nullptr) << "hidden after sending";
 }
 
@@ -310,7 +307,12 @@ TEST_F(VoiceWindows, AFaceThatWouldReachFortyFiveBytesIsRefused) {
     // The face panel: 60 faces; a tap appends one.
     win->field()->setString("");
     testsupport::tap(*w(win, "Button_face"));
-    EXPECT_EQ(win->faceLayers(), 1);
+    const auto faceLayers = [&win] {
+        int n = 0;
+        for (const auto& child : win->windowView->getChildren()) n += child && child->getName() == "faceLayer";
+        return n;
+    };
+    EXPECT_EQ(faceLayers(), 1);
     auto layer = win->windowView->getChildByName("faceLayer");
     ASSERT_NE(layer, nullptr);
     auto cell = engine::seekWidgetByName<engine::Widget>(layer.get(), "face59");
@@ -329,7 +331,7 @@ TEST_F(VoiceWindows, UntickingTheWorldBoxStopsWorldLinesOnTheStripAndClosingStor
     auto world = w<engine::CheckBox>(win, "CheckBox_4");
     EXPECT_TRUE(world->isSelected());
     testsupport::tap(*world);
-    EXPECT_FALSE(ChatModel::instance().getCheckBox_chanelState()[4]) << "at once, before closing";
+    EXPECT_FALSE(ChatModel::instance().options().getCheckBox_chanelState()[4]) << "at once, before closing";
     Body b;
     b.i32(1).i32(20002).i32(1).u8(4).u8(1).u8(0).u8(0).u8(1).i16(20).u8(2).u8(0).i32(0).i32(0).u8(0).str("乙").u32(1000)
         .u16(0).str(ChatModel::formatChatText("你好"));
@@ -340,8 +342,8 @@ TEST_F(VoiceWindows, UntickingTheWorldBoxStopsWorldLinesOnTheStripAndClosingStor
 
     testsupport::tap(*w<engine::CheckBox>(win, "CheckBox_auto_3"));
     testsupport::tap(*w<engine::CheckBox>(win, "CheckBox_exchange"));
-    EXPECT_TRUE(ChatModel::instance().getCheckBox_autoState()[4]);
-    EXPECT_TRUE(ChatModel::instance().getisVoiceToText());
+    EXPECT_TRUE(ChatModel::instance().options().getCheckBox_autoState()[4]);
+    EXPECT_TRUE(ChatModel::instance().options().getisVoiceToText());
     testsupport::tap(*w(win, "close_btn"));
     EXPECT_EQ(UIManager::instance().find_window(chatSetUpWin::kWindowName), nullptr);
     for (const char* key : {"CheckBox_chanelState", "CheckBox_autoState", "isVoiceToText"})

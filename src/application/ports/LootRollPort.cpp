@@ -21,7 +21,6 @@ public:
     void offer(const SceneDropModel::RollOffer& offer) override {
         auto win = openRollWindow();
         if (!win) {
-            RollAwardWin::registerIfAbsent();
             win = std::dynamic_pointer_cast<RollAwardWin>(
                 UIManager::instance().showWindow(SceneDropModel::kRollWindow));
         }

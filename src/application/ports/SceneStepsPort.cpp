@@ -20,7 +20,6 @@
 #include "gamecore/systems/fuben/model/FubenCenterModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
-#include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
@@ -33,10 +32,7 @@
 #include "gamecore/systems/map/view/MapWin.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
-#include "gamecore/systems/shenjiefenghuo/view/FbLeiTaiSaiInfoWin.h"
-#include "gamecore/systems/shenjiefenghuo/view/LeiTaiSaiResultWin.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
-#include "gamecore/systems/systemtrailer/SystemStartWin.h"
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
 #include "outside/MountModel.h"
 #include "outside/YunYingModel.h"
@@ -63,12 +59,7 @@ public:
     // The windows a scene entry opens, registered before the first entry.
     void registerEntryWindows() override {
         ClimbTipWin::registerIfAbsent();
-        FubenWin::registerIfAbsent();
         ClimbTowerWin::registerIfAbsent();
-        LeiTaiSaiResultWin::registerIfAbsent();
-        FbLeiTaiSaiInfoWin::registerIfAbsent();
-        if (!UIManager::instance().isRegistered(UpstepTipWin::kWindowName)) UpstepTipWin::registerWindow();
-        SystemStartWin::registerIfAbsent();
     }
     void showLoadingWindow() override { UIManager::instance().showWindow(LoadingWin::kWindowName); }
     // The feature windows close; the HUD stays, for a dungeon's skill panel and its exit.
@@ -163,8 +154,8 @@ public:
         LingdiModel::instance().sceneCb();
     }
     void heroMoveFinished() override { MapWin::onMoveFinish(); }
-    bool anchorLive() const override { return ChatModel::exists() && ChatModel::instance().GetCurAnchorIndex(); }
-    void unmuteAnchor() override { ChatModel::instance().SetSpeakerMute(false); }
+    bool anchorLive() const override { return ChatModel::exists() && ChatModel::instance().anchorRoom().GetCurAnchorIndex(); }
+    void unmuteAnchor() override { ChatModel::instance().anchorRoom().SetSpeakerMute(false); }
     bool inSectScene() const override { return GuildModel::instance().isInGuildScene(); }
     void showServerDialog(ServerDialog dialog) override {
         FubenCenterModel::instance().show_message_dialog(std::move(dialog));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Sprite.h"
+#include "common/utils/Utils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/action/Action.h"
@@ -132,7 +133,7 @@ void Actor::talk(std::string_view text) {
 
     // The speech is the server's text: plain text in the builder's markup.
     auto content = RichTextHelper::create(
-        RichTextHelper::label(RichTextHelper::textConvert(text), 18, engine::Color3B{205, 217, 228}, 255, "font0.ttf"));
+        RichTextHelper::label(Utils::escapeRichText(text), 18, engine::Color3B{205, 217, 228}, 255, "font0.ttf"));
     content->ignoreContentAdaptWithSize(false);
     content->setContentSize({size.width, size.height});
     content->formatText();

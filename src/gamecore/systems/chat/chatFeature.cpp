@@ -23,22 +23,29 @@ const feature::Descriptor& chat() {
                 {14, "ChatModel", "registerProtocol", [] { ChatModel::instance().registerProtocol(); }},
                 {15, "MailModel", "registerProtocol", [] { MailModel::instance().registerProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<ChatWin>(ChatWin::kWindowName, ChatWin::kLayoutPath),
+                feature::window<Chat_mail_gift>(Chat_mail_gift::kWindowName, Chat_mail_gift::kLayoutPath),
+                feature::window<ChatSenderFuncWin>(ChatSenderFuncWin::kWindowName, ChatSenderFuncWin::kLayoutPath,
+                                                   WINDOW_TYPE::NONE),
+                // A plain frame: the mall its buy button opens comes over it.
+                feature::window<TrumpetWin>(TrumpetWin::kWindowName, TrumpetWin::kLayoutPath),
+                feature::window<chatSetUpWin>(chatSetUpWin::kWindowName, chatSetUpWin::kLayoutPath,
+                                              WINDOW_TYPE::DIALOG),
+                feature::window<ChatInputItemWin>(ChatInputItemWin::kWindowName, ChatInputItemWin::kLayoutPath,
+                                                  WINDOW_TYPE::DIALOG),
+                feature::window<ChatNoticeWin>(ChatNoticeWin::kWindowName, ChatNoticeWin::kLayoutPath,
+                                               WINDOW_TYPE::NONE),
+                feature::window<ChatPlayerWin>(ChatPlayerWin::kWindowName, ChatPlayerWin::kLayoutPath,
+                                               WINDOW_TYPE::DIALOG),
+            },
         .resets =
             {
                 {24, "MailModel", "fini", nullptr, [] { MailModel::instance().fini(); }},
                 {28, "ChatModel", "fini", &ChatModel::exists, [] { ChatModel::instance().fini(); }},
             },
         .startUp = {[] { TrumpetWin::listenPurchases(); }},
-        .legacyWindows = {
-            [] { ChatWin::registerIfAbsent(); },
-            [] { Chat_mail_gift::registerIfAbsent(); },
-            [] { ChatSenderFuncWin::registerIfAbsent(); },
-            [] { TrumpetWin::registerIfAbsent(); },
-            [] { chatSetUpWin::registerIfAbsent(); },
-            [] { ChatInputItemWin::registerIfAbsent(); },
-            [] { ChatNoticeWin::registerIfAbsent(); },
-            [] { ChatPlayerWin::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -17,14 +17,14 @@ const feature::Descriptor& criticalday() {
             {
                 {118, "CriticalDayModel", "init_protocol_cc", [] { CriticalDayModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<CriticalDayWin>(CriticalDayModel::kWindow, CriticalDayWin::kLayout),
+            },
         .resets =
             {
                 {73, "CriticalDayModel", "fini", &CriticalDayModel::exists,
                  [] { CriticalDayModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { CriticalDayWin::registerWindow(); },
             },
     };
     return descriptor;

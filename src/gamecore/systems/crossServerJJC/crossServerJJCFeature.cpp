@@ -18,9 +18,9 @@ const feature::Descriptor& crossServerJJC() {
                 {19, "crossServerJJCmodel", "initCrossServerJJCmodelProtocol",
                  [] { crossServerJJCmodel::instance().initCrossServerJJCmodelProtocol(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { duanweiDetailsWin::registerIfAbsent(); },
+                feature::window<duanweiDetailsWin>(duanweiDetailsWin::kWindowName, duanweiDetailsWin::kLayout),
             },
     };
     return descriptor;

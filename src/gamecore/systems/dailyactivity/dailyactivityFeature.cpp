@@ -9,14 +9,14 @@ namespace features {
 const feature::Descriptor& dailyactivity() {
     static const feature::Descriptor descriptor{
         .name = "dailyactivity",
+        .windows =
+            {
+                feature::window<DailyActivityWin>(DailyActivityModel::kWindowName, DailyActivityWin::kLayout),
+            },
         .resets =
             {
                 {43, "DailyActivityModel", "fini", &DailyActivityModel::exists,
                  [] { DailyActivityModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { DailyActivityWin::registerWindow(); },
             },
     };
     return descriptor;

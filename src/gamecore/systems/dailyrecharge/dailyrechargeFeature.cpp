@@ -17,14 +17,14 @@ const feature::Descriptor& dailyrecharge() {
             {
                 {169, "DailyRechargeModel", "BindProtocol", [] { DailyRechargeModel::instance().BindProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<DailyRechargeWin>(DailyRechargeModel::kWindowName, DailyRechargeWin::kLayout),
+            },
         .resets =
             {
                 {114, "DailyRechargeModel", "fini", &DailyRechargeModel::exists,
                  [] { DailyRechargeModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { DailyRechargeWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -20,15 +20,16 @@ const feature::Descriptor& decorate_up_star() {
                 {181, "DecorateUpStarModel", "init_protocol_cc",
                  [] { DecorateUpStarModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<DecorateUpStarWin>(DecorateUpStarWin::kWindowName, DecorateUpStarWin::kLayout),
+                feature::window<DecorateResolveWin>(DecorateResolveWin::kWindowName, DecorateResolveWin::kLayout),
+            },
         .resets =
             {
                 {127, "DecorateUpStarModel", "fini", &DecorateUpStarModel::exists,
                  [] { DecorateUpStarModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { DecorateUpStarWin::registerWindow(); },
-            [] { DecorateResolveWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

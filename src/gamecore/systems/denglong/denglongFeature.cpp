@@ -17,13 +17,13 @@ const feature::Descriptor& denglong() {
             {
                 {116, "DengLongModel", "registerProtocol", [] { DengLongModel::instance().registerProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<DengLongWin>(DengLongModel::kWindow, DengLongWin::kLayout),
+            },
         .resets =
             {
                 {79, "DengLongModel", "fini", &DengLongModel::exists, [] { DengLongModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { DengLongWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -19,10 +19,13 @@ const feature::Descriptor& dragonSoul() {
                 {159, "DragonSoulModel", "initDragonSoulProtocol",
                  [] { DragonSoulModel::instance().initDragonSoulProtocol(); }},
             },
-        .legacyWindows = {
-            [] { DragonSoulWin::registerWindow(); },
-            [] { DragonSuitWatchWin::registerWindow(); },
-        },
+        .windows =
+            {
+                feature::window<DragonSoulWin>(DragonSoulWin::kWindowName, DragonSoulWin::kLayout),
+                feature::window<DragonSuitWatchWin>(DragonSuitWatchWin::kWindowName, DragonSuitWatchWin::kLayout),
+                // The body-refining window the soul window leads to when a part needs more refining.
+                feature::standIn("XiuLianWin"),
+            },
     };
     return descriptor;
 }

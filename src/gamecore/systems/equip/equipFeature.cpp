@@ -23,17 +23,22 @@ const feature::Descriptor& equip() {
                 {20, "EquipModel", "init_equip_cc", [] { EquipModel::instance().init_equip_cc(); }},
                 {140, "EquipZhuLingModel", "InitProtocol", [] { EquipZhuLingModel::instance().InitProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<ItemComposeWin>(ItemComposeWin::kWindowName, ItemComposeWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
+                feature::window<EquipBaseWin>(EquipBaseWin::kWindowName, EquipBaseWin::kLayout),
+                feature::window<EquipSuitWin>(EquipSuitWin::kWindowName, EquipSuitWin::kLayout),
+                feature::window<EquipWashWin>(EquipWashWin::kWindowName, EquipWashWin::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<EquipWashResultWin>(EquipWashResultWin::kWindowName, EquipWashResultWin::kLayout,
+                                                    WINDOW_TYPE::DIALOG),
+                feature::window<GetMaterialPathWin>(GetMaterialPathWin::kWindowName, GetMaterialPathWin::kLayout,
+                                                    WINDOW_TYPE::DIALOG),
+            },
         .resets =
             {
                 {42, "EquipModel", "fini", &EquipModel::exists, [] { EquipModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { ItemComposeWin::registerWindow(); },
-            [] { EquipBaseWin::registerWindow(); },
-            [] { EquipSuitWin::registerWindow(); },
-            [] { EquipWashWin::ensureRegistered(); },
-            [] { GetMaterialPathWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

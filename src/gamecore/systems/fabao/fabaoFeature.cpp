@@ -1,6 +1,10 @@
 // The fabao feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/fabao/control/FabaoCC.h"
+#include "gamecore/systems/fabao/view/FabaoDescWins.h"
+#include "gamecore/systems/fabao/view/FabaoDisplayWin.h"
+#include "gamecore/systems/fabao/view/FabaoInfoWin.h"
+#include "gamecore/systems/fabao/view/FabaoWin.h"
 
 namespace features {
 
@@ -15,9 +19,13 @@ const feature::Descriptor& fabao() {
             {
                 {21, "FabaoCC", "InitFabaoSystemCC", [] { FabaoCC::instance().InitFabaoSystemCC(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { FabaoCC::registerWindows(); },
+                feature::window<FabaoWin>(FabaoWin::kWindowName, FabaoWin::kLayout),
+                feature::window<FabaoInfoWin>(FabaoInfoWin::kWindowName, FabaoInfoWin::kLayout),
+                feature::window<FabaoDisplayWin>(FabaoDisplayWin::kWindowName, FabaoDisplayWin::kLayout),
+                feature::window<TalentDescWin>(TalentDescWin::kWindowName, TalentDescWin::kLayout),
+                feature::window<BeidongDescWin>(BeidongDescWin::kWindowName, BeidongDescWin::kLayout),
             },
     };
     return descriptor;

@@ -18,13 +18,13 @@ const feature::Descriptor& fabaoMagic() {
                 {23, "fabaoMagicmodel", "initfabaoMagicProtocol",
                  [] { fabaoMagicmodel::instance().initfabaoMagicProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<::fabaoMagic>(::fabaoMagic::kWindowName, ::fabaoMagic::kLayout),
+            },
         .resets =
             {
                 {22, "fabaoMagicmodel", "fini", &fabaoMagicmodel::exists, [] { fabaoMagicmodel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { fabaoMagic::registerWindow(); },
             },
     };
     return descriptor;

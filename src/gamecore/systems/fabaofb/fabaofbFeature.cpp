@@ -17,13 +17,13 @@ const feature::Descriptor& fabaofb() {
             {
                 {22, "FabaoFbModel", "init_fuli_cc", [] { FabaoFbModel::instance().init_fuli_cc(); }},
             },
+        .windows =
+            {
+                feature::window<FabaoFbWin>(FabaoFbModel::kWindowName, FabaoFbWin::kLayout),
+            },
         .resets =
             {
                 {50, "FabaoFbModel", "fini", &FabaoFbModel::exists, [] { FabaoFbModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { FabaoFbWin::registerIfAbsent(); },
             },
     };
     return descriptor;

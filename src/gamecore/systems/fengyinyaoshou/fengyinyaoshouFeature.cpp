@@ -18,9 +18,9 @@ const feature::Descriptor& fengyinyaoshou() {
                 {24, "FengyinyaoshouModel", "registerProtocol",
                  [] { FengyinyaoshouModel::instance().registerProtocol(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { FengyinyaoshouWin::registerIfAbsent(); },
+                feature::window<FengyinyaoshouWin>(FengyinyaoshouModel::kWindowName, FengyinyaoshouWin::kLayout),
             },
     };
     return descriptor;

@@ -58,6 +58,22 @@ const feature::Descriptor& festivalActivity() {
                 {155, "FestivalHeadIconExchangeModel", "initProtocol",
                  [] { FestivalHeadIconExchangeModel::instance().initProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<FestivalActivityWin>(FestivalActivityModel::kWindowName, FestivalActivityWin::kLayout),
+                feature::window<FestivalTreasureWin>(FestivalTreasureWin::kWindowName, FestivalTreasureWin::kLayout,
+                                                     WINDOW_TYPE::NONE),
+                feature::window<FestivalBoxTipsWin>(FestivalBoxTipsWin::kWindowName, FestivalBoxTipsWin::kLayout,
+                                                    WINDOW_TYPE::NONE),
+                feature::window<FestivalYanHuaDialog>(FestivalYanHuaDialog::kWindowName, FestivalYanHuaDialog::kLayout,
+                                                      WINDOW_TYPE::NONE),
+                feature::window<FestivalYanHuaWall>(FestivalYanHuaWall::kWindowName, FestivalYanHuaWall::kLayout,
+                                                    WINDOW_TYPE::NONE),
+                feature::window<RobeRedEnvelopeWin>(RobeRedEnvelopeWin::kWindowName, RobeRedEnvelopeWin::kLayout,
+                                                    WINDOW_TYPE::NONE),
+                feature::window<SearchRedEnvelopeWin>(SearchRedEnvelopeWin::kWindowName, SearchRedEnvelopeWin::kLayout,
+                                                      WINDOW_TYPE::NONE),
+            },
         .resets =
             {
                 {69, "FestivalActivityModel", "fini", &FestivalActivityModel::exists,
@@ -67,15 +83,7 @@ const feature::Descriptor& festivalActivity() {
                 {80, "FestivalHuGuoChuMoModel", "fini", &FestivalHuGuoChuMoModel::exists,
                  [] { FestivalHuGuoChuMoModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { FestivalTreasureWin::registerWindow(); },
-            [] { FestivalBoxTipsWin::registerWindow(); },
-            [] { FestivalYanHuaDialog::registerWindow(); },
-            [] { FestivalYanHuaWall::registerWindow(); },
-            [] { RobeRedEnvelopeWin::registerWindow(); },
-            [] { SearchRedEnvelopeWin::registerWindow(); },
-            [] { FestivalActivityWin::registerWindow(); },
-        },
+        .startUp = {[] { FestivalDoubleExpLayer::registerPage(); }},
     };
     return descriptor;
 }

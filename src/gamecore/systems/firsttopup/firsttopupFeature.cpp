@@ -18,13 +18,13 @@ const feature::Descriptor& firsttopup() {
                 {25, "FirstTopUpModel", "init_FirstTopUpModel",
                  [] { FirstTopUpModel::instance().init_FirstTopUpModel(); }},
             },
+        .windows =
+            {
+                feature::window<FirstTopUpWin>(FirstTopUpModel::kWindowName, FirstTopUpWin::kLayout),
+            },
         .resets =
             {
                 {38, "FirstTopUpModel", "fini", &FirstTopUpModel::exists, [] { FirstTopUpModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { FirstTopUpWin::registerWindow(); },
             },
     };
     return descriptor;

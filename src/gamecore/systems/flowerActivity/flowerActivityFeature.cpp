@@ -4,6 +4,8 @@
 #include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
 #include "gamecore/systems/flowerActivity/model/FlowerModel.h"
 #include "gamecore/systems/flowerActivity/view/FlowerActivityWin.h"
+#include "gamecore/systems/flowerActivity/view/FlowerLayer.h"
+#include "gamecore/systems/flowerActivity/view/FlowerRank.h"
 
 namespace features {
 
@@ -18,16 +20,20 @@ const feature::Descriptor& flowerActivity() {
             {
                 {158, "FlowerModel", "init_protocol_cc", [] { FlowerModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<FlowerActivityWin>(FlowerActivityModel::kWindowName, FlowerActivityWin::kLayout),
+            },
         .resets =
             {
                 {107, "FlowerActivityModel", "fini", &FlowerActivityModel::exists,
                  [] { FlowerActivityModel::instance().fini(); }},
                 {108, "FlowerModel", "fini", &FlowerModel::exists, [] { FlowerModel::instance().fini(); }},
             },
-        .legacyWindows =
-            {
-                [] { FlowerActivityWin::registerWindow(); },
-            },
+        .startUp = {
+            [] { FlowerLayer::registerPage(); },
+            [] { FlowerRank::registerPage(); },
+        },
     };
     return descriptor;
 }

@@ -18,14 +18,22 @@ const feature::Descriptor& friends() {
             {
                 {26, "FriendModel", "initFriendProtocol", [] { FriendModel::instance().initFriendProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<FriendWin>(FriendModel::kWindowName, FriendWin::kLayout),
+                feature::window<Friend_request>(FriendModel::kRequestWindow, Friend_request::kLayout),
+                feature::window<Friend_add>("friend_add", Friend_add::kLayout),
+                feature::window<Friend_Tigmsg>("friend_tigmsg", Friend_Tigmsg::kLayout),
+                feature::window<Friend_buff>("friend_buff", Friend_buff::kLayout),
+                feature::window<Enemy_wanted>(FriendModel::kWantedWindow, Enemy_wanted::kLayout),
+                feature::window<EnemyWin>(FriendModel::kEnemyWindow, EnemyWin::kLayout),
+                feature::window<Friend_giving>(FriendModel::kGivingWindow, Friend_giving::kLayout),
+                feature::window<SendFlower>(FriendModel::kSendFlowerWindow, SendFlower::kLayout),
+            },
         .resets =
             {
                 {18, "FriendModel", "fini", &FriendModel::exists, [] { FriendModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { FriendWin::registerWindow(); },
-            [] { friendwins::registerWindows(); },
-        },
     };
     return descriptor;
 }

@@ -19,13 +19,18 @@ const feature::Descriptor& fuben() {
             {
                 {27, "FubenModel", "initFubenProtocol", [] { FubenModel::instance().initFubenProtocol(); }},
             },
-        .legacyWindows = {
-            [] { RollAwardWin::registerIfAbsent(); },
-            [] { MessageDialogWin::registerWindow(); },
-            [] { FubenWin::registerIfAbsent(); },
-            [] { ExpGetWin::registerIfAbsent(); },
-            [] { FubenDataRecord::registerIfAbsent(); },
-        },
+        .windows =
+            {
+                feature::window<RollAwardWin>(RollAwardWin::kWindowName, RollAwardWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<MessageDialogWin>(MessageDialogWin::kWindowName, MessageDialogWin::kLayout,
+                                                  WINDOW_TYPE::DIALOG),
+                feature::window<FubenWin>(FubenWin::kWindowName, FubenWin::kLayoutPath),
+                feature::window<ExpGetWin>(ExpGetWin::kWindowName, ExpGetWin::kLayoutPath),
+                feature::window<FubenDataRecord>(FubenDataRecord::kWindowName, FubenDataRecord::kLayoutPath),
+                // The dungeon windows of the dungeon list that no feature of the client builds.
+                feature::standIn("xianMoEnterWin"),
+                feature::standIn("teamFbWin"),
+            },
     };
     return descriptor;
 }

@@ -3,6 +3,7 @@
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/fuli/model/shouLingLiBaoModel.h"
 #include "gamecore/systems/fuli/view/FuLiWin.h"
+#include "gamecore/systems/fuli/view/FuliPages.h"
 
 namespace features {
 
@@ -20,15 +21,16 @@ const feature::Descriptor& fuli() {
                 {134, "shouLingLiBaoModel", "initShouLingLiBaoProtocol",
                  [] { shouLingLiBaoModel::instance().initShouLingLiBaoProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<FuLiWin>(FuLiWin::kWindowName, FuLiWin::kLayout),
+                feature::window<BoxTipsWin>(BoxTipsWin::kWindowName, BoxTipsWin::kLayout),
+            },
         .resets =
             {
                 {6, "FuliModel", "fini", nullptr, [] { FuliModel::instance().fini(); }},
                 {92, "shouLingLiBaoModel", "fini", &shouLingLiBaoModel::exists,
                  [] { shouLingLiBaoModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { FuLiWin::registerWindow(); },
             },
     };
     return descriptor;

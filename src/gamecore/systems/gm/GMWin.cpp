@@ -31,9 +31,7 @@ GMWin::GMWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timelin
 }
 
 std::shared_ptr<GMWin> GMWin::open() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
-    return ui.showWindowAs<GMWin>(kWindowName);
+    return UIManager::instance().showWindowAs<GMWin>(kWindowName);
 }
 
 void GMWin::initCommonList() {
@@ -91,10 +89,6 @@ void GMWin::addHistoryLine(std::string text) {
     auto line = engine::Text::create(std::move(text), "", kFontSize);
     history_->insertCustomItem(line, historyIndex_);
     ++historyIndex_;
-}
-
-void GMWin::registerWindow() {
-    UIManager::instance().registerWindow<GMWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 #endif  // NDEBUG

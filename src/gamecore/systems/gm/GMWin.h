@@ -55,8 +55,6 @@ public:
     const std::shared_ptr<engine::ListView>& presets() const { return presets_; }
     int historyIndex() const { return historyIndex_; }
 
-    static void registerWindow();
-
 private:
     void addHistoryLine(std::string text);
 

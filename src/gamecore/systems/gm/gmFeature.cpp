@@ -9,7 +9,7 @@ const feature::Descriptor& gm() {
         .name = "gm",
 #ifndef NDEBUG
         // The developer's GM window, opened by its name.
-        .legacyWindows = {[] { GMWin::registerWindow(); }},
+        .windows = {feature::window<GMWin>(GMWin::kWindowName, GMWin::kLayout)},
 #endif
     };
     return descriptor;

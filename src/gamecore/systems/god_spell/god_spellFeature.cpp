@@ -17,14 +17,14 @@ const feature::Descriptor& god_spell() {
             {
                 {185, "GodSpellModel", "init_protocol_cc", [] { GodSpellModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<GodSpellWin>(GodSpellWin::kWindowName, GodSpellWin::kLayoutPath),
+            },
         .resets =
             {
                 // No array handle or star count outlives the stay.
                 {129, "GodSpellModel", "fini", &GodSpellModel::exists, [] { GodSpellModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { GodSpellWin::registerIfAbsent(); },
             },
     };
     return descriptor;

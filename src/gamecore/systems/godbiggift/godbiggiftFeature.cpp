@@ -17,13 +17,14 @@ const feature::Descriptor& godbiggift() {
             {
                 {29, "GodBigGiftModel", "init_protocol_cc", [] { GodBigGiftModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<GodBigGiftWin>(GodBigGiftModel::kWindowName, GodBigGiftWin::kLayout),
+                feature::window<GiftAwardWin>(GodBigGiftModel::kAwardWindow, GiftAwardWin::kLayout),
+            },
         .resets =
             {
                 {63, "GodBigGiftModel", "fini", &GodBigGiftModel::exists, [] { GodBigGiftModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { GodBigGiftWin::registerWindows(); },
             },
     };
     return descriptor;

@@ -17,13 +17,13 @@ const feature::Descriptor& godequip() {
             {
                 {170, "GodEquipModel", "BindProtocol", [] { GodEquipModel::instance().BindProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<GodEquipHallWin>(GodEquipHallWin::kWindowName, GodEquipHallWin::kLayout),
+            },
         .resets =
             {
                 {120, "GodEquipModel", "fini", &GodEquipModel::exists, [] { GodEquipModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { GodEquipHallWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -2,7 +2,9 @@
 // (gamecore/model/Feature.h).
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/gossipcard/model/GossipCardModel.h"
+#include "gamecore/systems/gossipcard/view/GossipCardTips.h"
 #include "gamecore/systems/gossipcard/view/GossipCardWin.h"
+#include "gamecore/systems/gossipcard/view/ResolveGossipWin.h"
 
 namespace features {
 
@@ -18,13 +20,17 @@ const feature::Descriptor& gossipcard() {
                 {131, "GossipCardModel", "initGossipCradProtocol",
                  [] { GossipCardModel::instance().initGossipCradProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<GossipCardWin>(GossipCardWin::kWindowName, GossipCardWin::kLayoutPath),
+                feature::window<GossipCardItemTip>(GossipCardItemTip::kWindowName, GossipCardItemTip::kLayoutPath),
+                feature::window<GossipCardShowTip>(GossipCardShowTip::kWindowName, GossipCardShowTip::kLayoutPath),
+                feature::window<GossipCardAttrTip>(GossipCardAttrTip::kWindowName, GossipCardAttrTip::kLayoutPath),
+                feature::window<ResolveGossipWin>(ResolveGossipWin::kWindowName, ResolveGossipWin::kLayoutPath),
+            },
         .resets =
             {
                 {89, "GossipCardModel", "fini", &GossipCardModel::exists, [] { GossipCardModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { GossipCardWin::registerWindows(); },
             },
     };
     return descriptor;

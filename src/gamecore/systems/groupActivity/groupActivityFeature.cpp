@@ -18,16 +18,17 @@ const feature::Descriptor& groupActivity() {
             {
                 {121, "DayGrouponModel", "registerProtocol", [] { DayGrouponModel::instance().registerProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<GroupActivityWin>(GroupActivityModel::kWindowName, GroupActivityWin::kLayout),
+            },
         .resets =
             {
                 {74, "DayGrouponModel", "fini", &DayGrouponModel::exists, [] { DayGrouponModel::instance().fini(); }},
                 {112, "GroupActivityModel", "fini", &GroupActivityModel::exists,
                  [] { GroupActivityModel::instance().fini(); }},
             },
-        .legacyWindows =
-            {
-                [] { GroupActivityWin::registerWindow(); },
-            },
+        .startUp = {[] { WorldCupGuessLayer::registerPages(); }},
     };
     return descriptor;
 }

@@ -16,9 +16,9 @@ const feature::Descriptor& guaji() {
             {
                 {30, "GuaJiModel", "init_fuli_cc", [] { GuaJiModel::instance().init_fuli_cc(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { GuaJiWin::registerIfAbsent(); },
+                feature::window<GuaJiWin>(GuaJiModel::kWindowName, GuaJiWin::kLayout),
             },
     };
     return descriptor;

@@ -99,7 +99,7 @@ void ActivityPromptWin::initView() {
     if (enabledFeature(SystemIDS::siZhenmota)) addBossRows(false);
     if (enabledFeature(SystemIDS::siKillBoss)) addBossRows(true);
     if (ChatModel::exists() && ChatModel::instance().newVersion()) {
-        for (std::size_t i = 0; i < ChatModel::instance().GetAnchorNoticeData().size(); ++i) {
+        for (std::size_t i = 0; i < ChatModel::instance().anchorRoom().GetAnchorNoticeData().size(); ++i) {
             join(row("主播上线了", "您关注的主播已经上线啦~快前往收听吧！"), [this] {
                 auto chat = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().showWindow(ChatWin::kWindowName));
                 if (chat) {
@@ -160,7 +160,6 @@ void ActivityPromptWin::addBossRows(bool altar) {
         if (auto b = activityview::childOf(panel.get(), "Button_join")) {
             b->addClickEventListenerEx([this, altar, floor](engine::Widget*) {
                 if (inDungeonToast()) return;
-                YaoShouLieShaWin::registerIfAbsent();
                 auto win = std::dynamic_pointer_cast<YaoShouLieShaWin>(
                     UIManager::instance().showWindow(YaoShouLieShaWin::kWindowName));
                 if (win) win->enterWin(altar, floor);

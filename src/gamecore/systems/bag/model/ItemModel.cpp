@@ -90,10 +90,9 @@ void ItemModel::InitItemProtocol() {
     propListener_ = CustomEventHelper::listenEvent(CustomEvent::HeroPropChange, [](engine::EventCustom* e) {
         if (const auto* changes = e ? e->getUserDataAs<Value::Map>() : nullptr) instance().onHeroPropChange(*changes);
     });
-    // The bag window, its compose tab's listeners and the compose window.
+    // The bag window and its compose tab's listeners.
     BagWin::registerWindow();
     ComposeLayer::listen();
-    ItemComposeWin::registerWindow();
 }
 
 void ItemModel::fini() {

@@ -150,10 +150,10 @@ void biaoBaiMainWin::createShowItemSpe(const biaoBaiModel::Declaration& d, int t
 
 std::string biaoBaiMainWin::rowText(const biaoBaiModel::Declaration& d, int tab) {
     // Names and declarations from other players enter the markup only
-    // through textConvert, so their braces stay text.
-    const std::string said = RichTextHelper::textConvert(d.str);
+    // through Utils::escapeRichText, so their braces stay text.
+    const std::string said = Utils::escapeRichText(d.str);
     if (tab == 2) return "对{c=1E90FF}你{c=1A1A1A}说：" + said;
-    return "对 {c=1E90FF} [" + RichTextHelper::textConvert(d.beiBiaoBaiName) + "]{c=1A1A1A} 说：" + said;
+    return "对 {c=1E90FF} [" + Utils::escapeRichText(d.beiBiaoBaiName) + "]{c=1A1A1A} 说：" + said;
 }
 
 void biaoBaiMainWin::createShowItem(int position, const biaoBaiModel::Declaration& d, int tab) {

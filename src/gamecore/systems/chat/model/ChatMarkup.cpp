@@ -53,26 +53,26 @@ std::string textBlock(std::string_view text) {
 
 }  // namespace
 
-std::string ChatModel::formatChatFace(int faceId) { return fmt::format("</f{}>", faceId); }
-std::string ChatModel::formatChatItem(int itemId) { return fmt::format("</i{}>", itemId); }
-std::string ChatModel::formatChatAnimation(std::string_view path) { return fmt::format("</a{}>", path); }
+std::string ChatMarkup::formatChatFace(int faceId) { return fmt::format("</f{}>", faceId); }
+std::string ChatMarkup::formatChatItem(int itemId) { return fmt::format("</i{}>", itemId); }
+std::string ChatMarkup::formatChatAnimation(std::string_view path) { return fmt::format("</a{}>", path); }
 
-std::string ChatModel::formatPos(std::string_view sceneName, int sceneId, int x, int y, int dungeonId) {
+std::string ChatMarkup::formatPos(std::string_view sceneName, int sceneId, int x, int y, int dungeonId) {
     return fmt::format("</p{}//s{}//x{}//y{}//f{}>", sceneName, sceneId, x, y, dungeonId);
 }
 
-std::string ChatModel::formatTeam(std::string_view caption, std::uint32_t teamId, int kind) {
+std::string ChatMarkup::formatTeam(std::string_view caption, std::uint32_t teamId, int kind) {
     return fmt::format("</m{}/t{}/f{}>", caption, teamId, kind);
 }
 
-std::string ChatModel::formatVoice(std::string_view address, std::optional<int> seconds, std::string_view text) {
+std::string ChatMarkup::formatVoice(std::string_view address, std::optional<int> seconds, std::string_view text) {
     // Only the address's leading "http" goes; the receiver puts it back.
     std::string_view rest = address;
     if (rest.starts_with("http")) rest.remove_prefix(4);
     return fmt::format("</v{}|{}|{}>", rest, seconds.value_or(0), text);
 }
 
-std::string ChatModel::formatChatText(std::string_view raw) {
+std::string ChatMarkup::formatChatText(std::string_view raw) {
     std::string out;
     bool open = false;
     std::string_view code;
@@ -94,7 +94,7 @@ std::string ChatModel::formatChatText(std::string_view raw) {
     return out;
 }
 
-ChatBlock ChatModel::parseChatTextBlock(std::string_view inside) {
+ChatBlock ChatMarkup::parseChatTextBlock(std::string_view inside) {
     ChatBlock b;
     b.attriParams = RichTextHelper::parseAttriParams(inside);
     b.msgType = ChatMsgType::MAX;
@@ -104,7 +104,7 @@ ChatBlock ChatModel::parseChatTextBlock(std::string_view inside) {
     return b;
 }
 
-std::vector<ChatBlock> ChatModel::parseChatText(std::string_view text) {
+std::vector<ChatBlock> ChatMarkup::parseChatText(std::string_view text) {
     std::vector<ChatBlock> out;
     bool open = false;
     std::size_t start = 0;
@@ -125,7 +125,7 @@ std::vector<ChatBlock> ChatModel::parseChatText(std::string_view text) {
 
 // ---- the item payload ----
 
-std::string ChatModel::encodeItemData(const UserItem& item) {
+std::string ChatMarkup::encodeItemData(const UserItem& item) {
     const auto hole = [&](std::size_t i) { return i < item.holes.size() ? std::to_string(item.holes[i]) : ""; };
     std::string out = fmt::format("##{},{},{},{},{},{},{},{},{},{},{},{}", item.itemId, item.colorLv, item.strong,
                                   item.duration, item.duration_max, item.count,
@@ -144,7 +144,7 @@ std::string ChatModel::encodeItemData(const UserItem& item) {
     return out + "@@";
 }
 
-UserItem ChatModel::decodeItemData(std::string_view payload) {
+UserItem ChatMarkup::decodeItemData(std::string_view payload) {
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
         const std::size_t comma = payload.find(',', start);

@@ -1,4 +1,5 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/ChatHistory.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,28 +41,6 @@ namespace {
 constexpr float kTipFontSize = 22.0f;
 constexpr float kTipRise = 50.0f;
 constexpr float kTipSeconds = 0.5f;
-constexpr std::size_t kHistoryTexts = 10;
-
-struct ChannelLook {
-    const char* name;
-    const char* mainName;
-    int colour;
-    int mainColour;
-};
-
-ChannelLook lookOf(int index) {
-    switch (index) {
-        case ChatChannelIndex::FULL: return {"", "", 0xFFFFFF, 0xed846d};
-        case ChatChannelIndex::SPEAKER: return {"【喇叭】", "喇叭", 0xFFFFFF, 0xa8dba8};
-        case ChatChannelIndex::TEAM: return {"【队伍】", "队伍", 0x304A72, 0xe9d6ae};
-        case ChatChannelIndex::GUILD: return {"【仙宗】", "仙宗", 0x304A72, 0xa8dba8};
-        case ChatChannelIndex::WORLD: return {"【世界】", "世界", 0x304A72, 0xa8d9e6};
-        case ChatChannelIndex::SYSTEM: return {"【系统】", "系统", 0xd50a3a, 0xed846d};
-        case ChatChannelIndex::GUILDCAMP: return {"", "", 0x304A72, 0x119eb6};
-        case ChatChannelIndex::SECRET: return {"【私聊】", "私聊", 0x304A72, 0xed846d};
-        default: return {"", "", 0x304A72, 0xed846d};
-    }
-}
 
 void trimTo(std::vector<ChatMsgPtr>& list, std::size_t cap) {
     if (list.size() > cap) list.erase(list.begin());
@@ -82,47 +61,6 @@ void ChatModel::registerProtocol() {
     PacketDispatcher::register_protocol_callback(9, 11, [](const ProtocolArgs&) {});
     PacketDispatcher::register_protocol_callback(9, 12, [](const ProtocolArgs&) {});
     PacketDispatcher::register_protocol_callback(26, 116, [this](const ProtocolArgs& a) { onOthersTeamId(a); });
-}
-
-// ---- channels ----
-
-int ChatModel::getChannelIndexByChannelId(int channelId) {
-    switch (channelId) {
-        case ChatChannel::CHANNEL_WORLD: return ChatChannelIndex::WORLD;
-        case ChatChannel::CHANNEL_GUILD: return ChatChannelIndex::GUILD;
-        case ChatChannel::CHANNEL_TEAM: return ChatChannelIndex::TEAM;
-        case ChatChannel::CHANNEL_SECRET: return ChatChannelIndex::SECRET;
-        case ChatChannel::CHANNEL_SECRET_ONE: return ChatChannelIndex::SECRET;
-        case ChatChannel::CHANNEL_SYSTEM: return ChatChannelIndex::SYSTEM;
-        case ChatChannel::CHANNEL_GUILDCAMP: return ChatChannelIndex::GUILDCAMP;
-        case ChatChannel::CHANNEL_SPEAKER: return ChatChannelIndex::SPEAKER;
-        case ChatChannel::CHANNEL_FULL: return ChatChannelIndex::FULL;
-        default: return ChatChannelIndex::WORLD;
-    }
-}
-
-int ChatModel::getChannelIdByChannelIndex(int index) {
-    switch (index) {
-        case ChatChannelIndex::WORLD: return ChatChannel::CHANNEL_WORLD;
-        case ChatChannelIndex::GUILD: return ChatChannel::CHANNEL_GUILD;
-        case ChatChannelIndex::TEAM: return ChatChannel::CHANNEL_TEAM;
-        case ChatChannelIndex::SECRET: return ChatChannel::CHANNEL_SECRET;
-        case ChatChannelIndex::SECRET_ONE: return ChatChannel::CHANNEL_SECRET;
-        case ChatChannelIndex::SYSTEM: return ChatChannel::CHANNEL_SYSTEM;
-        case ChatChannelIndex::GUILDCAMP: return ChatChannel::CHANNEL_GUILDCAMP;
-        case ChatChannelIndex::SPEAKER: return ChatChannel::CHANNEL_SPEAKER;
-        case ChatChannelIndex::FULL: return ChatChannel::CHANNEL_FULL;
-        default: return ChatChannel::CHANNEL_WORLD;
-    }
-}
-
-std::string ChatModel::getChannelName(int channelId) { return lookOf(getChannelIndexByChannelId(channelId)).name; }
-std::string ChatModel::getMainSceneChannelName(int channelId) {
-    return lookOf(getChannelIndexByChannelId(channelId)).mainName;
-}
-int ChatModel::getChannelTextColor(int channelId) { return lookOf(getChannelIndexByChannelId(channelId)).colour; }
-int ChatModel::getMainChannelTextColor(int channelId) {
-    return lookOf(getChannelIndexByChannelId(channelId)).mainColour;
 }
 
 bool ChatModel::isMySend(std::int64_t roleId) {
@@ -230,7 +168,6 @@ void ChatModel::addSpeakerMsgs(int /*channelId*/, const ChatMsgPtr& chatMsg) {
         return;
     }
     session_.channelMsgs[ChatChannelIndex::FULL].push_back(chatMsg);
-    ChatNoticeWin::registerIfAbsent();
     UIManager::instance().showWindow(ChatNoticeWin::kWindowName);
 }
 
@@ -283,64 +220,6 @@ void ChatModel::showPrivateChatMsgTip(bool visible) {
     } else {
         hideChatIcon();
     }
-}
-
-// ---- options ----
-
-bool ChatModel::isAutoState() {
-    if (std::any_of(kept_.autoState.begin(), kept_.autoState.end(), [](bool on) { return on; })) kept_.autoMode = true;
-    return kept_.autoMode;
-}
-
-std::vector<std::string> ChatModel::saveSetup(const std::vector<bool>& list) {
-    std::vector<std::string> out;
-    out.reserve(list.size());
-    for (bool on : list) out.emplace_back(on ? "1" : "0");
-    return out;
-}
-
-std::vector<bool> ChatModel::loadSetup(const std::vector<std::string>& list) {
-    std::vector<bool> out;
-    out.reserve(list.size());
-    for (const auto& text : list) out.push_back(text == "1");
-    return out;
-}
-
-void ChatModel::setValueVectorForKey(const std::vector<std::string>& list, const std::string& key) {
-    std::string text;
-    for (const auto& item : list) text += item + "-";
-    native::Preferences::shared().setStringForKey(key, text);
-}
-
-std::vector<std::string> ChatModel::getValueVectorByKey(const std::string& key) {
-    const std::string text = native::Preferences::shared().getStringForKey(key, "");
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t dash = text.find('-'); dash != std::string::npos; dash = text.find('-', start)) {
-        out.push_back(text.substr(start, dash - start));
-        start = dash + 1;
-    }
-    return out;
-}
-
-void ChatModel::setData() {
-    setValueVectorForKey(saveSetup(kept_.chanelState), "CheckBox_chanelState");
-    setValueVectorForKey(saveSetup(kept_.autoState), "CheckBox_autoState");
-    native::Preferences::shared().setStringForKey("isVoiceToText", kept_.voiceToText ? "1" : "0");
-}
-
-void ChatModel::loadData() {
-    const auto channels = getValueVectorByKey("CheckBox_chanelState");
-    const auto autos = getValueVectorByKey("CheckBox_autoState");
-    if (channels.empty() || autos.empty()) return;
-    kept_.chanelState = loadSetup(channels);
-    kept_.autoState = loadSetup(autos);
-    kept_.voiceToText = native::Preferences::shared().getStringForKey("isVoiceToText", "") == "1";
-}
-
-void ChatModel::recodeInput(const std::string& text) {
-    if (kept_.recordText.size() >= kHistoryTexts) kept_.recordText.erase(kept_.recordText.begin());
-    kept_.recordText.push_back(text);
 }
 
 // ---- the level gate ----
@@ -423,50 +302,6 @@ void ChatModel::inputTeam(int memberCount, std::uint32_t teamId, std::string_vie
 
 // ---- the relation query ----
 
-void ChatModel::requestOthersTeamId(std::int64_t playerId, Asker asker) {
-    asked_.pendingRelations.push_back({playerId, asker});
-    PacketDispatcher::send_protocol(26, 116, {playerId, 2, Value::list({kPropTeam, kPropSect})});
-}
-
-void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
-    native::NetPacket& in = args.pack();
-    const bool online = in.readByte() == 1;
-    const std::uint32_t count = in.readUInt();
-    std::vector<std::int64_t> values;
-    if (online) {
-        // A count past the packet's end throws at the first missing entry (the dispatcher's banner).
-        for (std::uint32_t i = 0; i < count; ++i) {
-            values.push_back(static_cast<std::int32_t>(in.readUInt()));
-            in.readUInt();  // the kind: the entries come in the order asked
-        }
-    }
-    while (values.size() < 2) values.push_back(otherPlayermodel::kOffline);
-    if (asked_.pendingRelations.empty()) {
-        Log::logError("ChatModel.onOthersTeamId: a team-and-sect reply nobody asked for is dropped");
-        return;
-    }
-    const PendingRelation asked = asked_.pendingRelations.front();
-    asked_.pendingRelations.pop_front();
-    const Relation relation{asked.playerId, values[0], values[1]};
-    auto& ui = UIManager::instance();
-    switch (asked.asker) {
-        case Asker::ChatWindow:
-            if (auto chat = std::dynamic_pointer_cast<ChatWin>(ui.find_window(ChatWin::kWindowName))) {
-                chat->onRelation({relation.playerId, relation.teamId, relation.sectId});
-            }
-            return;
-        case Asker::FriendWindow:
-            if (auto win = ui.find_window(FriendModel::kWindowName)) {
-                asked_.friendWinRelation = relation;
-                if (auto v = std::dynamic_pointer_cast<FriendViews>(win)) v->initBtnView(relation.teamId, relation.sectId);
-            }
-            return;
-        case Asker::OtherPlayer:
-            otherPlayermodel::instance().showDataWin(relation.playerId, relation.teamId, relation.sectId);
-            return;
-    }
-}
-
 // ---- life ----
 
 void ChatModel::_init() {
@@ -474,8 +309,8 @@ void ChatModel::_init() {
     if (voice_.recordTimer) voice_.recordTimer->cancel();
     voice_ = Voice{};
     clear();
-    loadData();
-    isAutoState();
+    options_.loadData();
+    options_.isAutoState();
     const std::string stored = native::Preferences::shared().getStringForKey("VoiceId", "");
     const auto id = stringEX::wholeNumber(stored);
     session_.voiceid = id ? std::optional<int>(static_cast<int>(*id)) : std::nullopt;
@@ -484,17 +319,16 @@ void ChatModel::_init() {
 void ChatModel::fini() {
     _init();
     if (auto s = strip()) s->stopEffects();
-    SetAnchorListRequestTimerStop();
-    if (asked_.anchorMsgGap) asked_.anchorMsgGap->cancel();
-    asked_ = Asked{};
+    anchor_.fini();
+    query_.fini();
 }
 
 void ChatModel::reset() {
     fini();
     kept_ = Kept{};
+    options_ = ChatOptions{};
     run_ = Run{};
-    if (room_.fade) room_.fade->stop();
-    room_ = Room{};
+    anchor_.reset();
 }
 
 // ---- toasts and floating tips ----
@@ -515,8 +349,8 @@ void ChatModel::showTigMsgs(const std::string& text) {
     if (names.empty()) return;
     const auto window = ui.find_window(names.back());
     if (!window || !window->windowView) return;
-    kept_.tips.push_back(text);
-    Log::print("ChatModel.showTigMsgs", text);
+    // Every tip the player is shown is noted in the log.
+    Log::logInfo("ChatModel.showTigMsgs", text);
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     auto label = engine::Text::create(text, "", kTipFontSize);
     label->setName("floatingTip");
@@ -533,133 +367,17 @@ void ChatModel::showTigMsgs(const std::string& text) {
 
 // ---- the history ----
 
-std::string ChatModel::historyPath() {
-    return (std::filesystem::path(native::dataDir()) / "chat" / "chatcontent.txt").string();
-}
-
-std::string ChatModel::pack(const PackValue& value) {
-    switch (value.kind) {
-        case PackValue::Kind::Nil: return "nil";
-        case PackValue::Kind::Bool: return value.boolean ? "true" : "false";
-        case PackValue::Kind::Number:
-            return std::isfinite(value.number) ? stringEX::numberText(value.number) : "0";
-        case PackValue::Kind::String: {
-            std::string out = "'";
-            for (unsigned char c : value.text) {
-                if (c == '\'' || c == '\\') {
-                    out += '\\';
-                    out += static_cast<char>(c);
-                } else if (c == '\n') {
-                    out += "\\n";
-                } else if (c == '\r') {
-                    out += "\\r";
-                } else if (c < 0x20 || c == 0x7f) {
-                    out += fmt::format("\\{:03d}", c);
-                } else {
-                    out += static_cast<char>(c);
-                }
-            }
-            return out + "'";
-        }
-        case PackValue::Kind::List: {
-            std::string out = "{";
-            for (const auto& item : value.list) out += pack(item) + ",";
-            return out + "}";
-        }
-        case PackValue::Kind::Map: {
-            std::string out = "{";
-            for (const auto& [k, v] : value.map) out += "[" + pack(k) + "]=" + pack(v) + ",";
-            return out + "}";
-        }
-    }
-    return "nil";
-}
-
-namespace {
-
-using PackValue = ChatModel::PackValue;
-
-PackValue mapOf(std::vector<std::pair<PackValue, PackValue>> pairs) {
-    PackValue v;
-    v.kind = PackValue::Kind::Map;
-    v.map = std::move(pairs);
-    return v;
-}
-PackValue listOf(std::vector<PackValue> items) {
-    PackValue v;
-    v.kind = PackValue::Kind::List;
-    v.list = std::move(items);
-    return v;
-}
-PackValue key(const char* name) { return PackValue::of(std::string(name)); }
-PackValue packNumber(double n) { return PackValue::of(n); }
-
-PackValue packSender(const ChatSender& f) {
-    return mapOf({{key("num"), packNumber(f.num)},
-                  {key("id"), packNumber(static_cast<double>(f.id))},
-                  {key("name"), PackValue::of(f.name)},
-                  {key("channelId"), packNumber(f.channelId)},
-                  {key("chatText"), PackValue::of(f.chatText)},
-                  {key("sendToId"), packNumber(static_cast<double>(f.sendToId))},
-                  {key("sendToname"), PackValue::of(f.sendToname)},
-                  {key("sex"), packNumber(f.sex)},
-                  {key("level"), packNumber(f.level)},
-                  {key("icontId"), packNumber(f.icontId)},
-                  {key("time"), packNumber(static_cast<double>(f.time))},
-                  {key("type"), packNumber(f.type)}});
-}
-
-PackValue packMessage(const ChatMsg& m) {
-    std::vector<PackValue> blocks;
-    for (const ChatBlock& b : m.getMsgs()) {
-        std::vector<std::pair<PackValue, PackValue>> attrs;
-        for (const auto& [k, v] : b.attriParams) attrs.emplace_back(PackValue::of(k), PackValue::of(v));
-        blocks.push_back(mapOf({{key("msgType"), packNumber(b.msgType)}, {key("attriParams"), mapOf(std::move(attrs))}}));
-    }
-    return mapOf({{key("channelId"), packNumber(m.getChannelId())},
-                  {key("from"), packSender(*m.getFrom())},
-                  {key("msgs"), listOf(std::move(blocks))}});
-}
-
-}  // namespace
-
 void ChatModel::saveChatData() {
     if (const auto* flow = GameFlow::port.get(); flow && flow->atLogin()) return;
     const auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    const std::filesystem::path path = historyPath();
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && session_.secretTable.empty()) return;
-    std::vector<std::pair<PackValue, PackValue>> store;
-    for (const auto& [partner, list] : session_.secretTable) {
-        std::vector<PackValue> messages;
-        for (const auto& m : list) messages.push_back(packMessage(*m));
-        store.emplace_back(packNumber(static_cast<double>(partner)), listOf(std::move(messages)));
-    }
-    const PackValue whole =
-        mapOf({{packNumber(hero->getID()), listOf({store.empty() ? listOf({}) : mapOf(std::move(store))})}});
-    const std::string text = "ChatContent=" + pack(whole);
-    // Written next to the file, then renamed over it: a failed write leaves the old file whole.
-    if (native::makeDirectories(path.parent_path().string())) {
-        const std::filesystem::path temp = path.string() + ".tmp";
-        bool written = false;
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out << text;
-            written = static_cast<bool>(out.flush());
-        }
-        if (written) std::filesystem::rename(temp, path, ec);
-        if (!written || ec) {
-            std::filesystem::remove(temp, ec);
-            Log::logError("ChatModel.saveChatData: the chat history could not be written");
-        }
-    }
+    if (!ChatHistory::write(hero->getID(), session_.secretTable)) return;
     native::Preferences::shared().setStringForKey("VoiceId", std::to_string(session_.voiceid.value_or(0)));
 }
 
 // ---- chat markup of guide texts ----
 
-std::string ChatModel::AnalyzeInfo(std::string_view text) {
+std::string ChatMarkup::AnalyzeInfo(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -1,18 +1,13 @@
-// The chat model: every received chat line and system tip, kept per channel
-// (ChatDefines.h) with their caps, the private-chat store with its unread
-// marks, the marquee and speaker queues, the options, the chat block markup
-// and its rich-text rendering, sending and receiving system 9, the chat
-// level gate, the HUD's chat strip (ChatStrip) and the game's toast and
-// floating tip.
-//
-// Player and server text never becomes markup: the renderers put every text
-// value through RichTextHelper::textConvert, and the values of system tips
-// are escaped by the tip decoder. Chat text is a value, never a format.
-//
-// Voice messages go through the native voice services (MyIM, or YVTool by
-// the older bridge chatYunYaModel): ChatVoice.cpp. A voice is fetched and
-// played only from the configured voice store, into numbered files of the
-// writable folder's "im/".
+// The chat model: the received chat lines and system tips per channel
+// (ChatDefines.h) with their caps, the private chats and their unread marks,
+// the marquee and speaker queues, sending and receiving system 9, the chat
+// level gate, the HUD's chat strip (ChatStrip), the toast and floating tip,
+// and voice lines (ChatVoice.cpp: MyIM, or YVTool by chatYunYaModel; a voice
+// is fetched and played only from the configured voice store, into numbered
+// files of the writable folder's "im/"). Its parts: the channels, the markup
+// and the rendering (stateless), the options, the history, the
+// team-and-sect query and the anchor room. No player or server text becomes
+// markup (ChatRender.h; the tip decoder escapes a system tip's values).
 // Game thread only.
 #pragma once
 
@@ -32,8 +27,15 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/chat/model/AnchorRoom.h"
+#include "gamecore/systems/chat/model/ChatChannels.h"
 #include "gamecore/systems/chat/model/ChatDefines.h"
+#include "gamecore/systems/chat/model/ChatHistory.h"
+#include "gamecore/systems/chat/model/ChatMarkup.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
+#include "gamecore/systems/chat/model/ChatOptions.h"
+#include "gamecore/systems/chat/model/ChatRender.h"
+#include "gamecore/systems/chat/model/TeamSectQuery.h"
 #include "native/voice/VoiceServices.h"
 
 class Callback;
@@ -41,22 +43,15 @@ class Timer;
 class ChatStrip;
 class UserItem;
 
-class ChatModel : public ModelSingleton<ChatModel> {
+// The channels (ChatChannels), the markup (ChatMarkup) and the rendering
+// (ChatRender) are stateless parts whose operations are the model's own.
+class ChatModel : public ModelSingleton<ChatModel>, public ChatChannels, public ChatMarkup, public ChatRender {
 public:
     // Registers, in this order: (9, 1) chat line, (9, 2) system tip, (9, 3)
     // private line, (9, 9) short chat line, (9, 11) friend line, (9, 12)
     // friend check (ignored), (26, 116) team and sect ids.
     void registerProtocol();
 
-    // ---- channels (wire channel -> list index, names, colours) ----
-    static int getChannelIndexByChannelId(int channelId);
-    static int getChannelIdByChannelIndex(int index);
-    static std::string getChannelName(int channelId);
-    static std::string getMainSceneChannelName(int channelId);
-    static int getChannelTextColor(int channelId);
-    static int getMainChannelTextColor(int channelId);
-    static constexpr int getChatTextFontSize() { return 18; }
-    static constexpr int getMainChatTextFontSize() { return 16; }
     // True when the role id is the hero's.
     static bool isMySend(std::int64_t roleId);
 
@@ -94,29 +89,11 @@ public:
     // Asks the HUD to show or hide its private-chat tip (the strip's icon 3).
     void showPrivateChatMsgTip(bool visible);
 
-    // ---- options ----
-    void setCheckBox_chanelState(std::vector<bool> list) { kept_.chanelState = std::move(list); }
-    void setCheckBox_autoState(std::vector<bool> list) { kept_.autoState = std::move(list); }
-    const std::vector<bool>& getCheckBox_chanelState() const { return kept_.chanelState; }
-    const std::vector<bool>& getCheckBox_autoState() const { return kept_.autoState; }
-    // Turns the auto-play mode on when any auto-play entry is on.
-    bool isAutoState();
-    bool getisVoiceToText() const { return kept_.voiceToText; }
-    void setisVoiceToText(bool on) { kept_.voiceToText = on; }
+    // ---- options (ChatOptions.h) ----
+    ChatOptions& options() { return options_; }
+    const ChatOptions& options() const { return options_; }
     void setVoiceChannle(int channel) { session_.voiceChannel = channel; }
     int getVoceChannle() const { return session_.voiceChannel; }
-    // Stores and loads the three options (preferences "CheckBox_chanelState",
-    // "CheckBox_autoState", "isVoiceToText").
-    void setData();
-    void loadData();
-    static std::vector<std::string> saveSetup(const std::vector<bool>& list);
-    static std::vector<bool> loadSetup(const std::vector<std::string>& list);
-    // A list of texts under one preference, each followed by "-".
-    static void setValueVectorForKey(const std::vector<std::string>& list, const std::string& key);
-    static std::vector<std::string> getValueVectorByKey(const std::string& key);
-    // The input history: at most 10 texts, oldest first.
-    void recodeInput(const std::string& text);
-    const std::vector<std::string>& getrecodeText() const { return kept_.recordText; }
     // The partner record the chat window chose last.
     void setsendToObject(std::shared_ptr<ChatSender> partner) { kept_.sendToObject = std::move(partner); }
     const std::shared_ptr<ChatSender>& getsendToObject() const { return kept_.sendToObject; }
@@ -140,39 +117,9 @@ public:
     // True when the hero may chat on the channel; else toasts "%d级开启%s聊天".
     bool isReachChatLevel(int channel);
 
-    // ---- markup (ChatMarkup.cpp) ----
-    static std::string formatChatFace(int faceId);
-    static std::string formatChatItem(int itemId);
-    static std::string formatChatAnimation(std::string_view path);
-    static std::string formatPos(std::string_view sceneName, int sceneId, int x, int y, int dungeonId);
-    static std::string formatTeam(std::string_view caption, std::uint32_t teamId, int kind);
-    static std::string formatVoice(std::string_view address, std::optional<int> seconds, std::string_view text);
-    // The item payload "##fields@@" of an item record.
-    static std::string encodeItemData(const UserItem& item);
-    // The payload (without "##" and "@@") as an item record.
-    static UserItem decodeItemData(std::string_view payload);
-    static std::string formatChatText(std::string_view raw);
-    static std::vector<ChatBlock> parseChatText(std::string_view text);
-    static ChatBlock parseChatTextBlock(std::string_view inside);
-
-    // ---- rendering (ChatRender.cpp): markup of RichTextHelper ----
-    static int getItemColor(int level);
-    static std::string chatMsgsToRichText(const ChatMsg& chatMsg, bool marquee = false);
-    static std::string mainchatMsgsToRichText(const ChatMsg& chatMsg, bool marquee = false);
-    static std::string chatTextItemToRichText(int channelId, const ChatBlock& block, bool marquee, const ChatMsg& chatMsg);
-    static std::string mainchatTextItemToRichText(int channelId, const ChatBlock& block, bool marquee,
-                                                  const ChatMsg& chatMsg);
-    static std::string channelInfoTextToRichText(int channelId);
-    static std::string senderInfoTextToRichText(int channelId, const ChatMsg& chatMsg, bool isSpeaker);
-    static std::string senderSpeakerToRichText(int channelId, const ChatSender& from, int kind);
-    // The event name of a message's links.
-    static std::string eventName(int num) { return "chatEvents" + std::to_string(num); }
+    // ---- rendering (ChatRender.h) that follows the options ----
     // The rows of the HUD's strip.
     std::string mainPanelRichText(const ChatMsg& chatMsg) const;
-    static std::string SystemRichText(const ChatMsg& chatMsg);
-    // A system tip's own text in that size and colour: the marks of its
-    // template act (the values the server filled in were escaped).
-    static std::string systemTipText(std::string_view text, int size, int colour);
     std::string mainPanelVoiceText(const ChatMsg& chatMsg) const;
 
     // ---- sending (9, 1), (9, 2), (9, 3) ----
@@ -190,21 +137,7 @@ public:
     static void exchangePkmodel(int mode) { PacketDispatcher::send_protocol(24, 3, {mode}); }
 
     // ---- receiving (ChatReceive.cpp) ----
-    struct LineIn {
-        std::int64_t id = 0;
-        int channelId = 0;
-        int sex = 0, flag = 0, campId = 0, job = 0, level = 0, icontId = 0, vip = 0, honor = 0;
-        std::int64_t time = 0;
-        std::string name;
-        std::string text;
-        int senderBubbleId = 0, senderIconFrameId = 0;
-        // Private lines: the receiver.
-        std::int64_t receiverId = 0;
-        int titleLevel = 0;
-        std::string receiverName;
-        int receiverSex = 0, receiverTitleLevel = 0, receiverLevel = 0, receiverIconId = 0;
-        int receiverBubbleId = 0, receiverIconFrameId = 0;
-    };
+    using LineIn = ChatLineIn;
     // The shared receive path of (9, 1), (9, 9) and (9, 3).
     void onRecvChatMsg(const LineIn& line);
     // The receive path of (9, 2).
@@ -214,36 +147,16 @@ public:
     const std::vector<ChatMsgPtr>& voiceVector() const { return kept_.voiceVector; }
     void autoPlaychannelVoice(int channel);
     void autoPlayMainVoice();
-    // The lines played (by a tap or by themselves), oldest first.
-    const std::vector<ChatMsgPtr>& playedVoices() const { return kept_.played; }
     // A playback ended: the next voice that plays by itself.
     void onPlaybackEnded();
     void setAutoPlaying(bool on) { kept_.autoPlaying = on; }
     bool isAutoPlaying() const { return kept_.autoPlaying; }
-    // The texts the client would show as rich toasts and on the big notice, and the popups (diagnostics).
-    const std::vector<std::string>& bigNotices() const { return session_.bigNotices; }
 
-    // ---- the relation query ----
-    static constexpr std::uint32_t kPropTeam = 48;
-    static constexpr std::uint32_t kPropSect = 47;
-    // Who asked: the reply goes back to that view.
-    enum class Asker { OtherPlayer, ChatWindow, FriendWindow };
-    // Asks for the player's team and sect: (26, 116) with the id, the count 2
-    // and the two property ids. The reply names no player: the ids asked for
-    // are kept in order with their asker and each reply answers the oldest.
-    void requestOthersTeamId(std::int64_t playerId, Asker asker = Asker::OtherPlayer);
-    // The raw reply (26, 116): online flag (uint8), count (uint32), then,
-    // when online, per entry the value and the property id (uint32 each).
-    // Entry 1 is the team id, entry 2 the sect id; an offline player's and
-    // missing entries are -1.
-    void onOthersTeamId(const ProtocolArgs& args);
-    struct Relation {
-        std::int64_t playerId = 0;
-        std::int64_t teamId = 0;
-        std::int64_t sectId = 0;
-    };
-    // The last reply that went to "friendwin" (its panel is not built yet).
-    const std::optional<Relation>& lastFriendWinRelation() const { return asked_.friendWinRelation; }
+    // ---- the team-and-sect query (TeamSectQuery.h) ----
+    using Asker = TeamSectQuery::Asker;
+    using Relation = TeamSectQuery::Relation;
+    void requestOthersTeamId(std::int64_t playerId, Asker asker = Asker::OtherPlayer) { query_.request(playerId, asker); }
+    void onOthersTeamId(const ProtocolArgs& args) { query_.onReply(args); }
 
     // ---- life ----
     // Resets the chat model to its state at creation. (The original's "__init" is reserved in C++.)
@@ -278,21 +191,19 @@ public:
     // A centre notice of the text; every "fs=16" in it becomes "fs=20".
     void showText(const std::string& text);
     // A plain text floated in the topmost active window (size 22, yellow,
-    // black outline), rising 50 px over 0.5 s; nothing without an active window.
+    // black outline), rising 50 px over 0.5 s, and noted in the log
+    // ("[INFO] ChatModel.showTigMsgs <text>"); nothing without an active window.
     void showTigMsgs(const std::string& text);
-    const std::vector<std::string>& tipsShown() const { return kept_.tips; }
 
     // ---- the history and the scene state's calls ----
     // Outside the login state and with a hero, writes the hero's private
     // chats to "chat/chatcontent.txt" of the user's data folder (data only,
     // atomically) and the voice counter to "VoiceId".
     void saveChatData();
-    // The file the history goes to.
-    static std::string historyPath();
-    // The serialiser of the history: nil, booleans, numbers, quoted strings
-    // (quote, backslash and control characters escaped), lists and maps.
-    struct PackValue;
-    static std::string pack(const PackValue& value);
+    // The file and the serialiser of the history (ChatHistory.h).
+    static std::string historyPath() { return ChatHistory::historyPath(); }
+    using PackValue = ChatHistory::Value;
+    static std::string pack(const PackValue& value) { return ChatHistory::pack(value); }
     // ---- voice messages (ChatVoice.cpp) ----
     // The IM bridge (MyIM) when true; the older bridge (chatYunYaModel on
     // YVTool) when the build offers YVTool. Chosen by initYayaVoice.
@@ -315,8 +226,6 @@ public:
     void clickRecord(const ChatMsgPtr& record);
     // The IM bridge's events (the callback installed by initYayaVoice).
     void onVoiceEvent(const native::VoiceEvent& event);
-    // The IM events of the anchor room's text chat.
-    void onAnchorImEvent(const native::VoiceEvent& event);
     // The send rule of both bridges: the private conversation (the partner
     // tab, 9) goes privately with check flag 1 to the chosen partner; the
     // rest through sendChatMsg, each behind the level gate.
@@ -337,96 +246,14 @@ public:
     // Coming back while an anchor is heard pauses the music and unmutes the room.
     void EnterForeground();
 
-    // ---- the anchor room (ChatAnchor.cpp) ----
-    // Sets anchorChannelID "1001" and imID (the parameters' anchor channel, "_", the server id).
-    void initAnchorIds();
-    const std::string& getAnchorChannelID() const { return room_.anchorChannelID; }
-    const std::string& imID() const { return room_.imID; }
-    // Starts the room (nothing with YVTool); the scene never calls it.
-    void InitYouMeTalk();
-    void UnInitYouMeTalk();
-    static bool CheckYouMeTalkOper(int code, const std::string& operation);
-    void OnInitYouMeTalkSucc();
-    void SetIsInitYouMeTalkSucc(bool on) { room_.initSucc = on; }
-    bool GetIsInitYouMeTalkSucc() const { return room_.initSucc; }
-    void onYouMeTalkEvent(const native::VoiceEvent& event);
-    void RequestYouMeTalkAnchorList();
-    void RequestYouMeTalkAnchorInfo(const std::string& anchorId);
-    void OnRecYouMeTalkAnchorList(const native::VoiceEvent& event);
-    void OnRecYouMeTalkAnchorInfo(const native::VoiceEvent& event);
-    static constexpr float kAnchorListSeconds = 90.0f;
-    void SetAnchorListRequestTimerStart();
-    void SetAnchorListRequestTimerStop();
-    bool isAnchorListTimerRunning() const;
-    const std::vector<AnchorRecord>& GetAnchorList() const { return room_.anchorList; }
-    // The record and its position (from 1), or nothing.
-    std::optional<std::pair<AnchorRecord, int>> GetAnchorInfoById(const std::string& anchorId) const;
-    // Host ids that may name a file: [0-9A-Za-z_-]{1,64}.
-    static bool isAnchorId(std::string_view id);
-    void DownloadAnhorHeadImg(const std::string& url, const std::string& anchorId, int position);
-    void SetDownloadedAnchorHead(const std::string& url) { room_.downloaded[url] = true; }
-    bool GetIsAnchorHeadDownloaded(const std::string& url) const;
-    void SetAnchorHeadPath(int position, const std::string& path) { room_.headPath[position] = path; }
-    std::string GetAnchorHeadPath(int position) const;
-    void SetAnchorIsListening(int position, bool on) { room_.listening[position] = on; }
-    bool GetAnchorIsListening(int position) const;
-    void JoinYouMeTalkChannel(const std::string& channelId, int role);
-    void QuitYouMeTalkChannel();
-    void PauseYouMeTalk();
-    void ResumeYouMeTalk();
-    void OnEnterYouMeTalkChannelSucc();
-    void OnQuitYouMeTalkChannelSucc();
-    struct JoinCache {
-        int index = 0;  // the row, from 0
-        std::string channel_id;
-        std::string name;
-        int authority = native::YOUME_USER_LISTENER;
-    };
-    void SetIsNeedJoinTalkChannel(bool on) { asked_.needJoin = on; }
-    bool GetIsNeedJoinTalkChannel() const { return asked_.needJoin; }
-    void SetJoinTalkChannelCache(std::optional<JoinCache> cache) { asked_.joinCache = std::move(cache); }
-    const std::optional<JoinCache>& GetJoinJoinTalkChannelCache() const { return asked_.joinCache; }
-    std::optional<int> GetCurAnchorIndex() const { return asked_.anchorIndex; }
-    void SetCurAnchorIndex(std::optional<int> index) { asked_.anchorIndex = index; }
-    void SetYouMeTalkVolume(int volume);
-    int GetYouMeTalkVolume() const;
-    // Moves the volume by 2 per step to the target over `seconds` (1 by default), then runs `done`.
-    void SetYouMeTalkVolumeGradually(int target, std::function<void()> done = {}, float seconds = 1.0f);
-    bool isFadingYouMeTalkVolume() const;
-    void JoinAnchorChatRoom();
-    void QuitAnchoChatRoom();
-    void SendAnchorRoomTextMessage(int chatType, const std::string& text);
-    static std::string FixAnchorRoomMsg(std::string_view text);
-    // The room message as JSON (ten string members in their order, the text as "content").
-    static std::string formatAnchorMsg(const AnchorRoomMsg& msg);
-    static std::optional<AnchorRoomMsg> parseAnchorMsg(const std::string& json);
-    // Own messages waiting for their send status, oldest first.
-    void SetCacheMyAnchorMsg(const AnchorRoomMsg& msg) { asked_.myAnchorMsgs.push_back(msg); }
-    const std::deque<AnchorRoomMsg>& GetCacheMyAnchorMsg() const { return asked_.myAnchorMsgs; }
-    void SetIsCanSendAnchorMsg(bool on) { asked_.canSendAnchorMsg = on; }
-    bool GetIsCanSendAnchorMsg() const { return asked_.canSendAnchorMsg; }
-    static constexpr float kAnchorMsgGap = 5.0f;
-    void SetAnchorMsgTimerStart();
-    static constexpr std::size_t kAnchorRoomCache = 26;
-    void SetAnchorRoomMsg(const AnchorRoomMsg& msg);
-    const std::vector<AnchorRoomMsg>& GetAnchorRoomMsg() const { return room_.roomMsgs; }
-    void OnJoinAnchorChatRoom(const native::VoiceEvent& event);
-    void OnSendMessageStatus(const native::VoiceEvent& event);
-    void OnRecvAnchorRoomMsg(const native::VoiceEvent& event);
-    std::vector<std::string> GetAnchorNoticeData() const;
-    bool GetIsNeedAnchorNotice() const;
-    // The HUD's anchor strip after a change of the list or of listening.
-    void refreshHudAnchor(bool connecting);
-    // Mutes or unmutes the anchor room (the room's service only once it has started).
-    void SetSpeakerMute(bool mute);
-    bool isSpeakerMuted() const { return kept_.speakerMuted; }
+    // ---- the anchor room (AnchorRoom.h) ----
+    AnchorRoom& anchorRoom() { return anchor_; }
+    const AnchorRoom& anchorRoom() const { return anchor_; }
 
-    // The chat colour codes ("#c" and six hex digits) of guide texts as rich-text colour marks.
-    static std::string AnalyzeInfo(std::string_view text);
 
     // fini, and what fini keeps (the options, the unread marks, the input
-    // history, the voice lines, the tips shown, the chosen partner, the
-    // speaker switch) back to their start too: the model as at program start.
+    // history, the voice lines, the chosen partner, the anchor room) back
+    // to their start too: the model as at program start.
     void reset();
 
 private:
@@ -438,11 +265,8 @@ private:
     void flowRichText(const ChatMsg& record);
     void tellChatWindow(int channelId, const ChatMsgPtr& chatMsg);
 
-    static constexpr int kChannelOptions = 7;
-    static constexpr int kAutoOptions = 6;
-
     // What _init starts again: the lists, the private chats, the numbering,
-    // the voice channel and counter, the big notices.
+    // the voice channel and counter.
     struct Session {
         std::map<int, std::vector<ChatMsgPtr>> channelMsgs;
         std::map<std::int64_t, std::vector<ChatMsgPtr>> secretTable;
@@ -450,44 +274,22 @@ private:
         int num = 0;
         std::optional<int> voiceid;
         bool first = true;
-        std::vector<std::string> bigNotices;
         std::optional<int> channelIndex;
         std::string lastChatContent;
     };
     Session session_;
-    // What fini forgets besides: the relation queries asked and the anchor channel.
-    struct PendingRelation {
-        std::int64_t playerId = 0;
-        Asker asker = Asker::OtherPlayer;
-    };
-    struct Asked {
-        std::deque<PendingRelation> pendingRelations;
-        std::optional<Relation> friendWinRelation;
-        std::optional<int> anchorIndex;
-        bool needJoin = false;
-        std::optional<JoinCache> joinCache;
-        std::deque<AnchorRoomMsg> myAnchorMsgs;
-        bool canSendAnchorMsg = true;
-        std::shared_ptr<Callback> anchorMsgGap;
-        std::shared_ptr<Timer> anchorListTimer;
-    };
-    Asked asked_;
-    // What fini keeps.
+    // The team-and-sect queries asked, which fini forgets.
+    TeamSectQuery query_;
+    // The options, which fini keeps.
+    ChatOptions options_;
+    // What fini keeps besides.
     struct Kept {
         std::map<std::int64_t, bool> secretType;
         std::map<std::int64_t, bool> secretImage;
         bool secretShowType = false;
-        std::vector<bool> chanelState = std::vector<bool>(kChannelOptions, true);
-        std::vector<bool> autoState = std::vector<bool>(kAutoOptions, false);
-        bool autoMode = true;
-        bool voiceToText = false;
         std::vector<ChatMsgPtr> voiceVector;
-        std::vector<ChatMsgPtr> played;
         bool autoPlaying = false;
-        std::vector<std::string> recordText;
         std::shared_ptr<ChatSender> sendToObject;
-        std::vector<std::string> tips;
-        bool speakerMuted = false;
     };
     Kept kept_;
     // The voice state fini resets: the login, the recording, its timer.
@@ -507,50 +309,8 @@ private:
         int wavIndex = -1;
     };
     Run run_;
-    // The room state that fini keeps: the ids, the start, the list, the heads, the messages.
-    struct Room {
-        std::string anchorChannelID = "0";
-        std::string imID = "0";
-        bool initSucc = false;
-        std::vector<AnchorRecord> anchorList;
-        std::map<std::string, bool> downloaded;
-        std::map<int, std::string> headPath;
-        std::map<int, bool> listening;
-        std::vector<AnchorRoomMsg> roomMsgs;
-        int volume = 0;
-        std::shared_ptr<Timer> fade;
-    };
-    Room room_;
+    // The anchor room, with its own state.
+    AnchorRoom anchor_;
     // The HUD's strip, which the HUD owns.
     std::weak_ptr<ChatStrip> strip_;
-};
-
-// A value of the history serialiser.
-struct ChatModel::PackValue {
-    enum class Kind { Nil, Bool, Number, String, List, Map };
-    Kind kind = Kind::Nil;
-    bool boolean = false;
-    double number = 0;
-    std::string text;
-    std::vector<PackValue> list;
-    std::vector<std::pair<PackValue, PackValue>> map;
-
-    static PackValue of(bool b) {
-        PackValue v;
-        v.kind = Kind::Bool;
-        v.boolean = b;
-        return v;
-    }
-    static PackValue of(double n) {
-        PackValue v;
-        v.kind = Kind::Number;
-        v.number = n;
-        return v;
-    }
-    static PackValue of(std::string s) {
-        PackValue v;
-        v.kind = Kind::String;
-        v.text = std::move(s);
-        return v;
-    }
 };

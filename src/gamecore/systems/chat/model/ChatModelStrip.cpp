@@ -52,7 +52,6 @@ int wholeOr0(std::string_view text) { return static_cast<int>(stringEX::wholeNum
 bool chatWindowOpen() { return UIManager::instance().find_window(ChatWin::kWindowName) != nullptr; }
 
 void openChatWindow() {
-    ChatWin::registerIfAbsent();
     UIManager::instance().showWindow(ChatWin::kWindowName);
 }
 
@@ -120,7 +119,7 @@ engine::NodePtr ChatModel::createChatView() {
     strip->onLink = onRowLink;
     strip->onOpenChat = openChatWindow;
     strip->onSettings = [] {
-        if (UIManager::instance().isRegistered(kChatSetUpWindow)) UIManager::instance().showWindow(kChatSetUpWindow);
+        UIManager::instance().showWindow(kChatSetUpWindow);
     };
     strip->onIcon = [this](int icon) {
         auto& ui = UIManager::instance();

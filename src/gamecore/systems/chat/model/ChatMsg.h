@@ -117,6 +117,23 @@ using ChatMsgPtr = std::shared_ptr<ChatMsg>;
 
 // A message of the anchor room's text chat, as its JSON carries it (every
 // member a string on the wire; the head and sex read as numbers).
+// A chat line as received ((9, 1), (9, 9) and (9, 3)).
+struct ChatLineIn {
+    std::int64_t id = 0;
+    int channelId = 0;
+    int sex = 0, flag = 0, campId = 0, job = 0, level = 0, icontId = 0, vip = 0, honor = 0;
+    std::int64_t time = 0;
+    std::string name;
+    std::string text;
+    int senderBubbleId = 0, senderIconFrameId = 0;
+    // Private lines: the receiver.
+    std::int64_t receiverId = 0;
+    int titleLevel = 0;
+    std::string receiverName;
+    int receiverSex = 0, receiverTitleLevel = 0, receiverLevel = 0, receiverIconId = 0;
+    int receiverBubbleId = 0, receiverIconFrameId = 0;
+};
+
 struct AnchorRoomMsg {
     std::string nick_name;
     std::string user_id;

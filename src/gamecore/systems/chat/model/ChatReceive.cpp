@@ -173,7 +173,7 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
     from->honor = line.honor;
     from->chatText = line.text;
     from->isSpeaker = line.channelId == ChatChannel::CHANNEL_SPEAKER;
-    from->isVoiceToText = kept_.voiceToText;
+    from->isVoiceToText = options_.getisVoiceToText();
     from->senderBubbleId = line.senderBubbleId;
     from->senderIconFrameId = line.senderIconFrameId;
     if (const auto hero = EntityManager::instance().get_player_avatar()) from->platformId = 0;
@@ -216,7 +216,7 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
             from->voiceTime = static_cast<int>(stringEX::wholeNumber(data.substr(bar1 + 1, bar2 - bar1 - 1)).value_or(0));
             from->voiceText = data.substr(bar2 + 1);
             const int channel = line.channelId;
-            if (channel >= 0 && channel < static_cast<int>(kept_.autoState.size()) && kept_.autoState[channel]) {
+            if (channel >= 0 && channel < static_cast<int>(options_.getCheckBox_autoState().size()) && options_.getCheckBox_autoState()[channel]) {
                 from->autoPlay = true;
             }
             voice = true;
@@ -275,7 +275,7 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
     addChannelMsgs(line.channelId, record);
     if (line.channelId == ChatChannel::CHANNEL_SPEAKER) addSpeakerMsgs(1, second);
     const int channel = line.channelId;
-    if (channel >= 0 && channel < static_cast<int>(kept_.chanelState.size()) && kept_.chanelState[channel]) {
+    if (channel >= 0 && channel < static_cast<int>(options_.getCheckBox_chanelState().size()) && options_.getCheckBox_chanelState()[channel]) {
         showMainPanel(record);
     }
 }
@@ -308,7 +308,6 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
     from->isText = true;
     from->isMyMsg = true;
     if (display == 6) {
-        session_.bigNotices.push_back(text);
         CenterNotice::addBigTextNotice(text);
         return;
     }
@@ -342,7 +341,7 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
     std::vector<ChatBlock> blocks = parseChatText(text);
     auto listRecord = std::make_shared<ChatMsg>(display, from, blocks);
     auto shown = std::make_shared<ChatMsg>(ChatChannel::CHANNEL_SYSTEM, from, std::move(blocks));
-    const bool toStrip = kept_.chanelState.size() > 5 && kept_.chanelState[5];
+    const bool toStrip = options_.getCheckBox_chanelState().size() > 5 && options_.getCheckBox_chanelState()[5];
     switch (display) {
         case 0:
             addSpeakerMsgs(0, shown);
@@ -380,7 +379,7 @@ void ChatModel::autoPlaychannelVoice(int channel) {
         Log::print("ChatModel.autoPlaychannelVoice", "还在自动播放中");
         return;
     }
-    if (channel < 0 || channel >= static_cast<int>(kept_.autoState.size()) || !kept_.autoState[channel]) return;
+    if (channel < 0 || channel >= static_cast<int>(options_.getCheckBox_autoState().size()) || !options_.getCheckBox_autoState()[channel]) return;
     for (const auto& record : kept_.voiceVector) {
         ChatSender& from = *record->getFrom();
         if (record->getChannelId() == channel && from.autoPlay) {
@@ -400,7 +399,7 @@ void ChatModel::autoPlayMainVoice() {
     for (const auto& record : kept_.voiceVector) {
         ChatSender& from = *record->getFrom();
         const int channel = record->getChannelId();
-        const bool on = channel >= 0 && channel < static_cast<int>(kept_.autoState.size()) && kept_.autoState[channel];
+        const bool on = channel >= 0 && channel < static_cast<int>(options_.getCheckBox_autoState().size()) && options_.getCheckBox_autoState()[channel];
         if (on && from.autoPlay) {
             from.autoPlay = false;
             kept_.autoPlaying = true;

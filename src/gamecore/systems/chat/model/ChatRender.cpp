@@ -1,7 +1,7 @@
 // Chat messages as rich-text markup (RichTextHelper): the chat window's
 // variant (size 18, the window colours) and the HUD strip's (size 16, the
 // strip colours). Links raise "chatEvents<num>" with their data; every text
-// value passes textConvert, so no player or server text becomes markup.
+// value passes Utils::escapeRichText, so no player or server text becomes markup.
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -24,7 +24,7 @@ constexpr int kFaceBox = 30;
 
 std::string run(std::string_view text, int size, int colour) {
     return RichTextHelper::elementMarkup(
-        RichTextHelper::label(RichTextHelper::textConvert(text), size, colour, 255));
+        RichTextHelper::label(Utils::escapeRichText(text), size, colour, 255));
 }
 
 // A system tip's own text: its template's marks act (the values the server
@@ -156,9 +156,9 @@ std::string channelImage(int channel) {
 
 }  // namespace
 
-std::string ChatModel::systemTipText(std::string_view text, int size, int colour) { return tipRun(text, size, colour); }
+std::string ChatRender::systemTipText(std::string_view text, int size, int colour) { return tipRun(text, size, colour); }
 
-int ChatModel::getItemColor(int level) {
+int ChatRender::getItemColor(int level) {
     switch (level) {
         case 1: return 0x12B91E;
         case 2: return 0x2B82DB;
@@ -169,23 +169,23 @@ int ChatModel::getItemColor(int level) {
     }
 }
 
-std::string ChatModel::chatTextItemToRichText(int channelId, const ChatBlock& block, bool marquee,
+std::string ChatRender::chatTextItemToRichText(int channelId, const ChatBlock& block, bool marquee,
                                               const ChatMsg& chatMsg) {
     return blockOf(channelId, block, marquee, chatMsg, false);
 }
 
-std::string ChatModel::mainchatTextItemToRichText(int channelId, const ChatBlock& block, bool marquee,
+std::string ChatRender::mainchatTextItemToRichText(int channelId, const ChatBlock& block, bool marquee,
                                                   const ChatMsg& chatMsg) {
     return blockOf(channelId, block, marquee, chatMsg, true);
 }
 
-std::string ChatModel::chatMsgsToRichText(const ChatMsg& chatMsg, bool marquee) {
+std::string ChatRender::chatMsgsToRichText(const ChatMsg& chatMsg, bool marquee) {
     std::string out;
     for (const ChatBlock& b : chatMsg.getMsgs()) out += chatTextItemToRichText(chatMsg.getChannelId(), b, marquee, chatMsg);
     return out;
 }
 
-std::string ChatModel::mainchatMsgsToRichText(const ChatMsg& chatMsg, bool marquee) {
+std::string ChatRender::mainchatMsgsToRichText(const ChatMsg& chatMsg, bool marquee) {
     std::string out;
     for (const ChatBlock& b : chatMsg.getMsgs()) {
         out += mainchatTextItemToRichText(chatMsg.getChannelId(), b, marquee, chatMsg);
@@ -193,12 +193,12 @@ std::string ChatModel::mainchatMsgsToRichText(const ChatMsg& chatMsg, bool marqu
     return out;
 }
 
-std::string ChatModel::channelInfoTextToRichText(int channelId) {
-    return run(getChannelName(channelId), kWindowSize, getChannelTextColor(channelId));
+std::string ChatRender::channelInfoTextToRichText(int channelId) {
+    return run(ChatModel::getChannelName(channelId), kWindowSize, ChatModel::getChannelTextColor(channelId));
 }
 
-std::string ChatModel::senderInfoTextToRichText(int channelId, const ChatMsg& chatMsg, bool isSpeaker) {
-    const int colour = getChannelTextColor(isSpeaker ? 0 : 4);
+std::string ChatRender::senderInfoTextToRichText(int channelId, const ChatMsg& chatMsg, bool isSpeaker) {
+    const int colour = ChatModel::getChannelTextColor(isSpeaker ? 0 : 4);
     const ChatSender& from = *chatMsg.getFrom();
     if (channelId == ChatChannel::CHANNEL_SYSTEM) {
         if (from.isText) return from.isMyMsg ? tipRun(from.chatText, kWindowSize, colour)
@@ -208,7 +208,7 @@ std::string ChatModel::senderInfoTextToRichText(int channelId, const ChatMsg& ch
     return run("", kWindowSize, 0xFFFF00) + run(from.name, kWindowSize, 0x2669a8);
 }
 
-std::string ChatModel::senderSpeakerToRichText(int /*channelId*/, const ChatSender& from, int kind) {
+std::string ChatRender::senderSpeakerToRichText(int /*channelId*/, const ChatSender& from, int kind) {
     if (!from.isSpeaker) return "";
     if (kind == ChatChannel::CHANNEL_WORLD) {
         return RichTextHelper::image("ui/common_richtext/horn_image.png") + run("", kWindowSize, 0xFFFF00);
@@ -228,23 +228,23 @@ std::string ChatModel::mainPanelRichText(const ChatMsg& chatMsg) const {
     if (from.vip > 0) out += RichTextHelper::image("ui/common_richtext/icon_vip_small.png");
     out += run(":", kMainSize, 0xFFFFFF);
     out += mainchatMsgsToRichText(chatMsg);
-    if (!from.voiceText.empty() && kept_.voiceToText) out += mainPanelVoiceText(chatMsg);
+    if (!from.voiceText.empty() && options_.getisVoiceToText()) out += mainPanelVoiceText(chatMsg);
     return out;
 }
 
 std::string ChatModel::mainPanelVoiceText(const ChatMsg& chatMsg) const {
     return run(" ", kMainSize, 0xFFFFFF) + RichTextHelper::image("ui/common_richtext/voice.png") +
-           run(chatMsg.getFrom()->voiceText, kWindowSize, getMainChannelTextColor(chatMsg.getChannelId()));
+           run(chatMsg.getFrom()->voiceText, kWindowSize, ChatModel::getMainChannelTextColor(chatMsg.getChannelId()));
 }
 
-std::string ChatModel::SystemRichText(const ChatMsg& chatMsg) {
+std::string ChatRender::SystemRichText(const ChatMsg& chatMsg) {
     const ChatSender& from = *chatMsg.getFrom();
     const int display = from.systemChannel;
     int icon = display < 0 ? 4 : display;
-    int colour = getMainChannelTextColor(display);
+    int colour = ChatModel::getMainChannelTextColor(display);
     if (display == 0 || display == 1) {
         icon = 5;
-        colour = getMainChannelTextColor(5);
+        colour = ChatModel::getMainChannelTextColor(5);
     }
     std::string out = RichTextHelper::image(channelImage(icon));
     if (from.isText) return out + tipRun(from.chatText, kMainSize, colour);

@@ -64,7 +64,7 @@ void ChatModel::initYayaVoice() {
         return;
     }
     run_.newVersion = true;
-    initAnchorIds();
+    anchor_.initAnchorIds();
     const auto settings = native::VoiceSettings::read();
     auto& im = native::MyIM::shared();
     im.Init(settings.appKey, settings.appSecret, "", [this](const native::VoiceEvent& e) { onVoiceEvent(e); });
@@ -93,7 +93,7 @@ void ChatModel::onVoiceEvent(const native::VoiceEvent& e) {
             return;
         }
         if (voice_.recordChannel != session_.voiceChannel) return;
-        if (!GetCurAnchorIndex()) voiceMusicIn();
+        if (!anchor_.GetCurAnchorIndex()) voiceMusicIn();
         voice_.recordChannel.reset();
         const int channel = session_.voiceChannel;
         if (postsNothing(channel, true)) return;
@@ -104,13 +104,13 @@ void ChatModel::onVoiceEvent(const native::VoiceEvent& e) {
                        formatVoice(url, seconds ? std::optional<int>(static_cast<int>(*seconds)) : std::nullopt, e.at(6)));
     } else if (name == "OnDownloadByUrl") {
         native::MyIM::shared().StartPlayAudio(e.at(4));
-        SetSpeakerMute(true);
+        anchor_.SetSpeakerMute(true);
     } else if (name == "OnPlayCompletion") {
         onPlaybackEnded();
-        SetSpeakerMute(false);
-        if (!GetCurAnchorIndex()) voiceMusicIn();
+        anchor_.SetSpeakerMute(false);
+        if (!anchor_.GetCurAnchorIndex()) voiceMusicIn();
     } else {
-        onAnchorImEvent(e);
+        anchor_.onAnchorImEvent(e);
     }
 }
 
@@ -148,7 +148,7 @@ void ChatModel::stopRecord() {
         native::MyIM::shared().StopAudioSpeech();
         voice_.recordChannel = session_.voiceChannel;
     }
-    if (!GetCurAnchorIndex()) voiceMusicIn();
+    if (!anchor_.GetCurAnchorIndex()) voiceMusicIn();
 }
 
 void ChatModel::CancelRecord() {
@@ -161,13 +161,12 @@ void ChatModel::CancelRecord() {
         native::MyIM::shared().CancelAudioSpeech();
         voice_.recordChannel = session_.voiceChannel;
     }
-    if (!GetCurAnchorIndex()) voiceMusicIn();
+    if (!anchor_.GetCurAnchorIndex()) voiceMusicIn();
 }
 
 void ChatModel::clickRecord(const ChatMsgPtr& record) {
     if (!record) return;
     if (!run_.newVersion) {
-        kept_.played.push_back(record);
         chatYunYaModel::instance().clickRecord(*record->getFrom());
         return;
     }
@@ -175,17 +174,16 @@ void ChatModel::clickRecord(const ChatMsgPtr& record) {
     ChatSender& from = *record->getFrom();
     SoundManager::instance().pauseMusic();
     from.autoPlay = false;
-    kept_.played.push_back(record);
     auto& im = native::MyIM::shared();
     if (!from.localPath.empty()) {
         im.StartPlayAudio(from.localPath);
-        SetSpeakerMute(true);
+        anchor_.SetSpeakerMute(true);
         return;
     }
     if (auto known = run_.localPaths.find(from.msgURL); known != run_.localPaths.end()) {
         from.localPath = known->second;
         im.StartPlayAudio(from.localPath);
-        SetSpeakerMute(true);
+        anchor_.SetSpeakerMute(true);
         return;
     }
     // Only the configured voice store is asked; the file is a number of "im/".
@@ -199,20 +197,15 @@ void ChatModel::clickRecord(const ChatMsgPtr& record) {
     im.DownloadAudioFile(from.msgURL, from.localPath);
 }
 
-void ChatModel::SetSpeakerMute(bool mute) {
-    kept_.speakerMuted = mute;
-    if (GetIsInitYouMeTalkSucc()) native::MyTalk::shared().setSpeakerMute(mute);
-}
-
 void ChatModel::EnterBackground() {
     Log::print("ChatModel.EnterBackground");
-    if (GetCurAnchorIndex()) SetSpeakerMute(true);
+    if (anchor_.GetCurAnchorIndex()) anchor_.SetSpeakerMute(true);
 }
 
 void ChatModel::EnterForeground() {
     Log::print("ChatModel.EnterForeground");
-    if (GetCurAnchorIndex()) {
+    if (anchor_.GetCurAnchorIndex()) {
         SoundManager::instance().pauseMusic();
-        SetSpeakerMute(false);
+        anchor_.SetSpeakerMute(false);
     }
 }

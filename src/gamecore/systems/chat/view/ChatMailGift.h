@@ -2,7 +2,7 @@
 // window's mail tab: sender, send-date text, body, up to four attachment
 // slots and the button that takes the attachments. The sender's name and
 // the send text are plain text widgets; the body goes into rich text as a
-// value (textConvert).
+// value (Utils::escapeRichText).
 // Game thread only.
 #pragma once
 
@@ -26,7 +26,6 @@ public:
     Chat_mail_gift(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
     ~Chat_mail_gift() override;
-    static void registerIfAbsent();
 
     void initAttachmentView(const MailRecord& mail);
     std::shared_ptr<BagSlot> createslot(const MailAttachment& attachment, const MailRecord& mail);

@@ -32,11 +32,6 @@ ChatNoticeWin::ChatNoticeWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     }
 }
 
-void ChatNoticeWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ChatNoticeWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NONE);
-}
-
 std::string ChatNoticeWin::markupOf(const ChatMsg& record) {
     const ChatSender& from = *record.getFrom();
     if (from.systemChannel == -1) {
@@ -71,9 +66,8 @@ void ChatNoticeWin::showSpeakerMsg() {
         engine::Place::create({kStartX, text_->getPositionY()}),
         engine::MoveBy::create(seconds, {-distance, 0.0f}),
         engine::Hide::create(),
-        engine::CallFunc::create([this, record] {
+        engine::CallFunc::create([this] {
             running_ = false;
-            last_ = record;
             showSpeakerMsg();
         }),
     }));
@@ -90,9 +84,4 @@ ChatPlayerWin::ChatPlayerWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
             button->addClickEventListener([name](engine::Widget*) { Log::print("ChatPlayerWin", name); });
         }
     }
-}
-
-void ChatPlayerWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ChatPlayerWin>(kWindowName, kLayoutPath, WINDOW_TYPE::DIALOG);
 }

@@ -23,12 +23,10 @@ public:
 
     ChatNoticeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerIfAbsent();
 
     // Shows the next queued line unless one is scrolling.
     void showSpeakerMsg();
     bool isRunning() const { return running_; }
-    const ChatMsgPtr& lastMsgText() const { return last_; }
     // The line scrolling now.
     const std::shared_ptr<engine::RichText>& current() const { return text_; }
     // The line's markup as the marquee draws it.
@@ -37,7 +35,6 @@ public:
 private:
     std::shared_ptr<engine::Widget> panel_;
     std::shared_ptr<engine::RichText> text_;
-    ChatMsgPtr last_;
     bool running_ = false;
 };
 
@@ -50,5 +47,4 @@ public:
     static constexpr const char* kLayoutPath = "chat/chatPlayerWin";
     ChatPlayerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerIfAbsent();
 };

@@ -30,12 +30,6 @@ constexpr float kFaceListHeight = 90.0f;
 
 // ---- the speaker window ----
 
-void TrumpetWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    // A plain frame: the mall its buy button opens comes over it.
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TrumpetWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NORMAL);
-}
-
 TrumpetWin::TrumpetWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
@@ -91,7 +85,7 @@ void TrumpetWin::send() {
         return;
     }
     chat.sendChatMsg(ChatChannel::CHANNEL_SPEAKER, text, 2);
-    chat.recodeInput(text);
+    chat.options().recodeInput(text);
     UIManager::instance().hide_window(kWindowName);
 }
 
@@ -152,15 +146,9 @@ void TrumpetWin::openfaceView() {
     list->addChild(faces);
     layer->addChild(list);
     windowView->addChild(layer, 100);
-    ++faceLayers_;
 }
 
 // ---- the chat settings window ----
-
-void chatSetUpWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<chatSetUpWin>(kWindowName, kLayoutPath, WINDOW_TYPE::DIALOG);
-}
 
 chatSetUpWin::chatSetUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                            std::any param)
@@ -170,9 +158,9 @@ chatSetUpWin::chatSetUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
 
 void chatSetUpWin::closeAndSave() {
     auto& chat = ChatModel::instance();
-    chat.setCheckBox_chanelState(chat.getCheckBox_chanelState());
-    chat.setCheckBox_autoState(chat.getCheckBox_autoState());
-    chat.setData();
+    chat.options().setCheckBox_chanelState(chat.options().getCheckBox_chanelState());
+    chat.options().setCheckBox_autoState(chat.options().getCheckBox_autoState());
+    chat.options().setData();
     UIManager::instance().hide_window(kWindowName);
 }
 
@@ -183,33 +171,33 @@ void chatSetUpWin::initTouchEvent() {
     // The boxes work on the model's own lists, so every change applies at once.
     for (int i = 1; i <= 6; ++i) {
         auto box = requiredWidget<engine::CheckBox>("CheckBox_" + std::to_string(i));
-        const auto& strip = chat.getCheckBox_chanelState();
+        const auto& strip = chat.options().getCheckBox_chanelState();
         box->setSelected(static_cast<std::size_t>(i) < strip.size() && strip[static_cast<std::size_t>(i)]);
         box->addEventListener([i](engine::CheckBox*, engine::CheckBox::EventType type) {
             auto& model = ChatModel::instance();
-            std::vector<bool> list = model.getCheckBox_chanelState();
+            std::vector<bool> list = model.options().getCheckBox_chanelState();
             if (static_cast<std::size_t>(i) >= list.size()) list.resize(static_cast<std::size_t>(i) + 1, true);
             list[static_cast<std::size_t>(i)] = type == engine::CheckBox::EventType::Selected;
-            model.setCheckBox_chanelState(std::move(list));
-            model.isAutoState();
+            model.options().setCheckBox_chanelState(std::move(list));
+            model.options().isAutoState();
         });
     }
     for (int i = 1; i <= 3; ++i) {
         const int entry = i + 1;  // team, sect, world
         auto box = requiredWidget<engine::CheckBox>("CheckBox_auto_" + std::to_string(i));
-        const auto& autoList = chat.getCheckBox_autoState();
+        const auto& autoList = chat.options().getCheckBox_autoState();
         box->setSelected(static_cast<std::size_t>(entry) < autoList.size() && autoList[static_cast<std::size_t>(entry)]);
         box->addEventListener([entry](engine::CheckBox*, engine::CheckBox::EventType type) {
             auto& model = ChatModel::instance();
-            std::vector<bool> list = model.getCheckBox_autoState();
+            std::vector<bool> list = model.options().getCheckBox_autoState();
             if (static_cast<std::size_t>(entry) >= list.size()) list.resize(static_cast<std::size_t>(entry) + 1, false);
             list[static_cast<std::size_t>(entry)] = type == engine::CheckBox::EventType::Selected;
-            model.setCheckBox_autoState(std::move(list));
+            model.options().setCheckBox_autoState(std::move(list));
         });
     }
     auto exchange = requiredWidget<engine::CheckBox>("CheckBox_exchange");
-    exchange->setSelected(chat.getisVoiceToText());
+    exchange->setSelected(chat.options().getisVoiceToText());
     exchange->addEventListener([](engine::CheckBox*, engine::CheckBox::EventType type) {
-        ChatModel::instance().setisVoiceToText(type == engine::CheckBox::EventType::Selected);
+        ChatModel::instance().options().setisVoiceToText(type == engine::CheckBox::EventType::Selected);
     });
 }

@@ -37,7 +37,6 @@ public:
 
     TrumpetWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerIfAbsent();
     // Listens for purchases ("_buyItemNotice") and the bag's changes of the
     // speaker item for the run; called at start-up.
     static void listenPurchases();
@@ -52,13 +51,10 @@ public:
     void send();
     const std::shared_ptr<engine::TextField>& field() const { return input_; }
     std::string numberText() const;
-    // The face layers opened so far (each opening adds one).
-    int faceLayers() const { return faceLayers_; }
 
 private:
     std::shared_ptr<engine::TextField> input_;
     std::shared_ptr<engine::Text> number_;
-    int faceLayers_ = 0;
 };
 
 class chatSetUpWin : public GUIWindow {
@@ -68,7 +64,6 @@ public:
 
     chatSetUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerIfAbsent();
     void initTouchEvent();
     // Hands the lists back to the model, stores the three options, hides the window.
     void closeAndSave();

@@ -4,6 +4,7 @@
 
 #include "common/utils/AwardRecord.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -38,11 +39,6 @@ constexpr const char* kSlotChecked = "ui/common/slot_selected.png";
 
 // ---- the attachment window ----
 
-void Chat_mail_gift::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<Chat_mail_gift>(kWindowName, kLayoutPath, WINDOW_TYPE::NORMAL);
-}
-
 Chat_mail_gift::~Chat_mail_gift() = default;
 
 Chat_mail_gift::Chat_mail_gift(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
@@ -64,7 +60,7 @@ void Chat_mail_gift::initAttachmentView(const MailRecord& mail) {
         return RichTextHelper::elementMarkup(RichTextHelper::label(text, 20, 0x384962, 255, "font0.ttf"));
     };
     const std::string markup =
-        run("       ") + run("\n") + run("    ") + run(RichTextHelper::textConvert(mail.mailData)) + run("\n");
+        run("       ") + run("\n") + run("    ") + run(Utils::escapeRichText(mail.mailData)) + run("\n");
     auto body = RichTextHelper::createRichText(markup, {kBodyWidth, 0.0f});
     body->setName("mailBody");
     body->formatText();
@@ -140,11 +136,6 @@ std::shared_ptr<BagSlot> Chat_mail_gift::createAwardslot(const MailAttachment& a
 
 // ---- the sender menu ----
 
-void ChatSenderFuncWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ChatSenderFuncWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NONE);
-}
-
 ChatSenderFuncWin::ChatSenderFuncWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                      engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
@@ -155,7 +146,6 @@ ChatSenderFuncWin::ChatSenderFuncWin(engine::NodePtr root, WINDOW_TYPE type, eng
     });
     onEnded(requiredWidget<engine::Button>("private_chat_btn"), [this] {
         if (sendToObject_) {
-            ChatWin::registerIfAbsent();
             if (auto chat = UIManager::instance().showWindowAs<ChatWin>(ChatWin::kWindowName)) chat->sendTo(sendToObject_);
         }
         UIManager::instance().closeWindow(kWindowName);
@@ -164,11 +154,6 @@ ChatSenderFuncWin::ChatSenderFuncWin(engine::NodePtr root, WINDOW_TYPE type, eng
 }
 
 // ---- the item picker ----
-
-void ChatInputItemWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ChatInputItemWin>(kWindowName, kLayoutPath, WINDOW_TYPE::DIALOG);
-}
 
 ChatInputItemWin::~ChatInputItemWin() = default;
 

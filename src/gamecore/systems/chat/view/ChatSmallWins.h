@@ -25,7 +25,6 @@ public:
     static constexpr const char* kLayoutPath = "chat/chatSenderFuncWin";
     ChatSenderFuncWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
     void setSender(std::shared_ptr<ChatSender> record) { sendToObject_ = std::move(record); }
 
 private:
@@ -42,7 +41,6 @@ public:
     ChatInputItemWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
     ~ChatInputItemWin() override;
-    static void registerIfAbsent();
     void init();
     void setItemSlotSelected(int place);
     void updateItemDetail(const UserItem* item);

@@ -10,7 +10,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/RadioButton.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/entity/EntityManager.h"
@@ -19,6 +18,8 @@
 #include "gamecore/instruction/instruct_index.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/MailModel.h"
+#include "gamecore/systems/chat/view/ChatSetupWins.h"
+#include "gamecore/systems/chat/view/ChatTabColumn.h"
 #include "gamecore/systems/common/ui/Marqueen.h"
 #include "outside/UpdateManager.h"
 
@@ -29,11 +30,7 @@ using chatview::onEnded;
 
 using TouchEventType = engine::Widget::TouchEventType;
 
-constexpr const char* kTabNormal = "ui/chat/leght_btn_normal.png";
-constexpr const char* kTabSelect = "ui/chat/leght_btn_select.png";
-constexpr const char* kDot = "ui/common_/page_select_circle.png";
 constexpr const char* kMailDot = "ui/common_/new_notice.png";
-const engine::Color4B kTabLabel(129, 56, 13, 255);
 
 // The tab table of this run: the anchor row leaves it once and for all.
 std::vector<ChatMenuTab>& menuTabs() {
@@ -47,11 +44,6 @@ float textWidth(const std::string& text, float size, const std::string& font) {
 }
 
 }  // namespace
-
-void ChatWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ChatWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NORMAL);
-}
 
 ChatWin::~ChatWin() = default;
 
@@ -96,7 +88,7 @@ ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     close->addClickEventListenerInstruction([this](engine::Widget*) { closeByButton(); });
     onEnded(requiredWidget<engine::Widget>("Panel_backlose"), [this] { closeByBackdrop(); });
     onEnded(requiredWidget<engine::Button>("Button_btn_notice"), [] {
-        if (UIManager::instance().isRegistered("trumpetWin")) UIManager::instance().showWindow("trumpetWin");
+        UIManager::instance().showWindow(TrumpetWin::kWindowName);
     });
 
     // 8: the input field.
@@ -112,7 +104,6 @@ ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
 
     // 9, 10.
     onEnded(requiredWidget<engine::Button>("Button_additional"), [this] { openAdditionalPanel(); });
-    tabColumn_ = requiredWidget<engine::ListView>("ListView_btn");
     initBtnList();
 
     // 11: the starting tab.
@@ -137,7 +128,7 @@ ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     inintadditionalPanel();
     openfaceView();
     requestMail();
-    chat.isAutoState();
+    chat.options().isAutoState();
     itemText_.reset();
     firstInputItem_ = true;
     menuBg_ = requiredWidget<engine::Widget>("button_bg");
@@ -161,61 +152,32 @@ std::shared_ptr<PlayerAvatar> ChatWin::hero() const {
 // ---- the tab column ----
 
 void ChatWin::initBtnList() {
-    radioGroup_ = engine::RadioButtonGroup::create();
-    tabColumn_->addChild(radioGroup_);
     auto& tabs = menuTabs();
     if (native::YVTool::getInstance() != nullptr || UpdateManager::instance().close_zhubo) {
         std::erase_if(tabs, [](const ChatMenuTab& t) { return t.id == ChatChannelIndex::ANCHOR; });
     }
-    for (const ChatMenuTab& row : tabs) {
-        auto item = engine::Layout::create();
-        item->setContentSize({106.0f, 58.0f});
-        auto button = engine::RadioButton::create();
-        button->loadTextures(kTabNormal, kTabSelect, kTabSelect, kTabSelect, kTabSelect, engine::TextureResType::Frame);
-        button->setAnchorPoint({0.5f, 0.5f});
-        button->setPosition({53.0f, 30.0f});
-        button->setName(row.btnName);
-        radioGroup_->addRadioButton(button);
-        const int id = row.id;
-        onEnded(button, [this, id] { clickBtnCallBack(id); });
-        const engine::Size size = button->getContentSize();
-        auto dot = engine::ImageView::create(kDot, engine::TextureResType::Frame);
-        dot->setAnchorPoint({0.5f, 0.5f});
-        dot->setPosition({size.width - 5.0f, size.height - 5.0f});
-        dot->setVisible(id == ChatChannelIndex::SECRET && ChatModel::instance().getSecretShowType());
-        button->addChild(dot, 2);
-        tipstable_[id] = dot;
-        channelBtns_[id] = button;
-        auto label = engine::Text::create(row.btnName, {}, 22.0f);
-        label->setTextColor(kTabLabel);
-        label->setAnchorPoint({0.5f, 0.5f});
-        label->setPosition({50.0f, 30.0f});
-        item->addChild(button);
-        item->addChild(label, 1);
-        tabColumn_->pushBackCustomItem(item);
-        radios_.push_back(button);
-    }
+    tabs_ = std::make_unique<ChatTabColumn>(requiredWidget<engine::ListView>("ListView_btn"), tabs,
+                                            [this](int tabId) { onTab(tabId); });
+    tabs_->setDot(ChatChannelIndex::SECRET, ChatModel::instance().getSecretShowType());
     const int last = ChatModel::instance().getWinChannelIndex();
-    int place = 0;
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        if (tabs[i].id == last) place = static_cast<int>(i);
+    updateBtns(std::max(0, tabs_->placeOf(last)));
+}
+
+void ChatWin::onTab(int tabId) {
+    if (tabId == kPartnerTab) {
+        onPartnerTab();
+    } else {
+        clickBtnCallBack(tabId);
     }
-    updateBtns(place);
 }
 
 void ChatWin::updateBtns(int place) {
-    if (!radioGroup_ || place < 0 || place >= static_cast<int>(radios_.size())) return;
-    radioGroup_->setSelectedButtonWithoutEvent(radios_[static_cast<std::size_t>(place)]);
+    if (tabs_) tabs_->select(place);
 }
 
-int ChatWin::selectedPlace() const {
-    for (std::size_t i = 0; i < radios_.size(); ++i) {
-        if (radios_[i]->isSelected()) return static_cast<int>(i);
-    }
-    return -1;
-}
+int ChatWin::selectedPlace() const { return tabs_ ? tabs_->selectedPlace() : -1; }
 
-std::size_t ChatWin::tabCount() const { return radios_.size(); }
+std::size_t ChatWin::tabCount() const { return tabs_ ? tabs_->count() : 0; }
 
 void ChatWin::clickBtnCallBack(int tabId) {
     auto& chat = ChatModel::instance();
@@ -261,14 +223,10 @@ void ChatWin::arrangeInputRow(int tabId) {
 }
 
 void ChatWin::setTabDot(int tabId, bool on) {
-    const auto it = tipstable_.find(tabId);
-    if (it != tipstable_.end() && it->second) it->second->setVisible(on);
+    if (tabs_) tabs_->setDot(tabId, on);
 }
 
-bool ChatWin::hasTabDot(int tabId) const {
-    const auto it = tipstable_.find(tabId);
-    return it != tipstable_.end() && it->second && it->second->isVisible();
-}
+bool ChatWin::hasTabDot(int tabId) const { return tabs_ && tabs_->hasDot(tabId); }
 
 void ChatWin::updateNewMailNotice() {
     mailNotice_->setVisible(true);
@@ -302,7 +260,7 @@ void ChatWin::onSend() {
         chat.showText("请输入聊天内容");
         return;
     }
-    chat.recodeInput(text);
+    chat.options().recodeInput(text);
     additionalPanel_->setVisible(false);
     const int channel = ChatModel::getChannelIdByChannelIndex(channelIndex_);
     if (channelIndex_ == ChatChannel::CHANNEL_SECRET_ONE) {
@@ -332,7 +290,7 @@ void ChatWin::onMailButton() {
     channelIndex_ = ChatChannelIndex::MAIL;
     onChannelBtnClicked(ChatChannelIndex::MAIL);
     // The mail page belongs to no channel tab: none stays lit beside it.
-    if (radioGroup_) radioGroup_->clearSelectionWithoutEvent();
+    if (tabs_) tabs_->clearSelection();
     mailNotice_->setVisible(false);
     // The count goes with its dot.
     mailNumber_->setVisible(false);

@@ -4,14 +4,15 @@
 // input row (input field, additional panel, speaker and send buttons) and the
 // mail button that turns the message list into the mail list.
 //
-// The window is one class whose parts live in their own files: the frame,
-// tabs, send button, closing, channel switching and input box here
+// The tab column is a part of its own (ChatTabColumn.h, one GroupButton).
+// The rest is one class whose parts live in their own files: the frame,
+// the tab actions, send button, closing, channel switching and input box here
 // (ChatWin.cpp); the message rows, the private-chat and blacklist tabs and
 // the sender menu (ChatWinLists.cpp); the mail tab (ChatWinMail.cpp); the
 // additional panel (ChatWinPanels.cpp).
 //
 // Text of players and of the server shown in rich text (names, messages,
-// mail bodies, anchor names and contents) goes through textConvert; plain
+// mail bodies, anchor names and contents) goes through Utils::escapeRichText; plain
 // text widgets take it as it is; head, frame and bubble images are built
 // from integers only. Every handler the window installs lives on a widget of
 // its own tree or on a rich text inside it, so none outlives the window.
@@ -33,6 +34,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/Widget.h"
+#include "gamecore/systems/chat/model/ChatDefines.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
 
 namespace engine {
@@ -41,14 +43,13 @@ class Button;
 class ImageView;
 class Layout;
 class ListView;
-class RadioButton;
-class RadioButtonGroup;
 class Text;
 class TextField;
 class Widget;
 }  // namespace engine
 
 class BagSlot;
+class ChatTabColumn;
 class Callback;
 class Timer;
 class PlayerAvatar;
@@ -76,18 +77,17 @@ public:
     static constexpr int kListCap = 100;
     static constexpr int kAnchorCap = 25;
     // The partner tab's place in the tab tables.
-    static constexpr int kPartnerTab = 9;
+    static constexpr int kPartnerTab = ChatChannel::CHANNEL_SECRET_ONE;
 
     ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
             std::any param);
     ~ChatWin() override;
-    static void registerIfAbsent();
     void destroy() override;
 
     // ---- frame and tabs ----
     void initBtnList();
     void clickBtnCallBack(int tabId);
-    // Marks the radio button at the 0-based place (tab rows, then the partner tab).
+    // Marks the tab at the 0-based place (tab rows, then the partner tab).
     void updateBtns(int place);
     void updateNewMailNotice();
     void updateNewSecretNotice();
@@ -214,7 +214,7 @@ public:
     // The titles of the sender menu's buttons, in order.
     std::vector<std::string> menuTitles() const;
     std::optional<std::int64_t> mailIndex() const { return mailIndex_; }
-    // The radio button selected in the tab column (0-based), or -1.
+    // The tab marked in the tab column (0-based), or -1.
     int selectedPlace() const;
     std::size_t tabCount() const;
     // The partner tab's label, empty before the first private chat.
@@ -236,7 +236,8 @@ private:
     engine::WidgetPtr createSecretItem(const std::vector<ChatMsgPtr>& messages);
     engine::WidgetPtr createblackListItem(const FriendRecord& record);
     engine::WidgetPtr createMailItem(MailRecord& mail, int position);
-    void makePartnerTab();
+    void onTab(int tabId);
+    void onPartnerTab();
     void openPartnerConversation(std::shared_ptr<ChatSender> partner);
     void addMenuButton(const std::string& title);
     void runMenuAction(const std::string& title, std::int64_t sectId);
@@ -244,8 +245,6 @@ private:
     std::shared_ptr<PlayerAvatar> hero() const;
 
     int channelIndex_ = 4;
-    std::map<int, std::shared_ptr<engine::ImageView>> tipstable_;
-    std::map<int, std::shared_ptr<engine::RadioButton>> channelBtns_;
     std::weak_ptr<PlayerAvatar> hero_;
     std::shared_ptr<engine::TextField> input_;
     float orignX_ = 0.0f;
@@ -266,16 +265,14 @@ private:
     std::shared_ptr<engine::Widget> mailBar_;
     std::shared_ptr<engine::Widget> mailNotice_;
     std::shared_ptr<engine::Text> mailNumber_;
-    std::shared_ptr<engine::RadioButtonGroup> radioGroup_;
-    std::vector<std::shared_ptr<engine::RadioButton>> radios_;
-    std::shared_ptr<engine::ListView> tabColumn_;
+    // The tab column (ChatTabColumn.h).
+    std::unique_ptr<ChatTabColumn> tabs_;
     std::shared_ptr<ChatSender> sendToObject_;
     ChatMsgPtr otherPlayerChatMsg_;
     // The sender's sect id of the reply the menu was built from.
     std::int64_t lastSect_ = 0;
-    // The partner tab: its item, radio button and label (none before the first private chat).
-    std::shared_ptr<engine::Widget> partnerItem_;
-    std::shared_ptr<engine::Text> partnerName_;
+    // The partner of the partner tab (none before the first private chat).
+    std::shared_ptr<ChatSender> partnerRecord_;
     std::optional<std::int64_t> mailIndex_;
     // Whether the last mail rebuild made a row (the mail bar's buttons read it).
     bool mailRows_ = false;

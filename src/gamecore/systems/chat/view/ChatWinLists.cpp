@@ -6,13 +6,13 @@
 
 #include "common/Log.h"
 #include "common/utils/StringEx.h"
+#include "common/utils/Utils.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/RadioButton.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
@@ -21,6 +21,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/SenderActions.h"
 #include "gamecore/systems/chat/view/ChatViewParts.h"
+#include "gamecore/systems/chat/view/ChatTabColumn.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -56,9 +57,6 @@ engine::Rect insetsWithin(const engine::Rect& insets, engine::Size image) {
     if (insets.getMaxX() < image.width && insets.getMaxY() < image.height) return insets;
     return engine::Rect(image.width / 3, image.height / 3, image.width / 3, image.height / 3);
 }
-constexpr const char* kDot = "ui/common_/page_select_circle.png";
-constexpr const char* kTabNormal = "ui/chat/leght_btn_normal.png";
-constexpr const char* kTabSelect = "ui/chat/leght_btn_select.png";
 
 // The sender menu.
 constexpr float kMenuWidth = 156.0f;
@@ -234,7 +232,7 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
         auto seconds = engine::Text::create(std::to_string(from.voiceTime) + "'", {}, 18.0f);
         seconds->setName("voiceTime");
         std::shared_ptr<engine::Button> button;
-        if (!ChatModel::instance().getisVoiceToText()) {
+        if (!ChatModel::instance().options().getisVoiceToText()) {
             button = engine::Button::create("ui/chat/chatbg3.png");
             button->setScale9Enabled(true);
             button->setContentSize({120.0f, 30.0f});
@@ -368,8 +366,8 @@ void ChatWin::ShowChannelAnchorOneMsg(const AnchorMsg& msg) {
     head->setScale(0.8f);
     head->setPosition({ss.width / 2, ss.height / 2});
     slot->addChild(head);
-    auto text = fitted("{c=304A72}" + RichTextHelper::textConvert(msg.content), 0.75f * W);
-    auto name = fitted("{c=304A72}" + RichTextHelper::textConvert(msg.nick_name), 0.75f * W);
+    auto text = fitted("{c=304A72}" + Utils::escapeRichText(msg.content), 0.75f * W);
+    auto name = fitted("{c=304A72}" + Utils::escapeRichText(msg.nick_name), 0.75f * W);
     const engine::Size ms = text->getContentSize();
     const engine::Size ns = name->getContentSize();
     auto bubble = engine::ImageView::create("ui/chat/chatbg3.png");
@@ -485,56 +483,25 @@ void ChatWin::insertFriendBtn(std::shared_ptr<ChatSender> record) {
     setTabDot(kPartnerTab, false);
     sendTo(record);
     onChannelBtnClicked(ChatChannel::CHANNEL_SECRET_ONE);
-    makePartnerTab();
     auto h = hero();
     const std::string heroName = h ? h->getName().value_or("") : "";
-    partnerName_->setString(record->name == heroName ? record->sendToname : record->name);
-    auto button = channelBtns_[kPartnerTab];
-    button->addTouchEventListener([this, record](engine::Widget*, TouchEventType type) {
-        if (type != TouchEventType::Ended) return;
-        if (channelIndex_ == ChatChannel::CHANNEL_SECRET_ONE) return;
-        sendTo(record);
-        clickBtnCallBack(ChatChannel::CHANNEL_SECRET_ONE);
-        setTabDot(kPartnerTab, false);
-        auto& chat = ChatModel::instance();
-        chat.setSecretNotice(record->id, record->sendToId, false);
-        chat.setsecretType(ChatModel::partnerOf(*record), false);
-        updateNewSecretNotice();
-    });
-    radioGroup_->setSelectedButtonWithoutEvent(button);
+    partnerRecord_ = record;
+    tabs_->showPartner(record->name == heroName ? record->sendToname : record->name);
 }
 
-void ChatWin::makePartnerTab() {
-    if (partnerItem_) return;
-    auto item = engine::Layout::create();
-    item->setContentSize({106.0f, 60.0f});
-    auto button = engine::RadioButton::create();
-    button->loadTextures(kTabNormal, kTabSelect, kTabSelect, kTabSelect, kTabSelect, engine::TextureResType::Frame);
-    button->setAnchorPoint({0.5f, 0.5f});
-    button->setPosition({53.0f, 30.0f});
-    button->setName("partner");
-    radioGroup_->addRadioButton(button);
-    const engine::Size size = button->getContentSize();
-    auto dot = engine::ImageView::create(kDot, engine::TextureResType::Frame);
-    dot->setAnchorPoint({0.5f, 0.5f});
-    dot->setPosition({size.width - 5.0f, size.height - 5.0f});
-    dot->setVisible(false);
-    button->addChild(dot, 2);
-    auto label = engine::Text::create("", {}, 22.0f);
-    label->setTextColor(engine::Color4B(129, 56, 13, 255));
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition({50.0f, 30.0f});
-    item->addChild(button);
-    item->addChild(label, 1);
-    tabColumn_->pushBackCustomItem(item);
-    channelBtns_[kPartnerTab] = button;
-    tipstable_[kPartnerTab] = dot;
-    radios_.push_back(button);
-    partnerItem_ = item;
-    partnerName_ = label;
+void ChatWin::onPartnerTab() {
+    if (channelIndex_ == ChatChannel::CHANNEL_SECRET_ONE || !partnerRecord_) return;
+    const auto record = partnerRecord_;
+    sendTo(record);
+    clickBtnCallBack(ChatChannel::CHANNEL_SECRET_ONE);
+    setTabDot(kPartnerTab, false);
+    auto& chat = ChatModel::instance();
+    chat.setSecretNotice(record->id, record->sendToId, false);
+    chat.setsecretType(ChatModel::partnerOf(*record), false);
+    updateNewSecretNotice();
 }
 
-std::string ChatWin::partnerTabName() const { return partnerName_ ? partnerName_->getString() : std::string(); }
+std::string ChatWin::partnerTabName() const { return tabs_ ? tabs_->partnerName() : std::string(); }
 
 // ---- the blacklist ----
 

@@ -136,7 +136,6 @@ engine::WidgetPtr ChatWin::createMailItem(MailRecord& mail, int position) {
         auto& model = MailModel::instance();
         model.readMail(guid);
         if (unread) state->setString(readText(withAttachments));
-        Chat_mail_gift::registerIfAbsent();
         if (auto win = UIManager::instance().showWindowAs<Chat_mail_gift>(Chat_mail_gift::kWindowName)) {
             const auto& list = model.getMailData();
             if (list && position >= 1 && position <= static_cast<int>(list->size())) {

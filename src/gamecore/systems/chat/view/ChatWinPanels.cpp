@@ -142,7 +142,7 @@ void ChatWin::openfaceView() {
 }
 
 void ChatWin::openinputView() {
-    const std::vector<std::string> history = ChatModel::instance().getrecodeText();
+    const std::vector<std::string> history = ChatModel::instance().options().getrecodeText();
     if (history.empty()) return;
     onEnded(additionalPanel_, [this] { additionalPanel_->setVisible(false); });
     const float rowWidth = requiredWidget<engine::Widget>("Image_addBG")->getContentSize().width;

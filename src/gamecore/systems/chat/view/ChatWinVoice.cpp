@@ -101,7 +101,7 @@ void ChatWin::onRecordTouch(engine::Widget::TouchEventType type) {
     const bool im = chat.newVersion();
     if (type == TouchEventType::Began) {
         if (im) {
-            chat.SetYouMeTalkVolumeGradually(0, [] { ChatModel::instance().SetSpeakerMute(true); });
+            chat.anchorRoom().SetYouMeTalkVolumeGradually(0, [] { ChatModel::instance().anchorRoom().SetSpeakerMute(true); });
             StartRecord();
         } else {
             chatYunYaModel::instance().startRecord();
@@ -112,8 +112,8 @@ void ChatWin::onRecordTouch(engine::Widget::TouchEventType type) {
     } else if (type == TouchEventType::Ended) {
         recordHeld_ = false;
         if (im) {
-            chat.SetSpeakerMute(false);
-            chat.SetYouMeTalkVolumeGradually(100);
+            chat.anchorRoom().SetSpeakerMute(false);
+            chat.anchorRoom().SetYouMeTalkVolumeGradually(100);
             StopRecord();
         } else {
             stopRoll();
@@ -123,8 +123,8 @@ void ChatWin::onRecordTouch(engine::Widget::TouchEventType type) {
     } else if (type == TouchEventType::Cancelled) {
         recordHeld_ = false;
         if (im) {
-            chat.SetSpeakerMute(false);
-            chat.SetYouMeTalkVolumeGradually(100);
+            chat.anchorRoom().SetSpeakerMute(false);
+            chat.anchorRoom().SetYouMeTalkVolumeGradually(100);
             CancelRecord();
         } else {
             // The older bridge has no cancel: sliding off sends as a release.
@@ -217,16 +217,16 @@ void ChatWin::OnClickChannelAnchor() {
     list_->removeAllItems();
     setChannelIndex(ChatChannel::CHANNEL_ANCHOR);
     auto& chat = ChatModel::instance();
-    chat.RequestYouMeTalkAnchorList();
+    chat.anchorRoom().RequestYouMeTalkAnchorList();
     // Until a list arrives the tab shows the offline row.
-    FlushChannelAnchor(chat.GetAnchorList());
-    ShowChannelAnchorMsgList(chat.GetAnchorRoomMsg());
+    FlushChannelAnchor(chat.anchorRoom().GetAnchorList());
+    ShowChannelAnchorMsgList(chat.anchorRoom().GetAnchorRoomMsg());
     anchorList_->setVisible(true);
     for (const char* name : {"Button_speak_input", "Button_btn_notice", "Button_additional", "btn_record", "btn_return"}) {
         if (auto w = seekWidgetByName(name)) w->setVisible(false);
     }
     if (auto w = seekWidgetByName("input_bg")) w->setVisible(true);
-    if (!chat.GetCurAnchorIndex()) OnClickBtnPlayAnchor(1);
+    if (!chat.anchorRoom().GetCurAnchorIndex()) OnClickBtnPlayAnchor(1);
 }
 
 engine::WidgetPtr ChatWin::createAnchorItem(const AnchorRecord& anchor, int place) {
@@ -243,7 +243,7 @@ engine::WidgetPtr ChatWin::createAnchorItem(const AnchorRecord& anchor, int plac
     if (tips) tips->setVisible(false);
     auto& chat = ChatModel::instance();
     if (auto image = child<engine::ImageView>(content, "Image_anchor")) {
-        const std::string head = chat.GetAnchorHeadPath(place);
+        const std::string head = chat.anchorRoom().GetAnchorHeadPath(place);
         if (!head.empty()) image->loadTexture(head);
     }
     if (auto name = child<engine::Text>(content, "Text_name")) name->setString(anchor.name);
@@ -254,7 +254,7 @@ engine::WidgetPtr ChatWin::createAnchorItem(const AnchorRecord& anchor, int plac
             native::Preferences::shared().setIntegerForKey(key, type == engine::CheckBox::EventType::Selected ? 1 : 0);
         });
     }
-    const bool listening = chat.GetAnchorIsListening(place);
+    const bool listening = chat.anchorRoom().GetAnchorIsListening(place);
     if (auto play = child<engine::Button>(content, "Button_play")) {
         play->loadTextureNormal(listening ? kAnchorPauseImage : kAnchorPlayImage, engine::TextureResType::Frame);
         play->addClickEventListener([this, place](engine::Widget*) { OnClickBtnPlayAnchor(place); });
@@ -269,20 +269,20 @@ void ChatWin::OnClickBtnPlayAnchor(int place) {
             play->setTouchEnabled(false);
     }
     auto& chat = ChatModel::instance();
-    if (chat.GetAnchorIsListening(place)) {
-        chat.QuitYouMeTalkChannel();
+    if (chat.anchorRoom().GetAnchorIsListening(place)) {
+        chat.anchorRoom().QuitYouMeTalkChannel();
         return;
     }
-    const auto& list = chat.GetAnchorList();
+    const auto& list = chat.anchorRoom().GetAnchorList();
     if (place < 1 || place > static_cast<int>(list.size())) return;
-    chat.SetIsNeedJoinTalkChannel(true);
-    ChatModel::JoinCache cache;
+    chat.anchorRoom().SetIsNeedJoinTalkChannel(true);
+    AnchorRoom::JoinCache cache;
     cache.index = place - 1;
-    cache.channel_id = chat.getAnchorChannelID();
+    cache.channel_id = chat.anchorRoom().getAnchorChannelID();
     cache.name = list[static_cast<std::size_t>(place - 1)].name;
     cache.authority = native::YOUME_USER_LISTENER;
-    chat.SetJoinTalkChannelCache(cache);
-    chat.QuitYouMeTalkChannel();
+    chat.anchorRoom().SetJoinTalkChannelCache(cache);
+    chat.anchorRoom().QuitYouMeTalkChannel();
 }
 
 void ChatWin::FlushChannelAnchor(const std::vector<AnchorRecord>& list) {
@@ -336,7 +336,7 @@ void ChatWin::showAnchorListening(std::optional<int> listeningRow, std::optional
 
 void ChatWin::sendAnchorText(const std::string& text) {
     auto& chat = ChatModel::instance();
-    if (!chat.GetIsCanSendAnchorMsg()) {
+    if (!chat.anchorRoom().GetIsCanSendAnchorMsg()) {
         chat.showText("发言过于频繁, 请稍候");
         return;
     }
@@ -350,12 +350,12 @@ void ChatWin::sendAnchorText(const std::string& text) {
         msg.head_id = h->getIconId().value_or(0);
     }
     if (const auto server = RoleModel::instance().getSelectedServerData()) msg.server_id = server->serverID;
-    msg.room_id = chat.getAnchorChannelID();
+    msg.room_id = chat.anchorRoom().getAnchorChannelID();
     msg.plat_id = Config::instance().anchor_channel_id.value_or("内网");
     // The text goes as it is: the JSON writer escapes it.
     msg.content = text;
-    const std::string json = ChatModel::formatAnchorMsg(msg);
-    chat.SendAnchorRoomTextMessage(2, json);
-    if (auto kept = ChatModel::parseAnchorMsg(json)) chat.SetCacheMyAnchorMsg(*kept);
+    const std::string json = AnchorRoom::formatAnchorMsg(msg);
+    chat.anchorRoom().SendAnchorRoomTextMessage(2, json);
+    if (auto kept = AnchorRoom::parseAnchorMsg(json)) chat.anchorRoom().SetCacheMyAnchorMsg(*kept);
     input_->setString("");
 }

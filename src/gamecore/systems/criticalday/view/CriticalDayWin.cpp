@@ -25,10 +25,6 @@ CriticalDayWin::CriticalDayWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     CriticalDayModel::instance().requestCriticalDayData();
 }
 
-void CriticalDayWin::registerWindow() {
-    UIManager::instance().registerWindow<CriticalDayWin>(CriticalDayModel::kWindow, kLayout);
-}
-
 void CriticalDayWin::flushWinType(int kind) {
     if (kind == 0) return;
     name1_->loadTexture(fmt::format("ui/criticalday/t{}.png", kind), engine::TextureResType::Frame);

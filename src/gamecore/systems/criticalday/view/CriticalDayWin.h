@@ -22,7 +22,6 @@ public:
 
     CriticalDayWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 
     void flushWinType(int kind) override;
     void destroy() override {}

@@ -11,11 +11,6 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/crossServerJJC/model/crossServerJJCmodel.h"
 
-void duanweiDetailsWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<duanweiDetailsWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<duanweiDetailsWin> duanweiDetailsWin::find() {
     return std::dynamic_pointer_cast<duanweiDetailsWin>(UIManager::instance().find_window(kWindowName));
 }

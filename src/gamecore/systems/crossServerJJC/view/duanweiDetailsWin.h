@@ -28,7 +28,6 @@ public:
 
     duanweiDetailsWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<duanweiDetailsWin> find();
 
     // Selects family n (1 to 5) and lists its tiers.

@@ -9,7 +9,3 @@ DailyActivityWin::DailyActivityWin(engine::NodePtr root, WINDOW_TYPE type, engin
                                    engine::NodePtr frame, std::any param)
     : EventContainerWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
                         DailyActivityModel::instance()) {}
-
-void DailyActivityWin::registerWindow() {
-    UIManager::instance().registerWindow<DailyActivityWin>(DailyActivityModel::kWindowName, kLayout);
-}

@@ -47,10 +47,6 @@ DailyRechargeWin::DailyRechargeWin(engine::NodePtr root, WINDOW_TYPE type, engin
     updateAllChargeNum();
 }
 
-void DailyRechargeWin::registerWindow() {
-    UIManager::instance().registerWindow<DailyRechargeWin>(DailyRechargeModel::kWindowName, kLayout);
-}
-
 void DailyRechargeWin::destroy() {
     if (countdown_) countdown_->stop();
     GUIWindow::destroy();

@@ -31,7 +31,6 @@ public:
 
     DailyRechargeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
-    static void registerWindow();
     void destroy() override;
 
     void updateWin(const std::vector<DailyRechargeTier>& tiers) override;

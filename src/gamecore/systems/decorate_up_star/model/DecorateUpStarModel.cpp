@@ -9,9 +9,7 @@
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
-#include "gamecore/systems/decorate_up_star/view/DecorateResolveWin.h"
 #include "gamecore/systems/decorate_up_star/view/DecorateUpStarViews.h"
-#include "gamecore/systems/decorate_up_star/view/DecorateUpStarWin.h"
 #include "native/net/NetPacket.h"
 
 namespace {
@@ -131,8 +129,6 @@ void DecorateUpStarModel::requestResolve(const ItemModel::BagList& stacks) {
 }
 
 void DecorateUpStarModel::init_protocol_cc() {
-    DecorateUpStarWin::registerWindow();
-    DecorateResolveWin::registerWindow();
     const auto bind = [this](int sub, void (DecorateUpStarModel::*handler)(native::NetPacket&)) {
         PacketDispatcher::register_protocol_callback(
             kSys, sub, [this, handler](const ProtocolArgs& a) { (this->*handler)(a.pack()); });

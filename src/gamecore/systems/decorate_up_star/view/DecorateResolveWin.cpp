@@ -59,10 +59,6 @@ DecorateResolveWin::DecorateResolveWin(engine::NodePtr root, WINDOW_TYPE type, e
 
 DecorateResolveWin::~DecorateResolveWin() = default;
 
-void DecorateResolveWin::registerWindow() {
-    UIManager::instance().registerWindow<DecorateResolveWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void DecorateResolveWin::destroy() {
     if (hold_) hold_->stop();
     GUIWindow::destroy();

@@ -39,8 +39,6 @@ public:
                        std::any param);
     ~DecorateResolveWin() override;
 
-    static void registerWindow();
-
     void flushWinData() override;
     void flushJingHuaNum() override;
     void setSelectAll(bool flag);

@@ -60,10 +60,6 @@ DecorateUpStarWin::DecorateUpStarWin(engine::NodePtr root, WINDOW_TYPE type, eng
 
 DecorateUpStarWin::~DecorateUpStarWin() = default;
 
-void DecorateUpStarWin::registerWindow() {
-    UIManager::instance().registerWindow<DecorateUpStarWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void DecorateUpStarWin::pressUpgrade() {
     if (!star_) return;
     if (*star_ >= Model::maxStar(type_)) {

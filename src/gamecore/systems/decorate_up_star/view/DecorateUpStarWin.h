@@ -37,8 +37,6 @@ public:
                       std::any param);
     ~DecorateUpStarWin() override;
 
-    static void registerWindow();
-
     void flushWin(int decorateType, int star, int progress) override;
     void flushItemCount() override;
     void destroy() override { GUIWindow::destroy(); }

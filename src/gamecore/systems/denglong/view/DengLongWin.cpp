@@ -60,10 +60,6 @@ DengLongWin::DengLongWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     initView();
 }
 
-void DengLongWin::registerWindow() {
-    UIManager::instance().registerWindow<DengLongWin>(DengLongModel::kWindow, kLayout);
-}
-
 std::string DengLongWin::datesText(double startTime, double endTime) {
     const auto a = Utils::format_time_to_info(startTime);
     const auto b = Utils::format_time_to_info(endTime);

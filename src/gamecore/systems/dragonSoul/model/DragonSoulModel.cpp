@@ -13,8 +13,6 @@
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/dragonSoul/view/DragonSoulViews.h"
-#include "gamecore/systems/dragonSoul/view/DragonSoulWin.h"
-#include "gamecore/systems/dragonSoul/view/DragonSuitWatchWin.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"
@@ -51,9 +49,6 @@ void DragonSoulModel::initDragonSoulProtocol() {
     PacketDispatcher::register_protocol_callback(kSys, 45, [this](const ProtocolArgs& a) { retSvrData(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 47,
                                                  [this](const ProtocolArgs& a) { retSvrOtherData(a.pack()); });
-    // Both windows open by name (the role window, links, another player's panel).
-    DragonSoulWin::registerWindow();
-    DragonSuitWatchWin::registerWindow();
 }
 
 void DragonSoulModel::reset() {

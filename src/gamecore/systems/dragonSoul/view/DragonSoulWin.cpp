@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -83,10 +82,6 @@ DragonSoulWin::DragonSoulWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 
     selectAttriPanel(State::DEFUALT);
     DragonSoulModel::instance().requestDragonSoulData();
-}
-
-void DragonSoulWin::registerWindow() {
-    UIManager::instance().registerWindow<DragonSoulWin>(kWindowName, kLayout);
 }
 
 const DragonSoulModel::Part* DragonSoulWin::selectedPart() const {
@@ -273,7 +268,7 @@ void DragonSoulWin::clickBreakthrough() {
         Popup::create(
             text,
             [] {
-                StandInWin::show(kBodyRefiningWin);
+                UIManager::instance().showWindow(kBodyRefiningWin);
                 UIManager::instance().hide_window(kWindowName);
             },
             2, {"提升灵体", "取消"}, std::string("提示"), kBoxWidth);
@@ -287,7 +282,7 @@ void DragonSoulWin::clickBreakthrough() {
 }
 
 void DragonSoulWin::clickGet() {
-    StandInWin::show(kBossHallWin);
+    UIManager::instance().showWindow(kBossHallWin);
 }
 
 // ---- runes ----

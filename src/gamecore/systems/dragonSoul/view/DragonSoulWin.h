@@ -42,7 +42,6 @@ public:
 
     DragonSoulWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
 
     // ---- called by the model on every (7, 45) ----
     void upDataEquPanelInfo() override;

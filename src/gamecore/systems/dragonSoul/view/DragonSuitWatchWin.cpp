@@ -26,10 +26,6 @@ DragonSuitWatchWin::DragonSuitWatchWin(engine::NodePtr root, WINDOW_TYPE type, e
     refreshLeftAttri();
 }
 
-void DragonSuitWatchWin::registerWindow() {
-    UIManager::instance().registerWindow<DragonSuitWatchWin>(kWindowName, kLayout);
-}
-
 void DragonSuitWatchWin::buildFigure() {
     if (figure_) figure_->removeFromParent();
     figure_.reset();

@@ -21,7 +21,6 @@ public:
 
     DragonSuitWatchWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerWindow();
 
     void upDataEquPanelInfo() override;
     void refreshLeftAttri() override;

@@ -7,7 +7,6 @@
 
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "gamecore/control/MiscCC.h"
@@ -93,9 +92,6 @@ void EquipModel::init_equip_cc() {
     on(7, 34, [](const ProtocolArgs& a) { instance().doResultUpQuality(a.asInt(0)); });
     on(7, 38, [](const ProtocolArgs& a) { instance().doResultUpStage(a.asInt(0)); });
     on(26, 200, [](const ProtocolArgs& a) { instance().onFirstTime(a.asInt(0), a.asInt(1)); });
-    EquipBaseWin::ensureRegistered();
-    // The wash windows.
-    EquipWashWin::ensureRegistered();
 }
 
 void EquipModel::initEquip() {
@@ -364,7 +360,6 @@ void EquipModel::updateStrongItemCount() {
 // ---- entry points ----
 
 bool EquipModel::openBase(int tab, std::optional<int> itemId) {
-    EquipBaseWin::ensureRegistered();
     auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
     if (!win) return false;
     std::optional<int> slotType;
@@ -437,7 +432,7 @@ bool EquipModel::openUpStageWin(std::optional<int> itemId) {
 
 bool EquipModel::openRongLianWin(std::optional<int> /*itemId*/) {
     if (refuseEmpty(*this)) return false;
-    auto win = StandInWin::show(ItemModel::kBagWindow);
+    auto win = UIManager::instance().showWindow(ItemModel::kBagWindow);
     checkShowRedPoint();
     if (auto* tabs = dynamic_cast<BagTabs*>(win.get())) tabs->selectTag(2);
     return true;
@@ -451,7 +446,7 @@ void EquipModel::checkLingqiPopup(const Record& userItem) {
     if (misc.getDeadlineFlag() != 0) return;
     if (userItem->deadline == 0 || !ItemModel::isExpire(userItem.get())) return;
     misc.send_relive(sItemDeadLine, 1);
-    StandInWin::show(kProtectPayWin, std::any(userItem));
+    UIManager::instance().showWindow(kProtectPayWin, std::any(userItem));
 }
 
 std::string EquipModel::payLingqiText(int yuanbao, int seconds) {

@@ -23,31 +23,18 @@ std::map<std::string, EquipBaseWin::LayerFactory>& layerClasses() {
     return classes;
 }
 
-// While the window's own page classes are being registered: they leave a
-// name that is taken already alone.
-bool& ownPagesPass() {
-    static bool pass = false;
-    return pass;
+// The page maker of a class name: a registered class, else the window's own.
+const EquipBaseWin::LayerFactory* layerClass(const std::string& className) {
+    const auto registered = layerClasses().find(className);
+    if (registered != layerClasses().end()) return &registered->second;
+    static const auto own = equipPages();
+    const auto found = own.find(className);
+    return found != own.end() ? &found->second : nullptr;
 }
 
 }  // namespace
 
-void EquipBaseWin::registerWindow() {
-    UIManager::instance().registerWindow<EquipBaseWin>(kWindowName, kLayout);
-    ownPagesPass() = true;
-    registerEquipPages();
-    ownPagesPass() = false;
-}
-
-void EquipBaseWin::ensureRegistered() {
-    // A stand-in registered under the name before the equipment model gives
-    // way to the real window.
-    const auto* cls = UIManager::instance().windowClass(kWindowName);
-    if (!cls || cls->layoutPath != kLayout) registerWindow();
-}
-
 void EquipBaseWin::registerLayer(std::string className, LayerFactory factory) {
-    if (ownPagesPass() && layerClasses().count(className) != 0) return;
     layerClasses()[std::move(className)] = std::move(factory);
 }
 
@@ -113,10 +100,10 @@ void EquipBaseWin::onMenuClick(int position) {
     selected_ = position - 1;
     // A fresh strengthen page has sent nothing yet: no earlier reply is its.
     if (tabIds_[p] == kStrongTab) EquipModel::instance().forgetStrongRequests();
-    const auto it = layerClasses().find(tabLayers_[p]);
-    if (it != layerClasses().end() && it->second) {
+    const LayerFactory* make = layerClass(tabLayers_[p]);
+    if (make && *make) {
         try {
-            currentLayer_ = it->second();
+            currentLayer_ = (*make)();
         } catch (const std::exception& e) {
             Log::logError("equipBaseWin: the page", tabLayers_[p], "cannot be made:", e.what());
         }

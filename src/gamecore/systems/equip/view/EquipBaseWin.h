@@ -110,12 +110,9 @@ public:
     EquipBaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
 
-    static void registerWindow();
-    // Registers the window unless it is registered already.
-    static void ensureRegistered();
     // Makes the pages of a class name (a later registration replaces an
-    // earlier one; the window's own page classes only take names that are
-    // still free when the window class is registered).
+    // earlier one, and a registered class goes before the window's own page
+    // class of that name).
     static void registerLayer(std::string className, LayerFactory factory);
     static void unregisterLayer(const std::string& className);
 

@@ -11,12 +11,14 @@
 #include "gamecore/systems/jinglian/view/jinglianWin.h"
 #include "gamecore/systems/swallow/view/SwallowWin.h"
 
-void registerEquipPages() {
-    EquipBaseWin::registerLayer("EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); });
-    EquipBaseWin::registerLayer("EquipGemstoneWin", [] { return std::make_unique<EquipGemstoneWin>(); });
-    EquipBaseWin::registerLayer("EquipUpQualityLayer", makeGrowthPage<EquipUpQualityLayer>);
-    EquipBaseWin::registerLayer("EquipUpStageLayer", makeGrowthPage<EquipUpStageLayer>);
-    EquipBaseWin::registerLayer("jinglianWin", [] { return jinglianWin::create(); });
-    EquipBaseWin::registerLayer("EquipZhuLingLayer", [] { return EquipZhuLingLayer::create(); });
-    EquipBaseWin::registerLayer("SwallowWin", [] { return std::make_unique<SwallowWin>(); });
+std::map<std::string, EquipBaseWin::LayerFactory> equipPages() {
+    return {
+        {"EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); }},
+        {"EquipGemstoneWin", [] { return std::make_unique<EquipGemstoneWin>(); }},
+        {"EquipUpQualityLayer", makeGrowthPage<EquipUpQualityLayer>},
+        {"EquipUpStageLayer", makeGrowthPage<EquipUpStageLayer>},
+        {"jinglianWin", [] { return jinglianWin::create(); }},
+        {"EquipZhuLingLayer", [] { return EquipZhuLingLayer::create(); }},
+        {"SwallowWin", [] { return std::make_unique<SwallowWin>(); }},
+    };
 }

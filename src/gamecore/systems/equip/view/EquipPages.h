@@ -1,6 +1,11 @@
-// The page classes of the equipment window, registered under the class
-// names its tab rows give.
+// The page classes of the equipment window, under the class names its tab
+// rows give.
 #pragma once
 
-// Registers every page class (a later registration of a name replaces it).
-void registerEquipPages();
+#include <map>
+#include <string>
+
+#include "gamecore/systems/equip/view/EquipBaseWin.h"
+
+// The window's own page makers by class name.
+std::map<std::string, EquipBaseWin::LayerFactory> equipPages();

@@ -22,17 +22,7 @@ constexpr const char* kOwner = "EquipSuitWin:";
 
 }  // namespace
 
-void EquipSuitWin::registerWindow() {
-    UIManager::instance().registerWindow<EquipSuitWin>(kWindowName, kLayout);
-}
-
-void EquipSuitWin::ensureRegistered() {
-    const auto* cls = UIManager::instance().windowClass(kWindowName);
-    if (!cls || cls->layoutPath != kLayout) registerWindow();
-}
-
 std::shared_ptr<EquipSuitWin> EquipSuitWin::show() {
-    ensureRegistered();
     return std::dynamic_pointer_cast<EquipSuitWin>(UIManager::instance().showWindow(kWindowName));
 }
 

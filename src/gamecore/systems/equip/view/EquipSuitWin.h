@@ -52,10 +52,6 @@ public:
     EquipSuitWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
 
-    static void registerWindow();
-    // Registers the window unless it is registered already (a stand-in
-    // registered under the name gives way).
-    static void ensureRegistered();
     // Shows the window by name; none when the manager gives none.
     static std::shared_ptr<EquipSuitWin> show();
 

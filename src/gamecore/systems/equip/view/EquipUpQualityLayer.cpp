@@ -111,7 +111,6 @@ void EquipUpQualityLayer::gotoLink() {
     const auto piece = getCurItem();
     const auto* row = piece ? growthRow(piece->itemId) : nullptr;
     if (!row || !row->material) return;
-    GetMaterialPathWin::ensureRegistered();
     if (auto win = UIManager::instance().showWindowAs<GetMaterialPathWin>(GetMaterialPathWin::kWindowName)) {
         win->setItemId(row->material->itemId);
     }

@@ -52,20 +52,6 @@ void reportGuide() {
 
 }  // namespace
 
-// ---- registration ----
-
-void EquipWashWin::ensureRegistered() {
-    auto& ui = UIManager::instance();
-    const auto* wash = ui.windowClass(kWindowName);
-    if (!wash || wash->layoutPath != kLayout)
-        ui.registerWindow<EquipWashWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-    const auto* result = ui.windowClass(EquipWashResultWin::kWindowName);
-    if (!result || result->layoutPath != EquipWashResultWin::kLayout) {
-        ui.registerWindow<EquipWashResultWin>(EquipWashResultWin::kWindowName, EquipWashResultWin::kLayout,
-                                              WINDOW_TYPE::DIALOG);
-    }
-}
-
 std::shared_ptr<EquipWashWin> EquipWashWin::find() {
     return std::dynamic_pointer_cast<EquipWashWin>(UIManager::instance().find_window(kWindowName));
 }

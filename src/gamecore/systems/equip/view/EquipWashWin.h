@@ -52,8 +52,6 @@ public:
                  std::any param);
     ~EquipWashWin() override;
 
-    // Registers both wash windows unless they are registered already.
-    static void ensureRegistered();
     static std::shared_ptr<EquipWashWin> find();
 
     // The bag piece (a std::shared_ptr<UserItem>); anything else is logged and ignored.

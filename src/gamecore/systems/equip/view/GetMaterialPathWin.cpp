@@ -11,15 +11,6 @@
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 
-void GetMaterialPathWin::registerWindow() {
-    UIManager::instance().registerWindow<GetMaterialPathWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
-void GetMaterialPathWin::ensureRegistered() {
-    const auto* cls = UIManager::instance().windowClass(kWindowName);
-    if (!cls || cls->layoutPath != kLayout) registerWindow();
-}
-
 GetMaterialPathWin::GetMaterialPathWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                        engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {

@@ -26,10 +26,6 @@ public:
     GetMaterialPathWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
 
-    static void registerWindow();
-    // Registers the window unless it is registered already.
-    static void ensureRegistered();
-
     // Replaces the rows with the sources of the material.
     void setItemId(int itemId);
 

@@ -9,22 +9,16 @@
 #include "engine/input/EventListener.h"
 #include "engine/ui/Widget.h"
 
-void ItemComposeWin::registerWindow() {
-    UIManager::instance().registerWindow<ItemComposeWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-    static EventListenerHandle number;
-    if (number.isListening()) return;
-    number = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom*) {
-        auto win = std::dynamic_pointer_cast<ItemComposeWin>(UIManager::instance().find_window(kWindowName));
-        if (win) win->numberChange();
-    });
-}
-
 ItemComposeWin::ItemComposeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     recipe_ = std::make_unique<ComposeRecipePanel>(view);
     requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
+    numberPad_ = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom*) {
+        auto win = std::dynamic_pointer_cast<ItemComposeWin>(UIManager::instance().find_window(kWindowName));
+        if (win) win->numberChange();
+    });
 }
 
 ItemComposeWin::~ItemComposeWin() = default;

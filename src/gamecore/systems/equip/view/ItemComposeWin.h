@@ -8,6 +8,7 @@
 #include <any>
 #include <memory>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/compose/ComposeRecipePanel.h"
 
@@ -19,9 +20,6 @@ public:
     ItemComposeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
     ~ItemComposeWin() override;
-
-    // Registers the window and, once, the number pad's listener.
-    static void registerWindow();
 
     void setData(int itemId);
     // The tooltip's "合成" hands the material's item id through the window
@@ -36,4 +34,6 @@ public:
 
 private:
     std::unique_ptr<ComposeRecipePanel> recipe_;
+    // The number pad's writes into the count field, while the window lives.
+    EventListenerHandle numberPad_;
 };

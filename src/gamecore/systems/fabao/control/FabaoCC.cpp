@@ -7,9 +7,6 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
-#include "gamecore/systems/fabao/view/FabaoDescWins.h"
-#include "gamecore/systems/fabao/view/FabaoDisplayWin.h"
-#include "gamecore/systems/fabao/view/FabaoInfoWin.h"
 #include "gamecore/systems/fabao/view/FabaoViews.h"
 #include "gamecore/systems/fabao/view/FabaoWin.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
@@ -54,15 +51,6 @@ void FabaoCC::InitFabaoSystemCC() {
         PacketDispatcher::register_protocol_callback(kSys, sub++,
                                                      [this, h](const ProtocolArgs& a) { (this->*h)(a.pack()); });
     }
-    registerWindows();
-}
-
-void FabaoCC::registerWindows() {
-    FabaoWin::registerWindow();
-    FabaoInfoWin::registerWindow();
-    FabaoDisplayWin::registerWindow();
-    TalentDescWin::registerWindow();
-    BeidongDescWin::registerWindow();
 }
 
 // ---- requests ----

@@ -15,12 +15,9 @@ class FabaoCC : public ModelSingleton<FabaoCC> {
 public:
     static constexpr int kSys = 33;
 
-    // Registers the handlers of 33/1 to 33/9 and the treasure windows, and
-    // listens for the mall's purchases: the open treasure window refreshes
-    // its material count.
+    // Registers the handlers of 33/1 to 33/9 and listens for the mall's
+    // purchases: the open treasure window refreshes its material count.
     void InitFabaoSystemCC();
-    // The treasure windows under their names.
-    static void registerWindows();
 
     // ---- requests ----
     // (33, 1) with the treasure kind, 0 when omitted: asks for the treasure list.

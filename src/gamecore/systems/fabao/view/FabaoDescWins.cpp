@@ -65,8 +65,6 @@ TalentDescWin::TalentDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     nuqiRestore_ = requiredWidget<engine::Layout>("nuqiRestorePanel");
 }
 
-void TalentDescWin::registerWindow() { UIManager::instance().registerWindow<TalentDescWin>(kWindowName, kLayout); }
-
 void TalentDescWin::openByData(int skillId, int skillType, int skillLevel) {
     if (auto win = UIManager::instance().showWindowAs<TalentDescWin>(kWindowName)) {
         win->updateData(skillId, skillType, skillLevel, true, 0, 0);
@@ -103,10 +101,6 @@ void TalentDescWin::updateData(int skillId, int skillType, int skillLevel, bool 
 BeidongDescWin::BeidongDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                engine::NodePtr frame, std::any param)
     : SkillDescWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {}
-
-void BeidongDescWin::registerWindow() {
-    UIManager::instance().registerWindow<BeidongDescWin>(kWindowName, kLayout);
-}
 
 void BeidongDescWin::openByData(int skillId, int skillType, int skillLevel) {
     if (auto win = UIManager::instance().showWindowAs<BeidongDescWin>(kWindowName)) {

@@ -44,7 +44,6 @@ public:
 
     TalentDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
 
     static void openByData(int skillId, int skillType, int skillLevel);
     static void openPassiveSkill(int skillId, int skillType, int skillLevel, int idx, int index);
@@ -66,7 +65,6 @@ public:
 
     BeidongDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 
     static void openByData(int skillId, int skillType, int skillLevel);
     void updateData(int skillId, int skillType, int skillLevel);

@@ -35,10 +35,6 @@ FabaoDisplayWin::FabaoDisplayWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     requiredWidget<engine::Button>("okBtn")->addClickEventListenerInstruction([this](engine::Widget*) { clickOk(); });
 }
 
-void FabaoDisplayWin::registerWindow() {
-    UIManager::instance().registerWindow<FabaoDisplayWin>(kWindowName, kLayout);
-}
-
 std::deque<int>& FabaoDisplayWin::sysShow() {
     static std::deque<int> queue;
     return queue;

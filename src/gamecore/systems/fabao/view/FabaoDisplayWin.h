@@ -26,7 +26,6 @@ public:
 
     FabaoDisplayWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
 
     // Re-toggles a formation slot that holds the treasure, then queues and shows it.
     static void createByData(int fabaoId);

@@ -49,8 +49,6 @@ FabaoInfoWin::FabaoInfoWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     w_.addSkillBg2->addClickEventListener([this](engine::Widget*) { clickSkill(2); });
 }
 
-void FabaoInfoWin::registerWindow() { UIManager::instance().registerWindow<FabaoInfoWin>(kWindowName, kLayout); }
-
 void FabaoInfoWin::createByData(const FabaoModel::FabaoInfo& data) {
     auto win = UIManager::instance().showWindowAs<FabaoInfoWin>(kWindowName);
     if (win) win->updateData(data);

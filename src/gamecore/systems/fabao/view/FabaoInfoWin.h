@@ -28,7 +28,6 @@ public:
 
     FabaoInfoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerWindow();
 
     // Opens the preview of the record and keeps the record in the model.
     static void createByData(const FabaoModel::FabaoInfo& data);

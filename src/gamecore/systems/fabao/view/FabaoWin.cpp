@@ -209,8 +209,6 @@ FabaoWin::FabaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     }
 }
 
-void FabaoWin::registerWindow() { UIManager::instance().registerWindow<FabaoWin>(kWindowName, kLayout); }
-
 // ---- rows ----
 
 void FabaoWin::updateList(std::optional<int> curIdx) {

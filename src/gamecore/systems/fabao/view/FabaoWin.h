@@ -48,7 +48,6 @@ public:
 
     FabaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
              std::any param);
-    static void registerWindow();
 
     // ---- called by the model ----
     void updateList(std::optional<int> curIdx = std::nullopt) override;

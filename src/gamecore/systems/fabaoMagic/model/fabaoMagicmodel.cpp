@@ -94,7 +94,6 @@ fabaoMagicWinView* openWin() {
 
 void fabaoMagicmodel::initfabaoMagicProtocol() {
     setAction(true);
-    fabaoMagic::registerWindow();
     PacketDispatcher::register_protocol_callback(kSys, 45, [this](const ProtocolArgs& a) { receivefabaoMagicData(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 46, [this](const ProtocolArgs& a) { receiveResultData(a.pack()); });
 }

@@ -119,8 +119,6 @@ fabaoMagic::fabaoMagic(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     w_.select->setVisible(false);
 }
 
-void fabaoMagic::registerWindow() { UIManager::instance().registerWindow<fabaoMagic>(kWindowName, kLayout); }
-
 int fabaoMagic::voucherCount() const { return itemId_ ? ItemModel::instance().getItemCountById(*itemId_) : 0; }
 
 // ---- filling ----

@@ -56,7 +56,6 @@ public:
 
     fabaoMagic(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerWindow();
 
     void initView(int lucky, int cishu, int lingjiang) override;
     void updateView(int lucky, int cishu, int lingjiang) override;

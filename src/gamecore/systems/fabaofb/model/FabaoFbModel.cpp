@@ -31,7 +31,6 @@ void FabaoFbModel::init_fuli_cc() {
     PacketDispatcher::register_protocol_callback(kSys, 16, &FabaoFbModel::onWinData);
     PacketDispatcher::register_protocol_callback(kSys, 17, &FabaoFbModel::onProgress);
     PacketDispatcher::register_protocol_callback(kSys, 18, &FabaoFbModel::onEnd);
-    FabaoFbWin::registerIfAbsent();
 }
 
 void FabaoFbModel::requestWinData() { PacketDispatcher::send_protocol(kSys, 16); }
@@ -105,7 +104,6 @@ bool FabaoFbModel::openFbWin() {
         ChatModel::instance().showText(kNoEntries);
         return false;
     }
-    FabaoFbWin::registerIfAbsent();
     return UIManager::instance().showWindow(kWindowName) != nullptr;
 }
 

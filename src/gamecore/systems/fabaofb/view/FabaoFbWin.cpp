@@ -35,11 +35,6 @@ FabaoFbWin::FabaoFbWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     FabaoFbModel::instance().requestWinData();
 }
 
-void FabaoFbWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(FabaoFbModel::kWindowName)) ui.registerWindow<FabaoFbWin>(FabaoFbModel::kWindowName, kLayout);
-}
-
 std::shared_ptr<FabaoFbWin> FabaoFbWin::find() {
     return std::dynamic_pointer_cast<FabaoFbWin>(UIManager::instance().find_window(FabaoFbModel::kWindowName));
 }

@@ -30,7 +30,6 @@ public:
 
     FabaoFbWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<FabaoFbWin> find();
 
     // Entries left L, difficulty index and extra entries E.

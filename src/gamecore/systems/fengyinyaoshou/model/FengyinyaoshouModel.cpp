@@ -38,7 +38,6 @@ void FengyinyaoshouModel::registerProtocol() {
     on(116, &FengyinyaoshouModel::repguildFYYSInfo);
     on(117, &FengyinyaoshouModel::repguildFYYSInfo);
     on(124, &FengyinyaoshouModel::repguildFYYScoreAwards);
-    FengyinyaoshouWin::registerIfAbsent();
 }
 
 void FengyinyaoshouModel::reqPlayerFYYSInfo() { PacketDispatcher::send_protocol(kSys, 119); }

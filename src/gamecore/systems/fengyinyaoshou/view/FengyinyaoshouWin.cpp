@@ -118,13 +118,6 @@ FengyinyaoshouWin::FengyinyaoshouWin(engine::NodePtr root, WINDOW_TYPE type, eng
     });
 }
 
-void FengyinyaoshouWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(FengyinyaoshouModel::kWindowName)) {
-        ui.registerWindow<FengyinyaoshouWin>(FengyinyaoshouModel::kWindowName, kLayout);
-    }
-}
-
 std::shared_ptr<FengyinyaoshouWin> FengyinyaoshouWin::find() {
     return std::dynamic_pointer_cast<FengyinyaoshouWin>(
         UIManager::instance().find_window(FengyinyaoshouModel::kWindowName));

@@ -26,7 +26,6 @@ public:
 
     FengyinyaoshouWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<FengyinyaoshouWin> find();
 
     void active() override;

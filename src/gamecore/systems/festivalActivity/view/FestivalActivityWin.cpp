@@ -14,8 +14,7 @@ FestivalActivityWin::FestivalActivityWin(engine::NodePtr root, WINDOW_TYPE type,
     : EventContainerWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
                         FestivalActivityModel::instance()) {}
 
-void FestivalActivityWin::registerWindow() {
-    UIManager::instance().registerWindow<FestivalActivityWin>(FestivalActivityModel::kWindowName, kLayout);
+void FestivalDoubleExpLayer::registerPage() {
     EventPageRegistry::add("FestivalDoubleExpLayer",
                            [](const EventPageArgs& args) { return std::make_unique<FestivalDoubleExpLayer>(args); });
 }

@@ -19,8 +19,6 @@ public:
 
     FestivalActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
-    // The window and the festival pages.
-    static void registerWindow();
 };
 
 // 挂机双倍: the server doubles the experience of online idle play; the page
@@ -33,6 +31,8 @@ public:
         "活动规则:\n活动开放期间内, 玩家达到对应等\n级, 在线挂机即可获得2倍刷怪经\n验。离线挂机不能获得2倍奖励";
 
     explicit FestivalDoubleExpLayer(const EventPageArgs& args);
+    // The page's maker for the festival window.
+    static void registerPage();
     void update(int curIndex) override { curIndex_ = curIndex; }
     int curIndex() const { return curIndex_; }
 

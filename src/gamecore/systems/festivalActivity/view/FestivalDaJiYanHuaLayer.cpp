@@ -187,10 +187,6 @@ FestivalYanHuaDialog::FestivalYanHuaDialog(engine::NodePtr root, WINDOW_TYPE typ
     updateView();
 }
 
-void FestivalYanHuaDialog::registerWindow() {
-    UIManager::instance().registerWindow<FestivalYanHuaDialog>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<FestivalYanHuaDialog> FestivalYanHuaDialog::find() {
     return std::dynamic_pointer_cast<FestivalYanHuaDialog>(UIManager::instance().find_window(kWindowName));
 }
@@ -270,10 +266,6 @@ FestivalYanHuaWall::FestivalYanHuaWall(engine::NodePtr root, WINDOW_TYPE type, e
 }
 
 FestivalYanHuaWall::~FestivalYanHuaWall() = default;
-
-void FestivalYanHuaWall::registerWindow() {
-    UIManager::instance().registerWindow<FestivalYanHuaWall>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
 
 std::shared_ptr<FestivalYanHuaWall> FestivalYanHuaWall::find() {
     return std::dynamic_pointer_cast<FestivalYanHuaWall>(UIManager::instance().find_window(kWindowName));

@@ -58,7 +58,6 @@ public:
 
     FestivalYanHuaDialog(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                          std::any param);
-    static void registerWindow();
     static std::shared_ptr<FestivalYanHuaDialog> find();
 
     void updateView() override;
@@ -85,7 +84,6 @@ public:
     FestivalYanHuaWall(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
     ~FestivalYanHuaWall() override;
-    static void registerWindow();
     static std::shared_ptr<FestivalYanHuaWall> find();
 
     void updateView() override;

@@ -226,10 +226,6 @@ RobeRedEnvelopeWin::RobeRedEnvelopeWin(engine::NodePtr root, WINDOW_TYPE type, e
     requiredWidget<engine::Widget>("panel_back")->addClickEventListener(close);
 }
 
-void RobeRedEnvelopeWin::registerWindow() {
-    UIManager::instance().registerWindow<RobeRedEnvelopeWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 void RobeRedEnvelopeWin::updateViewData(const RedEnvelope& mark) {
     id_ = mark.id;
     requiredWidget<engine::Text>("text_name")->setString(mark.sendName);
@@ -283,10 +279,6 @@ SearchRedEnvelopeWin::SearchRedEnvelopeWin(engine::NodePtr root, WINDOW_TYPE typ
 }
 
 SearchRedEnvelopeWin::~SearchRedEnvelopeWin() = default;
-
-void SearchRedEnvelopeWin::registerWindow() {
-    UIManager::instance().registerWindow<SearchRedEnvelopeWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
 
 std::shared_ptr<SearchRedEnvelopeWin> SearchRedEnvelopeWin::find() {
     return std::dynamic_pointer_cast<SearchRedEnvelopeWin>(UIManager::instance().find_window(kWindowName));

@@ -74,7 +74,6 @@ public:
     static constexpr const char* kLayout = "festivalActivity/RobeRedEnvelopeWin";
     RobeRedEnvelopeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerWindow();
     void updateViewData(const RedEnvelope& mark);
     void clickOpen();
     void closeWindow();
@@ -90,7 +89,6 @@ public:
     SearchRedEnvelopeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                          std::any param);
     ~SearchRedEnvelopeWin() override;
-    static void registerWindow();
     static std::shared_ptr<SearchRedEnvelopeWin> find();
     void updateList(const RedEnvelope& mark);
     void closeWindow();

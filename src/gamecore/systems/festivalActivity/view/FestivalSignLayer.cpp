@@ -221,10 +221,6 @@ FestivalBoxTipsWin::FestivalBoxTipsWin(engine::NodePtr root, WINDOW_TYPE type, e
         [](engine::Widget*) { UIManager::instance().closeWindow(kWindowName); });
 }
 
-void FestivalBoxTipsWin::registerWindow() {
-    UIManager::instance().registerWindow<FestivalBoxTipsWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<FestivalBoxTipsWin> FestivalBoxTipsWin::find() {
     return std::dynamic_pointer_cast<FestivalBoxTipsWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -93,7 +93,6 @@ public:
 
     FestivalBoxTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerWindow();
     static std::shared_ptr<FestivalBoxTipsWin> find();
 
     void setData(int signDay, int index, int state);

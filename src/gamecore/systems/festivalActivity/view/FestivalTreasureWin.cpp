@@ -3,10 +3,6 @@
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 
-void FestivalTreasureWin::registerWindow() {
-    UIManager::instance().registerWindow<FestivalTreasureWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<FestivalTreasureWin> FestivalTreasureWin::find() {
     return std::dynamic_pointer_cast<FestivalTreasureWin>(UIManager::instance().find_window(kWindowName));
 }

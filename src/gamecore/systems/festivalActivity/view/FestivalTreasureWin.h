@@ -11,7 +11,6 @@ public:
     static constexpr const char* kLayout = "activityex/festivalTreasureWin";
 
     using DamageBoxWin::DamageBoxWin;
-    static void registerWindow();
     static std::shared_ptr<FestivalTreasureWin> find();
 
 protected:

@@ -89,10 +89,6 @@ FirstTopUpWin::FirstTopUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     if (model().getData()) stateArrived();
 }
 
-void FirstTopUpWin::registerWindow() {
-    UIManager::instance().registerWindow<FirstTopUpWin>(FirstTopUpModel::kWindowName, kLayout);
-}
-
 void FirstTopUpWin::destroy() {
     if (anim_) anim_->remove();
     anim_.reset();

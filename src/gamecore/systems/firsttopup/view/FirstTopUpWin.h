@@ -35,7 +35,6 @@ public:
 
     FirstTopUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     void destroy() override;
 
     void stateArrived() override;

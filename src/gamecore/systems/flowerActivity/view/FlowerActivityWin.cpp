@@ -11,9 +11,3 @@ FlowerActivityWin::FlowerActivityWin(engine::NodePtr root, WINDOW_TYPE type, eng
                                      engine::NodePtr frame, std::any param)
     : ActTypeContainerWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
                           FlowerActivityModel::instance()) {}
-
-void FlowerActivityWin::registerWindow() {
-    UIManager::instance().registerWindow<FlowerActivityWin>(FlowerActivityModel::kWindowName, kLayout);
-    FlowerLayer::registerPage();
-    FlowerRank::registerPage();
-}

@@ -60,10 +60,6 @@ FriendWin::FriendWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     updateRed();
 }
 
-void FriendWin::registerWindow() {
-    UIManager::instance().registerWindow<FriendWin>(FriendModel::kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 FriendWin::Level FriendWin::levelOf(std::uint32_t friendliness) {
     Level out;
     const auto& rows = FriendConfig::friendLevels();

@@ -30,7 +30,6 @@ public:
 
     FriendWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
-    static void registerWindow();
 
     // The friend level of a friendliness as the row shows it.
     struct Level {

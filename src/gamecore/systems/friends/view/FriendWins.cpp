@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "config/AttributeType.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/ImageView.h"
@@ -260,7 +261,7 @@ Enemy_wanted::Enemy_wanted(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
 
 std::string Enemy_wanted::message(const std::string& killerName) {
     // The killer's name enters the markup as text only.
-    return "{fs=18}       {c=f6d600}" + RichTextHelper::textConvert(killerName) +
+    return "{fs=18}       {c=f6d600}" + Utils::escapeRichText(killerName) +
            "{c=ffffff}在野外地图将你击杀，你可以发布通缉，让你的好友和仙宗成员进行抓捕。\n";
 }
 
@@ -284,18 +285,4 @@ void Enemy_wanted::initView(const WantedRow& row) {
         rich->setPosition({5.0f, data->getContentSize().height - 20.0f});
         data->addChild(rich);
     }
-}
-
-// ---- registration ----
-
-void friendwins::registerWindows() {
-    auto& ui = UIManager::instance();
-    ui.registerWindow<Friend_request>(FriendModel::kRequestWindow, Friend_request::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Friend_add>("friend_add", Friend_add::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Friend_Tigmsg>("friend_tigmsg", Friend_Tigmsg::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Friend_buff>("friend_buff", Friend_buff::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Enemy_wanted>(FriendModel::kWantedWindow, Enemy_wanted::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<EnemyWin>(FriendModel::kEnemyWindow, EnemyWin::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<Friend_giving>(FriendModel::kGivingWindow, Friend_giving::kLayout, WINDOW_TYPE::NORMAL);
-    ui.registerWindow<SendFlower>(FriendModel::kSendFlowerWindow, SendFlower::kLayout, WINDOW_TYPE::NORMAL);
 }

@@ -42,8 +42,6 @@ std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
 std::shared_ptr<engine::Widget> rowOf(const char* layout);
 // The head picture of an icon and a sex: from integers only.
 std::string headPicture(int icon, int sex);
-// Registers every window of this header under its name.
-void registerWindows();
 // Fills a rule list: one item per entry, the title and its body as rich text
 // 440 wide; the enemy window's entries or the friend window's.
 void fillRules(engine::ListView& list, bool enemy);

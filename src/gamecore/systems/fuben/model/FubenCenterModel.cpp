@@ -19,9 +19,7 @@ std::shared_ptr<MessageDialogWin> shownWindow() {
 }  // namespace
 
 void FubenCenterModel::show_message_dialog(MessageDialog dialog) {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(MessageDialogWin::kWindowName)) MessageDialogWin::registerWindow();
-    auto window = ui.showWindowAs<MessageDialogWin>(MessageDialogWin::kWindowName);
+    auto window = UIManager::instance().showWindowAs<MessageDialogWin>(MessageDialogWin::kWindowName);
     if (!window) return;  // the window manager has logged why
     window->setDialog(std::move(dialog));
 }

@@ -26,11 +26,8 @@
 #include "gamecore/systems/fuben/config/ExpFubenConfig.h"
 #include "gamecore/systems/fuben/config/FuBenConfig.h"
 #include "gamecore/systems/fuben/view/FubenResultWin.h"
-#include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
-#include "gamecore/systems/fabaofb/view/FabaoFbWin.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
-#include "gamecore/systems/jingjichang/view/JingjichangWin.h"
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
@@ -160,7 +157,7 @@ void FubenModel::getExpByYuanbao(double buyType, int needYuanBao, int expType, s
     Popup::open(std::move(args))->setOkBtnClickedCallback(
         [needsCard, needYuanBao, expType, fromType] {
             if (needsCard) {
-                StandInWin::show(kVipcardWindow);
+                UIManager::instance().showWindow(kVipcardWindow);
                 return;
             }
             auto hero = EntityManager::instance().get_player_avatar();
@@ -193,7 +190,6 @@ std::optional<int> FubenModel::nextModeLevel(int level) {
 }
 
 bool FubenModel::openByLevel() {
-    FubenWin::registerIfAbsent();
     return UIManager::instance().showWindow(kWindowName) != nullptr;
 }
 
@@ -357,11 +353,7 @@ const std::map<int, std::string>& FubenModel::fubenWindows() {
 }
 
 bool FubenModel::_FindFubenWin(const std::string& name) {
-    // The arena's window is ours; the others are empty until their features come.
-    if (name == FubenWin::kWindowName) FubenWin::registerIfAbsent();
-    if (name == FabaoFbModel::kWindowName) FabaoFbWin::registerIfAbsent();
     if (name == JinjieFubenModel::kWindowName) return JinjieFubenModel::instance().createByFbId();
-    StandInWin::registerIfAbsent(name.c_str());
     return UIManager::instance().showWindow(name) != nullptr;
 }
 

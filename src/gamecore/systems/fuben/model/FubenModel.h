@@ -20,7 +20,6 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/CustomEventHelper.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 

@@ -236,11 +236,6 @@ FubenDataRecord::FubenDataRecord(engine::NodePtr root, WINDOW_TYPE type, engine:
     refresh();
 }
 
-void FubenDataRecord::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<FubenDataRecord>(kWindowName, kLayoutPath);
-}
-
 std::shared_ptr<FubenDataRecord> FubenDataRecord::find() {
     return std::dynamic_pointer_cast<FubenDataRecord>(UIManager::instance().find_window(kWindowName));
 }

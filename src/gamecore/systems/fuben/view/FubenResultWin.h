@@ -100,7 +100,6 @@ public:
     FubenDataRecord(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<FubenDataRecord> find();
 
     // Fills the record from the model's last progress values.

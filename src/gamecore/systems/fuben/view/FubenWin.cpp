@@ -101,11 +101,6 @@ FubenWin::FubenWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     if (model.hasLeftCount()) updateFubenLeftCount(model.getLeftCount(), model.getLeftBuyCount());
 }
 
-void FubenWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<FubenWin>(kWindowName, kLayoutPath);
-}
-
 std::shared_ptr<FubenWin> FubenWin::find() {
     return std::dynamic_pointer_cast<FubenWin>(UIManager::instance().find_window(kWindowName));
 }
@@ -134,7 +129,6 @@ void FubenWin::pressEnter() {
         return;
     }
     if (base != 0) {
-        ExpGetWin::registerIfAbsent();
         UIManager::instance().showWindow(ExpGetWin::kWindowName);
         return;
     }
@@ -170,11 +164,6 @@ ExpGetWin::ExpGetWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     });
     requiredWidget<engine::Button>("exitBtn")->addClickEventListener(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
-}
-
-void ExpGetWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ExpGetWin>(kWindowName, kLayoutPath);
 }
 
 std::shared_ptr<ExpGetWin> ExpGetWin::find() {

@@ -37,7 +37,6 @@ public:
     FubenWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
              std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<FubenWin> find();
 
     // The (20, 10) reply: the entries left and the base experience.
@@ -71,7 +70,6 @@ public:
     ExpGetWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<ExpGetWin> find();
 
     void pressEnter();

@@ -77,7 +77,3 @@ void MessageDialogWin::onTimeout() {
     }
     FubenCenterModel::instance().answerMessageDialog(timeoutButton);
 }
-
-void MessageDialogWin::registerWindow() {
-    UIManager::instance().registerWindow<MessageDialogWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}

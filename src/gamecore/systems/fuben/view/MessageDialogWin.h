@@ -40,8 +40,6 @@ public:
     // The answer buttons shown, in the order of the dialog's texts.
     const std::vector<std::shared_ptr<engine::Button>>& answerButtons() const { return buttons_; }
 
-    static void registerWindow();
-
 private:
     void onTimeout();
 

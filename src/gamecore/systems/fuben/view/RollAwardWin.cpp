@@ -37,11 +37,6 @@ RollAwardWin::RollAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     showCurrent();
 }
 
-void RollAwardWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<RollAwardWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 void RollAwardWin::setRollPanel(const SceneDropModel::RollOffer& offer) {
     auto it = std::find_if(offers_.begin(), offers_.end(), [&](const auto& o) { return o.handle == offer.handle; });
     if (it != offers_.end()) {

@@ -31,8 +31,6 @@ public:
     RollAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
 
-    static void registerIfAbsent();
-
     // A new offer, or the new state of an offer already shown (same handle).
     void setRollPanel(const SceneDropModel::RollOffer& offer);
     // The player's own roll for the offer.

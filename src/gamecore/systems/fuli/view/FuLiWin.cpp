@@ -35,11 +35,6 @@ const TabPageFactory& FuLiWin::pageFactory() {
     return factory;
 }
 
-void FuLiWin::registerWindow() {
-    UIManager::instance().registerWindow<FuLiWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-    BoxTipsWin::registerWindow();
-}
-
 FuLiWin::FuLiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {

@@ -26,7 +26,6 @@ public:
 
     FuLiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
             std::any param);
-    static void registerWindow();
 
     // The rows after the removals: the review build drops 6, a closed
     // offline hang-up drops 5.

@@ -85,7 +85,6 @@ public:
     static constexpr const char* kLayout = "fuli/boxTipsWin";
     BoxTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerWindow();
     void setData(int signDay, int index, int state);
     void onGetClick();
     void onGetSuccess() override;

@@ -179,10 +179,6 @@ BoxTipsWin::BoxTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     confirm_->addClickEventListenerEx([this](engine::Widget*) { onGetClick(); });
 }
 
-void BoxTipsWin::registerWindow() {
-    UIManager::instance().registerWindow<BoxTipsWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void BoxTipsWin::setData(int signDay, int index, int state) {
     (void)signDay;
     index_ = index;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "common/CommonDefines.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -67,13 +66,6 @@ GodSpellWin::GodSpellWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     train_ = requiredWidget<engine::Button>("btn_train");
     train_->addClickEventListener([this](engine::Widget*) { onTrain(); });
     GodSpellModel::instance().requestWinData();
-}
-
-void GodSpellWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<GodSpellWin>(kWindowName, kLayoutPath);
-    }
 }
 
 GodSpellWin* GodSpellWin::find() {

@@ -33,7 +33,6 @@ public:
 
     GodSpellWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
-    static void registerIfAbsent();
     static GodSpellWin* find();
 
     void flushWin();

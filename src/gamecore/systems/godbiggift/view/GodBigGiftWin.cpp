@@ -67,12 +67,6 @@ GodBigGiftWin::GodBigGiftWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     initAwardItemList();
 }
 
-void GodBigGiftWin::registerWindows() {
-    auto& ui = UIManager::instance();
-    ui.registerWindow<GodBigGiftWin>(GodBigGiftModel::kWindowName, kLayout);
-    ui.registerWindow<GiftAwardWin>(GodBigGiftModel::kAwardWindow, GiftAwardWin::kLayout);
-}
-
 void GodBigGiftWin::initAwardItemList() {
     for (auto& s : slots_) s->removeFromParent();
     for (auto& n : names_) n->removeFromParent();

@@ -31,7 +31,6 @@ public:
     static constexpr const char* kLayout = "giftpack/GodBigGiftWin";
     GodBigGiftWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindows();
     void setActivityTimer(const std::string& text) override;
     void updateBuyBtn(int isBuy) override;
     void initAwardItemList();

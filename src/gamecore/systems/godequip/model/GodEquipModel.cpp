@@ -41,7 +41,6 @@ void GodEquipModel::BindProtocol() {
     bind(51, &GodEquipModel::getHuancaiResultInfo);
     bind(53, &GodEquipModel::getRongHunAllInfo);
     bind(66, &GodEquipModel::getXuanJingAllInfo);
-    GodEquipHallWin::registerWindow();
 }
 
 void GodEquipModel::followRole() {

@@ -43,10 +43,6 @@ const GodEquipHallWin::Tab* GodEquipHallWin::row(int index) {
     return nullptr;
 }
 
-void GodEquipHallWin::registerWindow() {
-    UIManager::instance().registerWindow<GodEquipHallWin>(kWindowName, kLayout);
-}
-
 GodEquipHallWin::GodEquipHallWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                  engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {

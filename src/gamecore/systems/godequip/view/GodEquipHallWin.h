@@ -44,9 +44,6 @@ public:
     GodEquipHallWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
 
-    // Registers the window class under its name.
-    static void registerWindow();
-
     // Shows tab `index` as selected and its page (made on first use); a number
     // without a row, or a row whose page cannot be made, leaves no page current.
     void changeMode(int index) override;

@@ -86,11 +86,6 @@ GossipCardItemTip::GossipCardItemTip(engine::NodePtr root, WINDOW_TYPE type, eng
     marker->setLocalZOrder(99);
 }
 
-void GossipCardItemTip::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<GossipCardItemTip>(kWindowName, kLayoutPath);
-}
-
 bool GossipCardItemTip::worn() const { return ribbon_ && ribbon_->isVisible(); }
 
 void GossipCardItemTip::setIsWear(bool visible) {
@@ -199,11 +194,6 @@ GossipCardShowTip::GossipCardShowTip(engine::NodePtr root, WINDOW_TYPE type, eng
     marker->setVisible(false);
 }
 
-void GossipCardShowTip::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<GossipCardShowTip>(kWindowName, kLayoutPath);
-}
-
 void GossipCardShowTip::setData(const gossipdeck::Reached& tier, const GossipCardModel::CardMap& wear) {
     const auto& set = GossipCardConfig::getGossipCardSetConfBySetId(tier.setId);
     requiredWidget<engine::Text>("text_group_name")->setString(fmt::format("{}({}/{})", set.name, tier.count, 8));
@@ -227,11 +217,6 @@ GossipCardAttrTip::GossipCardAttrTip(engine::NodePtr root, WINDOW_TYPE type, eng
     requiredWidget<engine::Widget>("panel_total_attr")->setVisible(false);
     requiredWidget<engine::ListView>("listview_group_attr");
     requiredWidget<engine::Text>("text_fight_value");
-}
-
-void GossipCardAttrTip::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<GossipCardAttrTip>(kWindowName, kLayoutPath);
 }
 
 void GossipCardAttrTip::setData(const GossipCardModel::CardMap& wear) {

@@ -51,7 +51,6 @@ public:
 
     GossipCardItemTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
 
     void setData(const GossipCardRecord& card, TipsStatus status, const std::vector<GossipCardRecord>& wear) override;
     void setIsWear(bool visible) override;
@@ -84,7 +83,6 @@ public:
 
     GossipCardShowTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
     void setData(const gossipdeck::Reached& tier, const GossipCardModel::CardMap& wear);
     const std::vector<std::string>& tierMarkups() const { return tiers_; }
 
@@ -99,7 +97,6 @@ public:
 
     GossipCardAttrTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
     void setData(const GossipCardModel::CardMap& wear);
     // type -> shown value, for the tests.
     const std::map<int, std::string>& rows() const { return rows_; }

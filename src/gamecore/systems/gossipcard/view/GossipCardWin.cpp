@@ -40,15 +40,6 @@ GossipCardWin::GossipCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 
 GossipCardWin::~GossipCardWin() = default;
 
-void GossipCardWin::registerWindows() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<GossipCardWin>(kWindowName, kLayoutPath);
-    GossipCardItemTip::registerIfAbsent();
-    GossipCardShowTip::registerIfAbsent();
-    GossipCardAttrTip::registerIfAbsent();
-    ResolveGossipWin::registerIfAbsent();
-}
-
 std::unique_ptr<GossipCardPage> GossipCardWin::makePage(int id) {
     for (const auto& entry : GossipCardModel::_menuList) {
         if (entry.id != id) continue;

@@ -22,8 +22,6 @@ public:
     GossipCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
     ~GossipCardWin() override;
-    // Registers this window and the windows it opens.
-    static void registerWindows();
     void destroy() override;
 
     void menuClick(int id) override;

@@ -41,11 +41,6 @@ ResolveGossipWin::~ResolveGossipWin() {
     if (hold_) hold_->stop();
 }
 
-void ResolveGossipWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ResolveGossipWin>(kWindowName, kLayoutPath);
-}
-
 void ResolveGossipWin::destroy() {
     stopTimer();
     GUIWindow::destroy();

@@ -39,7 +39,6 @@ public:
     ResolveGossipWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
     ~ResolveGossipWin() override;
-    static void registerIfAbsent();
     void destroy() override;
 
     void setCurIndex(int deck) { deck_ = deck; }

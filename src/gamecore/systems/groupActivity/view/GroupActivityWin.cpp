@@ -10,8 +10,7 @@ GroupActivityWin::GroupActivityWin(engine::NodePtr root, WINDOW_TYPE type, engin
     : ActTypeContainerWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
                           GroupActivityModel::instance()) {}
 
-void GroupActivityWin::registerWindow() {
-    UIManager::instance().registerWindow<GroupActivityWin>(GroupActivityModel::kWindowName, kLayout);
+void WorldCupGuessLayer::registerPages() {
     EventPageRegistry::add("WorldCupGuess_16_Layer", [](const EventPageArgs& args) {
         return std::make_unique<WorldCupGuessLayer>(args, "csd/groupActivity/WorldCupGuess_16_Layer");
     });

@@ -15,12 +15,13 @@ public:
 
     GroupActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
-    static void registerWindow();
 };
 
 class WorldCupGuessLayer : public EventPage {
 public:
     WorldCupGuessLayer(const EventPageArgs& args, const char* layout);
+    // The makers of both pages for the group window.
+    static void registerPages();
     const std::string& winName() const { return winName_; }
     int settingId() const { return settingId_; }
 

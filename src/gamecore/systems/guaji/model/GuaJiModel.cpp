@@ -8,7 +8,6 @@
 
 void GuaJiModel::init_fuli_cc() {
     PacketDispatcher::register_protocol_callback(26, 30, &GuaJiModel::onKillCount);
-    GuaJiWin::registerIfAbsent();
 }
 
 void GuaJiModel::onKillCount(const ProtocolArgs& args) { instance().setKillData(args.asInt(0)); }
@@ -21,7 +20,6 @@ void GuaJiModel::requestKillCount() {
 
 bool GuaJiModel::openGuaJi() {
     requestKillCount();
-    GuaJiWin::registerIfAbsent();
     UIManager::instance().showWindow(kWindowName);
     return true;
 }

@@ -74,11 +74,6 @@ GuaJiWin::GuaJiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     engineUIHelper::addAreaToWidget(view.get(), close.get(), hideSelf);
 }
 
-void GuaJiWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(GuaJiModel::kWindowName)) ui.registerWindow<GuaJiWin>(GuaJiModel::kWindowName, kLayout);
-}
-
 std::shared_ptr<GuaJiWin> GuaJiWin::find() {
     return std::dynamic_pointer_cast<GuaJiWin>(UIManager::instance().find_window(GuaJiModel::kWindowName));
 }

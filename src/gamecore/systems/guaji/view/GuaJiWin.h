@@ -35,7 +35,6 @@ public:
 
     GuaJiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
              std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<GuaJiWin> find();
 
     void setData(int count);

@@ -8,6 +8,7 @@
 #include "common/ui/UIManager.h"
 #include "common/utils/DisableWord.h"
 #include "common/utils/TextMeasure.h"
+#include "common/utils/Utils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
@@ -145,7 +146,7 @@ void GuildListWin::updateListState(int result) {
 
 void GuildListWin::updateNotice(const std::string& text) {
     notice_ = guildkit::richTextIn(*requiredWidget<engine::Widget>("noticePanel"),
-                                   "{c=384962}" + RichTextHelper::textConvert(text), notice_);
+                                   "{c=384962}" + Utils::escapeRichText(text), notice_);
 }
 
 // ---- founding ----

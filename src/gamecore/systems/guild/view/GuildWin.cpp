@@ -194,7 +194,7 @@ void GuildWin::updateGuildInfoData(const GuildInfo& d) {
     }
     auto area = child(info, "noticePanel");
     if (!area) return;
-    const std::string text = d.notice.empty() ? std::string(" ") : RichTextHelper::textConvert(d.notice);
+    const std::string text = d.notice.empty() ? std::string(" ") : Utils::escapeRichText(d.notice);
     notice_ = guildkit::richTextIn(*area, "{c=32373b}" + text, notice_);
 }
 

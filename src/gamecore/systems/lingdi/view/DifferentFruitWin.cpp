@@ -250,7 +250,7 @@ void DifferentFruitWin::updateRecordPanel(const std::vector<PlunderRecord>& reco
         const auto when = Utils::format_time_to_date(static_cast<double>(r.rollTime));
         auto text = GUIRichText::create(
             fmt::format("{}   {{c=2669a8}}{}{{c=32373b}}成功掠夺一次，异果的品质降低", when,
-                        RichTextHelper::textConvert(r.name)),
+                        Utils::escapeRichText(r.name)),
             holder ? holder->getContentSize().width : 700.0f, 20, {0x32, 0x37, 0x3b});
         text->view()->setName("recordText");
         text->view()->setAnchorPoint({0.0f, 0.5f});

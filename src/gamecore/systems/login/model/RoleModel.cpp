@@ -472,7 +472,7 @@ void RoleModel::onStateReply(std::uint64_t generation, int code, const std::stri
     const ServerPtr entry = it == state_.allServerList.end() ? nullptr : it->second;
     if (*status == TODAY_OPEN_SERVER_STATE) {
         const std::string date = entry && !entry->onlinedate.empty() ? entry->onlinedate : "0点";
-        Popup::create("新服将于" + RichTextHelper::textConvert(date) + "开服", {}, 1, {"确定"}, std::string("提示"), 350.0f);
+        Popup::create("新服将于" + Utils::escapeRichText(date) + "开服", {}, 1, {"确定"}, std::string("提示"), 350.0f);
         LoadingOverlay::hideLoadingBar();
         return;
     }
@@ -509,7 +509,7 @@ void RoleModel::showForbidEnter(const std::string& reason) {
         return;
     }
     // Not a web address: the reason's own text, never a page.
-    Popup::create(RichTextHelper::textConvert(reason), {}, 1, {}, std::string(kTitle));
+    Popup::create(Utils::escapeRichText(reason), {}, 1, {}, std::string(kTitle));
 }
 
 void RoleModel::refreshServerStateById(std::function<void()> continuation, const std::string& serverId) {

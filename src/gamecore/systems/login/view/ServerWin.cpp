@@ -228,7 +228,7 @@ void ServerWin::onServerCell(const RoleModel::ServerPtr& entry) {
     if (entry->state == TODAY_OPEN_SERVER_STATE) {
         const std::string serverId = entry->serverID;
         Popup::create(
-            "新服将于" + RichTextHelper::textConvert(entry->onlinedate) + "开服",
+            "新服将于" + Utils::escapeRichText(entry->onlinedate) + "开服",
             [serverId] {
                 RoleModel::instance().refreshServerStateById([] { UIManager::instance().hide_window(kWindowName); },
                                                              serverId);

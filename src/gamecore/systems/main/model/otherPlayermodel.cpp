@@ -198,7 +198,6 @@ void otherPlayermodel::runAction(const std::string& title, std::int64_t sectId) 
         OtherRoleModel::instance().sendOtherPlayerData(id);
         closeList();
     } else if (title == kChat) {
-        ChatWin::registerIfAbsent();
         if (auto chat = UIManager::instance().showWindowAs<ChatWin>(ChatWin::kWindowName)) {
             chat->insertFriendBtn({name, id});
             closeList();

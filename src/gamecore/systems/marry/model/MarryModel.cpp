@@ -13,6 +13,7 @@
 #include "common/Log.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "common/utils/WallClock.h"
 #include "gamecore/action/CommandType.h"
 #include "gamecore/entity/EntityManager.h"
@@ -415,7 +416,7 @@ void MarryModel::onShiLianInvite(const ProtocolArgs& args) {
     auto& in = args.pack();
     const std::int32_t inviter = in.readInt();
     const std::string name = in.readString();
-    std::string text = RichTextHelper::textConvert(name) + "邀请您参加情缘试炼\n";
+    std::string text = Utils::escapeRichText(name) + "邀请您参加情缘试炼\n";
     if (TeamModel::instance().isHasYewaiTeam()) text += "是否退出当前队伍前往？\n";
     auto answer = [inviter](int action) {
         return [inviter, action] {

@@ -182,8 +182,8 @@ void HunYanFbWin::updateFbData(int tasteCount, int maxTasteCount, const std::str
         const auto label = [](const std::string& text, int colour) {
             return RichTextHelper::elementMarkup(RichTextHelper::label(text, 18, colour, 255));
         };
-        const std::string markup = label(RichTextHelper::textConvert(playerName1), 0xF6D600) + label("与", 0xFFFFFF) +
-                                   label(RichTextHelper::textConvert(playerName2), 0xF6D600) + label("的婚礼", 0xFFFFFF);
+        const std::string markup = label(Utils::escapeRichText(playerName1), 0xF6D600) + label("与", 0xFFFFFF) +
+                                   label(Utils::escapeRichText(playerName2), 0xF6D600) + label("的婚礼", 0xFFFFFF);
         if (auto rich = RichTextHelper::createRichText(markup, engine::Size{270.0f, 0.0f})) {
             rich->setName("title");
             rich->setAnchorPoint({0.5f, 0.5f});

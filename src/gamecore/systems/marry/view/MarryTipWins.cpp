@@ -6,6 +6,7 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -37,7 +38,7 @@ std::string run(const std::string& text, int size, int colour) {
 }
 
 std::string nameRun(const std::string& name, int size) {
-    return run(RichTextHelper::textConvert(name), size, kName);
+    return run(Utils::escapeRichText(name), size, kName);
 }
 
 std::string banquetName(int type) {
@@ -291,7 +292,7 @@ void MarryTipWin::initPutHunYanTip(const std::string& playerName, int hunYanType
     const bool repeat = MarryModel::instance().getPartnerFlag() == 1;
     setQuestion(run("确定同", 21, kInk) + nameRun(playerName, 21) +
                 run(repeat ? "再次举办婚宴吗？\n\n" : "结为仙侣吗？\n\n", 21, kInk) + run("\n\n\n  是否选择", 21, kInk) +
-                run(RichTextHelper::textConvert(banquetName(hunYanType)), 21, kBanquet) + run("级别的婚宴？", 21, kInk));
+                run(Utils::escapeRichText(banquetName(hunYanType)), 21, kBanquet) + run("级别的婚宴？", 21, kInk));
     requiredWidget<engine::Button>("btn_ok")->addClickEventListenerEx([this, serial, repeat, hunYanType](engine::Widget*) {
         showPanel(3);
         refreshCallBack_.start(kHunYanLimit, [this, serial](float) {
@@ -314,7 +315,7 @@ void MarryTipWin::initConsentHunYanTip(const std::string& playerName, int hunYan
     const bool first = hunyanStatus == 1;
     setQuestion(nameRun(playerName, 21) + run(first ? "想要同您结为仙侣\n\n" : "想要同您再次举办婚宴\n\n", 21, kInk) +
                 run("\n\n\n ( 他选择了", 21, kInk) +
-                run(RichTextHelper::textConvert(banquetName(hunYanType)), 21, kBanquet) + run("级别的婚宴 )", 21, kInk));
+                run(Utils::escapeRichText(banquetName(hunYanType)), 21, kBanquet) + run("级别的婚宴 )", 21, kInk));
     const auto answer = [first, hunYanType](int consent) {
         return [first, hunYanType, consent](engine::Widget*) {
             if (first) {

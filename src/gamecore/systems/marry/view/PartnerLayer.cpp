@@ -4,6 +4,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/effect/EffectManage.h"
@@ -161,7 +162,7 @@ void PartnerLayer::onMainButton() {
 void PartnerLayer::requestDivorce() {
     const std::vector<std::string> captions{"确定", "取消"};
     const std::string first =
-        "是否要断绝和 " + RichTextHelper::textConvert(MarryModel::instance().getChoicePartnerName()) + " 仙侣关系？";
+        "是否要断绝和 " + Utils::escapeRichText(MarryModel::instance().getChoicePartnerName()) + " 仙侣关系？";
     Popup::create(
         first,
         [captions] {

@@ -54,7 +54,6 @@ SettingModel::Table SettingModel::defaults() {
 }
 
 void SettingModel::registerProtocol() {
-    SettingWin::registerWindow();
     PacketDispatcher::register_protocol_callback(kSys, 1, [](const ProtocolArgs& a) {
         native::NetPacket& packet = a.pack();
         // A negative count reads as none; the whole answer is read before anything changes.
@@ -129,7 +128,7 @@ void SettingModel::applyToGame() {
     // 2. Audio switches; a voice room being listened to keeps the sound effects off.
     auto& sound = SoundManager::instance();
     const bool music = value(EXPERIENCE_SETTING_7) == 1;
-    const bool anchor = ChatModel::exists() && ChatModel::instance().GetCurAnchorIndex().has_value();
+    const bool anchor = ChatModel::exists() && ChatModel::instance().anchorRoom().GetCurAnchorIndex().has_value();
     sound.setIsPlayMusic(music);
     sound.setIsPlaySountEffect(value(EXPERIENCE_SETTING_8) == 1 && !anchor);
 

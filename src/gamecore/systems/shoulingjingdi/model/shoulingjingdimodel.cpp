@@ -13,6 +13,7 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/ChatOptions.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/shoulingjingdi/view/diaoluoWin.h"
 #include "gamecore/systems/shoulingjingdi/view/guishuzheRewardWin.h"
@@ -77,9 +78,6 @@ void shoulingjingdimodel::initshoulingjingdiProtocol() {
     });
     PacketDispatcher::register_protocol_callback(kSys, 73, [](const ProtocolArgs&) {});
     on(26, 127, &shoulingjingdimodel::dropResponse);
-    shoulingjingdiWin::registerIfAbsent();
-    diaoluoWin::registerIfAbsent();
-    guishuzheRewardWin::registerIfAbsent();
 }
 
 // ---- table ----
@@ -158,13 +156,13 @@ void shoulingjingdimodel::initData() {
 }
 
 void shoulingjingdimodel::saveShoulingjingdiNoticeData() {
-    ChatModel::setValueVectorForKey(ChatModel::saveSetup(CheckBox_Shoulingjingdi), storeKey());
+    ChatOptions::setValueVectorForKey(ChatOptions::saveSetup(CheckBox_Shoulingjingdi), storeKey());
 }
 
 void shoulingjingdimodel::loadShoulingjingdiNoticeData() {
-    const auto stored = ChatModel::getValueVectorByKey(storeKey());
+    const auto stored = ChatOptions::getValueVectorByKey(storeKey());
     if (stored.empty()) return;
-    auto flags = ChatModel::loadSetup(stored);
+    auto flags = ChatOptions::loadSetup(stored);
     // A stored list shorter than the floors leaves the later floors unfollowed.
     if (flags.size() < CheckBox_Shoulingjingdi.size()) flags.resize(CheckBox_Shoulingjingdi.size(), false);
     CheckBox_Shoulingjingdi = std::move(flags);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/ImageView.h"
@@ -58,7 +57,7 @@ diaoluoWin::diaoluoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         hide();
     });
     shoulingjingdi::hook(*this, "Button_yewai", [hide] {
-        StandInWin::show(shoulingjingdi::kWorldBossWindow);
+        UIManager::instance().showWindow(shoulingjingdi::kWorldBossWindow);
         hide();
         LoginModel::instance().savePlayerActionsDot("03", "03");
     });
@@ -66,13 +65,6 @@ diaoluoWin::diaoluoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         UIManager::instance().showWindow(shoulingjingdimodel::kWindowName, 1);
         hide();
     });
-}
-
-void diaoluoWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(shoulingjingdimodel::kDropWindow)) {
-        ui.registerWindow<diaoluoWin>(shoulingjingdimodel::kDropWindow, kLayout);
-    }
 }
 
 std::shared_ptr<diaoluoWin> diaoluoWin::find() {
@@ -103,9 +95,9 @@ std::vector<diaoluoWin::Line> diaoluoWin::lines(std::vector<shoulingjingdimodel:
         const int itemId = e.item ? e.item->itemId : e.itemId;
         const auto* row = ItemConfig::getItemById(itemId);
         std::string markup = "{c=32373b}" + Utils::format_time_to_date(e.time);
-        markup += "  {c=2669a8}" + RichTextHelper::textConvert(e.roleName);
-        markup += "{c=32373b}在" + RichTextHelper::textConvert(SceneConfig::getSceneName(e.sceneId).value_or(""));
-        markup += "和{c=c41c1c}" + RichTextHelper::textConvert(e.monsName);
+        markup += "  {c=2669a8}" + Utils::escapeRichText(e.roleName);
+        markup += "{c=32373b}在" + Utils::escapeRichText(SceneConfig::getSceneName(e.sceneId).value_or(""));
+        markup += "和{c=c41c1c}" + Utils::escapeRichText(e.monsName);
         markup += std::string("{c=32373b}") + (bossScene ? "大战三百回合" : "狂砍五百里") + "，获得";
         if (line.pinned) markup += fmt::format("极品{}星", e.item->legendStarNum);
         markup += RichTextHelper::button(ItemConfig::getItemNameByItemId(itemId).value_or(std::to_string(itemId)),

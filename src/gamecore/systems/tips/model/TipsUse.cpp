@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "common/helpers/Callback.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -131,7 +130,7 @@ void TipsModel::onUse(int itemId, std::optional<int> bindFlag, std::optional<int
     }
 
     if (itemId >= kVipCardMin && itemId <= kVipCardMax) {
-        StandInWin::show(kVipCardWin);
+        UIManager::instance().showWindow(kVipCardWin);
         UIManager::instance().hide_window(kMaterialTips);
     }
 }

@@ -1,8 +1,3 @@
-// The anchor room of the chat model: the real-time voice of scheduled hosts
-// through MyTalk, with the on-air list, the host details and head images,
-// switching hosts, the room volume and its fade, and the room's text chat
-// through MyIM. Nothing in the client starts the room (InitYouMeTalk): until
-// it is started every room call does nothing.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +19,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/sound/SoundManager.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/AnchorRoom.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -79,7 +74,7 @@ std::shared_ptr<MainPanel> anchorHud() {
 
 }  // namespace
 
-void ChatModel::initAnchorIds() {
+void AnchorRoom::initAnchorIds() {
     room_.anchorChannelID = "1001";
     const auto& channel = Config::instance().anchor_channel_id;
     std::string server = "666666";
@@ -89,13 +84,13 @@ void ChatModel::initAnchorIds() {
     room_.imID = channel.value_or("") + "_" + server;
 }
 
-bool ChatModel::CheckYouMeTalkOper(int code, const std::string& operation) {
+bool AnchorRoom::CheckYouMeTalkOper(int code, const std::string& operation) {
     if (code == native::YOUME_SUCCESS) return true;
     Log::print("ChatModel.CheckYouMeTalkOper", operation, code);
     return false;
 }
 
-void ChatModel::InitYouMeTalk() {
+void AnchorRoom::InitYouMeTalk() {
     if (native::YVTool::getInstance() != nullptr) return;
     if (room_.initSucc) {
         OnInitYouMeTalkSucc();
@@ -108,11 +103,11 @@ void ChatModel::InitYouMeTalk() {
     CheckYouMeTalkOper(code, "init");
 }
 
-void ChatModel::UnInitYouMeTalk() {
+void AnchorRoom::UnInitYouMeTalk() {
     if (room_.initSucc) CheckYouMeTalkOper(native::MyTalk::shared().leaveChannelAll(), "leaveChannelAll");
 }
 
-void ChatModel::onYouMeTalkEvent(const native::VoiceEvent& e) {
+void AnchorRoom::onYouMeTalkEvent(const native::VoiceEvent& e) {
     if (e.name() == "onEvent") {
         switch (e.number(2).value_or(-1)) {
             case 0: OnInitYouMeTalkSucc(); break;
@@ -128,13 +123,13 @@ void ChatModel::onYouMeTalkEvent(const native::VoiceEvent& e) {
     }
 }
 
-void ChatModel::OnInitYouMeTalkSucc() {
+void AnchorRoom::OnInitYouMeTalkSucc() {
     room_.initSucc = true;
     RequestYouMeTalkAnchorList();
     SetAnchorListRequestTimerStart();
 }
 
-void ChatModel::RequestYouMeTalkAnchorList() {
+void AnchorRoom::RequestYouMeTalkAnchorList() {
     if (!room_.initSucc) return;
     const std::tm tm = anchorLocalNow();
     const std::string date = fmt::format("{:04}{:02}{:02}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
@@ -142,13 +137,13 @@ void ChatModel::RequestYouMeTalkAnchorList() {
     CheckYouMeTalkOper(native::MyTalk::shared().requestRestApi("query_anchor_sche", body.dump()), "requestRestApi");
 }
 
-void ChatModel::RequestYouMeTalkAnchorInfo(const std::string& anchorId) {
+void AnchorRoom::RequestYouMeTalkAnchorInfo(const std::string& anchorId) {
     if (!room_.initSucc) return;
     const AnchorJson body = {{"UserID", anchorId}};
     CheckYouMeTalkOper(native::MyTalk::shared().requestRestApi("query_anchor_info", body.dump()), "requestRestApi");
 }
 
-void ChatModel::OnRecYouMeTalkAnchorList(const native::VoiceEvent& e) {
+void AnchorRoom::OnRecYouMeTalkAnchorList(const native::VoiceEvent& e) {
     const AnchorJson reply = replyAnchorJson(e.at(5));
     if (!reply.is_object() || anchorText(reply, "ActionStatus") == "FAIL") return;
     room_.anchorList.clear();
@@ -173,7 +168,7 @@ void ChatModel::OnRecYouMeTalkAnchorList(const native::VoiceEvent& e) {
     if (auto win = anchorChatWin()) win->FlushChannelAnchor(room_.anchorList);
 }
 
-void ChatModel::OnRecYouMeTalkAnchorInfo(const native::VoiceEvent& e) {
+void AnchorRoom::OnRecYouMeTalkAnchorInfo(const native::VoiceEvent& e) {
     const AnchorJson reply = replyAnchorJson(e.at(5));
     if (!reply.is_object()) return;
     if (anchorText(reply, "ActionStatus") == "FAIL") {
@@ -195,7 +190,7 @@ void ChatModel::OnRecYouMeTalkAnchorInfo(const native::VoiceEvent& e) {
     if (auto win = anchorChatWin()) win->FlushChannelAnchor(room_.anchorList);
 }
 
-void ChatModel::refreshHudAnchor(bool connecting) {
+void AnchorRoom::refreshHudAnchor(bool connecting) {
     auto hud = anchorHud();
     if (!hud) return;
     auto panel = hud->seekWidgetByName("Panel_youme_talk");
@@ -218,29 +213,29 @@ void ChatModel::refreshHudAnchor(bool connecting) {
     hud->SetIsRollYouMeTalkText(true);
 }
 
-void ChatModel::SetAnchorListRequestTimerStart() {
+void AnchorRoom::SetAnchorListRequestTimerStart() {
     SetAnchorListRequestTimerStop();
-    asked_.anchorListTimer = Timer::create();
-    asked_.anchorListTimer->start(kAnchorListSeconds, [this](float) { RequestYouMeTalkAnchorList(); });
+    pending_.anchorListTimer = Timer::create();
+    pending_.anchorListTimer->start(kAnchorListSeconds, [this](float) { RequestYouMeTalkAnchorList(); });
 }
 
-void ChatModel::SetAnchorListRequestTimerStop() {
-    if (asked_.anchorListTimer) asked_.anchorListTimer->stop();
-    asked_.anchorListTimer.reset();
+void AnchorRoom::SetAnchorListRequestTimerStop() {
+    if (pending_.anchorListTimer) pending_.anchorListTimer->stop();
+    pending_.anchorListTimer.reset();
 }
 
-bool ChatModel::isAnchorListTimerRunning() const {
-    return asked_.anchorListTimer && !asked_.anchorListTimer->isIdle();
+bool AnchorRoom::isAnchorListTimerRunning() const {
+    return pending_.anchorListTimer && !pending_.anchorListTimer->isIdle();
 }
 
-std::optional<std::pair<AnchorRecord, int>> ChatModel::GetAnchorInfoById(const std::string& anchorId) const {
+std::optional<std::pair<AnchorRecord, int>> AnchorRoom::GetAnchorInfoById(const std::string& anchorId) const {
     for (std::size_t i = 0; i < room_.anchorList.size(); ++i) {
         if (room_.anchorList[i].anchor_id == anchorId) return std::make_pair(room_.anchorList[i], static_cast<int>(i) + 1);
     }
     return std::nullopt;
 }
 
-bool ChatModel::isAnchorId(std::string_view id) {
+bool AnchorRoom::isAnchorId(std::string_view id) {
     if (id.empty() || id.size() > 64) return false;
     for (char c : id) {
         const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-';
@@ -249,7 +244,7 @@ bool ChatModel::isAnchorId(std::string_view id) {
     return true;
 }
 
-void ChatModel::DownloadAnhorHeadImg(const std::string& url, const std::string& anchorId, int position) {
+void AnchorRoom::DownloadAnhorHeadImg(const std::string& url, const std::string& anchorId, int position) {
     if (!isAnchorId(anchorId)) {
         Log::logWarn("ChatModel.DownloadAnhorHeadImg: a host id that cannot name a file; not fetched");
         return;
@@ -273,47 +268,47 @@ void ChatModel::DownloadAnhorHeadImg(const std::string& url, const std::string& 
         });
 }
 
-bool ChatModel::GetIsAnchorHeadDownloaded(const std::string& url) const {
+bool AnchorRoom::GetIsAnchorHeadDownloaded(const std::string& url) const {
     const auto it = room_.downloaded.find(url);
     return it != room_.downloaded.end() && it->second;
 }
 
-std::string ChatModel::GetAnchorHeadPath(int position) const {
+std::string AnchorRoom::GetAnchorHeadPath(int position) const {
     const auto it = room_.headPath.find(position);
     return it == room_.headPath.end() ? std::string() : it->second;
 }
 
-bool ChatModel::GetAnchorIsListening(int position) const {
+bool AnchorRoom::GetAnchorIsListening(int position) const {
     const auto it = room_.listening.find(position);
     return it != room_.listening.end() && it->second;
 }
 
-void ChatModel::JoinYouMeTalkChannel(const std::string& channelId, int role) {
+void AnchorRoom::JoinYouMeTalkChannel(const std::string& channelId, int role) {
     if (!room_.initSucc) return;
     const auto hero = EntityManager::instance().get_player_avatar();
     const std::string user = hero ? std::to_string(hero->getID()) : std::string();
     CheckYouMeTalkOper(native::MyTalk::shared().joinChannelSingleMode(user, channelId, role), "joinChannelSingleMode");
 }
 
-void ChatModel::QuitYouMeTalkChannel() {
+void AnchorRoom::QuitYouMeTalkChannel() {
     if (!room_.initSucc) return;
     CheckYouMeTalkOper(native::MyTalk::shared().leaveChannelAll(), "leaveChannelAll");
 }
 
-void ChatModel::PauseYouMeTalk() {
+void AnchorRoom::PauseYouMeTalk() {
     if (room_.initSucc) CheckYouMeTalkOper(native::MyTalk::shared().pauseChannel(), "pauseChannel");
 }
 
-void ChatModel::ResumeYouMeTalk() {
+void AnchorRoom::ResumeYouMeTalk() {
     if (room_.initSucc) CheckYouMeTalkOper(native::MyTalk::shared().resumeChannel(), "resumeChannel");
 }
 
-void ChatModel::OnQuitYouMeTalkChannelSucc() {
-    const bool pending = asked_.needJoin && asked_.joinCache;
-    if (pending) JoinYouMeTalkChannel(asked_.joinCache->channel_id, asked_.joinCache->authority);
+void AnchorRoom::OnQuitYouMeTalkChannelSucc() {
+    const bool pending = pending_.needJoin && pending_.joinCache;
+    if (pending) JoinYouMeTalkChannel(pending_.joinCache->channel_id, pending_.joinCache->authority);
     for (std::size_t i = 0; i < room_.anchorList.size(); ++i) SetAnchorIsListening(static_cast<int>(i) + 1, false);
     SetCurAnchorIndex(std::nullopt);
-    if (auto win = anchorChatWin()) win->showAnchorListening(std::nullopt, pending ? std::optional<int>(asked_.joinCache->index) : std::nullopt);
+    if (auto win = anchorChatWin()) win->showAnchorListening(std::nullopt, pending ? std::optional<int>(pending_.joinCache->index) : std::nullopt);
     if (auto hud = anchorHud()) {
         if (auto button = std::dynamic_pointer_cast<engine::Button>(hud->seekWidgetByName("btn_anchor_play")))
             button->loadTextureNormal(kHudStart, engine::TextureResType::Frame);
@@ -324,15 +319,15 @@ void ChatModel::OnQuitYouMeTalkChannelSucc() {
         SoundManager::instance().setIsPlaySountEffect(
             SettingModel::instance().getInfoByIndex(SettingModel::EXPERIENCE_SETTING_8) == 1);
     }
-    asked_.needJoin = false;
+    pending_.needJoin = false;
 }
 
-void ChatModel::OnEnterYouMeTalkChannelSucc() {
+void AnchorRoom::OnEnterYouMeTalkChannelSucc() {
     SoundManager::instance().stopMusic();
     SoundManager::instance().setIsPlaySountEffect(false);
     SetSpeakerMute(false);
-    if (!asked_.joinCache) return;
-    const JoinCache cache = *asked_.joinCache;
+    if (!pending_.joinCache) return;
+    const JoinCache cache = *pending_.joinCache;
     SetCurAnchorIndex(cache.index + 1);
     SetAnchorIsListening(cache.index + 1, true);
     if (auto win = anchorChatWin()) win->showAnchorListening(cache.index, std::nullopt);
@@ -347,25 +342,25 @@ void ChatModel::OnEnterYouMeTalkChannelSucc() {
         }
         hud->SetIsRollYouMeTalkText(true);
     }
-    asked_.joinCache.reset();
-    asked_.needJoin = false;
+    pending_.joinCache.reset();
+    pending_.needJoin = false;
 }
 
-void ChatModel::SetYouMeTalkVolume(int volume) {
+void AnchorRoom::SetYouMeTalkVolume(int volume) {
     if (!room_.initSucc) return;
     room_.volume = std::clamp(volume, 0, 100);
     native::MyTalk::shared().setVolume(room_.volume);
 }
 
-int ChatModel::GetYouMeTalkVolume() const {
+int AnchorRoom::GetYouMeTalkVolume() const {
     return room_.initSucc ? native::MyTalk::shared().getVolume() : 0;
 }
 
-bool ChatModel::isFadingYouMeTalkVolume() const {
+bool AnchorRoom::isFadingYouMeTalkVolume() const {
     return room_.fade && !room_.fade->isIdle();
 }
 
-void ChatModel::SetYouMeTalkVolumeGradually(int target, std::function<void()> done, float seconds) {
+void AnchorRoom::SetYouMeTalkVolumeGradually(int target, std::function<void()> done, float seconds) {
     target = std::clamp(target, 0, 100);
     const int current = GetYouMeTalkVolume();
     if (target == current) return;
@@ -376,7 +371,7 @@ void ChatModel::SetYouMeTalkVolumeGradually(int target, std::function<void()> do
     auto volume = std::make_shared<int>(current);
     room_.fade->start(interval, [this, target, volume, done = std::move(done)](float) {
         // Copies first: stopping the timer releases this function.
-        ChatModel* self = this;
+        AnchorRoom* self = this;
         const int goal = target;
         const std::function<void()> end = done;
         const int next = *volume + (goal > *volume ? 2 : -2);
@@ -394,19 +389,19 @@ void ChatModel::SetYouMeTalkVolumeGradually(int target, std::function<void()> do
     });
 }
 
-void ChatModel::JoinAnchorChatRoom() {
+void AnchorRoom::JoinAnchorChatRoom() {
     native::MyIM::shared().JoinChatRoom(room_.imID);
 }
 
-void ChatModel::QuitAnchoChatRoom() {
+void AnchorRoom::QuitAnchoChatRoom() {
     native::MyIM::shared().LeaveChatRoom(room_.imID);
 }
 
-void ChatModel::SendAnchorRoomTextMessage(int chatType, const std::string& text) {
+void AnchorRoom::SendAnchorRoomTextMessage(int chatType, const std::string& text) {
     native::MyIM::shared().SendTextMessage(room_.imID, chatType, text);
 }
 
-std::string ChatModel::FixAnchorRoomMsg(std::string_view text) {
+std::string AnchorRoom::FixAnchorRoomMsg(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
@@ -421,7 +416,7 @@ std::string ChatModel::FixAnchorRoomMsg(std::string_view text) {
     return out;
 }
 
-std::string ChatModel::formatAnchorMsg(const AnchorRoomMsg& m) {
+std::string AnchorRoom::formatAnchorMsg(const AnchorRoomMsg& m) {
     const std::pair<const char*, std::string> members[] = {
         {"nick_name", m.nick_name}, {"user_id", m.user_id},     {"vip_level", m.vip_level},
         {"level", m.level},         {"sex", std::to_string(m.sex)}, {"server_id", m.server_id},
@@ -435,7 +430,7 @@ std::string ChatModel::formatAnchorMsg(const AnchorRoomMsg& m) {
     return out + "}";
 }
 
-std::optional<AnchorRoomMsg> ChatModel::parseAnchorMsg(const std::string& text) {
+std::optional<AnchorRoomMsg> AnchorRoom::parseAnchorMsg(const std::string& text) {
     // A backslash before a character JSON does not escape stands for that character.
     std::string strict;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -468,42 +463,42 @@ std::optional<AnchorRoomMsg> ChatModel::parseAnchorMsg(const std::string& text) 
     return m;
 }
 
-void ChatModel::SetAnchorMsgTimerStart() {
-    if (asked_.anchorMsgGap) asked_.anchorMsgGap->cancel();
-    asked_.anchorMsgGap = Callback::create();
-    asked_.anchorMsgGap->start(kAnchorMsgGap, [this](float) { asked_.canSendAnchorMsg = true; });
+void AnchorRoom::SetAnchorMsgTimerStart() {
+    if (pending_.anchorMsgGap) pending_.anchorMsgGap->cancel();
+    pending_.anchorMsgGap = Callback::create();
+    pending_.anchorMsgGap->start(kAnchorMsgGap, [this](float) { pending_.canSendAnchorMsg = true; });
 }
 
-void ChatModel::SetAnchorRoomMsg(const AnchorRoomMsg& msg) {
+void AnchorRoom::SetAnchorRoomMsg(const AnchorRoomMsg& msg) {
     if (room_.roomMsgs.size() > kAnchorRoomCache - 1) room_.roomMsgs.erase(room_.roomMsgs.begin());
     room_.roomMsgs.push_back(msg);
 }
 
-void ChatModel::onAnchorImEvent(const native::VoiceEvent& e) {
+void AnchorRoom::onAnchorImEvent(const native::VoiceEvent& e) {
     if (e.name() == "OnJoinChatRoom") OnJoinAnchorChatRoom(e);
     if (e.name() == "OnSendMessageStatus") OnSendMessageStatus(e);
     if (e.name() == "OnRecvMessage") OnRecvAnchorRoomMsg(e);
 }
 
-void ChatModel::OnJoinAnchorChatRoom(const native::VoiceEvent& e) {
+void AnchorRoom::OnJoinAnchorChatRoom(const native::VoiceEvent& e) {
     Log::print("ChatModel.OnJoinAnchorChatRoom", e.number(2) == 0 ? "joined" : "failed");
 }
 
-void ChatModel::OnSendMessageStatus(const native::VoiceEvent& e) {
+void AnchorRoom::OnSendMessageStatus(const native::VoiceEvent& e) {
     if (e.number(3) != 0) Log::print("ChatModel.OnSendMessageStatus", "the room message was not sent");
-    asked_.canSendAnchorMsg = false;
+    pending_.canSendAnchorMsg = false;
     SetAnchorMsgTimerStart();
-    if (asked_.myAnchorMsgs.empty()) return;
+    if (pending_.myAnchorMsgs.empty()) return;
     // Each status answers the oldest message still waiting.
-    const AnchorRoomMsg mine = asked_.myAnchorMsgs.front();
-    asked_.myAnchorMsgs.pop_front();
+    const AnchorRoomMsg mine = pending_.myAnchorMsgs.front();
+    pending_.myAnchorMsgs.pop_front();
     if (auto win = anchorChatWin()) {
         win->ShowChannelAnchorOneMsg(mine);
         SetAnchorRoomMsg(mine);
     }
 }
 
-void ChatModel::OnRecvAnchorRoomMsg(const native::VoiceEvent& e) {
+void AnchorRoom::OnRecvAnchorRoomMsg(const native::VoiceEvent& e) {
     const auto msg = parseAnchorMsg(e.at(5));
     if (!msg) {
         Log::print("ChatModel.OnRecvAnchorRoomMsg", "a room message that is not JSON is dropped");
@@ -513,7 +508,7 @@ void ChatModel::OnRecvAnchorRoomMsg(const native::VoiceEvent& e) {
     if (auto win = anchorChatWin()) win->ShowChannelAnchorOneMsg(*msg);
 }
 
-std::vector<std::string> ChatModel::GetAnchorNoticeData() const {
+std::vector<std::string> AnchorRoom::GetAnchorNoticeData() const {
     std::vector<std::string> names;
     for (const auto& r : room_.anchorList) {
         if (native::Preferences::shared().getIntegerForKey("anchor" + r.anchor_id, 0) != 0) names.push_back(r.name);
@@ -521,6 +516,23 @@ std::vector<std::string> ChatModel::GetAnchorNoticeData() const {
     return names;
 }
 
-bool ChatModel::GetIsNeedAnchorNotice() const {
+bool AnchorRoom::GetIsNeedAnchorNotice() const {
     return !GetAnchorNoticeData().empty() && native::YVTool::getInstance() == nullptr;
+}
+
+void AnchorRoom::SetSpeakerMute(bool mute) {
+    room_.speakerMuted = mute;
+    if (GetIsInitYouMeTalkSucc()) native::MyTalk::shared().setSpeakerMute(mute);
+}
+
+void AnchorRoom::fini() {
+    SetAnchorListRequestTimerStop();
+    if (pending_.anchorMsgGap) pending_.anchorMsgGap->cancel();
+    pending_ = Pending{};
+}
+
+void AnchorRoom::reset() {
+    fini();
+    if (room_.fade) room_.fade->stop();
+    room_ = Room{};
 }
