@@ -95,7 +95,6 @@ protected:
         ClimbTowerConfig::reload();
         ClimbTowerModel::instance().initFubenProtocol();
         jingyanlunmodel::instance().initJingyanlunProtocol();
-        JingyanlunWin::registerIfAbsent();
         ClimbTowerModel::instance().fini();
         ClimbTowerModel::instance().setCurLevel(-1);
         Instruction::instance().startGuide(-1);

@@ -68,7 +68,6 @@ TEST_F(DuelCounts, ASecondCountKeepsTheRunningOneAndAResyncMovesIt) {
 }
 
 TEST_F(DuelCounts, TheFightTimerRestartsAndEndsAtZeroOrLess) {
-    PkWin::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<PkWin>(PkWin::kWindowName);
     ASSERT_NE(win, nullptr);
     win->ShowUpdateTimeValue(30);
@@ -86,7 +85,6 @@ TEST_F(DuelCounts, TheFightTimerRestartsAndEndsAtZeroOrLess) {
 }
 
 TEST_F(DuelCounts, BannersThreeSecondsApartStayFiveSecondsAfterTheSecond) {
-    PkWin::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<PkWin>(PkWin::kWindowName);
     win->ShowCurHuiHeText(1);
     seconds(3.0);

@@ -39,10 +39,6 @@ protected:
         kfBossFubenModel::instance().initProtocol();
         activitymodel::instance().initactivityFubenProtocol();
         BuffCC::instance().registerProtocol();
-        kfBossHallWin::registerIfAbsent();
-        kfBossFubenSceneWin::registerIfAbsent();
-        kfBossFubenRankWin::registerIfAbsent();
-        kfBossFubenSceneRankWin::registerIfAbsent();
         CenterNotice::clearAll();
         hero()->setLevel(120);
         hero()->setName(kHeroName);

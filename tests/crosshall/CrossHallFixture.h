@@ -48,7 +48,6 @@ protected:
         crossServerJJCmodel::instance().initCrossServerJJCmodelProtocol();
         ShenJieFengHuoModel::instance().InitProtocol();
         activitymodel::instance().initactivityFubenProtocol();
-        PkWin::registerIfAbsent();
         hero()->setLevel(100);
         KuaFuLeiTaiModel::instance().clearRecords();
         auto& arena = crossServerJJCmodel::instance();

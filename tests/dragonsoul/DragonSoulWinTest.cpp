@@ -327,6 +327,7 @@ TEST_F(DragonSoulWindow, TheCloseButtonFirstDeselectsThenClosesWithTheRoleWindow
 }
 
 TEST_F(DragonSoulWindow, ItsDelayedMarksAndHighlightStopWithTheWindow) {
+    useShippedLayouts("res/ui/csd/kfbossfuben");  // the boss hall opens as itself
     auto win = open();
     sendHero(0, 0, tenParts({1, 2}));
     win->touchPart(2);  // the highlight's loop starts 0.45 s later

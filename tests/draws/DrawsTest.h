@@ -69,9 +69,6 @@ protected:
     void windows() {
         auto& ui = UIManager::instance();
         ui.switchScene(scene.get());
-        LimitFanFanWin::registerWindow();
-        FanFanAwardWin::registerWindow();
-        HunDunMiBaoWin::registerWindow();
     }
     static void clearState() {
         Popup::destroyAll();

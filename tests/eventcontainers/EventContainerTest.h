@@ -70,7 +70,6 @@ protected:
             useShippedLayouts(folder);
         }
         openMainHud();
-        HefuActivityWin::registerWindow();
         clearState();
         clockAt(12, 0, 0);  // the game clock runs from the first sync on
         RecordingPage::made = 0;

@@ -33,8 +33,6 @@ protected:
     void SetUp() override {
         GrowthTest::SetUp();
         useShippedLayouts("res/ui/role");
-        HolySpiritWin::registerIfAbsent();
-        HolySpiritTrainWin::registerIfAbsent();
         Model::instance().fini();
         MenuItemModel::instance().fini();
     }

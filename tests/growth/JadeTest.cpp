@@ -36,7 +36,6 @@ class JadeTest : public GrowthTest {
 protected:
     void SetUp() override {
         GrowthTest::SetUp();
-        jingyan_Jade::registerIfAbsent();
         jingyanyuTips::instance().close();
         jingyan_Jade::setLingquNum(1);
     }

@@ -86,8 +86,6 @@ protected:
     void SetUp() override {
         LingBaoTest::SetUp();
         useShippedLayouts("res/ui/role");
-        LingBaoWin::registerIfAbsent();
-        LingBaoLevelUpWin::registerIfAbsent();
     }
     LingBaoWin* open() {
         UIManager::instance().showWindow(LingBaoWin::kWindowName);

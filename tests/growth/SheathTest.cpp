@@ -63,7 +63,6 @@ class SheathTest : public GrowthTest {
 protected:
     void SetUp() override {
         GrowthTest::SetUp();
-        JianqiaoWin::registerIfAbsent();
         JianqiaoModel::instance().fini();
     }
     void TearDown() override {

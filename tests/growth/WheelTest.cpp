@@ -20,7 +20,6 @@ class WheelTest : public GrowthTest {
 protected:
     void SetUp() override {
         GrowthTest::SetUp();
-        JingyanlunWin::registerIfAbsent();
         Wheel::instance().fini();
         Wheel::instance().enterBack = 0;
         Wheel::instance().setisWDrequest(false);

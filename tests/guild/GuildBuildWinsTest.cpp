@@ -24,7 +24,6 @@ class GuildBuildings : public GuildInScene {
 protected:
     void SetUp() override {
         GuildInScene::SetUp();
-        if (!UIManager::instance().isRegistered(GuildBuildingWin::kWindowName)) guildwins::registerWindows();
     }
     static bool shown(const std::string& text) {
         const auto& all = CenterNotice::shown();

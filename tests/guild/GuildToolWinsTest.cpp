@@ -26,7 +26,6 @@ class GuildTools : public GuildInScene {
 protected:
     void SetUp() override {
         GuildInScene::SetUp();
-        if (!UIManager::instance().isRegistered(GuildMemberBtnPanel::kWindowName)) guildwins::registerWindows();
     }
     static bool shown(const std::string& text) {
         const auto& all = CenterNotice::shown();

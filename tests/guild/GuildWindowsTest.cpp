@@ -25,13 +25,6 @@ using testsupport::tap;
 
 class GuildWindows : public GuildInScene {
 protected:
-    void SetUp() override {
-        GuildInScene::SetUp();
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(GuildWin::kWindowName)) GuildWin::registerWindow();
-        if (!ui.isRegistered(GuildListWin::kWindowName)) GuildListWin::registerWindow();
-        if (!ui.isRegistered(GuildCreateWin::kWindowName)) GuildCreateWin::registerWindow();
-    }
     static bool shown(const std::string& text) {
         const auto& all = CenterNotice::shown();
         return std::find(all.begin(), all.end(), text) != all.end();

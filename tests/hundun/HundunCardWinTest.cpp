@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/helpers/EngineUIHelper.h"
+#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -39,6 +40,14 @@ class HundunCardWindows : public HundunViewTest {
 protected:
     std::shared_ptr<HundunCardUpstepWin> upstep() {
         return std::dynamic_pointer_cast<HundunCardUpstepWin>(ui().find_window(HundunCardUpstepWin::kWindowName));
+    }
+    // The character panels' neighbours (role, marriage, transformation) as
+    // empty windows under their names: what is checked is that the card
+    // window opens them by name, not what they show.
+    void neighboursAsStandIns() {
+        for (const char* name : {"roleWin", "MarryRoleWin", HundunCardWin::kShenBianWindow}) {
+            ui().registerWindow<StandInWin>(name, StandInWin::kLayoutPath);
+        }
     }
 };
 
@@ -269,6 +278,7 @@ TEST_F(HundunCardWindows, TheActionSendsWithEnoughItemsAndTheReplyRedrawsBothWin
 }
 
 TEST_F(HundunCardWindows, TheCharacterPanelButtonsOpenTheirWindowsAndHideThisOne) {
+    neighboursAsStandIns();
     struct Case {
         const char* button;
         const char* opens;
@@ -285,6 +295,7 @@ TEST_F(HundunCardWindows, TheCharacterPanelButtonsOpenTheirWindowsAndHideThisOne
 }
 
 TEST_F(HundunCardWindows, TheTransformationButtonFollowsItsFeature) {
+    neighboursAsStandIns();
     heroLevel(60);
     ASSERT_FALSE(GameSysModel::instance().isSysEnabled(SystemIDS::siShenBian));
     auto win = openCardWindow();

@@ -70,7 +70,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        HundunCardWin::registerWindows();
         ui.registerWindow<TestHall>(GodEquipHall::kWindowName, "common/standInWin");
         model().fini();
         TipsModel::instance().fini();

@@ -67,9 +67,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        HunRenLingDunWin::registerIfAbsent();
-        HunRenLingDunAttrDanTips::registerIfAbsent();
-        HunRenLingDunSkillTips::registerIfAbsent();
         clearState();
     }
     void TearDown() override {

@@ -35,7 +35,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        InfiniteGlovesWin::registerIfAbsent();
         clear();
     }
     void TearDown() override {

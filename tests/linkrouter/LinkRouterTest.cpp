@@ -152,6 +152,9 @@ TEST_F(LinkTest, ARouteThatOpensNothingAnswersFalse) {
 }
 
 TEST_F(LinkTest, ActivityLinksOpenOnlyWhileTheirActivityRuns) {
+    // The lottery machine and the treasure pavilion open as themselves.
+    useShippedLayouts("res/ui/machine_lottery");
+    useShippedLayouts("res/ui/jubaoge");
     hero();
     sendLevel(200);
     struct Case {
@@ -251,6 +254,7 @@ TEST_F(LinkTest, TheMallOpensOnThePageAndItemAsked) {
 }
 
 TEST_F(LinkTest, CalleeRowsPassTheirModelsAnswerOn) {
+    useShippedLayouts("res/ui/guild");  // the sect treasure and weapon windows open as themselves
     hero();
     openBits({S::siMount, S::siGuildSys, S::isQiangHua});
     sendLevel(200);

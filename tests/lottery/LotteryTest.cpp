@@ -19,8 +19,6 @@ void LotteryTest::lotteryLayouts() {
 }
 
 void LotteryTest::lotteryWindows() {
-    LimitmachineWin::registerWindow();
-    LimitmachineAwardWin::registerWindow();
 }
 
 }  // namespace lotterytest

@@ -53,7 +53,6 @@ protected:
                                    "res/ui/recharge", "res/async_ui/guoqingActivity"}) {
             if (std::filesystem::exists(folder)) useShippedLayouts(folder);
         }
-        GuoQingActivityWin::registerWindow();
         // The flower pages' makers again (a test of the containers puts its own in).
         FlowerLayer::registerPage();
         FlowerRank::registerPage();

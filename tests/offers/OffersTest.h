@@ -68,8 +68,6 @@ protected:
     void windows() {
         auto& ui = UIManager::instance();
         ui.switchScene(scene.get());
-        JinJieBaseWin::registerWindow();
-        hunRenTeHui::registerWindow();
     }
     static void clearState() {
         ZiNvTeHuiModel::instance().fini();

@@ -51,7 +51,6 @@ protected:
         RechargeTest::TearDown();
     }
     static void more() {
-        juBaoGe::registerWindow();
     }
     void hud() {
         hudUp();

@@ -170,6 +170,7 @@ TEST_F(RoleWinTest, TheImmortalRankTextCoversTheTableEnds) {
 }
 
 TEST_F(RoleWinTest, TheGoButtonsOfSectAndCampAnswerWithoutOne) {
+    useShippedLayouts("res/ui/guild");  // the sect windows open as themselves
     openHero();
     auto w = open();
     ASSERT_NE(w, nullptr);
@@ -241,6 +242,7 @@ TEST_F(RoleWinTest, RefreshRequestsInOneFrameMakeOneRefreshAndDestroyCancelsIt) 
 }
 
 TEST_F(RoleWinTest, OpeningAsksForThePartnerDataAndRedDotsAndShowsTheirAnswers) {
+    useShippedLayouts("res/ui/guild");  // the sect windows open as themselves
     openHero();
     forget();
     auto w = open();

@@ -129,7 +129,6 @@ TEST_F(ArenaShots, TheArenaWindowShowsItsOpponentsRankAndCounters) {
     m.setTiaozhanCishu(7);
     m.set_recovetime(-1);
     m.setJingjichangData({entry(1, "云中鹤", 30), entry(2, "柳如烟", 25), entry(3, "萧长风", 28)});
-    JingjichangWin::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<JingjichangWin>(JingjichangWin::kWindowName);
     ASSERT_NE(win, nullptr);
     window.runFrames(3);
@@ -170,7 +169,6 @@ TEST_F(ArenaShots, TheDuelHudShowsTheOpponentAndTheFightTime) {
     o.maxHp = 8000;
     o.curHp = 6000;
     o.iconId = 1;
-    PkWin::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<PkWin>(PkWin::kWindowName);
     ASSERT_NE(win, nullptr);
     win->initView();

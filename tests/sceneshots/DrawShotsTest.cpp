@@ -29,8 +29,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(HunDunMiModel::kWindow)) HunDunMiBaoWin::registerWindow();
         HunDunMiModel::instance().reset();
     }
     void TearDown() override {

@@ -52,7 +52,6 @@ protected:
 
 TEST_F(GrowthShots, TheExperienceWheelWithAClaimDue) {
     jingyanlunmodel::instance().initJingyanlunProtocol();
-    JingyanlunWin::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     ASSERT_TRUE(world.gm("@growth wheel", 1, items));
     jingyanlunmodel::instance().enterBack = 0;
@@ -72,7 +71,6 @@ TEST_F(GrowthShots, TheExperienceWheelWithAClaimDue) {
 
 TEST_F(GrowthShots, TheSwordSheathAtItsFirstLevel) {
     JianqiaoModel::instance().init_protocol();
-    JianqiaoWin::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     fromTheWorld(67, 35, {}, [] { return JianqiaoModel::instance().state().currentModelId != 0; });
     auto win = UIManager::instance().showWindowAs<JianqiaoWin>(JianqiaoWin::kWindowName);
@@ -110,8 +108,6 @@ TEST_F(GrowthShots, TheStartlingGodArrayAtItsFirstStar) {
 
 TEST_F(GrowthShots, TheHolySpiritAndItsTraining) {
     HolySpiritModel::instance().init_protocol_cc();
-    HolySpiritWin::registerIfAbsent();
-    HolySpiritTrainWin::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     auto win = UIManager::instance().showWindowAs<HolySpiritWin>(HolySpiritWin::kWindowName);
     ASSERT_NE(win, nullptr);
@@ -143,8 +139,6 @@ TEST_F(GrowthShots, TheHolySpiritAndItsTraining) {
 
 TEST_F(GrowthShots, TheSpiritTreasuresAndTheFirstOnesLevelUp) {
     LingBaoModel::instance().init_protocol();
-    LingBaoWin::registerIfAbsent();
-    LingBaoLevelUpWin::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     auto win = UIManager::instance().showWindowAs<LingBaoWin>(LingBaoWin::kWindowName);
     ASSERT_NE(win, nullptr);

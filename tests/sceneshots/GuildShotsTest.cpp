@@ -34,9 +34,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         GuildModel::instance().fini();
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(GuildWin::kWindowName)) GuildWin::registerWindow();
-        if (!ui.isRegistered(GuildCreateWin::kWindowName)) GuildCreateWin::registerWindow();
         hero_ = EntityManager::instance().create_player_avatar(0x5000000000000001LL);
         hero_->setID(kHero);
         auto& guild = GuildModel::instance();

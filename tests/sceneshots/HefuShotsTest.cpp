@@ -41,7 +41,6 @@ protected:
         if (!window.isOpen()) return;
         WuShuangBaZhuModel::instance().initWuShuangBaZhuProtocol();
         LingdiZhengbaModel::instance().init_proto_cc();
-        if (!UIManager::instance().isRegistered(HeFuActivityModel::kWindowName)) HefuActivityWin::registerWindow();
         yunyingtimemodel::instance().reset();
         HeFuActivityModel::instance().reset();
         WuShuangBaZhuModel::instance().fini();

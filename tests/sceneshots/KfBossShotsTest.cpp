@@ -34,8 +34,6 @@ protected:
         GameModel::instance().setServerTime(kNow);
         kfBossFubenModel::instance().reset();
         kfBossFubenModel::instance().initProtocol();
-        kfBossHallWin::registerIfAbsent();
-        kfBossFubenSceneWin::registerIfAbsent();
     }
     void TearDown() override {
         if (window.isOpen()) {

@@ -28,8 +28,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(LimitmachineModel::kWindow)) LimitmachineWin::registerWindow();
         GodDevilTreasureModel::instance().reset();
         LimitmachineModel::instance().reset();
     }

@@ -38,7 +38,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        GuoQingActivityWin::registerWindow();
         yunyingtimemodel::instance().reset();
         GuoQingActivityModel::instance().reset();
         GuoQingZaDanModel::instance().fini();

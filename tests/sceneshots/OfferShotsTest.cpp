@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        hunRenTeHui::registerWindow();
         ZiNvTeHuiModel::instance().fini();
         huiRenTeHuiModel::instance().fini();
     }

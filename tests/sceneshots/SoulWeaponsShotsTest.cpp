@@ -45,7 +45,6 @@ protected:
 
 TEST_F(SoulWeaponsShots, TheSoulBladeBeforeActivation) {
     HunRenLingDunModel::instance().RegisterProtocolCallBack();
-    HunRenLingDunWin::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     fromTheWorld(17, 6, {}, [] { return HunRenLingDunModel::instance().GetBaseInfo(1).cur_grade.has_value(); });
     HunRenLingDunModel::instance().SetSelectTabIndex(1);
@@ -81,7 +80,6 @@ TEST_F(SoulWeaponsShots, TheHolyArtifactNotYetActivated) {
 
 TEST_F(SoulWeaponsShots, TheGloveNotEquipped) {
     InfiniteGlovesModel::instance().initInfiniteGlovesProtocol();
-    InfiniteGlovesWin::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     auto win = UIManager::instance().showWindowAs<InfiniteGlovesWin>(InfiniteGlovesWin::kWindowName);
     ASSERT_NE(win, nullptr);

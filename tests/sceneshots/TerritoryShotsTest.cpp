@@ -33,8 +33,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        lingdiwindows::registerAll();
-        kfBossHallWin::registerIfAbsent();
         LingdiModel::instance().reset();
         DifferentFruitModel::instance().reset();
     }

@@ -40,7 +40,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         ChenghaoModel::instance().fini();
-        HeadTitleWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(ChenghaoWin::kWindowName);

@@ -158,6 +158,7 @@ TEST_F(Menu, TheTreasureEntryOpensOnlyOnState1) {
 }
 
 TEST_F(Menu, TheSectEntryFollowsMembershipCampAndJob) {
+    useShippedLayouts("res/ui/guild");  // the camp choice opens as itself
     auto h = hero(50, bit(SystemIDS::siGuildSys));
     auto& guild = GuildModel::instance();
     struct Case {
@@ -252,6 +253,8 @@ TEST_F(Menu, TheExperienceWheelIsRecordedWhenItsDataArrives) {
 // A wheel not built yet answers the tap at once: no data request that
 // might stay unanswered, the menu stays up.
 TEST_F(Menu, AnExperienceWheelNotBuiltYetIsClosedAtOnce) {
+    // The wheel's name held by the empty window, as before the wheel is built.
+    UIManager::instance().registerWindow<StandInWin>("jingyanlunWin", StandInWin::kLayoutPath);
     hero(60, bit(SystemIDS::siXianlun));
     openMenu();
     tapEntry("expBtn");

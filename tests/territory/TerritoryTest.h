@@ -45,8 +45,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        lingdiwindows::registerAll();
-        kfBossHallWin::registerIfAbsent();
         resetModels();
         GuildModel::instance().setState(kOwnSect);
         CenterNotice::clearAll();

@@ -57,7 +57,6 @@ class FeatureSceneSteps final : public SceneSteps {
 public:
     // The windows a scene entry opens, registered before the first entry.
     void registerEntryWindows() override {
-        JinjieFubenWin::registerIfAbsent();
     }
     void showLoadingWindow() override { UIManager::instance().showWindow(LoadingWin::kWindowName); }
     // The feature windows close; the HUD stays, for a dungeon's skill panel and its exit.

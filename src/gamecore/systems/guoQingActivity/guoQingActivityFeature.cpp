@@ -41,6 +41,10 @@ const feature::Descriptor& guoQingActivity() {
                  [] { GuoQingHappyRechargeModel::instance().InitProtocol(); }},
                 {165, "WorldCupModel", "init_protocol_cc", [] { WorldCupModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<GuoQingActivityWin>(GuoQingActivityModel::kWindowName, GuoQingActivityWin::kLayout),
+            },
         .resets =
             {
                 {70, "GuoQingActivityModel", "fini", &GuoQingActivityModel::exists,
@@ -56,10 +60,7 @@ const feature::Descriptor& guoQingActivity() {
                 {78, "GuoQingRapidAwardModel", "fini", &GuoQingRapidAwardModel::exists,
                  [] { GuoQingRapidAwardModel::instance().fini(); }},
             },
-        .legacyWindows =
-            {
-                [] { GuoQingActivityWin::registerWindow(); },
-            },
+        .startUp = {[] { GuoQingActivityWin::addPages(); }},
     };
     return descriptor;
 }

@@ -17,9 +17,9 @@ const feature::Descriptor& headtitle() {
             {
                 {32, "HeadTitleModel", "initTitleProtocol", [] { HeadTitleModel::instance().initTitleProtocol(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { HeadTitleWin::registerWindow(); },
+                feature::window<HeadTitleWin>(HeadTitleWin::kWindowName, HeadTitleWin::kLayout, WINDOW_TYPE::NORMAL),
             },
     };
     return descriptor;

@@ -26,16 +26,16 @@ const feature::Descriptor& hefuAcivity() {
                 {102, "ChaoZhiHuanGouModel", "init_protocol_cc",
                  [] { ChaoZhiHuanGouModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<HefuActivityWin>(HeFuActivityModel::kWindowName, HefuActivityWin::kLayout),
+            },
         .resets =
             {
                 {66, "HeFuActivityModel", "fini", &HeFuActivityModel::exists,
                  [] { HeFuActivityModel::instance().fini(); }},
                 {67, "WuShuangBaZhuModel", "fini", &WuShuangBaZhuModel::exists,
                  [] { WuShuangBaZhuModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { HefuActivityWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -18,14 +18,15 @@ const feature::Descriptor& holy_spirit() {
             {
                 {183, "HolySpiritModel", "init_protocol_cc", [] { HolySpiritModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<HolySpiritWin>(HolySpiritWin::kWindowName, HolySpiritWin::kLayoutPath),
+                feature::window<HolySpiritTrainWin>(HolySpiritTrainWin::kWindowName, HolySpiritTrainWin::kLayoutPath),
+            },
         .resets =
             {
                 {128, "HolySpiritModel", "fini", &HolySpiritModel::exists, [] { HolySpiritModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { HolySpiritWin::registerIfAbsent(); },
-            [] { HolySpiritTrainWin::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -19,15 +19,18 @@ const feature::Descriptor& hunduncard() {
             {
                 {186, "HundunCardModel", "init_protocol", [] { HundunCardModel::instance().init_protocol(); }},
             },
+        .windows =
+            {
+                feature::window<HundunCardWin>(HundunCardWin::kWindowName, HundunCardWin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<HundunCardUpstepWin>(HundunCardUpstepWin::kWindowName, HundunCardUpstepWin::kLayout,
+                                                     WINDOW_TYPE::DIALOG),
+                feature::window<SelectHundunCardWin>(SelectHundunCardWin::kWindowName, SelectHundunCardWin::kLayout,
+                                                     WINDOW_TYPE::DIALOG),
+            },
         .resets =
             {
                 {130, "HundunCardModel", "fini", &HundunCardModel::exists, [] { HundunCardModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { HundunCardWin::registerWindows(); },
-            [] { HundunCardUpstepWin::registerWindow(); },
-            [] { SelectHundunCardWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

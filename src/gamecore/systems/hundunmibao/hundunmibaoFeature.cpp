@@ -18,13 +18,14 @@ const feature::Descriptor& hundunmibao() {
             {
                 {33, "HunDunMiBaoCtrl", "BindProtocol", [] { HunDunMiBaoCtrl::instance().BindProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<HunDunMiBaoWin>(HunDunMiModel::kWindow, HunDunMiBaoWin::kLayout, WINDOW_TYPE::NORMAL,
+                                                GUIWindow::kFlagWithTimeline),
+            },
         .resets =
             {
                 {57, "HunDunMiModel", "fini", &HunDunMiModel::exists, [] { HunDunMiModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { HunDunMiBaoWin::registerWindow(); },
             },
     };
     return descriptor;

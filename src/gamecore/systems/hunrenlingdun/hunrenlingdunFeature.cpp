@@ -19,11 +19,16 @@ const feature::Descriptor& hunrenlingdun() {
                 {34, "HunRenLingDunModel", "RegisterProtocolCallBack",
                  [] { HunRenLingDunModel::instance().RegisterProtocolCallBack(); }},
             },
-        .legacyWindows = {
-            [] { HunRenLingDunWin::registerIfAbsent(); },
-            [] { HunRenLingDunAttrDanTips::registerIfAbsent(); },
-            [] { HunRenLingDunSkillTips::registerIfAbsent(); },
-        },
+        .windows =
+            {
+                feature::window<HunRenLingDunWin>(HunRenLingDunWin::kWindowName, HunRenLingDunWin::kLayoutPath),
+                feature::window<HunRenLingDunAttrDanTips>(HunRenLingDunAttrDanTips::kWindowName,
+                                                          HunRenLingDunAttrDanTips::kLayoutPath),
+                feature::window<HunRenLingDunSkillTips>(HunRenLingDunSkillTips::kWindowName,
+                                                        HunRenLingDunSkillTips::kLayoutPath),
+                feature::standIn(HunRenLingDunWin::kOfferWindow),
+            },
+        .startUp = {[] { HunRenLingDunAttrDanTips::listenPurchases(); }},
     };
     return descriptor;
 }

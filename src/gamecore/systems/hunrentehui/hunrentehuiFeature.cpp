@@ -18,14 +18,14 @@ const feature::Descriptor& hunrentehui() {
                 {122, "huiRenTeHuiModel", "initZhiZunBaoXiangProtocol",
                  [] { huiRenTeHuiModel::instance().initZhiZunBaoXiangProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<hunRenTeHui>(huiRenTeHuiModel::kWindow, hunRenTeHui::kLayout),
+            },
         .resets =
             {
                 {86, "huiRenTeHuiModel", "fini", &huiRenTeHuiModel::exists,
                  [] { huiRenTeHuiModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { hunRenTeHui::registerWindow(); },
             },
     };
     return descriptor;

@@ -18,14 +18,14 @@ const feature::Descriptor& infiniteGloves() {
                 {187, "InfiniteGlovesModel", "initInfiniteGlovesProtocol",
                  [] { InfiniteGlovesModel::instance().initInfiniteGlovesProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<InfiniteGlovesWin>(InfiniteGlovesWin::kWindowName, InfiniteGlovesWin::kLayout),
+            },
         .resets =
             {
                 {131, "InfiniteGlovesModel", "fini", &InfiniteGlovesModel::exists,
                  [] { InfiniteGlovesModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { InfiniteGlovesWin::registerIfAbsent(); },
             },
     };
     return descriptor;

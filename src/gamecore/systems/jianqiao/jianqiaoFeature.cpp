@@ -17,13 +17,13 @@ const feature::Descriptor& jianqiao() {
             {
                 {175, "JianqiaoModel", "init_protocol", [] { JianqiaoModel::instance().init_protocol(); }},
             },
+        .windows =
+            {
+                feature::window<JianqiaoWin>(JianqiaoWin::kWindowName, JianqiaoWin::kLayoutPath),
+            },
         .resets =
             {
                 {118, "JianqiaoModel", "fini", &JianqiaoModel::exists, [] { JianqiaoModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { JianqiaoWin::registerIfAbsent(); },
             },
     };
     return descriptor;

@@ -24,16 +24,17 @@ const feature::Descriptor& jingjichang() {
                  [] { JingjichangModel::instance().initjingjichangProtocol(); }},
                 {36, "pkModel", "initPkProtocol", [] { pkModel::instance().initPkProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<CountDownWin>(CountDownWin::kWindowName, CountDownWin::kLayoutPath, WINDOW_TYPE::NONE),
+                feature::window<PkWin>(PkWin::kWindowName, PkWin::kLayoutPath, WINDOW_TYPE::NONE),
+                feature::window<JingjichangWin>(JingjichangWin::kWindowName, JingjichangWin::kLayoutPath),
+                feature::window<Jingjichangresult>(Jingjichangresult::kWindowName, Jingjichangresult::kLayoutPath),
+            },
         .resets =
             {
                 {11, "pkModel", "fini", &pkModel::exists, [] { pkModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { CountDownWin::registerIfAbsent(); },
-            [] { PkWin::registerIfAbsent(); },
-            [] { JingjichangWin::registerIfAbsent(); },
-            [] { Jingjichangresult::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

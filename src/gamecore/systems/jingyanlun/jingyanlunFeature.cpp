@@ -18,13 +18,13 @@ const feature::Descriptor& jingyanlun() {
                 {38, "jingyanlunmodel", "initJingyanlunProtocol",
                  [] { jingyanlunmodel::instance().initJingyanlunProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<JingyanlunWin>(JingyanlunWin::kWindowName, JingyanlunWin::kLayoutPath),
+            },
         .resets =
             {
                 {19, "jingyanlunmodel", "fini", &jingyanlunmodel::exists, [] { jingyanlunmodel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { JingyanlunWin::registerIfAbsent(); },
             },
     };
     return descriptor;

@@ -18,9 +18,9 @@ const feature::Descriptor& jingyanyu() {
                 {39, "jingyanyuModel", "init_jingyanyuJadeModel",
                  [] { jingyanyuModel::instance().init_jingyanyuJadeModel(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { jingyan_Jade::registerIfAbsent(); },
+                feature::window<jingyan_Jade>(jingyan_Jade::kWindowName, jingyan_Jade::kLayoutPath),
             },
     };
     return descriptor;

@@ -18,16 +18,17 @@ const feature::Descriptor& jinjiefuben() {
                 {40, "JinjieFubenModel", "initJinjieFubenProtocol",
                  [] { JinjieFubenModel::instance().initJinjieFubenProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<JinjieFubenWin>(JinjieFubenWin::kWindowName, JinjieFubenWin::kLayoutPath),
+                feature::window<JinjieResetWin>(JinjieResetWin::kWindowName, JinjieResetWin::kLayoutPath),
+                feature::window<JinjieRewardWin>(JinjieRewardWin::kWindowName, JinjieRewardWin::kLayoutPath),
+            },
         .resets =
             {
                 {49, "JinjieFubenModel", "fini", &JinjieFubenModel::exists,
                  [] { JinjieFubenModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { JinjieFubenWin::registerIfAbsent(); },
-            [] { JinjieResetWin::registerIfAbsent(); },
-            [] { JinjieRewardWin::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -17,14 +17,14 @@ const feature::Descriptor& jinjietehui() {
             {
                 {157, "JinJieTeHuiModel", "init_protocol_cc", [] { JinJieTeHuiModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<JinJieBaseWin>(JinJieTeHuiModel::kWindow, JinJieBaseWin::kLayout),
+            },
         .resets =
             {
                 {106, "JinJieTeHuiModel", "fini", &JinJieTeHuiModel::exists,
                  [] { JinJieTeHuiModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { JinJieBaseWin::registerWindow(); },
             },
     };
     return descriptor;

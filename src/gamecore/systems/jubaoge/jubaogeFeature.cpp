@@ -17,13 +17,13 @@ const feature::Descriptor& jubaoge() {
             {
                 {123, "juBaoGeModel", "initJuBaoGeProtocol", [] { juBaoGeModel::instance().initJuBaoGeProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<juBaoGe>(juBaoGeModel::kWindowName, juBaoGe::kLayout),
+            },
         .resets =
             {
                 {87, "juBaoGeModel", "fini", &juBaoGeModel::exists, [] { juBaoGeModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { juBaoGe::registerWindow(); },
             },
     };
     return descriptor;

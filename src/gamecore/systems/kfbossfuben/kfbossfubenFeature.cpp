@@ -19,12 +19,15 @@ const feature::Descriptor& kfbossfuben() {
             {
                 {160, "kfBossFubenModel", "initProtocol", [] { kfBossFubenModel::instance().initProtocol(); }},
             },
-        .legacyWindows = {
-            [] { kfBossHallWin::registerIfAbsent(); },
-            [] { kfBossFubenSceneWin::registerIfAbsent(); },
-            [] { kfBossFubenRankWin::registerIfAbsent(); },
-            [] { kfBossFubenSceneRankWin::registerIfAbsent(); },
-        },
+        .windows =
+            {
+                feature::window<kfBossHallWin>(kfBossHallWin::kWindowName, kfBossHallWin::kLayout),
+                feature::window<kfBossFubenSceneWin>(kfBossFubenSceneWin::kWindowName, kfBossFubenSceneWin::kLayout,
+                                                     WINDOW_TYPE::NONE),
+                feature::window<kfBossFubenRankWin>(kfBossFubenRankWin::kWindowName, kfBossFubenRankWin::kLayout),
+                feature::window<kfBossFubenSceneRankWin>(kfBossFubenSceneRankWin::kWindowName,
+                                                         kfBossFubenSceneRankWin::kLayout),
+            },
     };
     return descriptor;
 }

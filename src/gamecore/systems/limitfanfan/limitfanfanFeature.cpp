@@ -17,15 +17,17 @@ const feature::Descriptor& limitfanfan() {
             {
                 {41, "LimitFanFanModel", "init_protocol_cc", [] { LimitFanFanModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<LimitFanFanWin>(LimitFanFanModel::kWindow, LimitFanFanWin::kLayout),
+                feature::window<FanFanAwardWin>(LimitFanFanModel::kAwardWindow, FanFanAwardWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
+            },
         .resets =
             {
                 {59, "LimitFanFanModel", "fini", &LimitFanFanModel::exists,
                  [] { LimitFanFanModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { LimitFanFanWin::registerWindow(); },
-            [] { FanFanAwardWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

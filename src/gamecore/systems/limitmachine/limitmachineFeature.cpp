@@ -18,15 +18,16 @@ const feature::Descriptor& limitmachine() {
                 {126, "LimitmachineModel", "init_protocol_cc",
                  [] { LimitmachineModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<LimitmachineWin>(LimitmachineModel::kWindow, LimitmachineWin::kLayout),
+                feature::window<LimitmachineAwardWin>(LimitmachineModel::kAwardWindow, LimitmachineAwardWin::kLayout),
+            },
         .resets =
             {
                 {93, "LimitmachineModel", "fini", &LimitmachineModel::exists,
                  [] { LimitmachineModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { LimitmachineWin::registerWindow(); },
-            [] { LimitmachineAwardWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

@@ -18,14 +18,15 @@ const feature::Descriptor& lingbao() {
             {
                 {178, "LingBaoModel", "init_protocol", [] { LingBaoModel::instance().init_protocol(); }},
             },
+        .windows =
+            {
+                feature::window<LingBaoWin>(LingBaoWin::kWindowName, LingBaoWin::kLayoutPath),
+                feature::window<LingBaoLevelUpWin>(LingBaoLevelUpWin::kWindowName, LingBaoLevelUpWin::kLayoutPath),
+            },
         .resets =
             {
                 {122, "LingBaoModel", "fini", &LingBaoModel::exists, [] { LingBaoModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { LingBaoWin::registerIfAbsent(); },
-            [] { LingBaoLevelUpWin::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -2,7 +2,11 @@
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/lingdi/model/DifferentFruitModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
-#include "gamecore/systems/lingdi/view/LingdiWindows.h"
+#include "gamecore/systems/lingdi/view/DifferentFruitWin.h"
+#include "gamecore/systems/lingdi/view/LingdiRankWin.h"
+#include "gamecore/systems/lingdi/view/LingdiWarWins.h"
+#include "gamecore/systems/lingdi/view/LingdiWin.h"
+#include "gamecore/systems/lingdi/view/LueduoWin.h"
 
 namespace features {
 
@@ -21,15 +25,25 @@ const feature::Descriptor& lingdi() {
                 {43, "LingdiModel", "initLingdiModelProtocol",
                  [] { LingdiModel::instance().initLingdiModelProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<LingdiWin>(LingdiModel::kWinName, LingdiWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<LueduoWin>(LingdiModel::kLueduoName, LueduoWin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<LingdiDataWin>(LingdiModel::kDataWindowName, LingdiDataWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<LingdiWarInfo>(LingdiModel::kWarInfoName, LingdiWarInfo::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<LingdiGuildList>(LingdiModel::kGuildListName, LingdiGuildList::kLayout,
+                                                 WINDOW_TYPE::NORMAL),
+                feature::window<LingdiRank>(LingdiModel::kFruitDetailName, LingdiRank::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<DifferentFruitWin>(DifferentFruitModel::kFruitWinName, DifferentFruitWin::kLayout,
+                                                   WINDOW_TYPE::NORMAL),
+                feature::window<LingdiRankWin>(DifferentFruitModel::kRankWinName, LingdiRankWin::kLayout,
+                                               WINDOW_TYPE::NORMAL),
+            },
         .resets =
             {
                 {58, "DifferentFruitModel", "fini", &DifferentFruitModel::exists,
                  [] { DifferentFruitModel::instance().fini(); }},
                 {60, "LingdiModel", "fini", &LingdiModel::exists, [] { LingdiModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { lingdiwindows::registerAll(); },
             },
     };
     return descriptor;

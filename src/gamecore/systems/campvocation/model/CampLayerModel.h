@@ -14,7 +14,7 @@ class CampLayerModel : public ModelSingleton<CampLayerModel> {
 public:
     static constexpr const char* kHallWin = "kfBossHallWin";
 
-    // Registers the camp rank and top-player handlers, and the boss hall that hosts the two camp pages.
+    // Registers the camp rank and top-player handlers.
     void init_protocol_cc();
 
     // The hero's post number (from 0) and camp; (0, 0) without a hero.

@@ -22,7 +22,6 @@
 void CampLayerModel::init_protocol_cc() {
     RankLayerCC::instance().registerProtocol();
     ShenMoLuCC::instance().registerProtocol();
-    kfBossHallWin::registerIfAbsent();
 }
 
 std::pair<int, int> CampLayerModel::getCurPost() const {

@@ -52,7 +52,6 @@ bool crossServerJJCmodel::enterWin() {
 }
 
 void crossServerJJCmodel::Countdown() {
-    PkWin::registerIfAbsent();
     if (!PkWin::find()) UIManager::instance().showWindow(PkWin::kWindowName);
 }
 

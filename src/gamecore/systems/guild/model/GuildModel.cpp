@@ -17,7 +17,6 @@
 #include "gamecore/systems/guild/control/GuildCC.h"
 #include "gamecore/systems/guild/model/GuildConfig.h"
 #include "gamecore/systems/guild/model/GuildViews.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -80,7 +79,7 @@ void GuildModel::openBtnPanelByJob(const MemberStruct& data, engine::Vec2 point)
     if (hero && data.memberId == hero->getID()) return;
     const int job = getMyJobPos();
     const int type = checkIsZongzhu(job) ? 3 : checkIsFuZongzhu(job) ? 2 : 1;
-    StandInWin::show(kMemberPanel);
+    UIManager::instance().showWindow(kMemberPanel);
     if (auto* panel = viewOf(kMemberPanel)) panel->setDataByType(type, data, point);
 }
 
@@ -231,7 +230,7 @@ void GuildModel::openGuildZhenbao() {
         CenterNotice::addNotice("仙宗系统未开启");
         return;
     }
-    StandInWin::show("guildZhenbaoWin");
+    UIManager::instance().showWindow("guildZhenbaoWin");
 }
 
 void GuildModel::openGuildWeapon() {
@@ -239,7 +238,7 @@ void GuildModel::openGuildWeapon() {
         CenterNotice::addNotice("请先加入仙宗");
         return;
     }
-    StandInWin::show("guildWeaponWin");
+    UIManager::instance().showWindow("guildWeaponWin");
 }
 
 bool GuildModel::isInGuildScene() const {

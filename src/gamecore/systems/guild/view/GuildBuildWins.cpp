@@ -92,10 +92,6 @@ GuildBuildingWin::GuildBuildingWin(engine::NodePtr root, WINDOW_TYPE type, engin
 
 GuildBuildingWin::~GuildBuildingWin() = default;
 
-void GuildBuildingWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildBuildingWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void GuildBuildingWin::updateGuildMoney() {
     guildkit::setText(view.get(), "moneyTxt", std::to_string(model().getGuildMoney()));
     refreshDots();
@@ -187,10 +183,6 @@ GuildAssistWin::GuildAssistWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     bindClose(*this, kWindowName);
 }
 
-void GuildAssistWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildAssistWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void GuildAssistWin::setPlayerMessage(std::int32_t memberId, const std::string& name) {
     memberId_ = memberId;
     guildkit::setText(view.get(), "nameTxt", name);
@@ -263,10 +255,6 @@ GuildWeaponWin::GuildWeaponWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
             initStageList();
         }
     });
-}
-
-void GuildWeaponWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildWeaponWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 bool GuildWeaponWin::isOpen(int position, int heroLevel) {
@@ -406,10 +394,6 @@ GuildZhenbaoWin::GuildZhenbaoWin(engine::NodePtr root, WINDOW_TYPE type, engine:
 }
 
 GuildZhenbaoWin::~GuildZhenbaoWin() = default;
-
-void GuildZhenbaoWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildZhenbaoWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
 
 int GuildZhenbaoWin::count() const {
     auto field = requiredWidget<engine::Text>("inputNum");
@@ -634,10 +618,6 @@ GuildNickNameEditWin::GuildNickNameEditWin(engine::NodePtr root, WINDOW_TYPE typ
 }
 
 GuildNickNameEditWin::~GuildNickNameEditWin() = default;
-
-void GuildNickNameEditWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildNickNameEditWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
 
 void GuildNickNameEditWin::changeMode(int index) {
     if (index == tab_) return;

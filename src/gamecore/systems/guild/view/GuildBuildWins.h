@@ -35,7 +35,6 @@ public:
     GuildBuildingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
     ~GuildBuildingWin() override;
-    static void registerWindow();
     void updateGuildMoney() override;
     void updateBuildingInfo(std::int64_t contribution, double leftTime, int boxesLeft) override;
     void updateLevel(int building, int level) override;
@@ -63,7 +62,6 @@ public:
     static constexpr const char* kRow = "csd/guild/AssisiModel";
     GuildAssistWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
     void setPlayerMessage(std::int32_t memberId, const std::string& name);
     void setData(const std::vector<int>& taskIds, int helpCount) override;
 
@@ -78,7 +76,6 @@ public:
     static constexpr const char* kLayout = "guild/guildWeaponWin";
     GuildWeaponWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
     void updateItemIcon(std::int32_t itemId) override;
     void updateMoney() override;
     void initStageList();
@@ -109,7 +106,6 @@ public:
     GuildZhenbaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
     ~GuildZhenbaoWin() override;
-    static void registerWindow();
     void updateShopList(const std::vector<ShopItemStruct>& list) override;
     void updateStoreItem(std::int32_t num, std::int32_t itemId) override;
     void updateMoney() override;
@@ -145,7 +141,6 @@ public:
     GuildNickNameEditWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                          std::any param);
     ~GuildNickNameEditWin() override;
-    static void registerWindow();
     void updateManagerList(int result, int operate) override;
     void changeMode(int index);
     void changeSubMode(int index);

@@ -76,10 +76,6 @@ GuildListWin::GuildListWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     GuildCC::instance().reqGuildList(1, kRowsPerPage);
 }
 
-void GuildListWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildListWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 const char* GuildListWin::campText(int camp) {
     return camp == 0 ? "无" : camp == 1 ? "神" : "魔";
 }
@@ -187,10 +183,6 @@ GuildCreateWin::GuildCreateWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     }
     requiredWidget<engine::Widget>("okBtn")->addClickEventListenerEx([this](engine::Widget*) { confirm(); });
     chooseOption(1);
-}
-
-void GuildCreateWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildCreateWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 void GuildCreateWin::chooseOption(int option) {

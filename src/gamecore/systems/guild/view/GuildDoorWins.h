@@ -31,7 +31,6 @@ public:
 
     GuildListWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerWindow();
 
     void updateGuildPage(const std::vector<GuildListStruct>& rows, int page, int pageCount) override;
     void updateListState(int result) override;
@@ -61,7 +60,6 @@ public:
 
     GuildCreateWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 
     void chooseOption(int option);
     void chooseCamp(int camp);

@@ -73,10 +73,6 @@ GuildMemberBtnPanel::GuildMemberBtnPanel(engine::NodePtr root, WINDOW_TYPE type,
     bindClose(*this, "closeBtn", kWindowName);
 }
 
-void GuildMemberBtnPanel::registerWindow() {
-    UIManager::instance().registerWindow<GuildMemberBtnPanel>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void GuildMemberBtnPanel::openByType(int job, const MemberStruct& data, engine::Vec2 point) {
     const int type = GuildModel::checkIsZongzhu(job) ? 3 : GuildModel::checkIsFuZongzhu(job) ? 2 : 1;
     auto win = UIManager::instance().showWindowAs<GuildMemberBtnPanel>(kWindowName);
@@ -221,10 +217,6 @@ GuildSettingWin::GuildSettingWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     requiredWidget<engine::Widget>("okBtn")->addClickEventListenerEx([this](engine::Widget*) { confirm(); });
 }
 
-void GuildSettingWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildSettingWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void GuildSettingWin::confirm() {
     const auto types = GuildModel::getSettingTypeId();
     for (int i = 1; i <= 3; ++i) {
@@ -257,10 +249,6 @@ GuildSwitchCampWin::GuildSwitchCampWin(engine::NodePtr root, WINDOW_TYPE type, e
     ok->setVisible(allowed);
     notice->setVisible(!allowed);
     ok->addClickEventListenerEx([this](engine::Widget*) { confirm(); });
-}
-
-void GuildSwitchCampWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildSwitchCampWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 bool GuildSwitchCampWin::inSwitchTime(double serverTime) {
@@ -314,10 +302,6 @@ NoticeEditWin::NoticeEditWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     requiredWidget<engine::Widget>("minusBtn")->addClickEventListenerEx([this](engine::Widget*) { minusStep(); });
     requiredWidget<engine::Widget>("okBtn")->addClickEventListenerEx([this](engine::Widget*) { confirm(); });
     if (const int* mode = std::any_cast<int>(&this->param)) setDataByType(*mode);
-}
-
-void NoticeEditWin::registerWindow() {
-    UIManager::instance().registerWindow<NoticeEditWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 void NoticeEditWin::openByType(int mode) {
@@ -493,30 +477,6 @@ GuildApplyWin::GuildApplyWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     updateApplyList();
 }
 
-void GuildApplyWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildApplyWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void GuildApplyWin::updateApplyList() {
     table_->reloadData(model().getApplyListData().size());
 }
-
-namespace guildwins {
-
-void registerWindows() {
-    GuildWin::registerWindow();
-    GuildListWin::registerWindow();
-    GuildCreateWin::registerWindow();
-    GuildMemberBtnPanel::registerWindow();
-    GuildSettingWin::registerWindow();
-    GuildSwitchCampWin::registerWindow();
-    NoticeEditWin::registerWindow();
-    GuildApplyWin::registerWindow();
-    GuildBuildingWin::registerWindow();
-    GuildAssistWin::registerWindow();
-    GuildWeaponWin::registerWindow();
-    GuildZhenbaoWin::registerWindow();
-    GuildNickNameEditWin::registerWindow();
-}
-
-}  // namespace guildwins

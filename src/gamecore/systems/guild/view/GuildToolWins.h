@@ -29,7 +29,6 @@ public:
     static constexpr const char* kLayout = "guild/guildMemberBtnPanel";
     GuildMemberBtnPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
-    static void registerWindow();
     static void openByType(int job, const MemberStruct& data, engine::Vec2 point);
     void setDataByType(int type, const MemberStruct& data, engine::Vec2 point) override;
     void resetBtnInfo(const MemberStruct& data);
@@ -49,7 +48,6 @@ public:
     static constexpr const char* kLayout = "guild/guildSettingWin";
     GuildSettingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
     void confirm();
     bool ticked(int i) const { return ticks_[static_cast<std::size_t>(i - 1)]; }
 
@@ -63,7 +61,6 @@ public:
     static constexpr const char* kLayout = "guild/guildSwitchCampWin";
     GuildSwitchCampWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerWindow();
     // Whether a switch may be made at that server time (seconds), by the
     // camp table: weekday 0 Sunday, both ends of the time window included.
     static bool inSwitchTime(double serverTime);
@@ -80,7 +77,6 @@ public:
     static constexpr const char* kLayout = "guild/noticeEditWin";
     NoticeEditWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     static void openByType(int mode);
     void setDataByType(int mode);
     void showIsExpend(std::int64_t cost);
@@ -103,15 +99,9 @@ public:
     static constexpr const char* kRow = "csd/guild/MemberApplyModel";
     GuildApplyWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     void updateApplyList() override;
     const std::shared_ptr<engine::TableView>& table() const { return table_; }
 
 private:
     std::shared_ptr<engine::TableView> table_;
 };
-
-namespace guildwins {
-// Registers every sect window class under its name.
-void registerWindows();
-}  // namespace guildwins

@@ -3,7 +3,6 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/GUIWindow.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/ImageView.h"
@@ -70,10 +69,6 @@ void bindClose(GUIWindow& win, const char* button, const char* window) {
     auto fn = [window](engine::Widget*) { UIManager::instance().hide_window(window); };
     close->addClickEventListenerEx(fn);
     engineUIHelper::addAreaToWidget(close->getParent(), close.get(), fn, 1);
-}
-
-void showWindow(std::string_view name) {
-    StandInWin::show(name);
 }
 
 void openNoticeEdit(int mode) {

@@ -1,7 +1,5 @@
 // The small helpers the sect windows share: widgets by name below a node,
-// texts, icons and red dots, a row from its layout file (its node "model"),
-// and opening a sect window by name (a window whose class is not registered
-// yet opens empty).
+// texts, icons and red dots, and a row from its layout file (its node "model").
 // Game thread only.
 #pragma once
 
@@ -47,8 +45,6 @@ std::shared_ptr<GUIRichText> richTextIn(engine::Widget& area, const std::string&
 // The window's button of that name, and an enlarged touch area over it,
 // hide the window.
 void bindClose(GUIWindow& win, const char* button, const char* window);
-// Shows a window by name, an empty one while its class is not registered.
-void showWindow(std::string_view name);
 // The text editor in a mode (1 notice, 2 declaration, 3 name, 4 donation, 5 sect mail).
 void openNoticeEdit(int mode);
 // The assist window for a member.

@@ -24,7 +24,9 @@
 #include "gamecore/systems/guild/control/GuildCC.h"
 #include "gamecore/systems/guild/model/GuildConfig.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/guild/view/GuildToolWins.h"
 #include "gamecore/systems/guild/view/GuildViewKit.h"
+#include "gamecore/systems/lingdi/model/LingdiModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -148,10 +150,6 @@ GuildWin::GuildWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
 
 GuildWin::~GuildWin() = default;
 
-void GuildWin::registerWindow() {
-    UIManager::instance().registerWindow<GuildWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void GuildWin::openTab(int index) {
     if (index == 5 && model().checkLingdiOpen()) return;
     changeMode(index);
@@ -172,7 +170,7 @@ void GuildWin::changeMode(int index) {
     if (index == 3) initBuildingPanel();
     if (index == 4) XianZongModel::instance().openTreasureTab();
     if (index == 5) {
-        guildkit::showWindow("lingdiWin");
+        UIManager::instance().showWindow(LingdiModel::kWinName);
         requiredWidget<engine::Widget>("lingdiBg")->setVisible(true);
     }
     for (int i = 1; i <= 5; ++i) {
@@ -417,7 +415,7 @@ void GuildWin::switchCamp() {
     GuildCC::instance().reqHadSwitchGuildCampTimes();
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero || hero->getGuildCamp() == 0) {
-        guildkit::showWindow("guildSwitchCampWin");
+        UIManager::instance().showWindow(GuildSwitchCampWin::kWindowName);
         return;
     }
     const int need = GuildConfig::getCampConf().ChangeLevel;
@@ -425,5 +423,5 @@ void GuildWin::switchCamp() {
         CenterNotice::addNotice(fmt::format("帮派等级达到{}功能开启", need));
         return;
     }
-    guildkit::showWindow("guildSwitchCampWin");
+    UIManager::instance().showWindow(GuildSwitchCampWin::kWindowName);
 }

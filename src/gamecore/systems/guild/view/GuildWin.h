@@ -38,7 +38,6 @@ public:
     GuildWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
              std::any param);
     ~GuildWin() override;
-    static void registerWindow();
 
     void openTab(int index) override;
     void openJBTab() { openTab(4); }

@@ -19,8 +19,7 @@ static void addPage(const char* name) {
     EventPageRegistry::add(name, [](const EventPageArgs& args) { return std::make_unique<Page>(args); });
 }
 
-void GuoQingActivityWin::registerWindow() {
-    UIManager::instance().registerWindow<GuoQingActivityWin>(GuoQingActivityModel::kWindowName, kLayout);
+void GuoQingActivityWin::addPages() {
     addPage<GuoQingHappyRechargeLayer>("GuoQingHappyRechargeLayer");
     addPage<GuoQingRechargeLayer>("GuoQingRechargeLayer");
     addPage<GuoQingRapidAwardLayer>("GuoQingRapidAwardLayer");

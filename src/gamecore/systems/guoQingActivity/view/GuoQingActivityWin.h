@@ -1,5 +1,5 @@
-// The national-day container's window "GuoQingActivityWin" and the
-// registration of the national-day pages.
+// The national-day container's window "GuoQingActivityWin" and the makers
+// of the national-day pages.
 // Game thread only.
 #pragma once
 
@@ -15,8 +15,8 @@ public:
 
     GuoQingActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    // The window, the balloon window and the national-day pages.
-    static void registerWindow();
+    // The national-day pages' makers, by the class names the container's table gives (at start-up).
+    static void addPages();
 
     // The consecutive recharge's tier list reaches its page only while row 2 is shown.
     void updateSevenRechargeAward(const std::vector<RechargeTier>& award);

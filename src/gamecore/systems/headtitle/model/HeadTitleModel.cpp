@@ -41,7 +41,6 @@ void HeadTitleModel::listenPurchases() {
 HeadTitleModel::~HeadTitleModel() = default;
 
 void HeadTitleModel::initTitleProtocol() {
-    HeadTitleWin::registerWindow();
     PacketDispatcher::register_protocol_callback(kSys, kUpgrade, [](const ProtocolArgs& a) {
         HeadTitleModel::instance().onUpgradeAnswer(a.asInt64(0), a.asInt(1));
     });

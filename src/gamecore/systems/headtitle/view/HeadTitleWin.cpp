@@ -71,10 +71,6 @@ HeadTitleWin::HeadTitleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
 
 HeadTitleWin::~HeadTitleWin() = default;
 
-void HeadTitleWin::registerWindow() {
-    UIManager::instance().registerWindow<HeadTitleWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::int64_t HeadTitleWin::heroFightValue() {
     auto hero = EntityManager::instance().get_player_avatar();
     return hero ? hero->getFightValue().value_or(0) : 0;

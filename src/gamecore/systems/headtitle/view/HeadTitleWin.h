@@ -36,8 +36,6 @@ public:
                  std::any param);
     ~HeadTitleWin() override;
 
-    static void registerWindow();
-
     void updateHeadTitle(int level, bool isUpdate) override;
     void updateFightValue() override;
     void updateNumberChange() override;

@@ -9,7 +9,3 @@ HefuActivityWin::HefuActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine:
                                  engine::NodePtr frame, std::any param)
     : EventContainerWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
                         HeFuActivityModel::instance()) {}
-
-void HefuActivityWin::registerWindow() {
-    UIManager::instance().registerWindow<HefuActivityWin>(HeFuActivityModel::kWindowName, kLayout);
-}

@@ -12,5 +12,4 @@ public:
 
     HefuActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
 };

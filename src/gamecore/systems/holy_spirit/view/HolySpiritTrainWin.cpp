@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -89,13 +88,6 @@ HolySpiritTrainWin::HolySpiritTrainWin(engine::NodePtr root, WINDOW_TYPE type, e
     // 4. Training goes out without a check of its own.
     train_->addClickEventListener([this](engine::Widget*) { HolySpiritModel::instance().requestTrain(index_); });
     refresh();
-}
-
-void HolySpiritTrainWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<HolySpiritTrainWin>(kWindowName, kLayoutPath);
-    }
 }
 
 HolySpiritTrainWin* HolySpiritTrainWin::find() {

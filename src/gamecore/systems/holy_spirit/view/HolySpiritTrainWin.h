@@ -35,7 +35,6 @@ public:
 
     HolySpiritTrainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerIfAbsent();
     static HolySpiritTrainWin* find();
 
     int spiritIndex() const { return index_; }

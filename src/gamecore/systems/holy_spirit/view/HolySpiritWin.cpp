@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -78,13 +77,6 @@ HolySpiritWin::HolySpiritWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     }
     selectSpirit(1);
     HolySpiritModel::instance().requestWinData();
-}
-
-void HolySpiritWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<HolySpiritWin>(kWindowName, kLayoutPath);
-    }
 }
 
 HolySpiritWin* HolySpiritWin::find() {

@@ -31,7 +31,6 @@ public:
 
     HolySpiritWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerIfAbsent();
     static HolySpiritWin* find();
 
     // Selects spirit `index` (nothing when it is selected already or has no tab).

@@ -87,9 +87,6 @@ void HundunCardModel::init_protocol() {
     bind(154, &HundunCardModel::onCardUpstep);
     bind(155, &HundunCardModel::onEquipCard);
     bind(156, &HundunCardModel::onEquipPutOnCard);
-    // The card windows open by name (links, the character panels, the card
-    // chooser), so their classes are known from the start.
-    HundunCardWin::registerWindows();
 }
 
 // ---- the card table ----

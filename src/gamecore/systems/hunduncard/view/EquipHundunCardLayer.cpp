@@ -227,7 +227,6 @@ void EquipHundunCardLayer::updateSelectEquipCard() {
 
 void EquipHundunCardLayer::openChooser(int socket) {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(SelectHundunCardWin::kWindowName)) SelectHundunCardWin::registerWindow();
     if (auto chooser = ui.showWindowAs<SelectHundunCardWin>(SelectHundunCardWin::kWindowName)) chooser->setIndex(socket);
 }
 

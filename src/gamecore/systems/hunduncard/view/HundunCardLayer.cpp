@@ -5,7 +5,6 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/GUIWindow.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
@@ -52,7 +51,7 @@ void HundunCardLayer::onGo() {
         ui.hide_window(kChooserWindow);
         return;
     }
-    const auto hall = StandInWin::show(GodEquipHall::kWindowName);
+    const auto hall = UIManager::instance().showWindow(GodEquipHall::kWindowName);
     if (auto* modes = dynamic_cast<ChangeModePages*>(hall.get())) modes->changeMode(kHallCardTab);
 }
 
@@ -85,7 +84,6 @@ void HundunCardLayer::update(int id) {
         const int cardId = card->cardId;
         cell->view()->addClickEventListener([cardId](engine::Widget*) {
             auto& ui = UIManager::instance();
-            if (!ui.isRegistered(HundunCardUpstepWin::kWindowName)) HundunCardUpstepWin::registerWindow();
             if (auto win = ui.showWindowAs<HundunCardUpstepWin>(HundunCardUpstepWin::kWindowName)) {
                 win->updateWin(cardId);
             }

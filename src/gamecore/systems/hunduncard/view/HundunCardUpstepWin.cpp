@@ -58,10 +58,6 @@ HundunCardUpstepWin::HundunCardUpstepWin(engine::NodePtr root, WINDOW_TYPE type,
     close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
 }
 
-void HundunCardUpstepWin::registerWindow() {
-    UIManager::instance().registerWindow<HundunCardUpstepWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 void HundunCardUpstepWin::updateWin(int cardId) {
     const auto owned = HundunCardModel::instance().getCardDataByCardId(cardId);
     updateStepWin(cardId, owned.cardId == 0 ? -1 : owned.star);

@@ -32,7 +32,6 @@ public:
 
     HundunCardUpstepWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
-    static void registerWindow();
 
     // Shows the card at its owned star, -1 when not owned.
     void updateWin(int cardId);

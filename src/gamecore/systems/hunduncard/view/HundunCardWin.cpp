@@ -11,7 +11,6 @@
 #include "engine/ui/Layout.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/hunduncard/view/HundunCardLayer.h"
 #include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
@@ -62,13 +61,6 @@ HundunCardWin::HundunCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
 
     HundunCardModel::instance().requestCardData();
-}
-
-void HundunCardWin::registerWindows() {
-    auto& ui = UIManager::instance();
-    ui.registerWindow<HundunCardWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-    HundunCardUpstepWin::registerWindow();
-    SelectHundunCardWin::registerWindow();
 }
 
 void HundunCardWin::createMenu() {
@@ -146,7 +138,7 @@ void HundunCardWin::destroy() {
 }
 
 void HundunCardWin::onRole() {
-    StandInWin::show(RoleWinView::kWindowName);
+    UIManager::instance().showWindow(RoleWinView::kWindowName);
     UIManager::instance().hide_window(kWindowName);
 }
 
@@ -156,14 +148,14 @@ void HundunCardWin::onRebirth() {
 }
 
 void HundunCardWin::onMarry() {
-    StandInWin::show(kMarryWindow);
+    UIManager::instance().showWindow(kMarryWindow);
     UIManager::instance().hide_window(kWindowName);
 }
 
 void HundunCardWin::onShenBian() {
     auto& sys = GameSysModel::instance();
     if (sys.isSysEnabled(SystemIDS::siShenBian)) {
-        StandInWin::show(kShenBianWindow);
+        UIManager::instance().showWindow(kShenBianWindow);
         UIManager::instance().hide_window(kWindowName);
         return;
     }

@@ -33,8 +33,6 @@ public:
 
     HundunCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    // Registers this window, the activation window and the card chooser.
-    static void registerWindows();
 
     void createMenu();
     void menuClick(int id);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -39,10 +38,6 @@ SelectHundunCardWin::SelectHundunCardWin(engine::NodePtr root, WINDOW_TYPE type,
         list_->pushBackCustomItem(item->view());
         items_.push_back(std::move(item));
     }
-}
-
-void SelectHundunCardWin::registerWindow() {
-    UIManager::instance().registerWindow<SelectHundunCardWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
 }
 
 std::vector<HunduncardItem::Entry> SelectHundunCardWin::buildEntries() {
@@ -84,5 +79,5 @@ void SelectHundunCardWin::onGo() {
         ui.hide_window(GodEquipHall::kWindowName);
         return;
     }
-    StandInWin::show(HundunCardWindowView::kWindowName);
+    UIManager::instance().showWindow(HundunCardWindowView::kWindowName);
 }

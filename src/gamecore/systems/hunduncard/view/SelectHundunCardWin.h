@@ -26,7 +26,6 @@ public:
 
     SelectHundunCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
-    static void registerWindow();
 
     // The entries of the owned cards, in the chooser's order.
     static std::vector<HunduncardItem::Entry> buildEntries();

@@ -92,11 +92,6 @@ HunDunMiBaoWin::HunDunMiBaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     InitPanelExchange();
 }
 
-void HunDunMiBaoWin::registerWindow() {
-    UIManager::instance().registerWindow<HunDunMiBaoWin>(HunDunMiModel::kWindow, kLayout, WINDOW_TYPE::NORMAL,
-                                                         GUIWindow::kFlagWithTimeline);
-}
-
 void HunDunMiBaoWin::active() {
     ctrl().RequestMiBaoViewData();
     ctrl().RequestExchangeViewData();

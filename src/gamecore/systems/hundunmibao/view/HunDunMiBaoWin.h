@@ -45,7 +45,6 @@ public:
 
     HunDunMiBaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 
     void active() override;
     void destroy() override;

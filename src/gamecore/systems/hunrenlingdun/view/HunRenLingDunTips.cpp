@@ -46,16 +46,6 @@ void setText(const GUIWindow& w, std::string_view name, const std::string& value
     if (auto t = w.seekWidgetByName<engine::Text>(name)) t->setString(value);
 }
 
-// The purchase listener: registered once, for the life of the client; it does nothing while the tips are closed.
-void listenPurchases() {
-    static bool listening = false;
-    if (listening) return;
-    listening = true;
-    static auto listener = CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [](engine::EventCustom*) {
-        if (auto* tips = HunRenLingDunAttrDanTips::find()) tips->updateNumberChange();
-    });
-}
-
 constexpr int kHeading = 0xFFFF00;
 constexpr int kBody = 0xf0f2ef;
 
@@ -92,10 +82,13 @@ HunRenLingDunAttrDanTips::HunRenLingDunAttrDanTips(engine::NodePtr root, WINDOW_
     requiredWidget<engine::Button>("useBtn")->addClickEventListener([this](engine::Widget*) { clickUse(); });
 }
 
-void HunRenLingDunAttrDanTips::registerIfAbsent() {
-    listenPurchases();
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<HunRenLingDunAttrDanTips>(kWindowName, kLayoutPath);
+void HunRenLingDunAttrDanTips::listenPurchases() {
+    static bool listening = false;
+    if (listening) return;
+    listening = true;
+    static auto listener = CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [](engine::EventCustom*) {
+        if (auto* tips = HunRenLingDunAttrDanTips::find()) tips->updateNumberChange();
+    });
 }
 
 HunRenLingDunAttrDanTips* HunRenLingDunAttrDanTips::find() {
@@ -159,11 +152,6 @@ void HunRenLingDunAttrDanTips::clickUse() {
 }
 
 // ---- skill tips ----
-
-void HunRenLingDunSkillTips::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<HunRenLingDunSkillTips>(kWindowName, kLayoutPath);
-}
 
 long long HunRenLingDunSkillTips::shieldSkillValue(int level, bool forNext) {
     const auto total = HRModel::instance().GetLingDunCurTotalAttr();

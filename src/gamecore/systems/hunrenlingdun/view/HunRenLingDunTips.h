@@ -30,7 +30,9 @@ public:
 
     HunRenLingDunAttrDanTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                              engine::NodePtr frame, std::any param);
-    static void registerIfAbsent();
+    // The purchase listener (at start-up): registered once, for the life of
+    // the client; it does nothing while the tips are closed.
+    static void listenPurchases();
     static HunRenLingDunAttrDanTips* find();
     // Opens the window and fills it.
     static void createTipWin(int used, int limit, int pillId, const AttributeList& attrs, int kind);
@@ -61,7 +63,6 @@ public:
     static constexpr int kShieldSkill = 757;
 
     using GUIWindow::GUIWindow;
-    static void registerIfAbsent();
     void Show(int skillId, int kind);
     // The plain text of the description last built (for the tests).
     const std::string& describedText() const { return plain_; }

@@ -8,7 +8,6 @@
 #include "common/helpers/Callback.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/Timer.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -46,7 +45,6 @@ using HRConfig = HunRenLingDunConfig;
 
 constexpr const char* kTabNormal = "ui/role_win/btn_normal.png";
 constexpr const char* kTabSelect = "ui/role_win/btn_select.png";
-constexpr const char* kOfferWin = "zhizunbaoxiang";
 constexpr const char* kRechargeWin = "rechargeWin";
 constexpr int kEffStageChange = 33;
 constexpr int kEffStarGained = 34;
@@ -97,11 +95,6 @@ HunRenLingDunWin::HunRenLingDunWin(engine::NodePtr root, WINDOW_TYPE type, engin
     }
     InitPanel(HRConfig::kHunRen, "panel_hunren");
     InitPanel(HRConfig::kLingDun, "panel_lingdun");
-}
-
-void HunRenLingDunWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<HunRenLingDunWin>(kWindowName, kLayoutPath);
 }
 
 HunRenLingDunWin* HunRenLingDunWin::find() {
@@ -289,7 +282,7 @@ void HunRenLingDunWin::ClickActive(int kind) {
     const bool shield = kind == HRConfig::kLingDun;
     if (ItemModel::instance().getItemCountById(t.activeItemId) < t.activeItemCount &&
         yunyingtimemodel::instance().getTimeById(shield ? 44 : 43)) {
-        StandInWin::show(kOfferWin);
+        UIManager::instance().showWindow(HunRenLingDunWin::kOfferWindow);
         StandInCalls::note(shield ? "zhizunbaoxiang::initLingDunView" : "zhizunbaoxiang::initHunRenView");
         if (shield) {
             ZhiZunBaoXiangModel::instance().requestWinData();

@@ -37,6 +37,8 @@ class HunRenLingDunWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = "HunRenLingDunWin";
     static constexpr const char* kLayoutPath = "hunrenlingdun/HunRenLingDunWin";
+    // The treasure-chest offer the activation button opens when its items are short (no window of its own yet).
+    static constexpr const char* kOfferWindow = "zhizunbaoxiang";
     static constexpr const char* kDigits = "ui/common_/fabao_number.png";
     static constexpr float kAutoInterval = 0.5f;
     static constexpr float kFlushDelay = 0.001f;
@@ -47,7 +49,6 @@ public:
 
     HunRenLingDunWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
-    static void registerIfAbsent();
     // The open window, or none.
     static HunRenLingDunWin* find();
 

@@ -106,10 +106,6 @@ hunRenTeHui::hunRenTeHui(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
 
 hunRenTeHui::~hunRenTeHui() { endTime(); }
 
-void hunRenTeHui::registerWindow() {
-    UIManager::instance().registerWindow<hunRenTeHui>(huiRenTeHuiModel::kWindow, kLayout);
-}
-
 void hunRenTeHui::destroy() {
     endTime();
     GUIWindow::destroy();

@@ -30,7 +30,6 @@ public:
     hunRenTeHui(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
     ~hunRenTeHui() override;
-    static void registerWindow();
 
     int isShowType() const override { return isShowType_; }
     void updateReward() override;

@@ -81,11 +81,6 @@ InfiniteGlovesWin::InfiniteGlovesWin(engine::NodePtr root, WINDOW_TYPE type, eng
     IGModel::reqUIData();
 }
 
-void InfiniteGlovesWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<InfiniteGlovesWin>(kWindowName, kLayout);
-}
-
 void InfiniteGlovesWin::refreshData() {
     refreshHoles();
     refreshGlove();

@@ -35,7 +35,6 @@ public:
 
     InfiniteGlovesWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
 
     void refreshData();
     void playMosaicEffect();

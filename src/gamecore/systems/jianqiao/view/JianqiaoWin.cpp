@@ -6,7 +6,6 @@
 
 #include "common/CommonDefines.h"
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
@@ -102,13 +101,6 @@ JianqiaoWin::JianqiaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     ling_.root->addClickEventListener([this](engine::Widget*) { onLingdan(); });
     xian_.root->setTouchEnabled(true);
     xian_.root->addClickEventListener([this](engine::Widget*) { onXiandan(); });
-}
-
-void JianqiaoWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<JianqiaoWin>(kWindowName, kLayoutPath);
-    }
 }
 
 JianqiaoWin* JianqiaoWin::find() {

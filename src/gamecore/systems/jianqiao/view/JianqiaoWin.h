@@ -39,7 +39,6 @@ public:
 
     JianqiaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
-    static void registerIfAbsent();
     static JianqiaoWin* find();
 
     void active() override;

@@ -102,7 +102,6 @@ void JingjichangModel::receiveUpdateResultResponse(const ProtocolArgs& args) {
 }
 
 void JingjichangModel::receiveShowWinResponse(const ProtocolArgs&) {
-    JingjichangWin::registerIfAbsent();
     UIManager::instance().showWindow(kArenaWindow);
 }
 
@@ -147,7 +146,6 @@ void JingjichangModel::requestCountdownWin() {
 }
 
 void JingjichangModel::ShowCountdown(double seconds) {
-    CountDownWin::registerIfAbsent();
     auto win = CountDownWin::find();
     if (!win) win = UIManager::instance().showWindowAs<CountDownWin>(kCountDownWindow);
     if (win) win->ShowUpdateTimeValue(seconds);
@@ -168,7 +166,6 @@ int JingjichangModel::getSceneId() const {
 
 void JingjichangModel::Countdown() {
     requestCountdownWin();
-    PkWin::registerIfAbsent();
     auto win = PkWin::find();
     if (!win) win = UIManager::instance().showWindowAs<PkWin>(PkWin::kWindowName);
     if (win) win->startCountDown();

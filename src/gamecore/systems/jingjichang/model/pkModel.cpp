@@ -35,7 +35,6 @@ void pkModel::receiveUpdateHp(const ProtocolArgs& args) {
 
 void pkModel::hideMainWindow() {
     if (auto hud = MainPanel::find()) hud->showOrHideUserWin(false);
-    PkWin::registerIfAbsent();
     auto win = PkWin::find();
     if (!win) win = UIManager::instance().showWindowAs<PkWin>(kWindowName);
     if (win) win->initView();

@@ -24,11 +24,6 @@ CountDownWin::CountDownWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     if (preFight && *preFight) startDownCountTimer();
 }
 
-void CountDownWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<CountDownWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<CountDownWin> CountDownWin::find() {
     return std::dynamic_pointer_cast<CountDownWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -27,7 +27,6 @@ public:
     CountDownWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<CountDownWin> find();
 
     // Shows the time panel and counts from `seconds`; a count already

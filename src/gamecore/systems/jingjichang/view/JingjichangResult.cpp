@@ -99,17 +99,11 @@ Jingjichangresult::Jingjichangresult(engine::NodePtr root, WINDOW_TYPE type, eng
     outcome_->addClickEventListener(tap);
 }
 
-void Jingjichangresult::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<Jingjichangresult>(kWindowName, kLayoutPath);
-}
-
 std::shared_ptr<Jingjichangresult> Jingjichangresult::find() {
     return std::dynamic_pointer_cast<Jingjichangresult>(UIManager::instance().find_window(kWindowName));
 }
 
 std::shared_ptr<Jingjichangresult> Jingjichangresult::build() {
-    registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<Jingjichangresult>(kWindowName);
     if (win) win->view->setVisible(false);
     return win;

@@ -70,7 +70,6 @@ public:
 
     Jingjichangresult(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<Jingjichangresult> find();
     // Builds the window hidden (it shows through doAction's delay).
     static std::shared_ptr<Jingjichangresult> build();

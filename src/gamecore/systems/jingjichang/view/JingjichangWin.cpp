@@ -76,11 +76,6 @@ JingjichangWin::JingjichangWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     checkInstruction();
 }
 
-void JingjichangWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<JingjichangWin>(kWindowName, kLayoutPath);
-}
-
 std::shared_ptr<JingjichangWin> JingjichangWin::find() {
     return std::dynamic_pointer_cast<JingjichangWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -37,7 +37,6 @@ public:
     JingjichangWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<JingjichangWin> find();
 
     // The display list: the opponents by rank, the largest number first,

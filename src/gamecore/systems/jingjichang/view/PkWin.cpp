@@ -40,17 +40,11 @@ PkWin::PkWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timelin
     heroProps_ = CustomEventHelper::listenEvent(CustomEvent::HeroPropChange, [this](engine::EventCustom*) { updateHp(); });
 }
 
-void PkWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<PkWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<PkWin> PkWin::find() {
     return std::dynamic_pointer_cast<PkWin>(UIManager::instance().find_window(kWindowName));
 }
 
 std::shared_ptr<PkWin> PkWin::findOrOpen() {
-    registerIfAbsent();
     if (auto win = find()) return win;
     return UIManager::instance().showWindowAs<PkWin>(kWindowName);
 }

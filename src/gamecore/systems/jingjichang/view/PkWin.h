@@ -40,7 +40,6 @@ public:
     PkWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
           std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<PkWin> find();
     // The open duel HUD, or a newly opened one (registered first when needed).
     static std::shared_ptr<PkWin> findOrOpen();

@@ -4,7 +4,6 @@
 
 #include "common/CommonDefines.h"
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -97,13 +96,6 @@ JingyanlunWin::JingyanlunWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     expSlot->addChild(tExp_);
     const Model::Row* first = Model::row(1);
     tExp_->setString(fmt::format("{}经验", first ? first->getExpVal : 0));
-}
-
-void JingyanlunWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<JingyanlunWin>(kWindowName, kLayoutPath);
-    }
 }
 
 JingyanlunWin* JingyanlunWin::find() {

@@ -39,7 +39,6 @@ public:
 
     JingyanlunWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerIfAbsent();
     static JingyanlunWin* find();
 
     void destroy() override;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "common/CommonDefines.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/ui/Button.h"
@@ -39,11 +38,6 @@ jingyan_Jade::jingyan_Jade(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     }
     // Opened with a jade (the bag's full-jade tip hands it over).
     if (const auto* item = std::any_cast<std::shared_ptr<UserItem>>(&param); item && *item) textDuration(**item);
-}
-
-void jingyan_Jade::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) ui.registerWindow<jingyan_Jade>(kWindowName, kLayoutPath);
 }
 
 jingyan_Jade* jingyan_Jade::find() { return dynamic_cast<jingyan_Jade*>(UIManager::instance().find_window(kWindowName).get()); }

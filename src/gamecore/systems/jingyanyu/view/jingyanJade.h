@@ -20,7 +20,6 @@ public:
 
     jingyan_Jade(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerIfAbsent();
     static jingyan_Jade* find();
 
     // Shows the jade's fill (capped at its capacity) and remembers its series.

@@ -92,17 +92,11 @@ JinjieFubenWin::JinjieFubenWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     if (const auto* index = std::any_cast<int>(&param)) setSelSys(*index);
 }
 
-void JinjieFubenWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<JinjieFubenWin>(kWindowName, kLayoutPath);
-}
-
 std::shared_ptr<JinjieFubenWin> JinjieFubenWin::find() {
     return std::dynamic_pointer_cast<JinjieFubenWin>(UIManager::instance().find_window(kWindowName));
 }
 
 std::shared_ptr<JinjieFubenWin> JinjieFubenWin::open() {
-    registerIfAbsent();
     return UIManager::instance().showWindowAs<JinjieFubenWin>(kWindowName);
 }
 
@@ -279,17 +273,11 @@ JinjieResetWin::JinjieResetWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     });
 }
 
-void JinjieResetWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<JinjieResetWin>(kWindowName, kLayoutPath);
-}
-
 std::shared_ptr<JinjieResetWin> JinjieResetWin::find() {
     return std::dynamic_pointer_cast<JinjieResetWin>(UIManager::instance().find_window(kWindowName));
 }
 
 std::shared_ptr<JinjieResetWin> JinjieResetWin::openById(int index) {
-    registerIfAbsent();
     auto& ui = UIManager::instance();
     if (ui.find_window(kWindowName)) ui.hide_window(kWindowName);
     return ui.showWindowAs<JinjieResetWin>(kWindowName, index);
@@ -326,17 +314,11 @@ JinjieRewardWin::JinjieRewardWin(engine::NodePtr root, WINDOW_TYPE type, engine:
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
 }
 
-void JinjieRewardWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<JinjieRewardWin>(kWindowName, kLayoutPath);
-}
-
 std::shared_ptr<JinjieRewardWin> JinjieRewardWin::find() {
     return std::dynamic_pointer_cast<JinjieRewardWin>(UIManager::instance().find_window(kWindowName));
 }
 
 std::shared_ptr<JinjieRewardWin> JinjieRewardWin::openById(int index) {
-    registerIfAbsent();
     auto& ui = UIManager::instance();
     if (ui.find_window(kWindowName)) ui.hide_window(kWindowName);
     return ui.showWindowAs<JinjieRewardWin>(kWindowName, index);

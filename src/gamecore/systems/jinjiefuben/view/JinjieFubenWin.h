@@ -58,7 +58,6 @@ public:
     JinjieFubenWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<JinjieFubenWin> find();
     // Registers and opens the window (or gives the open one).
     static std::shared_ptr<JinjieFubenWin> open();
@@ -104,7 +103,6 @@ public:
     JinjieResetWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<JinjieResetWin> find();
     // Opens the question for dungeon `index`.
     static std::shared_ptr<JinjieResetWin> openById(int index);
@@ -130,7 +128,6 @@ public:
     JinjieRewardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<JinjieRewardWin> find();
     // Opens the reset rewards of dungeon `index`.
     static std::shared_ptr<JinjieRewardWin> openById(int index);

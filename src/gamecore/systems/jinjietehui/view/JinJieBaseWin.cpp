@@ -59,10 +59,6 @@ JinJieBaseWin::JinJieBaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 
 JinJieBaseWin::~JinJieBaseWin() { stopTimer(); }
 
-void JinJieBaseWin::registerWindow() {
-    UIManager::instance().registerWindow<JinJieBaseWin>(JinJieTeHuiModel::kWindow, kLayout);
-}
-
 void JinJieBaseWin::destroy() {
     stopTimer();
     timeObject_.reset();

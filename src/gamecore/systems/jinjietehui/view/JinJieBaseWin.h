@@ -32,7 +32,6 @@ public:
     JinJieBaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
     ~JinJieBaseWin() override;
-    static void registerWindow();
 
     int getCurJinJieType() const override { return jinJieType_; }
     void flushRemainTime(double seconds) override;

@@ -45,8 +45,6 @@ juBaoGe::juBaoGe(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     list_->SetDataList(model().getExchangeDataList().value_or(std::vector<juBaoGeModel::Element>{}));
 }
 
-void juBaoGe::registerWindow() { UIManager::instance().registerWindow<juBaoGe>(juBaoGeModel::kWindowName, kLayout); }
-
 void juBaoGe::destroy() {
     if (countdown_) countdown_->stop();
     GUIWindow::destroy();

@@ -27,7 +27,6 @@ public:
 
     juBaoGe(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
             std::any param);
-    static void registerWindow();
     void destroy() override;
     void updateView() override;
 

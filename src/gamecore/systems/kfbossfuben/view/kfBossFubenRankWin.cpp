@@ -68,11 +68,6 @@ engine::WidgetPtr kfBossRankList::addRow(int rank, const std::string& name, std:
 
 // ---- the hall ranking ----
 
-void kfBossFubenRankWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<kfBossFubenRankWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<kfBossFubenRankWin> kfBossFubenRankWin::find() {
     return std::dynamic_pointer_cast<kfBossFubenRankWin>(UIManager::instance().find_window(kWindowName));
 }
@@ -147,11 +142,6 @@ void kfBossFubenRankWin::updateList(const std::vector<KfBossCountRow>& rows, int
 }
 
 // ---- the in-dungeon ranking ----
-
-void kfBossFubenSceneRankWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<kfBossFubenSceneRankWin>(kWindowName, kLayout);
-}
 
 std::shared_ptr<kfBossFubenSceneRankWin> kfBossFubenSceneRankWin::find() {
     return std::dynamic_pointer_cast<kfBossFubenSceneRankWin>(UIManager::instance().find_window(kWindowName));

@@ -51,7 +51,6 @@ public:
     kfBossFubenRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
     ~kfBossFubenRankWin() override;
-    static void registerIfAbsent();
     static std::shared_ptr<kfBossFubenRankWin> find();
 
     void changeMode(int index);
@@ -76,7 +75,6 @@ public:
     kfBossFubenSceneRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                             engine::NodePtr frame, std::any param);
     ~kfBossFubenSceneRankWin() override;
-    static void registerIfAbsent();
     static std::shared_ptr<kfBossFubenSceneRankWin> find();
 
     void changeMode(int index);

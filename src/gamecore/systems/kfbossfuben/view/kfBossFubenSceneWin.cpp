@@ -27,11 +27,6 @@ std::string campName(int camp) {
 
 }  // namespace
 
-void kfBossFubenSceneWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<kfBossFubenSceneWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<kfBossFubenSceneWin> kfBossFubenSceneWin::find() {
     return std::dynamic_pointer_cast<kfBossFubenSceneWin>(UIManager::instance().find_window(kWindowName));
 }

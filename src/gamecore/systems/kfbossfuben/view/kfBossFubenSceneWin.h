@@ -34,7 +34,6 @@ public:
     kfBossFubenSceneWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
     ~kfBossFubenSceneWin() override;
-    static void registerIfAbsent();
     static std::shared_ptr<kfBossFubenSceneWin> find();
 
     void switchPanel();

@@ -42,11 +42,6 @@ const std::array<kfBossHallWin::MenuRow, kfBossHallWin::kTabs> kfBossHallWin::me
     {"神魔之战", "XianMoBattleLayer"},
 }};
 
-void kfBossHallWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<kfBossHallWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<kfBossHallWin> kfBossHallWin::find() {
     return std::dynamic_pointer_cast<kfBossHallWin>(UIManager::instance().find_window(kWindowName));
 }

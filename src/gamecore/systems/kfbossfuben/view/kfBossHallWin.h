@@ -43,7 +43,6 @@ public:
                   std::any param);
     ~kfBossHallWin() override;
 
-    static void registerIfAbsent();
     static std::shared_ptr<kfBossHallWin> find();
     // Builds the page of a tab row's class name; none for an unknown or empty name.
     static std::unique_ptr<HallPage> createPage(const std::string& layer);

@@ -64,10 +64,6 @@ LimitFanFanWin::LimitFanFanWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     updateFreeTime(std::nullopt);
 }
 
-void LimitFanFanWin::registerWindow() {
-    UIManager::instance().registerWindow<LimitFanFanWin>(LimitFanFanModel::kWindow, kLayout);
-}
-
 int LimitFanFanWin::tablePrice() {
     static const int price = [] {
         const auto table = tablefile::readObject(kPriceTable, "LimitFanFanWin:");
@@ -288,10 +284,6 @@ FanFanAwardWin::FanFanAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
         names_[k] = std::move(name);
     }
     model().requestAllAward();
-}
-
-void FanFanAwardWin::registerWindow() {
-    UIManager::instance().registerWindow<FanFanAwardWin>(LimitFanFanModel::kAwardWindow, kLayout, WINDOW_TYPE::DIALOG);
 }
 
 void FanFanAwardWin::updateShowItemData(const std::vector<FanFanCard>& cards, int /*flag*/) {

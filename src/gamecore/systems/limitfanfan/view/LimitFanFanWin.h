@@ -47,7 +47,6 @@ public:
 
     LimitFanFanWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 
     void updateShowItemData(const std::vector<FanFanCard>& cards, int flag) override;
     void updateAwardItemData(const std::vector<FanFanCard>& cards) override;
@@ -96,7 +95,6 @@ public:
 
     FanFanAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 
     void updateShowItemData(const std::vector<FanFanCard>& cards, int flag) override;
 

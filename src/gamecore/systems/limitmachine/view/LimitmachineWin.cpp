@@ -130,10 +130,6 @@ LimitmachineWin::LimitmachineWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     if (!model().getServerRecord().empty()) insertNewData(model().getServerRecord());
 }
 
-void LimitmachineWin::registerWindow() {
-    UIManager::instance().registerWindow<LimitmachineWin>(LimitmachineModel::kWindow, kLayout);
-}
-
 // ---- geometry ----
 
 engine::Vec2 LimitmachineWin::routePoint(int treasury) {
@@ -430,8 +426,4 @@ LimitmachineAwardWin::LimitmachineAwardWin(engine::NodePtr root, WINDOW_TYPE typ
     }
     requiredWidget<engine::Widget>("closeBtn")->addClickEventListenerEx(
         [](engine::Widget*) { UIManager::instance().hide_window(LimitmachineModel::kAwardWindow); });
-}
-
-void LimitmachineAwardWin::registerWindow() {
-    UIManager::instance().registerWindow<LimitmachineAwardWin>(LimitmachineModel::kAwardWindow, kLayout);
 }

@@ -54,7 +54,6 @@ public:
 
     LimitmachineWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
 
     void updateWin(const LimitmachineModel::StoreData& storeList) override;
     void updateSelect(int index, bool isRandEnd) override;
@@ -118,7 +117,6 @@ public:
 
     LimitmachineAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                          std::any param);
-    static void registerWindow();
 
     std::size_t rows() const { return rows_; }
 

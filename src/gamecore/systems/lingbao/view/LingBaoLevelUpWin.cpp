@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -60,13 +59,6 @@ LingBaoLevelUpWin::LingBaoLevelUpWin(engine::NodePtr root, WINDOW_TYPE type, eng
     });
     // Opened by name with a position (the console's `open LingBaoLevelUpWin 3`).
     if (const int* p = std::any_cast<int>(&param)) initView(*p);
-}
-
-void LingBaoLevelUpWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<LingBaoLevelUpWin>(kWindowName, kLayoutPath);
-    }
 }
 
 LingBaoLevelUpWin* LingBaoLevelUpWin::find() {

@@ -33,7 +33,6 @@ public:
 
     LingBaoLevelUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
     static LingBaoLevelUpWin* find();
 
     void initView(int position);

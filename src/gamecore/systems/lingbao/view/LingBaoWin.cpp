@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -72,13 +71,6 @@ void LingBaoWin::initView() {
     skillLevel_ = requiredWidget<engine::Text>("Text_skillLv");
     skill_ = requiredWidget<engine::Button>("Button_skill");
     onTouchDown(skill_, [this] { onSkill(); });
-}
-
-void LingBaoWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<LingBaoWin>(kWindowName, kLayoutPath);
-    }
 }
 
 LingBaoWin* LingBaoWin::find() { return dynamic_cast<LingBaoWin*>(UIManager::instance().find_window(kWindowName).get()); }

@@ -37,7 +37,6 @@ public:
 
     LingBaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerIfAbsent();
     static LingBaoWin* find();
 
     void changeMode(int page);

@@ -60,7 +60,6 @@ void LingdiModel::initLingdiModelProtocol() {
     on(138, &LingdiModel::onOccupied);
     on(139, &LingdiModel::onSpiritStone);
     on(140, &LingdiModel::onMountainStone);
-    lingdiwindows::registerAll();
 }
 
 // ---- requests ----

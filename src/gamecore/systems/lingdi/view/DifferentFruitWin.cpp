@@ -74,11 +74,6 @@ DifferentFruitWin::DifferentFruitWin(engine::NodePtr root, WINDOW_TYPE type, eng
 
 DifferentFruitWin::~DifferentFruitWin() = default;
 
-void DifferentFruitWin::registerWindow() {
-    UIManager::instance().registerWindow<DifferentFruitWin>(DifferentFruitModel::kFruitWinName, kLayout,
-                                                            WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<DifferentFruitWin> DifferentFruitWin::find() {
     return std::dynamic_pointer_cast<DifferentFruitWin>(
         UIManager::instance().find_window(DifferentFruitModel::kFruitWinName));

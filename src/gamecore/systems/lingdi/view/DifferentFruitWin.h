@@ -35,7 +35,6 @@ public:
     DifferentFruitWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
     ~DifferentFruitWin() override;
-    static void registerWindow();
     static std::shared_ptr<DifferentFruitWin> find();
 
     void updateTrainAndProtectPanel(const FruitPanel& fruit, const std::vector<std::int32_t>& soils) override;

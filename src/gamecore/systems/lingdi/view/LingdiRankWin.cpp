@@ -36,11 +36,6 @@ LingdiRankWin::LingdiRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     DifferentFruitModel::instance().requestContributeRank();
 }
 
-void LingdiRankWin::registerWindow() {
-    UIManager::instance().registerWindow<LingdiRankWin>(DifferentFruitModel::kRankWinName, kLayout,
-                                                        WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<LingdiRankWin> LingdiRankWin::find() {
     return std::dynamic_pointer_cast<LingdiRankWin>(
         UIManager::instance().find_window(DifferentFruitModel::kRankWinName));

@@ -22,7 +22,6 @@ public:
 
     LingdiRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     static std::shared_ptr<LingdiRankWin> find();
 
     void updateRankList(const std::vector<ContributeEntry>& list) override;

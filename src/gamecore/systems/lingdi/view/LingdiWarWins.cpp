@@ -52,10 +52,6 @@ LingdiDataWin::LingdiDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
         [](engine::Widget*) { LingdiModel::instance().reqBattleImmediateInfo(); });
 }
 
-void LingdiDataWin::registerWindow() {
-    UIManager::instance().registerWindow<LingdiDataWin>(LingdiModel::kDataWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<LingdiDataWin> LingdiDataWin::find() {
     return std::dynamic_pointer_cast<LingdiDataWin>(UIManager::instance().find_window(LingdiModel::kDataWindowName));
 }
@@ -181,10 +177,6 @@ LingdiWarInfo::LingdiWarInfo(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
         [](engine::Widget*) { UIManager::instance().hide_window(LingdiModel::kWarInfoName); });
 }
 
-void LingdiWarInfo::registerWindow() {
-    UIManager::instance().registerWindow<LingdiWarInfo>(LingdiModel::kWarInfoName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void LingdiWarInfo::updateBloodInfo(int percent) { showBlood(view.get(), percent); }
 
 const std::vector<engine::WidgetPtr>& LingdiWarInfo::rows() const { return list_->getItems(); }
@@ -207,10 +199,6 @@ LingdiGuildList::LingdiGuildList(engine::NodePtr root, WINDOW_TYPE type, engine:
     view->setPosition(_G_borderPosSet(args.pos.x + size.width / 2.0f, args.pos.y, size.width / 2.0f,
                                       size.height / 2.0f));
     LingdiModel::instance().reqBattleListInfo(sceneId_);
-}
-
-void LingdiGuildList::registerWindow() {
-    UIManager::instance().registerWindow<LingdiGuildList>(LingdiModel::kGuildListName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 void LingdiGuildList::updateList(int sceneId, const std::vector<std::string>& names) {
@@ -238,10 +226,6 @@ LingdiRank::LingdiRank(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         [](engine::Widget*) { UIManager::instance().hide_window(LingdiModel::kFruitDetailName); });
     requiredWidget<engine::Widget>("recordBtn")->addClickEventListenerEx([this](engine::Widget*) { toggle(); });
     requiredWidget<engine::Widget>("recordCloseBtn")->addClickEventListenerEx([this](engine::Widget*) { toggle(); });
-}
-
-void LingdiRank::registerWindow() {
-    UIManager::instance().registerWindow<LingdiRank>(LingdiModel::kFruitDetailName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 void LingdiRank::toggle() {

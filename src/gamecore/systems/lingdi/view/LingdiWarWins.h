@@ -37,7 +37,6 @@ public:
 
     LingdiDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     static std::shared_ptr<LingdiDataWin> find();
 
     void updateFubenInfo(const std::string& shanStoneGuildName, int leftShanBloodPer, std::uint32_t myScore,
@@ -69,7 +68,6 @@ public:
     static constexpr const char* kLayout = "lingdi/lingdiWarInfo";
     LingdiWarInfo(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     void updateBloodInfo(int percent) override;
     const std::vector<engine::WidgetPtr>& rows() const;
 
@@ -83,7 +81,6 @@ public:
     static constexpr const char* kLayout = "lingdi/lingdiGuildList";
     LingdiGuildList(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
     void updateList(int sceneId, const std::vector<std::string>& names) override;
     const std::vector<engine::WidgetPtr>& rows() const;
 
@@ -99,7 +96,6 @@ public:
     static constexpr const char* kLayout = "lingdi/lingdiFruitDetail";
     LingdiRank(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerWindow();
     bool showingRecord() const { return record_; }
 
 private:

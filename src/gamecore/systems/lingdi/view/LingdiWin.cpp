@@ -57,10 +57,6 @@ LingdiWin::LingdiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     bindFruitButtons(true);
 }
 
-void LingdiWin::registerWindow() {
-    UIManager::instance().registerWindow<LingdiWin>(LingdiModel::kWinName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<LingdiWin> LingdiWin::find() {
     return std::dynamic_pointer_cast<LingdiWin>(UIManager::instance().find_window(LingdiModel::kWinName));
 }

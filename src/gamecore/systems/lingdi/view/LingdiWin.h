@@ -28,7 +28,6 @@ public:
 
     LingdiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
-    static void registerWindow();
     static std::shared_ptr<LingdiWin> find();
 
     void updateWinInfo(int mySceneId, int nextOccupySceneId, const std::map<int, LingdiOwner>& owners) override;

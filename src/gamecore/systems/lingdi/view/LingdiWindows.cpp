@@ -5,24 +5,8 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/lingdi/config/LingdiConfig.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
-#include "gamecore/systems/lingdi/view/DifferentFruitWin.h"
-#include "gamecore/systems/lingdi/view/LingdiRankWin.h"
-#include "gamecore/systems/lingdi/view/LingdiWarWins.h"
-#include "gamecore/systems/lingdi/view/LingdiWin.h"
-#include "gamecore/systems/lingdi/view/LueduoWin.h"
 
 namespace lingdiwindows {
-
-void registerAll() {
-    LingdiWin::registerWindow();
-    LueduoWin::registerWindow();
-    LingdiDataWin::registerWindow();
-    LingdiWarInfo::registerWindow();
-    LingdiGuildList::registerWindow();
-    LingdiRank::registerWindow();
-    DifferentFruitWin::registerWindow();
-    LingdiRankWin::registerWindow();
-}
 
 void setColour(engine::Text& text, const ColorRGB& colour) {
     text.setTextColor(engine::Color4B(colour.r, colour.g, colour.b, 255));

@@ -1,6 +1,6 @@
-// The territory windows' registration and the small helpers they share:
-// widgets by name below a node, texts in a colour, a row taken out of its
-// layout file, and the spot display name.
+// The small helpers the territory windows share: widgets by name below a
+// node, texts in a colour, a row taken out of its layout file, and the spot
+// display name.
 // Game thread only.
 #pragma once
 
@@ -18,9 +18,6 @@ class Text;
 }
 
 namespace lingdiwindows {
-
-// Registers every territory window under its name.
-void registerAll();
 
 template <typename T = engine::Widget>
 std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {

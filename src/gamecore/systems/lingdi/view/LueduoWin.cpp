@@ -72,10 +72,6 @@ LueduoWin::LueduoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
 
 LueduoWin::~LueduoWin() = default;
 
-void LueduoWin::registerWindow() {
-    UIManager::instance().registerWindow<LueduoWin>(LingdiModel::kLueduoName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<LueduoWin> LueduoWin::find() {
     return std::dynamic_pointer_cast<LueduoWin>(UIManager::instance().find_window(LingdiModel::kLueduoName));
 }

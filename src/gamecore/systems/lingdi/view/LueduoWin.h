@@ -43,7 +43,6 @@ public:
     LueduoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
     ~LueduoWin() override;
-    static void registerWindow();
     static std::shared_ptr<LueduoWin> find();
 
     void updateFrurit(const SpotFruit& fruit) override;
