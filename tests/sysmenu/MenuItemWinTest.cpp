@@ -126,7 +126,8 @@ TEST_F(Menu, EveryGateOfTheMenuHasAFeatureRow) {
 // without the HUD.
 TEST_F(Menu, AnEntryWhoseWindowIsNotBuiltShowsTheNoticeAndKeepsTheMenu) {
     hero(60, bit(SystemIDS::siMount));
-    StandInWin::registerIfAbsent("upStepWin");
+    // The advancement window stands in empty here, whatever class the table gives it.
+    UIManager::instance().registerWindow<StandInWin>("upStepWin", StandInWin::kLayoutPath);
     openMenu();
     tapEntry("jinjieBtn");
     EXPECT_EQ(lastNotice(), MenuItemWin::kNotBuiltNotice);

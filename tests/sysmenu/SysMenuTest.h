@@ -43,8 +43,11 @@ class SysMenuTest : public dropstest::DropsTest {
 protected:
     void SetUp() override {
         DropsTest::SetUp();
-        // The layouts of the bag window the bag entry opens.
+        // The layouts of the bag, friend, role and rank windows the entries open.
         useShippedLayouts("res/ui/bag");
+        useShippedLayouts("res/ui/social");
+        useShippedLayouts("res/ui/role");
+        useShippedLayouts("res/ui/rank");
         resetModels();
         openMainHud();
         UIManager::instance().init();
