@@ -9,6 +9,7 @@
 
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "native/net/Framing.h"
 #include "tests/support/Pump.h"
@@ -33,6 +34,8 @@ inline std::shared_ptr<MainPanel> hudInTheVillage(testsupport::SentCapture& capt
         return nullptr;
     }
     for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
+    // The entry's loading window goes as the entry into the game closes it.
+    LoadingWin::closeWin();
     return hud;
 }
 
@@ -50,6 +53,7 @@ inline bool heroInTheVillage(testsupport::SentCapture& capture, testsupport::Sho
     if (!testsupport::pumpUntil(heroArrived)) return false;
     XGameScene* map = SceneManager::instance().getGameScene();
     for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
+    LoadingWin::closeWin();
     return true;
 }
 
