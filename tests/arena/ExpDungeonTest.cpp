@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -35,7 +35,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        auto& ui = UIManager::instance();
         FirstTopUpModel::instance().reset();
         FirstTopUpModel::instance().init_FirstTopUpModel();
         DailyRechargeModel::instance().BindProtocol();
