@@ -47,6 +47,7 @@ class QuestActions : public QuestRunTest {
 protected:
     void SetUp() override {
         QuestRunTest::SetUp();
+        useShippedLayouts("res/ui/csd/activity");
         questPage(kQuests);
         sceneTable(2004, kScene2004);
         SceneManager::instance().set_cur_scene(2004);

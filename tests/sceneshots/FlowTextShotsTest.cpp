@@ -19,6 +19,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
+#include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
 #include "tests/support/Settings.h"
 #include "tests/support/ShotWindow.h"
@@ -51,6 +52,7 @@ protected:
     std::shared_ptr<Actor> monsterAtTheEntry() {
         capture->peer.send(0, 13, testsupport::Body().u16(0).u16(1001).i32(1040).i32(784).i32(0));
         EXPECT_TRUE(testsupport::pumpUntil([] { return SceneManager::instance().get_cur_scene() == 1001; }));
+        EXPECT_TRUE(sceneshots::waitOutTheEntry(window));
         auto entity = EntityManager::instance().create_entity(9001, EntityConfig::TYPE_MONSTER);
         if (!entity) return nullptr;
         entity->setMapPos(1040, 784);

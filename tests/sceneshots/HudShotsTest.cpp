@@ -115,9 +115,7 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.get_player_avatar() != nullptr; }));
     // The clock as the server time message (26, 8) syncs it.
     GameModel::instance().setServerTime(kServerTime);
-    XGameScene* map = SceneManager::instance().getGameScene();
-    ASSERT_NE(map, nullptr);
-    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
+    ASSERT_TRUE(sceneshots::waitOutTheEntry(window));
     // The client core's minute step shows the clock.
     hud->updateSystemTime();
 

@@ -35,6 +35,7 @@
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
+#include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
 #include "tests/support/Settings.h"
 #include "tests/support/ShotWindow.h"
@@ -81,8 +82,7 @@ protected:
         EXPECT_TRUE(testsupport::pumpUntil([&] { return scene.get_cur_scene() == 1001; }));
         XGameScene* map = scene.getGameScene();
         if (!map) return nullptr;
-        for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.backend.runFrame(1.0f / 60.0f);
-        EXPECT_TRUE(map->getTileLayer().tilesArrived());
+        EXPECT_TRUE(sceneshots::waitOutTheEntry(window));
         // The world's entry opens the HUD; these shots are of the map and what stands on it.
         UIManager::instance().hide_window(MainPanel::kWindowName);
         return map;
@@ -326,7 +326,7 @@ TEST_F(SceneShots, TheDevelopmentWorldsHeroVillageHeadAndMonstersStandThereNamed
     ASSERT_NE(hero, nullptr) << "the hero message made the hero";
     XGameScene* map = SceneManager::instance().getGameScene();
     ASSERT_NE(map, nullptr);
-    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.backend.runFrame(1.0f / 60.0f);
+    EXPECT_TRUE(sceneshots::waitOutTheEntry(window));
 
     std::shared_ptr<NPC> head;
     std::vector<std::shared_ptr<Monster>> monsters;
@@ -399,7 +399,7 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == 1 + creatures.creatures().size(); }));
     XGameScene* map = SceneManager::instance().getGameScene();
     ASSERT_NE(map, nullptr);
-    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.backend.runFrame(1.0f / 60.0f);
+    EXPECT_TRUE(sceneshots::waitOutTheEntry(window));
 
     // A monster in view.
     const auto hero = registry.get_player_avatar();

@@ -1,6 +1,6 @@
 // The HUD opened over the development village for the scene shots: the
 // server's scene entry at the spawn point, waited for until the map's tiles
-// have arrived.
+// have arrived and the entry's loading window has gone.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,17 @@
 
 namespace sceneshots {
 
+// A scene entry waited out as the player waits for it: the map's tiles have
+// come and the entry's loading window has filled its bar and gone.
+inline bool waitOutTheEntry(testsupport::ShotWindow& window) {
+    const auto done = [] {
+        XGameScene* map = SceneManager::instance().getGameScene();
+        return map && map->getTileLayer().tilesArrived() && !LoadingWin::openWindow();
+    };
+    for (int i = 0; i < 900 && !done(); ++i) window.runFrames(1);
+    return done();
+}
+
 // The open HUD, or nullptr when it or the scene did not come.
 inline std::shared_ptr<MainPanel> hudInTheVillage(testsupport::SentCapture& capture, testsupport::ShotWindow& window) {
     MainPanel::open();
@@ -33,9 +44,7 @@ inline std::shared_ptr<MainPanel> hudInTheVillage(testsupport::SentCapture& capt
     if (!testsupport::pumpUntil([&] { return (map = SceneManager::instance().getGameScene()) != nullptr; })) {
         return nullptr;
     }
-    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
-    // The entry's loading window goes as the entry into the game closes it.
-    LoadingWin::closeWin();
+    if (!waitOutTheEntry(window)) return nullptr;
     return hud;
 }
 
@@ -51,10 +60,7 @@ inline bool heroInTheVillage(testsupport::SentCapture& capture, testsupport::Sho
     capture.peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
     const auto heroArrived = [] { return EntityManager::instance().get_player_avatar() != nullptr; };
     if (!testsupport::pumpUntil(heroArrived)) return false;
-    XGameScene* map = SceneManager::instance().getGameScene();
-    for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
-    LoadingWin::closeWin();
-    return true;
+    return waitOutTheEntry(window);
 }
 
 // The open HUD with the hero in the village as above; nullptr when something

@@ -203,7 +203,8 @@ class TipsTest : public controltest::ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        for (const char* folder : {"res/ui/bag", "res/ui/csd/bag", "res/ui/common", "res/ui/mall", "res/ui/csd/skill"}) {
+        for (const char* folder : {"res/ui/bag", "res/ui/csd/bag", "res/ui/common", "res/ui/mall", "res/ui/csd/skill",
+                                 "res/ui/csd/equip"}) {
             useShippedLayouts(folder);
         }
         oldTables_ = ResourcePaths::root();

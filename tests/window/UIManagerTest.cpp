@@ -13,6 +13,8 @@
 #include "engine/render/LayerColor.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/TextField.h"
+#include "common/ui/StandInWin.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/window/WindowTest.h"
 
@@ -189,6 +191,7 @@ TEST_F(UIManagerTest, AWindowThatCannotBeBuiltGivesNothingAndOneError) {
         {"needyWin", "needyWin", false},
         {"notRegistered", "notRegistered", false},
     };
+    CenterNotice::clearAll();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         enginetest::LogCapture engineLog;
@@ -208,7 +211,11 @@ TEST_F(UIManagerTest, AWindowThatCannotBeBuiltGivesNothingAndOneError) {
             EXPECT_TRUE(clientLog.contains(c.errorPart)) << clientLog.text();
         }
     }
-    EXPECT_EQ(ui().get_ui_root()->getChildrenCount(), 0u) << "nothing half built stays on the root";
+    // Only the name without a class tells the player, by a notice in the centre.
+    EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{StandInWin::kText}));
+    EXPECT_EQ(ui().get_ui_root()->getChildrenCount(), CenterNotice::getItemsCount())
+        << "nothing half built stays on the root";
+    CenterNotice::clearAll();
 }
 
 TEST_F(UIManagerTest, AWindowMayCloseItselfFromItsOwnCallback) {
