@@ -24,14 +24,17 @@
 namespace sceneshots {
 
 // A scene entry waited out as the player waits for it: the map's tiles have
-// come and the entry's loading window has filled its bar and gone.
+// come and the entry's loading window has filled its bar and gone (its
+// frames are not drawn).
 inline bool waitOutTheEntry(testsupport::ShotWindow& window) {
-    const auto done = [] {
+    const auto tiles = [] {
         XGameScene* map = SceneManager::instance().getGameScene();
-        return map && map->getTileLayer().tilesArrived() && !LoadingWin::openWindow();
+        return map && map->getTileLayer().tilesArrived();
     };
-    for (int i = 0; i < 900 && !done(); ++i) window.runFrames(1);
-    return done();
+    for (int i = 0; i < 600 && !tiles(); ++i) window.runFrames(1);
+    for (int i = 0; i < 900 && LoadingWin::openWindow(); ++i) window.waitFrames(1);
+    window.runFrames(1);
+    return tiles() && !LoadingWin::openWindow();
 }
 
 // The open HUD, or nullptr when it or the scene did not come.

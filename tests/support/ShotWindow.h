@@ -80,6 +80,12 @@ public:
     void runFrames(int frames) {
         for (int i = 0; i < frames; ++i) backend.runFrame(1.0f / 60.0f);
     }
+    // Frames only waited through: their steps run, nothing is drawn (the
+    // drawing is what a frame of the software renderer costs).
+    void waitFrames(int frames) {
+        auto& scheduler = engine::Director::instance().getScheduler();
+        for (int i = 0; i < frames; ++i) scheduler.update(1.0f / 60.0f);
+    }
 
     // Runs the frames, writes the screenshot <name>.png and reads it back.
     engine::RgbaImage shoot(const std::string& name, int frames) {
