@@ -53,7 +53,7 @@ public:
     int currentIndex() const { return curIndex_; }
     void destroy() override;
 
-    // ---- whether a tab's red dot shows ----
+    // ---- for the tests and the screenshots ----
     bool tabRed(int id) const;
 
 private:

@@ -121,7 +121,7 @@ public:
 
     void receiveState(native::NetPacket& p);
     void fini();
-    // Forgets the table: the next lookup reads it again.
+    // The table read again at the next lookup (tests).
     void reloadTable() { tableRead_ = false; }
 
 private:

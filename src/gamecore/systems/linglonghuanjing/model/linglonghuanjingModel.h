@@ -118,7 +118,7 @@ public:
     static int getOnePlayNeed();
     static int getTenPlayNeed();
     static int getFlushNeed();
-    // Forgets the table: the next lookup reads it again.
+    // The table read again at the next lookup (tests).
     static void reloadTable();
 
     // The board's auto-play choice: none until a board stores one.
