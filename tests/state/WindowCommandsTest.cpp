@@ -21,12 +21,15 @@
 #include "common/ui/StandInWin.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/ConfirmWin.h"
 #include "gamecore/systems/common/ui/tips/ItemTipsWin.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "native/console/DevConsole.h"
 #include "tests/state/ConsoleClient.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -172,6 +175,34 @@ TEST_F(ConsoleWindows, EachRefusalIsOneLineAndOpensNothing) {
         EXPECT_EQ(client->arrived(), "") << "one line only";
         EXPECT_EQ(openNames(), before);
     }
+}
+
+// A name without a class: the console refuses it, and a road of the game
+// that opens it shows the player a notice and leaves an error line naming
+// it. A name the stand-in window serves opens a box that says so and closes
+// by its own button.
+TEST_F(ConsoleWindows, ANameWithoutAClassIsRefusedAndTheStandInSaysTheSystemIsNotOpen) {
+    EXPECT_EQ(ask("open madeUpWin"), "refused: no window is registered as madeUpWin");
+    CenterNotice::clearAll();
+    EXPECT_EQ(ui().showWindow("madeUpWin"), nullptr);
+    EXPECT_TRUE(log->contains("no window is registered under the name madeUpWin")) << log->text();
+    const auto notices = CenterNotice::shown();
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), StandInWin::kText), 1);
+    EXPECT_EQ(std::string(StandInWin::kText), "系统未开启");
+
+    ui().registerWindow<StandInWin>("standInProbeWin", StandInWin::kLayoutPath);
+    auto box = ui().showWindow("standInProbeWin");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(StandInWin::isStandIn("standInProbeWin"));
+    auto text = box->seekWidgetByName<engine::Text>("Text_content");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "系统未开启");
+    auto close = box->seekWidgetByName<engine::Button>("Button_close");
+    ASSERT_NE(close, nullptr);
+    step(1);
+    testsupport::tap(*close);
+    step(1);
+    EXPECT_EQ(ui().find_window("standInProbeWin"), nullptr);
 }
 
 // A developer may open any window in any state: each answers one line and

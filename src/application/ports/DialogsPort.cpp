@@ -4,6 +4,7 @@
 #include "application/ports/PortImpls.h"
 #include "common/ui/Dialogs.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 
 namespace assembly {
 
@@ -12,6 +13,7 @@ namespace {
 class PopupDialogs final : public Dialogs {
 public:
     void message(const std::string& text) override { Popup::create(text); }
+    void notice(const std::string& text) override { CenterNotice::addNotice(text); }
     void backToLogin(const std::string& content, const std::string& title, const std::string& button,
                      const std::string& uniqueKey, std::function<void()> onOk) override {
         Popup::Args args;

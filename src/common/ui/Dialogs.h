@@ -1,5 +1,6 @@
 // The dialogs the client core opens: a message box, the box that leads back
-// to the login, and a yes-or-no question.
+// to the login, a yes-or-no question, and a notice in the centre of the
+// screen that fades by itself.
 //
 // A port (docs/layering.md): the popup of the features answers, installed at
 // start-up.
@@ -15,6 +16,8 @@ public:
     static inline Port<Dialogs> port{"Dialogs"};
 
     virtual void message(const std::string& text) = 0;
+    // A line in the centre of the screen that goes away by itself.
+    virtual void notice(const std::string& text) = 0;
     // One button; `onOk` runs when it is pressed. A box of the same key
     // replaces the one shown.
     virtual void backToLogin(const std::string& content, const std::string& title, const std::string& button,

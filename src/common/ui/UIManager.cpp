@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/ui/Dialogs.h"
+#include "common/ui/StandInWin.h"
 #include "config/Config.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -155,7 +157,10 @@ std::shared_ptr<GUIWindow> UIManager::showWindow(std::string_view name, std::any
     }
     const WindowClass* registered = windowClass(name);
     if (registered == nullptr) {
+        // A name without a class is a fault of the caller; the player hears
+        // that the system is not open rather than seeing nothing at all.
         Log::logError("UIManager.showWindow: no window is registered under the name", name);
+        if (auto* dialogs = Dialogs::port.get()) dialogs->notice(StandInWin::kText);
         return nullptr;
     }
     // A copy: the class's constructor may register or open other windows.

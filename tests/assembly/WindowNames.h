@@ -1,0 +1,37 @@
+// The window names the client's code and tables can open, read from the
+// sources and the guide's table, and the stand-in windows docs/stand-ins.md
+// lists. A name is taken from:
+//   - a constant whose identifier names a window (ends in Win, Window,
+//     WinName or WindowName, any case of the first letter) with a plain
+//     identifier as its value ("bagWin", not a layout path);
+//   - a string literal beginning in lower case and ending in Win or Window
+//     anywhere in the sources (tables of the system menu, the HUD, the
+//     links, the activity and event rows), unless the sources look up a
+//     widget or name a node or a table column by it;
+//   - a literal handed to the window manager or an opener (showWindow,
+//     show_window, showWindowAs, registerWin, show), whatever its form;
+//   - the guide table's fields that name a window.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace windownames {
+
+// Name -> where it was first seen ("<file>:<line>").
+using Uses = std::map<std::string, std::string>;
+
+// The names in one source text (`where` prefixes the line numbers); the
+// widget names it looks up go to `widgets`.
+void scanSource(std::string_view text, const std::string& where, Uses& names, std::set<std::string>& widgets);
+// Every source under root/src, widget names taken out.
+Uses inSources(const std::filesystem::path& root);
+// The names in the guide's table (its JSON text).
+Uses inGuide(std::string_view json, const std::string& where);
+// The first cells (`name`) of the table under the heading "## Stand-in windows".
+std::set<std::string> listedStandIns(std::string_view markdown);
+
+}  // namespace windownames
