@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/player/AvatarWear.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "tests/actor/ActorTest.h"
 #include "tests/support/SceneMaps.h"
@@ -254,7 +255,7 @@ TEST_F(Buff, RemovingTheImageMarkHidesTheHerosGuideArrow) {
 TEST_F(Buff, TranslucencyIsAFlagOverEveryModelPart) {
     auto player = std::static_pointer_cast<Avatar>(figure(1, EntityConfig::TYPE_AVATAR));
     auto weapon = CsbFileAction::create(player->getModelRoot().get(), kFigure);
-    player->setWeaponModel(weapon);
+    player->wear().setWeaponModel(weapon);
     player->translucent();
     player->translucent();
     EXPECT_EQ(player->getModel()->getSprite()->getOpacity(), 130);

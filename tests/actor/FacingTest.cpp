@@ -8,6 +8,7 @@
 
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/player/AvatarWear.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "tests/actor/ActorTest.h"
 
@@ -108,7 +109,7 @@ TEST_F(Facing, LeftFacingsMirrorTheBodyAndTheWeaponByItsScale) {
     auto player = std::static_pointer_cast<Avatar>(actor(2, EntityConfig::TYPE_AVATAR));
     auto body = giveModel(player);
     auto weapon = CsbFileAction::create(player->getModelRoot().get(), kFigure);
-    player->setWeaponModel(weapon, 1.2f);
+    player->wear().setWeaponModel(weapon, 1.2f);
 
     player->setDir(OBJECT_DIR::LEFT);
     EXPECT_FLOAT_EQ(body->getScaleX(), -1.0f);
@@ -162,7 +163,7 @@ TEST_F(Facing, FiguresThatAreNotMaleHoldTheWeaponAtTheFacingsOffset) {
         giveModel(p);
         auto weapon = CsbFileAction::create(p->getModelRoot().get(), kFigure);
         weapon->setPosition(50, 50);
-        p->setWeaponModel(weapon);
+        p->wear().setWeaponModel(weapon);
     }
     female->setDir(OBJECT_DIR::UP);
     EXPECT_EQ(female->getWeaponModel()->getPosition(), (engine::Vec2{-8, -1}));
@@ -175,7 +176,7 @@ TEST_F(Facing, FiguresThatAreNotMaleHoldTheWeaponAtTheFacingsOffset) {
 TEST_F(Facing, TheWingGoesBehindWhenTheFigureFacesDown) {
     auto player = std::static_pointer_cast<Avatar>(actor(5, EntityConfig::TYPE_AVATAR));
     auto wing = CsbFileAction::create(player->getModelRoot().get(), kFigure);
-    player->setWingModel(wing, 0.8f);
+    player->wear().setWingModel(wing, 0.8f);
     player->setDir(OBJECT_DIR::UP_RIGHT);
     EXPECT_EQ(wing->getNode()->getLocalZOrder(), 5);
     EXPECT_FLOAT_EQ(wing->getScaleX(), 0.8f);

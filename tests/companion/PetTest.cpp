@@ -106,13 +106,13 @@ TEST_F(Pets, TheHerosPetAndChildCarryTheirAIAndKeepALiveTarget) {
         ASSERT_NE(ai, nullptr);
         if (auto p = std::dynamic_pointer_cast<PlayerPet>(companion)) {
             EXPECT_EQ(ai, p->getAI());
-            EXPECT_EQ(p->getAI()->getPet(), p);
+            EXPECT_EQ(p->getAI()->companion(), p);
             EXPECT_TRUE(p->getCanControl());
         } else {
             auto ch = std::dynamic_pointer_cast<PlayerChild>(companion);
             ASSERT_NE(ch, nullptr);
             EXPECT_EQ(ai, ch->getAI());
-            EXPECT_EQ(ch->getAI()->getChild(), ch);
+            EXPECT_EQ(ch->getAI()->companion(), ch);
             EXPECT_TRUE(ch->getCanControl());
         }
         // Without a hero the AI does not take over: the idle companion stands idle.

@@ -81,8 +81,8 @@ protected:
     void TearDown() override {
         randomdraw::setSource(nullptr);
         SceneManager::instance().setTeleportScene(false);
-        if (!PetAI::isPetAIOn()) PetAI::togglePetAI();
-        if (!ChildAI::isChildAIOn()) ChildAI::toggleChildAI();
+        if (!PetAI::isOn()) PetAI::toggle();
+        if (!ChildAI::isOn()) ChildAI::toggle();
         HeroTest::TearDown();
     }
 
@@ -491,12 +491,12 @@ TEST_F(CompanionAI, TheSwitchAndATeleportLeaveTheCompanionToItsIdlePose) {
          [] { SceneManager::instance().setTeleportScene(false); }},
         {"switches off",
          [] {
-             PetAI::togglePetAI();
-             ChildAI::toggleChildAI();
+             PetAI::toggle();
+             ChildAI::toggle();
          },
          [] {
-             PetAI::togglePetAI();
-             ChildAI::toggleChildAI();
+             PetAI::toggle();
+             ChildAI::toggle();
          }},
     };
     for (const Kind& k : kinds()) {

@@ -6,6 +6,7 @@
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/entity/player/ShowAvatar.h"
+#include "gamecore/entity/player/AvatarWear.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
 
@@ -120,7 +121,7 @@ TEST_F(Animation, TheWingFoldsOnOtherActionsAndOpensTwoSecondsAfterTheReturn) {
     run(0.5f);
     p->doAction("run");
     EXPECT_EQ(playing(p->getWingModelAction()), "run_4");
-    EXPECT_TRUE(p->isWingShowPending());
+    EXPECT_TRUE(p->wear().isWingShowPending());
     run(1.9f);
     EXPECT_EQ(wingOpacity(*p), 0);
     run(0.1f + Avatar::kWingFadeSeconds + 0.05f);
@@ -134,7 +135,7 @@ TEST_F(Animation, ATransformedFigureNeverSchedulesTheWingShow) {
     run(0.4f);
     p->setTransformId(1);
     p->doAction("idle");
-    EXPECT_FALSE(p->isWingShowPending());
+    EXPECT_FALSE(p->wear().isWingShowPending());
     run(2.5f);
     EXPECT_EQ(wingOpacity(*p), 0);
 }
@@ -145,7 +146,7 @@ TEST_F(Animation, TheHiddenExteriorNeverSchedulesTheWingShow) {
     run(0.4f);
     testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1);
     p->doAction("idle");
-    EXPECT_FALSE(p->isWingShowPending());
+    EXPECT_FALSE(p->wear().isWingShowPending());
 }
 
 TEST_F(Animation, ADisplayFigurePlaysTheNamesItIsGiven) {

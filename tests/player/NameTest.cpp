@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "tests/player/PlayerTest.h"
+#include "gamecore/entity/player/AvatarNames.h"
 
 namespace playertest {
 namespace {
@@ -150,30 +151,30 @@ TEST_F(Names, TitlesAndTheBossKillerMarkStack75PixelsApart) {
     EXPECT_EQ(p->getChenghaoview(), nullptr);
     const float h = p->getGuildLabel()->getContentSize().height;
 
-    p->setBossKiller(true);
-    ASSERT_NE(p->getBossKiller(), nullptr);
-    EXPECT_FLOAT_EQ(p->getBossKiller()->getPositionY(), Avatar::kBossKillerAloneY);
+    p->names().setBossKiller(true);
+    ASSERT_NE(p->names().bossKiller(), nullptr);
+    EXPECT_FLOAT_EQ(p->names().bossKiller()->getPositionY(), Avatar::kBossKillerAloneY);
 
     p->setChenghaoId(5);
     ASSERT_NE(p->getChenghaoview(), nullptr);
     EXPECT_EQ(p->getChenghaoview()->getFilePath(), "frame_res/csd/uichenghao/5/act_all.csb");
     EXPECT_EQ(p->getChenghaoview()->getPosition(), (engine::Vec2{0, h + 75}));
     EXPECT_FLOAT_EQ(p->getChenghaoview()->getNode()->getScaleX(), Avatar::kTitleScale);
-    EXPECT_FLOAT_EQ(p->getBossKiller()->getPositionY(), h + 150);
+    EXPECT_FLOAT_EQ(p->names().bossKiller()->getPositionY(), h + 150);
 
     p->setSpecialChenghaoId(0);
     p->setSpecialChenghaoId(8);
     ASSERT_NE(p->getSpecialChenghaoview(), nullptr);
     EXPECT_EQ(p->getSpecialChenghaoview()->getPosition(), (engine::Vec2{0, h + 150}));
     EXPECT_EQ(p->getSpecialChenghaoview()->getNode()->getLocalZOrder(), 10);
-    EXPECT_FLOAT_EQ(p->getBossKiller()->getPositionY(), h + 225);
+    EXPECT_FLOAT_EQ(p->names().bossKiller()->getPositionY(), h + 225);
 
     p->setChenghaoId(0);
     EXPECT_EQ(p->getChenghaoview(), nullptr);
     EXPECT_EQ(p->getSpecialChenghaoview()->getPosition(), (engine::Vec2{0, h + 75}));
-    EXPECT_FLOAT_EQ(p->getBossKiller()->getPositionY(), h + 150);
-    p->setBossKiller(false);
-    EXPECT_FALSE(p->getBossKiller()->isVisible());
+    EXPECT_FLOAT_EQ(p->names().bossKiller()->getPositionY(), h + 150);
+    p->names().setBossKiller(false);
+    EXPECT_FALSE(p->names().bossKiller()->isVisible());
 }
 
 TEST_F(Names, AttributesStoredAsTheyComeOrConverted) {
@@ -181,20 +182,20 @@ TEST_F(Names, AttributesStoredAsTheyComeOrConverted) {
     EXPECT_EQ(p->getBubbleId(), 0);
     EXPECT_EQ(p->getIconFrameId(), 0);
     EXPECT_EQ(p->getFightValue(), std::nullopt);
-    p->setaCriteRate(1234);
-    p->setaTenacityRate(5);
-    p->setaDragonSoulAttack(1201);
-    p->setaDragonSoulDefence(1200);
-    EXPECT_DOUBLE_EQ(*p->getaCriteRate(), 12.34);
-    EXPECT_DOUBLE_EQ(*p->getaTenacityRate(), 0.05);
-    EXPECT_EQ(p->getaDragonSoulAttack(), 13);
-    EXPECT_EQ(p->getaDragonSoulDefence(), 12);
+    p->combatValues().setCriteRate(1234);
+    p->combatValues().setTenacityRate(5);
+    p->combatValues().setDragonSoulAttack(1201);
+    p->combatValues().setDragonSoulDefence(1200);
+    EXPECT_DOUBLE_EQ(*p->combatValues().criteRate(), 12.34);
+    EXPECT_DOUBLE_EQ(*p->combatValues().tenacityRate(), 0.05);
+    EXPECT_EQ(p->combatValues().dragonSoulAttack(), 13);
+    EXPECT_EQ(p->combatValues().dragonSoulDefence(), 12);
     p->setIconID(8);
     p->setFightValue(123456789012LL);
     p->setBaoJiFixedDamageAdd(40);
     EXPECT_EQ(p->getIconID(), 8);
     EXPECT_EQ(p->getFightValue(), 123456789012LL);
-    EXPECT_EQ(p->getBaoJiFixedDamageAdd(), 40);
+    EXPECT_EQ(p->combatValues().baoJiFixedDamageAdd(), 40);
 
     // A property change without a setter changes nothing.
     p->onPropertyChange(3, 77, nullptr);

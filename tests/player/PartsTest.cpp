@@ -13,6 +13,10 @@
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/entity/player/ShowAvatar.h"
+#include "gamecore/entity/player/AvatarAuras.h"
+#include "gamecore/entity/player/AvatarCompanions.h"
+#include "gamecore/entity/player/AvatarTransformation.h"
+#include "gamecore/entity/player/AvatarWear.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
 
@@ -34,7 +38,7 @@ TEST_F(Parts, RegistryMakesTheFigureOfEachPlayerType) {
     auto other = player(3);
     EXPECT_EQ(other->getNormalAttackIndex(), 1);
     EXPECT_EQ(other->getMountState(), EntityConfig::MOUNT_STATE_NONE);
-    EXPECT_TRUE(other->getModelVisible());
+    EXPECT_TRUE(other->wear().modelVisible());
     EXPECT_FALSE(other->isHide());
 }
 
@@ -93,7 +97,7 @@ TEST_F(Parts, TheTreasureValueCarriesModelAndQuality) {
     auto p = player(1);
     for (const Case c : {Case{1013, 1002, 2}, Case{1005, 1000, 6}, Case{1006, 1001, 1}, Case{-4, 0, 0}}) {
         p->setFabaoModelID(c.value);
-        EXPECT_EQ(p->getFabaoModelID(), c.model) << c.value;
+        EXPECT_EQ(p->companions().fabaoModelID(), c.model) << c.value;
         EXPECT_EQ(p->getFabaoQuality(), c.quality) << c.value;
     }
 }
@@ -140,13 +144,13 @@ TEST_F(Parts, ZeroKeepsTheMountAndTheAuraWhileANegativeSheathRemovesIt) {
     p->setJianqiaoModelId(2);
     run(3.2f);
     ASSERT_NE(p->getMountModel(), nullptr);
-    ASSERT_NE(p->getZhanqiModel(), nullptr);
+    ASSERT_NE(p->auras().zhanqi(), nullptr);
     ASSERT_NE(p->getJianqiaoModel(), nullptr);
     EXPECT_EQ(p->getMountModel()->getNode()->getParent(), p->getRoot().get());
-    EXPECT_EQ(p->getZhanqiModel()->getModel()->getNode()->getParent(), p->getModelRoot().get());
+    EXPECT_EQ(p->auras().zhanqi()->getModel()->getNode()->getParent(), p->getModelRoot().get());
 
     const auto mount = p->getMountModel();
-    const auto aura = p->getZhanqiModel();
+    const auto aura = p->auras().zhanqi();
     const auto sheath = p->getJianqiaoModel();
     p->setMountModelId(0);
     p->setZhanqiModelID(0);
@@ -154,23 +158,23 @@ TEST_F(Parts, ZeroKeepsTheMountAndTheAuraWhileANegativeSheathRemovesIt) {
     run(1.5f);
     EXPECT_EQ(p->getMountModel(), mount);
     EXPECT_EQ(p->getMountModelId(), 1001);
-    EXPECT_EQ(p->getZhanqiModel(), aura);
-    EXPECT_EQ(p->getZhanqiModelID(), 0);
+    EXPECT_EQ(p->auras().zhanqi(), aura);
+    EXPECT_EQ(p->auras().zhanqiModelID(), 0);
     EXPECT_EQ(p->getJianqiaoModel(), nullptr);
-    EXPECT_EQ(p->getJianqiaoModelId(), 0);
+    EXPECT_EQ(p->companions().jianqiaoModelId(), 0);
     EXPECT_TRUE(sheath->isRemoved());
 }
 
 TEST_F(Parts, TheTrailIsMadeOnceAndResetToANewId) {
     auto p = player(1);
     p->setYingjiModelID(4);
-    const auto trail = p->getYingjiModel();
+    const auto trail = p->auras().yingji();
     ASSERT_NE(trail, nullptr);
     p->setYingjiModelID(6);
-    EXPECT_EQ(p->getYingjiModel(), trail);
+    EXPECT_EQ(p->auras().yingji(), trail);
     EXPECT_EQ(trail->getTrailId(), 6);
     p->setYingjiModelID(0);
-    EXPECT_EQ(p->getYingjiModel(), trail);
+    EXPECT_EQ(p->auras().yingji(), trail);
     p->setFootaperture(9);
     EXPECT_EQ(p->getFootaperture(), 9);
 }
@@ -216,7 +220,7 @@ TEST_F(Parts, TheHiddenIdentitySceneMasksOtherBodiesAndEveryWeapon) {
     other->setModelID(2001);
     other->setWeaponModelId(1002);
     EXPECT_EQ(other->getModelId(), Avatar::kHiddenBodyModel);
-    EXPECT_EQ(other->getOrignModelID(), std::nullopt);
+    EXPECT_EQ(other->transformation().orignModelID(), std::nullopt);
     EXPECT_EQ(other->getWeaponModelId(), Avatar::kHiddenWeaponModel);
     auto h = hero();
     h->setModelID(2001);
@@ -257,7 +261,7 @@ TEST_F(Parts, HidingAllReachesTheCompanionsUnlessTheExteriorIsHiddenAnyway) {
 
 TEST_F(Parts, HiddenModelsStayHiddenWhenTheirPartsArrive) {
     auto p = dressed(1);
-    p->setModelVisible(false);
+    p->wear().setModelVisible(false);
     EXPECT_FALSE(p->getModel()->isVisible());
     p->setWeaponModelId(1002);
     p->setWingModelId(1001);
@@ -271,7 +275,7 @@ TEST_F(Parts, HiddenModelsStayHiddenWhenTheirPartsArrive) {
     EXPECT_FALSE(p->getFabaoModel()->isVisible());
     // The head labels stay.
     EXPECT_TRUE(p->getHeadRoot()->isVisible());
-    p->setModelVisible(true);
+    p->wear().setModelVisible(true);
     EXPECT_TRUE(p->getWeaponModel()->isVisible());
     EXPECT_TRUE(p->getFabaoModel()->isVisible());
 }

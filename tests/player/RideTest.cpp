@@ -3,6 +3,9 @@
 
 #include "engine/render/Sprite.h"
 #include "tests/player/PlayerTest.h"
+#include "gamecore/entity/player/AvatarNames.h"
+#include "gamecore/entity/player/AvatarRiding.h"
+#include "gamecore/entity/player/AvatarTransformation.h"
 
 namespace playertest {
 namespace {
@@ -28,10 +31,10 @@ protected:
 };
 
 TEST_F(Ride, TheMountStateOfAStateWord) {
-    EXPECT_EQ(Avatar::calMountState(0), EntityConfig::MOUNT_STATE_NONE);
-    EXPECT_EQ(Avatar::calMountState(kRide), EntityConfig::MOUNT_STATE_RIDE);
-    EXPECT_EQ(Avatar::calMountState(kFly), EntityConfig::MOUNT_STATE_FLYING);
-    EXPECT_EQ(Avatar::calMountState(kRide | kFly), EntityConfig::MOUNT_STATE_FLYING);
+    EXPECT_EQ(AvatarRiding::calMountState(0), EntityConfig::MOUNT_STATE_NONE);
+    EXPECT_EQ(AvatarRiding::calMountState(kRide), EntityConfig::MOUNT_STATE_RIDE);
+    EXPECT_EQ(AvatarRiding::calMountState(kFly), EntityConfig::MOUNT_STATE_FLYING);
+    EXPECT_EQ(AvatarRiding::calMountState(kRide | kFly), EntityConfig::MOUNT_STATE_FLYING);
 }
 
 TEST_F(Ride, TheFirstStateWordRidesAtOnce) {
@@ -199,12 +202,12 @@ TEST_F(Ride, TheTransformedAndBossKillerBits) {
     p->setName("张三");
     p->onCreateFinish();
     p->setState(1u << ACTOR_STATE::esStateTransfom | 1u << ACTOR_STATE::esStateYewaiBoss);
-    EXPECT_TRUE(p->getIsTransformState());
-    ASSERT_NE(p->getBossKiller(), nullptr);
-    EXPECT_TRUE(p->getBossKiller()->isVisible());
+    EXPECT_TRUE(p->transformation().isTransformState());
+    ASSERT_NE(p->names().bossKiller(), nullptr);
+    EXPECT_TRUE(p->names().bossKiller()->isVisible());
     p->setState(0);
-    EXPECT_FALSE(p->getIsTransformState());
-    EXPECT_FALSE(p->getBossKiller()->isVisible());
+    EXPECT_FALSE(p->transformation().isTransformState());
+    EXPECT_FALSE(p->names().bossKiller()->isVisible());
 }
 
 }  // namespace

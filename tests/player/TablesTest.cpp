@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/player/PlayerTest.h"
+#include "gamecore/entity/player/AvatarMounts.h"
 
 namespace playertest {
 namespace {
@@ -23,11 +24,11 @@ TEST_F(Tables, MountsAnswerTheirMaskAndOffsetsAndNothingWithoutARow) {
 TEST_F(Tables, AMountWithoutAnOffsetKeepsTheFiguresOffset) {
     auto p = player(1);
     p->setMountModelId(1001);
-    EXPECT_EQ(p->getMountBottomY(), 30);
+    EXPECT_EQ(p->mounts().mountBottomY(), 30);
     p->setMountModelId(4242);
-    EXPECT_EQ(p->getMountBottomY(), 30);
+    EXPECT_EQ(p->mounts().mountBottomY(), 30);
     p->setFaqiModelId(4242);
-    EXPECT_EQ(p->getFlyingBottomY(), Avatar::kDefaultFlyingBottomY);
+    EXPECT_EQ(p->mounts().flyingBottomY(), Avatar::kDefaultFlyingBottomY);
 }
 
 TEST_F(Tables, TransformationsGiveTheirModelAndTheSkillsOfTheHeldStar) {

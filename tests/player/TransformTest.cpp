@@ -6,6 +6,8 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
+#include "gamecore/entity/player/AvatarTransformation.h"
+#include "gamecore/entity/player/AvatarWear.h"
 
 namespace playertest {
 namespace {
@@ -42,7 +44,7 @@ TEST_F(Transform, AnotherPlayerWithBody2001AndTransformation5ReportsItsOwnBody) 
     run(Avatar::kBodyLoadDelay + 0.2f);
     EXPECT_EQ(fileOf(p->getModel()), body(3005));
     EXPECT_EQ(p->getModelID(), 2001);
-    EXPECT_EQ(p->getOrignModelID(), 2001);
+    EXPECT_EQ(p->transformation().orignModelID(), 2001);
 }
 
 TEST_F(Transform, EndingTheTransformationReloadsTheOwnBodyOneSecondLater) {
@@ -51,7 +53,7 @@ TEST_F(Transform, EndingTheTransformationReloadsTheOwnBodyOneSecondLater) {
     p->setTransformId(5);
     run(Avatar::kBodyLoadDelay + 0.2f);
     p->setTransformId(0);
-    EXPECT_TRUE(p->isTransformReturnPending());
+    EXPECT_TRUE(p->transformation().isReturnPending());
     run(0.9f);
     EXPECT_EQ(p->getModelId(), 3005);
     run(0.2f);
@@ -67,7 +69,7 @@ TEST_F(Transform, ADestroyedFigureNeverReturnsToItsBody) {
     p->setTransformId(0);
     run(0.5f);
     registry().destroy_entity(1);
-    EXPECT_FALSE(p->isTransformReturnPending());
+    EXPECT_FALSE(p->transformation().isReturnPending());
     run(1.0f);
     EXPECT_EQ(p->getModelId(), 3005);
 }
@@ -76,18 +78,18 @@ TEST_F(Transform, WithoutAnOwnBodyBelow3000TheBodyStays) {
     auto none = player(1);
     none->setTransformId(5);
     none->setTransformId(0);
-    EXPECT_FALSE(none->isTransformReturnPending());
+    EXPECT_FALSE(none->transformation().isReturnPending());
     auto big = player(2);
     big->setModelID(3005);
-    EXPECT_EQ(big->getOrignModelID(), std::nullopt);
+    EXPECT_EQ(big->transformation().orignModelID(), std::nullopt);
     big->setTransformId(0);
-    EXPECT_FALSE(big->isTransformReturnPending());
+    EXPECT_FALSE(big->transformation().isReturnPending());
     // Set while transformed: not the figure's own body either.
     auto during = player(3);
     during->setModelID(2001);
-    during->setIsTransformState(true);
+    during->transformation().setIsTransformState(true);
     during->setModelID(2002);
-    EXPECT_EQ(during->getOrignModelID(), 2001);
+    EXPECT_EQ(during->transformation().orignModelID(), 2001);
 }
 
 TEST_F(Transform, TheHeroTakesTheTransformationsSkills) {
@@ -143,11 +145,11 @@ TEST_F(Transform, TheTransformedBitHidesThePartsFromTheNextCompletion) {
 // let them show.
 TEST_F(Transform, TheGodStateNeverShowsWhatTheVisibilityRulesHide) {
     auto p = equipped();
-    p->setModelVisible(false);
+    p->wear().setModelVisible(false);
     p->setTransformId(1);
     p->setTransformId(0);
     EXPECT_EQ(worn(*p), std::vector<bool>(4, false));
-    p->setModelVisible(true);
+    p->wear().setModelVisible(true);
 
     testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1);
     p->setHideAll(false);

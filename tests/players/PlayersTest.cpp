@@ -22,6 +22,9 @@
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/player/PlayerMirror.h"
+#include "gamecore/entity/player/AvatarAuras.h"
+#include "gamecore/entity/player/AvatarMounts.h"
+#include "gamecore/entity/player/AvatarNames.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneCamera.h"
@@ -236,15 +239,15 @@ TEST_F(Players, AnotherPlayerTakesEveryFieldOfTheMessage) {
     EXPECT_EQ(a->getModelId(), 2002);
     EXPECT_EQ(a->getWeaponModelId(), 1002);
     EXPECT_EQ(a->getWingModelId(), 3001);
-    EXPECT_EQ(a->getYingjiModelID(), 4);
-    EXPECT_EQ(a->getZhanqiModelID(), 5);
+    EXPECT_EQ(a->auras().yingjiModelID(), 4);
+    EXPECT_EQ(a->auras().zhanqiModelID(), 5);
     EXPECT_EQ(a->getHeadTitle(), 3);
     EXPECT_EQ(a->getJingjie(), 4);
     EXPECT_EQ(a->getGuildName(), "青云宗");
     EXPECT_EQ(a->getGuildTitle(), "长老");
     EXPECT_EQ(a->getGuildCamp(), 1);
-    EXPECT_EQ(a->getChenghaoId(), 11);
-    EXPECT_EQ(a->getSpecialChenghaoId(), 12);
+    EXPECT_EQ(a->names().chenghaoId(), 11);
+    EXPECT_EQ(a->names().specialChenghaoId(), 12);
     EXPECT_EQ(a->getSocial(), 5);
     EXPECT_EQ(a->getIconID(), 12);
     EXPECT_EQ(a->getAttackSpeed(), 950);
@@ -285,7 +288,7 @@ TEST_F(Players, WhereIdentitiesHideAPlayerIsMaskedButKeepsItsState) {
     EXPECT_EQ(a->getModelId(), Avatar::kHiddenBodyModel);
     EXPECT_EQ(a->getWeaponModelId(), Avatar::kHiddenWeaponModel);
     EXPECT_EQ(a->getGuildName(), "") << "its guild is not shown";
-    EXPECT_EQ(a->getChenghaoId(), std::nullopt) << "nor its titles";
+    EXPECT_EQ(a->names().chenghaoId(), std::nullopt) << "nor its titles";
     EXPECT_EQ(a->getHp(), 900);
     EXPECT_EQ(a->getLevel(), 33);
     EXPECT_EQ(a->getPKMode(), 2);
@@ -421,7 +424,7 @@ TEST_F(Players, AHumanMonsterWithAMountRidesAndWithOnlyAFlyingMountFliesAtOnce) 
     flyer.flyingMount = 8;
     auto b = mirror(flyer);
     EXPECT_EQ(b->getMountState(), EntityConfig::MOUNT_STATE_FLYING);
-    EXPECT_EQ(b->getFaqiId(), 8);
+    EXPECT_EQ(b->mounts().faqiId(), 8);
 }
 
 TEST_F(Players, RobotLooksChangeTheStoredModelsAndRideWithTheShow) {
@@ -446,7 +449,7 @@ TEST_F(Players, RobotLooksChangeTheStoredModelsAndRideWithTheShow) {
     EXPECT_EQ(m->getMountState(), EntityConfig::MOUNT_STATE_NONE) << "dismounts";
     seconds(2.0f);
     looks({{11, 9}});
-    EXPECT_EQ(m->getFaqiId(), 9);
+    EXPECT_EQ(m->mounts().faqiId(), 9);
     EXPECT_EQ(m->getMountState(), EntityConfig::MOUNT_STATE_FLYING);
     seconds(2.0f);
     looks({{11, 0}});

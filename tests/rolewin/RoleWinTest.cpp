@@ -66,7 +66,7 @@ TEST_F(RoleWinTest, AttributesShowAsIntegersAndTheThreeRatesAsShortestPercentage
     for (const Case c : {Case{150, 15000, "1.5%", "150%"}, Case{200, 12345, "2%", "123.45%"}, Case{0, 0, "0%", "0%"}}) {
         SCOPED_TRACE(c.appendText);
         h->setAttackAppend(c.append);
-        h->setCriticalStrikeDamage(c.critical);
+        h->combatValues().setCriticalStrikeDamage(c.critical);
         auto w = open();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(textOf(*w, "Text_more_hurt"), c.appendText);

@@ -16,6 +16,7 @@
 #include "gamecore/action/Actions.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/entity/player/AvatarNames.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
@@ -304,7 +305,7 @@ TEST_F(SceneEntry, DuringAReconnectionADungeonEntryLeavesTheWindowsOpen) {
 
 TEST_F(SceneEntry, TheHiddenIdentityDungeonMasksTheHeroUntilItIsLeft) {
     hero()->setChenghaoId(1);
-    hero()->updateChenghao(1);
+    hero()->names().updateChenghao(1);
     ASSERT_TRUE(hero()->getChenghaoview());
     const auto title = hero()->getChenghaoview();
     serverEnters(0, kVillage, 1040, 784);

@@ -14,6 +14,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/entity/player/AvatarAuras.h"
 #include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/entity/companion/Jianqiao.h"
 #include "gamecore/entity/companion/Zhanqi.h"
@@ -63,12 +64,12 @@ TEST_F(LooksShots, TheHeroRidesWithItsWingTreasureSheathAndAura) {
     const auto worn = [&] {
         return hero->getWingModel() && hero->getWingModel()->getNode() && hero->getMountModel() &&
                hero->getMountModel()->getNode() && hero->getFabaoModel() && hero->getFabaoModel()->isValid() &&
-               hero->getJianqiaoModel() && hero->getJianqiaoModel()->isValid() && hero->getZhanqiModel() &&
-               hero->getZhanqiModel()->getModel() && hero->getZhanqiModel()->getModel()->getNode();
+               hero->getJianqiaoModel() && hero->getJianqiaoModel()->isValid() && hero->auras().zhanqi() &&
+               hero->auras().zhanqi()->getModel() && hero->auras().zhanqi()->getModel()->getNode();
     };
     // Until everything is on, the ride jump has ended and the aura flares
     // (every few seconds).
-    const auto flaring = [&] { return worn() && hero->getZhanqiModel()->getModel()->getNode()->isVisible(); };
+    const auto flaring = [&] { return worn() && hero->auras().zhanqi()->getModel()->getNode()->isVisible(); };
     for (int i = 0; i < 900 && !(flaring() && hero->isRiding() && !hero->isDoingRideAction()); ++i) {
         testsupport::pumpFrames(1);
         window.runFrames(1);
@@ -81,7 +82,7 @@ TEST_F(LooksShots, TheHeroRidesWithItsWingTreasureSheathAndAura) {
     // The clock held still in the middle of the flare: only a hidden look
     // changes the picture.
     Director::instance().setTimeScale(0.0f);
-    auto aura = hero->getZhanqiModel()->getModel()->getNode();
+    auto aura = hero->auras().zhanqi()->getModel()->getNode();
     const RgbaImage shot = window.shoot("hero_looks", 3);
     const Rect screen(0, 0, 1136, 640);
     struct Part {

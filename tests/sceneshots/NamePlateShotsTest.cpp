@@ -80,12 +80,12 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         // The companions stand where the test puts them.
-        if (PetAI::isPetAIOn()) PetAI::togglePetAI();
-        if (ChildAI::isChildAIOn()) ChildAI::toggleChildAI();
+        if (PetAI::isOn()) PetAI::toggle();
+        if (ChildAI::isOn()) ChildAI::toggle();
     }
     void TearDown() override {
-        if (!PetAI::isPetAIOn()) PetAI::togglePetAI();
-        if (!ChildAI::isChildAIOn()) ChildAI::toggleChildAI();
+        if (!PetAI::isOn()) PetAI::toggle();
+        if (!ChildAI::isOn()) ChildAI::toggle();
         ShotWorldTest::TearDown();
     }
 

@@ -47,7 +47,7 @@ protected:
         hero_->setLevel(90);
         hero_->setAttack(3200);
         hero_->setAttackAppend(150);
-        hero_->setCriticalStrikeDamage(15000);
+        hero_->combatValues().setCriticalStrikeDamage(15000);
         hero_->setFightValue(123456);
         XianjieConfig::setStars({XianjieConfig::StepRow(10), XianjieConfig::StepRow(10), XianjieConfig::StepRow(10)});
         XianjieConfig::setStepNames({"散仙", "真仙", "玄仙"});

@@ -15,6 +15,8 @@
 #include "gamecore/scene/SceneManager.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
+#include "gamecore/entity/player/AvatarAuras.h"
+#include "gamecore/entity/player/AvatarWear.h"
 
 namespace {
 
@@ -148,8 +150,8 @@ TEST_F(Aura, TwoAurasFlaringTogetherShareOneCount) {
 TEST_F(Aura, Aura1012LoadsItsFollowUpOnceAtTheEndOfItsFirstBurstAndReplaysIt) {
     auto p = dressed(1);
     p->setZhanqiModelID(kFollowUpAura);
-    ASSERT_TRUE(runUntil([&] { return p->getZhanqiModel() != nullptr; }, 1.0f));
-    const auto z = p->getZhanqiModel();
+    ASSERT_TRUE(runUntil([&] { return p->auras().zhanqi() != nullptr; }, 1.0f));
+    const auto z = p->auras().zhanqi();
     EXPECT_EQ(z->getModel()->getFilePath(), Zhanqi::modelPath("1012"));
     const std::size_t nodes = layoutNodes(*p);
 
@@ -200,7 +202,7 @@ TEST_F(Aura, NoFlareWhileLooksAreHiddenOrTheMasterIsGone) {
          [](Avatar&) { testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1); }},
         {"a hidden-identity scene",
          [](Avatar&) { SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben); }},
-        {"the master's model hidden", [](Avatar& a) { a.setModelVisible(false); }},
+        {"the master's model hidden", [](Avatar& a) { a.wear().setModelVisible(false); }},
         {"the master destroyed", [this](Avatar& a) { registry().destroy_entity(a.getHandle()); }},
     };
     for (const Case& c : cases) {

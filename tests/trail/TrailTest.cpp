@@ -13,6 +13,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
+#include "gamecore/entity/player/AvatarAuras.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(Trail, AWalkingPlayerLeavesImagesEveryThreeTenthsAndAStandingOneNone) {
     p->setPos(200.0f, 500.0f);
     p->setMoveSpeed(500);  // 128 px/s
     p->setYingjiModelID(kTrail);
-    const auto trail = p->getYingjiModel();
+    const auto trail = p->auras().yingji();
     ASSERT_NE(trail, nullptr);
 
     run(2.0f);
@@ -167,8 +168,8 @@ TEST_F(Trail, HiddenLooksLeaveNoImageAndMoveNone) {
         ActionCommond::move(walker, from.x + 600.0f, 1024.0f - from.y);
         run(1.0f);
         ASSERT_TRUE(walker->isMoving());
-        EXPECT_TRUE(walker->getYingjiModel()->getCache().empty());
-        EXPECT_EQ(walker->getYingjiModel()->loadingCount(), 0u);
+        EXPECT_TRUE(walker->auras().yingji()->getCache().empty());
+        EXPECT_EQ(walker->auras().yingji()->loadingCount(), 0u);
 
         p->setPos(800.0f, 300.0f);
         trail->createOne();
@@ -222,7 +223,7 @@ TEST_F(Trail, AResetOrAGoneMasterDropsTheImagesAndLoadsOnTheWay) {
 TEST_F(Trail, TheFiguresDestroyTakesItsTrailImagesWithIt) {
     auto p = standing(1, 100, 200);
     p->setYingjiModelID(kTrail);
-    const auto trail = p->getYingjiModel();
+    const auto trail = p->auras().yingji();
     trail->createOne();
     settle(*trail);
     trail->createOne();

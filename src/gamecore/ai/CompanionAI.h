@@ -1,6 +1,6 @@
 // What the hero's pet and child decide whenever they fall idle (PetAI and
-// ChildAI differ only in their talk line and in the service that sends
-// their attack request):
+// ChildAI are CompanionKindAI, below, over what differs: their talk line and
+// the service that sends their attack request):
 //  1. nothing (the idle pose) while the class's switch is off or a world-map
 //     teleport is under way;
 //  2. the target is the hero's, else the companion's own; a dead one clears
@@ -82,4 +82,34 @@ private:
     const void* ownerIdentity_;
     mutable std::optional<std::int64_t> masterHandle_;
     bool hasAttack_ = false;
+};
+
+// The AI of one kind of the hero's companions: the rules above, the
+// companion it was made for and one switch for every AI of the kind (on at
+// start). `Kind` gives what the kind does its own way: the figure it drives
+// (Figure), the line it says (talkLine) and how it asks the server for an
+// attack (requestAttack).
+template <typename Kind>
+class CompanionKindAI : public CompanionAI {
+public:
+    using Figure = typename Kind::Figure;
+
+    explicit CompanionKindAI(const Figure& figure) : CompanionAI(figure) {}
+
+    // The companion, while it is still in the registry; none once it is gone.
+    std::shared_ptr<Figure> companion() const { return std::dynamic_pointer_cast<Figure>(owner()); }
+
+    // Flips the switch of every AI of the kind.
+    static void toggle() { switchOn_ = !switchOn_; }
+    static bool isOn() { return switchOn_; }
+
+protected:
+    bool isSwitchOn() const override { return switchOn_; }
+    std::optional<std::string> talkLine() const override { return Kind::talkLine(); }
+    void requestAttack(std::int64_t targetHandle, int mapX, int mapY) override {
+        Kind::requestAttack(targetHandle, mapX, mapY);
+    }
+
+private:
+    static inline bool switchOn_ = true;
 };

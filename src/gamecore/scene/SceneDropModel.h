@@ -93,11 +93,6 @@ public:
     // Reset when the scene state is left.
     void fini() { destoryAll(); }
 
-#ifndef NDEBUG
-    // Runs the new-drop handler on a packet (a development hook).
-    void testDropAppear(native::NetPacket& packet) { onDropAppear(packet); }
-#endif
-
 private:
     friend ModelSingleton;
     SceneDropModel() = default;

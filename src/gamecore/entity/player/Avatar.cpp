@@ -1,29 +1,30 @@
-// The player figure's core: the load mechanics its parts share, the display
-// cap, death and destruction, and the one-shot jump-point route.
+// The player figure's core: its parts, its body, the display cap, death and
+// destruction, and the one-shot jump-point route.
 #include "gamecore/entity/player/Avatar.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <utility>
 
-#include "common/Log.h"
 #include "engine/scene/Node.h"
-#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/AvatarAuras.h"
 #include "gamecore/entity/player/AvatarCompanions.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarMounts.h"
 #include "gamecore/entity/player/AvatarNames.h"
 #include "gamecore/entity/player/AvatarRiding.h"
 #include "gamecore/entity/player/AvatarTransformation.h"
 #include "gamecore/entity/player/AvatarWear.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 
 Avatar::Avatar(std::int64_t handle, int entityType)
     : Actor(handle, entityType),
+      loads_(std::make_unique<AvatarLoads>(*this)),
       wear_(std::make_unique<AvatarWear>(*this)),
       mounts_(std::make_unique<AvatarMounts>(*this)),
       riding_(std::make_unique<AvatarRiding>(*this)),
@@ -46,79 +47,44 @@ std::shared_ptr<Avatar> Avatar::sharedAvatar() {
     return std::static_pointer_cast<Avatar>(weak_from_this().lock());
 }
 
-// ---- loads ----
+// ---- the body ----
 
-float Avatar::upstepScale(int type, int modelId) {
-    const auto& scales = MonsterConfig::getEntitySizeConfig().upstepScaleModel;
-    auto byType = scales.find(type);
-    if (byType == scales.end()) return 1.0f;
-    auto it = byType->second.find(modelId);
-    return it == byType->second.end() ? 1.0f : it->second;
+void Avatar::setModelID(int id) {
+    if (needHideIdentity() && !EntityManager::instance().isPlayerAvatar(this)) id = kHiddenBodyModel;
+    transformation_->noteBody(id);
+    const bool load = id > 0 && id != modelId_;
+    modelId_ = id;
+    if (load) createModel(id);
 }
 
-void Avatar::loadPart(Part part, engine::Node* parent, const std::string& path, PartDone done, bool fresh,
-                      std::optional<int> modelId) {
-    if (!parent) {
-        Log::logWarn("Avatar: no parent for", path);
+void Avatar::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
+    onModelLoadFinishCB(std::move(model), std::nullopt);
+}
+
+void Avatar::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model, std::optional<int> modelId) {
+    if (!model) return;
+    if ((modelId && *modelId != modelId_) || !isValid()) {
+        model->remove();
         return;
     }
-    std::weak_ptr<Avatar> weak = sharedAvatar();
-    auto file = CsbFileAction::create(
-        parent, path,
-        [weak, done](const std::shared_ptr<CsbFileAction>& loaded, int /*code*/, std::optional<int> id) {
-            auto self = weak.lock();
-            if (self) self->forgetLoad(loaded);
-            // The figure went away meanwhile: the model goes, nothing else changes.
-            if (!self || !self->isValid()) {
-                loaded->remove();
-                return;
-            }
-            done(*self, loaded, id);
-        },
-        fresh, false, modelId);
-    // A model from the cache has completed already; one still loading is
-    // held until it completes (dropping it would cancel it).
-    if (!file->isLoaded() && !file->isInCache()) loading_.push_back({part, file});
-}
-
-void Avatar::forgetLoad(const std::shared_ptr<CsbFileAction>& file) {
-    loading_.erase(std::remove_if(loading_.begin(), loading_.end(), [&](const Loading& l) { return l.file == file; }),
-                   loading_.end());
-}
-
-void Avatar::cancelLoads(Part part) {
-    std::vector<Loading> kept;
-    for (auto& l : loading_) {
-        if (l.part == part) {
-            l.file->remove();
-        } else {
-            kept.push_back(std::move(l));
-        }
+    if (model_ && model_ != model) {
+        model_->remove();
+        model_.reset();
     }
-    loading_ = std::move(kept);
-}
-
-void Avatar::startPending(Callback& timer, float delay, Part part, std::string path, PartDone done) {
-    std::weak_ptr<Avatar> weak = sharedAvatar();
-    timer.start(delay, [weak, part, path = std::move(path), done](float) {
-        auto self = weak.lock();
-        if (!self || !self->isValid()) return;
-        engine::Node* parent = nullptr;
-        switch (part) {
-            case Part::Body:
-            case Part::Weapon:
-            case Part::Wing:
-                parent = self->getModelRoot().get();
-                break;
-            case Part::Mount:
-                parent = self->getRoot().get();
-                break;
-            default:
-                parent = SceneManager::instance().getEntityNode();
-                break;
-        }
-        self->loadPart(part, parent, path, done);
-    });
+    Actor::onModelLoadFinishCB(model);
+    resetAction(getDoingAction());
+    updateScaleX();
+    if (!wear_->modelVisible()) model->setVisible(false);
+    if (!EntityManager::instance().isPlayerAvatar(this)) {
+        std::weak_ptr<Avatar> weak = sharedAvatar();
+        registerClickEvent([weak] {
+            auto self = weak.lock();
+            auto hero = EntityManager::instance().get_player_avatar();
+            if (self && hero && self->isValid()) hero->setTarget(self);
+        });
+    }
+    resetCurAction();
+    checkGodState();
 }
 
 // ---- display caps, death and destruction ----
@@ -156,9 +122,7 @@ void Avatar::startDead() {
 void Avatar::destroy() {
     // The loads in flight go first, then every part's pending work, its
     // companions and models, then the actor's teardown.
-    auto loads = std::move(loading_);
-    loading_.clear();
-    for (auto& l : loads) l.file->remove();
+    loads_->cancelAll();
     companions_->destroy();
     auras_->destroy();
     wear_->destroy();

@@ -8,6 +8,7 @@
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarWear.h"
 
 namespace {
@@ -50,7 +51,7 @@ void Avatar::resetAction(std::string_view action) {
     }
     const std::string name = mount ? std::string(kMountPrefix) + std::string(action) : std::string(action);
     resetModelAction(name, mount);
-    resetWeaponAction(name, mount);
+    wear_->resetWeaponAction(name, mount);
 }
 
 std::string Avatar::getDoingActionName() const {

@@ -6,6 +6,7 @@
 #include "gamecore/entity/companion/Yingji.h"
 #include "gamecore/entity/companion/Zhanqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ constexpr int kZhanqiZ = 0;
 void AvatarAuras::setZhanqiModelID(int id) {
     if (id != 0 && id != zhanqiModelID_ && figure_.isValid()) {
         zhanqiModelID_ = id;
-        figure_.loadPart(
-            Avatar::Part::Zhanqi, figure_.getModelRoot().get(), Avatar::partPath("zhanqi", id),
-            [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.auras_->onZhanqiLoaded(m); },
+        figure_.loads().load(
+            AvatarLoads::Part::Zhanqi, figure_.getModelRoot().get(), Avatar::partPath("zhanqi", id),
+            [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.auras().onZhanqiLoaded(m); },
             true);
     }
     zhanqiModelID_ = id;
@@ -56,22 +57,6 @@ void Avatar::setZhanqiModelID(int id) {
     auras_->setZhanqiModelID(id);
 }
 
-int Avatar::getZhanqiModelID() const {
-    return auras_->zhanqiModelID();
-}
-
 void Avatar::setYingjiModelID(int id) {
     auras_->setYingjiModelID(id);
-}
-
-int Avatar::getYingjiModelID() const {
-    return auras_->yingjiModelID();
-}
-
-const std::shared_ptr<Zhanqi>& Avatar::getZhanqiModel() const {
-    return auras_->zhanqi();
-}
-
-const std::shared_ptr<Yingji>& Avatar::getYingjiModel() const {
-    return auras_->yingji();
 }

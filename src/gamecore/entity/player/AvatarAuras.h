@@ -14,6 +14,7 @@ public:
     AvatarAuras(const AvatarAuras&) = delete;
     AvatarAuras& operator=(const AvatarAuras&) = delete;
 
+    // Loaded at once, never from the layout cache; 0 removes nothing.
     void setZhanqiModelID(int id);
     void setYingjiModelID(int id);
     // The aura and the trail go.

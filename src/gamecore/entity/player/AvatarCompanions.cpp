@@ -7,6 +7,7 @@
 #include "gamecore/entity/companion/Jianqiao.h"
 #include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarWear.h"
 
 namespace {
@@ -22,13 +23,13 @@ void AvatarCompanions::setFabaoModelID(int value) {
     const int model = value > 0 ? (value - 1000) / 6 + 1000 : 0;
     const int quality = value > 0 ? (value - 1000) % 6 + 1 : 0;
     if (value > 0 && model != fabaoModelId_) {
-        figure_.startPending(fabaoLoadTimer_, Avatar::kFabaoLoadDelay, Avatar::Part::Fabao,
+        figure_.loads().startPending(fabaoLoadTimer_, Avatar::kFabaoLoadDelay, AvatarLoads::Part::Fabao,
                              Avatar::partPath("fabao", model),
                              [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) {
-                                 f.companions_->onFabaoLoaded(m);
+                                 f.companions().onFabaoLoaded(m);
                              });
     } else if (value == 0) {
-        removeCompanion(fabaoLoadTimer_, Avatar::Part::Fabao, fabaoModel_);
+        removeCompanion(fabaoLoadTimer_, AvatarLoads::Part::Fabao, fabaoModel_);
     }
     fabaoModelId_ = model;
     fabaoQuality_ = quality;
@@ -40,26 +41,26 @@ void AvatarCompanions::setLingqiId(int id) {
     if (id > 0 && id != previous) {
         const auto* looks = FigureLooks::port.get();
         const int model = looks ? looks->lingqiModel(id) : 0;
-        figure_.startPending(lingqiLoadTimer_, Avatar::kLingqiLoadDelay, Avatar::Part::Lingqi,
+        figure_.loads().startPending(lingqiLoadTimer_, Avatar::kLingqiLoadDelay, AvatarLoads::Part::Lingqi,
                              Avatar::partPath("pet", model),
                              [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) {
-                                 f.companions_->onLingqiLoaded(m);
+                                 f.companions().onLingqiLoaded(m);
                              });
     } else if (id == 0) {
-        removeCompanion(lingqiLoadTimer_, Avatar::Part::Lingqi, lingqiModel_);
+        removeCompanion(lingqiLoadTimer_, AvatarLoads::Part::Lingqi, lingqiModel_);
     }
 }
 
 void AvatarCompanions::setJianqiaoModelId(int id) {
     if (id < 0) id = 0;
     if (id > 0 && id != jianqiaoModelId_) {
-        figure_.startPending(jianqiaoLoadTimer_, Avatar::kJianqiaoLoadDelay, Avatar::Part::Jianqiao,
+        figure_.loads().startPending(jianqiaoLoadTimer_, Avatar::kJianqiaoLoadDelay, AvatarLoads::Part::Jianqiao,
                              Avatar::partPath("jianqiao", id),
                              [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) {
-                                 f.companions_->onJianqiaoLoaded(m);
+                                 f.companions().onJianqiaoLoaded(m);
                              });
     } else if (id == 0) {
-        removeCompanion(jianqiaoLoadTimer_, Avatar::Part::Jianqiao, jianqiaoModel_);
+        removeCompanion(jianqiaoLoadTimer_, AvatarLoads::Part::Jianqiao, jianqiaoModel_);
     }
     jianqiaoModelId_ = id;
 }
@@ -67,9 +68,9 @@ void AvatarCompanions::setJianqiaoModelId(int id) {
 // Removing a companion also drops its pending load and a load on the way: a
 // vessel removed while its file loads must not come back.
 template <typename Companion>
-void AvatarCompanions::removeCompanion(Callback& timer, Avatar::Part part, std::shared_ptr<Companion>& companion) {
+void AvatarCompanions::removeCompanion(Callback& timer, AvatarLoads::Part part, std::shared_ptr<Companion>& companion) {
     timer.cancel();
-    figure_.cancelLoads(part);
+    figure_.loads().cancel(part);
     if (companion) companion->remove();
     companion.reset();
 }
@@ -79,7 +80,7 @@ void AvatarCompanions::updateFabaoQuality() {
 }
 
 bool AvatarCompanions::companionShown() const {
-    return figure_.getModelVisible() && !figure_.isHideAll_;
+    return figure_.wear().modelVisible() && !figure_.isHide();
 }
 
 void AvatarCompanions::onFabaoLoaded(const std::shared_ptr<CsbFileAction>& model) {
@@ -122,10 +123,6 @@ void Avatar::setFabaoModelID(int value) {
     companions_->setFabaoModelID(value);
 }
 
-int Avatar::getFabaoModelID() const {
-    return companions_->fabaoModelID();
-}
-
 int Avatar::getFabaoQuality() const {
     return companions_->fabaoQuality();
 }
@@ -134,16 +131,8 @@ void Avatar::setLingqiId(int id) {
     companions_->setLingqiId(id);
 }
 
-int Avatar::getLingqiId() const {
-    return companions_->lingqiId();
-}
-
 void Avatar::setJianqiaoModelId(int id) {
     companions_->setJianqiaoModelId(id);
-}
-
-int Avatar::getJianqiaoModelId() const {
-    return companions_->jianqiaoModelId();
 }
 
 const std::shared_ptr<Fabao>& Avatar::getFabaoModel() const {

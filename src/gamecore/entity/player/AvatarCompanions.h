@@ -9,6 +9,7 @@
 
 #include "common/helpers/Callback.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 
 class AvatarCompanions {
 public:
@@ -16,9 +17,15 @@ public:
     AvatarCompanions(const AvatarCompanions&) = delete;
     AvatarCompanions& operator=(const AvatarCompanions&) = delete;
 
+    // The value carries model and quality: model floor((v - 1000) / 6) + 1000,
+    // quality (v - 1000) mod 6 + 1. Exactly 0 removes the treasure.
     void setFabaoModelID(int value);
+    // The guard-equipment item; its model comes from the equipment table.
+    // Exactly 0 removes the vessel.
     void setLingqiId(int id);
+    // Below 0 counts as 0, which removes the sheath.
     void setJianqiaoModelId(int id);
+    // The treasure takes its master's current quality look.
     void updateFabaoQuality();
     // Shows or hides all three (the model visibility, the display cap).
     void setVisible(bool visible);
@@ -37,7 +44,7 @@ private:
     // Whether a companion may show now (model visibility, the display cap).
     bool companionShown() const;
     template <typename Companion>
-    void removeCompanion(Callback& timer, Avatar::Part part, std::shared_ptr<Companion>& companion);
+    void removeCompanion(Callback& timer, AvatarLoads::Part part, std::shared_ptr<Companion>& companion);
     void onFabaoLoaded(const std::shared_ptr<CsbFileAction>& model);
     void onLingqiLoaded(const std::shared_ptr<CsbFileAction>& model);
     void onJianqiaoLoaded(const std::shared_ptr<CsbFileAction>& model);

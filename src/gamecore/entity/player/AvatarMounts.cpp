@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarRiding.h"
 #include "gamecore/entity/player/AvatarWear.h"
 #include "outside/MountsConfig.h"
@@ -31,9 +32,9 @@ void AvatarMounts::setMountModelId(int id) {
     if (const auto offset = MountsConfig::getMountOffset(id)) mountBottomY_ = *offset;
     if (id == mountModelId_) return;
     mountModelId_ = id;
-    figure_.startPending(
-        mountLoadTimer_, Avatar::kMountLoadDelay, Avatar::Part::Mount, Avatar::partPath("mount", id),
-        [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.mounts_->onMountLoaded(m); });
+    figure_.loads().startPending(
+        mountLoadTimer_, Avatar::kMountLoadDelay, AvatarLoads::Part::Mount, Avatar::partPath("mount", id),
+        [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.mounts().onMountLoaded(m); });
 }
 
 void AvatarMounts::setFaqiModelId(int id) {
@@ -42,9 +43,9 @@ void AvatarMounts::setFaqiModelId(int id) {
     if (id == flyingMountId_) return;
     flyingMountId_ = id;
     if (figure_.isValid()) {
-        figure_.loadPart(Avatar::Part::FlyingMount, figure_.getRoot().get(), Avatar::partPath("flyingmount", id),
+        figure_.loads().load(AvatarLoads::Part::FlyingMount, figure_.getRoot().get(), Avatar::partPath("flyingmount", id),
                          [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) {
-                             f.mounts_->onFlyingMountLoaded(m);
+                             f.mounts().onFlyingMountLoaded(m);
                          });
     }
 }
@@ -59,24 +60,24 @@ void AvatarMounts::onMountLoaded(const std::shared_ptr<CsbFileAction>& model) {
         mountMaskModel_->remove();
         mountMaskModel_.reset();
     }
-    mountModelScale_ = Avatar::upstepScale(UPSTEP_TYPE::MOUNT, mountModelId_);
+    mountModelScale_ = AvatarLoads::upstepScale(UPSTEP_TYPE::MOUNT, mountModelId_);
     model->setScale(mountModelScale_);
     mountModel_ = model;
     model->setLocalZOrder(kMountZ);
     a.updateScaleX();
     if (!a.isDoingRideAction()) {
-        doMountAction(a.doingAction_);
+        doMountAction(a.getDoingAction());
         updateMountOffset();
     }
     if (a.isFlying()) model->setVisible(false);
     if (MountsConfig::getNeedMask(mountModelId_)) {
         model->setVisible(false);
-        a.loadPart(
-            Avatar::Part::Mask, a.getRoot().get(),
+        a.loads().load(
+            AvatarLoads::Part::Mask, a.getRoot().get(),
             fmt::format("frame_res/csb/player/mount/{}_1/act_all.csb", mountModelId_),
-            [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.mounts_->onMaskLoaded(m); });
+            [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.mounts().onMaskLoaded(m); });
     }
-    if (!a.getModelVisible()) model->setVisible(false);
+    if (!a.wear().modelVisible()) model->setVisible(false);
 }
 
 void AvatarMounts::onMaskLoaded(const std::shared_ptr<CsbFileAction>& model) {
@@ -88,7 +89,7 @@ void AvatarMounts::onMaskLoaded(const std::shared_ptr<CsbFileAction>& model) {
     model->setScale(mountModelScale_);
     a.updateScaleX();
     if (!a.isDoingRideAction()) {
-        doMountMaskAction(a.doingAction_);
+        doMountMaskAction(a.getDoingAction());
         updateMountOffset();
     }
     if (a.isFlying()) {
@@ -96,7 +97,7 @@ void AvatarMounts::onMaskLoaded(const std::shared_ptr<CsbFileAction>& model) {
     } else if (mountModel_) {
         mountModel_->setVisible(true);
     }
-    if (!a.getModelVisible()) model->setVisible(false);
+    if (!a.wear().modelVisible()) model->setVisible(false);
 }
 
 void AvatarMounts::onFlyingMountLoaded(const std::shared_ptr<CsbFileAction>& model) {
@@ -109,7 +110,7 @@ void AvatarMounts::onFlyingMountLoaded(const std::shared_ptr<CsbFileAction>& mod
     if (!a.isDoingRideAction()) updateMountOffset();
     doFlyingMountAction("idle");
     a.updateScaleX();
-    if (!a.getModelVisible()) model->setVisible(false);
+    if (!a.wear().modelVisible()) model->setVisible(false);
 }
 
 // ---- animation, heights and fades ----
@@ -198,10 +199,6 @@ void Avatar::setFaqiModelId(int id) {
     mounts_->setFaqiModelId(id);
 }
 
-int Avatar::getFaqiId() const {
-    return mounts_->faqiId();
-}
-
 std::shared_ptr<CsbFileAction> Avatar::getMountModel() const {
     return mounts_->mountModel();
 }
@@ -230,10 +227,6 @@ void Avatar::doMountMaskAction(std::string_view action) {
     mounts_->doMountMaskAction(action);
 }
 
-void Avatar::doFlyingMountAction(std::string_view action) {
-    mounts_->doFlyingMountAction(action);
-}
-
 void Avatar::updateMountOffset() {
     mounts_->updateMountOffset();
 }
@@ -252,16 +245,4 @@ void Avatar::flyingmountFadeOut(std::optional<float> seconds) {
 
 void Avatar::flyingmountFadeIn(std::optional<float> seconds) {
     mounts_->flyingmountFadeIn(seconds.value_or(kMountFadeSeconds));
-}
-
-void Avatar::setMountBottomY() {
-    mounts_->setMountBottomY();
-}
-
-int Avatar::getMountBottomY() const {
-    return mounts_->mountBottomY();
-}
-
-int Avatar::getFlyingBottomY() const {
-    return mounts_->flyingBottomY();
 }

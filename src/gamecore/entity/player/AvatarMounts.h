@@ -17,7 +17,9 @@ public:
     AvatarMounts(const AvatarMounts&) = delete;
     AvatarMounts& operator=(const AvatarMounts&) = delete;
 
+    // 0 or less: ignored (id and model stay).
     void setMountModelId(int id);
+    // 0 or less: ignored. Loads at once.
     void setFaqiModelId(int id);
     void doMountAction(std::string_view action);
     void doMountMaskAction(std::string_view action);

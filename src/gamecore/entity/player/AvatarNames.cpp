@@ -12,6 +12,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 
 namespace {
@@ -45,7 +46,7 @@ void AvatarNames::updateNameColor() {
     if (registry.isPlayerAvatar(&a)) return;
     auto hero = registry.get_player_avatar();
     bool attackable = false;
-    if (!EntityManager::isMirror(a) && a.level_.value_or(0) < kMinAttackLevel) {
+    if (!EntityManager::isMirror(a) && a.getLevel().value_or(0) < kMinAttackLevel) {
         attackable = false;
     } else if (hero) {
         const int heroMode = hero->getPKMode().value_or(tagFreePkMode::fpFree);
@@ -53,12 +54,12 @@ void AvatarNames::updateNameColor() {
             const auto mine = a.getFubenCamp();
             const auto theirs = hero->getFubenCamp();
             attackable = !(mine && theirs && *mine == *theirs);
-        } else if (sameNonZero(a.teamId_, hero->getTeamId()) || sameNonZero(a.guildId_, hero->getGuildId())) {
+        } else if (sameNonZero(a.getTeamId(), hero->getTeamId()) || sameNonZero(a.getGuildId(), hero->getGuildId())) {
             attackable = false;
         } else if (heroMode == tagFreePkMode::fpPeaceful) {
             attackable = false;
         } else if (heroMode == tagFreePkMode::fpGuild) {
-            attackable = a.pkMode_.value_or(tagFreePkMode::fpFree) != tagFreePkMode::fpPeaceful;
+            attackable = a.getPKMode().value_or(tagFreePkMode::fpFree) != tagFreePkMode::fpPeaceful;
         } else {
             attackable = true;
         }
@@ -170,14 +171,6 @@ bool Avatar::canAttackPlayer() const {
     return names_->canAttackPlayer();
 }
 
-void Avatar::setBossKiller(bool killer) {
-    names_->setBossKiller(killer);
-}
-
-const std::shared_ptr<engine::Sprite>& Avatar::getBossKiller() const {
-    return names_->bossKiller();
-}
-
 void Avatar::setChenghaoId(int id) {
     names_->setChenghaoId(id);
 }
@@ -186,32 +179,8 @@ void Avatar::setSpecialChenghaoId(int id) {
     names_->setSpecialChenghaoId(id);
 }
 
-std::optional<int> Avatar::getChenghaoId() const {
-    return names_->chenghaoId();
-}
-
-std::optional<int> Avatar::getSpecialChenghaoId() const {
-    return names_->specialChenghaoId();
-}
-
-void Avatar::updateChenghao(std::optional<int> id) {
-    names_->updateChenghao(id);
-}
-
-void Avatar::updateSpecialChenghao(std::optional<int> id) {
-    names_->updateSpecialChenghao(id);
-}
-
 void Avatar::updateChenghaoPos() {
     names_->updateChenghaoPos();
-}
-
-void Avatar::updateSpecialChenghaoPos() {
-    names_->updateSpecialChenghaoPos();
-}
-
-void Avatar::updateBossKillerPosition() {
-    names_->updateBossKillerPosition();
 }
 
 const std::shared_ptr<CsbFileEffect>& Avatar::getChenghaoview() const {
@@ -225,32 +194,32 @@ const std::shared_ptr<CsbFileEffect>& Avatar::getSpecialChenghaoview() const {
 void Avatar::onCreateFinish() {
     Actor::onCreateFinish();
     initGuildTitle();
-    if (!guildName_.empty() || !guildTitle_.empty()) {
-        updateGuildTitle(guildName_ + " \u00b7 " + guildTitle_, guildCamp_);
+    if (!getGuildName().empty() || !getGuildTitle().empty()) {
+        updateGuildTitle(getGuildName() + " \u00b7 " + getGuildTitle(), getGuildCamp());
     }
     initHeadTitle();
-    updateHeadTitle(headTitle_);
-    updateChenghao(getChenghaoId());
-    updateSpecialChenghao(getSpecialChenghaoId());
+    updateHeadTitle(getHeadTitle());
+    names_->updateChenghao(names_->chenghaoId());
+    names_->updateSpecialChenghao(names_->specialChenghaoId());
 }
 
 // ---- the values the name colour follows ----
 
 void Avatar::setGuildId(std::int64_t id) {
-    const bool recolour = changed(guildId_, id);
-    guildId_ = id;
+    const bool recolour = changed(getGuildId(), id);
+    attributes_.setGuildId(id);
     if (recolour) updateNameColor();
 }
 
 void Avatar::setTeamId(std::int64_t id) {
-    const bool recolour = changed(teamId_, id);
-    teamId_ = id;
+    const bool recolour = changed(getTeamId(), id);
+    attributes_.setTeamId(id);
     if (recolour) updateNameColor();
 }
 
 void Avatar::setPKMode(int mode) {
-    const bool recolour = changed(pkMode_, mode);
-    pkMode_ = mode;
+    const bool recolour = changed(getPKMode(), mode);
+    attributes_.setPKMode(mode);
     if (recolour) updateNameColor();
 }
 
@@ -267,7 +236,7 @@ void Avatar::setFubenCamp(int camp) {
 }
 
 void Avatar::setGuildName(std::string name) {
-    const bool recolour = !guildName_.empty() && guildName_ != name;
-    guildName_ = std::move(name);
+    const bool recolour = !getGuildName().empty() && getGuildName() != name;
+    attributes_.setGuildName(std::move(name));
     if (recolour) updateNameColor();
 }

@@ -10,7 +10,10 @@
 #include "engine/scene/Node.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarMounts.h"
+#include "gamecore/entity/player/AvatarNames.h"
+#include "gamecore/entity/player/AvatarTransformation.h"
 
 namespace {
 
@@ -40,21 +43,17 @@ void AvatarRiding::setState(std::uint32_t state) {
     Avatar& a = figure_;
     const auto previous = stateWord_;
     const int oldMount = mountState_;
-    mountState_ = Avatar::calMountState(state);
+    mountState_ = calMountState(state);
     if (mountState_ != oldMount) {
         if (previous && !a.isDead()) {
-            ride(true, a.canDoRideAction(), oldMount, mountState_);
+            const bool canJump = a.getDoingAction() == "idle" || a.getDoingAction() == "run";
+            ride(true, canJump, oldMount, mountState_);
         } else {
             ride(false, false, oldMount, mountState_);
         }
     }
-    a.setBossKiller(ACTOR_STATE::has(state, ACTOR_STATE::esStateYewaiBoss));
-    const int transformed = ACTOR_STATE::has(state, ACTOR_STATE::esStateTransfom) ? 1 : 0;
-    if (previous && transformState_ && *transformState_ != transformed && !a.isDead()) {
-        a.execTransform(transformed == 1, true);
-    }
-    a.setIsTransformState(transformed == 1);
-    transformState_ = transformed;
+    a.names().setBossKiller(ACTOR_STATE::has(state, ACTOR_STATE::esStateYewaiBoss));
+    a.transformation().setIsTransformState(ACTOR_STATE::has(state, ACTOR_STATE::esStateTransfom));
     stateWord_ = state;
 }
 
@@ -80,15 +79,15 @@ void AvatarRiding::ride(std::optional<bool> needAction, std::optional<bool> need
 void AvatarRiding::finishRide(int toMountState, std::optional<int> oldMountState) {
     Avatar& a = figure_;
     a.updateModelSize();
-    if (toMountState == EntityConfig::MOUNT_STATE_FLYING) a.doingAction_ = "idle";
+    if (toMountState == EntityConfig::MOUNT_STATE_FLYING) a.setDoingAction("idle");
     if (toMountState == EntityConfig::MOUNT_STATE_NONE) {
-        if (const auto& mount = a.mounts_->mountModel()) mount->setVisible(false);
-        if (const auto& mask = a.mounts_->maskModel()) mask->setVisible(false);
+        if (const auto& mount = a.mounts().mountModel()) mount->setVisible(false);
+        if (const auto& mask = a.mounts().maskModel()) mask->setVisible(false);
     }
-    if (oldMountState == EntityConfig::MOUNT_STATE_FLYING) a.doingAction_ = "run";
+    if (oldMountState == EntityConfig::MOUNT_STATE_FLYING) a.setDoingAction("run");
     a.updateMountOffset();
     doingRideAction_ = false;
-    a.doAction(a.doingAction_);
+    a.doAction(a.getDoingAction());
 }
 
 void AvatarRiding::flashMountIn(int toMountState, float seconds) {
@@ -97,7 +96,7 @@ void AvatarRiding::flashMountIn(int toMountState, float seconds) {
     jumpcb_.start(seconds, [weak, toMountState, seconds](float) {
         auto self = weak.lock();
         if (!self || !self->isValid()) return;
-        const AvatarMounts& mounts = *self->mounts_;
+        const AvatarMounts& mounts = self->mounts();
         if (toMountState == EntityConfig::MOUNT_STATE_RIDE) {
             if (!mounts.mountModel()) return;
             mounts.mountModel()->setVisible(true);
@@ -109,7 +108,7 @@ void AvatarRiding::flashMountIn(int toMountState, float seconds) {
             }
         } else if (mounts.flyingMountModel()) {
             mounts.flyingMountModel()->setVisible(true);
-            self->doFlyingMountAction("idle");
+            self->mounts().doFlyingMountAction("idle");
             mounts.flyingMountModel()->lightIn(seconds);
         }
     });
@@ -117,21 +116,21 @@ void AvatarRiding::flashMountIn(int toMountState, float seconds) {
 
 void AvatarRiding::flashMountOut(int oldMountState, float seconds) {
     std::weak_ptr<Avatar> weak = figure_.sharedAvatar();
-    const AvatarMounts& mounts = *figure_.mounts_;
+    const AvatarMounts& mounts = figure_.mounts();
     if (oldMountState == EntityConfig::MOUNT_STATE_RIDE && mounts.mountModel()) {
-        figure_.doMountAction(figure_.doingAction_);
+        figure_.doMountAction(figure_.getDoingAction());
         mounts.mountModel()->lightOut(seconds, [weak] {
             auto self = weak.lock();
             if (!self) return;
-            if (const auto& mount = self->mounts_->mountModel()) mount->setVisible(false);
-            if (const auto& mask = self->mounts_->maskModel()) mask->setVisible(false);
+            if (const auto& mount = self->mounts().mountModel()) mount->setVisible(false);
+            if (const auto& mask = self->mounts().maskModel()) mask->setVisible(false);
         });
         if (mounts.maskModel()) mounts.maskModel()->lightOut(seconds);
     } else if (oldMountState == EntityConfig::MOUNT_STATE_FLYING && mounts.flyingMountModel()) {
         mounts.flyingMountModel()->lightOut(seconds, [weak] {
             auto self = weak.lock();
             if (!self) return;
-            if (const auto& flying = self->mounts_->flyingMountModel()) flying->setVisible(false);
+            if (const auto& flying = self->mounts().flyingMountModel()) flying->setVisible(false);
         });
     }
 }
@@ -145,8 +144,8 @@ void AvatarRiding::doRideJumpAction(float jumpTime, int oldMountState, int toMou
         finishRide(toMountState, oldMountState);
         return;
     }
-    const float m = static_cast<float>(a.mounts_->mountBottomY());
-    const float f = static_cast<float>(a.mounts_->flyingBottomY());
+    const float m = static_cast<float>(a.mounts().mountBottomY());
+    const float f = static_cast<float>(a.mounts().flyingBottomY());
     float start = 0.0f;
     if (oldMountState == EntityConfig::MOUNT_STATE_RIDE) start = m + Avatar::kRideJumpMountLift;
     if (oldMountState == EntityConfig::MOUNT_STATE_FLYING) start = f;
@@ -162,7 +161,7 @@ void AvatarRiding::doRideJumpAction(float jumpTime, int oldMountState, int toMou
 
     body->stopAllActions();
     body->setPosition(0.0f, start);
-    const std::string jump = "jump" + std::to_string(jumpVariant()) + "_" + std::to_string(a.resDirStr_);
+    const std::string jump = "jump" + std::to_string(jumpVariant()) + "_" + std::to_string(a.getResDirStr());
     a.doModelAction(jump);
     a.doWeaponAction(jump);
     a.doWingAction(jump, jump);
@@ -172,7 +171,7 @@ void AvatarRiding::doRideJumpAction(float jumpTime, int oldMountState, int toMou
         engine::Sequence::create({engine::JumpBy::create(jumpTime, {0.0f, displacement}, Avatar::kRideJumpHeight, 1),
                                   engine::CallFunc::create([weak, oldMountState, toMountState] {
                                       if (auto self = weak.lock(); self && self->isValid()) {
-                                          self->riding_->finishRide(toMountState, oldMountState);
+                                          self->riding().finishRide(toMountState, oldMountState);
                                       }
                                   })}));
 }
@@ -183,9 +182,9 @@ void AvatarRiding::stopRideAction() {
     jumpcb_.cancel();
     a.updateMountOffset();
     doingRideAction_ = false;
-    resetMountLook(a.mounts_->mountModel(), isRiding());
-    resetMountLook(a.mounts_->maskModel(), false);
-    resetMountLook(a.mounts_->flyingMountModel(), isFlying());
+    resetMountLook(a.mounts().mountModel(), isRiding());
+    resetMountLook(a.mounts().maskModel(), false);
+    resetMountLook(a.mounts().flyingMountModel(), isFlying());
 }
 
 void AvatarRiding::destroy() {
@@ -194,7 +193,7 @@ void AvatarRiding::destroy() {
 
 // ---- the figure's operations of its state word and riding ----
 
-int Avatar::calMountState(std::uint32_t state) {
+int AvatarRiding::calMountState(std::uint32_t state) {
     if (ACTOR_STATE::has(state, ACTOR_STATE::esStateFlying)) return EntityConfig::MOUNT_STATE_FLYING;
     if (ACTOR_STATE::has(state, ACTOR_STATE::esStateRide)) return EntityConfig::MOUNT_STATE_RIDE;
     return EntityConfig::MOUNT_STATE_NONE;

@@ -16,11 +16,15 @@ public:
     AvatarRiding(const AvatarRiding&) = delete;
     AvatarRiding& operator=(const AvatarRiding&) = delete;
 
+    // The mount state of a state word: flying, riding or none.
+    static int calMountState(std::uint32_t state);
     // The mount state, the boss-killer bit and the transformation bit of a
     // new state word.
     void setState(std::uint32_t state);
+    // The transition between two mount states; an absent flag counts as true.
     void ride(std::optional<bool> needAction, std::optional<bool> needJumpAction, std::optional<int> oldMountState,
               int toMountState);
+    // A jump is about to start: the ride jump stops where it is.
     void stopRideAction();
     // The pending flash of a mount stops.
     void destroy();
@@ -42,6 +46,5 @@ private:
     int mountState_ = EntityConfig::MOUNT_STATE_NONE;
     bool doingRideAction_ = false;
     std::optional<std::uint32_t> stateWord_;
-    std::optional<int> transformState_;
     Callback jumpcb_;
 };

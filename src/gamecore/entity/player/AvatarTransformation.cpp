@@ -10,6 +10,7 @@
 #include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/AvatarCompanions.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarRiding.h"
 #include "gamecore/entity/player/AvatarWear.h"
 #include "gamecore/entity/player/HeroHud.h"
@@ -26,7 +27,7 @@ void AvatarTransformation::setTransformId(int id) {
     transformId_ = id;
     if (id > 0) {
         transformReturnCB_.cancel();
-        a.riding_->setMountState(EntityConfig::MOUNT_STATE_NONE);
+        a.riding().setMountState(EntityConfig::MOUNT_STATE_NONE);
         const auto* looks = FigureLooks::port.get();
         if (const auto model = looks ? looks->transformModel(id) : std::nullopt) a.setModelID(*model);
         // The first entry is the normal attack when it is active; the other
@@ -51,7 +52,7 @@ void AvatarTransformation::setTransformId(int id) {
         transformReturnCB_.start(Avatar::kTransformReturnDelay, [weak, hero](float) {
             auto self = weak.lock();
             if (!self || !self->isValid()) return;
-            const auto own = self->transformation_->orignModelID_;
+            const auto own = self->transformation().orignModelID_;
             if (!own) return;
             self->setModelID(*own);
             if (hero) {
@@ -71,15 +72,15 @@ void AvatarTransformation::setModleOnTransform(bool show) {
     Avatar& a = figure_;
     const bool exterior = hidesExterior();
     const bool masked = Avatar::needHideIdentity();
-    const bool modelVisible = a.wear_->modelVisible();
-    if (const auto& weapon = a.wear_->weaponModel()) {
+    const bool modelVisible = a.wear().modelVisible();
+    if (const auto& weapon = a.wear().weaponModel()) {
         const bool shown = show && modelVisible && !a.isJumping() && !isTransformState();
         weapon->setVisible(shown);
     }
-    if (const auto& wing = a.wear_->wingModel()) wing->setVisible(show && modelVisible && !exterior && !masked);
-    const bool companions = show && modelVisible && !a.isHideAll_ && !exterior;
-    if (const auto& fabao = a.companions_->fabao()) fabao->setVisible(companions && !masked);
-    if (const auto& lingqi = a.companions_->lingqi()) lingqi->setVisible(companions);
+    if (const auto& wing = a.wear().wingModel()) wing->setVisible(show && modelVisible && !exterior && !masked);
+    const bool companions = show && modelVisible && !a.isHide() && !exterior;
+    if (const auto& fabao = a.companions().fabao()) fabao->setVisible(companions && !masked);
+    if (const auto& lingqi = a.companions().lingqi()) lingqi->setVisible(companions);
 }
 
 void AvatarTransformation::destroy() {
@@ -96,30 +97,10 @@ int Avatar::getTransformId() const {
     return transformation_->transformId();
 }
 
-void Avatar::setIsTransformState(bool transformed) {
-    transformation_->setIsTransformState(transformed);
-}
-
-bool Avatar::getIsTransformState() const {
-    return transformation_->isTransformState();
-}
-
 void Avatar::checkGodState() {
-    setModleOnTransform(!getIsTransformState());
-}
-
-void Avatar::setModleOnTransform(bool show) {
-    transformation_->setModleOnTransform(show);
+    transformation_->setModleOnTransform(!transformation_->isTransformState());
 }
 
 int Avatar::getModelID() const {
     return transformation_->orignModelID().value_or(modelId_);
-}
-
-const std::optional<int>& Avatar::getOrignModelID() const {
-    return transformation_->orignModelID();
-}
-
-bool Avatar::isTransformReturnPending() const {
-    return transformation_->isReturnPending();
 }

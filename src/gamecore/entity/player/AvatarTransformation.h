@@ -17,6 +17,8 @@ public:
     AvatarTransformation& operator=(const AvatarTransformation&) = delete;
 
     void setTransformId(int id);
+    // The god state: weapon, wing, fabao and lingqi shown (as far as the
+    // visibility rules allow) or hidden.
     void setModleOnTransform(bool show);
     // A body id set while not transformed is the figure's own.
     void noteBody(int id);

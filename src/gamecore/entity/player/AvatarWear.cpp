@@ -11,6 +11,7 @@
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/AvatarCompanions.h"
+#include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarMounts.h"
 #include "gamecore/entity/player/AvatarTransformation.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -27,35 +28,26 @@ bool hideExterior() {
 
 // ---- setters ----
 
-void AvatarWear::setModelID(int id) {
-    Avatar& a = figure_;
-    if (Avatar::needHideIdentity() && !EntityManager::instance().isPlayerAvatar(&a)) id = Avatar::kHiddenBodyModel;
-    a.transformation_->noteBody(id);
-    const bool load = id > 0 && id != a.modelId_;
-    a.modelId_ = id;
-    if (load) a.createModel(id);
-}
-
 void AvatarWear::createModel(int modelId) {
     Avatar& a = figure_;
     const std::string path = Avatar::partPath("human", modelId);
-    constexpr Avatar::PartDone done = [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int> id) {
+    constexpr AvatarLoads::Done done = [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int> id) {
         f.onModelLoadFinishCB(m, id);
     };
     if (EntityManager::instance().isPlayerAvatar(&a)) {
         modelLoadTimer_.cancel();
-        if (a.isValid()) a.loadPart(Avatar::Part::Body, a.getModelRoot().get(), path, done, false, modelId);
+        if (a.isValid()) a.loads().load(AvatarLoads::Part::Body, a.getModelRoot().get(), path, done, false, modelId);
         return;
     }
-    a.startPending(modelLoadTimer_, Avatar::kBodyLoadDelay, Avatar::Part::Body, path, done);
+    a.loads().startPending(modelLoadTimer_, Avatar::kBodyLoadDelay, AvatarLoads::Part::Body, path, done);
 }
 
 void AvatarWear::setWeaponModelId(int id) {
     if (Avatar::needHideIdentity()) id = Avatar::kHiddenWeaponModel;
     if (id > 0 && id != weaponModelId_) {
-        figure_.startPending(
-            weaponLoadTimer_, Avatar::kWeaponLoadDelay, Avatar::Part::Weapon, Avatar::partPath("weapon", id),
-            [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.wear_->onWeaponLoaded(m); });
+        figure_.loads().startPending(
+            weaponLoadTimer_, Avatar::kWeaponLoadDelay, AvatarLoads::Part::Weapon, Avatar::partPath("weapon", id),
+            [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.wear().onWeaponLoaded(m); });
     }
     weaponModelId_ = id;
 }
@@ -64,9 +56,9 @@ void AvatarWear::setWingModelId(int id) {
     const int previous = wingModelId_;
     wingModelId_ = id;
     if (id > 0 && id != previous) {
-        figure_.startPending(
-            wingLoadTimer_, Avatar::kWingLoadDelay, Avatar::Part::Wing, Avatar::partPath("wing", id),
-            [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.wear_->onWingLoaded(m); });
+        figure_.loads().startPending(
+            wingLoadTimer_, Avatar::kWingLoadDelay, AvatarLoads::Part::Wing, Avatar::partPath("wing", id),
+            [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) { f.wear().onWingLoaded(m); });
     }
 }
 
@@ -82,39 +74,12 @@ void AvatarWear::setWingModel(std::shared_ptr<CsbFileAction> model, std::optiona
 
 // ---- completions ----
 
-void AvatarWear::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model, std::optional<int> modelId) {
-    Avatar& a = figure_;
-    if (!model) return;
-    if ((modelId && *modelId != a.modelId_) || !a.isValid()) {
-        model->remove();
-        return;
-    }
-    if (a.model_ && a.model_ != model) {
-        a.model_->remove();
-        a.model_.reset();
-    }
-    a.Actor::onModelLoadFinishCB(model);
-    a.resetAction(a.doingAction_);
-    a.updateScaleX();
-    if (!modelVisible_) model->setVisible(false);
-    if (!EntityManager::instance().isPlayerAvatar(&a)) {
-        std::weak_ptr<Avatar> weak = a.sharedAvatar();
-        a.registerClickEvent([weak] {
-            auto self = weak.lock();
-            auto hero = EntityManager::instance().get_player_avatar();
-            if (self && hero && self->isValid()) hero->setTarget(self);
-        });
-    }
-    a.resetCurAction();
-    a.checkGodState();
-}
-
 void AvatarWear::onWeaponLoaded(const std::shared_ptr<CsbFileAction>& model) {
     Avatar& a = figure_;
     if (weaponModel_ && weaponModel_ != model) weaponModel_->remove();
     weaponModel_ = model;
-    a.resetAction(a.doingAction_);
-    weaponModelScale_ = Avatar::upstepScale(UPSTEP_TYPE::WEAPON, weaponModelId_);
+    a.resetAction(a.getDoingAction());
+    weaponModelScale_ = AvatarLoads::upstepScale(UPSTEP_TYPE::WEAPON, weaponModelId_);
     model->setScale(weaponModelScale_);
     model->setLocalZOrder(kWeaponZ);
     a.updateScaleX();
@@ -126,9 +91,9 @@ void AvatarWear::onWingLoaded(const std::shared_ptr<CsbFileAction>& model) {
     if (!a.getModelRoot()) return;
     if (wingModel_ && wingModel_ != model) wingModel_->remove();
     wingModel_ = model;
-    originScaleX_ = Avatar::upstepScale(UPSTEP_TYPE::WING, wingModelId_);
+    originScaleX_ = AvatarLoads::upstepScale(UPSTEP_TYPE::WING, wingModelId_);
     model->setScale(originScaleX_);
-    const int dir = a.mounts_->mountModel() ? a.getMountDir() : a.resDirStr_;
+    const int dir = a.mounts().mountModel() ? a.getMountDir() : a.getResDirStr();
     const std::string action = a.getDoingActionName();
     a.doWingAction(action, fmt::format("{}_{}", action, dir));
     a.updateScaleX();
@@ -140,11 +105,11 @@ void AvatarWear::onWingLoaded(const std::shared_ptr<CsbFileAction>& model) {
 
 void AvatarWear::setModelVisible(bool visible) {
     modelVisible_ = visible;
-    for (const auto* part : {&figure_.model_, &weaponModel_, &wingModel_}) {
-        if (*part) (*part)->setVisible(visible);
+    for (const auto& part : {figure_.getModel(), weaponModel_, wingModel_}) {
+        if (part) part->setVisible(visible);
     }
-    figure_.mounts_->setVisible(visible);
-    figure_.companions_->setVisible(visible);
+    figure_.mounts().setVisible(visible);
+    figure_.companions().setVisible(visible);
 }
 
 void AvatarWear::doWeaponAction(std::string_view name) {
@@ -159,7 +124,7 @@ void AvatarWear::doWingAction(std::string_view action, std::string_view name) {
             std::weak_ptr<Avatar> weak = figure_.sharedAvatar();
             delayShowWing_->start(static_cast<float>(EntityConfig::DELAY_SHOW_WING), [weak](float) {
                 auto self = weak.lock();
-                if (self && self->wear_->wingModel_) self->wear_->wingModel_->fadeIn(Avatar::kWingFadeSeconds);
+                if (self && self->wear().wingModel_) self->wear().wingModel_->fadeIn(Avatar::kWingFadeSeconds);
             });
         }
         wingModel_->playByName(name);
@@ -171,7 +136,7 @@ void AvatarWear::doWingAction(std::string_view action, std::string_view name) {
 
 void AvatarWear::resetWeaponAction(std::string_view action, bool isMount) {
     if (!weaponModel_) return;
-    weaponModel_->resetAction(fmt::format("{}_{}", action, isMount ? figure_.getMountDir() : figure_.resDirStr_));
+    weaponModel_->resetAction(fmt::format("{}_{}", action, isMount ? figure_.getMountDir() : figure_.getResDirStr()));
 }
 
 void AvatarWear::destroy() {
@@ -184,10 +149,6 @@ void AvatarWear::destroy() {
 }
 
 // ---- the figure's operations of its body, weapon and wing ----
-
-void Avatar::setModelID(int id) {
-    wear_->setModelID(id);
-}
 
 void Avatar::createModel(int modelId, bool /*immediately*/) {
     wear_->createModel(modelId);
@@ -229,32 +190,8 @@ std::optional<float> Avatar::getWingOriginScaleX() const {
     return wear_->originScaleX();
 }
 
-void Avatar::setWeaponModel(std::shared_ptr<CsbFileAction> model, std::optional<float> scale) {
-    wear_->setWeaponModel(std::move(model), scale);
-}
-
-void Avatar::setWingModel(std::shared_ptr<CsbFileAction> model, std::optional<float> originScaleX) {
-    wear_->setWingModel(std::move(model), originScaleX);
-}
-
 bool Avatar::isModelLoadPending() const {
     return wear_->isModelLoadPending();
-}
-
-void Avatar::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
-    onModelLoadFinishCB(std::move(model), std::nullopt);
-}
-
-void Avatar::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model, std::optional<int> modelId) {
-    wear_->onModelLoadFinishCB(std::move(model), modelId);
-}
-
-void Avatar::setModelVisible(bool visible) {
-    wear_->setModelVisible(visible);
-}
-
-bool Avatar::getModelVisible() const {
-    return wear_->modelVisible();
 }
 
 void Avatar::doWeaponAction(std::string_view name) {
@@ -265,10 +202,3 @@ void Avatar::doWingAction(std::string_view action, std::string_view name) {
     wear_->doWingAction(action, name);
 }
 
-void Avatar::resetWeaponAction(std::string_view action, bool isMount) {
-    wear_->resetWeaponAction(action, isMount);
-}
-
-bool Avatar::isWingShowPending() const {
-    return wear_->isWingShowPending();
-}

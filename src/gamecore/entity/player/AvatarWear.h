@@ -1,8 +1,9 @@
-// What a player figure wears on its body: the body model, the weapon and the
-// wing, with their ids, their pending and asynchronous loads, the
+// What a player figure wears: the body's pending load (the body itself is the
+// figure's model), the weapon and the wing with their ids, loads and
 // completions, the model visibility and the weapon's and the wing's
 // animation. Owned by its figure; the figure's operations of the same names
-// forward here. Game thread only.
+// forward here, and its other parts reach it through Avatar::wear(). Game
+// thread only.
 #pragma once
 
 #include <memory>
@@ -18,15 +19,23 @@ public:
     AvatarWear(const AvatarWear&) = delete;
     AvatarWear& operator=(const AvatarWear&) = delete;
 
-    void setModelID(int id);
+    // The body's load: the hero's at once, another figure's after the
+    // pending delay (restarted by each call). The body itself is the
+    // figure's model (Avatar::onModelLoadFinishCB installs it).
     void createModel(int modelId);
+    // Every figure wears 1001 in the hidden-identity scene.
     void setWeaponModelId(int id);
     void setWingModelId(int id);
-    void setWeaponModel(std::shared_ptr<CsbFileAction> model, std::optional<float> scale);
-    void setWingModel(std::shared_ptr<CsbFileAction> model, std::optional<float> originScaleX);
-    void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model, std::optional<int> modelId);
+    // Loaded parts handed over directly, as their completions take them.
+    void setWeaponModel(std::shared_ptr<CsbFileAction> model, std::optional<float> scale = std::nullopt);
+    void setWingModel(std::shared_ptr<CsbFileAction> model, std::optional<float> originScaleX = std::nullopt);
+    // Hides the models only (body, weapon, wing, mounts and companions; the
+    // head labels stay).
     void setModelVisible(bool visible);
     void doWeaponAction(std::string_view name);
+    // The wing rule: an action of the wing set plays the timeline and, when
+    // the wing is not opaque, fades it in 2 s later; any other action fades it
+    // out at once.
     void doWingAction(std::string_view action, std::string_view name);
     void resetWeaponAction(std::string_view action, bool isMount);
     // Pending loads and the wing's delayed show stop, the weapon and the

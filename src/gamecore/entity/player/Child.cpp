@@ -39,7 +39,8 @@ std::string Child::currentAnimation() const {
 }
 
 bool Child::isLayerLoadPending() const {
-    for (const LayerLoad* l : {&modelLoad_, &weaponLoad_, &mountLoad_, &maskLoad_, &zhouYinLoad_}) {
+    if (isModelLoadPending()) return true;
+    for (const LayerLoad* l : {&weaponLoad_, &mountLoad_, &maskLoad_, &zhouYinLoad_}) {
         if (l->isPending() || l->isLoading()) return true;
     }
     return false;
@@ -48,22 +49,14 @@ bool Child::isLayerLoadPending() const {
 // ---- ids ----
 
 void Child::setModelID(int modelId) {
-    isHideAll_ = false;
-    const bool load = modelId > 0 && modelId != modelId_;
-    if (load) {
-        createModel(modelId);
-        setMountModelId(kMountModelId);
-    }
-    modelId_ = modelId;
+    if (!takeModelId(modelId)) return;
+    createModel(modelId);
+    setMountModelId(kMountModelId);
 }
 
 void Child::createModel(int modelId, bool /*immediately*/) {
-    modelLoad_.start(kLayerLoadDelay, weakSelf(), [this, path = layerPath("zinv", modelId)] {
-        // The body waits for the model root; the other layers are loaded regardless.
-        if (!getModelRoot()) return;
-        modelLoad_.load(getModelRoot().get(), path, weakSelf(),
-                        [this](const std::shared_ptr<CsbFileAction>& m) { onBodyLoaded(m); });
-    });
+    // The body waits for the model root; the other layers are loaded regardless.
+    loadBody(kLayerLoadDelay, layerPath("zinv", modelId));
     setWeaponModelId(modelId);
 }
 
@@ -95,17 +88,7 @@ void Child::createZhouYinModel(std::int32_t id) {
 
 // ---- completions ----
 
-void Child::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
-    if (!model) return;
-    if (!isValid()) {
-        model->remove();
-        return;
-    }
-    if (model_ && model_ != model) {
-        model_->remove();
-        model_.reset();
-    }
-    Actor::onModelLoadFinishCB(std::move(model));
+void Child::onBodyInstalled() {
     resetAction(currentAnimation());
     updateScaleX();
 }
@@ -183,9 +166,9 @@ void Child::doMountMaskAction(std::string_view animation) {
 // ---- destruction ----
 
 void Child::destroy() {
-    for (LayerLoad* l : {&modelLoad_, &weaponLoad_, &mountLoad_, &maskLoad_, &zhouYinLoad_}) l->cancel();
+    for (LayerLoad* l : {&weaponLoad_, &mountLoad_, &maskLoad_, &zhouYinLoad_}) l->cancel();
     for (auto* layer : {&weaponModel_, &mountModel_, &mountMaskModel_, &zhouYinModel_}) removeLayer(*layer);
-    Actor::destroy();
+    CompanionFigure::destroy();
 }
 
 // ---- the hero's own child ----

@@ -1,5 +1,6 @@
 // A player's child: another player's (type 16) and, through PlayerChild, the
-// hero's own (type -4). A small composed figure inside its model root: the
+// hero's own (type -4). It walks beside its master (CompanionFigure), a small
+// composed figure inside its model root: the
 // mount (-5), the body, the weapon (2), the mount's mask layer (5) when the
 // mount table asks for one, and a curse-seal halo (99). Each of the four
 // loaded layers (body, weapon, mount, halo) waits 1 s after its id arrives,
@@ -13,13 +14,13 @@
 #include <string>
 #include <string_view>
 
-#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/player/CompanionFigure.h"
 #include "gamecore/entity/player/HeroCompanion.h"
 #include "gamecore/entity/player/LayerLoad.h"
 
 class ChildAI;
 
-class Child : public Actor {
+class Child : public CompanionFigure {
 public:
     static constexpr float kLayerLoadDelay = 1.0f;
     // Every child rides this mount.
@@ -29,15 +30,12 @@ public:
     static constexpr int kMountMaskZ = 5;
     static constexpr int kHaloZ = 99;
 
-    using Actor::Actor;
+    using CompanionFigure::CompanionFigure;
 
     // The animation files: "zinv", "zinv_weapon", "zinv_mount", "zinv_halo";
     // the mount's mask is the mount folder "<id>_1".
     static std::string layerPath(std::string_view folder, std::string_view id);
     static std::string layerPath(std::string_view folder, int id);
-
-    std::optional<std::int64_t> getMasterHandle() const { return masterHandle_; }
-    void setMasterHandle(std::int64_t handle) { masterHandle_ = handle; }
 
     // Shows the child again (the root's visibility is left alone); a new id
     // above 0 starts the body and weapon loads and sets the mount. The id is
@@ -69,9 +67,12 @@ public:
     // The mask and the mount restart together so that they run in step.
     void doMountMaskAction(std::string_view animation);
 
-    void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) override;
-    // Stops the pending loads, removes the layers, then the actor goes.
+    // Stops the pending loads, removes the layers, then the figure goes.
     void destroy() override;
+
+protected:
+    // The body in place restarts the current animation on every layer.
+    void onBodyInstalled() override;
 
 private:
     std::weak_ptr<Entity> weakSelf() { return weak_from_this(); }
@@ -81,9 +82,7 @@ private:
     void onMountLoaded(const std::shared_ptr<CsbFileAction>& model);
     void onMountMaskLoaded(const std::shared_ptr<CsbFileAction>& model);
     void onZhouYinLoaded(const std::shared_ptr<CsbFileAction>& model);
-    void onBodyLoaded(const std::shared_ptr<CsbFileAction>& model) { onModelLoadFinishCB(model); }
 
-    std::optional<std::int64_t> masterHandle_;
     int weaponModelId_ = 0;
     int mountModelId_ = 0;
     int zhouYinLayerId_ = 0;
@@ -91,7 +90,6 @@ private:
     std::shared_ptr<CsbFileAction> mountModel_;
     std::shared_ptr<CsbFileAction> mountMaskModel_;
     std::shared_ptr<CsbFileAction> zhouYinModel_;
-    LayerLoad modelLoad_;
     LayerLoad weaponLoad_;
     LayerLoad mountLoad_;
     LayerLoad maskLoad_;

@@ -194,7 +194,7 @@ void RoleWin::fillAttributes() {
     a.hit = hero->getHit().value_or(0);
     a.attackAppend = hero->getAttackAppend().value_or(0);
     a.attackReduction = hero->getAttackReduction().value_or(0);
-    a.criticalStrikeDamage = hero->getCriticalStrikeDamage().value_or(0);
+    a.criticalStrikeDamage = hero->combatValues().criticalStrikeDamage().value_or(0);
     RolePanelText::showAttributes(*this, a);
 }
 
