@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
 
 namespace ActiveStepWin {
 
@@ -19,7 +19,7 @@ inline std::vector<int>& openedLines() {
 
 inline void createTipWin(int line) {
     openedLines().push_back(line);
-    StandInWin::show(kWindowName, line);
+    UIManager::instance().showWindow(kWindowName, line);
 }
 
 }  // namespace ActiveStepWin

@@ -4,7 +4,7 @@
 // stand-in: outside
 #pragma once
 
-#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
 #include "outside/StandInCalls.h"
 
 class DrugBuyWin {
@@ -12,6 +12,6 @@ public:
     static constexpr const char* kWindowName = "DrugBuyWin";
     static void showByItem(int itemId, int count) {
         StandInCalls::note("DrugBuyWin::showByItem", itemId, count);
-        StandInWin::show(kWindowName);
+        UIManager::instance().showWindow(kWindowName);
     }
 };

@@ -35,12 +35,6 @@ KfActRankWin::KfActRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     close->addClickEventListener([this](engine::Widget*) { UIManager::instance().hide_window(windowName_); });
 }
 
-void KfActRankWin::registerWindows() {
-    auto& ui = UIManager::instance();
-    ui.registerWindow<KfActRankWin>(kWindowName, kLayout);
-    ui.registerWindow<KfActRankWin2>(kRechargeWindowName, kLayout);
-}
-
 void KfActRankWin::updateFlowerRankList(int activityId, const std::vector<Row>& rows) { fill(titleOf(activityId), rows); }
 
 void KfActRankWin::updateRankList(const std::vector<Row>& rows) { fill("充值排行", rows); }

@@ -38,8 +38,6 @@ public:
 
     KfActRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param, const char* windowName = kWindowName);
-    // Both names, over the one layout.
-    static void registerWindows();
 
     // The flower-giving (96) or charm (97) list.
     void updateFlowerRankList(int activityId, const std::vector<Row>& rows);

@@ -1,9 +1,11 @@
 // The outside feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
 #include "gamecore/model/Feature.h"
+#include "outside/ActiveStepWin.h"
 #include "outside/ChildGiftModel.h"
 #include "outside/ConsumeGiftModel.h"
 #include "outside/CyClimbModel.h"
+#include "outside/DrugBuyWin.h"
 #include "outside/FaqiModel.h"
 #include "outside/GetJinghuaModel.h"
 #include "outside/GiveGiftModel.h"
@@ -17,10 +19,12 @@
 #include "outside/MountModel.h"
 #include "outside/PetModel.h"
 #include "outside/PillExchangeModel.h"
+#include "outside/PillTipWins.h"
 #include "outside/RapidAwardModel.h"
 #include "outside/ShenbingModel.h"
 #include "outside/TeamFbModel.h"
 #include "outside/TeamModel.h"
+#include "outside/TeamWin.h"
 #include "outside/TianChiModel.h"
 #include "outside/TianJiangHongBaoModel.h"
 #include "outside/TongtianluModel.h"
@@ -208,6 +212,22 @@ const feature::Descriptor& outside() {
                 {184, "teacherCollectWordModel", "init_protocol_cc",
                  [] { teacherCollectWordModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<UpStepWin>(UpStepWin::kWindowName, UpStepWin::kLayoutPath),
+                feature::window<YaoShouLieShaWin>(YaoShouLieShaWin::kWindowName, YaoShouLieShaWin::kLayoutPath),
+                feature::window<KfActRankWin>(KfActRankWin::kWindowName, KfActRankWin::kLayout),
+                feature::window<KfActRankWin2>(KfActRankWin::kRechargeWindowName, KfActRankWin::kLayout),
+                // The windows of components that lie outside the client open empty under their names.
+                feature::standIn(ActiveStepWin::kWindowName),
+                feature::standIn(BlessExplainWin::kWindowName),
+                feature::standIn(DrugBuyWin::kWindowName),
+                feature::standIn(LingdanWin::kWindowName),
+                feature::standIn(PillTipWin::kWindowName),
+                feature::standIn(TeamWin::kWindowName),
+                feature::standIn(XianZongModel::kTreasureWindow),
+                feature::standIn(zhuanshengmodel::kWindowName),
+            },
         .resets =
             {
                 {5, "TeamFbModel", "fini", &TeamFbModel::exists, [] { TeamFbModel::instance().fini(); }},
@@ -250,11 +270,6 @@ const feature::Descriptor& outside() {
                 {126, "WanmeiqingrenModel", "fini", &WanmeiqingrenModel::exists,
                  [] { WanmeiqingrenModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { UpStepWin::registerIfAbsent(); },
-            [] { YaoShouLieShaWin::registerIfAbsent(); },
-            [] { KfActRankWin::registerWindows(); },
-        },
     };
     return descriptor;
 }

@@ -13,7 +13,6 @@
 
 #include <string>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "config/AttributeType.h"
 #include "outside/StandInCalls.h"
@@ -28,13 +27,13 @@ public:
                              const Attribute& a2, const Attribute& a3, int featureId) {
         StandInCalls::note(std::string(Label) + "::createTipWin", used, owned, limit, nextLimit, itemId, a1.value,
                            a2.value, a3.value, featureId);
-        StandInWin::show(Name);
+        UIManager::instance().showWindow(Name);
     }
     // used and owned as shown, the caps of this grade and the next, the pill and the line kind.
     static void createTipWin(const std::string& used, const std::string& owned, int cap, int nextCap, int pillId,
                              int kind) {
         StandInCalls::note(std::string(Label) + "::createTipWin", used, owned, cap, nextCap, pillId, kind);
-        StandInWin::show(Name);
+        UIManager::instance().showWindow(Name);
     }
     // A new use count for the open tip.
     static void udpateMedicine(int count, int featureId) {
@@ -58,6 +57,6 @@ public:
     static constexpr const char* kWindowName = "BlessExplainWin";
     static void createExplainWin(float percent, const std::string& curBless, int timeLeft, bool emptyFlag) {
         StandInCalls::note("BlessExplainWin::createExplainWin", percent, curBless, timeLeft, emptyFlag ? 1 : 0);
-        StandInWin::show(kWindowName);
+        UIManager::instance().showWindow(kWindowName);
     }
 };

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "common/ui/StandInWin.h"
 #include "outside/StandInCalls.h"
 #include "outside/TeamWin.h"
 
@@ -90,10 +90,7 @@ public:
 
     // Asks to leave the hero's field team. The stand-in notes the request.
     // Opens the group window (an empty window: the party lies outside the client).
-    void openWin() {
-        StandInWin::registerIfAbsent(TeamWin::kWindowName);
-        StandInWin::show(TeamWin::kWindowName);
-    }
+    void openWin() { UIManager::instance().showWindow(TeamWin::kWindowName); }
     void requestExitTeam() { StandInCalls::note("TeamModel::requestExitTeam"); }
 
     // Whether the hero follows a party member (follow mode on).

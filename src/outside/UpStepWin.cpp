@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -37,13 +36,6 @@ UpStepWin::UpStepWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     const int* first = std::any_cast<int>(&param);
     line_ = 0;
     selectLine(first && *first >= 1 && *first <= kLines ? *first : 1);
-}
-
-void UpStepWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<UpStepWin>(kWindowName, kLayoutPath);
-    }
 }
 
 void UpStepWin::selectLine(int line) {

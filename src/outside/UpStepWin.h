@@ -34,7 +34,6 @@ public:
 
     UpStepWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
-    static void registerIfAbsent();
 
     // Chooses the line (1..7) whose entries the window shows.
     void selectLine(int line);

@@ -4,12 +4,12 @@
 // stand-in: outside
 #pragma once
 
-#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
 #include "outside/StandInCalls.h"
 
 class VipWin {
 public:
     static constexpr const char* kWindowName = "vipWin";
-    static void open() { StandInWin::show(kWindowName); }
+    static void open() { UIManager::instance().showWindow(kWindowName); }
     static void selectVIPBtn(int level) { StandInCalls::note("VipWin::selectVIPBtn", level); }
 };

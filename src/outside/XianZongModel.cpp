@@ -1,10 +1,9 @@
 #include "outside/XianZongModel.h"
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 
 void XianZongModel::openTreasureTab() {
-    StandInWin::show(kTreasureWindow);
+    UIManager::instance().showWindow(kTreasureWindow);
 }
 
 void XianZongModel::requestHelpMessage(std::int32_t memberId) {

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "common/ui/GUIWindow.h"
-#include "common/ui/UIManager.h"
 #include "outside/StandInCalls.h"
 
 class YaoShouLieShaWin : public GUIWindow {
@@ -17,11 +16,6 @@ public:
     static constexpr const char* kWindowName = "yaoshoulieshawin";
     // An empty layout.
     static constexpr const char* kLayoutPath = "common/standInWin";
-
-    static void registerIfAbsent() {
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(kWindowName)) ui.registerWindow<YaoShouLieShaWin>(kWindowName, kLayoutPath);
-    }
 
     bool lookZhenyao = false;
     // Shows the altar side (true) or the tower side at the floor; noted.

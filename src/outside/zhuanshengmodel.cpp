@@ -1,7 +1,7 @@
 #include "outside/zhuanshengmodel.h"
 
-#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
 
 void zhuanshengmodel::requestWinData() {
-    StandInWin::show(kWindowName);
+    UIManager::instance().showWindow(kWindowName);
 }

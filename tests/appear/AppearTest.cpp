@@ -487,7 +487,6 @@ TEST_F(Appear, ALateRemovalLeavesANewcomerUnderTheSameHandle) {
 }
 
 TEST_F(Appear, TheSnowmanWindowHearsAMonsterLeave) {
-    KillSnowBossWin::registerWindow();
     UIManager::instance().showWindow(KillSnowBossWin::kWindowName);
     auto win = std::dynamic_pointer_cast<KillSnowBossWin>(UIManager::instance().find_window(KillSnowBossWin::kWindowName));
     ASSERT_NE(win, nullptr);
@@ -506,7 +505,6 @@ TEST_F(Appear, TheSnowmanWindowHearsAMonsterLeave) {
 // The window hears the departures only while it is open: a closed one that
 // something still holds is left alone.
 TEST_F(Appear, AClosedSnowmanWindowHearsNoMoreDepartures) {
-    KillSnowBossWin::registerWindow();
     UIManager::instance().showWindow(KillSnowBossWin::kWindowName);
     auto win = std::dynamic_pointer_cast<KillSnowBossWin>(UIManager::instance().find_window(KillSnowBossWin::kWindowName));
     ASSERT_NE(win, nullptr);

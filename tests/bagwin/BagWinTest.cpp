@@ -87,7 +87,6 @@ protected:
         useShippedLayouts("res/ui/mall");
         BagWin::registerWindow();
         ItemComposeWin::registerWindow();
-        UndefineTipsWin::registerWindow();
         ComposeLayer::listen();
         clearState();
         hero();

@@ -63,15 +63,6 @@ protected:
         clearState();
         DrawsTest::TearDown();
     }
-    void windows() {
-        DrawsTest::windows();
-        linglonghuanjingWin::registerWindow();
-        tiangeduobaoWin::registerWindow();
-        ShowRewardsWin::registerWindow();
-        longkubaozangWin::registerWindow();
-        SkillResetTips::registerIfAbsent();
-        ResultWin::registerIfAbsent();
-    }
     static void clearState() {
         linglonghuanjingModel::instance().fini();
         linglonghuanjingModel::reloadTable();

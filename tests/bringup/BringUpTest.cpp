@@ -30,7 +30,6 @@
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "native/net/NetPacket.h"
 #include "outside/StandInCalls.h"
 #include "outside/yunyingtimemodel.h"
@@ -150,7 +149,6 @@ TEST_F(BringUp, ATapOnAnEmptyGearSlotSaysNoneIsOwnedOnBothPages) {
     useShippedLayouts("res/ui/csd/bag");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        registerEquipTipsWindows();
         features(true, true);
         auto win = openWin();
         ASSERT_NE(win, nullptr);

@@ -43,8 +43,6 @@ protected:
         kfBossFubenSceneWin::registerIfAbsent();
         kfBossFubenRankWin::registerIfAbsent();
         kfBossFubenSceneRankWin::registerIfAbsent();
-        ResultWin::registerIfAbsent();
-        SkillTips::registerIfAbsent();
         CenterNotice::clearAll();
         hero()->setLevel(120);
         hero()->setName(kHeroName);

@@ -48,16 +48,8 @@ protected:
         crossServerJJCmodel::instance().initCrossServerJJCmodelProtocol();
         ShenJieFengHuoModel::instance().InitProtocol();
         activitymodel::instance().initactivityFubenProtocol();
-        ShenJieFengHuoWin::registerIfAbsent();
         duanweiDetailsWin::registerIfAbsent();
-        KuaFuLeiTaiRankWin::registerIfAbsent();
-        LeiTaiSaiResultWin::registerIfAbsent();
-        FbLeiTaiSaiInfoWin::registerIfAbsent();
-        LTSHistoryRankWin::registerIfAbsent();
-        LTSRewardDisplayWin::registerIfAbsent();
-        ResultWin::registerIfAbsent();
         PkWin::registerIfAbsent();
-        SkillResetTips::registerIfAbsent();
         hero()->setLevel(100);
         KuaFuLeiTaiModel::instance().clearRecords();
         auto& arena = crossServerJJCmodel::instance();

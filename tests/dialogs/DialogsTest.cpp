@@ -182,7 +182,6 @@ TEST_F(Dialogs, ShowTipsWinLaysOutTheButtonsByTheFunctionsGiven) {
          }},
         {TanchuangTips::kWindowName,
          [](std::function<void()> f1, std::function<void()> f2) -> std::shared_ptr<ConfirmTipsWin> {
-             TanchuangTips::registerIfAbsent();
              auto w = UIManager::instance().showWindowAs<TanchuangTips>(TanchuangTips::kWindowName);
              if (w)
                  w->showTipsWin("{c=c41c1c}真的吗？", std::string("确认"), std::move(f1), std::move(f2),
@@ -240,7 +239,6 @@ TEST_F(Dialogs, ShowTipsWithOneButtonRunsTheRightFunctionAndEachOpeningStartsEmp
     SkillModel::showTipsWin(
         "旧", {}, [&] { ran.push_back("old"); }, nullptr);
     auto old = tips();
-    SkillResetTips::registerIfAbsent();
     UIManager::instance().hide_window(SkillResetTips::kWindowName);
     auto win = UIManager::instance().showWindowAs<SkillResetTips>(SkillResetTips::kWindowName);
     ASSERT_NE(win, nullptr);

@@ -25,7 +25,6 @@
 #include "gamecore/systems/jinglian/model/jinglianmodel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
 #include "tests/drops/DropsTest.h"
@@ -100,7 +99,6 @@ protected:
         EquipBaseWin::ensureRegistered();
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
-        registerEquipTipsWindows();
         for (const char* name : kPageClasses) {
             EquipBaseWin::registerLayer(name, [] { return std::make_unique<RecordingPage>(); });
         }
@@ -179,7 +177,6 @@ protected:
         EquipBaseWin::ensureRegistered();
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
-        registerEquipTipsWindows();
         auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
         if (win) win->openTab(tab);
         return win;

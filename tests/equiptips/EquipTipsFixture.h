@@ -19,7 +19,6 @@
 #include "gamecore/systems/godequip/model/GodEquipModel.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
 
 namespace equiptipstest {
@@ -34,7 +33,6 @@ protected:
     void SetUp() override {
         LinkTest::SetUp();
         useShippedLayouts("res/ui/bag");
-        registerEquipTipsWindows();
         clearState();
         heroAvatar = hero();
     }

@@ -52,7 +52,6 @@ protected:
         WuShuangBaZhuLayer::registerPage();
         LingdiZhengBa::registerPage();
         FightRankLayer::registerPage();
-        if (!UIManager::instance().isRegistered(OpenServerViews::kWindowName)) OpenServerWin::registerWindow();
         WuShuangBaZhuModel::instance().fini();
         activitymodel::instance().setActivityData({});
         heroLevel(210);

@@ -293,7 +293,6 @@ TEST_F(Friends, TheFightStartAndItsResult) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].sub, 25);
 
-    ResultWin::registerIfAbsent();
     send(26, Body().i8(0).u32(5000));
     EXPECT_EQ(ui.find_window(ResultWin::kWindowName), nullptr) << "shown one second later";
     step(5, 0.25f);

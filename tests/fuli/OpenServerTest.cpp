@@ -47,7 +47,6 @@ class OpenServer : public fulitest::Fuli {
 protected:
     void SetUp() override {
         Fuli::SetUp();
-        if (!UIManager::instance().isRegistered(OpenServerViews::kWindowName)) OpenServerWin::registerWindow();
         osm().fini();
         osm().init_fuli_cc();
         now_ = justBeforeMidnight() - 3600;

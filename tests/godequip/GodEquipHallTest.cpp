@@ -29,7 +29,6 @@
 #include "gamecore/systems/godequip/view/XuanJingLayer.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/support/TipReader.h"
 
 namespace {
@@ -52,7 +51,6 @@ protected:
         for (const char* folder : {"res/ui/bag", "res/ui/csd/bag"}) {
             if (!std::filesystem::exists(dir.path() / folder)) useShippedLayouts(folder);
         }
-        registerEquipTipsWindows();
         clearState();
         hero();
     }

@@ -35,7 +35,6 @@ protected:
         useShippedLayouts("res/ui/role");
         HolySpiritWin::registerIfAbsent();
         HolySpiritTrainWin::registerIfAbsent();
-        SkillTips::registerIfAbsent();
         Model::instance().fini();
         MenuItemModel::instance().fini();
     }

@@ -88,7 +88,6 @@ protected:
         useShippedLayouts("res/ui/role");
         LingBaoWin::registerIfAbsent();
         LingBaoLevelUpWin::registerIfAbsent();
-        SkillTips::registerIfAbsent();
     }
     LingBaoWin* open() {
         UIManager::instance().showWindow(LingBaoWin::kWindowName);

@@ -22,7 +22,6 @@ class WebTest : public GrowthTest {
 protected:
     void SetUp() override {
         GrowthTest::SetUp();
-        ShenLuoWin::registerIfAbsent();
         Model::instance().fini();
         MountModel::instance().fini();
         MenuItemModel::instance().fini();
@@ -176,7 +175,6 @@ protected:
     void SetUp() override {
         WebTest::SetUp();
         useShippedLayouts("res/ui/upstep");
-        UpStepWin::registerIfAbsent();
     }
     std::shared_ptr<UpStepWin> openUpStep() { return UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName); }
 };

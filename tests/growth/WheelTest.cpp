@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         GrowthTest::SetUp();
         JingyanlunWin::registerIfAbsent();
-        SkillResetTips::registerIfAbsent();
         Wheel::instance().fini();
         Wheel::instance().enterBack = 0;
         Wheel::instance().setisWDrequest(false);

@@ -53,7 +53,6 @@ TEST_F(GuideEvents, AMovieThenAGuideRunInThatOrderAndTheGuidesEndIsPostedOnce) {
     for (const auto& p : EventSystem::instance().posted()) ends += p == EventSystem::Posted{"endOfInstruction", 30};
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(notes.count("AIManager::do_quest 1 7"), 1u);
-    RideLayer::registerWindow();
     step(2, 0.1f);
     EXPECT_NE(UIManager::instance().find_window(RideLayer::kWindowName), nullptr) << "the movie's end opened its window";
 }

@@ -27,7 +27,6 @@ protected:
         UIManager::instance().reset();
         UIManager::instance().init();
         UIManager::instance().switchScene(scene.get());
-        registerLoginWindows();
     }
     void TearDown() override {
         LoadingWin::closeWin();

@@ -56,7 +56,6 @@ protected:
         auto& ui = UIManager::instance();
         // The team window lies outside the client: a stand-in under its name shows whether it opened.
         if (!ui.isRegistered(TeamWin::kWindowName)) ui.registerWindow<GUIWindow>(TeamWin::kWindowName, kStandIn);
-        if (!ui.isRegistered(KillSnowBossWin::kWindowName)) KillSnowBossWin::registerWindow();
     }
     void TearDown() override {
         TeamModel::instance().fini();

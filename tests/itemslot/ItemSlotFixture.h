@@ -14,6 +14,7 @@
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/RenderCaches.h"
@@ -94,7 +95,9 @@ protected:
         ui().reset();
         ui().init();
         ui().switchScene(scene.get());
-        UndefineTipsWin::registerWindow();
+        // The soul-stone tooltip a stone's slot opens is the ancient feature's:
+        // an empty window under its name while the table holds no class for it.
+        StandInWin::registerIfAbsent(TipsModel::kAncientTip);
         TipsModel::instance().fini();
     }
 

@@ -56,7 +56,6 @@ protected:
         LoadingOverlay::reset();
         ui.init();
         ui.switchScene(scene.get());
-        registerLoginWindows();
         RoleModel::instance().reset();
         randomName::setRandomSource([] { return 0.5; });
         CreateRole::setSexDraw([] { return CreateRole::kMale; });

@@ -30,7 +30,6 @@ TEST_F(DialogsTest, TheAccountEntryTakesLettersAndDigitsOnly) {
         resetAll();
         ui().init();
         ui().switchScene(scene.get());
-        registerLoginWindows();
         auto w = open<EnterWin>(EnterWin::kWindowName);
         ASSERT_NE(w, nullptr);
         w->accountField()->setString(c.account);

@@ -87,7 +87,6 @@ protected:
         resetAll();
         ui().init();
         ui().switchScene(scene.get());
-        registerLoginWindows();
         log = std::make_unique<native::ScopedLogCapture>();
     }
 

@@ -23,7 +23,6 @@ void LotteryTest::lotteryWindows() {
     WarehouseWin::registerWindow();
     LimitmachineWin::registerWindow();
     LimitmachineAwardWin::registerWindow();
-    QiuwangzhengbaWin::registerWindow();
 }
 
 }  // namespace lotterytest

@@ -232,7 +232,6 @@ TEST_F(Marry, TrialResultsAddTheOneStarRewardsToThreeStars) {
         }
         return ids;
     };
-    ResultWin::registerIfAbsent();
     send(20, 82, Body().u8(1).u8(3));
     pass(1.25f);
     EXPECT_EQ(awardIds(), (std::vector<int>{38053, 38051, 38051, -1}));

@@ -29,7 +29,6 @@ protected:
                                    "res/async_ui/flowerActivity", "res/async_ui/wonderfulActivity"}) {
             useShippedLayouts(folder);
         }
-        KfActRankWin::registerWindows();
         FlowerModel::instance().fini();
         KfCostRankModel::instance().fini();
         FriendModel::instance().reset();

@@ -54,8 +54,6 @@ protected:
         GuoQingActivityWin::registerWindow();
         FlowerActivityWin::registerWindow();
         GroupActivityWin::registerWindow();
-        MidautumnActWin::registerWindow();
-        RechargeWin::registerWindow();
         resetModels();
         FlowerActivityModel::instance().init();
         GroupActivityModel::instance().init();

@@ -71,7 +71,6 @@ TEST_F(CriticalDay, TheWindowAsksShowsTheKindAndLeadsToItsTab) {
     testsupport::tap(*btn);
     EXPECT_EQ(opened(), 0) << "kind 0: nothing";
 
-    UpStepWin::registerIfAbsent();
     ASSERT_TRUE(UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName));
     deliver(151, 93, Body().u8(2).bytes());
     EXPECT_EQ(btn->getTitleText(), "神兵进阶");

@@ -72,7 +72,6 @@ protected:
         JinJieBaseWin::registerWindow();
         hunRenTeHui::registerWindow();
         CriticalDayWin::registerWindow();
-        UpStepWin::registerIfAbsent();
         BringUpWin::registerWindows();
     }
     static void clearState() {

@@ -40,8 +40,6 @@ class ProtectTest : public equiptest::EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        ProtectPayWin::registerWindow();
-        ExpAddWin::registerWindow();
         WallClock::setSource([this] { return now; });
         Popup::destroyAll();
     }

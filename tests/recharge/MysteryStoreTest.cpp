@@ -36,7 +36,6 @@ protected:
     void SetUp() override {
         RechargeTest::SetUp();
         useShippedLayouts("res/ui/mysterystore");
-        MysteryStoreWin::registerWindows();
         MysteryModel::instance().fini();
         MysteryLimitBuyModel::instance().fini();
         PopupModel::instance().fini();
@@ -194,7 +193,6 @@ TEST_F(MysteryStore, ThePreviewListsRowsOfFourAndTheLimitedStoreSetsItsHint) {
 
 TEST_F(MysteryStore, TheLevelHookAsksAlwaysAndAddsTheButtonWhileTheActivityRuns) {
     hudUp();
-    MysteryStoreWin::registerWindows();
     RoleInfoModel::instance().init();
     const int open = GameSysModel::instance().getSysOpenLevel(SystemIDS::siMysteryStore).value_or(0);
     heroLevel(open);

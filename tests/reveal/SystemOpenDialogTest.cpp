@@ -166,7 +166,6 @@ TEST_F(Reveals, AnEmptyPillListOffersTheDefaultPillOnTheMatchingOpenDayOnly) {
 TEST_F(Reveals, TheReplyRunsThePillCheckEvenAfterTheCountdownClosedTheReveal) {
     pillAtStage5({31005});
     ItemModel::instance().setItemCount(31005, 1);
-    UpStepWin::registerIfAbsent();
     testsupport::StandInNotes notes;
     auto win = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
     ASSERT_NE(win, nullptr);
@@ -185,7 +184,6 @@ TEST_F(Reveals, TheReplyRunsThePillCheckEvenAfterTheCountdownClosedTheReveal) {
 TEST_F(Reveals, AwayFromTheDirectRiseStageThePressClosesAtOnceWithoutAQuery) {
     pillAtStage5({31005});
     ItemModel::instance().setItemCount(31005, 1);
-    UpStepWin::registerIfAbsent();
     testsupport::StandInNotes notes;
     auto win = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
     SystemOpenDialog::createDisplayAvatar(kWingSys + 0, 1002, 4);

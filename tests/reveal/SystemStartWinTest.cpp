@@ -20,7 +20,6 @@ namespace {
 class Preview : public reveal_test::RevealTest {
 protected:
     std::shared_ptr<SystemStartWin> open(int sysID, const std::string& name) {
-        SystemStartWin::registerIfAbsent();
         UIManager::instance().showWindow(SystemStartWin::kWindowName);
         auto win = std::dynamic_pointer_cast<SystemStartWin>(
             UIManager::instance().find_window(SystemStartWin::kWindowName));

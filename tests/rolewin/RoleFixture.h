@@ -29,7 +29,6 @@
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "gamecore/systems/tips/view/LingqiTip.h"
 #include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
@@ -64,12 +63,10 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/role", "res/ui/csd/role", "res/ui/common_", "res/ui/common", "res/ui/dragonSoul",
-                                   "res/ui/bag", "res/ui/csd/bag"}) {
+                                   "res/ui/bag", "res/ui/csd/bag", "res/ui/shenbian", "res/ui/csd/ShenBian"}) {
             useShippedLayouts(folder);
         }
         UIManager::instance().switchScene(scene.get());
-        // The item tooltips the slots open.
-        registerEquipTipsWindows();
         ItemConfig::reload();
         reset();
         // Three immortal-rank steps of ten stars each.

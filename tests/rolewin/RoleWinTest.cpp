@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/EngineUIHelper.h"
+#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
@@ -22,6 +23,20 @@ constexpr std::uint32_t kHigh = (1u << (SystemIDS::siZhuansheng - 32)) | (1u << 
 
 class RoleWinTest : public RoleFixture {
 protected:
+    // The neighbouring features' windows the hub's buttons open, as empty
+    // windows under their names: the tests see them open without those
+    // features' layouts and state.
+    void SetUp() override {
+        RoleFixture::SetUp();
+        for (const char* name : {"MarryRoleWin", "ShenBianHall", "guildWin", "guildListWin"}) {
+            UIManager::instance().registerWindow<StandInWin>(name, StandInWin::kLayoutPath);
+        }
+    }
+    // The window table's own classes come back for the next test.
+    void TearDown() override {
+        UIManager::instance().reset();
+        RoleFixture::TearDown();
+    }
     // The hero with every role row open (cultivation, advancement, rebirth, blades, partner).
     std::shared_ptr<PlayerAvatar> openHero(int level = 120) {
         return hero(level, bit(SystemIDS::siXiuwei) | bit(SystemIDS::siJinjie), kHigh);

@@ -45,7 +45,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        registerIfAbsent();
         SanjieConfig::reload();
         SanjieModel::instance().reset();
         TeamFbModel::instance().fini();
@@ -61,13 +60,6 @@ protected:
         TeamModel::instance().fini();
         CenterNotice::clearAll();
         ControlTest::TearDown();
-    }
-    static void registerIfAbsent() {
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(SanjieModel::kMainWin)) SanjieWin::registerWindow();
-        if (!ui.isRegistered(SanjieModel::kApplyInfoWin)) SanjieApplyInfoWin::registerWindow();
-        if (!ui.isRegistered(SanjieModel::kInviteInfoWin)) SanjieInviteInfoWin::registerWindow();
-        if (!ui.isRegistered(SanjieModel::kInviteOtherWin)) SanjieInviteOtherWin::registerWindow();
     }
     std::shared_ptr<SanjieWin> openMain() {
         registry().create_player_avatar(kHero)->setID(kHero);
@@ -224,7 +216,6 @@ TEST_F(SanjieTeams, RefusingTheLastApplicationTurnsOffTheDotsAndAgreeingAcceptsT
 
 TEST_F(SanjieTeams, AnsweringTheOneTeamDungeonInvitationTurnsOffTheHudPointAndTheTeamDots) {
     openMainHud();
-    registerIfAbsent();
     auto point = MainPanel::find()->seekWidgetByName("notifyPoint");
     ASSERT_NE(point, nullptr);
     TeamFbModel::instance().reqEnterWin();  // a team screen opened: the model reads its messages
@@ -250,7 +241,6 @@ TEST_F(SanjieTeams, AnsweringTheOneTeamDungeonInvitationTurnsOffTheHudPointAndTh
 
 TEST_F(SanjieTeams, EachInvitationIsAnsweredThroughTheModelItCameFrom) {
     openMainHud();
-    registerIfAbsent();
     auto point = MainPanel::find()->seekWidgetByName("notifyPoint");
     // This dungeon's own invitation lights the HUD point once.
     Body own;

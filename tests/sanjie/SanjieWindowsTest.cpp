@@ -29,9 +29,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        if (!ui.isRegistered(SanjieModel::kRankWin)) SanjieRankWin::registerWindow();
-        if (!ui.isRegistered(SanjieModel::kDataWin)) SanjieDataWin::registerWindow();
-        if (!ui.isRegistered(SanjieModel::kMainWin)) SanjieWin::registerWindow();
         SanjieConfig::reload();
         SanjieModel::instance().reset();
     }

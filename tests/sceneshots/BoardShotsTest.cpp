@@ -35,9 +35,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(linglonghuanjingModel::kBoardWindow)) linglonghuanjingWin::registerWindow();
-        if (!ui.isRegistered(longkubaozangmodel::kWindow)) longkubaozangWin::registerWindow();
         linglonghuanjingModel::instance().init_protocol();
         longkubaozangmodel::instance().initlongkubaozangProtocol();
         linglonghuanjingModel::reloadTable();

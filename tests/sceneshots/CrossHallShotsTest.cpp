@@ -40,8 +40,6 @@ protected:
         GameModel::instance().setServerTime(kNow);
         crossServerJJCmodel::instance().initCrossServerJJCmodelProtocol();
         ShenJieFengHuoModel::instance().InitProtocol();
-        ShenJieFengHuoWin::registerIfAbsent();
-        KuaFuLeiTaiRankWin::registerIfAbsent();
         KuaFuLeiTaiModel::instance().clearRecords();
         ShenJieFengHuoModel::instance().Init();
     }

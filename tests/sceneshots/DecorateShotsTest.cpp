@@ -39,7 +39,6 @@ protected:
         hero_ = EntityManager::instance().create_player_avatar(0x7000000000000777LL);
         hero_->setSex(0);
         hero_->setIconID(1);
-        DecorateWin::registerWindow();
         DecorateUpStarWin::registerWindow();
     }
     void TearDown() override {

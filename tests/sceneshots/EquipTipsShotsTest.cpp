@@ -28,7 +28,6 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
@@ -83,7 +82,6 @@ protected:
     }
 
     void buildComparison() {
-        registerEquipTipsWindows();
         mask = Layout::create();
         mask->setContentSize({1136, 640});
         mask->setTouchEnabled(true);
@@ -149,7 +147,6 @@ TEST_F(EquipTipsShots, AtEveryWindowShapeTheButtonsStandBesideTheFrameInsideTheW
         SCOPED_TRACE(shape);
         ASSERT_TRUE(window.isOpen());
         ASSERT_TRUE(heroInTheVillage());
-        registerEquipTipsWindows();
         auto touched = piece(kTouchedWeapon, 7);
         ItemModel::instance().setBagData(1, {touched});
         TipsModel::instance().openTips(touched, TipsStatus::BagWin);

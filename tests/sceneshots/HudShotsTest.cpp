@@ -242,7 +242,6 @@ TEST_F(HudShots, AtEveryWindowShapeTheHudAndAPopupLieInsideTheWindow) {
 TEST_F(HudShots, WindowBodiesOverTheVillageAreOpaque) {
     auto hud = hudOverTheVillage(kLevel);
     ASSERT_NE(hud, nullptr);
-    SettingWin::registerWindow();
     FriendWin::registerWindow();
     for (const char* name : {SettingWin::kWindowName, "friendwin"}) {
         SCOPED_TRACE(name);

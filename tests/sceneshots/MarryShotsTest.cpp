@@ -49,7 +49,6 @@ protected:
         MarryConfig::reload();
         MarryModel::instance().fini();
         MarryModel::instance().initMarryProtocol();
-        MarryRoleWin::registerWindows();
     }
     void TearDown() override {
         if (window.isOpen()) {

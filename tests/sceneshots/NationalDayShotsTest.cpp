@@ -39,7 +39,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         GuoQingActivityWin::registerWindow();
-        MidautumnActWin::registerWindow();
         yunyingtimemodel::instance().reset();
         GuoQingActivityModel::instance().reset();
         GuoQingZaDanModel::instance().fini();

@@ -43,7 +43,6 @@ protected:
         if (!window.isOpen()) return;
         OpenServerActivityModel::instance().fini();
         OpenServerActivityModel::instance().init_fuli_cc();
-        if (!UIManager::instance().isRegistered(OpenServerViews::kWindowName)) OpenServerWin::registerWindow();
         const double now = 86400.0 * 500 + 3600 * 10;
         GameModel::instance().setServerTime(now);
         FuliModel::instance().setServerOpenDay(3);

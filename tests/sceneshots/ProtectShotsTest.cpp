@@ -31,8 +31,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (!window.isOpen()) return;
-        ProtectPayWin::registerWindow();
-        ExpAddWin::registerWindow();
         WallClock::setSource([this] { return now; });
     }
     void TearDown() override {

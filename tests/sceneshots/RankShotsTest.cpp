@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        if (!UIManager::instance().isRegistered(RankModel::kWindowName)) RankWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(RankModel::kWindowName);

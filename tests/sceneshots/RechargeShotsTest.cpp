@@ -41,7 +41,6 @@ protected:
         FirstTopUpModel::instance().reset();
         FirstTopUpModel::instance().init_FirstTopUpModel();
         DailyRechargeModel::instance().BindProtocol();
-        if (!ui.isRegistered("MysteryLimitBuy")) MysteryStoreWin::registerWindows();
         MysteryLimitBuyModel::instance().initMysteryProtocol();
     }
     void TearDown() override {

@@ -51,8 +51,6 @@ protected:
         hero_->setFightValue(123456);
         XianjieConfig::setStars({XianjieConfig::StepRow(10), XianjieConfig::StepRow(10), XianjieConfig::StepRow(10)});
         XianjieConfig::setStepNames({"散仙", "真仙", "玄仙"});
-        RoleWin::registerWindow();
-        OtherRoleWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(RoleWinView::kWindowName);

@@ -30,10 +30,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(SanjieModel::kMainWin)) SanjieWin::registerWindow();
-        if (!ui.isRegistered(SanjieModel::kRankWin)) SanjieRankWin::registerWindow();
-        if (!ui.isRegistered(SanjieModel::kInviteInfoWin)) SanjieInviteInfoWin::registerWindow();
         SanjieModel::instance().reset();
         TeamFbModel::instance().fini();
     }

@@ -40,8 +40,6 @@ protected:
         if (IsSkipped()) return;
         SettingModel::instance().reset();
         hero_ = EntityManager::instance().create_player_avatar(0x7000000000000555LL);
-        SettingWin::registerWindow();
-        JingJieWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(SettingWin::kWindowName);

@@ -57,13 +57,6 @@ protected:
         hero_->setLevel(30);
         // The balances above came in as gains: their notices go, they would cover the windows.
         CenterNotice::clearAll();
-        MallWin::registerWindow();
-        InputBuyNumWin::registerWindow();
-        RechargeWin::registerWindow();
-        Market_allwin::registerWindow();
-        Market_buy_win::registerWindow();
-        Market_mywin::registerWindow();
-        Market_shelves_win::registerWindow();
     }
     void TearDown() override {
         if (window.isOpen()) {

@@ -34,8 +34,6 @@ protected:
         if (IsSkipped()) return;
         SkillModel::instance().fini();
         SkillModel::instance().reset();
-        SkillWin::registerWindow();
-        SkillTips::registerIfAbsent();
     }
     void TearDown() override {
         if (window.isOpen()) {

@@ -31,7 +31,6 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         FabaoFbWin::registerIfAbsent();
-        LiudaolunhuiWin::registerIfAbsent();
         FabaoFbModel::instance().fini();
         LiudaolunhuiModel::instance().setInfo({});
         EntityManager::instance().create_player_avatar(0x7000000000000123LL)->setLevel(45);

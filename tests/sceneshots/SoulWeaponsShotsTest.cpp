@@ -64,7 +64,6 @@ TEST_F(SoulWeaponsShots, TheSoulBladeBeforeActivation) {
 
 TEST_F(SoulWeaponsShots, TheHolyArtifactNotYetActivated) {
     ShengqiModel::instance().BindProtocol();
-    ShengqiWin::registerIfAbsent();
     ASSERT_TRUE(heroInTheVillage());
     fromTheWorld(145, 1, testsupport::Body().i16(1), [] { return ShengqiModel::instance().getShengqiInfoById(1) != nullptr; });
     auto win = UIManager::instance().showWindowAs<ShengqiWin>(ShengqiWin::kWindowName);

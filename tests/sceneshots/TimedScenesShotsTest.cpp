@@ -32,8 +32,6 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        shoulingjingdiWin::registerIfAbsent();
-        diaoluoWin::registerIfAbsent();
         FengyinyaoshouWin::registerIfAbsent();
         shoulingjingdimodel::instance().fini();
     }

@@ -28,7 +28,6 @@ protected:
         if (IsSkipped()) return;
         auto& ui = UIManager::instance();
         if (!ui.isRegistered(AllmenTreasureWin::kWindowName)) AllmenTreasureWin::registerWindow();
-        if (!ui.isRegistered(SnowmanActivityModel::kWinName)) SnowmanActivityWin::registerWindow();
         SnowmanActivityModel::instance().fini();
     }
     void TearDown() override {

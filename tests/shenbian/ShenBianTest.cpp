@@ -47,7 +47,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        ShenBianHall::registerIfAbsent();
         clear();
     }
     void TearDown() override {

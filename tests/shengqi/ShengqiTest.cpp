@@ -30,7 +30,6 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        ShengqiWin::registerIfAbsent();
         ShengqiConfig::reload();
         ShengqiModel::instance().fini();
     }

@@ -202,7 +202,6 @@ TEST_F(MallTest, BuyingSendsTheShownRowTheGoodsAndTheCountAndACountOfZeroNothing
 
 TEST_F(MallTest, ASuccessfulReplyLowersTheBalanceAndTellsTheOtherWindows) {
     auto win = open(1);
-    UpStepWin::registerIfAbsent();
     auto upstep = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
     ASSERT_TRUE(upstep);
     testsupport::StandInNotes notes;
@@ -278,7 +277,6 @@ TEST_F(MallTest, APurchaseCountsAgainstTheShownLimitUntilFreshCountsArrive) {
 }
 
 TEST_F(MallTest, TheBoughtCountsGiveTheDemonHuntWindowTheRemainingOfTheLookedUpGoods) {
-    YaoShouLieShaWin::registerIfAbsent();
     auto hunt = UIManager::instance().showWindowAs<YaoShouLieShaWin>(YaoShouLieShaWin::kWindowName);
     testsupport::StandInNotes notes;
     model().getItemInfo(39000, 1, 3);  // goods 1003, a limit of 20

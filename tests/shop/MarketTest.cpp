@@ -53,13 +53,7 @@ Body::Bytes entries(const std::vector<Listed>& rows) {
 
 class MarketTest : public ShopTest {
 protected:
-    void SetUp() override {
-        ShopTest::SetUp();
-        Market_allwin::registerWindow();
-        Market_buy_win::registerWindow();
-        Market_mywin::registerWindow();
-        Market_shelves_win::registerWindow();
-    }
+    void SetUp() override { ShopTest::SetUp(); }
     static MarketModel& model() { return MarketModel::instance(); }
     void browseReply(int category, const std::vector<Listed>& rows) {
         Body b;

@@ -227,7 +227,6 @@ class RechargeWinTest : public ShopTest {
 protected:
     std::shared_ptr<RechargeWin> open() {
         UIManager::instance().hide_window(RechargeWin::kWindowName, true);
-        RechargeWin::registerWindow();
         return UIManager::instance().showWindowAs<RechargeWin>(RechargeWin::kWindowName);
     }
     static std::string cellText(const RechargeWin::Item& item, const std::string& name) {

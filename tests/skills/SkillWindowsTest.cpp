@@ -35,10 +35,7 @@ protected:
     std::shared_ptr<SkillWin> openSkillWin() {
         return ui().showWindowAs<SkillWin>(SkillWin::kWindowName);
     }
-    std::shared_ptr<SkillTips> openTips() {
-        SkillTips::registerIfAbsent();
-        return ui().showWindowAs<SkillTips>(SkillTips::kWindowName);
-    }
+    std::shared_ptr<SkillTips> openTips() { return ui().showWindowAs<SkillTips>(SkillTips::kWindowName); }
     std::shared_ptr<PlayerAvatar> hero;
 };
 

@@ -161,7 +161,6 @@ TEST_F(TreasureWaves, SecondsAsMinutesAndSeconds) {
 }
 
 TEST_F(TreasureWaves, TheEndShowsTheResultAndIgnoresLateProgress) {
-    ResultWin::registerIfAbsent();
     struct Case {
         int flag;
         bool win;

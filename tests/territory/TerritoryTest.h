@@ -46,7 +46,6 @@ protected:
         ui.switchScene(scene.get());
         lingdiwindows::registerAll();
         campwindows::registerAll();
-        ResultWin::registerIfAbsent();
         resetModels();
         GuildModel::instance().setState(kOwnSect);
         CenterNotice::clearAll();

@@ -123,7 +123,6 @@ TEST_F(TipsTest, ASuitWithoutAttributesShowsItsTextsInTheSubBlock) {
 }
 
 TEST_F(TipsTest, TheFightValueCountsOnlyTheShownAttributes) {
-    TipsModel::registerWindows();
     auto window = std::dynamic_pointer_cast<SpecialTips>(ui().showWindow(TipsModel::kSpecialTips));
     ASSERT_TRUE(window);
     window->setData(kMountLook, nullptr);

@@ -41,7 +41,6 @@ protected:
 };
 
 TEST_F(RevealShots, TheMountPreviewShowsItsTitleLineFightValueAndThreeRewards) {
-    SystemStartWin::registerIfAbsent();
     UIManager::instance().showWindow(SystemStartWin::kWindowName);
     auto win =
         std::dynamic_pointer_cast<SystemStartWin>(UIManager::instance().find_window(SystemStartWin::kWindowName));

@@ -16,7 +16,6 @@ namespace {
 template <typename T>
 std::shared_ptr<T> reopen(const char* name) {
     auto& ui = UIManager::instance();
-    T::registerIfAbsent();
     if (ui.find_window(name)) ui.hide_window(name);
     return std::dynamic_pointer_cast<T>(ui.showWindow(name));
 }

@@ -33,10 +33,7 @@
 #include "gamecore/systems/map/view/MapWin.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
-#include "gamecore/systems/shenjiefenghuo/view/FbLeiTaiSaiInfoWin.h"
-#include "gamecore/systems/shenjiefenghuo/view/LeiTaiSaiResultWin.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
-#include "gamecore/systems/systemtrailer/SystemStartWin.h"
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
 #include "outside/MountModel.h"
 #include "outside/YunYingModel.h"
@@ -66,10 +63,6 @@ public:
         FubenWin::registerIfAbsent();
         ClimbTowerWin::registerIfAbsent();
         JinjieFubenWin::registerIfAbsent();
-        LeiTaiSaiResultWin::registerIfAbsent();
-        FbLeiTaiSaiInfoWin::registerIfAbsent();
-        if (!UIManager::instance().isRegistered(UpstepTipWin::kWindowName)) UpstepTipWin::registerWindow();
-        SystemStartWin::registerIfAbsent();
     }
     void showLoadingWindow() override { UIManager::instance().showWindow(LoadingWin::kWindowName); }
     // The feature windows close; the HUD stays, for a dungeon's skill panel and its exit.

@@ -169,7 +169,6 @@ void GuideModel::hideTips() {
 
 void GuideModel::showGuideRide(const std::string& text, int timeCount, std::function<void()> callback) {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(RideLayer::kWindowName)) RideLayer::registerWindow();
     auto window = std::dynamic_pointer_cast<RideLayer>(ui.showWindow(RideLayer::kWindowName));
     if (!window) return;
     window->setData(text, timeCount, [callback = std::move(callback)] {

@@ -9,13 +9,13 @@ namespace features {
 const feature::Descriptor& instruction() {
     static const feature::Descriptor descriptor{
         .name = "instruction",
+        .windows =
+            {
+                feature::window<RideLayer>(RideLayer::kWindowName, RideLayer::kLayout, WINDOW_TYPE::NONE),
+            },
         .resets =
             {
                 {35, "Instruction", "fini", &Instruction::exists, [] { Instruction::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { RideLayer::registerWindow(); },
             },
     };
     return descriptor;

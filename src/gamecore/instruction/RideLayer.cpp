@@ -23,10 +23,6 @@ RideLayer::RideLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     listenDropEvent();
 }
 
-void RideLayer::registerWindow() {
-    UIManager::instance().registerWindow<RideLayer>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 void RideLayer::runAction() {
     const engine::Vec2 from = hand_->getPosition();
     hand_->runAction(engine::RepeatForever::create(engine::Sequence::create(

@@ -22,7 +22,6 @@ public:
 
     RideLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
-    static void registerWindow();
 
     void setData(const std::string& text, int timeCount, std::function<void()> callback);
     void runAction();

@@ -22,10 +22,6 @@ std::shared_ptr<T> widgetOf(const GUIWindow& window, std::string_view name) {
 
 }  // namespace
 
-void WebViewWin::registerWindow() {
-    UIManager::instance().registerWindow<WebViewWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 void WebViewWin::hideIfOpen() {
     if (!Config::instance().showUi) return;
     auto& ui = UIManager::instance();

@@ -42,8 +42,6 @@ public:
 
     enum class State { None, Opened, LaunchFailed, NotWebAddress };
 
-    // Registers the window (a dialog) under its name.
-    static void registerWindow();
     // Hides the window when it is open and the window manager is loaded:
     // a box or dialog about to open over it takes the screen.
     static void hideIfOpen();

@@ -21,16 +21,18 @@ const feature::Descriptor& linglonghuanjing() {
                 {176, "linglonghuanjingModel", "init_protocol",
                  [] { linglonghuanjingModel::instance().init_protocol(); }},
             },
+        .windows =
+            {
+                feature::window<linglonghuanjingWin>(linglonghuanjingModel::kBoardWindow, linglonghuanjingWin::kLayout),
+                feature::window<tiangeduobaoWin>(linglonghuanjingModel::kHuntWindow, tiangeduobaoWin::kLayout),
+                feature::window<ShowRewardsWin>(linglonghuanjingModel::kClaimWindow, ShowRewardsWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
+            },
         .resets =
             {
                 {119, "linglonghuanjingModel", "fini", &linglonghuanjingModel::exists,
                  [] { linglonghuanjingModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { linglonghuanjingWin::registerWindow(); },
-            [] { tiangeduobaoWin::registerWindow(); },
-            [] { ShowRewardsWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

@@ -17,9 +17,9 @@ const feature::Descriptor& liudaolunhui() {
             {
                 {44, "LiudaolunhuiModel", "registerProtocol", [] { LiudaolunhuiModel::instance().registerProtocol(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { LiudaolunhuiWin::registerIfAbsent(); },
+                feature::window<LiudaolunhuiWin>(LiudaolunhuiModel::kWindowName, LiudaolunhuiWin::kLayout),
             },
     };
     return descriptor;

@@ -18,13 +18,13 @@ const feature::Descriptor& loginyouli() {
                 {45, "LoginyouliModel", "init_LoginYouLiModel",
                  [] { LoginyouliModel::instance().init_LoginYouLiModel(); }},
             },
+        .windows =
+            {
+                feature::window<LoginYouLiWin>(LoginYouLiWin::kWindowName, LoginYouLiWin::kLayout, WINDOW_TYPE::NORMAL),
+            },
         .resets =
             {
                 {45, "LoginyouliModel", "fini", &LoginyouliModel::exists, [] { LoginyouliModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { LoginYouLiWin::registerWindow(); },
             },
     };
     return descriptor;

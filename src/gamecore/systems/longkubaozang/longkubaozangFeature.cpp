@@ -18,14 +18,14 @@ const feature::Descriptor& longkubaozang() {
                 {46, "longkubaozangmodel", "initlongkubaozangProtocol",
                  [] { longkubaozangmodel::instance().initlongkubaozangProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<longkubaozangWin>(longkubaozangmodel::kWindow, longkubaozangWin::kLayout),
+            },
         .resets =
             {
                 {15, "longkubaozangmodel", "fini", &longkubaozangmodel::exists,
                  [] { longkubaozangmodel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { longkubaozangWin::registerWindow(); },
             },
     };
     return descriptor;

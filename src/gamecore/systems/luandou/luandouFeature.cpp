@@ -17,11 +17,12 @@ const feature::Descriptor& luandou() {
             {
                 {47, "LuandouModel", "initLuandouProtocol", [] { LuandouModel::instance().initLuandouProtocol(); }},
             },
-        .legacyWindows = {
-            [] { LuandouDataWin::registerIfAbsent(); },
-            [] { LuandouRankWin::registerIfAbsent(); },
-            [] { LuandouResultWin::registerIfAbsent(); },
-        },
+        .windows =
+            {
+                feature::window<LuandouDataWin>(LuandouModel::kDataWin, LuandouDataWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<LuandouRankWin>(LuandouModel::kRankWin, LuandouRankWin::kLayout),
+                feature::window<LuandouResultWin>(LuandouModel::kResultWin, LuandouResultWin::kLayout),
+            },
     };
     return descriptor;
 }

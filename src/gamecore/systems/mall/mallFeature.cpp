@@ -18,11 +18,13 @@ const feature::Descriptor& mall() {
             {
                 {49, "MallModel", "initMallProtocol", [] { MallModel::instance().initMallProtocol(); }},
             },
-        .legacyWindows = {
-            [] { InputBuyNumWin::registerWindow(); },
-            [] { MallWin::registerWindow(); },
-            [] { MallGetLoad::registerWindow(); },
-        },
+        .windows =
+            {
+                feature::window<InputBuyNumWin>(InputBuyNumWin::kWindowName, InputBuyNumWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
+                feature::window<MallWin>(MallWin::kWindowName, MallWin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<MallGetLoad>(MallGetLoad::kWindowName, MallGetLoad::kLayout, WINDOW_TYPE::DIALOG),
+            },
     };
     return descriptor;
 }

@@ -17,10 +17,11 @@ const feature::Descriptor& map() {
             {
                 {50, "MapModel", "registerProtocol", [] { MapModel::instance().registerProtocol(); }},
             },
-        .legacyWindows = {
-            [] { MapWin::registerWindow(); },
-            [] { LinePanel::registerWindow(); },
-        },
+        .windows =
+            {
+                feature::window<MapWin>(MapWin::kWindowName, MapWin::kLayout),
+                feature::window<LinePanel>(LinePanel::kWindowName, LinePanel::kLayout),
+            },
     };
     return descriptor;
 }

@@ -16,12 +16,15 @@ const feature::Descriptor& market() {
             {
                 {51, "MarketModel", "initFriendProtocol", [] { MarketModel::instance().initFriendProtocol(); }},
             },
-        .legacyWindows = {
-            [] { Market_allwin::registerWindow(); },
-            [] { Market_buy_win::registerWindow(); },
-            [] { Market_mywin::registerWindow(); },
-            [] { Market_shelves_win::registerWindow(); },
-        },
+        .windows =
+            {
+                feature::window<Market_allwin>(Market_allwin::kWindowName, Market_allwin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<Market_buy_win>(Market_buy_win::kWindowName, Market_buy_win::kLayout,
+                                                WINDOW_TYPE::DIALOG),
+                feature::window<Market_mywin>(Market_mywin::kWindowName, Market_mywin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<Market_shelves_win>(Market_shelves_win::kWindowName, Market_shelves_win::kLayout,
+                                                    WINDOW_TYPE::DIALOG),
+            },
     };
     return descriptor;
 }

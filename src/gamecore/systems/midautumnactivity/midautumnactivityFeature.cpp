@@ -18,14 +18,14 @@ const feature::Descriptor& midautumnactivity() {
                 {119, "MidautumnActModel", "init_protocol_cc",
                  [] { MidautumnActModel::instance().init_protocol_cc(); }},
             },
+        .windows =
+            {
+                feature::window<MidautumnActWin>(MidautumnActModel::kWindowName, MidautumnActWin::kLayout),
+            },
         .resets =
             {
                 {81, "MidautumnActModel", "fini", &MidautumnActModel::exists,
                  [] { MidautumnActModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { MidautumnActWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -19,14 +19,14 @@ const feature::Descriptor& openserver() {
                 {53, "OpenServerActivityModel", "init_fuli_cc",
                  [] { OpenServerActivityModel::instance().init_fuli_cc(); }},
             },
+        .windows =
+            {
+                feature::window<OpenServerWin>(OpenServerWin::kWindowName, OpenServerWin::kLayout, WINDOW_TYPE::NORMAL),
+            },
         .resets =
             {
                 {40, "OpenServerActivityModel", "fini", &OpenServerActivityModel::exists,
                  [] { OpenServerActivityModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { OpenServerWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -18,9 +18,9 @@ const feature::Descriptor& personal_boss() {
                 {54, "PersonalBossModel", "initPersonalBossProtocol",
                  [] { PersonalBossModel::instance().initPersonalBossProtocol(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { PersonalBossWin::registerIfAbsent(); },
+                feature::window<PersonalBossWin>(PersonalBossModel::kWindowName, PersonalBossWin::kLayout),
             },
     };
     return descriptor;

@@ -24,11 +24,6 @@ PoemWin::PoemWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     verse2_ = requiredWidget<engine::ImageView>("text_desc2");
 }
 
-void PoemWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<PoemWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NONE);
-}
-
 std::optional<std::string> PoemWin::ScenePathPre(int sceneId) {
     static const std::map<int, std::string> kPrefixes = {
         {1, "xian"}, {2, "qing"}, {3, "cao"}, {4, "ru"},   {5, "feng"}, {6, "ming"},
@@ -41,7 +36,6 @@ std::optional<std::string> PoemWin::ScenePathPre(int sceneId) {
 void PoemWin::openForCurrentScene() {
     auto& scene = SceneManager::instance();
     if (scene.get_cur_fuben() != 0) return;
-    registerIfAbsent();
     if (auto win = UIManager::instance().showWindowAs<PoemWin>(kWindowName)) win->loadPoem(scene.get_cur_scene());
 }
 

@@ -36,7 +36,6 @@ public:
     PoemWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
             std::any param);
 
-    static void registerIfAbsent();
     // The picture prefix of a scene; none for a scene without a card.
     static std::optional<std::string> ScenePathPre(int sceneId);
     // The scene-entry step: in a field scene (dungeon id 0) the card opens,

@@ -7,9 +7,9 @@ namespace features {
 const feature::Descriptor& poem() {
     static const feature::Descriptor descriptor{
         .name = "poem",
-        .legacyWindows =
+        .windows =
             {
-                [] { PoemWin::registerIfAbsent(); },
+                feature::window<PoemWin>(PoemWin::kWindowName, PoemWin::kLayoutPath, WINDOW_TYPE::NONE),
             },
     };
     return descriptor;

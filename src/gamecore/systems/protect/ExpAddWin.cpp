@@ -57,7 +57,3 @@ void ExpAddWin::updateExp(std::uint64_t curExp) {
     mark_->setAnchorPoint({0.0f, mark_->getAnchorPoint().y});
     mark_->setPositionX(figure_->getPositionX() + width * kMarkOffsetShare);
 }
-
-void ExpAddWin::registerWindow() {
-    UIManager::instance().registerWindow<ExpAddWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}

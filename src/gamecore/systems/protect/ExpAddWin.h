@@ -57,8 +57,6 @@ public:
     const std::shared_ptr<engine::Widget>& wanMark() const { return mark_; }
     const std::shared_ptr<engine::Widget>& secondPanel() const { return second_; }
 
-    static void registerWindow();
-
 private:
     std::shared_ptr<engine::TextAtlas> figure_;
     std::shared_ptr<engine::Widget> mark_;

@@ -115,7 +115,3 @@ void ProtectPayWin::onPay() {
     if (!item_ || !price_) return;
     EquipModel::instance().showPayLingqi(item_, *price_);
 }
-
-void ProtectPayWin::registerWindow() {
-    UIManager::instance().registerWindow<ProtectPayWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}

@@ -67,8 +67,6 @@ public:
     void onClose();
     void onPay();
 
-    static void registerWindow();
-
 private:
     std::shared_ptr<UserItem> item_;
     std::optional<int> price_;

@@ -9,10 +9,11 @@ namespace features {
 const feature::Descriptor& protect() {
     static const feature::Descriptor descriptor{
         .name = "protect",
-        .legacyWindows = {
-            [] { ProtectPayWin::registerWindow(); },
-            [] { ExpAddWin::registerWindow(); },
-        },
+        .windows =
+            {
+                feature::window<ProtectPayWin>(ProtectPayWin::kWindowName, ProtectPayWin::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<ExpAddWin>(ExpAddWin::kWindowName, ExpAddWin::kLayout, WINDOW_TYPE::NONE),
+            },
     };
     return descriptor;
 }

@@ -17,14 +17,14 @@ const feature::Descriptor& qiuwangzhengba() {
             {
                 {168, "QiuwangzhengbaModel", "BindProtocol", [] { QiuwangzhengbaModel::instance().BindProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<QiuwangzhengbaWin>(QiuwangzhengbaModel::kWindow, QiuwangzhengbaWin::kLayout),
+            },
         .resets =
             {
                 {113, "QiuwangzhengbaModel", "fini", &QiuwangzhengbaModel::exists,
                  [] { QiuwangzhengbaModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { QiuwangzhengbaWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -17,11 +17,12 @@ const feature::Descriptor& quanminliehun() {
             {
                 {55, "QuanminModel", "initQuanminProtocol", [] { QuanminModel::instance().initQuanminProtocol(); }},
             },
-        .legacyWindows = {
-            [] { QuanminDataWin::registerIfAbsent(); },
-            [] { QuanminExchangeWin::registerIfAbsent(); },
-            [] { QuanminDescWin::registerIfAbsent(); },
-        },
+        .windows =
+            {
+                feature::window<QuanminDataWin>(QuanminModel::kDataWin, QuanminDataWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<QuanminExchangeWin>(QuanminModel::kExchangeWin, QuanminExchangeWin::kLayout),
+                feature::window<QuanminDescWin>(QuanminModel::kDescWin, QuanminDescWin::kLayout),
+            },
     };
     return descriptor;
 }

@@ -16,9 +16,9 @@ const feature::Descriptor& rank() {
             {
                 {56, "RankModel", "init_equip_cc", [] { RankModel::instance().init_equip_cc(); }},
             },
-        .legacyWindows =
+        .windows =
             {
-                [] { RankWin::registerWindow(); },
+                feature::window<RankWin>(RankModel::kWindowName, RankWin::kLayout, WINDOW_TYPE::NORMAL),
             },
     };
     return descriptor;

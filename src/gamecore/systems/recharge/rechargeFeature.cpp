@@ -8,9 +8,11 @@ namespace features {
 const feature::Descriptor& recharge() {
     static const feature::Descriptor descriptor{
         .name = "recharge",
-        .legacyWindows =
+        .windows =
             {
-                [] { RechargeWin::registerWindow(); },
+                feature::window<RechargeWin>(RechargeWin::kWindowName, RechargeWin::kLayout, WINDOW_TYPE::NORMAL),
+                // The VIP window lies outside the client: an empty stand-in.
+                feature::standIn(RechargeWin::kVipWindow),
             },
     };
     return descriptor;

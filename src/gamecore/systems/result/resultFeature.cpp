@@ -7,9 +7,9 @@ namespace features {
 const feature::Descriptor& result() {
     static const feature::Descriptor descriptor{
         .name = "result",
-        .legacyWindows =
+        .windows =
             {
-                [] { ResultWin::registerIfAbsent(); },
+                feature::window<ResultWin>(ResultWin::kWindowName, ResultWin::kLayoutPath, WINDOW_TYPE::NONE),
             },
     };
     return descriptor;

@@ -9,6 +9,7 @@
 #include "gamecore/systems/role/view/JingJieWin.h"
 #include "gamecore/systems/role/view/OtherRoleWin.h"
 #include "gamecore/systems/role/view/RoleWin.h"
+#include "gamecore/systems/role/view/RoleWinView.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "gamecore/systems/role/view/SkillWin.h"
@@ -31,24 +32,29 @@ const feature::Descriptor& role() {
                 {58, "RoleInfoModel", "init_roleinfo_cc", [] { RoleInfoModel::instance().init_roleinfo_cc(); }},
                 {59, "SkillModel", "registerProtocol", [] { SkillModel::instance().registerProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<RoleWin>(RoleWinView::kWindowName, RoleWin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<OtherRoleWin>(OtherRoleWin::kWindowName, OtherRoleWin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<EditNameWin>(EditNameWin::kWindowName, EditNameWin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<DecorateWin>(DecorateWin::kWindowName, DecorateWin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<SkillWin>(SkillWin::kWindowName, SkillWin::kLayout),
+                feature::window<SkillTips>(SkillTips::kWindowName, SkillTips::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<SkillResetTips>(SkillResetTips::kWindowName, SkillResetTips::kLayout,
+                                                WINDOW_TYPE::DIALOG),
+                feature::window<TanchuangTips>(TanchuangTips::kWindowName, TanchuangTips::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<FuhuoTips>(FuhuoTips::kWindowName, FuhuoTips::kLayout, WINDOW_TYPE::DIALOG),
+                feature::window<JingJieWin>(JingJieWin::kWindowName, JingJieWin::kLayout, WINDOW_TYPE::NORMAL),
+                // The ascension and investment-plan windows lie outside the client: empty stand-ins.
+                feature::standIn(RoleInfoModel::kAscensionWindow),
+                feature::standIn(RoleInfoModel::kInvestmentWindow),
+            },
         .resets =
             {
                 {54, "SkillModel", "fini", &SkillModel::exists, [] { SkillModel::instance().fini(); }},
                 // The decoration flags are the role's: the next role must not see them.
                 {134, "RoleInfoModel", "fini", &RoleInfoModel::exists, [] { RoleInfoModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { RoleWin::registerWindow(); },
-            [] { OtherRoleWin::registerWindow(); },
-            [] { EditNameWin::registerWindow(); },
-            [] { DecorateWin::registerWindow(); },
-            [] { SkillWin::registerWindow(); },
-            [] { SkillTips::registerIfAbsent(); },
-            [] { SkillResetTips::registerIfAbsent(); },
-            [] { TanchuangTips::registerIfAbsent(); },
-            [] { FuhuoTips::registerIfAbsent(); },
-            [] { JingJieWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

@@ -7,9 +7,9 @@ namespace features {
 const feature::Descriptor& rule() {
     static const feature::Descriptor descriptor{
         .name = "rule",
-        .legacyWindows =
+        .windows =
             {
-                [] { RuleWin::registerWindow(); },
+                feature::window<RuleWin>(RuleWin::kWindowName, RuleWin::kLayout),
             },
     };
     return descriptor;

@@ -17,13 +17,13 @@ const feature::Descriptor& setting() {
             {
                 {62, "SettingModel", "registerProtocol", [] { SettingModel::instance().registerProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<SettingWin>(SettingWin::kWindowName, SettingWin::kLayout),
+            },
         .resets =
             {
                 {2, "SettingModel", "fini", &SettingModel::exists, [] { SettingModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { SettingWin::registerWindow(); },
             },
     };
     return descriptor;

@@ -17,13 +17,13 @@ const feature::Descriptor& shenbian() {
             {
                 {180, "ShenBianModel", "init_protocol", [] { ShenBianModel::instance().init_protocol(); }},
             },
+        .windows =
+            {
+                feature::window<ShenBianHall>(ShenBianHall::kWindowName, ShenBianHall::kLayout),
+            },
         .resets =
             {
                 {124, "ShenBianModel", "fini", &ShenBianModel::exists, [] { ShenBianModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { ShenBianHall::registerIfAbsent(); },
             },
     };
     return descriptor;

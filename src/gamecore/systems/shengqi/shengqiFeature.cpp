@@ -17,14 +17,14 @@ const feature::Descriptor& shengqi() {
             {
                 {171, "ShengqiModel", "BindProtocol", [] { ShengqiModel::instance().BindProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<ShengqiWin>(ShengqiWin::kWindowName, ShengqiWin::kLayout),
+            },
         .resets =
             {
                 // The artifact records are the role's: the next role must not see them, and the window asks again.
                 {132, "ShengqiModel", "fini", &ShengqiModel::exists, [] { ShengqiModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { ShengqiWin::registerIfAbsent(); },
             },
     };
     return descriptor;

@@ -23,19 +23,21 @@ const feature::Descriptor& shenjiefenghuo() {
             {
                 {145, "ShenJieFengHuoModel", "InitProtocol", [] { ShenJieFengHuoModel::instance().InitProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<ShenJieFengHuoWin>(ShenJieFengHuoWin::kWindowName, ShenJieFengHuoWin::kLayout),
+                feature::window<KuaFuLeiTaiRankWin>(KuaFuLeiTaiRankWin::kWindowName, KuaFuLeiTaiRankWin::kLayout),
+                feature::window<LeiTaiSaiResultWin>(LeiTaiSaiResultWin::kWindowName, LeiTaiSaiResultWin::kLayout),
+                feature::window<FbLeiTaiSaiInfoWin>(FbLeiTaiSaiInfoWin::kWindowName, FbLeiTaiSaiInfoWin::kLayout,
+                                                    WINDOW_TYPE::NONE),
+                feature::window<LTSHistoryRankWin>(LTSHistoryRankWin::kWindowName, LTSHistoryRankWin::kLayout),
+                feature::window<LTSRewardDisplayWin>(LTSRewardDisplayWin::kWindowName, LTSRewardDisplayWin::kLayout),
+            },
         .resets =
             {
                 {102, "KuaFuLeiTaiModel", "fini", &KuaFuLeiTaiModel::exists,
                  [] { KuaFuLeiTaiModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { ShenJieFengHuoWin::registerIfAbsent(); },
-            [] { KuaFuLeiTaiRankWin::registerIfAbsent(); },
-            [] { LeiTaiSaiResultWin::registerIfAbsent(); },
-            [] { FbLeiTaiSaiInfoWin::registerIfAbsent(); },
-            [] { LTSHistoryRankWin::registerIfAbsent(); },
-            [] { LTSRewardDisplayWin::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -17,13 +17,13 @@ const feature::Descriptor& shenluo() {
             {
                 {179, "ShenLuoModel", "init_protocol", [] { ShenLuoModel::instance().init_protocol(); }},
             },
+        .windows =
+            {
+                feature::window<ShenLuoWin>(ShenLuoWin::kWindowName, ShenLuoWin::kLayoutPath),
+            },
         .resets =
             {
                 {123, "ShenLuoModel", "fini", &ShenLuoModel::exists, [] { ShenLuoModel::instance().fini(); }},
-            },
-        .legacyWindows =
-            {
-                [] { ShenLuoWin::registerIfAbsent(); },
             },
     };
     return descriptor;

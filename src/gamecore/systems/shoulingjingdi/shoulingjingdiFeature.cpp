@@ -2,6 +2,7 @@
 // (gamecore/model/Feature.h).
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
+#include "gamecore/systems/shoulingjingdi/view/ShoulingjingdiSlots.h"
 #include "gamecore/systems/shoulingjingdi/view/diaoluoWin.h"
 #include "gamecore/systems/shoulingjingdi/view/guishuzheRewardWin.h"
 #include "gamecore/systems/shoulingjingdi/view/shoulingjingdiWin.h"
@@ -20,16 +21,20 @@ const feature::Descriptor& shoulingjingdi() {
                 {63, "shoulingjingdimodel", "initshoulingjingdiProtocol",
                  [] { shoulingjingdimodel::instance().initshoulingjingdiProtocol(); }},
             },
+        .windows =
+            {
+                feature::window<shoulingjingdiWin>(shoulingjingdimodel::kWindowName, shoulingjingdiWin::kLayout),
+                feature::window<diaoluoWin>(shoulingjingdimodel::kDropWindow, diaoluoWin::kLayout),
+                feature::window<guishuzheRewardWin>(shoulingjingdimodel::kRewardWindow, guishuzheRewardWin::kLayout,
+                                                    WINDOW_TYPE::DIALOG),
+                // The world boss screen is not built yet: the hall and the drop list open its empty stand-in.
+                feature::standIn(shoulingjingdi::kWorldBossWindow),
+            },
         .resets =
             {
                 {17, "shoulingjingdimodel", "fini", &shoulingjingdimodel::exists,
                  [] { shoulingjingdimodel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { shoulingjingdiWin::registerIfAbsent(); },
-            [] { diaoluoWin::registerIfAbsent(); },
-            [] { guishuzheRewardWin::registerIfAbsent(); },
-        },
     };
     return descriptor;
 }

@@ -19,16 +19,18 @@ const feature::Descriptor& snowman() {
                 {182, "SnowmanActivityModel", "init_protocol",
                  [] { SnowmanActivityModel::instance().init_protocol(); }},
             },
+        .windows =
+            {
+                feature::window<KillSnowBossWin>(KillSnowBossWin::kWindowName, KillSnowBossWin::kLayoutPath,
+                                                 WINDOW_TYPE::NONE),
+                feature::window<SnowmanActivityWin>(SnowmanActivityModel::kWinName, SnowmanActivityWin::kLayout),
+                feature::window<SnowAwardWin>(SnowAwardWin::kWindowName, SnowAwardWin::kLayout),
+            },
         .resets =
             {
                 {125, "SnowmanActivityModel", "fini", &SnowmanActivityModel::exists,
                  [] { SnowmanActivityModel::instance().fini(); }},
             },
-        .legacyWindows = {
-            [] { KillSnowBossWin::registerWindow(); },
-            [] { SnowmanActivityWin::registerWindow(); },
-            [] { SnowAwardWin::registerWindow(); },
-        },
     };
     return descriptor;
 }

@@ -292,7 +292,6 @@ void SystemOpenDialog::show(const std::shared_ptr<Reveal>& reveal, int jieshu, c
             icon->setScale(kSkillIconScale);
             const int sysID = reveal->sysID_;
             icon->addClickEventListenerEx([skill, sysID](engine::Widget*) {
-                SkillTips::registerIfAbsent();
                 if (auto tips = UIManager::instance().showWindowAs<SkillTips>(SkillTips::kWindowName)) {
                     tips->showYuLingSkill(skill.id, skill.level, true, sysID);
                 }

@@ -65,11 +65,6 @@ SystemStartWin::SystemStartWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     said_->setString("");
 }
 
-void SystemStartWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<SystemStartWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 void SystemStartWin::destroy() {
     clearModel();
     if (chenghaoEffect_) chenghaoEffect_->remove();

@@ -44,8 +44,6 @@ public:
     SystemStartWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerIfAbsent();
-
     // Fills the window for a feature of the preview table and its display name.
     void showStartCharge(int sysID, const std::string& sysName);
     // The rebirth variant (feature 38).

@@ -8,9 +8,10 @@ namespace features {
 const feature::Descriptor& systemtrailer() {
     static const feature::Descriptor descriptor{
         .name = "systemtrailer",
-        .legacyWindows =
+        .windows =
             {
-                [] { SystemStartWin::registerIfAbsent(); },
+                feature::window<SystemStartWin>(SystemStartWin::kWindowName, SystemStartWin::kLayout,
+                                                WINDOW_TYPE::DIALOG),
             },
     };
     return descriptor;

@@ -7,9 +7,10 @@ namespace features {
 const feature::Descriptor& upstep() {
     static const feature::Descriptor descriptor{
         .name = "upstep",
-        .legacyWindows =
+        .windows =
             {
-                [] { UpstepTipWin::registerWindow(); },
+                feature::window<UpstepTipWin>(UpstepTipWin::kWindowName, UpstepTipWin::kLayoutPath,
+                                              WINDOW_TYPE::DIALOG),
             },
     };
     return descriptor;

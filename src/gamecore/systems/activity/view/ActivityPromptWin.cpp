@@ -160,7 +160,6 @@ void ActivityPromptWin::addBossRows(bool altar) {
         if (auto b = activityview::childOf(panel.get(), "Button_join")) {
             b->addClickEventListenerEx([this, altar, floor](engine::Widget*) {
                 if (inDungeonToast()) return;
-                YaoShouLieShaWin::registerIfAbsent();
                 auto win = std::dynamic_pointer_cast<YaoShouLieShaWin>(
                     UIManager::instance().showWindow(YaoShouLieShaWin::kWindowName));
                 if (win) win->enterWin(altar, floor);

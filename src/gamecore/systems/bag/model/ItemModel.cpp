@@ -609,7 +609,6 @@ void ItemModel::requestExpandBagSlot(int cellNumber, int bagType) {
         hide();
     };
     auto& ui = UIManager::instance();
-    SkillResetTips::registerIfAbsent();
     if (ui.find_window(SkillResetTips::kWindowName)) ui.hide_window(SkillResetTips::kWindowName);
     if (auto win = ui.showWindowAs<SkillResetTips>(SkillResetTips::kWindowName)) {
         win->showTips(text, std::string("开启背包"), hide, confirm);

@@ -328,7 +328,6 @@ void ItemModel::showLevelUpDialog(int level) {
                                  "     现在是使用的最佳时期，是否立即使用？\n", 20, 0x32373b, 255, "font0.ttf"));
     const int pill = pick->itemid;
     auto hide = [] { UIManager::instance().hide_window(TanchuangTips::kWindowName); };
-    TanchuangTips::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<TanchuangTips>(TanchuangTips::kWindowName);
     if (!win) return;
     win->showTipsWin(

@@ -345,7 +345,6 @@ void ClimbTowerWin::pressChallenge() {
 }
 
 void ClimbTowerWin::pressSweep() {
-    SkillResetTips::registerIfAbsent();
     auto tips = UIManager::instance().showWindowAs<SkillResetTips>(SkillResetTips::kWindowName);
     if (!tips) return;
     const int floor = curLevel_;

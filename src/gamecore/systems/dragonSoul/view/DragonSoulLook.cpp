@@ -283,7 +283,6 @@ void DragonSoulRing::drawSummary(const std::optional<DragonSoulModel::PartList>&
 void openSuitSkillTip(int kind, int level) {
     const auto& model = DragonSoulModel::instance();
     const int id = kind == DragonSoulModel::kAttackKind ? model.getAttackSkillId() : model.getDefenceSkillId();
-    SkillTips::registerIfAbsent();
     if (auto tips = UIManager::instance().showWindowAs<SkillTips>(SkillTips::kWindowName)) {
         UserSkill skill;
         skill.skillId = id;

@@ -27,8 +27,6 @@
 #include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
-#include "gamecore/systems/protect/ExpAddWin.h"
-#include "gamecore/systems/protect/ProtectPayWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
@@ -96,9 +94,6 @@ void EquipModel::init_equip_cc() {
     on(7, 38, [](const ProtocolArgs& a) { instance().doResultUpStage(a.asInt(0)); });
     on(26, 200, [](const ProtocolArgs& a) { instance().onFirstTime(a.asInt(0), a.asInt(1)); });
     EquipBaseWin::ensureRegistered();
-    // The guardian gear renewal window and the experience meter.
-    ProtectPayWin::registerWindow();
-    ExpAddWin::registerWindow();
     // The wash windows.
     EquipWashWin::ensureRegistered();
 }
@@ -471,7 +466,6 @@ void EquipModel::showPayLingqi(const Record& item, int yuanbao) {
     const std::string text = payLingqiText(yuanbao, EquipConfig::getShouhuAddTime(item->itemId).value_or(0));
     const std::int64_t series = item->series;
     auto hide = [] { UIManager::instance().hide_window(SkillResetTips::kWindowName); };
-    SkillResetTips::registerIfAbsent();
     auto win = UIManager::instance().showWindowAs<SkillResetTips>(SkillResetTips::kWindowName);
     if (!win) return;
     win->showTipsWin(

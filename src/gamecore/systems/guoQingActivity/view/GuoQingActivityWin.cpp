@@ -21,7 +21,6 @@ static void addPage(const char* name) {
 
 void GuoQingActivityWin::registerWindow() {
     UIManager::instance().registerWindow<GuoQingActivityWin>(GuoQingActivityModel::kWindowName, kLayout);
-    QiqiubaopoWin::registerWindow();
     addPage<GuoQingHappyRechargeLayer>("GuoQingHappyRechargeLayer");
     addPage<GuoQingRechargeLayer>("GuoQingRechargeLayer");
     addPage<GuoQingRapidAwardLayer>("GuoQingRapidAwardLayer");

@@ -17,11 +17,6 @@ ShowRewardsWin::ShowRewardsWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
                                                  requiredWidget<engine::ScrollView>("scroll_reward"));
 }
 
-void ShowRewardsWin::registerWindow() {
-    UIManager::instance().registerWindow<ShowRewardsWin>(linglonghuanjingModel::kClaimWindow, kLayout,
-                                                         WINDOW_TYPE::DIALOG);
-}
-
 void ShowRewardsWin::SetData(std::vector<AwardRecord> awards) {
     reward_data_list_ = std::move(awards);
     rewards_->show(reward_data_list_);

@@ -19,7 +19,6 @@ public:
 
     ShowRewardsWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 
     void SetData(std::vector<AwardRecord> awards) override;
     const std::vector<AwardRecord>& reward_data_list() const { return reward_data_list_; }

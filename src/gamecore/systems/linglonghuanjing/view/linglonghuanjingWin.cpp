@@ -91,10 +91,6 @@ linglonghuanjingWin::linglonghuanjingWin(engine::NodePtr root, WINDOW_TYPE type,
     currentPiontDoShow(0);
 }
 
-void linglonghuanjingWin::registerWindow() {
-    UIManager::instance().registerWindow<linglonghuanjingWin>(linglonghuanjingModel::kBoardWindow, kLayout);
-}
-
 int linglonghuanjingWin::pageOf(int cell) {
     if (cell <= kPageCells) return 1;
     if (cell <= 2 * kPageCells) return 2;

@@ -38,7 +38,6 @@ public:
 
     linglonghuanjingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
-    static void registerWindow();
 
     void active() override;
     void unActive() override;

@@ -63,10 +63,6 @@ tiangeduobaoWin::tiangeduobaoWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     linglonghuanjingModel::showActivityTime(*leftTimeTimer_, *timeText_);
 }
 
-void tiangeduobaoWin::registerWindow() {
-    UIManager::instance().registerWindow<tiangeduobaoWin>(linglonghuanjingModel::kHuntWindow, kLayout);
-}
-
 void tiangeduobaoWin::active() {
     if (!built_) {
         initShowRewards();

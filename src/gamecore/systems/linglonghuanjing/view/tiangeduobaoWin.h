@@ -36,7 +36,6 @@ public:
 
     tiangeduobaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
 
     void active() override;
     void unActive() override;

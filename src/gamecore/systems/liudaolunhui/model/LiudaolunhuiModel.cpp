@@ -69,7 +69,6 @@ LdlhRow readRow(const nlohmann::json& row) {
 void LiudaolunhuiModel::registerProtocol() {
     PacketDispatcher::register_protocol_callback(kSys, 109, &LiudaolunhuiModel::onStates);
     PacketDispatcher::register_protocol_callback(kSys, 110, &LiudaolunhuiModel::onRanking);
-    LiudaolunhuiWin::registerIfAbsent();
 }
 
 const std::vector<LdlhRow>& LiudaolunhuiModel::getConfig() {
@@ -98,14 +97,12 @@ void LiudaolunhuiModel::reqInfo() { PacketDispatcher::send_protocol(kSys, 109); 
 void LiudaolunhuiModel::reqEnterFuben(int index) { PacketDispatcher::send_protocol(kSys, 110, {index}); }
 
 bool LiudaolunhuiModel::showWindow() {
-    LiudaolunhuiWin::registerIfAbsent();
     UIManager::instance().showWindow(kWindowName);
     reqInfo();
     return false;
 }
 
 void LiudaolunhuiModel::changeTab(int modelId) {
-    LiudaolunhuiWin::registerIfAbsent();
     UIManager::instance().showWindow(kWindowName);
     auto win = LiudaolunhuiWin::find();
     if (!win) return;
@@ -125,7 +122,6 @@ void LiudaolunhuiModel::onStates(const ProtocolArgs& args) {
     std::vector<int> states;
     for (std::size_t i = 0; i < n; ++i) states.push_back(p.readByte());
     instance().setInfo(std::move(states));
-    LiudaolunhuiWin::registerIfAbsent();
     if (!LiudaolunhuiWin::find()) UIManager::instance().showWindow(kWindowName);
 }
 

@@ -78,13 +78,6 @@ LiudaolunhuiWin::LiudaolunhuiWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     if (!rows.empty()) select(0);
 }
 
-void LiudaolunhuiWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(LiudaolunhuiModel::kWindowName)) {
-        ui.registerWindow<LiudaolunhuiWin>(LiudaolunhuiModel::kWindowName, kLayout);
-    }
-}
-
 std::shared_ptr<LiudaolunhuiWin> LiudaolunhuiWin::find() {
     return std::dynamic_pointer_cast<LiudaolunhuiWin>(UIManager::instance().find_window(LiudaolunhuiModel::kWindowName));
 }

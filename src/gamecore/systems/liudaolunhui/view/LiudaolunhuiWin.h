@@ -33,7 +33,6 @@ public:
 
     LiudaolunhuiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<LiudaolunhuiWin> find();
 
     // Selects the row at `position` (from 0); nothing when it is selected already.

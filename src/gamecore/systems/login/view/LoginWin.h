@@ -89,7 +89,3 @@ private:
     std::shared_ptr<engine::ImageView> stateMark_;
     std::shared_ptr<engine::DragonBoneNode> background_;
 };
-
-// Registers every window of the road into the game with the window manager
-// (the loading state calls it once the UI is loaded; again replaces nothing).
-void registerLoginWindows();

@@ -24,10 +24,6 @@ const TabPageFactory& pageFactory() {
 
 }  // namespace
 
-void LoginYouLiWin::registerWindow() {
-    UIManager::instance().registerWindow<LoginYouLiWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 LoginYouLiWin::LoginYouLiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                              engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {

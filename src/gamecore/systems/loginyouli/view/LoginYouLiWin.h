@@ -20,7 +20,6 @@ public:
 
     LoginYouLiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
 
     void onMenuClick(int id);
     TabPage* getCurrentLayer() const { return tabs_->current(); }

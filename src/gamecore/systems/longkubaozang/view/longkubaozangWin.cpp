@@ -74,10 +74,6 @@ longkubaozangWin::longkubaozangWin(engine::NodePtr root, WINDOW_TYPE type, engin
     model().requestlongkubaozangData();
 }
 
-void longkubaozangWin::registerWindow() {
-    UIManager::instance().registerWindow<longkubaozangWin>(longkubaozangmodel::kWindow, kLayout);
-}
-
 std::string longkubaozangWin::cellImage(int kind, bool passed) {
     const std::string stem = kind == 2 ? "image2_state" : kind == 3 ? "image3_state" : "image_state";
     return std::string(kPictures) + stem + (passed ? "2.png" : "1.png");

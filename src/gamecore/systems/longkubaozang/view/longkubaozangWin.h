@@ -41,7 +41,6 @@ public:
 
     longkubaozangWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
-    static void registerWindow();
 
     bool built() const override { return intEnd_; }
     void initView() override;

@@ -36,9 +36,6 @@ void LuandouModel::initLuandouProtocol() {
     on(36, &LuandouModel::fubenResultResponse);
     on(37, &LuandouModel::playerStateResponse);
     on(38, &LuandouModel::leftTimeResponse);
-    LuandouDataWin::registerIfAbsent();
-    LuandouRankWin::registerIfAbsent();
-    LuandouResultWin::registerIfAbsent();
 }
 
 bool LuandouModel::reqEnterActivity() {

@@ -103,13 +103,6 @@ LuandouDataWin::LuandouDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     }
 }
 
-void LuandouDataWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(LuandouModel::kDataWin)) {
-        ui.registerWindow<LuandouDataWin>(LuandouModel::kDataWin, kLayout, WINDOW_TYPE::NONE);
-    }
-}
-
 std::shared_ptr<LuandouDataWin> LuandouDataWin::find() {
     return std::dynamic_pointer_cast<LuandouDataWin>(UIManager::instance().find_window(LuandouModel::kDataWin));
 }
@@ -160,11 +153,6 @@ LuandouRankWin::LuandouRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     LuandouModel::instance().reqRankData();
 }
 
-void LuandouRankWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(LuandouModel::kRankWin)) ui.registerWindow<LuandouRankWin>(LuandouModel::kRankWin, kLayout);
-}
-
 std::shared_ptr<LuandouRankWin> LuandouRankWin::find() {
     return std::dynamic_pointer_cast<LuandouRankWin>(UIManager::instance().find_window(LuandouModel::kRankWin));
 }
@@ -196,13 +184,6 @@ LuandouResultWin::LuandouResultWin(engine::NodePtr root, WINDOW_TYPE type, engin
         panel->setTouchEnabled(true);
         panel->addClickEventListener(
             [](engine::Widget*) { UIManager::instance().hide_window(LuandouModel::kResultWin); });
-    }
-}
-
-void LuandouResultWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(LuandouModel::kResultWin)) {
-        ui.registerWindow<LuandouResultWin>(LuandouModel::kResultWin, kLayout);
     }
 }
 

@@ -29,7 +29,6 @@ public:
 
     LuandouDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<LuandouDataWin> find();
 
     void updateMyRank(int rankValue, int score, int life);
@@ -56,7 +55,6 @@ public:
 
     LuandouRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<LuandouRankWin> find();
     void setData(const std::vector<PlayerDataStruct>& list);
     std::size_t rowCount() const;
@@ -72,7 +70,6 @@ public:
 
     LuandouResultWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<LuandouResultWin> find();
     void updateResult(const std::vector<ResultDataStruct>& list);
     std::size_t rowCount() const;

@@ -69,7 +69,6 @@ void HudSysOpen::updateSysOpenPanel(int lv) {
         }
         if (btnSystemStart_) {
             btnSystemStart_->addClickEventListener([sysId = next->sysId, name = next->name](engine::Widget*) {
-                SystemStartWin::registerIfAbsent();
                 auto preview = UIManager::instance().showWindowAs<SystemStartWin>(SystemStartWin::kWindowName);
                 if (preview) preview->showStartCharge(sysId, name);
             });

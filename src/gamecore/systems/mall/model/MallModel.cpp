@@ -23,7 +23,6 @@ void MallModel::initMallProtocol() {
 
 void MallModel::openWin(int index, std::optional<int> itemId, std::optional<int> subIndex) {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) MallWin::registerWindow();
     auto win = ui.showWindowAs<MallWin>(kWindowName);
     if (!win) return;
     win->openByTag(index, itemId, subIndex);

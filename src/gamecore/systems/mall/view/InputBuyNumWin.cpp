@@ -19,10 +19,6 @@ constexpr int kPulseTag = 0x7a11;
 
 }  // namespace
 
-void InputBuyNumWin::registerWindow() {
-    UIManager::instance().registerWindow<InputBuyNumWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 InputBuyNumWin::InputBuyNumWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
@@ -40,7 +36,6 @@ std::shared_ptr<InputBuyNumWin> InputBuyNumWin::createByLabel(const std::shared_
                                                               std::optional<std::string> notice,
                                                               std::optional<int> moneyType) {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
     auto pad = ui.showWindowAs<InputBuyNumWin>(kWindowName);
     if (!pad) return nullptr;
     pad->label_ = label;

@@ -48,11 +48,10 @@ public:
     InputBuyNumWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerWindow();
-    // Opens the pad bound to the label (registering it first when needed)
-    // with empty typed text: `maximum` none for no bound, `price` the unit
-    // price (read only with a money type), `notice` the text of a cut. The
-    // pad, or nothing when the window manager gave none.
+    // Opens the pad bound to the label with empty typed text: `maximum` none
+    // for no bound, `price` the unit price (read only with a money type),
+    // `notice` the text of a cut. The pad, or nothing when the window manager
+    // gave none.
     static std::shared_ptr<InputBuyNumWin> createByLabel(const std::shared_ptr<engine::Text>& label,
                                                          std::optional<int> maximum = std::nullopt,
                                                          std::int64_t price = 0,

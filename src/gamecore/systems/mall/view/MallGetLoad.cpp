@@ -15,10 +15,6 @@
 #include "gamecore/systems/mall/config/MallConfig.h"
 #include "gamecore/systems/mall/view/MallWin.h"
 
-void MallGetLoad::registerWindow() {
-    UIManager::instance().registerWindow<MallGetLoad>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 int MallGetLoad::rowForMall(int titleIndex, int tabItemIndex) {
     if (titleIndex == 2 && tabItemIndex == 1) return 1;
     if (titleIndex == 4 && tabItemIndex == 1) return 2;

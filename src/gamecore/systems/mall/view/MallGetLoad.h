@@ -25,7 +25,6 @@ public:
 
     MallGetLoad(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
-    static void registerWindow();
 
     // The row of mallgetload that the mall's last ways-to-get sub-tab names;
     // 0 for none.

@@ -81,10 +81,6 @@ struct MallWin::Cell {
 
 MallWin::~MallWin() = default;
 
-void MallWin::registerWindow() {
-    UIManager::instance().registerWindow<MallWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void MallWin::setTitleIndex(int index) { titleIndex = index; }
 int MallWin::getTitleIndex() { return titleIndex; }
 void MallWin::setTabItemIndex(int index) { tabItemIndex = index; }
@@ -487,6 +483,5 @@ void MallWin::onBuy() {
 
 void MallWin::onGetLoad() {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(MallGetLoad::kWindowName)) MallGetLoad::registerWindow();
     ui.showWindow(MallGetLoad::kWindowName);
 }

@@ -53,8 +53,6 @@ public:
             std::any param);
     ~MallWin() override;
 
-    static void registerWindow();
-
     // Forgets the shown top tab and shows top tab `index` (changeMode).
     void openByTag(int index, std::optional<int> itemId = std::nullopt, std::optional<int> subIndex = std::nullopt);
     // Shows top tab `index`; nothing when it is shown already.

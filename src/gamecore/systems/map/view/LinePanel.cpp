@@ -22,14 +22,8 @@ LinePanel::LinePanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     });
 }
 
-void LinePanel::registerWindow() {
-    UIManager::instance().registerWindow<LinePanel>(kWindowName, kLayout);
-}
-
 void LinePanel::open() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
-    ui.showWindow(kWindowName);
+    UIManager::instance().showWindow(kWindowName);
     updateLine();
 }
 

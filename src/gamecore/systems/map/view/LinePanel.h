@@ -27,8 +27,7 @@ public:
 
     LinePanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
-    static void registerWindow();
-    // Opens the chooser (registering its class at the first use) and fills it.
+    // Opens the chooser and fills it.
     static void open();
 
     // Fills the open chooser with its line buttons.

@@ -95,14 +95,8 @@ MapWin::MapWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timel
     play("animation0", true);
 }
 
-void MapWin::registerWindow() {
-    UIManager::instance().registerWindow<MapWin>(kWindowName, kLayout);
-}
-
 void MapWin::open() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
-    ui.showWindow(kWindowName);
+    UIManager::instance().showWindow(kWindowName);
 }
 
 // ---- tabs ----

@@ -54,8 +54,7 @@ public:
     static constexpr float kPressedScale = 1.25f;
 
     MapWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame, std::any param);
-    static void registerWindow();
-    // Opens the window, registering its class at the first use.
+    // Opens the window.
     static void open();
 
     // ---- class-level: each acts on the open window, nothing without it ----

@@ -127,10 +127,6 @@ std::string heroGold() {
 
 // ---- browse --------------------------------------------------------------------
 
-void Market_allwin::registerWindow() {
-    UIManager::instance().registerWindow<Market_allwin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 Market_allwin::~Market_allwin() = default;
 
 Market_allwin::Market_allwin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
@@ -302,9 +298,8 @@ void Market_allwin::initItemView(int category, std::optional<int> itemId) {
         const MarketRow copy = row;
         cell->view->setTouchEnabled(true);
         cell->view->addClickEventListener([copy](engine::Widget*) {
-            auto& ui = UIManager::instance();
-            if (!ui.isRegistered(Market_buy_win::kWindowName)) Market_buy_win::registerWindow();
-            if (auto win = ui.showWindowAs<Market_buy_win>(Market_buy_win::kWindowName)) win->initView(copy);
+            auto win = UIManager::instance().showWindowAs<Market_buy_win>(Market_buy_win::kWindowName);
+            if (win) win->initView(copy);
         });
         cells.push_back(std::move(*cell));
     }
@@ -312,10 +307,6 @@ void Market_allwin::initItemView(int category, std::optional<int> itemId) {
 }
 
 // ---- buy dialog -----------------------------------------------------------------
-
-void Market_buy_win::registerWindow() {
-    UIManager::instance().registerWindow<Market_buy_win>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
 
 Market_buy_win::~Market_buy_win() = default;
 

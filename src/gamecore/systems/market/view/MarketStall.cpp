@@ -50,18 +50,12 @@ void placePad(const std::shared_ptr<InputBuyNumWin>& pad) {
 }
 
 std::shared_ptr<Market_shelves_win> openShelves() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(Market_shelves_win::kWindowName)) Market_shelves_win::registerWindow();
-    return ui.showWindowAs<Market_shelves_win>(Market_shelves_win::kWindowName);
+    return UIManager::instance().showWindowAs<Market_shelves_win>(Market_shelves_win::kWindowName);
 }
 
 }  // namespace
 
 // ---- stall window ----------------------------------------------------------------
-
-void Market_mywin::registerWindow() {
-    UIManager::instance().registerWindow<Market_mywin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
 
 Market_mywin::~Market_mywin() = default;
 
@@ -136,9 +130,7 @@ void Market_mywin::updateYuanbaoView() { gold_->setString(heroGold()); }
 void Market_mywin::onTabAll() {
     toBrowse_ = true;
     UIManager::instance().hide_window(kWindowName);
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(Market_allwin::kWindowName)) Market_allwin::registerWindow();
-    ui.showWindow(Market_allwin::kWindowName);
+    UIManager::instance().showWindow(Market_allwin::kWindowName);
 }
 
 void Market_mywin::setGridRows(int rows) {
@@ -265,10 +257,6 @@ void Market_mywin::buildListings() {
 }
 
 // ---- listing dialog ---------------------------------------------------------------
-
-void Market_shelves_win::registerWindow() {
-    UIManager::instance().registerWindow<Market_shelves_win>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
 
 Market_shelves_win::~Market_shelves_win() = default;
 

@@ -78,7 +78,6 @@ public:
     Market_allwin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
     ~Market_allwin() override;
-    static void registerWindow();
 
     // Set: the aggregate view is shown or wanted next; clear: the listing view.
     bool initType = true;
@@ -125,7 +124,6 @@ public:
     Market_buy_win(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
     ~Market_buy_win() override;
-    static void registerWindow();
 
     void initView(const MarketRow& row);
     void onBuy();
@@ -149,7 +147,6 @@ public:
     Market_mywin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
     ~Market_mywin() override;
-    static void registerWindow();
 
     void updateView() override;
     void updateYuanbaoView();
@@ -202,7 +199,6 @@ public:
     Market_shelves_win(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
     ~Market_shelves_win() override;
-    static void registerWindow();
 
     // New-listing mode, from a bag cell.
     void initSellView(int itemId, std::int64_t series, int count, const UserItem& item);

@@ -59,7 +59,6 @@ std::shared_ptr<T> under(const engine::WidgetPtr& root, const std::string& name)
 }  // namespace
 
 void marrySkillTip(int skillId, int level) {
-    SkillTips::registerIfAbsent();
     if (auto tips = UIManager::instance().showWindowAs<SkillTips>(SkillTips::kWindowName)) {
         UserSkill skill;
         skill.skillId = skillId;

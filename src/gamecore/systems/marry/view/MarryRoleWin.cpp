@@ -6,7 +6,6 @@
 
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "gamecore/entity/EntityManager.h"
@@ -19,7 +18,6 @@
 #include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/marry/view/MarryLayers.h"
 #include "gamecore/systems/marry/view/MarryWins.h"
-#include "gamecore/systems/marryrecord/view/MarryRecordWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 #include "outside/zhuanshengmodel.h"
@@ -55,26 +53,7 @@ void closedNotice(int sysId, const char* name) {
     if (heroLevel() < level) CenterNotice::addNotice(std::string(name) + "在" + std::to_string(level) + "级开放");
 }
 
-template <typename W>
-void registerOne(const char* name, const char* layout, WINDOW_TYPE type) {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(name)) ui.registerWindow<W>(name, layout, type);
-}
-
 }  // namespace
-
-void MarryRoleWin::registerWindows() {
-    registerOne<MarryRoleWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-    registerOne<MarrySelectPartnerWin>(MarrySelectPartnerWin::kWindowName, MarrySelectPartnerWin::kLayout,
-                                       WINDOW_TYPE::DIALOG);
-    registerOne<MarryJieZhiHxWin>(MarryJieZhiHxWin::kWindowName, MarryJieZhiHxWin::kLayout, WINDOW_TYPE::DIALOG);
-    registerOne<MarryTipWin>(MarryTipWin::kWindowName, MarryTipWin::kLayout, WINDOW_TYPE::DIALOG);
-    registerOne<MarrySelectHunYanWin>(MarrySelectHunYanWin::kWindowName, MarrySelectHunYanWin::kLayout,
-                                      WINDOW_TYPE::DIALOG);
-    registerOne<HunYanFbWin>(HunYanFbWin::kWindowName, HunYanFbWin::kLayout, WINDOW_TYPE::NONE);
-    registerOne<ShiLianFuBen>(ShiLianFuBen::kWindowName, ShiLianFuBen::kLayout, WINDOW_TYPE::NONE);
-    registerOne<MarryRecordWin>(MarryRecordWin::kWindowName, MarryRecordWin::kLayout, WINDOW_TYPE::DIALOG);
-}
 
 std::shared_ptr<MarryRoleWin> MarryRoleWin::find() {
     return std::dynamic_pointer_cast<MarryRoleWin>(UIManager::instance().find_window(kWindowName));
@@ -96,7 +75,7 @@ MarryRoleWin::MarryRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     auto hero = EntityManager::instance().get_player_avatar();
     requiredWidget<engine::Button>("Button_role")->addClickEventListenerEx([closeSelf](engine::Widget*) {
         closeSelf();
-        StandInWin::show("roleWin");
+        UIManager::instance().showWindow("roleWin");
     });
     requiredWidget<engine::Button>("Button_zhuansheng")->addClickEventListenerEx(
         [](engine::Widget*) { zhuanshengmodel::instance().requestWinData(); });
@@ -105,7 +84,7 @@ MarryRoleWin::MarryRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     shenbian->setNoticeVisibleState(ShenBianModel::instance().getRed());
     shenbian->addClickEventListenerEx([closeSelf](engine::Widget*) {
         if (enabled(SystemIDS::siShenBian)) {
-            StandInWin::show("ShenBianHall");
+            UIManager::instance().showWindow("ShenBianHall");
             closeSelf();
         } else {
             closedNotice(SystemIDS::siShenBian, "神变");
@@ -117,7 +96,7 @@ MarryRoleWin::MarryRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     hundun->addClickEventListenerEx([closeSelf](engine::Widget*) {
         if (enabled(SystemIDS::siHundunCard)) {
             closeSelf();
-            StandInWin::show("HundunCardWin");
+            UIManager::instance().showWindow("HundunCardWin");
         } else {
             closedNotice(SystemIDS::siHundunCard, "混沌");
         }

@@ -30,7 +30,6 @@ public:
 
     MarryRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerWindows();
     static std::shared_ptr<MarryRoleWin> find();
 
     // A page button's click: the bond page only with a married partner.

@@ -122,10 +122,6 @@ MidautumnActWin::MidautumnActWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     updateChinaDate();
 }
 
-void MidautumnActWin::registerWindow() {
-    UIManager::instance().registerWindow<MidautumnActWin>(MidautumnActModel::kWindowName, kLayout);
-}
-
 engine::WidgetPtr MidautumnActWin::in(const char* panel, const char* name) const {
     auto p = seekWidgetByName(panel);
     return p ? engineUIHelper::seekWidgetByName(p.get(), name) : nullptr;

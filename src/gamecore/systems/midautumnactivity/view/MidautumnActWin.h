@@ -28,7 +28,6 @@ public:
 
     MidautumnActWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
 
     void flushHappyPanle(int index);
     void flushHappyCondition() override;

@@ -38,13 +38,6 @@ engine::Color4B colour(const ColorRGB& c) { return {c.r, c.g, c.b, 255}; }
 
 std::string moneyName(int moneyType) { return ItemConfig::getMoneyIconNameByType(moneyType); }
 
-template <typename F>
-UIManager::WindowFactory factory(F make) {
-    return [make](engine::NodePtr root, WINDOW_TYPE t, engine::TimelinePtr tl, engine::NodePtr frame, std::any param) {
-        return make(std::move(root), t, std::move(tl), std::move(frame), std::move(param));
-    };
-}
-
 }  // namespace
 
 MysteryStoreWin::MysteryStoreWin(MysteryStoreModel& model, engine::NodePtr root, WINDOW_TYPE type,
@@ -70,26 +63,6 @@ MysteryStoreWin::MysteryStoreWin(MysteryStoreModel& model, engine::NodePtr root,
         });
     }
     model_.reqWinInfo();
-}
-
-void MysteryStoreWin::registerWindows() {
-    auto& ui = UIManager::instance();
-    for (MysteryStoreModel* m : {static_cast<MysteryStoreModel*>(&MysteryModel::instance()),
-                                 static_cast<MysteryStoreModel*>(&MysteryLimitBuyModel::instance())}) {
-        ui.registerWindow(m->twin().window, kLayout,
-                          factory([m](engine::NodePtr root, WINDOW_TYPE t, engine::TimelinePtr tl, engine::NodePtr frame,
-                                      std::any param) -> std::shared_ptr<GUIWindow> {
-                              return std::make_shared<MysteryStoreWin>(*m, std::move(root), t, std::move(tl),
-                                                                       std::move(frame), std::move(param));
-                          }));
-        const MysteryTwin* twin = &m->twin();
-        ui.registerWindow(twin->previewWindow, MysteryAwardWin::kLayout,
-                          factory([twin](engine::NodePtr root, WINDOW_TYPE t, engine::TimelinePtr tl,
-                                         engine::NodePtr frame, std::any param) -> std::shared_ptr<GUIWindow> {
-                              return std::make_shared<MysteryAwardWin>(*twin, std::move(root), t, std::move(tl),
-                                                                       std::move(frame), std::move(param));
-                          }));
-    }
 }
 
 std::string MysteryStoreWin::discountText(int discount) {

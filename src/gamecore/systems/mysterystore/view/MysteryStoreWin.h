@@ -31,8 +31,6 @@ public:
 
     MysteryStoreWin(MysteryStoreModel& model, engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                     engine::NodePtr frame, std::any param);
-    // Registers both stores' windows and preview windows.
-    static void registerWindows();
 
     void updateData(const MysteryInfo& info) override;
     void showActivityTime(const std::string& text) override;

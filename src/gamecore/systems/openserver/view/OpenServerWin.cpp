@@ -59,10 +59,6 @@ std::optional<OpenServerWin::DayLine> OpenServerWin::dayLine(std::optional<int> 
     return kLines[*day - 1];
 }
 
-void OpenServerWin::registerWindow() {
-    UIManager::instance().registerWindow<OpenServerWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 OpenServerWin::OpenServerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                              engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {

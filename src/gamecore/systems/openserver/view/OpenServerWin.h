@@ -66,7 +66,6 @@ public:
 
     OpenServerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
 
     // ---- OpenServerViews ----
     void onMenuClick(int id) override;

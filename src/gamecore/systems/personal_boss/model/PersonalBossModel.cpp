@@ -51,7 +51,6 @@ const Table& loaded() {
 void PersonalBossModel::initPersonalBossProtocol() {
     PacketDispatcher::register_protocol_callback(kSys, 55, &PersonalBossModel::onInfo);
     PacketDispatcher::register_protocol_callback(kSys, 56, &PersonalBossModel::onBossHp);
-    PersonalBossWin::registerIfAbsent();
 }
 
 void PersonalBossModel::onInfo(const ProtocolArgs& args) {
@@ -59,7 +58,6 @@ void PersonalBossModel::onInfo(const ProtocolArgs& args) {
     const int time = p.readInt();
     const int key = p.readInt();
     const int boss = p.readByte();
-    PersonalBossWin::registerIfAbsent();
     auto win = PersonalBossWin::find();
     if (!win) win = UIManager::instance().showWindowAs<PersonalBossWin>(kWindowName);
     if (win) win->upDateInfo(time, key, boss);

@@ -14,13 +14,6 @@ PersonalBossWin::PersonalBossWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     hp_->setString("100%");
 }
 
-void PersonalBossWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(PersonalBossModel::kWindowName)) {
-        ui.registerWindow<PersonalBossWin>(PersonalBossModel::kWindowName, kLayout);
-    }
-}
-
 std::shared_ptr<PersonalBossWin> PersonalBossWin::find() {
     return std::dynamic_pointer_cast<PersonalBossWin>(UIManager::instance().find_window(PersonalBossModel::kWindowName));
 }

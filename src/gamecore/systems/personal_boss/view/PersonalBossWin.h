@@ -26,7 +26,6 @@ public:
 
     PersonalBossWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<PersonalBossWin> find();
 
     void destroy() override;

@@ -25,10 +25,6 @@ QiqiubaopoWin::QiqiubaopoWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     model.requestGetReWardData();
 }
 
-void QiqiubaopoWin::registerWindow() {
-    UIManager::instance().registerWindow<QiqiubaopoWin>(GuoQingZaDanModel::kBalloonWindow, kLayout);
-}
-
 void QiqiubaopoWin::destroy() {
     if (board_) board_->destroy();
     GUIWindow::destroy();

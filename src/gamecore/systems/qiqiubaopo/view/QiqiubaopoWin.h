@@ -19,6 +19,5 @@ public:
 
     QiqiubaopoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     void destroy() override;
 };

@@ -108,10 +108,6 @@ QiuwangzhengbaWin::QiuwangzhengbaWin(engine::NodePtr root, WINDOW_TYPE type, eng
     model().RequestAllRankInfo();
 }
 
-void QiuwangzhengbaWin::registerWindow() {
-    UIManager::instance().registerWindow<QiuwangzhengbaWin>(QiuwangzhengbaModel::kWindow, kLayout);
-}
-
 void QiuwangzhengbaWin::initPanel() {
     for (int i = 1; i <= kPoolSlots; ++i) {
         auto slot = BagSlot::create();

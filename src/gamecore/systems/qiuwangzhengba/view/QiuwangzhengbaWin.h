@@ -36,7 +36,6 @@ public:
 
     QiuwangzhengbaWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerWindow();
 
     void updateScoreAndFreeBtn() override;
     void updateAllRankList() override;

@@ -15,9 +15,6 @@ void QuanminModel::initQuanminProtocol() {
                                                  [](const ProtocolArgs& a) { instance().exchangeResponse(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 12,
                                                  [](const ProtocolArgs& a) { instance().expResponse(a.pack()); });
-    QuanminDataWin::registerIfAbsent();
-    QuanminExchangeWin::registerIfAbsent();
-    QuanminDescWin::registerIfAbsent();
 }
 
 bool QuanminModel::reqEnter() {

@@ -70,13 +70,6 @@ QuanminDataWin::QuanminDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     setItemData();
 }
 
-void QuanminDataWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(QuanminModel::kDataWin)) {
-        ui.registerWindow<QuanminDataWin>(QuanminModel::kDataWin, kLayout, WINDOW_TYPE::NONE);
-    }
-}
-
 std::shared_ptr<QuanminDataWin> QuanminDataWin::find() {
     return std::dynamic_pointer_cast<QuanminDataWin>(UIManager::instance().find_window(QuanminModel::kDataWin));
 }
@@ -119,13 +112,6 @@ QuanminExchangeWin::QuanminExchangeWin(engine::NodePtr root, WINDOW_TYPE type, e
         if (auto btn = rowButton(i)) {
             btn->addClickEventListener([i](engine::Widget*) { QuanminModel::instance().reqExchangeItem(i); });
         }
-    }
-}
-
-void QuanminExchangeWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(QuanminModel::kExchangeWin)) {
-        ui.registerWindow<QuanminExchangeWin>(QuanminModel::kExchangeWin, kLayout);
     }
 }
 
@@ -203,12 +189,5 @@ QuanminDescWin::QuanminDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), param) {
     if (auto close = seekWidgetByName("closeBtn")) {
         close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(QuanminModel::kDescWin); });
-    }
-}
-
-void QuanminDescWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(QuanminModel::kDescWin)) {
-        ui.registerWindow<QuanminDescWin>(QuanminModel::kDescWin, kLayout);
     }
 }

@@ -30,7 +30,6 @@ public:
 
     QuanminDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<QuanminDataWin> find();
 
     void updateExp(std::uint32_t exp);
@@ -52,7 +51,6 @@ public:
 
     QuanminExchangeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<QuanminExchangeWin> find();
     void updateData();
 
@@ -75,5 +73,4 @@ public:
     static constexpr const char* kLayout = "quanminliehun/quanminDescWin";
     QuanminDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerIfAbsent();
 };

@@ -80,10 +80,6 @@ RankWin::RankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     clear();
 }
 
-void RankWin::registerWindow() {
-    UIManager::instance().registerWindow<RankWin>(RankModel::kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::vector<std::pair<int, std::vector<int>>> RankWin::menuTree() {
     return {{1, {}}, {2, {}}, {21, {3, 4, 5, 6, 7, 8, 9}}, {22, {10, 11, 12}}, {13, {}}, {14, {}}, {15, {}}};
 }

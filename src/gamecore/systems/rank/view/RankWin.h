@@ -31,7 +31,6 @@ public:
 
     RankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
             std::any param);
-    static void registerWindow();
 
     // The menu tree: 1 战力, 2 等级, 21 进阶 (3 to 9), 22 装备 (10 to 12),
     // 13 法宝, 14 仙宗, 15 图鉴; ids above 20 are group headers.

@@ -8,7 +8,6 @@
 #include "common/Log.h"
 #include "common/helpers/EngineHelper.h"
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "config/ServerParms.h"
 #include "engine/layout/LayoutLoader.h"
@@ -51,10 +50,6 @@ std::string vipIcon(int level) { return "icon/vip/vip" + std::to_string(level) +
 
 void RechargeWin::setBriselPlatform(std::optional<BriselTable> table) { brisel() = std::move(table); }
 
-void RechargeWin::registerWindow() {
-    UIManager::instance().registerWindow<RechargeWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 RechargeWin::~RechargeWin() = default;
 
 RechargeWin::RechargeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
@@ -70,7 +65,7 @@ RechargeWin::RechargeWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
                                     size.width * 2, size.height * 2);
     requiredWidget<engine::Button>("Button_vip")->addClickEventListenerEx([](engine::Widget*) {
         UIManager::instance().hide_window(kWindowName);
-        StandInWin::show(kVipWindow);
+        UIManager::instance().showWindow(kVipWindow);
         LoginModel::instance().savePlayerActionsDot("02", "00");
     });
     requiredWidget<engine::Button>("Button_help")->addClickEventListenerEx(

@@ -39,7 +39,6 @@ public:
     RechargeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
     ~RechargeWin() override;
-    static void registerWindow();
 
     // The product table of a channel build, keyed by tier amount; none where
     // the build supplies none.

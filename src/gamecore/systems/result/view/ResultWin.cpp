@@ -8,7 +8,6 @@
 #include "common/helpers/Callback.h"
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/Timer.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/actions/ActionEase.h"
@@ -50,7 +49,6 @@ void hideIfOpen() {
 }
 
 std::shared_ptr<ResultWin> openWindow() {
-    ResultWin::registerIfAbsent();
     return UIManager::instance().showWindowAs<ResultWin>(ResultWin::kWindowName);
 }
 
@@ -82,7 +80,7 @@ ResultWin::ResultWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     flourish_ = &createTimer();
     landing_ = &createCallback();
     requiredWidget<engine::Button>("upStepBtn")->addClickEventListener([](engine::Widget*) {
-        StandInWin::show(kUpStepWindow);
+        UIManager::instance().showWindow(kUpStepWindow);
         FubenModel::requestExitFuben();
         hideIfOpen();
     });
@@ -91,11 +89,6 @@ ResultWin::ResultWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
         FubenModel::requestExitFuben();
         hideIfOpen();
     });
-}
-
-void ResultWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ResultWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NONE);
 }
 
 std::shared_ptr<ResultWin> ResultWin::find() {

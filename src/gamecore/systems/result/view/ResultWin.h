@@ -83,7 +83,6 @@ public:
     ResultWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<ResultWin> find();
 
     static bool isWin(int code) { return code != 0 && code != 2; }

@@ -21,7 +21,6 @@ std::shared_ptr<OtherRoleWin> openWindow() {
 }  // namespace
 
 void OtherRoleModel::init_OtherPlayer() {
-    OtherRoleWin::registerWindow();
     const auto bind = [this](int sub, void (OtherRoleModel::*handler)(native::NetPacket&)) {
         PacketDispatcher::register_protocol_callback(kSys, sub,
                                                      [this, handler](const ProtocolArgs& a) { (this->*handler)(a.pack()); });

@@ -10,10 +10,7 @@
 #include "engine/input/Event.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
-#include "gamecore/systems/role/view/DecorateWin.h"
-#include "gamecore/systems/role/view/EditNameWin.h"
 #include "gamecore/systems/role/view/RoleInfoViews.h"
-#include "gamecore/systems/role/view/RoleWin.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
 #include "native/net/NetPacket.h"
 
@@ -62,9 +59,6 @@ RoleInfoModel::RoleInfoModel() = default;
 RoleInfoModel::~RoleInfoModel() = default;
 
 void RoleInfoModel::init_roleinfo_cc() {
-    DecorateWin::registerWindow();
-    EditNameWin::registerWindow();
-    RoleWin::registerWindow();
     const auto bind = [this](int sub, void (RoleInfoModel::*handler)(native::NetPacket&)) {
         PacketDispatcher::register_protocol_callback(kSys, sub,
                                                      [this, handler](const ProtocolArgs& a) { (this->*handler)(a.pack()); });

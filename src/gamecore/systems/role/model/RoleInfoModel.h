@@ -35,6 +35,10 @@ class NetPacket;
 
 class RoleInfoModel : public ModelSingleton<RoleInfoModel> {
 public:
+    // The windows a property change opens: the ascension window when the
+    // ascension level rises, the investment plan from its menu button.
+    static constexpr const char* kAscensionWindow = "zhuanshengcg";
+    static constexpr const char* kInvestmentWindow = "touzijihuaWin";
     static constexpr int kLocked = 0;
     static constexpr int kActivated = 1;
     static constexpr int kCanActivate = 2;

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Value.h"
 #include "engine/input/Event.h"
@@ -75,8 +74,6 @@
 namespace {
 
 constexpr const char* kAscensionEffect = "scene_effect/csd/feisheng.csb";
-constexpr const char* kAscensionWin = "zhuanshengcg";
-constexpr const char* kInvestmentWin = "touzijihuaWin";
 constexpr int kLanternActivity = 65;
 constexpr int kInvestmentActivity = 18;
 constexpr int kInvestmentBubble = 3;
@@ -110,8 +107,9 @@ void offerInvestment(int level) {
         return;
     }
     touzi.requestTouziData();
-    auto button = MainPanel::addSecondRowMenu(OperationalActivitiesConfig::TOUZIJIHUA, "投资计划",
-                                              [] { StandInWin::show(kInvestmentWin); });
+    auto button = MainPanel::addSecondRowMenu(OperationalActivitiesConfig::TOUZIJIHUA, "投资计划", [] {
+        UIManager::instance().showWindow(RoleInfoModel::kInvestmentWindow);
+    });
     touzi.btn = button;
     if (!button) return;
     button->setNoticeVisibleState(true);
@@ -183,7 +181,7 @@ void RoleInfoModel::onHeroPropChange(engine::EventCustom* event) {
         const std::string_view p = name;
         if (p == "zhuanshengLevel") {
             playAscension();
-            StandInWin::show(kAscensionWin);
+            UIManager::instance().showWindow(RoleInfoModel::kAscensionWindow);
         }
         if (p == "noBindYuanBao") {
             if (auto cave = std::dynamic_pointer_cast<longkubaozangWin>(

@@ -15,7 +15,6 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
-#include "gamecore/systems/role/view/SkillTips.h"
 #include "gamecore/systems/role/view/SkillWin.h"
 #include "native/net/NetPacket.h"
 
@@ -27,8 +26,6 @@ const std::map<int, std::string>& SkillModel::warningNames() {
 }
 
 void SkillModel::registerProtocol() {
-    SkillWin::registerWindow();
-    SkillTips::registerIfAbsent();
     PacketDispatcher::register_protocol_callback(5, 1, [this](const ProtocolArgs& args) { onSkillList(args.pack()); });
     for (int sub : {2, 3}) {
         PacketDispatcher::register_protocol_callback(
@@ -284,7 +281,6 @@ void SkillModel::showTipsWin(const std::string& text, const std::optional<std::s
                              const std::optional<std::string>& btn1_title,
                              const std::optional<std::string>& btn2_title) {
     auto& ui = UIManager::instance();
-    SkillResetTips::registerIfAbsent();
     if (ui.find_window(SkillResetTips::kWindowName)) ui.hide_window(SkillResetTips::kWindowName);
     auto win = ui.showWindowAs<SkillResetTips>(SkillResetTips::kWindowName);
     if (win) win->showTipsWin(text, title_name, std::move(func_1), std::move(func_2), btn1_title, btn2_title);

@@ -27,7 +27,6 @@ void refreshOpenWindow(const std::vector<SkillModel::JingjieCond>& list) {
 }  // namespace
 
 void SkillModel::registerRealmProtocol() {
-    JingJieWin::registerWindow();
     PacketDispatcher::register_protocol_callback(kSys, 106, [](const ProtocolArgs& a) {
         requestPromoteJingjie(a.asInt64(0), a.asInt(1));
     });

@@ -111,10 +111,6 @@ DecorateWin::DecorateWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
 
 DecorateWin::~DecorateWin() = default;
 
-void DecorateWin::registerWindow() {
-    UIManager::instance().registerWindow<DecorateWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 const char* DecorateWin::titleOf(int tab) {
     switch (tab) {
         case kHeadTab: return "头像选择";

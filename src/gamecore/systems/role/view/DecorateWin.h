@@ -41,8 +41,6 @@ public:
                 std::any param);
     ~DecorateWin() override;
 
-    static void registerWindow();
-
     void refreshTab(int tab) override;
     // Shows the tab (1 to 3); the current one again does nothing.
     void selectTab(int tab);

@@ -51,10 +51,6 @@ EditNameWin::EditNameWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
 
 EditNameWin::~EditNameWin() = default;
 
-void EditNameWin::registerWindow() {
-    UIManager::instance().registerWindow<EditNameWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::string EditNameWin::cooldownNotice(int cooldownMinutes) {
     const auto days = static_cast<long long>(Utils::math_round(static_cast<double>(cooldownMinutes) / kMinutesPerDay));
     return fmt::format("{}天内只能进行1次改名", days);

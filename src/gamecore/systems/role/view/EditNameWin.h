@@ -31,8 +31,6 @@ public:
                 std::any param);
     ~EditNameWin() override;
 
-    static void registerWindow();
-
     void updateNameData(int seconds) override;
     // The OK button's steps.
     void pressOk();

@@ -49,11 +49,6 @@ FuhuoTips::FuhuoTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     right_->addClickEventListenerEx([this](engine::Widget*) { onReviveInPlace(); });
 }
 
-void FuhuoTips::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<FuhuoTips>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 void FuhuoTips::initView(const RichLabel& text, const std::string& title, int gap, int seconds, int type,
                          int waitFlag) {
     title_->setString(title);

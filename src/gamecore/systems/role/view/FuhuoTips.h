@@ -40,8 +40,6 @@ public:
     FuhuoTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
 
-    static void registerIfAbsent();
-
     using GUIWindow::initView;
     // Fills the window and starts the countdown of the seconds.
     void initView(const RichLabel& text, const std::string& title, int gap, int seconds, int type, int waitFlag);

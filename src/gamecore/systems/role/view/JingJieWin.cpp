@@ -106,10 +106,6 @@ JingJieWin::JingJieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     updateData(SkillModel::instance().getjingjietiaojianData());
 }
 
-void JingJieWin::registerWindow() {
-    UIManager::instance().registerWindow<JingJieWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<JingJieWin> JingJieWin::find() {
     return std::dynamic_pointer_cast<JingJieWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -36,7 +36,6 @@ public:
     JingJieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
 
-    static void registerWindow();
     // The open realm window, or none.
     static std::shared_ptr<JingJieWin> find();
 

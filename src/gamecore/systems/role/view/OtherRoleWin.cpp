@@ -1,13 +1,12 @@
 #include "gamecore/systems/role/view/OtherRoleWin.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/StringEx.h"
 #include "config/AttributeType.h"
@@ -137,7 +136,7 @@ OtherRoleWin::OtherRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
                 CenterNotice::addNotice("龙魂套装" + std::to_string(open) + "级开放");
                 return;
             }
-            StandInWin::show("dragonSuitWatchWin");
+            UIManager::instance().showWindow("dragonSuitWatchWin");
             DragonSoulModel::instance().reqOtherDragonSoulData(PlayerData.id);
         });
     }
@@ -150,10 +149,6 @@ OtherRoleWin::OtherRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     tabUpstep_->setTitleColor(kNormalTitle);
 
     initLines();
-}
-
-void OtherRoleWin::registerWindow() {
-    UIManager::instance().registerWindow<OtherRoleWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 std::shared_ptr<OtherRoleWin> OtherRoleWin::find() {

@@ -56,7 +56,6 @@ public:
     OtherRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
 
-    static void registerWindow();
     static std::shared_ptr<OtherRoleWin> find();
 
     // Fills the advancement page from a line reply, for the line selected last.

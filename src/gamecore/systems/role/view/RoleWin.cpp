@@ -1,8 +1,8 @@
 #include "gamecore/systems/role/view/RoleWin.h"
 
-#include <utility>
-
 #include <fmt/format.h>
+
+#include <utility>
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/EngineUIHelper.h"
@@ -12,15 +12,15 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/effect/EffectManage.h"
-#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/campvocation/config/CampConfig.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chenghao/model/ChenghaoModel.h"
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/common/link/HyperLink.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/equip/view/EquipSuitWin.h"
@@ -29,7 +29,6 @@
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
 #include "gamecore/systems/infiniteGloves/model/InfiniteGlovesModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/RoleInfoModel.h"
@@ -69,7 +68,7 @@ void notice(const std::string& text) {
 
 // Opens a neighbouring feature's window by name.
 std::shared_ptr<GUIWindow> open(std::string_view name) {
-    return StandInWin::show(name);
+    return UIManager::instance().showWindow(name);
 }
 
 // The label at the bottom of a round button, above its other children.
@@ -127,10 +126,6 @@ RoleWin::RoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
 }
 
 RoleWin::~RoleWin() = default;
-
-void RoleWin::registerWindow() {
-    UIManager::instance().registerWindow<RoleWin>(RoleWinView::kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
 
 std::shared_ptr<RoleWin> RoleWin::find() {
     return std::dynamic_pointer_cast<RoleWin>(UIManager::instance().find_window(RoleWinView::kWindowName));

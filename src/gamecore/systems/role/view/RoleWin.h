@@ -36,7 +36,6 @@ public:
             std::any param);
     ~RoleWin() override;
 
-    static void registerWindow();
     // The open character window, or none.
     static std::shared_ptr<RoleWin> find();
 

@@ -20,13 +20,6 @@ SkillResetTips::SkillResetTips(engine::NodePtr root, WINDOW_TYPE type, engine::T
     : ConfirmTipsWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param), kWindowName),
       countdown_(&createTimer()) {}
 
-void SkillResetTips::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) {
-        ui.registerWindow<SkillResetTips>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-    }
-}
-
 std::string SkillResetTips::leftCaption() const {
     return close_->getTitleText();
 }

@@ -18,8 +18,6 @@ public:
     SkillResetTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
 
-    static void registerIfAbsent();
-
     // Fills the window: func_1 the left button's action, func_2 the right
     // one's; isNeed: the right button only.
     void showTips(const std::string& text, const std::optional<std::string>& title_name, Function func_1,

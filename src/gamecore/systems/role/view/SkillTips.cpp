@@ -86,11 +86,6 @@ SkillTips::SkillTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     upgrade_->addClickEventListenerEx(hideTips);
 }
 
-void SkillTips::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<SkillTips>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 void SkillTips::finish(const std::string& name, const std::string& icon, int grade, bool gradeShown,
                        const std::shared_ptr<engine::RichText>& rich) {
     auto panel = engine::Layout::create();

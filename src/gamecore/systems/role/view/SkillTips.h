@@ -37,8 +37,6 @@ public:
     SkillTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
 
-    static void registerIfAbsent();
-
     // The skill of `list.skillId` held at `level` (0: not held yet): the
     // effect of the level shown (capped at the last level) and of the next
     // one, the way to get it when `isGetWay`; with `noSex` the icon is the

@@ -144,10 +144,6 @@ SkillWin::SkillWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
 
 SkillWin::~SkillWin() = default;
 
-void SkillWin::registerWindow() {
-    UIManager::instance().registerWindow<SkillWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<SkillWin> SkillWin::findOpen() {
     return std::dynamic_pointer_cast<SkillWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -43,8 +43,6 @@ public:
              std::any param);
     ~SkillWin() override;
 
-    // Registers the window (replacing a stand-in of the name).
-    static void registerWindow();
     // The open window, or none.
     static std::shared_ptr<SkillWin> findOpen();
 

@@ -11,11 +11,6 @@ TanchuangTips::TanchuangTips(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
       closeCaption_(requiredWidget<engine::Text>("Text_close")),
       confirmCaption_(requiredWidget<engine::Text>("Text_confirm")) {}
 
-void TanchuangTips::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TanchuangTips>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 std::string TanchuangTips::leftCaption() const {
     return closeCaption_->getString();
 }

@@ -16,8 +16,6 @@ public:
     TanchuangTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
 
-    static void registerIfAbsent();
-
     std::string leftCaption() const override;
     std::string rightCaption() const override;
 

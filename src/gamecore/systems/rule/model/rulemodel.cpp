@@ -4,9 +4,7 @@
 #include "gamecore/systems/rule/view/RuleWin.h"
 
 std::shared_ptr<RuleWin> rulemodel::open() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(RuleWin::kWindowName)) RuleWin::registerWindow();
-    return ui.showWindowAs<RuleWin>(RuleWin::kWindowName);
+    return UIManager::instance().showWindowAs<RuleWin>(RuleWin::kWindowName);
 }
 
 void rulemodel::showRuleWin(int key) {

@@ -40,10 +40,6 @@ RuleWin::RuleWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     list_->removeAllItems();
 }
 
-void RuleWin::registerWindow() {
-    UIManager::instance().registerWindow<RuleWin>(kWindowName, kLayout);
-}
-
 RuleWin::ItemLayout RuleWin::layoutFor(float textHeight, bool tallAllowed) {
     const bool tall = tallAllowed && textHeight >= kTallFrom;
     return ItemLayout{textHeight + (tall ? 80.0f : 50.0f), textHeight + 20.0f, tall ? 30.0f : 0.0f};

@@ -29,8 +29,6 @@ public:
     RuleWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
             std::any param);
 
-    static void registerWindow();
-
     void showRuleWin(int key) { append(RuleConfig::Kind::System, key); }
     void showActivityRuleWin(int index) {
         shownIndex_ = index;

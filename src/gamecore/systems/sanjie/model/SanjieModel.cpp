@@ -85,12 +85,6 @@ void SanjieModel::initSanjieFbProtocol() {
     on(66, &SanjieModel::teamSettingResponse);
     on(67, &SanjieModel::applyInfoResponse);
     on(70, &SanjieModel::inviteInfoResponse);
-    SanjieWin::registerWindow();
-    SanjieRankWin::registerWindow();
-    SanjieDataWin::registerWindow();
-    SanjieApplyInfoWin::registerWindow();
-    SanjieInviteInfoWin::registerWindow();
-    SanjieInviteOtherWin::registerWindow();
     reconnectListener_ = CustomEventHelper::listenEvent(CustomEvent::_reconnectFinish,
                                                         [](engine::EventCustom*) { instance().reconnectFinishEvent(); });
 }

@@ -23,10 +23,6 @@ SanjieDataWin::SanjieDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     }
 }
 
-void SanjieDataWin::registerWindow() {
-    UIManager::instance().registerWindow<SanjieDataWin>(SanjieModel::kDataWin, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<SanjieDataWin> SanjieDataWin::find() {
     return std::dynamic_pointer_cast<SanjieDataWin>(UIManager::instance().find_window(SanjieModel::kDataWin));
 }

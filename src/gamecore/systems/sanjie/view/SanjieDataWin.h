@@ -26,7 +26,6 @@ public:
 
     SanjieDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     static std::shared_ptr<SanjieDataWin> find();
 
     void updateData(int stage, int time, const std::vector<SanjieStageMember>& list);

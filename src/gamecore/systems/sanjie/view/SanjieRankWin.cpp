@@ -35,10 +35,6 @@ SanjieRankWin::SanjieRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     SanjieModel::instance().reqSanjieRank();
 }
 
-void SanjieRankWin::registerWindow() {
-    UIManager::instance().registerWindow<SanjieRankWin>(SanjieModel::kRankWin, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<SanjieRankWin> SanjieRankWin::find() {
     return std::dynamic_pointer_cast<SanjieRankWin>(UIManager::instance().find_window(SanjieModel::kRankWin));
 }

@@ -25,7 +25,6 @@ public:
 
     SanjieRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
-    static void registerWindow();
     static std::shared_ptr<SanjieRankWin> find();
 
     // "未上榜" for no place or one beyond the board, else "第N名".

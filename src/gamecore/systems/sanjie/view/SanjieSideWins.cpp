@@ -100,11 +100,6 @@ SanjieApplyInfoWin::SanjieApplyInfoWin(engine::NodePtr root, WINDOW_TYPE type, e
     fill();
 }
 
-void SanjieApplyInfoWin::registerWindow() {
-    UIManager::instance().registerWindow<SanjieApplyInfoWin>(SanjieModel::kApplyInfoWin, kLayout,
-                                                             WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<SanjieApplyInfoWin> SanjieApplyInfoWin::find() {
     return std::dynamic_pointer_cast<SanjieApplyInfoWin>(UIManager::instance().find_window(SanjieModel::kApplyInfoWin));
 }
@@ -159,11 +154,6 @@ SanjieInviteInfoWin::SanjieInviteInfoWin(engine::NodePtr root, WINDOW_TYPE type,
         shown_.push_back({Source::Team, {i.actorId, i.name, i.level, i.sex, i.iconId, i.titleLv}, std::nullopt});
     }
     fill();
-}
-
-void SanjieInviteInfoWin::registerWindow() {
-    UIManager::instance().registerWindow<SanjieInviteInfoWin>(SanjieModel::kInviteInfoWin, kLayout,
-                                                              WINDOW_TYPE::NORMAL);
 }
 
 std::shared_ptr<SanjieInviteInfoWin> SanjieInviteInfoWin::find() {
@@ -262,11 +252,6 @@ SanjieInviteOtherWin::SanjieInviteOtherWin(engine::NodePtr root, WINDOW_TYPE typ
 }
 
 SanjieInviteOtherWin::~SanjieInviteOtherWin() = default;
-
-void SanjieInviteOtherWin::registerWindow() {
-    UIManager::instance().registerWindow<SanjieInviteOtherWin>(SanjieModel::kInviteOtherWin, kLayout,
-                                                               WINDOW_TYPE::NORMAL);
-}
 
 std::shared_ptr<SanjieInviteOtherWin> SanjieInviteOtherWin::find() {
     return std::dynamic_pointer_cast<SanjieInviteOtherWin>(

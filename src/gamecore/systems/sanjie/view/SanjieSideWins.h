@@ -54,7 +54,6 @@ public:
 
     SanjieApplyInfoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerWindow();
     static std::shared_ptr<SanjieApplyInfoWin> find();
 
     void answer(std::int32_t actorId, bool agree);
@@ -71,7 +70,6 @@ public:
 
     SanjieInviteInfoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
-    static void registerWindow();
     static std::shared_ptr<SanjieInviteInfoWin> find();
 
     void answer(std::int32_t actorId, bool agree);
@@ -99,7 +97,6 @@ public:
     SanjieInviteOtherWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                          std::any param);
     ~SanjieInviteOtherWin() override;
-    static void registerWindow();
     static std::shared_ptr<SanjieInviteOtherWin> find();
 
     // Shows the players of that tab; the tab already shown changes nothing.

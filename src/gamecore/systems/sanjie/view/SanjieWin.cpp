@@ -136,10 +136,6 @@ SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     reinit();
 }
 
-void SanjieWin::registerWindow() {
-    UIManager::instance().registerWindow<SanjieWin>(SanjieModel::kMainWin, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<SanjieWin> SanjieWin::find() {
     return std::dynamic_pointer_cast<SanjieWin>(UIManager::instance().find_window(SanjieModel::kMainWin));
 }

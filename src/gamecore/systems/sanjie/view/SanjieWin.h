@@ -39,7 +39,6 @@ public:
     SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
     ~SanjieWin() override;
-    static void registerWindow();
     static std::shared_ptr<SanjieWin> find();
 
     // The bar's share in percent: the last row whose threshold the best pass

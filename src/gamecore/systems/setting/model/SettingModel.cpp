@@ -54,7 +54,6 @@ SettingModel::Table SettingModel::defaults() {
 }
 
 void SettingModel::registerProtocol() {
-    SettingWin::registerWindow();
     PacketDispatcher::register_protocol_callback(kSys, 1, [](const ProtocolArgs& a) {
         native::NetPacket& packet = a.pack();
         // A negative count reads as none; the whole answer is read before anything changes.

@@ -109,10 +109,6 @@ SettingWin::SettingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
 
 SettingWin::~SettingWin() = default;
 
-void SettingWin::registerWindow() {
-    UIManager::instance().registerWindow<SettingWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void SettingWin::buildTabs() {
     auto bar = requiredWidget<engine::Widget>("Panel_1_0");
     std::vector<std::shared_ptr<engine::Widget>> buttons;

@@ -39,8 +39,6 @@ public:
                std::any param);
     ~SettingWin() override;
 
-    static void registerWindow();
-
     // Shows a settings table.
     void updateWin(const SettingModel::Table& table);
     // `Text_Num` shows the count.

@@ -483,11 +483,6 @@ ShenBianHall::ShenBianHall(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     checkRed();
 }
 
-void ShenBianHall::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ShenBianHall>(kWindowName, kLayout);
-}
-
 void ShenBianHall::menuClick(int id) {
     if (id == curIndex_ || id < 1 || id > 3) return;
     if (curIndex_ >= 1) tabs_[static_cast<std::size_t>(curIndex_ - 1)]->loadTextureNormal(kTabNormal);

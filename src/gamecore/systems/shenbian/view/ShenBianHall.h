@@ -145,7 +145,6 @@ public:
 
     ShenBianHall(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerIfAbsent();
 
     void menuClick(int id);
     ShenBianPage* getCurrentLayer() const { return curLayer_; }

@@ -75,11 +75,6 @@ ShengqiWin::ShengqiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     }
 }
 
-void ShengqiWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ShengqiWin>(kWindowName, kLayout);
-}
-
 void ShengqiWin::selectTab(std::size_t i) {
     if (i >= tabs_.size()) return;
     if (highlighted_ && *highlighted_ != i && tabs_[*highlighted_].button) tabs_[*highlighted_].button->setHighlighted(false);

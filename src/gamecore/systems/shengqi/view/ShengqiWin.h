@@ -36,7 +36,6 @@ public:
 
     ShengqiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerIfAbsent();
 
     void selectTab(std::size_t i);
     void showDetail(int shengqiId);

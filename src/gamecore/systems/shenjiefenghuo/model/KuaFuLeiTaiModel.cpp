@@ -284,7 +284,6 @@ const std::vector<std::string>* KuaFuLeiTaiModel::GetTopFourInfo(int rank_type) 
 
 void KuaFuLeiTaiModel::ShowFightResultWin(const FightResult& result) {
     resultCB_.start(kResultDelaySeconds, [this, result](float) {
-        LeiTaiSaiResultWin::registerIfAbsent();
         auto win = UIManager::instance().showWindowAs<LeiTaiSaiResultWin>(kResultWindowName);
         if (win) win->updateView(result);
         fight_result_.reset();
@@ -299,7 +298,6 @@ void KuaFuLeiTaiModel::ShowFbPanel() {
     auto& ui = UIManager::instance();
     ui.showWindow(MainPanel::kWindowName);
     if (auto hud = MainPanel::find()) hud->showOrHideUserWin(true);
-    FbLeiTaiSaiInfoWin::registerIfAbsent();
     ui.showWindow(kWaitWindowName);
 }
 

@@ -38,7 +38,6 @@ std::shared_ptr<GUIWindow> ShenJieFengHuoModel::OpenWin(std::optional<int> id) {
         if (!at) return nullptr;
         position = *at;
     }
-    ShenJieFengHuoWin::registerIfAbsent();
     return UIManager::instance().showWindow(kWindowName, position);
 }
 

@@ -25,11 +25,6 @@ constexpr int kIconsZOrder = 1000;
 
 }  // namespace
 
-void FbLeiTaiSaiInfoWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<FbLeiTaiSaiInfoWin>(kWindowName, kLayout, WINDOW_TYPE::NONE);
-}
-
 std::shared_ptr<FbLeiTaiSaiInfoWin> FbLeiTaiSaiInfoWin::find() {
     return std::dynamic_pointer_cast<FbLeiTaiSaiInfoWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -23,7 +23,6 @@ public:
 
     FbLeiTaiSaiInfoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<FbLeiTaiSaiInfoWin> find();
 
     void updateView() override;

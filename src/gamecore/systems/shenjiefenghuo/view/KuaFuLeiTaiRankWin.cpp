@@ -24,11 +24,6 @@ void setText(engine::Widget& root, std::string_view name, const std::string& val
 
 }  // namespace
 
-void KuaFuLeiTaiRankWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<KuaFuLeiTaiRankWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<KuaFuLeiTaiRankWin> KuaFuLeiTaiRankWin::find() {
     return std::dynamic_pointer_cast<KuaFuLeiTaiRankWin>(UIManager::instance().find_window(kWindowName));
 }

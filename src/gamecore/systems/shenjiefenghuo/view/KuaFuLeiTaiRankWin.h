@@ -25,7 +25,6 @@ public:
 
     KuaFuLeiTaiRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<KuaFuLeiTaiRankWin> find();
 
     void SetSelectTab(int index);

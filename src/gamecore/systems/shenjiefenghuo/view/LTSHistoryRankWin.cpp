@@ -27,11 +27,6 @@ std::string heroName() {
 
 }  // namespace
 
-void LTSHistoryRankWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<LTSHistoryRankWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<LTSHistoryRankWin> LTSHistoryRankWin::find() {
     return std::dynamic_pointer_cast<LTSHistoryRankWin>(UIManager::instance().find_window(kWindowName));
 }

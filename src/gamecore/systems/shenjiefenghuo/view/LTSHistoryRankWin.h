@@ -20,7 +20,6 @@ public:
 
     LTSHistoryRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<LTSHistoryRankWin> find();
 
     void SetSelectTab(int index);

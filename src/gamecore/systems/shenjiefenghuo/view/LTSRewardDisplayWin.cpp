@@ -20,11 +20,6 @@ constexpr float kSlotScale = 0.85f;
 
 }  // namespace
 
-void LTSRewardDisplayWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<LTSRewardDisplayWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<LTSRewardDisplayWin> LTSRewardDisplayWin::find() {
     return std::dynamic_pointer_cast<LTSRewardDisplayWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -26,7 +26,6 @@ public:
 
     LTSRewardDisplayWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<LTSRewardDisplayWin> find();
 
     void SetSelectTab(int index);

@@ -31,11 +31,6 @@ std::shared_ptr<T> child(const engine::WidgetPtr& root, std::string_view name) {
 
 }  // namespace
 
-void LeiTaiSaiResultWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<LeiTaiSaiResultWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<LeiTaiSaiResultWin> LeiTaiSaiResultWin::find() {
     return std::dynamic_pointer_cast<LeiTaiSaiResultWin>(UIManager::instance().find_window(kWindowName));
 }

@@ -27,7 +27,6 @@ public:
 
     LeiTaiSaiResultWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<LeiTaiSaiResultWin> find();
 
     void updateView(const KuaFuLeiTaiModel::FightResult& result);

@@ -16,11 +16,6 @@ const engine::Color3B kTabText{0, 0, 0};
 
 }  // namespace
 
-void ShenJieFengHuoWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ShenJieFengHuoWin>(kWindowName, kLayout);
-}
-
 std::shared_ptr<ShenJieFengHuoWin> ShenJieFengHuoWin::find() {
     return std::dynamic_pointer_cast<ShenJieFengHuoWin>(UIManager::instance().find_window(kWindowName));
 }

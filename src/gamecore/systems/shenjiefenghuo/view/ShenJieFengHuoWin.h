@@ -34,7 +34,6 @@ public:
     ShenJieFengHuoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
 
-    static void registerIfAbsent();
     static std::shared_ptr<ShenJieFengHuoWin> find();
     // Builds the page of a tab row's class name; none for an unknown name.
     static std::unique_ptr<HallPage> createPage(const std::string& layer);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -54,13 +53,6 @@ ShenLuoWin::ShenLuoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         looks_[i] = lineModel(line).getMountId().value_or(lines[i].defaultLook);
         const int level = lineModel(line).getMountLevel().value_or(1);
         if (level >= ShenLuoConfig::getShenLuoNeedStep(lines[i].sysId).value_or(1 << 30)) listed_.push_back(line);
-    }
-}
-
-void ShenLuoWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName) || StandInWin::isStandIn(kWindowName)) {
-        ui.registerWindow<ShenLuoWin>(kWindowName, kLayoutPath);
     }
 }
 

@@ -41,7 +41,6 @@ public:
 
     ShenLuoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerIfAbsent();
     static ShenLuoWin* find();
 
     void active() override;

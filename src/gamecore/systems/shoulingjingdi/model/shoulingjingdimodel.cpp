@@ -77,9 +77,6 @@ void shoulingjingdimodel::initshoulingjingdiProtocol() {
     });
     PacketDispatcher::register_protocol_callback(kSys, 73, [](const ProtocolArgs&) {});
     on(26, 127, &shoulingjingdimodel::dropResponse);
-    shoulingjingdiWin::registerIfAbsent();
-    diaoluoWin::registerIfAbsent();
-    guishuzheRewardWin::registerIfAbsent();
 }
 
 // ---- table ----

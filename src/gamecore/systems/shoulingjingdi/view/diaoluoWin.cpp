@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/ImageView.h"
@@ -58,7 +57,7 @@ diaoluoWin::diaoluoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         hide();
     });
     shoulingjingdi::hook(*this, "Button_yewai", [hide] {
-        StandInWin::show(shoulingjingdi::kWorldBossWindow);
+        UIManager::instance().showWindow(shoulingjingdi::kWorldBossWindow);
         hide();
         LoginModel::instance().savePlayerActionsDot("03", "03");
     });
@@ -66,13 +65,6 @@ diaoluoWin::diaoluoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         UIManager::instance().showWindow(shoulingjingdimodel::kWindowName, 1);
         hide();
     });
-}
-
-void diaoluoWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(shoulingjingdimodel::kDropWindow)) {
-        ui.registerWindow<diaoluoWin>(shoulingjingdimodel::kDropWindow, kLayout);
-    }
 }
 
 std::shared_ptr<diaoluoWin> diaoluoWin::find() {

@@ -26,7 +26,6 @@ public:
 
     diaoluoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<diaoluoWin> find();
 
     // Appends the model's drop log to the list.

@@ -15,20 +15,12 @@ guishuzheRewardWin::guishuzheRewardWin(engine::NodePtr root, WINDOW_TYPE type, e
                          [] { UIManager::instance().hide_window(shoulingjingdimodel::kRewardWindow); });
 }
 
-void guishuzheRewardWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(shoulingjingdimodel::kRewardWindow)) {
-        ui.registerWindow<guishuzheRewardWin>(shoulingjingdimodel::kRewardWindow, kLayout, WINDOW_TYPE::DIALOG);
-    }
-}
-
 std::shared_ptr<guishuzheRewardWin> guishuzheRewardWin::find() {
     return std::dynamic_pointer_cast<guishuzheRewardWin>(
         UIManager::instance().find_window(shoulingjingdimodel::kRewardWindow));
 }
 
 std::shared_ptr<guishuzheRewardWin> guishuzheRewardWin::open() {
-    registerIfAbsent();
     return UIManager::instance().showWindowAs<guishuzheRewardWin>(shoulingjingdimodel::kRewardWindow);
 }
 

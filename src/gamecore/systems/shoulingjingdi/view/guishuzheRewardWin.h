@@ -22,7 +22,6 @@ public:
 
     guishuzheRewardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<guishuzheRewardWin> find();
     static std::shared_ptr<guishuzheRewardWin> open();
 

@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -97,7 +96,7 @@ shoulingjingdiWin::shoulingjingdiWin(engine::NodePtr root, WINDOW_TYPE type, eng
     });
     shoulingjingdi::hook(*this, "Button_yewai", [this] {
         cancelStep();
-        StandInWin::show(shoulingjingdi::kWorldBossWindow);
+        UIManager::instance().showWindow(shoulingjingdi::kWorldBossWindow);
         UIManager::instance().hide_window(shoulingjingdimodel::kWindowName);
         LoginModel::instance().savePlayerActionsDot("03", "03");
     });
@@ -121,13 +120,6 @@ shoulingjingdiWin::shoulingjingdiWin(engine::NodePtr root, WINDOW_TYPE type, eng
     showBossData();
     updateTimeValue();
     model.requestshoulingjingdiData(page);
-}
-
-void shoulingjingdiWin::registerIfAbsent() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(shoulingjingdimodel::kWindowName)) {
-        ui.registerWindow<shoulingjingdiWin>(shoulingjingdimodel::kWindowName, kLayout);
-    }
 }
 
 std::shared_ptr<shoulingjingdiWin> shoulingjingdiWin::find() {

@@ -45,7 +45,6 @@ public:
 
     shoulingjingdiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
-    static void registerIfAbsent();
     static std::shared_ptr<shoulingjingdiWin> find();
 
     // Floor data arrived: redraws the times and counts them down.

@@ -42,10 +42,6 @@ void KillSnowBossWin::destroy() {
     GUIWindow::destroy();
 }
 
-void KillSnowBossWin::registerWindow() {
-    UIManager::instance().registerWindow<KillSnowBossWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NONE);
-}
-
 void KillSnowBossWin::onEntityOut(const Entity& entity) {
     if (!EntityManager::isMonster(&entity)) return;
     bossPanelShown_ = false;

@@ -23,8 +23,6 @@ public:
     static constexpr const char* kWindowName = "KillSnowBossWin";
     static constexpr const char* kLayoutPath = "snowman/KillSnowBossWin";
 
-    static void registerWindow();
-
     // An entity left the scene: a monster leaving closes the panel.
     void onEntityOut(const Entity& entity);
     // Writes the damage rows (nothing before the first damage list).

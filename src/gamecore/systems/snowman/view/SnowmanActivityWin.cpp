@@ -80,10 +80,6 @@ SnowmanActivityWin::SnowmanActivityWin(engine::NodePtr root, WINDOW_TYPE type, e
     }
 }
 
-void SnowmanActivityWin::registerWindow() {
-    UIManager::instance().registerWindow<SnowmanActivityWin>(SnowmanActivityModel::kWinName, kLayout);
-}
-
 std::shared_ptr<SnowmanActivityWin> SnowmanActivityWin::find() {
     return std::dynamic_pointer_cast<SnowmanActivityWin>(
         UIManager::instance().find_window(SnowmanActivityModel::kWinName));
@@ -263,8 +259,6 @@ SnowAwardWin::SnowAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
     requiredWidget<engine::Widget>("award_panel");
 }
-
-void SnowAwardWin::registerWindow() { UIManager::instance().registerWindow<SnowAwardWin>(kWindowName, kLayout); }
 
 void SnowAwardWin::initAwardPanel(int rank) {
     setText(view.get(), "Text_number", fmt::format("第{}名可额外获得", rank));

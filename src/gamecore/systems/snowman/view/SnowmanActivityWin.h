@@ -31,7 +31,6 @@ public:
 
     SnowmanActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
-    static void registerWindow();
     static std::shared_ptr<SnowmanActivityWin> find();
 
     void active() override;
@@ -72,7 +71,6 @@ public:
 
     SnowAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerWindow();
     void initAwardPanel(int rank);
     std::string title() const;
     std::size_t slotCount() const { return slots_.size(); }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/ui/GUIWindow.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -244,7 +243,7 @@ bool TipsModel::onPutIn(const TipsClickArgs& args) {
     const int ascension = player ? player->getZhuanshengLevel().value_or(0) : 0;
     if (need && *need > ascension) return true;
     if (ItemModel::isLingqi(item->itemId) && item->deadline > 0 && ItemModel::isExpire(item.get())) {
-        StandInWin::show("ProtectPayWin", item);
+        UIManager::instance().showWindow("ProtectPayWin", item);
         return true;
     }
     return false;
@@ -259,7 +258,7 @@ bool TipsModel::onPay(const TipsClickArgs& args) {
     const auto& item = args.record;
     if (!item || item->deadline == 0) return false;
     if (ItemModel::isExpire(item.get())) {
-        StandInWin::show("ProtectPayWin", item);
+        UIManager::instance().showWindow("ProtectPayWin", item);
     } else {
         // A piece without a renewal price cannot be renewed.
         if (const auto price = EquipConfig::getEquipXuFeiNeedYB(item->itemId)) {
@@ -305,7 +304,7 @@ bool TipsModel::onJinglian(const TipsClickArgs& /*args*/) {
 bool TipsModel::onWash(const TipsClickArgs& args) {
     if (!args.record) return false;
     EquipModel::instance().requestIsFristTimeWash();
-    if (auto window = StandInWin::show("equipWashWin")) window->setData(std::any(args.record));
+    if (auto window = UIManager::instance().showWindow("equipWashWin")) window->setData(std::any(args.record));
     return false;
 }
 
@@ -316,7 +315,6 @@ bool TipsModel::clickRonglian(const TipsClickArgs& args) {
 
 bool TipsModel::onSell(const TipsClickArgs& args) {
     if (!args.record) return false;
-    registerWindows();
     if (auto window = UIManager::instance().showWindowAs<EquipSaleWin>(kSaleWin)) window->setData(args.record);
     return false;
 }
@@ -340,7 +338,9 @@ bool TipsModel::onSellMaterial(const TipsClickArgs& /*args*/) {
 
 bool TipsModel::onCompoundClick(const TipsClickArgs& args) {
     hideMaterialTips();
-    if (auto window = StandInWin::show("itemComposeWin", args.itemId)) window->setData(std::any(args.itemId));
+    if (auto window = UIManager::instance().showWindow("itemComposeWin", args.itemId)) {
+        window->setData(std::any(args.itemId));
+    }
     return false;
 }
 

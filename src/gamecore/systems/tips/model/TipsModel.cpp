@@ -32,13 +32,6 @@ bool sameRecord(const UserItem& a, const UserItem& b) {
 
 // ---- windows ----
 
-void TipsModel::registerWindows() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kMaterialTips)) MaterialTips::registerWindow();
-    if (!ui.isRegistered(kSpecialTips)) SpecialTips::registerWindow();
-    if (!ui.isRegistered(kSaleWin)) EquipSaleWin::registerWindow();
-}
-
 std::shared_ptr<GUIWindow> TipsModel::createUntracked(const char* name) {
     const auto* entry = UIManager::instance().windowClass(name);
     if (!entry || !entry->factory) {
@@ -153,7 +146,6 @@ void TipsModel::openTips(const std::shared_ptr<UserItem>& item, std::optional<Ti
         Log::logError("TipsModel: no template for item", item->itemId);
         return;
     }
-    registerWindows();
     const TipsStatus state = status.value_or(TipsStatus::NoButton);
     const int id = item->itemId;
     if (ItemModel::isLingqi(id)) {
@@ -171,7 +163,6 @@ void TipsModel::openTips(const std::shared_ptr<UserItem>& item, std::optional<Ti
 }
 
 void TipsModel::showLingqiWin(const std::shared_ptr<UserItem>& item, std::optional<TipsStatus> status, int itemId) {
-    registerWindows();
     if (!item) {
         auto window = UIManager::instance().showWindow(kLingqiTips);
         setData(window.get(), nullptr, 0, itemId, std::nullopt);
@@ -295,7 +286,6 @@ void TipsModel::openTipsByItemId(int itemId, bool isLegend, bool isWash) {
         Log::logError("TipsModel: no template for item", itemId);
         return;
     }
-    registerWindows();
     if (ItemModel::isLingqi(itemId)) {
         showLingqiWin(nullptr, std::nullopt, itemId);
     } else if (ItemModel::isEquip(itemId)) {

@@ -235,9 +235,6 @@ public:
     // The soul-stone tooltip of an award slot's stone in that context.
     void showArtifactTips(const AwardRecord& record, TipsStatus context);
 
-    // Registers the tooltip windows of this model that are not registered yet.
-    static void registerWindows();
-
     // Reset: the overlays removed, the guide's windows forgotten.
     void fini();
 

@@ -1,7 +1,6 @@
 // The soul-stone and gossip-card tooltips: their comparison overlays, their
 // button sets and actions.
 #include "common/ui/GUIWindow.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 #include "gamecore/systems/ancient/model/AncientModel.h"
@@ -113,7 +112,7 @@ void TipsModel::openArtifactsTips(const AncientStoneRecord& stone, TipsStatus st
         }
         openOverlay(curEquipArtifactsTip_, touched, kTouchedX, left, true, &TipsModel::closeEquipArtifactsTips);
     } else {
-        touched = StandInWin::show(kAncientTip, stone);
+        touched = UIManager::instance().showWindow(kAncientTip, stone);
     }
     auto* window = dynamic_cast<TipsStoneWindow*>(touched.get());
     if (!window) return;
@@ -133,7 +132,7 @@ bool TipsModel::isShowArtifactEquip(const AncientStoneRecord& stone) {
 }
 
 void TipsModel::onLvUp(const AncientStoneRecord& stone) {
-    StandInWin::show("AncientLvWin", stone);
+    UIManager::instance().showWindow("AncientLvWin", stone);
 }
 
 void TipsModel::onLayIn(const AncientStoneRecord& stone) {
@@ -179,7 +178,7 @@ void TipsModel::openGossipCardItemTips(const GossipCardRecord& card, TipsStatus 
         }
         return;
     }
-    touched = StandInWin::show(kGossipCardTip);
+    touched = UIManager::instance().showWindow(kGossipCardTip);
     auto* window = dynamic_cast<TipsCardWindow*>(touched.get());
     if (!window) return;
     window->setData(card, status, wear);

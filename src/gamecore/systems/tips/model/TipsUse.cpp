@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "common/helpers/Callback.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -48,7 +47,6 @@ void hideDialog() {
 
 void askFirst(const std::string& text, SkillResetTips::Function confirm) {
     auto& ui = UIManager::instance();
-    SkillResetTips::registerIfAbsent();
     if (ui.find_window(SkillResetTips::kWindowName)) ui.hide_window(SkillResetTips::kWindowName);
     if (auto win = ui.showWindowAs<SkillResetTips>(SkillResetTips::kWindowName)) {
         win->showTips(text, std::string("提示"), [] { hideDialog(); }, std::move(confirm));
@@ -132,7 +130,7 @@ void TipsModel::onUse(int itemId, std::optional<int> bindFlag, std::optional<int
     }
 
     if (itemId >= kVipCardMin && itemId <= kVipCardMax) {
-        StandInWin::show(kVipCardWin);
+        UIManager::instance().showWindow(kVipCardWin);
         UIManager::instance().hide_window(kMaterialTips);
     }
 }

@@ -2,11 +2,6 @@
 
 #include "gamecore/systems/bringup/config/BringUpConfig.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
-#include "common/ui/UIManager.h"
-
-void ChildEquipTips::registerWindow() {
-    UIManager::instance().registerWindow<ChildEquipTips>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
 
 std::string ChildEquipTips::gradeText(int required) const {
     const auto [age, period] = BringUpConfig::getAgeAndPeriodByGrade(required);

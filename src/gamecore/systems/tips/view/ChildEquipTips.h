@@ -9,7 +9,6 @@ public:
     static constexpr const char* kWindowName = "ChildEquipTips";
 
     using GearEquipTips::GearEquipTips;
-    static void registerWindow();
 
     const char* windowName() const override { return kWindowName; }
     // The child grade as a level: (age − 1) × 4 + period, followed by "级".

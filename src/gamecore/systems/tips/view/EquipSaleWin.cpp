@@ -65,10 +65,6 @@ EquipSaleWin::EquipSaleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     });
 }
 
-void EquipSaleWin::registerWindow() {
-    UIManager::instance().registerWindow<EquipSaleWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-}
-
 void EquipSaleWin::destroy() {
     listener_.reset();
     if (UIManager::instance().find_window(InputBuyNumWin::kWindowName)) {

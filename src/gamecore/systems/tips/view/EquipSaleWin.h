@@ -30,7 +30,6 @@ public:
 
     EquipSaleWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerWindow();
 
     void setData(const std::shared_ptr<UserItem>& item);
     using GUIWindow::setData;

@@ -64,10 +64,6 @@ EquipTips::EquipTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
-void EquipTips::registerWindow() {
-    UIManager::instance().registerWindow<EquipTips>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<engine::Text> EquipTips::text(const std::string& name) const {
     return seekWidgetByName<engine::Text>(name);
 }

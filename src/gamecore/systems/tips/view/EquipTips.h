@@ -67,7 +67,6 @@ public:
 
     EquipTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
-    static void registerWindow();
 
     using GUIWindow::setData;
 

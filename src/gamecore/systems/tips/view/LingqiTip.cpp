@@ -44,10 +44,6 @@ LingqiTip::LingqiTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
-void LingqiTip::registerWindow() {
-    UIManager::instance().registerWindow<LingqiTip>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<engine::Text> LingqiTip::text(const std::string& name) const {
     return seekWidgetByName<engine::Text>(name);
 }

@@ -34,7 +34,6 @@ public:
 
     LingqiTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
-    static void registerWindow();
 
     using GUIWindow::setData;
 

@@ -46,10 +46,6 @@ MaterialTips::MaterialTips(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
-void MaterialTips::registerWindow() {
-    UIManager::instance().registerWindow<MaterialTips>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void MaterialTips::setData(std::shared_ptr<UserItem> record, int /*slotIndex*/, std::optional<int> itemId,
                            std::optional<TipsStatus> /*status*/) {
     if (record) {

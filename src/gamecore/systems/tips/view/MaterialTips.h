@@ -43,7 +43,6 @@ public:
 
     MaterialTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
-    static void registerWindow();
 
     // Fills the window: series and record for an owned stack, neither for an id alone.
     void setData(int itemId, std::optional<std::int64_t> series, std::shared_ptr<UserItem> item);

@@ -81,10 +81,6 @@ SpecialTips::SpecialTips(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
-void SpecialTips::registerWindow() {
-    UIManager::instance().registerWindow<SpecialTips>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 void SpecialTips::richInto(const std::shared_ptr<engine::Widget>& part, const std::string& markup) {
     if (!part) return;
     const auto size = part->getContentSize();

@@ -31,7 +31,6 @@ public:
 
     SpecialTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);
-    static void registerWindow();
 
     void setData(int itemId, std::shared_ptr<UserItem> item);
     using GUIWindow::setData;

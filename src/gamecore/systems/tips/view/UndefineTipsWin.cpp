@@ -55,10 +55,6 @@ UndefineTipsWin::UndefineTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
-void UndefineTipsWin::registerWindow() {
-    UIManager::instance().registerWindow<UndefineTipsWin>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
-
 std::shared_ptr<engine::Text> UndefineTipsWin::text(const std::string& name) const {
     return seekWidgetByName<engine::Text>(name);
 }

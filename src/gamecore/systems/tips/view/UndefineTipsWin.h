@@ -42,7 +42,6 @@ public:
 
     UndefineTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    static void registerWindow();
 
     using GUIWindow::setData;
 

@@ -1,11 +1,6 @@
 #include "gamecore/systems/tips/view/UpstepEquipTips.h"
 
 #include "outside/MountModel.h"
-#include "common/ui/UIManager.h"
-
-void UpstepEquipTips::registerWindow() {
-    UIManager::instance().registerWindow<UpstepEquipTips>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
 
 std::string UpstepEquipTips::gradeText(int required) const {
     return std::to_string(required) + "阶";

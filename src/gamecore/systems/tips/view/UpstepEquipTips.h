@@ -9,7 +9,6 @@ public:
     static constexpr const char* kWindowName = "upstepEquipTips";
 
     using GearEquipTips::GearEquipTips;
-    static void registerWindow();
 
     const char* windowName() const override { return kWindowName; }
     // The required stage followed by "阶".

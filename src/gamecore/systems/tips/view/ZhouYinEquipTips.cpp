@@ -1,11 +1,6 @@
 #include "gamecore/systems/tips/view/ZhouYinEquipTips.h"
 
 #include "gamecore/systems/bringup/model/ZhouYinModel.h"
-#include "common/ui/UIManager.h"
-
-void ZhouYinEquipTips::registerWindow() {
-    UIManager::instance().registerWindow<ZhouYinEquipTips>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
-}
 
 std::string ZhouYinEquipTips::gradeText(int required) const {
     const int stage = required > 0 ? (required + 4) / 5 : 0;

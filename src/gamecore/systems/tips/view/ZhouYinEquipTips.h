@@ -9,7 +9,6 @@ public:
     static constexpr const char* kWindowName = "ZhouYinEquipTips";
 
     using GearEquipTips::GearEquipTips;
-    static void registerWindow();
 
     const char* windowName() const override { return kWindowName; }
     // Five curse-seal grades to a 阶: ⌈v / 5⌉ followed by "阶" (11 "3阶", 10 "2阶").

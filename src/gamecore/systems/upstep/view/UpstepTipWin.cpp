@@ -58,11 +58,6 @@ UpstepTipWin::UpstepTipWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     panel_->setPosition({screen.width / 2 + size.width * 1.35f, screen.height - size.height * 1.2f});
 }
 
-void UpstepTipWin::registerWindow() {
-    UIManager::instance().registerWindow<UpstepTipWin>(kWindowName, kLayoutPath, WINDOW_TYPE::DIALOG);
-    shareQuietTable();
-}
-
 void UpstepTipWin::open(int sysIdx, std::string title, std::string prom, std::function<void()> fun) {
     if (!sysId(sysIdx)) return;
     shareQuietTable();
@@ -78,18 +73,14 @@ void UpstepTipWin::open(int sysIdx, std::string title, std::string prom, std::fu
         queue.push_back({sysIdx, std::move(title), std::move(prom), std::move(fun)});
         return;
     }
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
-    auto win = ui.showWindowAs<UpstepTipWin>(kWindowName);
+    auto win = UIManager::instance().showWindowAs<UpstepTipWin>(kWindowName);
     queue.push_back({sysIdx, std::move(title), std::move(prom), std::move(fun)});
     if (win) win->show(queue.front());
 }
 
 void UpstepTipWin::showWaiting() {
     if (getTipShows().empty()) return;
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) registerWindow();
-    if (auto win = ui.showWindowAs<UpstepTipWin>(kWindowName)) win->show(getTipShows().front());
+    if (auto win = UIManager::instance().showWindowAs<UpstepTipWin>(kWindowName)) win->show(getTipShows().front());
 }
 
 void UpstepTipWin::show(const Tip& props) {

@@ -46,8 +46,6 @@ public:
     UpstepTipWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
 
-    static void registerWindow();
-
     // Offers a tip of line `sysIdx` (1 to 7; others are ignored).
     static void open(int sysIdx, std::string title, std::string prom, std::function<void()> fun);
     // The pending tips, the first on show.
