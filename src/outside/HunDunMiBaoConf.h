@@ -51,7 +51,7 @@ public:
     // The variant of conf k (from 1), or none.
     static const Variant* variant(int conf);
     static const std::vector<Variant>& variants();
-    // The table read again at the next lookup (tests).
+    // Forgets the table: the next lookup reads it again.
     static void reload();
 
     // The identifyAttr of the first draw-pool row of the item id that has one

@@ -38,7 +38,7 @@ public:
     // announcements, and the watch stops; the development schedule is read
     // again at the next sync.
     void fini();
-    // Back to the program's start (the tests' clients).
+    // Back to the program's start.
     void reset();
 
     // The record of activity `id` while the server clock lies in its span;

@@ -247,6 +247,11 @@ protected:
         win_->showLayer(AncientWin::TopMenuTab::ShenXu);
         return win_->shenXuLayer();
     }
+    // The effects standing on the page's effect panel.
+    static std::size_t effectsShown(const ShenXuLayer& layer) {
+        const auto panel = engine::seekWidgetByName(layer.view.get(), "Panel_effect");
+        return panel ? panel->getChildrenCount() : 0;
+    }
     std::shared_ptr<AncientWin> win_;
 };
 
@@ -313,11 +318,12 @@ TEST_F(ShenXuTest, AStarUpToAStageTopPlaysTheEffectOnce) {
     ASSERT_TRUE(layer);
     sendDivine({{1, 0, 0, 6}, {2, 0, 0, 0}});
     layer->openSide(1);
+    ASSERT_EQ(effectsShown(*layer), 0u);
     deliver(140, 13, Body().u8(1).u16(7).bytes());
-    EXPECT_EQ(layer->effectsPlayed(), 1);
+    EXPECT_EQ(effectsShown(*layer), 1u);
     EXPECT_EQ(textOf(*win_, "Text_leftName"), "青虹剑二阶");
     deliver(140, 14, Body().u8(1).u8(2).u16(1).bytes());
-    EXPECT_EQ(layer->effectsPlayed(), 1) << "a pill on such a star plays nothing";
+    EXPECT_EQ(effectsShown(*layer), 1u) << "a pill on such a star plays nothing";
 }
 
 TEST_F(ShenXuTest, TheSkillTipShowsRowOneUntilBothConditionsHold) {

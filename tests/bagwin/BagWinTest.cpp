@@ -17,6 +17,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/entity/EntityManager.h"
@@ -109,6 +110,11 @@ protected:
     static std::string text(const engine::Node* root, const std::string& name) {
         auto t = std::dynamic_pointer_cast<engine::Text>(engineUIHelper::findWidgetByName(root, name));
         return t ? t->getString() : "<no " + name + ">";
+    }
+    // The percentage a loading bar shows, -1 without such a bar.
+    static float barShown(const engine::Node* root, const std::string& name) {
+        auto bar = std::dynamic_pointer_cast<engine::LoadingBar>(engineUIHelper::findWidgetByName(root, name));
+        return bar ? bar->getPercent() : -1.0f;
     }
     static std::vector<std::string> toasts() { return CenterNotice::shown(); }
     static bool toasted(const std::string& t) {
@@ -363,13 +369,13 @@ TEST_F(SmeltTest, TheFurnacePanel) {
     EXPECT_EQ(text(layer->view.get(), "Text_hp_data"), "150") << "the later entry wins";
     EXPECT_EQ(text(layer->view.get(), "Text_attack_data"), "7");
     EXPECT_EQ(text(layer->view.get(), "Text_present"), "5/20");
-    EXPECT_FLOAT_EQ(layer->barPercent(), 25.0f);
+    EXPECT_FLOAT_EQ(barShown(layer->view.get(), "Slider_experience"), 25.0f);
     furnace(4, 5, 0);
     EXPECT_EQ(text(layer->view.get(), "Text_present"), "5/0");
-    EXPECT_FLOAT_EQ(layer->barPercent(), 0.0f) << "nothing to fill shows empty";
+    EXPECT_FLOAT_EQ(barShown(layer->view.get(), "Slider_experience"), 0.0f) << "nothing to fill shows empty";
     furnace(250, 3, 7);
     EXPECT_EQ(text(layer->view.get(), "Text_present"), "已达到满级");
-    EXPECT_FLOAT_EQ(layer->barPercent(), 100.0f);
+    EXPECT_FLOAT_EQ(barShown(layer->view.get(), "Slider_experience"), 100.0f);
 }
 
 TEST_F(SmeltTest, ADataReplyWithoutTheLayerIsOnlyStored) {

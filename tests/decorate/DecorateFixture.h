@@ -14,7 +14,6 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/mall/model/MallModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/RoleInfoModel.h"
 #include "tests/control/ControlTest.h"
@@ -35,14 +34,12 @@ protected:
         UIManager::instance().switchScene(scene.get());
         RoleInfoModel::instance().fini();
         ItemModel::instance().clear();
-        MallModel::instance().fini();
         CenterNotice::clearAll();
     }
     void TearDown() override {
         UIManager::instance().close_all_window();
         CenterNotice::clearAll();
         ItemModel::instance().clear();
-        MallModel::instance().fini();
         RoleInfoModel::instance().fini();
         ControlTest::TearDown();
     }

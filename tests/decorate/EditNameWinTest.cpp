@@ -12,6 +12,7 @@
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
 #include "tests/decorate/DecorateFixture.h"
+#include "tests/support/MallShown.h"
 
 namespace decoratetest {
 namespace {
@@ -52,15 +53,18 @@ TEST_F(EditNameWinTest, OpeningAsksForTheCooldownAndTheAnswerSetsNoticeAndButton
 }
 
 TEST_F(EditNameWinTest, WithoutACardOkOpensTheMallWhateverTheName) {
+    useShippedLayouts("res/ui/mall");
+    useShippedLayouts("res/ui/csd/mall");
+    const testsupport::MallTable table({{1, {43001}}, {1, {43002, kCard}}});
     auto win = open();
     ASSERT_NE(win, nullptr);
     forget();
     win->pressOk();
-    ASSERT_TRUE(MallModel::instance().lastOpen().has_value());
-    EXPECT_EQ(*MallModel::instance().lastOpen(), (MallModel::OpenArgs{1, kCard, std::nullopt}));
+    EXPECT_EQ(testsupport::mallShown(), (testsupport::MallShown{1, 2, kCard})) << "the card's row, its cell selected";
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(notices().empty());
-    EXPECT_TRUE(capture->sent().empty());
+    EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{12, 11, Body().i8(1)}, {12, 11, Body().i8(2)}}))
+        << "only the mall's count requests: the row it opens on, then the card's";
 }
 
 TEST_F(EditNameWinTest, TheNameChecksInOrder) {
@@ -87,7 +91,7 @@ TEST_F(EditNameWinTest, TheNameChecksInOrder) {
         EXPECT_TRUE(capture->sent().empty()) << c.name;
         EXPECT_TRUE(isOpen());
     }
-    EXPECT_FALSE(MallModel::instance().lastOpen().has_value());
+    EXPECT_EQ(testsupport::mallShown(), std::nullopt);
 
     forget();
     win->input()->setString("一二三四五六");

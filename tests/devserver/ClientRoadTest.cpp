@@ -37,6 +37,7 @@
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/login/model/RoleModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "native/http/HttpClient.h"
 #include "native/net/ClientSocketProxy.h"
@@ -117,6 +118,7 @@ protected:
         Popup::destroyAll();
         LoadingOverlay::reset();
         RoleModel::instance().reset();
+        CenterNotice::clearAll();
         EntityManager::instance().fini(false);
         GameSceneModel::instance().fini();
         WholeModel::instance().fini();
@@ -281,7 +283,7 @@ TEST_F(ClientRoad, HandshakeCreationAndEntryIntoTheWorld) {
         EXPECT_FALSE(log.contains(std::string("no decoder for ") + pair)) << pair;
     }
     EXPECT_TRUE(Popup::openPopups().empty());
-    EXPECT_TRUE(RoleModel::instance().shownNotices().empty());
+    EXPECT_TRUE(CenterNotice::shown().empty());
 }
 
 TEST_F(ClientRoad, TheRolesOfTheRunAreListedAtTheNextLogin) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/common/ui/Popup.h"
@@ -223,12 +224,27 @@ TEST_F(HrldWinTest, PillTipsCheckTheLimitFirstThenTheBag) {
     EXPECT_TRUE(sent17().empty());
 }
 
+// The text runs of every rich text in the node's tree, joined in tree order.
+std::string richTexts(const engine::Node& node) {
+    std::string out;
+    if (const auto* rich = dynamic_cast<const engine::RichText*>(&node)) {
+        for (const auto& element : rich->getElements()) {
+            if (const auto run = std::dynamic_pointer_cast<engine::RichElementText>(element)) out += run->getText();
+        }
+    }
+    for (const auto& child : node.getChildren()) {
+        if (child) out += richTexts(*child);
+    }
+    return out;
+}
+
 TEST_F(HrldWinTest, TheShieldSkillTakesItsNumberFromTheShieldsFirstTotal) {
     auto show = [](int skillId, int kind) {
         auto w = UIManager::instance().showWindowAs<HunRenLingDunSkillTips>(HunRenLingDunSkillTips::kWindowName);
         EXPECT_NE(w, nullptr);
+        if (!w) return std::string();
         w->Show(skillId, kind);
-        return w->describedText();
+        return richTexts(*w->windowView);
     };
     auto text = show(757, kShield);
     EXPECT_NE(text.find("受到伤害减少270点"), std::string::npos) << text;

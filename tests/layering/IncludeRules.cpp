@@ -408,6 +408,40 @@ std::vector<std::string> staleFolders(const fs::path& root, const std::vector<Ti
     return out;
 }
 
+std::vector<std::string> largestFeatureCycle(const fs::path& root) {
+    static constexpr std::string_view kSystems = "src/gamecore/systems/";
+    // The folder of a file below src/gamecore/systems, relative to it; empty
+    // for a file outside them (or right in src/gamecore/systems).
+    auto featureOf = [](const std::string& file) -> std::string {
+        if (!startsWith(file, kSystems)) return {};
+        return folderOf(file.substr(kSystems.size()));
+    };
+    std::map<std::string, std::map<std::string, Include>> edges;
+    for (const std::string& from : sourcesBelow(root, "src/gamecore/systems")) {
+        const std::string a = featureOf(from);
+        if (a.empty()) continue;
+        std::ifstream file(root / from);
+        std::string text;
+        int number = 0;
+        while (std::getline(file, text)) {
+            ++number;
+            const auto name = quotedInclude(text);
+            if (!name || name->empty()) continue;
+            const auto to = resolve(root, from, *name);
+            if (!to) continue;
+            const std::string b = featureOf(*to);
+            if (b.empty() || b == a) continue;
+            edges[a].try_emplace(b, Include{from, number, *to});
+        }
+    }
+    CycleFinder finder(edges);
+    std::vector<std::string> largest;
+    for (auto& group : finder.groups()) {
+        if (group.size() > largest.size()) largest = std::move(group);
+    }
+    return largest;
+}
+
 std::string describe(const Violation& v) {
     if (v.file.empty()) return v.rule;
     std::string text = v.file;

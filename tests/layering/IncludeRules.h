@@ -54,4 +54,12 @@ std::vector<std::string> staleFolders(const std::filesystem::path& root, const s
 
 std::string describe(const Violation& v);
 
+// The largest cycle of feature folders: every folder below
+// src/gamecore/systems that holds sources (at any depth, "bag/model" and
+// "bag/view" apart) is a node, pointing at every other such folder that one
+// of its files includes; the cycle is the largest strongly connected group of
+// that graph. Its folders (relative to src/gamecore/systems), sorted; empty
+// when no two folders include each other, directly or round a circle.
+std::vector<std::string> largestFeatureCycle(const std::filesystem::path& root);
+
 }  // namespace layering

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "IncludeRules.h"
 
@@ -91,6 +93,30 @@ TEST(Layering, TheTreeKeepsTheTiers) {
         ADD_FAILURE() << "docs/layering.md names a folder without sources: " << folder;
     }
     for (const auto& v : layering::check(root, tiers)) ADD_FAILURE() << layering::describe(v);
+}
+
+// The feature folders call each other by class, and many of them form one
+// cycle of includes (every folder below src/gamecore/systems counted on its
+// own). The size of the largest such cycle may not grow; a change that makes
+// it smaller lowers this figure to the new size, so that the cycle cannot
+// grow back unnoticed.
+constexpr std::size_t kLargestFeatureCycle = 180;
+
+TEST(Layering, TheLargestCycleOfFeatureFoldersDoesNotGrow) {
+    const auto cycle = layering::largestFeatureCycle(fs::current_path());
+    std::string folders;
+    for (const auto& folder : cycle) folders += " " + folder;
+    EXPECT_LE(cycle.size(), kLargestFeatureCycle)
+        << "the largest cycle of feature folders under src/gamecore/systems grew from " << kLargestFeatureCycle
+        << " to " << cycle.size() << " folders: an include between two features closes a circle that was open."
+        << " Reach the other feature through an event or a port (docs/layering.md), or include it from a file"
+        << " of a tier above. When a change makes the cycle smaller, lower kLargestFeatureCycle in "
+        << "tests/layering/LayeringTest.cpp to the new size. The cycle:" << folders;
+    if (cycle.size() < kLargestFeatureCycle) {
+        std::cout << "The largest cycle of feature folders is down to " << cycle.size() << " folders (recorded "
+                  << kLargestFeatureCycle << "): lower kLargestFeatureCycle in tests/layering/LayeringTest.cpp to "
+                  << cycle.size() << ".\n";
+    }
 }
 
 TEST_F(Fixture, IncludesDownwardAndInsideAUnitPass) {
@@ -194,6 +220,35 @@ TEST_F(Fixture, ATwoUnitCycleIsReportedAndAJoinedUnitIsNone) {
     EXPECT_EQ(found[0].rule,
               "a cycle of units in core: config -> (src/config/Config.cpp:1) gamecore/net -> "
               "(src/gamecore/net/NetManager.cpp:1) config");
+}
+
+TEST_F(Fixture, TheLargestFeatureCycleIsTheLargestGroupOfFeatureFolders) {
+    EXPECT_TRUE(layering::largestFeatureCycle(root).empty()) << "no feature includes another";
+    // bag/view -> task/model -> mall -> bag/view is a circle; shop only
+    // includes into it, and guild and rank form a smaller circle of their own.
+    writeFile(root / "src/gamecore/systems/bag/view/BagSlot.cpp",
+              "#include \"gamecore/systems/bag/view/BagSlot.h\"\n#include \"gamecore/systems/task/model/TaskModel.h\"\n");
+    writeFile(root / "src/gamecore/systems/task/model/TaskModel.cpp",
+              "#include \"gamecore/systems/mall/MallModel.h\"\n");
+    writeFile(root / "src/gamecore/systems/mall/MallModel.h", "#pragma once\n#include \"../bag/view/BagSlot.h\"\n");
+    writeFile(root / "src/gamecore/systems/shop/Shop.cpp", "#include \"gamecore/systems/bag/view/BagSlot.h\"\n");
+    writeFile(root / "src/gamecore/systems/guild/Guild.h", "#pragma once\n#include \"gamecore/systems/rank/Rank.h\"\n");
+    writeFile(root / "src/gamecore/systems/rank/Rank.h", "#pragma once\n#include \"gamecore/systems/guild/Guild.h\"\n");
+    EXPECT_EQ(layering::largestFeatureCycle(root), (std::vector<std::string>{"bag/view", "mall", "task/model"}));
+    // Includes of the lower tiers do not count.
+    writeFile(root / "src/gamecore/systems/shop/Shop.h", "#pragma once\n#include \"common/Log.h\"\n");
+    writeFile(root / "src/gamecore/systems/task/model/TaskModel.h", "#pragma once\n#include \"gamecore/systems/shop/Shop.h\"\n");
+    EXPECT_EQ(layering::largestFeatureCycle(root),
+              (std::vector<std::string>{"bag/view", "mall", "shop", "task/model"}))
+        << "task's header closes a circle through shop";
+    // Two folders of one feature are two nodes.
+    writeFile(root / "src/gamecore/systems/rank/model/RankModel.h", "#pragma once\n#include \"gamecore/systems/rank/Rank.h\"\n");
+    writeFile(root / "src/gamecore/systems/rank/Rank.cpp", "#include \"gamecore/systems/rank/model/RankModel.h\"\n");
+    writeFile(root / "src/gamecore/systems/guild/Guild.cpp", "#include \"gamecore/systems/rank/model/RankModel.h\"\n");
+    writeFile(root / "src/gamecore/systems/rank/model/RankModel.cpp", "#include \"gamecore/systems/mall/MallModel.h\"\n");
+    writeFile(root / "src/gamecore/systems/mall/Mall.cpp", "#include \"gamecore/systems/guild/Guild.h\"\n");
+    EXPECT_EQ(layering::largestFeatureCycle(root),
+              (std::vector<std::string>{"bag/view", "guild", "mall", "rank", "rank/model", "shop", "task/model"}));
 }
 
 TEST_F(Fixture, AFolderWithoutSourcesIsStale) {

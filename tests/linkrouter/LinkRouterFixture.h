@@ -25,7 +25,6 @@
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/mall/model/MallModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/wonderfulActivityModel.h"
 #include "outside/yunyingtimemodel.h"
@@ -70,7 +69,6 @@ protected:
         FabaoModel::instance().fini();
         GameSysModel::instance().fini();
         GuildModel::instance().fini();
-        MallModel::instance().fini();
         yunyingtimemodel::instance().fini();
         wonderfulActivityModel::instance().fini();
         FuliModel::instance().fini();

@@ -19,6 +19,7 @@
 #include "gamecore/systems/snowman/model/SnowmanActivityModel.h"
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
+#include "tests/support/MallShown.h"
 #include "tests/support/StandInNotes.h"
 
 namespace {
@@ -242,14 +243,17 @@ TEST_F(LinkTest, RequestRoutesSendTheirRequests) {
 
 TEST_F(LinkTest, TheMallOpensOnThePageAndItemAsked) {
     useShippedLayouts("res/ui/mall");
+    // 2001 sells in the second row of top tab 1 and in the first exchange row.
+    const testsupport::MallTable table({{1, {43001}}, {1, {43002, 2001}}, {4, {2001}}, {4, {39001, 39002}}});
     hero();
     sendLevel(200);
+    using testsupport::MallShown;
     EXPECT_TRUE(HyperLink::gotoLink(L::Store));
-    EXPECT_EQ(MallModel::instance().lastOpen(), (MallModel::OpenArgs{1, std::nullopt, std::nullopt}));
+    EXPECT_EQ(testsupport::mallShown(), (MallShown{1, 1, 43001})) << "the first row, its first goods";
     EXPECT_TRUE(HyperLink::gotoLink(L::Store, 2001));
-    EXPECT_EQ(MallModel::instance().lastOpen(), (MallModel::OpenArgs{1, 2001, std::nullopt}));
+    EXPECT_EQ(testsupport::mallShown(), (MallShown{1, 2, 2001}));
     EXPECT_TRUE(HyperLink::gotoLink(L::zhangongStore, 2001)) << "the argument is not the merit page's";
-    EXPECT_EQ(MallModel::instance().lastOpen(), (MallModel::OpenArgs{4, std::nullopt, 2}));
+    EXPECT_EQ(testsupport::mallShown(), (MallShown{4, 2, 39001}));
     EXPECT_TRUE(isOpen("mallWin"));
 }
 

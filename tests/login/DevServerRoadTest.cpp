@@ -7,8 +7,10 @@
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/state/GameStates.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "native/text/Percent.h"
 #include "tests/login/LoginTest.h"
+#include "tests/support/FloatingTips.h"
 #include "tools/devserver/DevServer.h"
 
 namespace logintest {
@@ -101,8 +103,9 @@ TEST_F(DevServerRoad, ListLandingHandshakeRoleListCreationAndEntry) {
     EXPECT_EQ(role().getLoginInfo()->serverID, "2");
     EXPECT_EQ(role().getServerNameHadLogin(), "开发二服");
     EXPECT_TRUE(Popup::openPopups().empty());
-    EXPECT_TRUE(role().shownNotices().empty());
-    EXPECT_TRUE(role().shownTips().empty());
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{"你获得888元宝"})
+        << "the gain notice of the hero's money alone: the road itself shows no notice";
+    EXPECT_EQ(testsupport::floatingTips(), std::vector<std::string>{});
 
     // The second road, from the login state: the saved name logs in, the
     // role is listed and entered at once, no creation.

@@ -6,6 +6,7 @@
 
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/login/LoginTest.h"
 
 namespace logintest {
@@ -121,7 +122,7 @@ TEST_F(Landing, EveryFailedReplyEndsWithItsNoticeAndTheIndicatorHidden) {
         land();
         EXPECT_EQ(LoadingOverlay::text(), "正在登录");
         ASSERT_TRUE(settle());
-        EXPECT_EQ(role().shownNotices(), c.toasts);
+        EXPECT_EQ(CenterNotice::shown(), c.toasts);
         EXPECT_EQ(popupTexts(), c.popups);
         EXPECT_FALSE(LoadingOverlay::isVisible());
         EXPECT_FALSE(role().isLandingTimerRunning());
@@ -158,10 +159,10 @@ TEST_F(Landing, AReplyAfterTheTimeOutIsDroppedAndTheNextLandingIsHandled) {
     land();
     ASSERT_TRUE(waitForRequests("/login/", 1));
     advance(9.75);
-    EXPECT_TRUE(role().shownNotices().empty());
+    EXPECT_TRUE(CenterNotice::shown().empty());
     EXPECT_TRUE(LoadingOverlay::isVisible());
     advance(0.25);
-    EXPECT_EQ(role().shownNotices(), std::vector<std::string>{notice(STR_ID_LOGIN_FAIL) + "[TRY]"});
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{notice(STR_ID_LOGIN_FAIL) + "[TRY]"});
     EXPECT_FALSE(LoadingOverlay::isVisible());
     EXPECT_EQ(role().serverCallback, true);
     EXPECT_FALSE(role().isLandingTimerRunning()) << "the time-out stops the timer";
@@ -174,7 +175,7 @@ TEST_F(Landing, AReplyAfterTheTimeOutIsDroppedAndTheNextLandingIsHandled) {
     ASSERT_TRUE(settle());
     testsupport::pumpFrames(20);
     EXPECT_EQ(peer.connectionCount(), 0u) << "the late reply was acted on";
-    EXPECT_EQ(role().shownNotices().size(), 1u);
+    EXPECT_EQ(CenterNotice::shown().size(), 1u);
 
     land();
     ASSERT_TRUE(settle());
@@ -293,11 +294,11 @@ TEST_F(Landing, AConnectThatCannotStartIsRetriedThenPopupThenToast) {
     EXPECT_EQ(LoadingOverlay::text(), "正在登录");
     for (int attempt = 1; attempt <= 5; ++attempt) step(1, 0.125f);
     EXPECT_TRUE(Popup::openPopups().empty());
-    EXPECT_EQ(role().shownNotices(), std::vector<std::string>{weak});
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{weak});
     EXPECT_FALSE(LoadingOverlay::isVisible());
     EXPECT_FALSE(role().isConnectRetryPending());
     advance(5);
-    EXPECT_EQ(role().shownNotices().size(), 1u) << "the landing ends there";
+    EXPECT_EQ(CenterNotice::shown().size(), 1u) << "the landing ends there";
 }
 
 TEST_F(Landing, TheSecondLandingRegistersNothingAgain) {
@@ -331,11 +332,12 @@ TEST_F(Landing, EnterResultCodesShowTheirTextsByCodeMinus256) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         role().reset();
+        CenterNotice::clearAll();
         role().enterGameScene(9001, c.code);
         if (c.text) {
-            EXPECT_EQ(role().shownNotices(), std::vector<std::string>{notice(*c.text)});
+            EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{notice(*c.text)});
         } else {
-            EXPECT_TRUE(role().shownNotices().empty());
+            EXPECT_TRUE(CenterNotice::shown().empty());
         }
         EXPECT_FALSE(LoadingWin::hasPendingStep());
     }

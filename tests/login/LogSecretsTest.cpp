@@ -3,8 +3,10 @@
 // on the phone road with an SDK token, holds no password, no digest of one,
 // no login key, no SDK token or login string and no query text.
 #include "gamecore/model/GameModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "native/crypto/Md5.h"
 #include "tests/login/LoginTest.h"
+#include "tests/support/FloatingTips.h"
 #include "tests/support/ScriptedSdk.h"
 
 namespace logintest {
@@ -86,8 +88,8 @@ protected:
         ASSERT_FALSE(log->text().empty());
         expectNoSecret(log->text(), "the log");
         std::string shown;
-        for (const auto& n : role().shownNotices()) shown += n + "\n";
-        for (const auto& t : role().shownTips()) shown += t + "\n";
+        for (const auto& n : CenterNotice::shown()) shown += n + "\n";
+        for (const auto& t : testsupport::floatingTips()) shown += t + "\n";
         for (const auto& p : popupTexts()) shown += p + "\n";
         expectNoSecret(shown, "a notice or popup");
         EXPECT_FALSE(LoadingOverlay::isVisible() && LoadingOverlay::text().find("pw") != std::string::npos);

@@ -4,6 +4,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/state/GameStates.h"
 #include "tests/login/LoginTest.h"
+#include "tests/support/FloatingTips.h"
 
 namespace logintest {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(Roles, TheCreateRequestCarriesThePlatformTagAndItsResultDecides) {
         EXPECT_EQ(role().getCreateRoleInfo(), "新角色");
 
         serverSends(255, 2, Body().i32(4321).u8(static_cast<std::uint8_t>(c.result)));
-        EXPECT_EQ(role().shownTips(), c.tips);
+        EXPECT_EQ(testsupport::floatingTips(), c.tips);
         advance(0.5);
         if (c.enters) {
             ASSERT_TRUE(waitFor(255, 5, 1));

@@ -3,6 +3,7 @@
 // road at all.
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/state/GameStates.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/wechatmodel.h"
 #include "tests/login/LoginTest.h"
 #include "tests/support/ScriptedSdk.h"
@@ -108,7 +109,7 @@ TEST_F(Sdk, ALoginSuccessStartsTheAccountLoginOrAsksTheSdkAgain) {
 
 TEST_F(Sdk, Result116WithoutAUidStartsTheLoginWithAnEmptyName) {
     sdkAnswers({{"event", "login"}, {"result", "116"}});
-    EXPECT_EQ(role().shownNotices(), std::vector<std::string>{notice(STR_ID_INPUT_USERNAME)});
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{notice(STR_ID_INPUT_USERNAME)});
     EXPECT_EQ(callsOf("login"), 0u);
 }
 

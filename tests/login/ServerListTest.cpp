@@ -4,6 +4,7 @@
 // the page requests.
 #include <set>
 
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/login/LoginTest.h"
 
 namespace logintest {
@@ -46,8 +47,8 @@ TEST_F(ServerList, AFailingServiceGetsTheRequestOnTheRetrySchedule) {
         const std::vector<double> waits = {5, 3, 1, 1, 1, 1, 1, 1, 1, 1};
         for (std::size_t i = 0; i < waits.size(); ++i) {
             SCOPED_TRACE("retry " + std::to_string(i + 1));
-            EXPECT_EQ(role().shownNotices().size(), i + 1);
-            EXPECT_EQ(role().shownNotices().back(), notice(STR_ID_CONNECT_SERVER));
+            EXPECT_EQ(CenterNotice::shown().size(), i + 1);
+            EXPECT_EQ(CenterNotice::shown().back(), notice(STR_ID_CONNECT_SERVER));
             advance(waits[i] - 0.25);
             EXPECT_FALSE(HttpRequest::busy()) << "retried too early";
             advance(0.25);
@@ -55,8 +56,8 @@ TEST_F(ServerList, AFailingServiceGetsTheRequestOnTheRetrySchedule) {
             ASSERT_TRUE(settle());
             ASSERT_EQ(requestsTo("/login/first").size(), i + 2);
         }
-        ASSERT_EQ(role().shownNotices().size(), 11u);
-        EXPECT_EQ(role().shownNotices().back(), c.lastToast);
+        ASSERT_EQ(CenterNotice::shown().size(), 11u);
+        EXPECT_EQ(CenterNotice::shown().back(), c.lastToast);
         EXPECT_FALSE(LoadingOverlay::isVisible());
         EXPECT_FALSE(httpautoreconnect::hasRecord());
         advance(20);
@@ -97,7 +98,7 @@ TEST_F(ServerList, WithSdkLoginDataTheTokenFollowsAndAChangedPasswordIsDigestedT
 
 TEST_F(ServerList, AnEmptyNameShowsItsToastAndSendsNothingExceptInBriselBuilds) {
     role().sendNameAndPw("", kPassword);
-    EXPECT_EQ(role().shownNotices(), std::vector<std::string>{notice(STR_ID_INPUT_USERNAME)});
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{notice(STR_ID_INPUT_USERNAME)});
     EXPECT_FALSE(HttpRequest::busy());
 
     useAppConfig(R"("plat_flag": "brisel")");
@@ -113,7 +114,7 @@ TEST_F(ServerList, AReplyThatIsNoJsonObjectOnlyHidesTheIndicator) {
     service.route("GET", "/login/first", Reply{200, "[1, 2]", "application/json"});
     loginAndList();
     EXPECT_FALSE(LoadingOverlay::isVisible());
-    EXPECT_TRUE(role().shownNotices().empty());
+    EXPECT_TRUE(CenterNotice::shown().empty());
     EXPECT_TRUE(role().getAllServerList().empty());
     EXPECT_EQ(role().serverCallback, true) << "the start button works again";
     EXPECT_TRUE(httpautoreconnect::hasRecord()) << "the retry record stays";
@@ -282,7 +283,7 @@ TEST_F(ServerList, PagesComeInTensAndAPageWithoutServersIsStillMarkedLoaded) {
     ASSERT_TRUE(settle());
     EXPECT_FALSE(role().haveServerData("31_10")) << "a failed page is asked for again";
     EXPECT_EQ(serverWin->redraws, 2);
-    EXPECT_TRUE(role().shownNotices().empty()) << "pages show nothing";
+    EXPECT_TRUE(CenterNotice::shown().empty()) << "pages show nothing";
 }
 
 TEST_F(ServerList, EachListRequestEmptiesTheTables) {

@@ -3,6 +3,7 @@
 // the late reply) and the check of one server from the server window.
 #include <condition_variable>
 
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/login/LoginTest.h"
 
 namespace logintest {
@@ -81,7 +82,7 @@ TEST_F(StateCheck, EveryStatusLeadsToItsNoticeOrToEntering) {
         EXPECT_FALSE(role().isRefreshing);
         EXPECT_EQ(role().serverCallback, true);
         EXPECT_EQ(continued, c.enters ? 1 : 0);
-        EXPECT_EQ(role().shownNotices(), c.toasts);
+        EXPECT_EQ(CenterNotice::shown(), c.toasts);
         EXPECT_EQ(popupTexts(), c.popups);
         if (c.enters) {
             EXPECT_EQ(login->shown.size(), 2u) << "the entry is shown again";
@@ -161,7 +162,7 @@ TEST_F(StateCheck, WithoutTheLoginWindowTheIdIsZeroAndTheCheckFails) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(requestsTo("/login/serverState").at(0).query, "serverid=0&plat_id=3&ditch_id=7&account=player01");
     EXPECT_EQ(continued, 0);
-    EXPECT_EQ(role().shownNotices(), std::vector<std::string>{notice(STR_ID_LOGIN_FAIL) + "[TRY_RSL]"});
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{notice(STR_ID_LOGIN_FAIL) + "[TRY_RSL]"});
 }
 
 // No reply within 10 s: "[TRY_RSL]" and the start button works again; the
@@ -192,10 +193,10 @@ TEST_F(StateCheck, AReplyAfterTheTimeOutIsDroppedAndTheNextCheckIsHandled) {
     ASSERT_TRUE(waitForRequests("/login/serverState", 1));
     check();  // pressed again while the check is out
     advance(9.75);
-    EXPECT_TRUE(role().shownNotices().empty());
+    EXPECT_TRUE(CenterNotice::shown().empty());
     EXPECT_TRUE(role().isRefreshing);
     advance(0.25);
-    EXPECT_EQ(role().shownNotices(), std::vector<std::string>{notice(STR_ID_LOGIN_FAIL) + "[TRY_RSL]"});
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{notice(STR_ID_LOGIN_FAIL) + "[TRY_RSL]"});
     EXPECT_FALSE(role().isRefreshing);
     EXPECT_EQ(role().serverCallback, true);
 
@@ -208,7 +209,7 @@ TEST_F(StateCheck, AReplyAfterTheTimeOutIsDroppedAndTheNextCheckIsHandled) {
     EXPECT_EQ(continued, 0) << "the late reply was acted on";
     EXPECT_EQ(requestsTo("/login/serverState").size(), 1u) << "a second press started a second check";
     advance(20);
-    EXPECT_EQ(role().shownNotices().size(), 1u) << "the time-out fires once";
+    EXPECT_EQ(CenterNotice::shown().size(), 1u) << "the time-out fires once";
 
     check();
     ASSERT_TRUE(settle());
@@ -238,7 +239,7 @@ TEST_F(StateCheck, TheCheckOfOneServerUpdatesItsStateAndContinues) {
         EXPECT_EQ(role().getAllServerList().at("12")->state, c.stateAfter);
     }
     EXPECT_FALSE(role().isRefreshing);
-    EXPECT_TRUE(role().shownNotices().empty());
+    EXPECT_TRUE(CenterNotice::shown().empty());
     EXPECT_TRUE(Popup::openPopups().empty());
 
     // An unlisted server still continues; without a state address nothing happens.

@@ -87,11 +87,11 @@ TEST_F(Reset, AModelNeverCreatedIsSkippedAndStaysUncreated) {
 
 TEST_F(Reset, TheRoleModelLosesOnlyItsServerCallback) {
     auto& role = RoleModel::instance();
-    role.showNotice("kept");
+    role.setDefaultRole({2, 3, 0x0107});
     role.serverCallback = true;
     ModelFini::allModelFini();
     EXPECT_FALSE(role.serverCallback.has_value());
-    EXPECT_EQ(role.shownNotices(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(role.getDefaultRole(), (std::vector<int>{2, 3, 0x0107}));
 }
 
 TEST_F(Reset, TwoPassesResetTheClockEachTime) {

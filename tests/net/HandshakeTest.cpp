@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "native/storage/Preferences.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/net/SessionTest.h"
@@ -132,10 +133,10 @@ TEST_P(GameServerRefuses, ToastWithTheRefusalTextAndTheSocketClosed) {
     scriptGameServer(GetParam().result);
     LoadingOverlay::showLoadingBar("正在登录");
     ASSERT_EQ(login(), 0);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !RoleModel::instance().shownNotices().empty(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !CenterNotice::shown().empty(); }));
     ASSERT_TRUE(peer.waitForClientGone());
 
-    EXPECT_EQ(RoleModel::instance().shownNotices(), std::vector<std::string>{GetParam().toast});
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{GetParam().toast});
     EXPECT_EQ(NetManager::getErrorInfo(GetParam().result), GetParam().toast);
     EXPECT_FALSE(socket().connected());
     EXPECT_FALSE(net().holdsPassword());
@@ -177,7 +178,7 @@ TEST_F(Handshake, AlreadyOnlineStartsAgainAtTheLoginServerTwoSecondsLater) {
     EXPECT_EQ(framesOf(255, 1).size(), 2u);
     EXPECT_EQ(framesOf(255, 10).size(), 1u);
     EXPECT_FALSE(net().holdsPassword());
-    EXPECT_TRUE(RoleModel::instance().shownNotices().empty());
+    EXPECT_TRUE(CenterNotice::shown().empty());
 }
 
 TEST_F(Handshake, ConnectFailureOutsideTheWorldGoesBackToTheServerChoice) {
@@ -250,7 +251,7 @@ TEST_F(Handshake, BadRepliesOfTheHandshakeEndAtTheServerChoiceWithoutACrash) {
 TEST_F(Handshake, RepliesNoLoginOrReconnectWaitsForAreDropped) {
     enterWorld();
     EntityManager::instance().create_entity(0x5001, EntityConfig::TYPE_NPC);
-    const auto noticesBefore = RoleModel::instance().shownNotices().size();
+    const auto noticesBefore = CenterNotice::shown().size();
     native::ScopedLogCapture log;
     peer.send(1, 0, Body().u8(2));
     peer.send(1, 0);
@@ -265,7 +266,7 @@ TEST_F(Handshake, RepliesNoLoginOrReconnectWaitsForAreDropped) {
     advance(3.0);
     EXPECT_TRUE(socket().connected());
     EXPECT_TRUE(Popup::openPopups().empty());
-    EXPECT_EQ(RoleModel::instance().shownNotices().size(), noticesBefore);
+    EXPECT_EQ(CenterNotice::shown().size(), noticesBefore);
     EXPECT_EQ(framesOf(1, 0).size(), 1u) << "no login again";
     EXPECT_EQ(framesOf(255, 10).size(), 1u);
     EXPECT_EQ(net().connectState(), NetManager::kGameServer);
@@ -359,7 +360,7 @@ TEST_F(Handshake, ThePasswordAndTheKeysNeverReachTheLogOrAPopup) {
     ASSERT_EQ(login(), 0);
     ASSERT_TRUE(testsupport::pumpUntil([] { return !Popup::openPopups().empty(); }));
     for (const auto& box : Popup::openPopups()) shown.push_back(box->content());
-    for (const auto& notice : RoleModel::instance().shownNotices()) shown.push_back(notice);
+    for (const auto& notice : CenterNotice::shown()) shown.push_back(notice);
 
     EXPECT_TRUE(log.contains("NetManager:connect account player01")) << "the log was not captured";
     for (const char* secret : {kPassword, kGameKey, kReconnectKey}) {

@@ -31,6 +31,7 @@
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/login/model/RoleModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/platform/Pollers.h"
 #include "native/storage/DataDir.h"
@@ -94,6 +95,7 @@ public:
         Popup::destroyAll();
         LoadingOverlay::reset();
         RoleModel::instance().reset();
+        CenterNotice::clearAll();
         EntityManager::instance().fini(false);
         GameSceneModel::instance().fini();
         WholeModel::instance().fini();

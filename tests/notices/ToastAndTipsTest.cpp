@@ -14,7 +14,6 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/support/FloatingTips.h"
@@ -229,20 +228,25 @@ namespace {
 // window (none without an open window).
 TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
     CenterNotice::clearAll();
-    testsupport::FloatingTipWatch tips;
     auto& role = RoleModel::instance();
     role.showNotice("连接游戏服务器失败");
     ASSERT_EQ(CenterNotice::items().size(), 1u);
     EXPECT_EQ(CenterNotice::items()[0]->text(), "连接游戏服务器失败");
     role.showNotice("");
     EXPECT_EQ(CenterNotice::items().size(), 1u) << "an empty notice shows nothing";
-    const bool anyWindow = !UIManager::instance().getCurAllActiveWinNameByOrder().empty();
+    ui().closeAllWindow();
+    if (ui().getCurAllActiveWinNameByOrder().empty()) {
+        role.showTip("无窗");
+        EXPECT_TRUE(testsupport::floatingTips().empty()) << "no open window, no tip";
+    }
+    registerProbe("tipProbe");
+    ASSERT_NE(ui().showWindow("tipProbe"), nullptr);
     role.showTip("请输入账号");
-    EXPECT_EQ(role.shownTips(), std::vector<std::string>{"请输入账号"});
+    EXPECT_EQ(testsupport::floatingTips(), std::vector<std::string>{"请输入账号"});
     role.showTip("");
-    EXPECT_EQ(role.shownTips().size(), 1u) << "an empty tip shows nothing";
-    EXPECT_EQ(tips.texts().size(), anyWindow ? 1u : 0u);
+    EXPECT_EQ(testsupport::floatingTips().size(), 1u) << "an empty tip shows nothing";
     EXPECT_EQ(CenterNotice::items().size(), 1u) << "a tip is no centre notice";
+    ui().hide_window("tipProbe");
     role.reset();
     CenterNotice::clearAll();
 }

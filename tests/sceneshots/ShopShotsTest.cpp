@@ -62,7 +62,6 @@ protected:
         if (window.isOpen()) {
             UIManager::instance().reset();
             MarketModel::instance().destroyData();
-            MallModel::instance().fini();
             VIPModel::instance().fini();
             UpdateManager::instance().reset();
             ServerParms::reset();

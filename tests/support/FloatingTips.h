@@ -1,16 +1,37 @@
-// The floating tips the player was shown, read from the log as a developer
-// reading it would: the chat model notes every tip it floats over a window
-// ("[INFO] ChatModel.showTigMsgs <text>"), also those that have risen and
-// gone by the time the test looks.
+// The floating tips the player was shown. On the screen: the yellow lines
+// that rise over the open windows (the "floatingTip" labels on the windows'
+// views), read in the windows' order, bottom window first, each window's
+// oldest tip first; a tip leaves its window after half a second of frames.
+// In the log, as a developer reading it would: the chat model notes every tip
+// it floats over a window ("[INFO] ChatModel.showTigMsgs <text>"), also those
+// that have risen and gone by the time the test looks.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/ui/GUIWindow.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/Text.h"
 #include "native/system/SystemHelpers.h"
 
 namespace testsupport {
+
+inline std::vector<std::string> floatingTips() {
+    std::vector<std::string> texts;
+    auto& ui = UIManager::instance();
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        const auto window = ui.find_window(name);
+        if (!window || !window->windowView) continue;
+        for (const auto& child : window->windowView->getChildren()) {
+            if (!child || child->getName() != "floatingTip") continue;
+            if (const auto label = std::dynamic_pointer_cast<engine::Text>(child)) texts.push_back(label->getString());
+        }
+    }
+    return texts;
+}
 
 class FloatingTipWatch {
 public:

@@ -51,7 +51,6 @@ protected:
         resetModels();
         openMainHud();
         UIManager::instance().init();
-        MenuItemWin::registerWindow();
         // Built windows for the entries whose records the tests follow (the
         // menu answers a feature's empty stand-in with a notice instead).
         for (const char* name : {"fabaoWin", "guildListWin", "guildWin", "teamWin", "settingWin"}) {

@@ -27,9 +27,9 @@
 #include "gamecore/systems/headtitle/view/HeadTitleWin.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
-#include "gamecore/systems/mall/model/MallModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/MallShown.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ protected:
         // Each test runs on a new director: its dispatcher needs the listener.
         HeadTitleModel::instance().listenPurchases();
         CenterNotice::clearAll();
-        MallModel::instance().fini();
         ItemModel::instance().clear();
         hero = heroFigure(600, 400);
         hero->setFightValue(0);
@@ -58,9 +57,15 @@ protected:
         UIManager::instance().hide_window(HeadTitleWin::kWindowName, true);
         HeadTitleConfig::reload();
         ItemModel::instance().clear();
-        MallModel::instance().fini();
         CenterNotice::clearAll();
         ControlTest::TearDown();
+    }
+    // The mall's layouts and a shop table selling the item in the second
+    // exchange row (top tab 4).
+    testsupport::MallTable mall() {
+        useShippedLayouts("res/ui/mall");
+        useShippedLayouts("res/ui/csd/mall");
+        return testsupport::MallTable({{4, {39001}}, {4, {39002, kItem}}});
     }
     static std::shared_ptr<HeadTitleWin> open() {
         return UIManager::instance().showWindowAs<HeadTitleWin>(HeadTitleWin::kWindowName);
@@ -167,6 +172,7 @@ TEST_F(HeadTitle, LevelZeroShowsTheHintAndTheFirstLevelAhead) {
 }
 
 TEST_F(HeadTitle, TheUpgradeButtonTestsTopItemsAndFightInThatOrder) {
+    const testsupport::MallTable table = mall();
     forget();
     hero->setHeadTitle(2);  // level 3 needs one item and 9000 fight
     auto win = open();
@@ -178,7 +184,7 @@ TEST_F(HeadTitle, TheUpgradeButtonTestsTopItemsAndFightInThatOrder) {
 
     win->upgrade();
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"道具不足"})) << "items are tested first";
-    EXPECT_EQ(MallModel::instance().lastOpen(), (MallModel::OpenArgs{4, kItem, std::nullopt}));
+    EXPECT_EQ(testsupport::mallShown(), (testsupport::MallShown{4, 2, kItem})) << "the mall offers the item";
 
     holdItems(1);
     CustomEventHelper::dispatchEvent(CustomEvent::BuyItemNotice);
@@ -208,6 +214,7 @@ TEST_F(HeadTitle, TheUpgradeButtonTestsTopItemsAndFightInThatOrder) {
 }
 
 TEST_F(HeadTitle, AtTheTopNothingLiesAheadAndNothingIsSent) {
+    const testsupport::MallTable table = mall();
     forget();
     hero->setHeadTitle(9);
     auto win = open();
@@ -218,7 +225,7 @@ TEST_F(HeadTitle, AtTheTopNothingLiesAheadAndNothingIsSent) {
     win->upgrade();
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"已达到最高级"}));
     EXPECT_TRUE(capture->sentOf(26, 105).empty());
-    EXPECT_FALSE(MallModel::instance().lastOpen());
+    EXPECT_EQ(testsupport::mallShown(), std::nullopt);
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ protected:
         MenuItemModel::instance().fini();
         GameSysModel::instance().fini();
         FabaoModel::instance().fini();
-        MenuItemWin::registerWindow();
         UIManager::instance().showWindow(MainPanel::kWindowName);
     }
     void TearDown() override {

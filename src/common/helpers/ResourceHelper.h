@@ -231,7 +231,7 @@ void addLoadedNPCID(int modelId);
 void removeAllMonsterAndNpc();
 const std::set<int>& getLoadedMonsterIDs();
 const std::set<int>& getLoadedNPCIDs();
-// Forgets both records (tests).
+// Forgets both records (as at program start).
 void clearLoadedIDs();
 
 // The last request serial given (0 before the first request).

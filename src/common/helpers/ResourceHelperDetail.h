@@ -19,7 +19,7 @@ std::optional<std::vector<std::string>> findGroup(std::string_view group);
 // Cancels an unpacking by handle; false when none has that handle.
 bool cancelUnpack(LoadHandle handle);
 
-// Drop every pending request of their part (tests).
+// Drop every pending request of their part (as at program start).
 void resetLoads();
 void resetDownloads();
 

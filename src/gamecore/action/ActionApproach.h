@@ -52,7 +52,7 @@ public:
     std::shared_ptr<Entity> getTargetEntity() const;
     std::int64_t getTargetHandle() const { return targetHandle_; }
     float getDistance() const { return distance_; }
-    // Forgets the shared re-check time (tests).
+    // Forgets the shared re-check time (as at program start).
     static void resetRecheckClock();
 
 protected:

@@ -72,6 +72,6 @@ public:
     // the row lacks, or one without a status list.
     static bool isStopControlBuff(int buffId, int level);
 
-    // Forgets the table, so that the next call reads the file again (tests).
+    // Forgets the table, so that the next call reads the file again.
     static void reload();
 };

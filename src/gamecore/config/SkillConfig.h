@@ -227,7 +227,7 @@ public:
     static const std::vector<int>& getSkillUseSequence() { return useSequence_; }
     static void setSkillUseSequence(std::vector<int> sequence) { useSequence_ = std::move(sequence); }
 
-    // Forgets every table read and the auto-use order (tests).
+    // Forgets every table read and the auto-use order: the next use reads the files again.
     static void reload();
 
 private:

@@ -141,7 +141,7 @@ public:
     // Leaving the scene: as onPause, and everything on the scene text root goes.
     static void scene_leave();
 
-    // ---- state, read by the developer tools and the tests ----
+    // ---- state, read by the developer tools ----
 
     // The combat texts admitted and not yet finished.
     static int showCount();

@@ -81,7 +81,7 @@ public:
     // closed), or none before it. The session does not own it: it is the
     // native layer's one socket.
     native::ClientSocketProxy* get_socket() const { return session_.socket; }
-    // Lets the session use the socket before any connect (tools, tests).
+    // Lets the session use the socket before any connect (the tools' own socket).
     void attachSocket(native::ClientSocketProxy& socket) { session_.socket = &socket; }
 
     // A new writable packet with the header already written, or none before
@@ -146,7 +146,7 @@ public:
     // state machine), run after a successful reconnect. Default: nothing.
     static void setForegroundRefreshHandler(std::function<void()> handler);
 
-    // ---- what the session holds, for diagnostics and tests -----------------
+    // ---- what the session holds ---------------------------------------------
 
     // The series number of the last packet framed (0 before the first).
     std::int32_t seriesNumber() const { return session_.series; }

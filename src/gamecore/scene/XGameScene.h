@@ -31,7 +31,7 @@
 // the preview set with setMiniMap (stretched over the map), and a tileset
 // image that is missing makes every tile a solid quad of its colour.
 //
-// Building a map in memory (tests, tools): fill a native::MapData (see
+// Building a map in memory (the tools): fill a native::MapData (see
 // native/scene/MapData.h; MapData::makeTileLayer sizes a tile layer) and
 // call initWithMapData. It is checked as a file would be (sizes, tile
 // numbers, ids); object texts are taken as given.
@@ -188,7 +188,7 @@ public:
     static std::shared_ptr<XGameScene> create();
     // The scene of the client, made on first use.
     static std::shared_ptr<XGameScene> sharedScene();
-    // Drops the shared scene (tests, leaving the application).
+    // Drops the shared scene (leaving the application).
     static void resetSharedScene();
 
     // ---- maps ----

@@ -38,7 +38,7 @@ public:
     // Once per run; later calls change nothing.
     static void loadTestModules();
 
-    // Empties the registry (tests).
+    // Empties the registry, the built-in entry included.
     static void clear();
 
     // The built-in entry: a line of text under the test root.

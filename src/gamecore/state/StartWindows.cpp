@@ -6,7 +6,6 @@
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
-#include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "outside/ActiveStepWin.h"
 #include "outside/DrugBuyWin.h"
@@ -25,9 +24,7 @@ void registerStartWindows() {
     // The dungeon result window is an empty stand-in until the dungeons are built.
     StandInWin::registerIfAbsent(ResultWin::kWindowName);
 
-    // The system menu, which gives every entry without a window of its own a
-    // stand-in, and the stand-ins of the models' windows.
-    MenuItemWin::registerWindow();
+    // The stand-ins of the models' windows.
     for (const char* name :
          {FirstTopUpModel::kWindowName, FubenModel::kWindowName, jingyanlunmodel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,

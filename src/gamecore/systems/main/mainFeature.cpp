@@ -7,6 +7,7 @@
 #include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 
@@ -26,6 +27,14 @@ const feature::Descriptor& main() {
         .windows =
             {
                 feature::window<MainPanel>(MainPanel::kWindowName, MainPanel::kLayout, WINDOW_TYPE::MAIN),
+                feature::window<MenuItemWin>(MenuItemWin::kWindowName, MenuItemWin::kLayoutPath),
+                // The menu's entries and the team page's windows of systems the client does not have.
+                feature::standIn(MenuSysNames::xianjieWin),
+                feature::standIn(MenuSysNames::tujian),
+                feature::standIn("nearTeamWin"),
+                feature::standIn("inviteOtherWin"),
+                feature::standIn("fbInviteTeamInfoWin"),
+                feature::standIn("memberBtnPanel"),
                 feature::window<PkModeWin>(PkModeWin::kWindowName, PkModeWin::kLayout, WINDOW_TYPE::NONE),
                 feature::window<BattleInfoNode>(BattleInfoNode::kWindowName, BattleInfoNode::kLayout,
                                                 WINDOW_TYPE::NONE),

@@ -93,7 +93,7 @@ public:
     // Forgets both histories, the last draw, the warehouse and the button;
     // the draw count and progress states stay.
     void fini();
-    // fini, and everything else back to the start (tests).
+    // fini, and everything else back to the start (as at program start).
     void reset();
 
     // ---- requests ----

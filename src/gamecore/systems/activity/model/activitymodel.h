@@ -230,7 +230,7 @@ public:
     // The new count of a daily row reaches the open hall.
     void updateActivityCount(int id, int count);
 
-    // Handlers (public for the registration and the tests).
+    // Handlers (public: the registration names them).
     void onTargets(native::NetPacket& p);
     void onTargetProgress(const ProtocolArgs& a);
     void onBoxClaimed(const ProtocolArgs& a);

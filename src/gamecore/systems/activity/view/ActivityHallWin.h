@@ -90,7 +90,7 @@ public:
     void showDescribe(const std::string& text, int showCheck);
     void showQuiestion();
 
-    // What the window holds (read by the neighbours that open it and by the tests).
+    // What the window holds (read by the neighbours that open it).
     bool isDailyItem() const { return isDailyItem_; }
     int currentId() const { return currentId_; }
     int currentBtn() const { return currentBtn_; }

@@ -161,6 +161,6 @@ public:
     using StarReader = std::function<int(int shenQiId)>;
     static void setStarReader(StarReader reader);
 
-    // Forgets the tables, so that the next use reads them again (tests).
+    // Forgets the tables, so that the next use reads them again.
     static void reload();
 };

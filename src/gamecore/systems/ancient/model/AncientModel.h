@@ -144,7 +144,7 @@ public:
     static engine::Color3B getColorValueByIndex(int index);
     static std::string getColorNameByIndex(int index);
 
-    // ---- handlers (public for the tests of malformed replies) ----
+    // ---- handlers (the raw packets, as the registration hands them) ----
     void onArtifactInfo(native::NetPacket& p);
     void onBagData(native::NetPacket& p);
     void onActivated(native::NetPacket& p);

@@ -49,7 +49,7 @@ public:
     void toggleDrop();
     void swallow();
 
-    // ---- for the tests ----
+    // ---- what the window shows ----
     const std::vector<AncientStoneState>& offered() const { return offered_; }
     std::size_t rows() const { return cells_.size() / kColumns; }
     int tickedSum() const { return sum_; }

@@ -52,7 +52,7 @@ public:
     void setWearEquipAttrs(const std::vector<TipsComparable::Attr>& attrs) { wearAttrs_ = attrs; }
     void destroy() override { GUIWindow::destroy(); }
 
-    // ---- for the tests ----
+    // ---- what the tip shows ----
     // The plain texts of the shown panels, in panel order (marks removed).
     std::vector<std::string> panelTexts() const;
     const std::vector<std::shared_ptr<engine::Button>>& buttons() const { return buttons_; }

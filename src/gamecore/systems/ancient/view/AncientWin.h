@@ -83,7 +83,7 @@ public:
     void clickHoleIcon(int hole);
     void clickSkill(int slot);
 
-    // ---- for the tests and the screenshots ----
+    // ---- what the window shows ----
     std::optional<int> selectedId() const;
     std::string rowText(int row) const;
     std::string fightText() const;

@@ -268,7 +268,6 @@ void ShenXuLayer::updateContent() {
             if (record->starNum == AncientConfig::getShenQIStageMaxStarNum(record->shenQiId, cur->stage)) {
                 EffectManage::playUIEffect(effectPanel_.get(), kStageUpEffect, effectPanel_->getContentSize().width / 2,
                                            effectPanel_->getContentSize().height / 2, 1, {}, true);
-                ++effectsPlayed_;
             }
         }
         updateData();

@@ -46,13 +46,14 @@ public:
     void clickTrain();
     void clickSkill();
 
-    // ---- for the tests ----
+    // ---- what the page shows: the artifact of the detail view, the side it
+    // shows (1 left, 2 right, 0 before the first), whether it is up, its lit
+    // stars and its star slots ----
     std::optional<int> chosen() const { return chooseShenQiId_; }
     int lastShowType() const { return lastShowType_; }
     bool detailShown() const;
     int litStars() const;
     int starSlots() const;
-    int effectsPlayed() const { return effectsPlayed_; }
 
 private:
     void drawSide(int side);
@@ -75,5 +76,4 @@ private:
     std::optional<int> LingDanItemId_, XianDanItemId_;
     int lastDrawnStar_ = -1;
     int lastDrawnId_ = 0;
-    int effectsPlayed_ = 0;
 };

@@ -225,7 +225,7 @@ public:
     static const std::vector<LevelUpItemRow>& getLevelUpItems();
     static std::optional<int> getWashEffectIndex(int quality, int stage, int washCount);
 
-    // Forgets every page and table (tests that swap the resource root).
+    // Forgets every page and table: the next lookup reads them again.
     static void reload();
     // The number of times a page file was read (tests of the load rule).
     static int pageLoadCount(int page);

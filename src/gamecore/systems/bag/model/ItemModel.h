@@ -8,9 +8,9 @@
 // is copied onto that object, so every holder sees it. Sending a request
 // never changes the bag; only the server's messages do.
 //
-// The item-get effects, the prompts and the bag red dot that follow a
-// change are members called in their order here; their behaviour comes with
-// the prompts (their bodies are empty for now).
+// What follows a change is called in its order here and lives in ItemPrompts.cpp: the item-get and
+// flying-coin effects, the quick-equip, VIP card, material, experience-jade and level-up pill
+// prompts, the bag red dot and the currency changes.
 //
 // Game thread only.
 #pragma once

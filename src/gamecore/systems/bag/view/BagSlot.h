@@ -122,7 +122,7 @@ public:
     void setClickToOpenTips(bool isLegend = false, bool isWash = false);
     // Touch off; a later setClickEvent or setClickToOpenTips turns it on.
     void removeEventListener();
-    // What a completed tap does now (the owner's tests and the window code).
+    // What a completed tap does now (the window code calls it too).
     void tap();
 
     // ---- parts the owners reach ----

@@ -107,7 +107,7 @@ public:
     void updateListViewRows(int page, int rows);
     std::shared_ptr<engine::Widget> createOneRow(int rowIndex, int page);
 
-    // What the tests and the guide reach.
+    // The items listed, the slots and the pages' grids (the guide points at them).
     const std::vector<std::shared_ptr<UserItem>>& items() const { return items_; }
     // The slot of a page (index from 1), or nothing.
     std::shared_ptr<BagSlot> slot(int page, int index) const;

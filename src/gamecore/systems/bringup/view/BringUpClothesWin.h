@@ -29,7 +29,7 @@ public:
     void setItemIsActivate(bool flag);
     void clickChange();
 
-    // ---- for the tests ----
+    // ---- the look selected and the number of looks listed ----
     int selectIndex() const { return selectIndex_; }
     std::size_t listSize() const { return modelIdList_.size(); }
 

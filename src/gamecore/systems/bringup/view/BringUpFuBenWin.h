@@ -29,7 +29,7 @@ public:
     void endTime();
     void destroy() override;
 
-    // ---- for the tests ----
+    // ---- whether the star countdown runs ----
     bool counting() const;
 
 private:

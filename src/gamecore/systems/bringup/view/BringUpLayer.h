@@ -68,7 +68,7 @@ public:
     void stopAutoBringUp();
     void updateYuanbao();
 
-    // ---- for the tests and the screenshots ----
+    // ---- what the page shows: the auto bring-up and auto buy, the grade drawn, the lit stars ----
     bool isAutoBringUp() const { return auto_.running(); }
     bool isAutoBuy() const { return isAutoBuy_; }
     int drawnGrade() const { return childGrade_; }

@@ -51,7 +51,7 @@ public:
     int currentIndex() const { return curIndex_; }
     void destroy() override;
 
-    // ---- for the tests and the screenshots ----
+    // ---- whether a tab's red dot shows ----
     bool tabRed(int id) const;
 
 private:

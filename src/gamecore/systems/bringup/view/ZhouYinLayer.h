@@ -62,7 +62,7 @@ public:
     // (needed count, the grade's advance ids sorted ascending).
     std::pair<int, std::vector<int>> getUpgradeIdsInfo(int grade);
 
-    // ---- for the tests ----
+    // ---- what the page shows: the auto rise running, the grade drawn, the time left ----
     bool isAutoUp() const { return auto_.running(); }
     int drawnGrade() const { return curGrade_; }
     int timeLeft() const { return timeLeft_; }

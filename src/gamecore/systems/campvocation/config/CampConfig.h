@@ -46,7 +46,7 @@ public:
     static std::string postName(int camp, int row);
     // "icon/vocation/big_%d.png" of the icon id.
     static std::string iconPath(int iconId);
-    // Reads the table again at the next use (a test that rewrote it).
+    // Forgets the table: the next use reads it again.
     static void reload();
 };
 

@@ -14,7 +14,7 @@ public:
     const std::vector<CampTopEntry>& getRankData() const { return list_; }
     // Calls updateInfo of the boss hall's page on display when it offers it.
     void updateWin();
-    // Back to the state at load (tests).
+    // Back to the state at load.
     void reset() { list_.clear(); }
 
 private:

@@ -80,7 +80,7 @@ public:
     // After every scene entry: outside a dungeon the held-back tip shows.
     void enterSceneCB();
 
-    // ---- replies (the registered handlers; also called by tests) ----
+    // ---- replies (the registered handlers) ----
 
     void repInfo(native::NetPacket& packet);        // (43, 1)
     void repAddNewOne(native::NetPacket& packet);   // (43, 2)

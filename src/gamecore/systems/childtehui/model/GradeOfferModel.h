@@ -136,7 +136,7 @@ public:
     // Opens "BringUpWin" on the line's tab.
     void goToUpStepWin() const;
 
-    // The table read again at the next lookup (tests).
+    // Forgets the table: the next lookup reads it again.
     void reloadTable() { tableRead_ = false; }
 
 private:

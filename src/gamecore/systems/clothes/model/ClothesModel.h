@@ -98,7 +98,7 @@ public:
     void showAllClothesDialog();
     const std::vector<int>& deferredDialogs() const { return tipsDailogList_; }
 
-    // ---- replies (the registered handlers; also called by tests) ----
+    // ---- replies (the registered handlers) ----
     void setClothesDataList(native::NetPacket& packet);  // (163, 1)
     void onWearResult(int code, int id);                 // (163, 2)
     void onCanActive(native::NetPacket& packet);         // (163, 4)

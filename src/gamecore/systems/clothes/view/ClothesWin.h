@@ -61,7 +61,7 @@ public:
     // a format without exactly one, or with another directive.
     static std::optional<std::string> formatOneInt(const std::string& format, long long value);
 
-    // ---- what the tests read ----
+    // ---- what the window shows ----
     const std::vector<const ClothesConf*>& displayOrder() const { return curDataList_; }
     int curIndex() const { return curIndex_; }
     const std::shared_ptr<engine::ListView>& listView() const { return list_; }

@@ -99,6 +99,6 @@ public:
     // The first row of the fashion exchange.
     static const yunyingconfig::FashionExchangeRow* getFashionConf();
 
-    // Reads the tables again on the next lookup (tests that change the files).
+    // Forgets the tables: the next lookup reads them again.
     static void reload();
 };

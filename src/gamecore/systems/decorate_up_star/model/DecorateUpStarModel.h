@@ -71,11 +71,11 @@ public:
     // Reset: the model keeps nothing.
     void fini() {}
 
-    // ---- replies (the registered handlers; also called by tests) ----
+    // ---- replies (the registered handlers) ----
     void onStarState(native::NetPacket& packet);  // (26, 146) and (26, 147)
     void onResolved(native::NetPacket& packet);   // (26, 148)
 
-    // Forgets the star tables (tests that swap the resource root).
+    // Forgets the star tables: the next lookup reads them again.
     static void reload();
 
 private:

@@ -83,7 +83,7 @@ public:
     std::optional<AwardRecord> GetBuyItem(int kind) const;
     std::optional<int> GetNeedGold(int kind) const;
     std::optional<std::vector<AwardRecord>> GetRewardsResult() const;
-    // The table read again at the next lookup (tests).
+    // Forgets the table: the next lookup reads it again.
     static void reloadTable();
 
 private:

@@ -113,7 +113,7 @@ public:
     void reqActivateOrUp(int pos, int runeItemId);  // (7, 46)
     void reqOtherDragonSoulData(int playerId);      // (7, 47)
 
-    // ---- replies (the registered handlers; also called by tests) ----
+    // ---- replies (the registered handlers) ----
 
     void retSvrData(native::NetPacket& packet);       // (7, 45)
     void retSvrOtherData(native::NetPacket& packet);  // (7, 47)

@@ -62,7 +62,7 @@ public:
 
     void selectAttriPanel(State state);
 
-    // ---- state, for the tests and the screenshots ----
+    // ---- what the window shows: its state, slot, base rate, soul, ring and widgets ----
     State curState() const { return curState_; }
     int curPos() const { return curPos_; }
     int baseRate() const { return baseRate_; }

@@ -104,7 +104,7 @@ public:
     void onStrongClick();
     void onTopoClick();
 
-    // ---- state, for the window's neighbours and tests ----
+    // ---- state, for the window's neighbours ----
     std::optional<int> beginType() const { return beginType_; }
     std::optional<int> selectedIndex() const { return selected_; }
     const std::vector<EquipListEntry>& workingList() const { return list_; }

@@ -71,7 +71,7 @@ public:
     void clickPassive(int k);
     void clickClose();
 
-    // ---- state, for the tests and the screenshots ----
+    // ---- what the window shows: the treasure selected, the top count, the auto buy, the break mode ----
     int selectFabaoIdx() const { return selectFabaoIdx_; }
     int curMaxNum() const { return curMaxNum_; }
     bool autoBuyState() const { return autoBuyState_; }

@@ -73,7 +73,7 @@ public:
     // One timer tick.
     void tick();
 
-    // ---- state, for the tests and the screenshots ----
+    // ---- what the window shows: the draw, the tab, the count, the frame, the countdown, the glows ----
     bool drawing() const { return choujianging_; }
     int curBtnIndex() const { return curBtnIndex_; }
     int selectNumber() const { return selectNumber_; }

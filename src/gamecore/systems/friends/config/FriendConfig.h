@@ -70,6 +70,6 @@ public:
     // as many as the title page holds; a title without a body gets an empty one.
     static std::vector<RuleEntry> ruleEntries(bool enemy);
 
-    // Forgets the table, so that the next call reads the file again (tests).
+    // Forgets the table, so that the next call reads the file again.
     static void reload();
 };

@@ -1,12 +1,12 @@
-// The dungeon-centre model. For now it holds the least: the server's dialogs
-// (the dialog message of the scene model), which it shows in the window
-// "messageDialogWin" and answers with the scene model's dialog answer. The
-// dungeon centre's own lists come with its feature.
+// The dungeon-centre model. It holds the least the dungeons need of it: the
+// server's dialogs (the dialog message of the scene model), shown in the window
+// "messageDialogWin" and answered with the scene model's dialog answer. The
+// dungeon centre belongs to no subsystem of this client: its lists are not here.
 //
 // One dialog at a time: a dialog that arrives while another is shown takes
 // its place (the earlier one goes unanswered).
 // Game thread only.
-// stand-in: 23
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

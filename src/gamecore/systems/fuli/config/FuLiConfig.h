@@ -75,6 +75,6 @@ public:
     // table order; empty for another category.
     static const std::vector<BossGiftRow>& getBossGiftConf(int category);
 
-    // Forgets what was read (tests that swap the resource root).
+    // Forgets what was read: the next use reads the files again.
     static void reload();
 };

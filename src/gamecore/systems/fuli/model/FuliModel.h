@@ -139,7 +139,7 @@ public:
     void showSevenLoginBtn() {}
     bool onlineTimerRunning() const;
 
-    // The handlers (public for the registration's table and the tests).
+    // The handlers (public: the registration's table names them).
     void onSignState(const ProtocolArgs& a);
     void onOnlineTime(const ProtocolArgs& a);
     void onLevelAwards(const ProtocolArgs& a);

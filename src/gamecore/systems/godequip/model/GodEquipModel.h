@@ -88,7 +88,7 @@ public:
     void requestXuanJingAllInfo();                         // (7, 66)
     void requestXiangQian(int pos, int index, int id);     // (7, 67)
 
-    // ---- replies (the registered handlers; also called by tests) ----
+    // ---- replies (the registered handlers) ----
 
     void getFumoAllInfo(native::NetPacket& packet);        // (7, 48)
     void getFumoUpStageInfo(native::NetPacket& packet);    // (7, 49)

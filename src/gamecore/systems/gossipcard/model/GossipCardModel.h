@@ -109,7 +109,7 @@ public:
     // The worn cards of a map as the tips take them, by position.
     static std::vector<GossipCardRecord> wearList(const CardMap& cards);
 
-    // ---- handlers (public for the tests of malformed replies) ----
+    // ---- handlers (the raw packets, as the registration hands them) ----
     void onWornDecks(native::NetPacket& p);
     void onBag(native::NetPacket& p);
     void onWorn(native::NetPacket& p);

@@ -55,7 +55,7 @@ public:
     void touchSectors(engine::Vec2 worldPoint);
     void clickSector(int pos);
 
-    // ---- for the tests and the screenshots ----
+    // ---- what the page shows ----
     int deck() const { return deck_; }
     int position() const { return pos_; }
     bool autoOn() const { return auto_; }

@@ -52,7 +52,7 @@ public:
     void clickBadge(int badge);
     void clickAttr();
 
-    // ---- for the tests and the screenshots ----
+    // ---- what the page shows ----
     int deckShown() const { return deck_; }
     int filter() const { return filter_; }
     std::size_t bagRows() const { return rows_; }

@@ -59,7 +59,7 @@ public:
     void closeWin();
     void destroy() override;
 
-    // ---- for the tests ----
+    // ---- what the tip shows: the tier lines, the buttons, the worn mark, the cards drawn ----
     const std::vector<std::string>& tierMarkups() const { return tiers_; }
     const std::vector<std::shared_ptr<engine::Button>>& buttons() const { return buttons_; }
     bool worn() const;
@@ -98,7 +98,7 @@ public:
     GossipCardAttrTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
     void setData(const GossipCardModel::CardMap& wear);
-    // type -> shown value, for the tests.
+    // The rows shown: attribute type -> value text.
     const std::map<int, std::string>& rows() const { return rows_; }
 
 private:

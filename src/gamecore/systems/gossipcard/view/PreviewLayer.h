@@ -27,7 +27,7 @@ public:
     explicit PreviewLayer(std::string winName);
     void flushCardAttrData(const GossipCardConfig::SetRow* set, int index);
 
-    // ---- for the tests ----
+    // ---- what the page shows: its rows, the deck shown, the frames, the tiers and totals ----
     std::size_t rowCount() const;
     int current() const { return current_; }
     bool frameShown(int index) const;

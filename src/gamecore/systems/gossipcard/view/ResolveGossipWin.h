@@ -54,7 +54,7 @@ public:
     void clickSelectAll();
     void pressResolve();
 
-    // ---- for the tests ----
+    // ---- what the window shows ----
     std::size_t rowCount() const;
     std::vector<std::size_t> rowSizes() const;
     std::size_t cardCount() const { return cards_.size(); }

@@ -172,7 +172,7 @@ public:
     // ---- the sealed beast ----
     // The grades, or nothing without the table.
     static const std::optional<FyysAwards>& getFyysPersonalAward();
-    // Replaces the grades (none = absent) until the next reload; for tools and tests.
+    // Replaces the grades (none = absent) until the next reload (the developer tools).
     static void setFyysPersonalAward(std::optional<FyysAwards> table);
 
     // ---- the camp switch ----

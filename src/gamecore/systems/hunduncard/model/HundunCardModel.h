@@ -142,7 +142,7 @@ public:
     void requestEquipCard();                                        // (26, 155)
     void requestEquipPutOnCard(int equipType, int cardId, int posIndex);  // (26, 156)
 
-    // ---- replies (the registered handlers; also called by tests) ----
+    // ---- replies (the registered handlers) ----
 
     void onCardData(native::NetPacket& packet);       // (26, 153)
     void onCardUpstep(native::NetPacket& packet);     // (26, 154)
@@ -157,7 +157,7 @@ public:
 
     // Reset on leaving the scene: no owned cards, no sockets.
     void fini();
-    // Reads the card table again (tests that change it).
+    // Forgets the card table: the next lookup reads it again.
     void reloadTable();
 
 private:

@@ -45,7 +45,7 @@ public:
     int haveCount() const { return haveCount_; }
     int litCount() const { return lit_; }
 
-    // Widgets, for the tests and the screenshots.
+    // The card, the action button, the count, the cost slot and the attribute rows shown.
     HundunCardCell* card() const { return cell_.get(); }
     const std::shared_ptr<engine::Button>& actionButton() const { return action_; }
     const std::shared_ptr<engine::Text>& countText() const { return count_; }

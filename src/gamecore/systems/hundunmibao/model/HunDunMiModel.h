@@ -112,7 +112,7 @@ public:
 
     // Stops both timers and forgets the personal history.
     void fini();
-    // Back to the program's start (tests).
+    // Back to the program's start.
     void reset();
 
 private:

@@ -122,7 +122,7 @@ public:
     static void RequestCuiLianOrTupo(int kind, int operType, int buyType);
     static void RequestBaseInfo(int kind);
 
-    // ---- handlers (public for the tests of malformed replies) ----
+    // ---- handlers (the raw packets, as the registration hands them) ----
     void OnRecieveBaseInfo(int kind, native::NetPacket& p);
     void OnRecieveRedPointInfo(int kind, native::NetPacket& p);
 

@@ -191,8 +191,6 @@ void HunRenLingDunSkillTips::Show(int skillId, int kind) {
     } else {
         markup += heading("激活条件：" + stageText(HRModel::GetSkillActiveGrade(kind, skillId))) + body("\n");
     }
-    plain_ = RichTextHelper::plainText(markup);
-
     auto rich = RichTextHelper::createRichText(markup, {350, 0});
     auto holder = engine::Layout::create();
     holder->setContentSize({360, 460});

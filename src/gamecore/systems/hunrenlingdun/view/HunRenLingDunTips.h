@@ -64,13 +64,8 @@ public:
 
     using GUIWindow::GUIWindow;
     void Show(int skillId, int kind);
-    // The plain text of the description last built (for the tests).
-    const std::string& describedText() const { return plain_; }
 
     // The number skill 757 shows at a level: floor(V * p), V the shield's first total value (270 while the
     // list is empty), p 0.003 at level 1, 0.005 at level 2, 1 otherwise.
     static long long shieldSkillValue(int level, bool forNext);
-
-private:
-    std::string plain_;
 };

@@ -72,7 +72,7 @@ public:
     void FlushPanelLingDun() { FlushPanel(HunRenLingDunConfig::kLingDun); }
     static void SetBtnEnabled(engine::Widget& btn, bool enabled);
 
-    // ---- state, for the tests and the screenshots ----
+    // ---- what the window shows: the auto runs and buys, the skills, the stage effect, the panels ----
     bool autoRunning(int kind) const;
     bool autoBuy(int kind, bool tupo) const;
     std::size_t skillCount(int kind) const;

@@ -121,7 +121,7 @@ public:
 
     void receiveState(native::NetPacket& p);
     void fini();
-    // The table read again at the next lookup (tests).
+    // Forgets the table: the next lookup reads it again.
     void reloadTable() { tableRead_ = false; }
 
 private:

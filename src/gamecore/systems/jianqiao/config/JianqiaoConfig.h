@@ -67,6 +67,6 @@ public:
     // The look table's row count (it is loaded, and nothing reads it).
     static std::size_t lookCount();
 
-    // Reads the tables again (the tests' own rows).
+    // Forgets the tables: the next lookup reads them again.
     static void reload();
 };

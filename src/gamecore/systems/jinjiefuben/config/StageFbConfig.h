@@ -92,6 +92,6 @@ public:
     static std::vector<int> getSceneFbId();
 
     static void reload();
-    // Reads the rows from the JSON text instead of the file (tests and tools).
+    // Reads the rows from the JSON text instead of the file (the tools).
     static void loadFromText(std::string_view json);
 };

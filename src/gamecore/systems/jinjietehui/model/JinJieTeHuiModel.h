@@ -65,7 +65,7 @@ public:
     void init_protocol_cc();
     // Forgets the buttons and stops the timer; the times stay.
     void fini();
-    // Back to the start (the tests).
+    // Back to the state at program start.
     void reset();
 
     void requestWinData();

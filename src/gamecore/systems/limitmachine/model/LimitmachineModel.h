@@ -80,7 +80,7 @@ public:
     void init_protocol_cc();
     // Forgets the HUD button; the data, the records and the countdown stay.
     void fini();
-    // Everything back to the start (tests).
+    // Everything back to the state at program start.
     void reset();
 
     // ---- requests ----

@@ -52,6 +52,6 @@ public:
     static std::map<int, std::vector<const LingdiSpot*>> getSortLingdi();
     static std::optional<int> getFbId();
     static std::string getOpenDesc();
-    // Reads the table again at the next use (a test that rewrote it).
+    // Forgets the table: the next use reads it again.
     static void reload();
 };

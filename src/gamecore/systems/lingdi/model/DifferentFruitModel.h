@@ -73,7 +73,7 @@ public:
     // The awards of the award row at 1-based position awardIndex; empty for a
     // missing row.
     static std::vector<AwardRecord> getAwardList(std::int32_t awardIndex);
-    // Reads the table again at the next use (a test that rewrote it).
+    // Forgets the table: the next use reads it again.
     static void reloadConfig();
 
     // ---- state ----
@@ -106,7 +106,7 @@ public:
     // Leaving the game scene: the fruit state goes; the plunder list, its
     // notice and the map marks stay.
     void fini();
-    // Back to the state at load (tests).
+    // Back to the state at load.
     void reset();
 
 private:

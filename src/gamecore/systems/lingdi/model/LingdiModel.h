@@ -90,7 +90,7 @@ public:
     // Leaving the game scene: both countdowns stop, the ready flag clears;
     // the stone state stays.
     void fini();
-    // Back to the state at load (tests).
+    // Back to the state at load.
     void reset();
 
 private:

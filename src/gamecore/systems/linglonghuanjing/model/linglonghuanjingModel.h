@@ -118,7 +118,7 @@ public:
     static int getOnePlayNeed();
     static int getTenPlayNeed();
     static int getFlushNeed();
-    // The table read again at the next lookup (tests).
+    // Forgets the table: the next lookup reads it again.
     static void reloadTable();
 
     // The board's auto-play choice: none until a board stores one.

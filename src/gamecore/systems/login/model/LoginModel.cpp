@@ -268,7 +268,7 @@ void LoginModel::Payfor(int amount, const std::string& price, int chargeId, cons
     native::YRHelper::YRPay(payment);
 }
 
-// ---- tests --------------------------------------------------------------------------------
+// ---- back to the start --------------------------------------------------------------------
 
 void LoginModel::reset() {
     for (auto& cb : pending_) cb->cancel();

@@ -552,13 +552,11 @@ std::string RoleModel::getServerNameHadLogin() const {
 
 void RoleModel::showNotice(const std::string& text) {
     if (text.empty()) return;
-    state_.notices.push_back(text);
     ChatModel::instance().showText(text);
 }
 
 void RoleModel::showTip(const std::string& text) {
     if (text.empty()) return;
-    state_.tips.push_back(text);
     ChatModel::instance().showTigMsgs(text);
 }
 

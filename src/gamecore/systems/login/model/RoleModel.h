@@ -181,7 +181,7 @@ public:
     // The failure text of a list reply's status (7 and 28), else nothing.
     static std::optional<std::string> errorStr(std::int64_t status);
 
-    // Shows the text as the game's toast (ChatModel::showText; an empty text shows nothing).
+    // Shows the text as a centre notice (ChatModel::showText; an empty text shows nothing).
     void showNotice(const std::string& text);
     // Floats the text over the topmost window (ChatModel::showTigMsgs; an empty text shows nothing).
     void showTip(const std::string& text);
@@ -276,11 +276,8 @@ public:
     // Moves what older versions left in the plain preferences.
     static void moveLegacySecrets();
 
-    // ---- what the model did, for diagnostics and tests ------------------------
+    // ---- the account held and what is waiting ---------------------------------
 
-    // The toasts and floating tips shown so far, oldest first.
-    const std::vector<std::string>& shownNotices() const { return state_.notices; }
-    const std::vector<std::string>& shownTips() const { return state_.tips; }
     // The last account login's name and flags.
     const std::string& accountName() const { return state_.loginInfo.userName; }
     bool passwordChanged() const { return state_.passwordChanged; }
@@ -374,8 +371,6 @@ private:
         std::optional<std::string> roleName;
         std::string createRoleInfo;
 
-        std::vector<std::string> notices;
-        std::vector<std::string> tips;
         bool passwordChanged = false;
         bool showNewServerList = false;
     };

@@ -27,6 +27,6 @@ struct LKBXGeneralConf {
 
     // Row n from 1; nullptr when the table lacks it.
     static const Row* row(int n);
-    // The table read again at the next lookup (tests).
+    // Forgets the table: the next lookup reads it again.
     static void reload();
 };

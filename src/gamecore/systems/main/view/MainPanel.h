@@ -61,7 +61,7 @@ public:
     // The HUD while it exists (also while hidden), else nothing.
     static std::shared_ptr<MainPanel> find();
     static bool isOpen() { return find() != nullptr; }
-    // Opens and closes the HUD; for the tools and the tests.
+    // Opens and closes the HUD (the scene states and the developer tools).
     static void open();
     static void close();
     static Joystick* findJoystick();

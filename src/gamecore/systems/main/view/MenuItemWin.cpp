@@ -394,19 +394,6 @@ void MenuItemWin::unActive() {
 
 // ---- class-level ----
 
-void MenuItemWin::registerWindow() {
-    auto& ui = UIManager::instance();
-    ui.registerWindow<MenuItemWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NORMAL);
-    for (const auto& panel : kEntries) {
-        for (const Entry& e : panel) StandInWin::registerIfAbsent(e.dotKey);
-    }
-    for (const char* name : {kRoleWin, kGuildListWin, kGuildSwitchCampWin, kLingBaoWin, MenuSysNames::guildWin,
-                             jingyanlunmodel::kWindowName, EquipModel::kBaseWindow, ItemModel::kBagWindow,
-                             RankModel::kWindowName, FriendModel::kWindowName}) {
-        StandInWin::registerIfAbsent(name);
-    }
-}
-
 std::optional<std::string> MenuItemWin::lockOf(std::string_view winName) {
     for (const auto& panel : kEntries) {
         for (const Entry& e : panel) {

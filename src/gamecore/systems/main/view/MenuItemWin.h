@@ -52,10 +52,6 @@ public:
     void active() override;
     void unActive() override;
 
-    // Registers "menuItemWin", and a stand-in under every window name an
-    // entry opens whose feature has not registered its own window.
-    static void registerWindow();
-
     // The lock of the entry that opens the window `winName`: what its centre
     // notice says ("10级开启", "系统未开启", "获得法宝开启") while the entry is
     // locked for the hero; none while it is open, and for a window that no

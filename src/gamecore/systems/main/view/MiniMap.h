@@ -46,7 +46,7 @@ public:
     static void removeEntityPoint(std::int64_t handle);
     static void destroy();
 
-    // What the mini map shows, for the tests.
+    // What the mini map shows.
     static engine::Sprite* picture();
     static std::string lineText();
     static std::string positionText();

@@ -68,7 +68,7 @@ public:
     static const std::vector<Goods>* getItems(int labelId);
     static const std::vector<StoreRow>& getGameStoreConfig();
 
-    // Forgets the table (tests that swap the resource root).
+    // Forgets the table: the next lookup reads it again.
     static void reload();
 };
 

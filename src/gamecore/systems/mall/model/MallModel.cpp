@@ -22,7 +22,6 @@ void MallModel::initMallProtocol() {
 }
 
 void MallModel::openWin(int index, std::optional<int> itemId, std::optional<int> subIndex) {
-    lastOpen_ = OpenArgs{index, itemId, subIndex};
     auto& ui = UIManager::instance();
     auto win = ui.showWindowAs<MallWin>(kWindowName);
     if (!win) return;

@@ -7,7 +7,7 @@
 //
 // Its state is `curBuyItem`, the goods row of the last getItemInfo lookup
 // (none when that lookup found nothing, and before the first), never reset,
-// not even on logout; and the last jump asked.
+// not even on logout.
 // Game thread only.
 #pragma once
 
@@ -42,17 +42,6 @@ public:
     // the last sub-tab of the tab whose goods sell it, and the item's cell is
     // selected when listed.
     void openWin(int index, std::optional<int> itemId = std::nullopt, std::optional<int> subIndex = std::nullopt);
-    // The jump asked last (kept even when the window could not be shown),
-    // none before the first and after fini.
-    struct OpenArgs {
-        int index = 1;
-        std::optional<int> itemId;
-        std::optional<int> subIndex;
-        bool operator==(const OpenArgs&) const = default;
-    };
-    const std::optional<OpenArgs>& lastOpen() const { return lastOpen_; }
-    // Leaving the role: forgets the last jump (curBuyItem stays).
-    void fini() { lastOpen_.reset(); }
 
     // The unit price, goods id and label id of the goods selling the item
     // (MallConfig::getItemByMoneyType); keeps the goods row as curBuyItem.
@@ -87,5 +76,4 @@ private:
     MallModel() = default;
 
     std::optional<MallConfig::Goods> curBuyItem_;
-    std::optional<OpenArgs> lastOpen_;
 };

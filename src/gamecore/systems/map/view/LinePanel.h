@@ -36,7 +36,7 @@ public:
     // A click on the button of a line, with the current line as its row remembered it.
     void clickLine(int line, int rememberedLine);
 
-    // The line buttons row by row, for the tests.
+    // The line buttons shown, row by row.
     std::vector<std::vector<std::shared_ptr<engine::Button>>> rows() const;
 
 private:

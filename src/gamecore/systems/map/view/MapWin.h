@@ -97,7 +97,7 @@ public:
     // The tabs: 0 current map, 1 world map.
     void selectTab(int index);
 
-    // What the window shows, for the tests.
+    // What the window shows.
     int sceneId() const { return sceneID_; }
     int selectedTab() const { return tab_; }
     std::string lineText() const;

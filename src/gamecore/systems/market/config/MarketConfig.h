@@ -13,6 +13,6 @@ public:
 
     static int person_stall_limit();
     static int sell_limit_count();
-    // Forgets the table (tests that swap the resource root).
+    // Forgets the table: the next use reads it again.
     static void reload();
 };

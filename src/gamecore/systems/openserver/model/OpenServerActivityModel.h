@@ -90,7 +90,7 @@ public:
 
     void playGetSound();
 
-    // ---- replies (public for the tests) ----
+    // ---- replies (the raw packets, as the registration hands them) ----
     void onDisplay(native::NetPacket& p);
     void onTowerDisplay(native::NetPacket& p);
     void onStageStates(native::NetPacket& p, bool tower);

@@ -81,7 +81,7 @@ public:
     // Stops the countdown, forgets the button, the standing, both lists, the
     // free time and the pool cache, and turns the skip choice off.
     void fini();
-    // fini, and the last draw forgotten too (tests).
+    // fini, and the last draw forgotten too (as at program start).
     void reset();
 
     // The level hook: the button while activity 106 runs and the feature is open.

@@ -91,7 +91,7 @@ public:
 
     // The panel record, or nothing before the first (7, 5).
     const PlayerData* getOtherPlayerData() const { return state_.playerData ? &*state_.playerData : nullptr; }
-    // Sets the record without opening the panel (tests of the views that read it).
+    // Sets the record without opening the panel (the views read it from there).
     void setOtherPlayerData(std::optional<PlayerData> data) { state_.playerData = std::move(data); }
     // The last advancement line received, or nothing.
     const SystemRecord* getOtherPlayerSystemData() const { return state_.systemData ? &*state_.systemData : nullptr; }

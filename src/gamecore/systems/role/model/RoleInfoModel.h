@@ -85,7 +85,7 @@ public:
     void reqEditNameData();                    // (26, 132)
     void reqEditName(const std::string& name); // (26, 131)
 
-    // ---- replies (the registered handlers; also called by tests) ----
+    // ---- replies (the registered handlers) ----
 
     void onHeadList(native::NetPacket& packet);         // (26, 129)
     void onRoleNameEditData(native::NetPacket& packet); // (26, 132)

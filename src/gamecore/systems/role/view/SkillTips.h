@@ -60,7 +60,7 @@ public:
     };
     const std::optional<YuLingSkill>& shownYuLingSkill() const { return shown_; }
 
-    // ---- what it shows (tests) ----
+    // ---- what it shows ----
     // A piece of the content: a text with its colour, a line break or the
     // separator image.
     struct Piece {

@@ -61,7 +61,7 @@ public:
     void updateSkillListItems();
     void udpateSkillKeySetting();
 
-    // ---- what it shows (tests) ----
+    // ---- what it shows ----
     int page() const { return page_; }
     std::optional<std::size_t> selectedRow() const { return selected_; }
     const std::vector<int>& rowIds() const { return rowIds_; }

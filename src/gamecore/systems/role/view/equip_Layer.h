@@ -74,7 +74,7 @@ public:
     // The node the owner adds to its panel.
     const engine::NodePtr& view() const { return view_; }
 
-    // What the slots show, for the owner and tests.
+    // What the slots show (the owner reads it).
     const std::map<int, std::shared_ptr<UserItem>>& slotItems() const { return mynewEquip_; }
     const std::shared_ptr<UserItem>& guardianItem() const { return lingqiItem_; }
     // The icon sprite of slot k (1..10), or none while it is empty.

@@ -133,7 +133,6 @@ void ronglianWin::fillFurnace() {
         percent = 100.0f;
     }
     setText(seekWidgetByName("Text_present"), present);
-    barPercent_ = percent;
     if (auto bar = std::dynamic_pointer_cast<engine::LoadingBar>(seekWidgetByName("Slider_experience"))) {
         bar->setPercent(percent);
     }

@@ -75,13 +75,11 @@ public:
     std::vector<ronglianmodel::Selection> selectData;
     bool FirstInit = false;
 
-    // What the tests reach: the slot at position i (from 1) and whether its
-    // check mark shows; the long-press timer while it runs.
+    // The slot at position i (from 1) and whether its check mark shows; the
+    // long-press timer while it runs.
     std::shared_ptr<BagSlot> gridSlot(int index) const;
     bool isChecked(int index) const;
     bool timerRunning() const { return timer_ != nullptr; }
-    // The furnace bar's percentage as last set.
-    float barPercent() const { return barPercent_; }
 
 private:
     void fillFurnace();
@@ -94,5 +92,4 @@ private:
     std::vector<std::shared_ptr<BagSlot>> slots_;
     std::vector<std::shared_ptr<BagSlot>> rewardSlots_;
     std::vector<std::shared_ptr<engine::ImageView>> marks_;
-    float barPercent_ = 0.0f;
 };

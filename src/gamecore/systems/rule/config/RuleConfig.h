@@ -22,7 +22,7 @@ inline constexpr const char* kFile = "res/data/config/rule/ruleData.json";
 // The rules of the key; empty lists for a key without a row.
 const Rules& rules(Kind kind, int key);
 
-// Reads the file again on the next use (tests).
+// Forgets the table: the next use reads the file again.
 void reload();
 
 }  // namespace RuleConfig

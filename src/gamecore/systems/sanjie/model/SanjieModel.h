@@ -205,7 +205,7 @@ public:
     int getState() const { return -1; }
     void fini() {}
 
-    // Back to the state at load (tests).
+    // Back to the state at load.
     void reset();
 
 private:

@@ -43,7 +43,7 @@ public:
     void clickJihuo();
     void clickFuhun();
 
-    // ---- state, for the tests and the screenshots ----
+    // ---- what the window shows: the artifact selected, its tabs, the model shown ----
     std::optional<int> selected() const { return selected_; }
     std::size_t tabCount() const { return tabs_.size(); }
     int modelShown() const { return modelShown_; }

@@ -106,7 +106,7 @@ public:
     void initshoulingjingdiProtocol();
 
     // ---- table ----
-    // Reads the table again (tests change the shipped one).
+    // Forgets the table: the next use reads it again.
     void reloadConfig();
     const std::vector<ForbiddenCityRow>& rows();
     // The dungeon id of the forbidden ground: `fbid` of the table's first row. None (logged once) when the table or

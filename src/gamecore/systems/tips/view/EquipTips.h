@@ -88,7 +88,7 @@ public:
     bool addDragonSoulAttri(const UserItem& item);
     void setDragonPos(bool show);
 
-    // ---- what the window shows (read by tests and the guide) ----
+    // ---- what the window shows (the guide reads it too) ----
 
     const std::shared_ptr<UserItem>& record() const { return record_; }
     // The panels of the joined sections, top to bottom.

@@ -66,7 +66,7 @@ public:
     // The owner's current grade for that gear; none before its data came.
     virtual std::optional<int> currentGrade(int itemId) const = 0;
 
-    // ---- what the window shows (tests) ----
+    // ---- what the window shows ----
     const std::shared_ptr<UserItem>& record() const { return record_; }
     std::shared_ptr<engine::Text> text(const std::string& name) const;
     // Arrow 1 or 2 and its number.

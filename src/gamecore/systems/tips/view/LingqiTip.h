@@ -46,7 +46,7 @@ public:
     // Hides "LingqiTip" and removes the guardian-gear overlay.
     void closeWin();
 
-    // ---- what the window shows (tests) ----
+    // ---- what the window shows ----
     std::shared_ptr<engine::Text> text(const std::string& name) const;
     // A text of attribute row n (1..6).
     std::shared_ptr<engine::Text> rowText(int row, const std::string& name) const;

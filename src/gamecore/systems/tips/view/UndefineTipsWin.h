@@ -71,7 +71,7 @@ public:
     // types as the whole number below.
     static std::string recommendedValue(int type, double maximum);
 
-    // ---- what the window shows (tests) ----
+    // ---- what the window shows ----
     std::shared_ptr<engine::Text> text(const std::string& name) const;
     std::shared_ptr<engine::Text> sectionText(const std::string& panel, const std::string& name) const;
     bool legendShown() const;

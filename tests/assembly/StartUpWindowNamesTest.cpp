@@ -1,0 +1,78 @@
+// Every window name the client can open has a class after the real start-up,
+// and a name left to the stand-in window is one docs/stand-ins.md lists: a
+// name without a class shows the player nothing but a refusal, a stand-in
+// nobody listed is a feature nobody knows is missing. This program runs
+// without the test main that installs the features, so what the start-up
+// leaves out stays out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
+#include "tests/assembly/WindowNames.h"
+#include "tests/state/StateTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Names the scan takes that no code opens, each with what it is.
+const std::map<std::string, std::string> kNotOpened = {
+    {"crossServerJJCWin", "the class of a page of the cross-server hall, named in its tab table"},
+    {"teamFbDataWin", "closed with the dungeon side windows; the team dungeons lie outside the client"},
+    {"tipsWin", "the guide's name for the item tips it points into; the guide opens no window by it"},
+    {"wonderfulActivity", "an event container the pages refresh when it is open; nothing of the client opens it"},
+};
+
+class StartUpWindowNames : public statetest::StateTest {};
+
+TEST_F(StartUpWindowNames, EveryNameTheClientCanOpenHasAClass) {
+    const fs::path root = fs::current_path();
+    ASSERT_TRUE(fs::is_directory(root / "src")) << "the tests run from the project root";
+    bootToLogin();
+
+    windownames::Uses names = windownames::inSources(root);
+    for (auto& [name, where] : windownames::inGuide(readFile(root / "res/data/instruction/instructions_config.json"),
+                                                    "res/data/instruction/instructions_config.json")) {
+        names.emplace(name, where);
+    }
+    ASSERT_GT(names.size(), 100u) << "the scan found almost nothing: is the tree where the test runs?";
+    const std::set<std::string> listed = windownames::listedStandIns(readFile(root / "docs/stand-ins.md"));
+
+    for (const auto& [name, where] : names) {
+        if (kNotOpened.count(name)) {
+            EXPECT_FALSE(ui().isRegistered(name)) << name << " has a class now: take it off the list of names not opened";
+            continue;
+        }
+        if (!ui().isRegistered(name)) {
+            ADD_FAILURE() << "\"" << name << "\" (" << where << ") has no window class";
+        } else if (StandInWin::isStandIn(name) && !listed.count(name)) {
+            ADD_FAILURE() << "\"" << name << "\" (" << where
+                          << ") opens the stand-in window but docs/stand-ins.md does not list it";
+        }
+    }
+    // Every stand-in of the table is listed, and every listed one is a stand-in.
+    for (const std::string& name : ui().registeredNames()) {
+        if (StandInWin::isStandIn(name)) {
+            EXPECT_TRUE(listed.count(name)) << name << " is an unlisted stand-in";
+        }
+    }
+    for (const std::string& name : listed) {
+        EXPECT_TRUE(StandInWin::isStandIn(name)) << name << " is listed as a stand-in but is not one";
+    }
+}
+
+}  // namespace
