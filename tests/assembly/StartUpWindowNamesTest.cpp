@@ -32,6 +32,8 @@ std::string readFile(const fs::path& path) {
 // Names the scan takes that no code opens, each with what it is.
 const std::map<std::string, std::string> kNotOpened = {
     {"crossServerJJCWin", "the class of a page of the cross-server hall, named in its tab table"},
+    {"jinglianWin", "the class of the refine page of the equipment window, named in its page table"},
+    {"ronglianWin", "the class of the smelting page of the bag window"},
     {"teamFbDataWin", "closed with the dungeon side windows; the team dungeons lie outside the client"},
     {"tipsWin", "the guide's name for the item tips it points into; the guide opens no window by it"},
     {"wonderfulActivity", "an event container the pages refresh when it is open; nothing of the client opens it"},
