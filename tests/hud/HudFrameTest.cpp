@@ -157,6 +157,10 @@ TEST_F(HudFrame, AHudBuiltAgainShowsTheHeroAndTheSceneAsTheyAreNow) {
     h->setExpL(1200);
     h->setExpH(0);
     h->setPKMode(2);
+    // The date record outlives the fixture's fini: the next test starts unsynced.
+    struct Unsync {
+        ~Unsync() { GameModel::instance().reset(); }
+    } unsync;
     GameModel::instance().setServerTime(1700000000.0);
     const auto date = GameModel::instance().getServerTime();
     ASSERT_TRUE(date.has_value());
