@@ -204,6 +204,7 @@ void CampLayer::update() {
         }
         showAttributes(n);
         if (upBtn_) upBtn_->setVisible(false);
+        awardSlots_.clear();
         if (award) award->setVisible(false);
         return;
     }
@@ -224,10 +225,12 @@ void CampLayer::update() {
         }
     }
     showAttributes(row);
+    awardSlots_.clear();
     if (award) {
         award->setVisible(true);
         award->removeAllChildren();
-        engineUIHelper::createMultiBagSlot(award.get(), CampConfig::getPromoteAwards(row));
+        awardSlots_ = engineUIHelper::createMultiBagSlot(award.get(), CampConfig::getPromoteAwards(row))
+                          .value_or(std::vector<std::shared_ptr<BagSlot>>{});
     }
 }
 
@@ -377,6 +380,7 @@ void RankLayer::selectTab(int tab) {
                 const auto* b = RankLayerConfig::getRankData(awardCamp_, static_cast<int>(index) + 1);
                 if (auto name = child(&row, "itemName")) name->setVisible(false);
                 if (auto old = row.getChildByName("txt_name")) old->removeFromParent();
+                awardSlots_.erase(&row);
                 auto slots = child(&row, "pnl_endAward");
                 if (slots) slots->removeAllChildren();
                 if (!b) return;
@@ -390,7 +394,10 @@ void RankLayer::selectTab(int tab) {
                 text->setAnchorPoint({0.0f, 0.5f});
                 text->setPosition(20.0f, row.getContentSize().height / 2.0f);
                 row.addChild(text);
-                if (slots) engineUIHelper::createMultiBagSlot(slots.get(), b->awards, 75.0f, 0.0f, 0.8f);
+                if (!slots) return;
+                if (auto made = engineUIHelper::createMultiBagSlot(slots.get(), b->awards, 75.0f, 0.0f, 0.8f)) {
+                    awardSlots_[&row] = std::move(*made);
+                }
             });
     }
     awardTable_->reloadData(static_cast<std::size_t>(RankLayerConfig::getMaxCount(awardCamp_)));
@@ -439,7 +446,7 @@ AwardPreview::AwardPreview(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     // Filled from the bottom: the lowest post sits at the bottom, the highest on top.
     table_ = tableOver(
         *place, 96.0f, [] { return rowFrom(kRow, "Panel_item"); },
-        [n, camp](engine::Widget& row, std::size_t index) {
+        [this, n, camp](engine::Widget& row, std::size_t index) {
             const int r = n - static_cast<int>(index);
             const auto* data = CampConfig::getConfigData(r);
             if (auto icon = child<engine::ImageView>(&row, "Image_yuxi")) {
@@ -447,9 +454,13 @@ AwardPreview::AwardPreview(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
             }
             setText(&row, "itemName", CampConfig::postName(camp, r));
             setText(&row, "itemPoint", data ? std::to_string(data->curScore) : std::string("--"));
+            awardSlots_.erase(&row);
             if (auto slots = child(&row, "pnl_upAward")) {
                 slots->removeAllChildren();
-                if (data) engineUIHelper::createMultiBagSlot(slots.get(), data->promoteAwards, 75.0f, 0.0f, 0.8f);
+                auto made =
+                    data ? engineUIHelper::createMultiBagSlot(slots.get(), data->promoteAwards, 75.0f, 0.0f, 0.8f)
+                         : std::nullopt;
+                if (made) awardSlots_[&row] = std::move(*made);
             }
         });
     table_->reloadData(static_cast<std::size_t>(n));
