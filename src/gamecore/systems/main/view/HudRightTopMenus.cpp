@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -25,6 +26,7 @@
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/shenjiefenghuo/model/ShenJieFengHuoModel.h"
 #include "outside/OperationalActivitiesConfig.h"
 #include "outside/xianqipu_model.h"
@@ -32,6 +34,8 @@
 namespace {
 
 constexpr const char* kMarryRecordWindow = "MarryRecordWin";
+// The xianqipu's window; the xianqipu lies outside the client.
+constexpr const char* kXianqipuWindow = "xianqipu";
 constexpr int kActivityOpenLevel = 3;
 constexpr const char* kBelowOpenLevel = "未达到开启等级";
 // The new-player guides told of a click on the bag.
@@ -78,6 +82,16 @@ void openWindow(const char* name) {
     UIManager::instance().showWindow(name);
 }
 
+// A window of a system outside the client: its stand-in when one is
+// registered, else the notice the stand-in would give.
+void openOutsideWindow(const char* name) {
+    if (UIManager::instance().windowClass(name) == nullptr) {
+        CenterNotice::addNotice(StandInWin::kText);
+        return;
+    }
+    openWindow(name);
+}
+
 MainModel::ClickFunction firstRowClick(int index) {
     switch (index) {
         case MainPanel::kBtnBag:
@@ -103,7 +117,7 @@ MainModel::ClickFunction firstRowClick(int index) {
         case MainPanel::kBtnCross:
             return [](engine::Widget*) { ShenJieFengHuoModel::instance().OpenWin(); };
         case MainPanel::kBtnXianqipu:
-            return [](engine::Widget*) { openWindow("xianqipu"); };
+            return [](engine::Widget*) { openOutsideWindow(kXianqipuWindow); };
         case MainPanel::kBtnKfBoss:
             return [](engine::Widget*) { openWindow("kfBossHallWin"); };
         default:
