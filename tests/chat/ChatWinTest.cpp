@@ -83,7 +83,7 @@ ChatMsgPtr message(std::int64_t id, const std::string& name, int level = 30) {
     from->name = name;
     from->level = level;
     from->chatText = "<type=0 text=你好>";
-    return std::make_shared<ChatMsg>(ChatChannel::CHANNEL_WORLD, from, ChatModel::parseChatText("<type=0 text=你好>"));
+    return std::make_shared<ChatMsg>(ChatChannel::CHANNEL_WORLD, from, ChatMarkup::parseChatText("<type=0 text=你好>"));
 }
 
 std::shared_ptr<engine::Widget> find(const std::shared_ptr<ChatWin>& win, const char* name) {
@@ -149,7 +149,7 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     win->setChatInputEditBoxText("[abc]");
     win->onSend();
     ASSERT_EQ(capture->sentOf(9, 1).size(), 1u);
-    EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatModel::formatChatText("[abc]")).bytes())
+    EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatMarkup::formatChatText("[abc]")).bytes())
         << "no pick: sent unchanged";
     EXPECT_EQ(win->getChatInputEditBoxText(), "");
     EXPECT_EQ(win->inputField()->getMaxLength(), ChatWin::kMaxInput);
@@ -168,14 +168,14 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     ASSERT_NE(slotRow, nullptr);
     ASSERT_FALSE(slotRow->getChildren().empty());
     EXPECT_EQ(win->getChatInputEditBoxText(), "");
-    const std::string markup = "</i101" + ChatModel::encodeItemData(*item) + ">";
+    const std::string markup = "</i101" + ChatMarkup::encodeItemData(*item) + ">";
     // The slot's tap.
     testsupport::tap(*std::dynamic_pointer_cast<engine::Widget>(slotRow->getChildren().front()));
     ASSERT_EQ(win->itemText(), std::optional<std::string>(markup));
     capture->clearSent();
     win->onSend();
     ASSERT_EQ(capture->sentOf(9, 1).size(), 1u);
-    EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatModel::formatChatText(markup)).bytes());
+    EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatMarkup::formatChatText(markup)).bytes());
     EXPECT_EQ(ChatModel::instance().options().getrecodeText().back(), markup) << "the history keeps the sent text";
 }
 
@@ -302,7 +302,7 @@ TEST_F(ChatWindow, OnePartnerTabRenamedByTheNextPrivateChat) {
     win->setChatInputEditBoxText("在吗");
     win->onSend();
     ASSERT_EQ(capture->sentOf(9, 2).size(), 1u);
-    EXPECT_EQ(capture->sentOf(9, 2)[0].body, Body().i32(300002).u8(0).str(ChatModel::formatChatText("在吗")).bytes());
+    EXPECT_EQ(capture->sentOf(9, 2)[0].body, Body().i32(300002).u8(0).str(ChatMarkup::formatChatText("在吗")).bytes());
 }
 
 TEST_F(ChatWindow, AnUnblockedRowLeavesOnlyWithTheReply) {
@@ -392,7 +392,7 @@ TEST_F(ChatWindow, TheFaceGridShowsFaces0To55) {
     EXPECT_EQ(seventh->getPosition(), engine::Vec2(20.0f, 340.0f)) << "row 2, column 1";
     ASSERT_NE(grid->getChildByName("face55"), nullptr);
     testsupport::tap(*seventh);
-    EXPECT_EQ(win->getChatInputEditBoxText(), ChatModel::formatChatFace(7));
+    EXPECT_EQ(win->getChatInputEditBoxText(), ChatMarkup::formatChatFace(7));
 }
 
 TEST_F(ChatWindow, TheItemPickerHoldsAtLeast30SlotsInRowsOfThree) {
@@ -416,7 +416,7 @@ TEST_F(ChatWindow, TheItemPickerHoldsAtLeast30SlotsInRowsOfThree) {
     picker->setItemSlotSelected(1);
     EXPECT_FALSE(picker->seekWidgetByName<engine::Text>("item_name")->getString().empty());
     testsupport::tap(*picker->seekWidgetByName<engine::Widget>("input_item_btn"));
-    EXPECT_EQ(win->getChatInputEditBoxText(), ChatModel::formatChatItem(101));
+    EXPECT_EQ(win->getChatInputEditBoxText(), ChatMarkup::formatChatItem(101));
     EXPECT_EQ(UIManager::instance().find_window(ChatInputItemWin::kWindowName), nullptr);
     ItemModel::instance().clear();
 }

@@ -288,14 +288,14 @@ TEST_F(VoiceWindows, TheSpeakerWindowNeedsAnItemAndAText) {
     settle();
     const auto sent = capture->sentOf(9, 1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, Body().u8(1).u8(2).str(ChatModel::formatChatText("大家好")).bytes());
+    EXPECT_EQ(sent[0].body, Body().u8(1).u8(2).str(ChatMarkup::formatChatText("大家好")).bytes());
     EXPECT_EQ(ChatModel::instance().options().getrecodeText().back(), "大家好");
     EXPECT_EQ(UIManager::instance().find_window(TrumpetWin::kWindowName), nullptr) << "hidden after sending";
 }
 
 TEST_F(VoiceWindows, AFaceThatWouldReachFortyFiveBytesIsRefused) {
     auto win = UIManager::instance().showWindowAs<TrumpetWin>(TrumpetWin::kWindowName);
-    const std::string face = ChatModel::formatChatFace(3);
+    const std::string face = ChatMarkup::formatChatFace(3);
     std::string text(45 - face.size() - 1, 'a');
     win->field()->setString(text);
     win->appendInputText(face);
@@ -333,8 +333,24 @@ TEST_F(VoiceWindows, UntickingTheWorldBoxStopsWorldLinesOnTheStripAndClosingStor
     testsupport::tap(*world);
     EXPECT_FALSE(ChatModel::instance().options().getCheckBox_chanelState()[4]) << "at once, before closing";
     Body b;
-    b.i32(1).i32(20002).i32(1).u8(4).u8(1).u8(0).u8(0).u8(1).i16(20).u8(2).u8(0).i32(0).i32(0).u8(0).str("乙").u32(1000)
-        .u16(0).str(ChatModel::formatChatText("你好"));
+    b.i32(1)
+        .i32(20002)
+        .i32(1)
+        .u8(4)
+        .u8(1)
+        .u8(0)
+        .u8(0)
+        .u8(1)
+        .i16(20)
+        .u8(2)
+        .u8(0)
+        .i32(0)
+        .i32(0)
+        .u8(0)
+        .str("乙")
+        .u32(1000)
+        .u16(0)
+        .str(ChatMarkup::formatChatText("你好"));
     capture->peer.send(9, 1, b.bytes());
     settle();
     EXPECT_EQ(ChatModel::instance().strip()->rowCount(), before);

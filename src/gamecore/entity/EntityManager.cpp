@@ -22,6 +22,7 @@
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/NamePlates.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
@@ -159,7 +160,7 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
     shown_.admit(entity, type, masterHandle);
 
     if (const auto* mark = headMarks_.find(handle)) {
-        if (Actor* actor = entity->asActor()) actor->addTitle(mark->readType, mark->titleType);
+        if (Actor* actor = entity->asActor()) actor->buffs().addTitle(mark->readType, mark->titleType);
     }
     return entity;
 }

@@ -158,7 +158,7 @@ void ChatWin::initBtnList() {
     }
     tabs_ = std::make_unique<ChatTabColumn>(requiredWidget<engine::ListView>("ListView_btn"), tabs,
                                             [this](int tabId) { onTab(tabId); });
-    tabs_->setDot(ChatChannelIndex::SECRET, ChatModel::instance().getSecretShowType());
+    tabs_->setDot(ChatChannelIndex::SECRET, ChatModel::instance().privateChats().showType());
     const int last = ChatModel::instance().getWinChannelIndex();
     updateBtns(std::max(0, tabs_->placeOf(last)));
 }
@@ -184,7 +184,7 @@ void ChatWin::clickBtnCallBack(int tabId) {
     switch (tabId) {
         case ChatChannel::CHANNEL_SECRET:
             openSecretChannel();
-            chat.setSecretShowType(false);
+            chat.privateChats().setShowType(false);
             onChannelBtnClicked(tabId);
             chat.hideChatIcon();
             break;
@@ -262,7 +262,7 @@ void ChatWin::onSend() {
     }
     chat.options().recodeInput(text);
     additionalPanel_->setVisible(false);
-    const int channel = ChatModel::getChannelIdByChannelIndex(channelIndex_);
+    const int channel = ChatChannels::getChannelIdByChannelIndex(channelIndex_);
     if (channelIndex_ == ChatChannel::CHANNEL_SECRET_ONE) {
         if (!sendToObject_) {
             chat.showText("请选择聊天对象");
@@ -399,7 +399,7 @@ void ChatWin::appendInputText(const std::string& text, std::optional<int> kind) 
 
 void ChatWin::sendTo(std::shared_ptr<ChatSender> partner) {
     sendToObject_ = partner;
-    ChatModel::instance().setsendToObject(std::move(partner));
+    ChatModel::instance().privateChats().setPartner(std::move(partner));
 }
 
 void ChatWin::active() { marqueen::setVisible(false); }

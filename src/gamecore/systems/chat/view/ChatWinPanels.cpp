@@ -124,7 +124,7 @@ void ChatWin::openfaceView() {
             const int face = (i - 1) * FACE_COL + j - 1;
             const float x = FACE_MARGIN + static_cast<float>(j - 1) * (FACE_WIDTH + FACE_PADDING);
             auto cell = chatview::createFaceItem(face, kFaceCell, [this, face] {
-                const std::string markup = ChatModel::formatChatFace(face);
+                const std::string markup = ChatMarkup::formatChatFace(face);
                 // While the speaker window is open its field takes the face.
                 if (auto trumpet = std::dynamic_pointer_cast<TrumpetWin>(
                         UIManager::instance().find_window(TrumpetWin::kWindowName))) {
@@ -203,7 +203,7 @@ void ChatWin::openItemView() {
         slot->view->setPosition({10.0f + static_cast<float>(column) * (d + 10.0f), 10.0f});
         const std::shared_ptr<UserItem> picked = item;
         slot->setClickEvent([this, picked] {
-            itemText_ = "</i" + std::to_string(picked->itemId) + ChatModel::encodeItemData(*picked) + ">";
+            itemText_ = "</i" + std::to_string(picked->itemId) + ChatMarkup::encodeItemData(*picked) + ">";
             const ItemRow* config = ItemConfig::getItemById(picked->itemId);
             appendInputText("[" + (config ? config->name : std::to_string(picked->itemId)) + "]", 1);
         });
@@ -219,7 +219,7 @@ void ChatWin::inputPos(std::optional<int> channel) {
     auto& scenes = SceneManager::instance();
     const int scene = scenes.get_cur_scene();
     const std::string name = SceneConfig::getSceneName(scene).value_or("");
-    const std::string markup = ChatModel::formatPos("/p" + name, scene, static_cast<int>(pos.x),
-                                                    static_cast<int>(pos.y), scenes.get_cur_fuben());
+    const std::string markup = ChatMarkup::formatPos("/p" + name, scene, static_cast<int>(pos.x),
+                                                     static_cast<int>(pos.y), scenes.get_cur_fuben());
     ChatModel::instance().sendChatMsg(channel.value_or(channelIndex_), markup, 0);
 }

@@ -48,7 +48,7 @@ constexpr int kBobTag = 71;
 
 int qualityColour(int itemId) {
     const auto* row = ItemConfig::getItemById(itemId);
-    return ChatModel::getItemColor(row ? row->color : 0);
+    return ChatRender::getItemColor(row ? row->color : 0);
 }
 
 }  // namespace
