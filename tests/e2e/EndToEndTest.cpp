@@ -83,6 +83,8 @@
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/HudFightModes.h"
 #include "gamecore/systems/main/view/HudSkillButtons.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
