@@ -9,29 +9,31 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/chat/model/MailModel.h"
-#include "common/helpers/EngineUIHelper.h"
-#include "engine/ui/RichText.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/MailModel.h"
+#include "gamecore/systems/chat/view/ChatAddPanel.h"
+#include "gamecore/systems/chat/view/ChatInputField.h"
 #include "gamecore/systems/chat/view/ChatMailGift.h"
 #include "gamecore/systems/chat/view/ChatSmallWins.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/RichTextHelper.h"
 #include "outside/UpdateManager.h"
-#include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/Pump.h"
@@ -152,7 +154,7 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatMarkup::formatChatText("[abc]")).bytes())
         << "no pick: sent unchanged";
     EXPECT_EQ(win->getChatInputEditBoxText(), "");
-    EXPECT_EQ(win->inputField()->getMaxLength(), ChatWin::kMaxInput);
+    EXPECT_EQ(win->inputField()->getMaxLength(), ChatInputField::kMaxInput);
 
     // A picked bag item: its markup takes the bracketed name's place.
     auto item = std::make_shared<UserItem>();
@@ -163,7 +165,7 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     ItemModel::instance().setBagData(40, {item});
     testsupport::tap(*find(win, "Button_additional"));
     testsupport::tap(*find(win, "Button_add_3"));
-    ASSERT_FALSE(win->itemText().has_value());
+    ASSERT_FALSE(win->inputRow().itemText().has_value());
     auto slotRow = win->seekWidgetByName<engine::ListView>("ListView_additional")->getItem(0);
     ASSERT_NE(slotRow, nullptr);
     ASSERT_FALSE(slotRow->getChildren().empty());
@@ -171,7 +173,7 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     const std::string markup = "</i101" + ChatMarkup::encodeItemData(*item) + ">";
     // The slot's tap.
     testsupport::tap(*std::dynamic_pointer_cast<engine::Widget>(slotRow->getChildren().front()));
-    ASSERT_EQ(win->itemText(), std::optional<std::string>(markup));
+    ASSERT_EQ(win->inputRow().itemText(), std::optional<std::string>(markup));
     capture->clearSent();
     win->onSend();
     ASSERT_EQ(capture->sentOf(9, 1).size(), 1u);
@@ -359,7 +361,7 @@ TEST_F(ChatWindow, HistoryRowsAndLabels) {
     auto& chat = ChatModel::instance();
     for (const char* t : {"一", "二", "三", "四", "五"}) chat.options().recodeInput(t);
     auto win = open();
-    win->openAddLayout(2);
+    win->addPanel().openPage(2);
     auto page = win->seekWidgetByName<engine::ListView>("ListView_additional");
     std::vector<std::vector<std::string>> rows;
     for (const auto& item : page->getItems()) {
@@ -373,10 +375,10 @@ TEST_F(ChatWindow, HistoryRowsAndLabels) {
     const auto narrow = [](const std::string&) { return 10.0f; };
     const auto wide = [](const std::string&) { return 200.0f; };
     const std::string chinese = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
-    EXPECT_EQ(ChatWin::historyLabel(chinese, +narrow), "一二三四五六....");
-    EXPECT_EQ(ChatWin::historyLabel(chinese, +wide), "一二三四....");
-    EXPECT_EQ(ChatWin::historyLabel("abc", +narrow), "abc....");
-    EXPECT_EQ(ChatWin::historyLabel("ab一二三四五六", +narrow), "ab一二三四五....") << "17 bytes, not 18";
+    EXPECT_EQ(ChatAddPanel::historyLabel(chinese, +narrow), "一二三四五六....");
+    EXPECT_EQ(ChatAddPanel::historyLabel(chinese, +wide), "一二三四....");
+    EXPECT_EQ(ChatAddPanel::historyLabel("abc", +narrow), "abc....");
+    EXPECT_EQ(ChatAddPanel::historyLabel("ab一二三四五六", +narrow), "ab一二三四五....") << "17 bytes, not 18";
 }
 
 TEST_F(ChatWindow, TheFaceGridShowsFaces0To55) {

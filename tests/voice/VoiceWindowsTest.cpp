@@ -24,6 +24,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatSetupWins.h"
 #include "gamecore/systems/chat/view/ChatStrip.h"
+#include "gamecore/systems/chat/view/ChatVoicePanel.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "native/storage/Preferences.h"
@@ -140,16 +141,16 @@ TEST_F(VoiceWindows, TheDotVisitsTheMarkersAndTheBarFillsInElevenSeconds) {
     std::vector<engine::Vec2> seen;
     for (int i = 0; i < 4; ++i) {
         step(2, 0.25f);
-        seen.push_back(win->movingDot()->getPosition());
+        seen.push_back(win->voicePanel().movingDot()->getPosition());
     }
     EXPECT_EQ(seen, (std::vector<engine::Vec2>{marker("point_1"), marker("point_2"), marker("point_3"),
                                                marker("point_1")}));
     step(36, 0.25f);
-    EXPECT_NEAR(win->recordProgress(), 100.0f, 0.01f) << "full at 11 s";
+    EXPECT_NEAR(win->voicePanel().recordProgress(), 100.0f, 0.01f) << "full at 11 s";
     EXPECT_EQ(im->count("StopAudioSpeech"), 1) << "the 11 s cap stopped it";
     EXPECT_FALSE(w(win, "Panel_voice")->isVisible()) << "and hid the overlay";
     hold.release();
-    EXPECT_FALSE(win->isRolling());
+    EXPECT_FALSE(win->voicePanel().isRolling());
     EXPECT_EQ(im->count("StopAudioSpeech"), 1) << "once";
 }
 
@@ -176,7 +177,7 @@ TEST_F(VoiceWindows, ReleasingOnTheButtonSendsAndSlidingOffShowsTheCancelledOver
     EXPECT_TRUE(w(win, "Panel_voice")->isVisible());
     EXPECT_TRUE(w(win, "panel_cancel")->isVisible());
     EXPECT_FALSE(w(win, "panel_start")->isVisible());
-    EXPECT_EQ(win->recordProgress(), 0.0f);
+    EXPECT_EQ(win->voicePanel().recordProgress(), 0.0f);
     step(3, 0.25f);
     EXPECT_TRUE(w(win, "Panel_voice")->isVisible());
     step(2, 0.25f);

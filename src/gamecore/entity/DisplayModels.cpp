@@ -53,25 +53,31 @@ std::shared_ptr<CsbFileAction> loadPart(const std::shared_ptr<ShowModelNode>& no
     return file;
 }
 
+// The body, and once it has arrived the weapon (for an id above 0) playing
+// its animation; body and weapon then move in step.
+void showBodyAndWeapon(const std::shared_ptr<ShowModelNode>& node, std::string bodyPath, int weaponId,
+                       std::string weaponPath, const char* weaponAnimation) {
+    std::weak_ptr<ShowModelNode> weak = node;
+    loadPart(node, Part::Body, std::move(bodyPath),
+             [weak, weaponId, weaponPath = std::move(weaponPath),
+              weaponAnimation](const std::shared_ptr<CsbFileAction>& body) {
+                 body->playByName(kShow, true);
+                 auto figure = weak.lock();
+                 if (!figure || weaponId <= 0) return;
+                 std::weak_ptr<CsbFileAction> weakBody = body;
+                 loadPart(figure, Part::Weapon, weaponPath,
+                          [weakBody, weaponAnimation](const std::shared_ptr<CsbFileAction>& weapon) {
+                              weapon->setLocalZOrder(kWeaponZ);
+                              weapon->playByName(weaponAnimation, true);
+                              if (auto b = weakBody.lock()) b->resetAction(kShow, true);
+                          });
+             });
+}
+
 // Body (then weapon after it) and wing of a player figure.
 void showPlayerLook(const std::shared_ptr<ShowModelNode>& node, int bodyId, int weaponId, int wingId) {
-    if (bodyId > 0) {
-        std::weak_ptr<ShowModelNode> weak = node;
-        loadPart(node, Part::Body, showPath("human", bodyId),
-                 [weak, weaponId](const std::shared_ptr<CsbFileAction>& body) {
-                     body->playByName(kShow, true);
-                     auto figure = weak.lock();
-                     if (!figure || weaponId <= 0) return;
-                     std::weak_ptr<CsbFileAction> weakBody = body;
-                     loadPart(figure, Part::Weapon, showPath("weapon", weaponId),
-                              [weakBody](const std::shared_ptr<CsbFileAction>& weapon) {
-                                  weapon->setLocalZOrder(kWeaponZ);
-                                  weapon->playByName(kWeaponShow, true);
-                                  // Body and weapon move in step.
-                                  if (auto b = weakBody.lock()) b->resetAction(kShow, true);
-                              });
-                 });
-    }
+    if (bodyId > 0)
+        showBodyAndWeapon(node, showPath("human", bodyId), weaponId, showPath("weapon", weaponId), kWeaponShow);
     if (wingId > 0) {
         loadPart(node, Part::Wing, showPath("wing", wingId), [](const std::shared_ptr<CsbFileAction>& wing) {
             wing->playByName(kShow, true);
@@ -152,20 +158,7 @@ std::shared_ptr<ShowModelNode> DisplayModels::createShowChildModel(engine::Node*
     const int weapon = bodyId.value_or(kNoShowWeapon);
     const int mount = mountId.value_or(kNoShowMount);
     if (bodyId.value_or(0) > 0) {
-        std::weak_ptr<ShowModelNode> weak = node;
-        loadPart(node, Part::Body, showPath("zinv", *bodyId),
-                 [weak, weapon](const std::shared_ptr<CsbFileAction>& body) {
-                     body->playByName(kShow, true);
-                     auto figure = weak.lock();
-                     if (!figure || weapon <= 0) return;
-                     std::weak_ptr<CsbFileAction> weakBody = body;
-                     loadPart(figure, Part::Weapon, showPath("zinv_weapon", weapon),
-                              [weakBody](const std::shared_ptr<CsbFileAction>& w) {
-                                  w->setLocalZOrder(kWeaponZ);
-                                  w->playByName(kShow, true);
-                                  if (auto b = weakBody.lock()) b->resetAction(kShow, true);
-                              });
-                 });
+        showBodyAndWeapon(node, showPath("zinv", *bodyId), weapon, showPath("zinv_weapon", weapon), kShow);
     }
     if (mount > 0) {
         loadPart(node, Part::Mount, showPath("zinv_mount", mount),
