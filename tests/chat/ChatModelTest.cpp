@@ -457,9 +457,9 @@ TEST_F(ChatInScene, ARowsLinksAct) {
                 "107": ["<type=0 text=看><type=9 text=官网><url=file:///etc/passwd>", "", 3, 0]})");
     tip(106, Body());
     ASSERT_EQ(strip()->rowCount(), 1u);
-    strip()->rowText(0)->dispatchLink(ChatRender::eventName(chat().num()), "9");
+    strip()->rowText(0)->dispatchLink(::ChatRender::eventName(chat().num()), "9");
     tip(107, Body());
-    strip()->rowText(1)->dispatchLink(ChatRender::eventName(chat().num()), "9");
+    strip()->rowText(1)->dispatchLink(::ChatRender::eventName(chat().num()), "9");
     EXPECT_EQ(launcher.opened(), std::vector<std::string>{"https://example.com/a"});
 }
 
