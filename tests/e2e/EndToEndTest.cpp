@@ -79,6 +79,9 @@
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
+#include "engine/ui/Helper.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
@@ -870,6 +873,53 @@ TEST_F(EndToEnd, TheClimbTowersChallengeEntersWithTheHudAndComesBackToTheSameHer
     for (int i = 0; i < 30; ++i) frame();
     EXPECT_EQ(ResultWin::find(), nullptr);
     EXPECT_NE(ClimbTowerWin::find(), nullptr) << "the tower window again";
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr);
+    EXPECT_EQ(hudFigures(), before) << "back in the village the HUD shows the same hero";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+// The first advancement dungeon from its window's challenge button, tapped
+// through the hit test: the HUD stays through the entry with the hero's
+// figures and the dungeon's goal panel; the exit's confirm leaves, and the
+// village HUD shows the same hero.
+TEST_F(EndToEnd, TheAdvancementDungeonsChallengeEntersWithTheHudAndComesBackToTheSameHero) {
+    const std::string before = aLevel60Hero("advancer16");
+    ASSERT_FALSE(before.empty());
+    auto& scene = SceneManager::instance();
+
+    ASSERT_TRUE(JinjieFubenModel::instance().createByFbId(1)) << "the link opens the dungeons' window";
+    std::shared_ptr<engine::Button> challenge;
+    ASSERT_TRUE(runUntil([&] {
+        auto win = JinjieFubenWin::find();
+        auto item = win ? win->itemOf(1) : nullptr;
+        auto left = item ? engine::seekWidgetByName(item.get(), "leftNumValue") : nullptr;
+        challenge = item ? engine::seekWidgetByName<engine::Button>(item.get(), "enterBtn") : nullptr;
+        return left && left->isVisible() && challenge;
+    })) << "the first dungeon's challenges";
+    for (int i = 0; i < 30; ++i) frame();
+    tap(*challenge);
+    challenge.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() != 0 && LoadingWin::openWindow() == nullptr; }))
+        << "the tap enters the dungeon";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr) << "the HUD stays in the dungeon";
+    EXPECT_EQ(hudFigures(), before) << "the HUD in the dungeon shows the same hero";
+    ASSERT_NE(MainPanel::findJoystick(), nullptr) << "the joystick";
+    auto info = BattleInfoNode::find();
+    ASSERT_NE(info, nullptr) << "the battle information";
+    EXPECT_TRUE(info->seekWidgetByName("jinjieFubenPanel")->isVisible()) << "the goal panel";
+
+    tap<engine::Widget>(*info, "exitBtn");
+    frame();
+    auto confirm = std::dynamic_pointer_cast<SkillResetTips>(ui().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(confirm, nullptr) << "the exit asks first";
+    tap(*confirm->getButtonConfirm());
+    confirm.reset();
+    info.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 0 && LoadingWin::openWindow() == nullptr; }))
+        << "back in the village";
+    for (int i = 0; i < 30; ++i) frame();
     EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr);
     EXPECT_EQ(hudFigures(), before) << "back in the village the HUD shows the same hero";
     const auto errors = errorLines();
