@@ -34,8 +34,6 @@
 namespace {
 
 constexpr const char* kMarryRecordWindow = "MarryRecordWin";
-// The xianqipu's window; the xianqipu lies outside the client.
-constexpr const char* kXianqipuWindow = "xianqipu";
 constexpr int kActivityOpenLevel = 3;
 constexpr const char* kBelowOpenLevel = "未达到开启等级";
 // The new-player guides told of a click on the bag.
@@ -82,14 +80,10 @@ void openWindow(const char* name) {
     UIManager::instance().showWindow(name);
 }
 
-// A window of a system outside the client: its stand-in when one is
-// registered, else the notice the stand-in would give.
-void openOutsideWindow(const char* name) {
-    if (UIManager::instance().windowClass(name) == nullptr) {
-        CenterNotice::addNotice(StandInWin::kText);
-        return;
-    }
-    openWindow(name);
+// The xianqipu lies outside the client and has no window here: the player
+// hears that it is not open, as the system menu tells of a feature not built.
+void xianqipuClosed() {
+    CenterNotice::addNotice(StandInWin::kText);
 }
 
 MainModel::ClickFunction firstRowClick(int index) {
@@ -117,7 +111,7 @@ MainModel::ClickFunction firstRowClick(int index) {
         case MainPanel::kBtnCross:
             return [](engine::Widget*) { ShenJieFengHuoModel::instance().OpenWin(); };
         case MainPanel::kBtnXianqipu:
-            return [](engine::Widget*) { openOutsideWindow(kXianqipuWindow); };
+            return [](engine::Widget*) { xianqipuClosed(); };
         case MainPanel::kBtnKfBoss:
             return [](engine::Widget*) { openWindow("kfBossHallWin"); };
         default:
