@@ -76,6 +76,9 @@
 #include "gamecore/systems/main/view/HudFightModes.h"
 #include "gamecore/systems/main/view/HudSkillButtons.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/fuben/view/FubenWin.h"
+#include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -690,6 +693,115 @@ TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
     for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel"}) {
         EXPECT_TRUE(hud->seekWidgetByName(name)->isVisible()) << name << ": the village HUD is whole";
     }
+}
+
+// The experience dungeon entered as a player enters it: the window the link
+// opens, its enter button tapped through the hit test. The HUD stays through
+// the entry with the hero's level, HP, money and skills and the dungeon's
+// wave panel; leaving after a few kills is a failed run (the defeat screen),
+// and back in the village the HUD shows the same hero as before.
+TEST_F(EndToEnd, TheExperienceDungeonsWindowEntersWithTheHudAndComesBackToTheSameHero) {
+    enterAsNewcomer("delver14");
+    auto& scene = SceneManager::instance();
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    const std::int64_t ingots = hero->getNoBindYuanBao().value_or(0) + 4321;
+    ChatModel::instance().sendGMChatInfo("@level 60");
+    ChatModel::instance().sendGMChatInfo("@addmoney 3 4321");
+    ASSERT_TRUE(runUntil([&] { return hero->getLevel() == 60 && hero->getNoBindYuanBao() == ingots; }));
+    for (int i = 0; i < 60; ++i) frame();
+    // What the HUD shows of the hero: level, HP, most HP, ingots and the
+    // skill slots shown, as one line.
+    const auto figures = [] {
+        auto hud = MainPanel::find();
+        if (!hud) return std::string("no HUD");
+        const auto text = [&](const char* name) {
+            auto label = hud->seekWidgetByName<engine::Text>(name);
+            return label ? label->getString() : std::string("(none)");
+        };
+        int slots = 0;
+        for (int slot = 1; slot <= MainPanel::SKILL_NUM; ++slot) {
+            auto button = hud->seekWidgetByName("ButtonSkill" + std::to_string(slot));
+            if (button && button->isVisible()) ++slots;
+        }
+        return "level " + text("userLevel") + ", HP " + text("bloodCurNum") + "/" + text("bloodTotalNum") +
+               ", ingots " + text("YuanbaoNum") + ", " + std::to_string(slots) + " skill slots";
+    };
+    const std::string before = figures();
+    const std::string hero60 = "level 60, HP " + std::to_string(hero->getHp().value_or(-1)) + "/" +
+                               std::to_string(hero->getMaxHp().value_or(-1)) + ", ingots " + std::to_string(ingots);
+    EXPECT_EQ(before.rfind(hero60, 0), 0u) << before << " against the hero's " << hero60;
+    EXPECT_EQ(before.find(", 0 skill slots"), std::string::npos) << before;
+
+    ASSERT_TRUE(FubenModel::instance().openByLevel()) << "the link opens the dungeon's window";
+    ASSERT_TRUE(runUntil([] {
+        auto win = FubenWin::find();
+        auto left = win ? win->seekWidgetByName<engine::Text>("leftCount") : nullptr;
+        return left && left->getString() == "2/2";
+    })) << "the day's entries";
+    for (int i = 0; i < 30; ++i) frame();
+    auto win = FubenWin::find();
+    ASSERT_NE(win, nullptr);
+    tap<engine::Widget>(*win, "enterBtn");
+    win.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
+        << "the tap enters the dungeon";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr) << "the HUD stays in the dungeon";
+    EXPECT_EQ(figures(), before) << "the HUD in the dungeon shows the same hero";
+    ASSERT_NE(MainPanel::findJoystick(), nullptr) << "the joystick";
+    auto info = BattleInfoNode::find();
+    ASSERT_NE(info, nullptr) << "the battle information";
+    EXPECT_TRUE(info->seekWidgetByName("exitBtn")->isVisible());
+    auto waves = info->seekWidgetByName("Panel_1");
+    ASSERT_NE(waves, nullptr);
+    EXPECT_TRUE(waves->isVisible()) << "the wave and kill panel";
+    auto wave = info->seekWidgetByName<engine::Text>("waveNum");
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->getString(), "1/15");
+
+    ChatModel::instance().sendGMChatInfo("@expkill 3");
+    ASSERT_TRUE(runUntil([&] {
+        auto kills = info->seekWidgetByName<engine::Text>("bekilledNum");
+        return kills && kills->getString() == "3";
+    })) << "the kills count on the panel";
+
+    tap<engine::Widget>(*info, "exitBtn");
+    frame();
+    auto confirm = std::dynamic_pointer_cast<SkillResetTips>(ui().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(confirm, nullptr) << "the exit asks first";
+    tap(*confirm->getButtonConfirm());
+    confirm.reset();
+    waves.reset();
+    wave.reset();
+    info.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 0 && LoadingWin::openWindow() == nullptr; }))
+        << "back in the village";
+    // A run left before its end is a failed run: the defeat screen.
+    ASSERT_TRUE(runUntil([] { return ResultWin::find() != nullptr; })) << "the result screen";
+    for (int i = 0; i < 60; ++i) frame();
+    auto result = ResultWin::find();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->seekWidgetByName<engine::ImageView>("titleImg")->getRenderFile(), ResultWin::kFailTitle);
+    EXPECT_TRUE(result->seekWidgetByName("title_2")->isVisible()) << "the failure caption";
+    auto leave = result->seekWidgetByName("exitBtn");
+    ASSERT_NE(leave, nullptr);
+    ASSERT_TRUE(leave->isVisible());
+    tap(*leave);
+    leave.reset();
+    result.reset();
+    ASSERT_TRUE(runUntil([] { return ResultWin::find() == nullptr; })) << "the exit leaves the screen";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr);
+    EXPECT_EQ(figures(), before) << "back in the village the HUD shows the same hero";
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel"}) {
+        EXPECT_TRUE(hud->seekWidgetByName(name)->isVisible()) << name << ": the village HUD is whole";
+    }
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }
 
 // The revive prompt over the open bag: a tap on "原地复活" goes to the prompt

@@ -1,8 +1,12 @@
 // The sect windows drawn by the desktop backend: a leader's information tab
 // (the sect's fields, the four-column member table and all seven tools), the
 // member tab sorted by contribution, and the founding window. Each text is
-// checked and drawn (expectDrawn). The screenshots go into sceneshots/ of the
-// build folder. Skips without a display.
+// checked and drawn (expectDrawn). The treasure and territory tabs, whose
+// windows stand over the sect window, are driven by taps through the hit
+// test and the Escape key: Escape on them closes the sect window with them,
+// leaving the screen as it was before it opened, and the lit tab brings its
+// window back. The screenshots go into sceneshots/ of the build folder.
+// Skips without a display.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,15 +14,21 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/guild/view/GuildDoorWins.h"
+#include "gamecore/state/SceneState.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/guild/view/GuildWin.h"
+#include "gamecore/systems/lingdi/model/LingdiModel.h"
+#include "outside/XianZongModel.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 
@@ -57,9 +67,38 @@ protected:
         guild.setMemberListData(members);
     }
     void TearDown() override {
+        if (window.isOpen()) {
+            SceneState::instance().reset();
+            FuliModel::instance().fini();
+        }
         UIManager::instance().closeAllWindowEx();
         GuildModel::instance().fini();
         ShotWorldTest::TearDown();
+    }
+    // The territory war open (its opening day passed) and the desktop keys listened to.
+    void playerAtTheKeyboard() {
+        FuliModel::instance().setServerOpenDay(30);
+        SceneState::instance().addKeybordEvent();
+    }
+    void tapOn(const char* name) {
+        auto win = UIManager::instance().find_window(GuildWin::kWindowName);
+        ASSERT_NE(win, nullptr) << name;
+        auto widget = win->seekWidgetByName(name);
+        ASSERT_NE(widget, nullptr) << name;
+        engine::tapAt(engine::tapPoint(*widget));
+        window.runFrames(2);
+    }
+    void pressEscape() {
+        window.backend.input().keyPressed(engine::KeyCode::Escape);
+        window.backend.input().keyReleased(engine::KeyCode::Escape);
+        window.runFrames(3);
+    }
+    static bool onScreen(const char* name) { return UIManager::instance().findVisibleView(name) != nullptr; }
+    static std::string labelColour(const GuildWin& win, int tab) {
+        auto label = win.seekWidgetByName<Text>("txt_" + std::to_string(tab));
+        if (!label) return "none";
+        const auto c = label->getTextColor();
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
     }
     static std::shared_ptr<Text> text(const Node* root, const char* name) { return seekWidgetByName<Text>(root, name); }
     std::shared_ptr<PlayerAvatar> hero_;
@@ -134,6 +173,81 @@ TEST_F(GuildShots, TheFoundingWindow) {
     EXPECT_EQ(second->getString(), "50");
     expectDrawn(shot, second, "the second price");
     expectDrawn(shot, win->seekWidgetByName<Text>("title"), "the title");
+}
+
+TEST_F(GuildShots, EscapeOnAHostedTabClosesTheSectWindowWithIt) {
+    playerAtTheKeyboard();
+    window.runFrames(2);
+    const RgbaImage before = window.shoot("guild_before", 2);
+    const std::pair<const char*, const char*> hosted[] = {{"tag_5", LingdiModel::kWinName},
+                                                          {"tag_4", XianZongModel::kTreasureWindow}};
+    for (const auto& [tab, hostedWin] : hosted) {
+        SCOPED_TRACE(tab);
+        auto win = UIManager::instance().showWindowAs<GuildWin>(GuildWin::kWindowName);
+        ASSERT_NE(win, nullptr);
+        win->updateList();
+        window.runFrames(2);
+        tapOn(tab);
+        ASSERT_TRUE(onScreen(hostedWin)) << "the tab shows its window";
+        ASSERT_TRUE(onScreen(GuildWin::kWindowName));
+        EXPECT_EQ(labelColour(*win, tab[4] - '0'), "123,38,0") << "the tab is lit";
+        win.reset();
+        pressEscape();
+        EXPECT_FALSE(onScreen(hostedWin));
+        EXPECT_FALSE(onScreen(GuildWin::kWindowName)) << "no blank sect window stays behind";
+        const RgbaImage after = window.shoot("guild_after_escape", 2);
+        EXPECT_GT(testsupport::agreement(before, after, 8), 0.99) << "the screen is as before the sect window opened";
+    }
+}
+
+TEST_F(GuildShots, TheLitHostedTabShowsItsWindowAgainAndOtherTabsKeepTheSectWindow) {
+    playerAtTheKeyboard();
+    auto win = UIManager::instance().showWindowAs<GuildWin>(GuildWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    win->updateList();
+    tapOn("tag_5");
+    ASSERT_TRUE(onScreen(LingdiModel::kWinName));
+    // Something else hid the territory window: the tab stays lit over an empty body...
+    UIManager::instance().hideWindow(LingdiModel::kWinName);
+    window.runFrames(3);
+    ASSERT_TRUE(onScreen(GuildWin::kWindowName));
+    EXPECT_EQ(win->currentTab(), 5);
+    // ...and tapping it shows the window again.
+    tapOn("tag_5");
+    EXPECT_TRUE(onScreen(LingdiModel::kWinName));
+    {
+        auto lingdi = UIManager::instance().find_window(LingdiModel::kWinName);
+        ASSERT_NE(lingdi, nullptr);
+        const RgbaImage shot = window.shoot("guild_territory_again", 3);
+        expectDrawn(shot, lingdi->seekWidgetByName<Text>("myLingdi"), "the territory window's own spot");
+    }
+
+    // The help and close buttons stand clear of the tabs.
+    for (const char* button : {"closeBtn", "detailBtn"}) {
+        const Rect own = testsupport::windowBox(*win->seekWidgetByName(button));
+        for (int t = 1; t <= 5; ++t) {
+            EXPECT_FALSE(own.intersectsRect(testsupport::windowBox(*win->seekWidgetByName("tag_" + std::to_string(t)))))
+                << button << " over tab " << t;
+        }
+    }
+
+    // Leaving the hosted tab closes its window and keeps the sect window on the new page.
+    tapOn("tag_1");
+    window.runFrames(3);
+    EXPECT_FALSE(onScreen(LingdiModel::kWinName));
+    ASSERT_TRUE(onScreen(GuildWin::kWindowName));
+    EXPECT_EQ(win->currentTab(), 1);
+    EXPECT_TRUE(win->seekWidgetByName("Panel_1")->isVisible());
+    EXPECT_EQ(labelColour(*win, 1), "123,38,0");
+    // The close button, which the territory window leaves free, takes the
+    // sect window and the window of its tab away together.
+    tapOn("tag_5");
+    ASSERT_TRUE(onScreen(LingdiModel::kWinName));
+    win.reset();
+    tapOn("closeBtn");
+    window.runFrames(2);
+    EXPECT_FALSE(onScreen(LingdiModel::kWinName));
+    EXPECT_FALSE(onScreen(GuildWin::kWindowName));
 }
 
 }  // namespace

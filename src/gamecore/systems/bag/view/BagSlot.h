@@ -206,29 +206,35 @@ namespace engineUIHelper {
 inline constexpr float kSlotSpacing = 75.0f;
 
 // The slots a builder made, in the order of the award list (position 1 first).
+// The views go with their slots (a slot takes its view off its parent when it
+// is destroyed), so the caller keeps the table for as long as the row shows:
+// the builders' results may not be dropped.
 using SlotTable = std::vector<std::shared_ptr<BagSlot>>;
 
 // A new layout holding one slot per award, left to right from x = 0 at
 // (dx * (k - 1), dy), sized to dx * (n - 1) + slot width * scale by slot
 // height * scale (empty, 0 by 0, without awards), and the slots.
-std::pair<std::shared_ptr<engine::Layout>, SlotTable> createBagSlotPanel(const std::vector<AwardRecord>& awards,
-                                                                         float dx = kSlotSpacing, float dy = 0.0f,
-                                                                         float scale = 1.0f);
+[[nodiscard]] std::pair<std::shared_ptr<engine::Layout>, SlotTable> createBagSlotPanel(
+    const std::vector<AwardRecord>& awards, float dx = kSlotSpacing, float dy = 0.0f, float scale = 1.0f);
 // The same placement in `parent`; nothing without a parent.
-std::optional<SlotTable> createMultiBagSlot(engine::Node* parent, const std::vector<AwardRecord>& awards,
-                                            float dx = kSlotSpacing, float dy = 0.0f, float scale = 1.0f);
+[[nodiscard]] std::optional<SlotTable> createMultiBagSlot(engine::Node* parent, const std::vector<AwardRecord>& awards,
+                                                          float dx = kSlotSpacing, float dy = 0.0f, float scale = 1.0f);
 // Centre-anchored slots from the middle of `parent` outwards (the first in
 // the middle, the second left of it, the third right, ...), the row centred
 // for any count; nothing without a parent.
-std::optional<SlotTable> createMultiBagSlotMid(engine::Node* parent, const std::vector<AwardRecord>& awards,
-                                               float dx = kSlotSpacing, float dy = 0.0f, float scale = 1.0f);
+[[nodiscard]] std::optional<SlotTable> createMultiBagSlotMid(engine::Node* parent,
+                                                             const std::vector<AwardRecord>& awards,
+                                                             float dx = kSlotSpacing, float dy = 0.0f,
+                                                             float scale = 1.0f);
 // `count` empty slots from the middle outwards; nothing without a parent or
 // for a count not above 0.
-std::optional<SlotTable> createMultiBagSlotMidBuyCount(engine::Node* parent, int count, float dx = kSlotSpacing,
-                                                       float dy = 0.0f, float scale = 1.0f);
+[[nodiscard]] std::optional<SlotTable> createMultiBagSlotMidBuyCount(engine::Node* parent, int count,
+                                                                     float dx = kSlotSpacing, float dy = 0.0f,
+                                                                     float scale = 1.0f);
 // `count` empty slots left to right from x = 0; nothing without a parent or
 // for a count not above 0.
-std::optional<SlotTable> createMultiBagSlotByCount(engine::Node* parent, int count, float dx = kSlotSpacing,
-                                                   float dy = 0.0f, float scale = 1.0f);
+[[nodiscard]] std::optional<SlotTable> createMultiBagSlotByCount(engine::Node* parent, int count,
+                                                                 float dx = kSlotSpacing, float dy = 0.0f,
+                                                                 float scale = 1.0f);
 
 }  // namespace engineUIHelper

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <any>
 
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
@@ -20,9 +21,9 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/ShowModelNode.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
-#include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -88,6 +89,15 @@ void showPlace(const engine::Node* row, const char* image, const char* label, st
         t->setVisible(!top);
         t->setString(top ? std::string() : std::to_string(place));
     }
+}
+
+// The line of a rank bracket on the camp rank's award tab.
+constexpr float kBracketLineX = 20.0f;
+std::string bracketLine(const RankBracket& b) {
+    return b.minRank == b.maxRank
+               ? fmt::format("{{c=32373B}}本阵营官职积分达到{{c=2669A8}}第{}名{{c=32373B}}玩家获得: ", b.minRank)
+               : fmt::format("{{c=32373B}}本阵营官职积分达到{{c=2669A8}}第{}-{}名{{c=32373B}}玩家获得: ", b.minRank,
+                             b.maxRank);
 }
 
 std::shared_ptr<engine::TableView> tableOver(engine::Widget& place, float rowHeight,
@@ -204,6 +214,7 @@ void CampLayer::update() {
         }
         showAttributes(n);
         if (upBtn_) upBtn_->setVisible(false);
+        awardSlots_.clear();
         if (award) award->setVisible(false);
         return;
     }
@@ -224,10 +235,14 @@ void CampLayer::update() {
         }
     }
     showAttributes(row);
+    awardSlots_.clear();
     if (award) {
         award->setVisible(true);
         award->removeAllChildren();
-        engineUIHelper::createMultiBagSlot(award.get(), CampConfig::getPromoteAwards(row));
+        // Whole slots, a small gap between them.
+        awardSlots_ = engineUIHelper::createMultiBagSlot(award.get(), CampConfig::getPromoteAwards(row),
+                                                         BagSlot::kSlotSize + 8.0f)
+                          .value_or(std::vector<std::shared_ptr<BagSlot>>{});
     }
 }
 
@@ -371,26 +386,40 @@ void RankLayer::selectTab(int tab) {
     awardPanel->setVisible(true);
     if (!awardTable_) {
         awardCamp_ = heroCamp();
+        const int brackets = RankLayerConfig::getMaxCount(awardCamp_);
+        // The awards stand in one column: where the layout puts them, or after
+        // the longest bracket line when the numbers make it run that far.
+        awardColumn_ = 0.0f;
+        for (int i = 1; i <= brackets; ++i) {
+            if (const auto* b = RankLayerConfig::getRankData(awardCamp_, i)) {
+                awardColumn_ =
+                    std::max(awardColumn_, RichTextHelper::createRichText(bracketLine(*b), {})->getContentSize().width);
+            }
+        }
+        awardColumn_ += kBracketLineX + 8.0f;
         awardTable_ = tableOver(
             *awardPanel, 90.0f, [] { return rowFrom(kAwardRow, "Panel_item"); },
             [this](engine::Widget& row, std::size_t index) {
                 const auto* b = RankLayerConfig::getRankData(awardCamp_, static_cast<int>(index) + 1);
                 if (auto name = child(&row, "itemName")) name->setVisible(false);
                 if (auto old = row.getChildByName("txt_name")) old->removeFromParent();
+                awardSlots_.erase(&row);
                 auto slots = child(&row, "pnl_endAward");
                 if (slots) slots->removeAllChildren();
                 if (!b) return;
-                const auto line =
-                    b->minRank == b->maxRank
-                        ? fmt::format("{{c=32373B}}本阵营官职积分达到{{c=2669A8}}第{}名{{c=32373B}}玩家获得: ", b->minRank)
-                        : fmt::format("{{c=32373B}}本阵营官职积分达到{{c=2669A8}}第{}-{}名{{c=32373B}}玩家获得: ",
-                                      b->minRank, b->maxRank);
-                auto text = RichTextHelper::createRichText(line, engine::Size(0.0f, 0.0f));
+                auto text = RichTextHelper::createRichText(bracketLine(*b), engine::Size(0.0f, 0.0f));
                 text->setName("txt_name");
                 text->setAnchorPoint({0.0f, 0.5f});
-                text->setPosition(20.0f, row.getContentSize().height / 2.0f);
+                text->setPosition(kBracketLineX, row.getContentSize().height / 2.0f);
                 row.addChild(text);
-                if (slots) engineUIHelper::createMultiBagSlot(slots.get(), b->awards, 75.0f, 0.0f, 0.8f);
+                if (!slots) return;
+                // A new row remembers where its layout put the awards.
+                if (!slots->getUserData().has_value()) slots->setUserData(slots->getPositionX());
+                const float* home = std::any_cast<float>(&slots->getUserData());
+                slots->setPositionX(std::max(home ? *home : slots->getPositionX(), awardColumn_));
+                if (auto made = engineUIHelper::createMultiBagSlot(slots.get(), b->awards, 75.0f, 0.0f, 0.8f)) {
+                    awardSlots_[&row] = std::move(*made);
+                }
             });
     }
     awardTable_->reloadData(static_cast<std::size_t>(RankLayerConfig::getMaxCount(awardCamp_)));
@@ -439,7 +468,7 @@ AwardPreview::AwardPreview(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     // Filled from the bottom: the lowest post sits at the bottom, the highest on top.
     table_ = tableOver(
         *place, 96.0f, [] { return rowFrom(kRow, "Panel_item"); },
-        [n, camp](engine::Widget& row, std::size_t index) {
+        [this, n, camp](engine::Widget& row, std::size_t index) {
             const int r = n - static_cast<int>(index);
             const auto* data = CampConfig::getConfigData(r);
             if (auto icon = child<engine::ImageView>(&row, "Image_yuxi")) {
@@ -447,9 +476,13 @@ AwardPreview::AwardPreview(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
             }
             setText(&row, "itemName", CampConfig::postName(camp, r));
             setText(&row, "itemPoint", data ? std::to_string(data->curScore) : std::string("--"));
+            awardSlots_.erase(&row);
             if (auto slots = child(&row, "pnl_upAward")) {
                 slots->removeAllChildren();
-                if (data) engineUIHelper::createMultiBagSlot(slots.get(), data->promoteAwards, 75.0f, 0.0f, 0.8f);
+                auto made =
+                    data ? engineUIHelper::createMultiBagSlot(slots.get(), data->promoteAwards, 75.0f, 0.0f, 0.8f)
+                         : std::nullopt;
+                if (made) awardSlots_[&row] = std::move(*made);
             }
         });
     table_->reloadData(static_cast<std::size_t>(n));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <any>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,11 @@ class TableView;
 class ListView;
 }  // namespace engine
 class CsbFileEffect;
+class BagSlot;
+
+// The award slots of the rows of a table, by row widget: a recycled row
+// keeps the slots of the index it shows now.
+using CampRowSlots = std::map<const engine::Widget*, std::vector<std::shared_ptr<BagSlot>>>;
 
 // The post page "神魔爵位".
 class CampLayer : public HallPage {
@@ -39,6 +45,8 @@ private:
     engine::Vec2 effectHome_;
     std::shared_ptr<CsbFileEffect> effect_;
     std::shared_ptr<engine::Button> upBtn_;
+    // The promotion award of the next post.
+    std::vector<std::shared_ptr<BagSlot>> awardSlots_;
 };
 
 // The top-players page "神魔录".
@@ -79,9 +87,12 @@ private:
     void markTab(int tab);
     int tab_ = 0;
     int awardCamp_ = 0;
+    // Where the award column of the award tab starts (row space).
+    float awardColumn_ = 0.0f;
     std::vector<CampRankEntry> list_;
     std::shared_ptr<engine::TableView> rankTable_;
     std::shared_ptr<engine::TableView> awardTable_;
+    CampRowSlots awardSlots_;
     std::unique_ptr<class Callback> remark_;
 };
 
@@ -96,6 +107,7 @@ public:
 
 private:
     std::shared_ptr<engine::TableView> table_;
+    CampRowSlots awardSlots_;
 };
 
 class ShenMoRankLayer : public GUIWindow {

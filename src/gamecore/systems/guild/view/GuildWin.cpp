@@ -102,13 +102,8 @@ GuildWin::GuildWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
         },
         "ui/common_/tab_top2.png");
     auto close = requiredWidget<engine::Widget>("closeBtn");
-    auto hide = [](engine::Widget*) {
-        auto& ui = UIManager::instance();
-        ui.hide_window(kWindowName);
-        ui.hide_window(XianZongModel::kTreasureWindow);
-        ui.hide_window("lingdiWin");
-    };
     // The treasure and territory windows go with it.
+    auto hide = [](engine::Widget*) { closeWithHosted(); };
     close->addClickEventListenerEx(hide);
     engineUIHelper::addAreaToWidget(close->getParent(), close.get(), hide, 1);
 
@@ -146,9 +141,52 @@ GuildWin::GuildWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     }
     setApplyBtnState(!model().getApplyListData().empty());
     changeMode(1);
+    createTimer().start(0.0f, [this](float) { watchHosted(); });
 }
 
 GuildWin::~GuildWin() = default;
+
+void GuildWin::destroy() {
+    // Whoever closes the sect window closes the window of its tab too.
+    if (const char* hosted = hostedWindow(tab_)) UIManager::instance().hide_window(hosted);
+    GUIWindow::destroy();
+}
+
+const char* GuildWin::hostedWindow(int tab) {
+    if (tab == 4) return XianZongModel::kTreasureWindow;
+    if (tab == 5) return LingdiModel::kWinName;
+    return nullptr;
+}
+
+void GuildWin::closeWithHosted() {
+    auto& ui = UIManager::instance();
+    ui.hide_window(kWindowName);
+    ui.hide_window(XianZongModel::kTreasureWindow);
+    ui.hide_window(LingdiModel::kWinName);
+}
+
+void GuildWin::showHosted(int tab) {
+    if (tab == 4) XianZongModel::instance().openTreasureTab();
+    if (tab == 5) {
+        UIManager::instance().showWindow(LingdiModel::kWinName);
+        requiredWidget<engine::Widget>("lingdiBg")->setVisible(true);
+    }
+    const char* hosted = hostedWindow(tab);
+    hostedSeen_ = hosted != nullptr && UIManager::instance().find_window(hosted) != nullptr;
+}
+
+void GuildWin::watchHosted() {
+    const char* hosted = hostedWindow(tab_);
+    if (hosted == nullptr) return;
+    if (UIManager::instance().find_window(hosted)) {
+        hostedSeen_ = true;
+        return;
+    }
+    // Closed over the sect window (Escape, its own close): the sect window
+    // would stand blank behind it, so it goes too. A window that never
+    // opened leaves the tab as it is; tapping the tab tries again.
+    if (hostedSeen_) closeWithHosted();
+}
 
 void GuildWin::openTab(int index) {
     if (index == 5 && model().checkLingdiOpen()) return;
@@ -157,22 +195,22 @@ void GuildWin::openTab(int index) {
 }
 
 void GuildWin::changeMode(int index) {
-    if (index == tab_ || index < 1 || index > 5) return;
+    if (index < 1 || index > 5) return;
     auto& ui = UIManager::instance();
-    if (tab_ >= 1 && tab_ <= 3) pages_[static_cast<std::size_t>(tab_ - 1)]->setVisible(false);
-    if (tab_ == 4) ui.hide_window(XianZongModel::kTreasureWindow);
-    if (tab_ == 5) {
-        ui.hide_window("lingdiWin");
-        requiredWidget<engine::Widget>("lingdiBg")->setVisible(false);
+    if (index == tab_) {
+        // The lit tab again: its window comes back when it is not on the screen.
+        if (const char* hosted = hostedWindow(index); hosted && !ui.findVisibleView(hosted)) showHosted(index);
+        return;
     }
+    const int left = tab_;
     tab_ = index;
+    hostedSeen_ = false;
+    if (left >= 1 && left <= 3) pages_[static_cast<std::size_t>(left - 1)]->setVisible(false);
+    if (const char* hosted = hostedWindow(left)) ui.hide_window(hosted);
+    if (left == 5) requiredWidget<engine::Widget>("lingdiBg")->setVisible(false);
     if (index <= 3) pages_[static_cast<std::size_t>(index - 1)]->setVisible(true);
     if (index == 3) initBuildingPanel();
-    if (index == 4) XianZongModel::instance().openTreasureTab();
-    if (index == 5) {
-        UIManager::instance().showWindow(LingdiModel::kWinName);
-        requiredWidget<engine::Widget>("lingdiBg")->setVisible(true);
-    }
+    if (hostedWindow(index)) showHosted(index);
     for (int i = 1; i <= 5; ++i) {
         if (auto label = seekWidgetByName<engine::Text>(fmt::format("txt_{}", i))) {
             label->setTextColor(i == index ? engine::Color4B(123, 38, 0, 255) : engine::Color4B(247, 240, 221, 255));

@@ -5,7 +5,10 @@
 // assistance) with leave, applications and the sect list; the building tab
 // the entries to the main hall and the treasure pavilion. Both member tables
 // recycle their rows, sort by their headers and open the member actions on a
-// second tap of the selected row.
+// second tap of the selected row. The treasure and territory tabs host
+// windows of their own over this one ("treasureWin", "lingdiWin"): the sect
+// window closes with them, and the lit tab shows its window again when it was
+// hidden.
 // Game thread only.
 #pragma once
 
@@ -39,6 +42,7 @@ public:
              std::any param);
     ~GuildWin() override;
 
+    void destroy() override;
     void openTab(int index) override;
     void openJBTab() { openTab(4); }
     void updateGuildInfoData(const GuildInfo& info) override;
@@ -51,6 +55,8 @@ public:
     void setLingdiNotice(bool state) override;
 
     int currentTab() const { return tab_; }
+    // The window a tab shows over this one (tabs 4 and 5); nullptr for a tab with a page.
+    static const char* hostedWindow(int tab);
     // The table of a tab (1 information, 2 members).
     const std::shared_ptr<engine::TableView>& table(int tab) const { return tables_[tab == 1 ? 0 : 1].view; }
     // The texts of the member-tab online column.
@@ -64,6 +70,10 @@ private:
         std::map<std::string, bool> flags;
     };
     void changeMode(int index);
+    void showHosted(int tab);
+    // Every frame: the sect window goes when the window of its tab was closed.
+    void watchHosted();
+    static void closeWithHosted();
     void initBuildingPanel();
     void setBtnPos(int job);
     void buildTable(int tab);
@@ -75,6 +85,8 @@ private:
     void switchCamp();
 
     int tab_ = 0;
+    // The window of the current tab was open since the tab was entered.
+    bool hostedSeen_ = false;
     std::array<Table, 2> tables_;
     std::unique_ptr<GroupButton> group_;
     std::shared_ptr<GUIRichText> notice_;

@@ -42,6 +42,7 @@ std::shared_ptr<LingdiRankWin> LingdiRankWin::find() {
 }
 
 void LingdiRankWin::updateRankList(const std::vector<ContributeEntry>& list) {
+    rowSlots_.clear();
     list_->removeAllItems();
     for (std::size_t i = 0; i < list.size(); ++i) {
         auto row = lingdiwindows::rowFrom(kRow, "Panel_item");
@@ -50,8 +51,11 @@ void LingdiRankWin::updateRankList(const std::vector<ContributeEntry>& list) {
         setText(row.get(), "name", list[i].name);
         setText(row.get(), "contribute", std::to_string(list[i].contribute));
         if (auto awards = child(row.get(), "awardPanel")) {
-            engineUIHelper::createMultiBagSlot(awards.get(), DifferentFruitModel::getAwardList(list[i].awardIndex),
-                                               engineUIHelper::kSlotSpacing, 0.0f, 0.8f);
+            if (auto made = engineUIHelper::createMultiBagSlot(awards.get(),
+                                                               DifferentFruitModel::getAwardList(list[i].awardIndex),
+                                                               engineUIHelper::kSlotSpacing, 0.0f, 0.8f)) {
+                for (auto& slot : *made) rowSlots_.push_back(std::move(slot));
+            }
         }
         list_->pushBackCustomItem(row);
     }
@@ -63,15 +67,19 @@ void LingdiRankWin::updateMyRank(int myRank, const std::string& myName, std::int
     setText(view.get(), "myName", myName);
     setText(view.get(), "myContribute", std::to_string(myContribute));
     if (auto awards = seekWidgetByName("myAward")) {
+        mySlots_.clear();
         awards->removeAllChildren();
-        engineUIHelper::createMultiBagSlot(awards.get(), DifferentFruitModel::getAwardList(myAwardIndex),
-                                           engineUIHelper::kSlotSpacing, 0.0f, 0.8f);
+        mySlots_ = engineUIHelper::createMultiBagSlot(awards.get(), DifferentFruitModel::getAwardList(myAwardIndex),
+                                                      engineUIHelper::kSlotSpacing, 0.0f, 0.8f)
+                       .value_or(std::vector<std::shared_ptr<BagSlot>>{});
     }
 }
 
 const std::vector<engine::WidgetPtr>& LingdiRankWin::rows() const { return list_->getItems(); }
 
 void LingdiRankWin::destroy() {
+    rowSlots_.clear();
+    mySlots_.clear();
     list_->removeAllItems();
     GUIWindow::destroy();
 }

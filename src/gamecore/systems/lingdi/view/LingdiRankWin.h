@@ -14,6 +14,7 @@
 namespace engine {
 class ListView;
 }
+class BagSlot;
 
 class LingdiRankWin : public GUIWindow, public LingdiViews {
 public:
@@ -32,4 +33,7 @@ public:
 
 private:
     std::shared_ptr<engine::ListView> list_;
+    // The award brackets of the rows, and the player's own.
+    std::vector<std::shared_ptr<BagSlot>> rowSlots_;
+    std::vector<std::shared_ptr<BagSlot>> mySlots_;
 };

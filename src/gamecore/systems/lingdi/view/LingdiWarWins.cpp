@@ -102,6 +102,7 @@ void LingdiDataWin::updateAward(int awardIndex) {
     curAwardIndex_ = next;
     maxScore_ = rows > 0 ? scoreAward_[static_cast<std::size_t>(next - 1)].score : 0;
     setText(view.get(), "scoreText", fmt::format("{}/{}", curScoreValue_, maxScore_));
+    awardSlots_.clear();
     itemRow_->removeAllChildren();
     lingquBtn_->setVisible(!finished_);
     itemRow_->setVisible(!finished_);
@@ -116,8 +117,9 @@ void LingdiDataWin::updateAward(int awardIndex) {
         lingquBtn_->addClickEventListenerEx(
             [index](engine::Widget*) { LingdiModel::instance().reqGetScoreAward(index); });
     }
-    engineUIHelper::createMultiBagSlot(itemRow_.get(), scoreAward_[static_cast<std::size_t>(next - 1)].awards, 45.0f,
-                                       0.0f, 0.5f);
+    awardSlots_ = engineUIHelper::createMultiBagSlot(
+                      itemRow_.get(), scoreAward_[static_cast<std::size_t>(next - 1)].awards, 45.0f, 0.0f, 0.5f)
+                      .value_or(std::vector<std::shared_ptr<BagSlot>>{});
 }
 
 void LingdiDataWin::updateBloodInfo(int percent) { showBlood(view.get(), percent); }

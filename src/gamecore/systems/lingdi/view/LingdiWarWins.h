@@ -23,6 +23,7 @@ class ListView;
 class Text;
 }  // namespace engine
 class GUIRichText;
+class BagSlot;
 
 // What the declarers list opens with: the spot and the point to open beside.
 struct LingdiGuildListArgs {
@@ -61,6 +62,8 @@ private:
     bool isFirst_ = true;
     std::shared_ptr<engine::Button> lingquBtn_;
     engine::WidgetPtr itemRow_;
+    // The award of the next score row.
+    std::vector<std::shared_ptr<BagSlot>> awardSlots_;
 };
 
 class LingdiWarInfo : public GUIWindow, public LingdiViews {

@@ -245,10 +245,13 @@ void LingdiWin::updateYiguo(const FruitSummary& fruit) {
             DifferentFruitModel::getFruitGradeColor(fruit.fruitGrade).value_or(CommonColor::TEXT_COLOR_BLACK));
     setText(view.get(), "fruitStage", DifferentFruitModel::getFruitPeriodStr(fruit.fruitPeriod));
     if (auto tip = seekWidgetByName("noAwardTip")) tip->setVisible(false);
+    fruitSlots_.clear();
     itemRow_->removeAllChildren();
     if (fruit.awardid != 0) {
-        engineUIHelper::createMultiBagSlot(itemRow_.get(), DifferentFruitModel::getAwardList(fruit.awardid),
-                                           engineUIHelper::kSlotSpacing, 0.0f, 0.8f);
+        fruitSlots_ =
+            engineUIHelper::createMultiBagSlot(itemRow_.get(), DifferentFruitModel::getAwardList(fruit.awardid),
+                                               engineUIHelper::kSlotSpacing, 0.0f, 0.8f)
+                .value_or(std::vector<std::shared_ptr<BagSlot>>{});
     }
     LingdiModel::instance().createYiguoTimer(
         fruit.remainTime,

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/lingdi/model/LingdiViews.h"
@@ -19,6 +20,7 @@ class Button;
 class ImageView;
 class Text;
 }  // namespace engine
+class BagSlot;
 
 class LingdiWin : public GUIWindow, public LingdiViews {
 public:
@@ -65,4 +67,6 @@ private:
     std::shared_ptr<engine::Button> fruitBtn_;
     std::shared_ptr<engine::Button> rankBtn_;
     engine::WidgetPtr itemRow_;
+    // The sect fruit's award.
+    std::vector<std::shared_ptr<BagSlot>> fruitSlots_;
 };
