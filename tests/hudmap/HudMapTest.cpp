@@ -441,6 +441,13 @@ TEST_F(HudMap, TheChooserOffersOneLineMoreThanTheMaximum) {
     lines->fill();
     EXPECT_EQ(labels(lines->rows()[1]), (std::vector<std::string>{"4线", "5线"}));
     EXPECT_FLOAT_EQ(lines->rows()[1][1]->getPositionX(), 168.0f);
+
+    // Opened by its name alone (the console's open), it fills itself too.
+    UIManager::instance().hide_window(LinePanel::kWindowName);
+    auto byName = std::dynamic_pointer_cast<LinePanel>(UIManager::instance().showWindow(LinePanel::kWindowName));
+    ASSERT_NE(byName, nullptr);
+    ASSERT_EQ(byName->rows().size(), 2u);
+    EXPECT_EQ(labels(byName->rows()[0]), (std::vector<std::string>{"1线", "2线", "3线"}));
 }
 
 TEST_F(HudMap, TheCurrentLineAndABattleOnlyShowTheirNotices) {
