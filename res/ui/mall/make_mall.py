@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the mall's layouts (the mall window, the number pad, the ways-to-get
-window, the goods cell and the ways-to-get line) and draws their plain images
+window, the quick-buy window, the goods cell and the ways-to-get line) and draws their plain images
 (our own art). Run from the repository root; it rewrites the files."""
 import os
 import sys
@@ -126,6 +126,34 @@ def pad_window():
                                    "backgroundScale9": True, "touchEnabled": True, "children": keys}}
 
 
+def quick_buy_window():
+    count_btn = button("showNumBtn", "", (200, 130), normal="ui/mall/count_bg.png", box=(100, 40))
+    count_btn["children"] = [text("num", "1", (50, 20), 22, "#ffffff", anchor=(0.5, 0.5))]
+    children = [
+        panel("Panel_body", (400, 250), (10, 10), backgroundColor=BODY, backgroundOpacity=255),
+        text("Text_title", "快捷购买", (210, 288), 24, "#f6d600", anchor=(0.5, 0.5)),
+        button("closeBtn", "X", (392, 288), normal="ui/common_/btn_red(medium).png", box=(40, 36),
+               titleColor="#ffffff"),
+        panel("Panel_slot", (82, 82), (30, 168)),
+        text("itemName", "", (130, 226), 22, INK),
+        text("Text_priceCap", "单价", (130, 186), 20, INK),
+        image("priceIcon", "icon/money/s1.png", (192, 186), scale=0.6),
+        text("price", "0", (212, 186), 20, INK),
+        text("Text_countCap", "数量", (30, 130), 20, INK),
+        button("minusBtn", "-", (118, 130), normal="ui/common_/btn_yellow2.png", box=(44, 40), size=26),
+        count_btn,
+        button("addBtn", "+", (282, 130), normal="ui/common_/btn_yellow2.png", box=(44, 40), size=26),
+        text("Text_totalCap", "总价", (30, 88), 20, INK),
+        image("consumeIcon", "icon/money/s1.png", (92, 88), scale=0.6),
+        text("consumeNum", "0", (112, 88), 20, INK),
+        text("Text_ownCap", "拥有", (220, 88), 20, INK),
+        image("ownIcon", "icon/money/s1.png", (282, 88), scale=0.6),
+        text("ownMoney", "0", (302, 88), 20, INK),
+        button("buyBtn", "购买", (210, 40), normal="ui/common_/btn_yellow2.png", box=(130, 50), size=22),
+    ]
+    return centred_root((420, 310), children)
+
+
 def lit(word, x, y, scale):
     """Whether (x, y), counted from the word's top left, falls on a lit cell
     of the word in the 5 x 7 letters, each cell scale x scale pixels."""
@@ -166,6 +194,7 @@ if __name__ == "__main__":
     write("res/ui/mall/mallWin.json", mall_window(), indent=1)
     write("res/ui/mall/inputBuyNumWin.json", pad_window(), indent=1)
     write("res/ui/mall/mallgetload.json", get_load_window(), indent=1)
+    write("res/ui/mall/DrugBuyWin.json", quick_buy_window(), indent=1)
     write("res/ui/csd/mall/mall_item.json", goods_cell(), indent=1)
     write("res/ui/csd/xianqipu/xianqipu_item.json", get_load_line(), indent=1)
     png("res/ui/mall/discount.png", 48, 48, badge_pixel)
