@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -21,6 +20,7 @@
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "outside/VipcardModel.h"
 #include "tests/arena/ArenaFixture.h"
+#include "tests/support/StandInWindows.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -222,7 +222,7 @@ TEST_F(ExpDungeon, TheDoubleClaimNeedsTheDiamondCard) {
 
 TEST_F(ExpDungeon, TheClaimReplyClearsTheBaseClosesTheClaimWindowAndAsksAgain) {
     data(1, 5000);
-    StandInWin::show(FubenModel::kExpGetWindow);
+    testsupport::showStandIn(FubenModel::kExpGetWindow);
     ASSERT_TRUE(open(FubenModel::kExpGetWindow));
     capture->clearSent();
     capture->peer.send(20, 44, {});

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -21,6 +20,7 @@
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "outside/RichTextHelper.h"
 #include "tests/drops/DropsTest.h"
+#include "tests/support/StandInWindows.h"
 
 namespace dropstest {
 namespace {
@@ -219,7 +219,7 @@ TEST_F(Services, WhileTheResultWindowIsOpenAKnockDownShowsNothingAndLeavesThePro
     deliver(139, 40, knockDown("甲", 30, 0, 10, 0));
     auto first = fuhuo();
     ASSERT_NE(first, nullptr);
-    StandInWin::registerIfAbsent(MiscCC::kResultWin);
+    testsupport::registerStandIn(MiscCC::kResultWin);
     UIManager::instance().showWindow(MiscCC::kResultWin);
 
     deliver(139, 40, knockDown("乙", 5, 0, 99, 0));

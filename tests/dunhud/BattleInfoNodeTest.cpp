@@ -18,7 +18,6 @@
 #include "gamecore/net/NetManager.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
@@ -31,6 +30,7 @@
 #include "tests/state/StateTest.h"
 #include "tests/support/GuideWaiting.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/StandInWindows.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -307,7 +307,7 @@ TEST_F(BattleInfo, TheConfirmEndsTheTrialsOfItsDungeon) {
     XzpModel::instance().setFubenId(kOtherDungeon);
     xiuluoshilianmodel::instance().setFubenId(kOtherDungeon);
     enter(kOtherDungeon, kVillage);
-    StandInWin::show("xianMoLayer");
+    testsupport::showStandIn("xianMoLayer");
     testsupport::StandInNotes notes;
     BattleInfoNode::confirmExit(kOtherDungeon);
     step(1);
@@ -331,8 +331,8 @@ TEST_F(BattleInfo, TheEndClosesWhatTheDungeonFeaturesLeftOpen) {
     const std::vector<std::string> sideWindows = {"kfBossFubenSceneWin", "XianMoBattleSceneWin", "teamFbDataWin",
                                                   "luandouDataWin",      "quanminDataWin",       "ShiLianFuBen",
                                                   "xiuluoshilianlayer",  "BringUpFuBenWin",      "yaoshoulayer"};
-    for (const auto& name : sideWindows) StandInWin::show(name);
-    StandInWin::show("xianzongPracticeLayer");
+    for (const auto& name : sideWindows) testsupport::showStandIn(name);
+    testsupport::showStandIn("xianzongPracticeLayer");
     yaoshoulieshamodel::instance().isGuideing = true;
     Instruction::instance().startGuide(instruct_index::MAIL);
     testsupport::StandInNotes notes;
@@ -357,7 +357,7 @@ TEST_F(BattleInfo, LeavingACountDownDungeonHidesTheCountDownAndSkipsTheTerritory
     EXPECT_FALSE(FubenModel::showsCountDown(0));
 
     enter(kCountDownDungeon, kVillage);
-    StandInWin::show("countDownWin");
+    testsupport::showStandIn("countDownWin");
     BattleInfoNode::confirmExit(kCountDownDungeon);
     step(1);
     EXPECT_FALSE(open("countDownWin"));
@@ -366,14 +366,14 @@ TEST_F(BattleInfo, LeavingACountDownDungeonHidesTheCountDownAndSkipsTheTerritory
     // Another dungeon keeps the activity count-down; ended on the entry into
     // the field, the territory window goes.
     enter(kOtherDungeon, kVillage);
-    StandInWin::show("countDownWin");
+    testsupport::showStandIn("countDownWin");
     UIManager::instance().hide_window(BattleInfoNode::kWindowName);
     step(1);
     EXPECT_TRUE(open("countDownWin"));
     UIManager::instance().hide_window("countDownWin");
 
     enter(kExpDungeon, kVillage);
-    StandInWin::show("lingdiDataWin");
+    testsupport::showStandIn("lingdiDataWin");
     enter(0, kVillage);
     step(1);
     EXPECT_FALSE(open(BattleInfoNode::kWindowName));

@@ -7,6 +7,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
+#include "tests/support/StandInWindows.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -203,7 +204,7 @@ TEST_F(Strengthen, TheFirstWashAnswerAndTheIdentifyResult) {
     inBag(piece(30, kWeapon));
     deliver(7, 30, Body().i64(30));
     EXPECT_FALSE(testsupport::shownTip()) << "the bag is closed";
-    StandInWin::show(ItemModel::kBagWindow);
+    testsupport::showStandIn(ItemModel::kBagWindow);
     deliver(7, 30, Body().i64(31));
     EXPECT_FALSE(testsupport::shownTip()) << "not in the bag";
     deliver(7, 30, Body().i64(30));

@@ -9,13 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
-#include "common/ui/StandInWin.h"
 #include "engine/ui/Helper.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/zhuanshengmodel.h"
 #include "tests/equiptips/EquipTipsFixture.h"
+#include "tests/support/StandInWindows.h"
 
 namespace {
 
@@ -166,8 +166,8 @@ TEST_F(EquipTipsWin, SlotSectionsFollowTheSlotAndAreLeftOutForAViewedPlayer) {
     EXPECT_EQ(clothes->columnSections(), Strings{"Panel_baseattr"}) << "slot 2 carries nothing";
     UIManager::instance().hide_window(EquipTips::kWindowName);
 
-    StandInWin::registerIfAbsent(EquipTips::kOtherRoleWindow);
-    ASSERT_TRUE(StandInWin::show(EquipTips::kOtherRoleWindow));
+    testsupport::registerStandIn(EquipTips::kOtherRoleWindow);
+    ASSERT_TRUE(testsupport::showStandIn(EquipTips::kOtherRoleWindow));
     auto viewed = open(piece(kWeapon, 5));
     ASSERT_TRUE(viewed);
     EXPECT_EQ(viewed->columnSections(), Strings{"Panel_baseattr"})
@@ -282,8 +282,8 @@ TEST_F(EquipTipsWin, DragonSoulSectionListsTheSlotsEntryAndTheViewedPlayersSkill
     EXPECT_FALSE(clothes->seekWidgetByName("Panel_longhun")->isVisible()) << "part 1 has no attributes";
     UIManager::instance().hide_window(EquipTips::kWindowName);
 
-    StandInWin::registerIfAbsent(EquipTips::kOtherRoleWindow);
-    ASSERT_TRUE(StandInWin::show(EquipTips::kOtherRoleWindow));
+    testsupport::registerStandIn(EquipTips::kOtherRoleWindow);
+    ASSERT_TRUE(testsupport::showStandIn(EquipTips::kOtherRoleWindow));
     auto viewed = open(piece(kWeapon, 5));
     ASSERT_TRUE(viewed);
     auto rows = viewed->seekWidgetByName<engine::ListView>("ListView_longhun")->getItems();

@@ -10,10 +10,10 @@
 #include "tests/support/WireBody.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "tests/equiptips/EquipTipsFixture.h"
+#include "tests/support/StandInWindows.h"
 #include "tests/support/WireBody.h"
 
 namespace {
@@ -119,7 +119,7 @@ TEST_F(UndefineTips, ButtonsOfTheContextAreNeverShownAndNoButtonHidesItsOwn) {
 }
 
 TEST_F(UndefineTips, SellOpensTheSaleWindowAndCloses) {
-    StandInWin::registerIfAbsent(UndefineTipsWin::kSaleWindow);
+    testsupport::registerStandIn(UndefineTipsWin::kSaleWindow);
     auto win = open(unidentified());
     ASSERT_TRUE(win);
     tap(*win, "sellBtn");

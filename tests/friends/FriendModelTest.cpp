@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
@@ -30,6 +29,7 @@
 #include "tests/support/Settings.h"
 #include "engine/ui/ImageView.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/StandInWindows.h"
 
 namespace {
 
@@ -265,7 +265,7 @@ TEST_F(Friends, RowsAddedChangedAndRefreshed) {
 }
 
 TEST_F(Friends, TheRecoveryCountdownAsksOnceAtZero) {
-    StandInWin::show("enemywin");
+    testsupport::showStandIn("enemywin");
     auto label = engine::Text::create();
     model().updatefuchouTime(label, 5);
     EXPECT_EQ(label->getString(), "00:00:05");
@@ -283,8 +283,8 @@ TEST_F(Friends, TheRecoveryCountdownAsksOnceAtZero) {
 
 TEST_F(Friends, TheFightStartAndItsResult) {
     auto& ui = UIManager::instance();
-    StandInWin::show("enemywin");
-    StandInWin::show("battleInfoNode");
+    testsupport::showStandIn("enemywin");
+    testsupport::showStandIn("battleInfoNode");
     model().Countdown();
     EXPECT_EQ(ui.find_window("enemywin"), nullptr);
     EXPECT_EQ(ui.find_window("battleInfoNode"), nullptr);

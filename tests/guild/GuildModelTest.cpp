@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "common/ui/StandInWin.h"
 #include "engine/render/Label.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "tests/guild/GuildFixture.h"
+#include "tests/support/StandInWindows.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_F(GuildReplies, TheMemberListGivesTheJobAndAsksWhatTheJobMaySee) {
 }
 
 TEST_F(GuildReplies, RefreshNoticesAskAgainByKind) {
-    StandInWin::show("guildApplyWin");
+    testsupport::showStandIn("guildApplyWin");
     struct Case {
         int kind;
         int job;

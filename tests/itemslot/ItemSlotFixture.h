@@ -14,7 +14,6 @@
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/RenderCaches.h"
@@ -28,6 +27,7 @@
 #include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/StandInWindows.h"
 
 namespace itemslottest {
 
@@ -97,7 +97,7 @@ protected:
         ui().switchScene(scene.get());
         // The soul-stone tooltip a stone's slot opens is the ancient feature's:
         // an empty window under its name while the table holds no class for it.
-        StandInWin::registerIfAbsent(TipsModel::kAncientTip);
+        testsupport::registerStandIn(TipsModel::kAncientTip);
         TipsModel::instance().fini();
     }
 

@@ -18,7 +18,4 @@ void LotteryTest::lotteryLayouts() {
     }
 }
 
-void LotteryTest::lotteryWindows() {
-}
-
 }  // namespace lotterytest

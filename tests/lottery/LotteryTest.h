@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         DrawsTest::SetUp();
         lotteryLayouts();
-        lotteryWindows();
         clearLottery();
     }
     void TearDown() override {
@@ -45,10 +44,8 @@ protected:
         DrawsTest::TearDown();
     }
     void lotteryLayouts();
-    void lotteryWindows();
     void lotteryHud() {
         hudUp();
-        lotteryWindows();
     }
     static void clearLottery() {
         GodDevilTreasureModel::instance().reset();

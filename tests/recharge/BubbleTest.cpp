@@ -4,7 +4,6 @@
 // week, and a host button that goes first.
 #include <gtest/gtest.h>
 
-#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
@@ -13,6 +12,7 @@
 #include "outside/StandInCalls.h"
 #include "tests/recharge/RechargeTest.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/StandInWindows.h"
 
 namespace rechargetest {
 namespace {
@@ -21,7 +21,7 @@ class Bubble : public RechargeTest {
 protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        StandInWin::registerIfAbsent("touzijihuaWin");
+        testsupport::registerStandIn("touzijihuaWin");
         host = engine::Button::create("ui/common_/btn_yellow2.png");
         host->setContentSize({70, 70});
         scene->addChild(host);

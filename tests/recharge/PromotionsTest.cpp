@@ -33,7 +33,6 @@ protected:
                                    "res/ui/chongzhihaoli"}) {
             useShippedLayouts(folder);
         }
-        more();
         juBaoGeModel::instance().fini();
         caiShenJuBaoModel::instance().fini();
         chongZhiHLModel::instance().fini();
@@ -50,11 +49,8 @@ protected:
         sharedUserDefault().deleteValueForKey(caiShenJuBaoModel::kFirstTimeKey);
         RechargeTest::TearDown();
     }
-    static void more() {
-    }
     void hud() {
         hudUp();
-        more();
         RoleInfoModel::instance().init();
     }
     void settle() {

@@ -18,12 +18,12 @@
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/MaterialDialog.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "tests/reveal/RevealTest.h"
+#include "tests/support/StandInWindows.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ TEST_F(Prompts, TheFashionPromptAlwaysOpensTheFashionWindowOnItsFashion) {
 TEST_F(Prompts, AWindowOpenedLaterLiesAboveTheFashionPrompt) {
     ClothesDialog::show(1);
     auto& ui = UIManager::instance();
-    auto later = StandInWin::show("laterWin");
+    auto later = testsupport::showStandIn("laterWin");
     ASSERT_NE(later, nullptr);
     const auto order = ui.getCurAllActiveWinNameByOrder();
     const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };

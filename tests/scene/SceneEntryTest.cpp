@@ -10,7 +10,6 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
-#include "common/ui/StandInWin.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/action/Actions.h"
@@ -48,6 +47,7 @@
 #include "tests/state/StateTest.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/Settings.h"
+#include "tests/support/StandInWindows.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     UIManager::instance().hide_window(LoadingWin::kWindowName);
     for (const char* name :
          {"sanjieDataWin", "personalBossWin", "HunYanFbWin", "FbSidePanelWin", "resultWin", "countDownWin", "pkWin"}) {
-        StandInWin::registerIfAbsent(name);
+        testsupport::registerStandIn(name);
         UIManager::instance().showWindow(name);
         ASSERT_TRUE(open(name)) << name;
     }
@@ -324,7 +324,7 @@ TEST_F(SceneEntry, TheHiddenIdentityDungeonMasksTheHeroUntilItIsLeft) {
 
 TEST_F(SceneEntry, TheDungeonHooksAndTheMapCornerFollowThePlace) {
     auto& ui = UIManager::instance();
-    StandInWin::registerIfAbsent("npcDialog");
+    testsupport::registerStandIn("npcDialog");
     ui.showWindow("npcDialog");
     ASSERT_TRUE(open(MainPanel::kWindowName));
     scene().enter_scene(kExpFuben, kVillage, 1040, 784, 0);

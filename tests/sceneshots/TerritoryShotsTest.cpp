@@ -160,6 +160,8 @@ TEST_F(TerritoryShots, TheMapShowsItsHoldersAndTheWarCountdown) {
     if (time->isVisible()) {
         EXPECT_FALSE(time->getString().empty());
         expectDrawn(shot, time, "the countdown");
+        EXPECT_LE(testsupport::windowBox(*time).getMaxX(), testsupport::windowBox(*time->getParent()).getMaxX())
+            << "the countdown inside its panel";
     }
     auto name = win->seekWidgetByName<Text>("fruitName");
     EXPECT_EQ(name->getString(), "灵桃（仙药）");

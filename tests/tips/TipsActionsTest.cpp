@@ -1,12 +1,12 @@
 // What the buttons do: the requests they send, the windows they open and
 // whether the equipment tooltip stays open.
-#include "common/ui/StandInWin.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/tips/view/EquipSaleWin.h"
 #include "gamecore/systems/tips/view/MaterialTips.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/StandInWindows.h"
 #include "tests/support/Tap.h"
 #include "tests/tips/TipsFixture.h"
 
@@ -112,7 +112,7 @@ TEST_F(TipsTest, SellingAMaterialOpensTheSaleWindowWithTheTooltipsRecord) {
 TEST_F(TipsTest, GrowthShortcutsFromAMaterialHideItsTooltip) {
     // The compose window is the equip feature's: an empty window under its
     // name while the table holds no class for it.
-    StandInWin::registerIfAbsent(ItemComposeWin::kWindowName);
+    testsupport::registerStandIn(ItemComposeWin::kWindowName);
     bag({item(kCompound, 310, 6, 0)});
     tips().openTips(item(kCompound, 310, 6, 0), TipsStatus::BagWin);
     ASSERT_TRUE(ui().find_window(TipsModel::kMaterialTips));

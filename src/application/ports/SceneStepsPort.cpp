@@ -56,8 +56,6 @@ void hideIfOpen(const char* name) {
 class FeatureSceneSteps final : public SceneSteps {
 public:
     // The windows a scene entry opens, registered before the first entry.
-    void registerEntryWindows() override {
-    }
     void showLoadingWindow() override { UIManager::instance().showWindow(LoadingWin::kWindowName); }
     // The feature windows close; the HUD stays, for a dungeon's skill panel and its exit.
     void closeWindowsButLoading() override { UIManager::instance().close_all_window_except(LoadingWin::kWindowName); }

@@ -89,9 +89,6 @@ struct Descriptor {
     // Run once when the window table is installed: the page makers of the
     // event containers, listeners that live as long as the program.
     std::vector<void (*)()> startUp = {};
-    // Window registrations not yet declared in `windows`: run by the loading
-    // state only, in the order of the list, after the window table.
-    std::vector<void (*)()> legacyWindows = {};
 };
 
 // Installs the program's features (the assembly, at start-up); installing

@@ -50,7 +50,6 @@ void GameSceneModel::enterScene(const ProtocolArgs& args) {
 
 void GameSceneModel::doEnterScene(int fubenId, int sceneId, int x, int y, int enterType, bool keepActions) {
     auto* steps = SceneSteps::port.get();
-    if (steps) steps->registerEntryWindows();
     auto& scene = SceneManager::instance();
     auto& net = NetManager::instance();
     scene.enter_scene(fubenId, sceneId, static_cast<float>(x), static_cast<float>(y), enterType);

@@ -18,8 +18,6 @@ class SceneSteps {
 public:
     static inline Port<SceneSteps> port{"SceneSteps"};
 
-    // The windows a scene entry may open are registered (once).
-    virtual void registerEntryWindows() = 0;
     virtual void showLoadingWindow() = 0;
     // Every window closes but the loading window (a reconnection's entry).
     virtual void closeWindowsButLoading() = 0;

@@ -17,9 +17,9 @@
 #include "engine/render/ResourceFiles.h"
 #include "engine/scene/Director.h"
 #include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/register/FeatureList.h"
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/state/GameStates.h"
-#include "gamecore/state/StartWindows.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "native/config/CCAppConfig.h"
@@ -146,7 +146,7 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     // name); scene, wire records, controls and effects load with their
     // first use.
     loadAllProtocols();
-    registerStartWindows();
+    assembly::installWindowTable();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
     if (!dependency || !resourceHelper::loadDependency(*dependency)) {

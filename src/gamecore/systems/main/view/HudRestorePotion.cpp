@@ -5,7 +5,6 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -74,13 +73,13 @@ void HudRestorePotion::onRestoreDanTouch(engine::Widget::TouchEventType type) {
     switch (type) {
         case engine::Widget::TouchEventType::Began:
             if (restoreHold_->isIdle()) {
-                restoreHold_->start(kRestoreHoldSeconds, [](float) { StandInWin::show(MainPanel::kSettingWindow); });
+                restoreHold_->start(kRestoreHoldSeconds, [](float) { UIManager::instance().showWindow(MainPanel::kSettingWindow); });
             }
             break;
         case engine::Widget::TouchEventType::Ended: {
             restoreHold_->cancel();
             if (restoreCount_ == 0 || restoreUnset_) {
-                StandInWin::show(MainPanel::kSettingWindow);
+                UIManager::instance().showWindow(MainPanel::kSettingWindow);
                 break;
             }
             if (!isRestoreDanCD() && !ui.find_window(MainPanel::kSettingWindow)) {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/Log.h"
-#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/MotionStreak.h"
@@ -75,7 +75,7 @@ constexpr std::array<FirstRowEntry, MainPanel::kFirstRowSize> kFirstRow = {{
 }};
 
 void openWindow(const char* name) {
-    StandInWin::show(name);
+    UIManager::instance().showWindow(name);
 }
 
 MainModel::ClickFunction firstRowClick(int index) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/StandInWin.h"
 #include "engine/ui/UiTypes.h"
 
 class Timer;
@@ -41,7 +42,7 @@ public:
     static constexpr float kRowSeconds = 0.3f;
     static constexpr const char* kLockedTreasureNotice = "获得法宝开启";
     // An open entry whose window is not built yet.
-    static constexpr const char* kNotBuiltNotice = "系统未开启";
+    static constexpr const char* kNotBuiltNotice = StandInWin::kText;
     // The new-feature highlights the menu shows while it is active.
     static constexpr int kTipPosition = 2;
 

@@ -7,7 +7,6 @@
 #include <fmt/printf.h>
 
 #include "common/Log.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/action/CommandType.h"
 #include "gamecore/entity/EntityManager.h"
@@ -153,7 +152,7 @@ void TaskModel::doTask(std::optional<int> taskId) {
                 break;
             }
             ChatModel::instance().showText(fmt::sprintf("等级条件未到%d级，参与支线或活动获取经验", levelLimit));
-            if (levelLimit >= kActivityHallLevel && TaskConfig::isMainTask(id)) StandInWin::show(kActivityHallWin);
+            if (levelLimit >= kActivityHallLevel && TaskConfig::isMainTask(id)) UIManager::instance().showWindow(kActivityHallWin);
             break;
         }
         case TaskState::Finished: {
