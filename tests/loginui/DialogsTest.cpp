@@ -1,6 +1,7 @@
 // The account entry window and the questions, agreement and notice dialogs.
 #include "common/helpers/EngineGlobal.h"
 #include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/systems/login/ProtocolWin.h"
@@ -54,7 +55,7 @@ TEST_F(DialogsTest, EnterSubmitsTheAccountNameAsTheLoginImageDoes) {
     ASSERT_NE(w, nullptr);
     w->accountField()->setString("ab1");
     engine::EventKeyboard enter(engine::KeyCode::Enter, true);
-    sharedEventDispatcher().dispatchEvent(&enter);
+    sharedEventDispatcher().dispatchEvent(enter);
     EXPECT_EQ(role().accountName(), "ab1");
     ASSERT_TRUE(settle());
 }

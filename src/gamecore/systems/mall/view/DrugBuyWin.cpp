@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "common/CommonDefines.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-long long numberOf(const engine::Text& label) {
+long long quickBuyNumber(const engine::Text& label) {
     const std::string text = label.getString();
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -38,9 +39,9 @@ DrugBuyWin::DrugBuyWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     requiredWidget<engine::Button>("closeBtn")->addClickEventListenerEx(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
     requiredWidget<engine::Button>("minusBtn")->addClickEventListenerEx(
-        [this](engine::Widget*) { setCount(numberOf(*num_) - 1); });
+        [this](engine::Widget*) { setCount(quickBuyNumber(*num_) - 1); });
     requiredWidget<engine::Button>("addBtn")->addClickEventListenerEx(
-        [this](engine::Widget*) { setCount(numberOf(*num_) + 1); });
+        [this](engine::Widget*) { setCount(quickBuyNumber(*num_) + 1); });
     requiredWidget<engine::Button>("showNumBtn")->addClickEventListenerEx([this](engine::Widget*) {
         if (goods_) InputBuyNumWin::createByLabel(num_, std::nullopt, goods_->price, std::nullopt, moneyType_);
     });
@@ -78,7 +79,7 @@ void DrugBuyWin::showByItem(int itemId, int count) {
 }
 
 int DrugBuyWin::count() const {
-    return static_cast<int>(numberOf(*num_));
+    return static_cast<int>(quickBuyNumber(*num_));
 }
 
 void DrugBuyWin::setCount(long long count) {
@@ -88,7 +89,7 @@ void DrugBuyWin::setCount(long long count) {
 }
 
 void DrugBuyWin::showTotal() {
-    const long long total = numberOf(*price_) * numberOf(*num_);
+    const long long total = quickBuyNumber(*price_) * quickBuyNumber(*num_);
     total_->setString(std::to_string(total));
     const long long balance = MallModel::getMoneyType(moneyType_).value_or(0);
     own_->setString(std::to_string(balance));
@@ -98,7 +99,7 @@ void DrugBuyWin::showTotal() {
 
 void DrugBuyWin::onBuy() {
     if (!goods_) return;
-    const long long count = numberOf(*num_);
+    const long long count = quickBuyNumber(*num_);
     if (count <= 0) {
         ChatModel::instance().showText(MallWin::kNoCount);
         return;
