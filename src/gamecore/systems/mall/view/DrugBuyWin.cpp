@@ -1,7 +1,6 @@
 #include "gamecore/systems/mall/view/DrugBuyWin.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <string>
 
@@ -18,17 +17,6 @@
 #include "gamecore/systems/mall/view/InputBuyNumWin.h"
 #include "gamecore/systems/mall/view/MallWin.h"
 
-namespace {
-
-long long quickBuyNumber(const engine::Text& label) {
-    const std::string text = label.getString();
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
-}  // namespace
-
 DrugBuyWin::DrugBuyWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
@@ -39,9 +27,9 @@ DrugBuyWin::DrugBuyWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     requiredWidget<engine::Button>("closeBtn")->addClickEventListenerEx(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
     requiredWidget<engine::Button>("minusBtn")->addClickEventListenerEx(
-        [this](engine::Widget*) { setCount(quickBuyNumber(*num_) - 1); });
+        [this](engine::Widget*) { setCount(MallWin::labelNumber(*num_) - 1); });
     requiredWidget<engine::Button>("addBtn")->addClickEventListenerEx(
-        [this](engine::Widget*) { setCount(quickBuyNumber(*num_) + 1); });
+        [this](engine::Widget*) { setCount(MallWin::labelNumber(*num_) + 1); });
     requiredWidget<engine::Button>("showNumBtn")->addClickEventListenerEx([this](engine::Widget*) {
         if (goods_) InputBuyNumWin::createByLabel(num_, std::nullopt, goods_->price, std::nullopt, moneyType_);
     });
@@ -79,7 +67,7 @@ void DrugBuyWin::showByItem(int itemId, int count) {
 }
 
 int DrugBuyWin::count() const {
-    return static_cast<int>(quickBuyNumber(*num_));
+    return static_cast<int>(MallWin::labelNumber(*num_));
 }
 
 void DrugBuyWin::setCount(long long count) {
@@ -89,7 +77,7 @@ void DrugBuyWin::setCount(long long count) {
 }
 
 void DrugBuyWin::showTotal() {
-    const long long total = quickBuyNumber(*price_) * quickBuyNumber(*num_);
+    const long long total = MallWin::labelNumber(*price_) * MallWin::labelNumber(*num_);
     total_->setString(std::to_string(total));
     const long long balance = MallModel::getMoneyType(moneyType_).value_or(0);
     own_->setString(std::to_string(balance));
@@ -99,7 +87,7 @@ void DrugBuyWin::showTotal() {
 
 void DrugBuyWin::onBuy() {
     if (!goods_) return;
-    const long long count = quickBuyNumber(*num_);
+    const long long count = MallWin::labelNumber(*num_);
     if (count <= 0) {
         ChatModel::instance().showText(MallWin::kNoCount);
         return;
