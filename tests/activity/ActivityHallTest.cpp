@@ -4,9 +4,14 @@
 // list of the chat strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
 #include <stdexcept>
 
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -19,9 +24,17 @@
 #include "gamecore/systems/activity/view/ActivityPromptWin.h"
 #include "gamecore/systems/activity/view/DuliActivityWin.h"
 #include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
+#include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/task/config/TaskConfig.h"
+#include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/systems/task/model/taskcc.h"
 #include "outside/TeamFbModel.h"
 #include "tests/activity/ActivityTest.h"
 #include "tests/support/Tap.h"
@@ -70,6 +83,8 @@ protected:
         SceneManager::instance().set_cur_fuben(0);
         TeamFbModel::instance().setLeftCount(0);
         BringUpShiLianModel::instance().fini();
+        ClimbTowerModel::instance().SetIsCanClean(false);
+        ClimbTowerModel::instance().setCurLevel(-1);
         CenterNotice::clearAll();
         Activity::TearDown();
     }
@@ -96,6 +111,14 @@ protected:
         send(26, 111, b);
     }
     static std::shared_ptr<Button> enterOf(const std::shared_ptr<Widget>& item) { return in<Button>(item, "Button_enter"); }
+    // The tower's player data (48, 5): the floor reached, and a sweep of
+    // `sweepable` floors with `left` sweeps left.
+    void towerData(int reached, int sweepable, int left) {
+        ClimbTowerModel::instance().initFubenProtocol();
+        send(48, 5, Body().i16(static_cast<std::int16_t>(reached)).i16(0).u8(0)
+                        .i16(static_cast<std::int16_t>(sweepable)).i16(static_cast<std::int16_t>(left))
+                        .i32(reached).str("问天"));
+    }
 };
 
 TEST_F(Hall, LockedRowsComeLastWithTheirOpenLevelAndDay) {
@@ -183,6 +206,7 @@ TEST_F(Hall, NineRowsMakeGridRowsOfFourFourAndOne) {
 
 TEST_F(Hall, GroupsOrderTheGridAndARowFittingNoneShowsWithTheDoneOnes) {
     counts({{8, 3, 10}, {5, 1, 1}, {11, 0, 20}});
+    towerData(3, 3, 1);
     // Row 13 becomes a kind that no rule places.
     model().dailyRow(13)->act_type = 3;
     auto hall = openHall();
@@ -441,6 +465,39 @@ TEST_F(Hall, TheRulePanelListsTheSelectedActivitysSections) {
     EXPECT_TRUE(list->getItems().empty());
 }
 
+// The tower's row: lit and placed with the rows still to do while the
+// server's player data allows a sweep, and its rewards are the first-clear
+// awards of the floor reached.
+TEST_F(Hall, TheTowerRowFollowsTheSweepAndShowsTheFloorsFirstClearAwards) {
+    towerData(3, 0, 0);
+    EXPECT_FALSE(model().checkRedPoint());
+    auto hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_FALSE(enterOf(hall->dailyItem(5))->getNoticeVisibleState()) << "no sweep: no dot";
+    press(hall->dailyItem(5));
+    ASSERT_TRUE(hall->isDailyItem());
+    ASSERT_EQ(hall->currentId(), 5);
+    const auto floor3 = ClimbTowerConfig::getFirstAward(3);
+    ASSERT_FALSE(floor3.empty());
+    ASSERT_EQ(hall->rewardSlots().size(), floor3.size());
+    for (std::size_t i = 0; i < floor3.size(); ++i) {
+        const auto& shown = hall->rewardSlots()[i]->getAwardData();
+        ASSERT_TRUE(shown.has_value()) << i;
+        EXPECT_EQ(shown->id, floor3[i].id) << i;
+        EXPECT_EQ(shown->type, floor3[i].type) << i;
+    }
+    UIManager::instance().hide_window(ActivityHallWin::kWindowName);
+
+    // The player data that allows a sweep lights the HUD's hall button at once.
+    towerData(3, 3, 1);
+    EXPECT_TRUE(hallDot()) << "the (48, 5) reply checks the hall's dot again";
+    hall = openHall();
+    EXPECT_TRUE(enterOf(hall->dailyItem(5))->getNoticeVisibleState());
+    UIManager::instance().hide_window(ActivityHallWin::kWindowName);
+    towerData(3, 3, 0);
+    EXPECT_FALSE(hallDot()) << "no sweeps left";
+}
+
 TEST_F(Hall, ADailyJoinOpensItsDungeonWindowAndClosesTheHall) {
     counts({{5, 1, 1}});
     auto hall = openHall();
@@ -581,3 +638,130 @@ TEST_F(Hall, ThePromptListJoinsWhatRunsAndRefusesInsideADungeon) {
 }
 
 }  // namespace
+
+// ---- every row's road ----
+
+// Every visible text under a window's view, for what a window shows.
+std::vector<std::string> shownTexts(const std::string& window) {
+    std::vector<std::string> out;
+    auto win = UIManager::instance().find_window(window);
+    if (!win || !win->view) return out;
+    std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+        if (!n || !n->isVisible()) return;
+        if (auto t = std::dynamic_pointer_cast<Text>(n)) out.push_back(t->getString());
+        for (const auto& c : n->getChildren()) walk(c);
+    };
+    walk(win->view);
+    return out;
+}
+
+bool showsText(const std::string& window, std::string_view part) {
+    for (const auto& t : shownTexts(window)) {
+        if (t.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Every row of the grid, its 前往 (or 参加) tapped through the hit test in a
+// hall opened afresh: it reaches its window the way the window's own road
+// does, and the window shows what it is for; a system outside the client
+// reads that it is not open.
+TEST_F(Hall, EveryRowReachesItsWindowAsItsOwnRoadDoes) {
+    hero()->setSystemOpenH(0xffffffffLL);
+    auto& ui = UIManager::instance();
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (name != MainPanel::kWindowName) ui.hide_window(name);
+    }
+    JingjichangModel::instance().initjingjichangProtocol();
+    taskcc::instance().registerTaskProtocol();
+    // Entries left today in every row the server counts; the advancement
+    // dungeons (row 1) have none and no reset, so row 1 is done.
+    std::vector<activitymodel::FubenCount> left;
+    for (int id = 4; id <= 14; ++id) left.push_back({id, 2, 3});
+    counts(left);
+    TeamFbModel::instance().setLeftCount(1);
+    // Today's ring quest at ring 3 of 10.
+    constexpr int ringQuest = 6;
+    ASSERT_TRUE(TaskConfig::isDailyTask(ringQuest));
+    send(146, 1, Body().i32(10).i32(3).i32(ringQuest).u8(1).u8(0));
+    ASSERT_TRUE(TaskModel::instance().getDailyTask().has_value());
+
+    std::set<int> tapped;
+    auto hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    const auto order = hall->dailyOrder();
+    for (const int id : order) {
+        SCOPED_TRACE("row " + std::to_string(id));
+        hall = openHall();
+        ASSERT_NE(hall, nullptr);
+        // The grid scrolled to the item's row, as the player drags it.
+        const auto at = std::find(order.begin(), order.end(), id) - order.begin();
+        auto grid = hall->seekWidgetByName<engine::ListView>("ListView_activity1");
+        ASSERT_NE(grid, nullptr);
+        step(1, 0.1f);
+        grid->jumpToItem(static_cast<int>(at / 4), {0.0f, 1.0f}, {0.0f, 1.0f});
+        step(2, 0.1f);
+        auto enter = enterOf(hall->dailyItem(id));
+        ASSERT_NE(enter, nullptr);
+        if (!enter->isVisible() || !enter->isTouchEnabled()) continue;
+        tapped.insert(id);
+        const auto before = ui.getCurAllActiveWinNameByOrder();
+        const auto notices = CenterNotice::shown().size();
+        const auto toasts = Toast::shown().size();
+        capture->clearSent();
+        const auto takers = engine::tapAt(engine::tapPoint(*enter));
+        ASSERT_FALSE(takers.empty());
+        EXPECT_EQ(takers.front().get(), enter.get())
+            << "nothing lies over the button; taken by " << (takers.front() ? takers.front()->getName() : "-");
+        settle();
+        std::vector<std::string> opened;
+        for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+            if (std::find(before.begin(), before.end(), name) == before.end()) opened.push_back(name);
+        }
+        const bool noticed = CenterNotice::shown().size() > notices || Toast::shown().size() > toasts;
+        EXPECT_TRUE(!opened.empty() || noticed) << "the row's join did nothing";
+        const auto opens = [&](std::string_view w) { return std::find(opened.begin(), opened.end(), w) != opened.end(); };
+        switch (id) {
+            case 7: {
+                // The arena asks for its ladder, and the answer fills it.
+                ASSERT_TRUE(opens(JingjichangModel::kArenaWindow));
+                EXPECT_EQ(capture->sentOf(39, 1).size(), 1u);
+                Body ladder;
+                ladder.i32(5).i32(1);
+                ladder.i32(7001).str("青云子").i32(1).i32(0).i32(1).i32(80).i32(50000).i32(4);
+                ladder.i32(0).i32(0).i32(0).str("");
+                send(39, 1, ladder);
+                EXPECT_TRUE(showsText(JingjichangModel::kArenaWindow, "青云子"));
+                break;
+            }
+            case 8:
+                // A hero in no sect is offered the sect list to join one.
+                EXPECT_TRUE(opens("guildListWin"));
+                break;
+            case 11:
+                // The ring quest's window with today's quest and ring.
+                ASSERT_TRUE(opens("taskDailyWin"));
+                EXPECT_TRUE(showsText("taskDailyWin", "已完成2/" + std::to_string(TaskModel::kDailyRings) + "环"));
+                break;
+            case 13:
+                // The escort lies outside the client: its stand-in says so.
+                ASSERT_TRUE(opens("yabiaoWin") || CenterNotice::current() == StandInWin::kText);
+                if (opens("yabiaoWin")) {
+                    EXPECT_TRUE(showsText("yabiaoWin", StandInWin::kText));
+                }
+                break;
+            case 2:
+            case 3:
+                // The team dungeons and the xiuluo trial lie outside the client.
+                EXPECT_EQ(CenterNotice::current(), StandInWin::kText);
+                break;
+            default:
+                break;
+        }
+        for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+            if (name != MainPanel::kWindowName) ui.hide_window(name);
+        }
+    }
+    EXPECT_EQ(tapped.size(), order.size() - 1) << "every row but the done advancement dungeons reacts";
+    EXPECT_FALSE(tapped.count(1));
+}

@@ -27,6 +27,7 @@
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorHurt.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
@@ -320,7 +321,7 @@ TEST_F(SceneShots, TheDevelopmentWorldsHeroVillageHeadAndMonstersStandThereNamed
     devserver::DevCreatures creatures(7);
     for (const auto& frame : creatures.sceneFrames(0)) capture->peer.send(frame);
     auto& registry = EntityManager::instance();
-    const std::size_t expected = 1 + creatures.creatures().size();
+    const std::size_t expected = 1 + creatures.creatures().size() + creatures.collectables().size();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == expected; })) << registry.entityCount();
     auto hero = registry.get_player_avatar();
     ASSERT_NE(hero, nullptr) << "the hero message made the hero";
@@ -396,7 +397,7 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
     devserver::DevCreatures creatures(7);
     for (const auto& frame : creatures.sceneFrames(0)) capture->peer.send(frame);
     auto& registry = EntityManager::instance();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == 1 + creatures.creatures().size(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == 1 + creatures.creatures().size() + creatures.collectables().size(); }));
     XGameScene* map = SceneManager::instance().getGameScene();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(sceneshots::waitOutTheEntry(window));
@@ -435,7 +436,7 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
     results.u32(150).u32(150).u16(0).u32(0).u32(0);
     testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_3, 1);
     capture->peer.send(0, 56, results.bytes());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return wolf->isLabelTimerRunning(); })) << "the results arrived";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return wolf->hurt().isLabelTimerRunning(); })) << "the results arrived";
     // The number is built of digit images on the scene's text layer.
     std::shared_ptr<Node> number;
     for (int i = 0; i < 120 && !number; ++i) {

@@ -22,8 +22,10 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
 
 #ifndef NDEBUG
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/systems/gm/GMConfig.h"
 #endif
 
@@ -78,7 +80,7 @@ void useSlotSkill(int slot) {
     auto hero = commandableHero();
     if (!hero) return;
     const UserSkill* skill = SkillModel::instance().getSkillBySkillIndex(slot);
-    if (!skill || !hero->canUseSkillById(skill->skillId)) return;
+    if (!skill || !hero->skills().canUseSkillById(skill->skillId)) return;
     if (const SkillConfig::Record* record = SkillConfig::loadSkillConfig(skill->skillId)) {
         ActionCommond::ApproachAndUseSkill(hero, *record);
     }
@@ -100,6 +102,8 @@ void toggleAutoFight() {
 // opened from the system menu brings the menu back; the menu itself closes as
 // its close button does, bringing the HUD back.
 void closeTopWindow() {
+    // An item comparison lies over every window: it goes first.
+    if (TipsModel::instance().closeOpenOverlays()) return;
     auto& ui = UIManager::instance();
     const auto names = ui.getCurAllActiveWinNameByOrder();
     for (auto it = names.rbegin(); it != names.rend(); ++it) {

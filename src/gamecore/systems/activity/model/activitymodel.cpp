@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/Log.h"
 #include "common/helpers/CustomEvent.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
@@ -31,6 +33,7 @@
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 #include "gamecore/systems/kfbossfuben/model/kfBossFubenModel.h"
 #include "gamecore/systems/luandou/model/LuandouModel.h"
 #include "gamecore/systems/quanminliehun/model/QuanminModel.h"
@@ -43,6 +46,7 @@
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
@@ -607,6 +611,15 @@ void activitymodel::buildDaily() {
             return fallback;
         });
     };
+    // The team dungeons and the xiuluo trial lie outside the client: when
+    // their stand-ins open nothing, the row says the system is not open.
+    auto outside = [](std::function<bool()> open) {
+        return std::function<bool()>([open = std::move(open)] {
+            if (open()) return true;
+            CenterNotice::addNotice(StandInWin::kText);
+            return false;
+        });
+    };
     auto hall = [](std::string win) {
         return std::function<bool()>([win] { return UIManager::instance().showWindow(win) != nullptr; });
     };
@@ -619,9 +632,9 @@ void activitymodel::buildDaily() {
                           false, [&jinjie] { return jinjie.getLeftTotalBuyCount(); }, {}, 2, "01"});
     dailyData_.push_back({"组队副本", 2, S::siTeamFuben, konst(0), [] { return TeamFbModel::instance().getLeftCount(); },
                           [] { return TeamFbConfig::getMaxPlaytimes(); },
-                          [] { return TeamFbModel::instance().openWin(); }, false, {}, {}, 0, "02"});
+                          outside([] { return TeamFbModel::instance().openWin(); }), false, {}, {}, 0, "02"});
     dailyData_.push_back({"修罗试炼", 3, S::siGemFuben, konst(0), [&jinjie] { return jinjie.getLeftTotalCount(); },
-                          konst(-1), [] { return xiuluoshilianmodel::instance().openWin(); }, false, {},
+                          konst(-1), outside([] { return xiuluoshilianmodel::instance().openWin(); }), false, {},
                           [] { return xiuluoshilianmodel::instance().GetIsCanGetReward(); }, 1, "03"});
     // Our rows: their counts are the server's dungeon counts of the same id;
     // each join opens its activity's window.
@@ -642,15 +655,30 @@ void activitymodel::buildDaily() {
         SanjieModel::instance().openWin();
         return UIManager::instance().find_window(SanjieModel::kMainWin) != nullptr;
     };
+    // The arena as its link opens it: the ladder is asked for, and its
+    // answer fills the window.
+    auto arenaWin = [] {
+        JingjichangModel::instance().wantTorequestData();
+        return UIManager::instance().showWindow(JingjichangModel::kArenaWindow) != nullptr;
+    };
+    // The sect's tasks lie in the sect window; a hero in no sect gets the
+    // sect list to join one, as the system menu gives it.
+    auto sectWin = [] {
+        const char* win = GuildModel::instance().getState() == 0 ? "guildListWin" : GuildModel::kWindowName;
+        return UIManager::instance().showWindow(win) != nullptr;
+    };
+    // The daily ring quest's window, with its quest, or the notice that
+    // today's ring is done.
+    auto dailyTaskWin = [] { return TaskModel::instance().openDailyWinEx(); };
     const Ours ours[] = {
         {"经验副本", S::siExpFuben, 2, 2, fubenWin},
         {"问鼎仙魔", S::siTongTianTa, 1, 1, towerWin},
         {"仙宗宝藏", S::siGuildSys, 3, 1, treasure},
-        {"竞技场", S::siFightSys, 0, 10, hall("jingjichangWin")},
-        {"仙宗任务", S::siGuildSys, 0, 10, hall("guildWin")},
+        {"竞技场", S::siFightSys, 0, 10, arenaWin},
+        {"仙宗任务", S::siGuildSys, 0, 10, sectWin},
         {"限时挂机", S::siLimitGuaji, 3, -1, [] { return GuaJiModel::instance().openGuaJi(); }},
         {"三界幻境", S::siSanjieHuanjing, 0, 6, sanjieWin},
-        {"日常任务", -1, 0, 20, hall("taskDailyWin")},
+        {"日常任务", -1, 0, 20, dailyTaskWin},
         {"婚宴", S::siMarry, 0, 3, hall("MarryRoleWin")},
         {"每日押镖", -1, 0, 3, hall("yabiaoWin")},
         {"子女试炼", S::siBringUp, 2, 3, [] { return BringUpShiLianModel::openBringUpShiLianWin(); }},
@@ -659,12 +687,12 @@ void activitymodel::buildDaily() {
     for (const auto& o : ours) {
         DailyRow row{o.name, id, o.systemId, konst(0), count(id), allowance(id, o.max), o.click, true, {},
                      {}, o.actType, (id < 10 ? "0" : "") + std::to_string(id)};
-        if (o.actType == 1) row.checkCleanFunc = [this, id] {
-            for (const auto& c : fubenCountData_) {
-                if (c.id == id) return c.cishu > 0;
-            }
-            return false;
-        };
+        // The tower: its sweep is the one-step clear, and the first-clear
+        // awards of the floor reached are the row's rewards.
+        if (o.systemId == S::siTongTianTa) {
+            row.checkCleanFunc = [] { return ClimbTowerModel::GetIsCanClean(); };
+            row.awards = [] { return ClimbTowerModel::getAwards(); };
+        }
         if (id == 4) row.leftBuyCount = [] { return static_cast<int>(FubenModel::instance().getLeftBuyCount() > 0); };
         if (id == 14) row.leftBuyCount = [] { return BringUpShiLianModel::instance().getShiLianResetCishu(); };
         dailyData_.push_back(std::move(row));
