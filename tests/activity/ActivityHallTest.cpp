@@ -19,6 +19,9 @@
 #include "gamecore/systems/activity/view/ActivityPromptWin.h"
 #include "gamecore/systems/activity/view/DuliActivityWin.h"
 #include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
+#include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -70,6 +73,8 @@ protected:
         SceneManager::instance().set_cur_fuben(0);
         TeamFbModel::instance().setLeftCount(0);
         BringUpShiLianModel::instance().fini();
+        ClimbTowerModel::instance().SetIsCanClean(false);
+        ClimbTowerModel::instance().setCurLevel(-1);
         CenterNotice::clearAll();
         Activity::TearDown();
     }
@@ -96,6 +101,14 @@ protected:
         send(26, 111, b);
     }
     static std::shared_ptr<Button> enterOf(const std::shared_ptr<Widget>& item) { return in<Button>(item, "Button_enter"); }
+    // The tower's player data (48, 5): the floor reached, and a sweep of
+    // `sweepable` floors with `left` sweeps left.
+    void towerData(int reached, int sweepable, int left) {
+        ClimbTowerModel::instance().initFubenProtocol();
+        send(48, 5, Body().i16(static_cast<std::int16_t>(reached)).i16(0).u8(0)
+                        .i16(static_cast<std::int16_t>(sweepable)).i16(static_cast<std::int16_t>(left))
+                        .i32(reached).str("问天"));
+    }
 };
 
 TEST_F(Hall, LockedRowsComeLastWithTheirOpenLevelAndDay) {
@@ -183,6 +196,7 @@ TEST_F(Hall, NineRowsMakeGridRowsOfFourFourAndOne) {
 
 TEST_F(Hall, GroupsOrderTheGridAndARowFittingNoneShowsWithTheDoneOnes) {
     counts({{8, 3, 10}, {5, 1, 1}, {11, 0, 20}});
+    towerData(3, 3, 1);
     // Row 13 becomes a kind that no rule places.
     model().dailyRow(13)->act_type = 3;
     auto hall = openHall();
@@ -439,6 +453,39 @@ TEST_F(Hall, TheRulePanelListsTheSelectedActivitysSections) {
     hall->checkRuleData();
     EXPECT_TRUE(hall->seekWidgetByName("Panel_question")->isVisible());
     EXPECT_TRUE(list->getItems().empty());
+}
+
+// The tower's row: lit and placed with the rows still to do while the
+// server's player data allows a sweep, and its rewards are the first-clear
+// awards of the floor reached.
+TEST_F(Hall, TheTowerRowFollowsTheSweepAndShowsTheFloorsFirstClearAwards) {
+    towerData(3, 0, 0);
+    EXPECT_FALSE(model().checkRedPoint());
+    auto hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_FALSE(enterOf(hall->dailyItem(5))->getNoticeVisibleState()) << "no sweep: no dot";
+    press(hall->dailyItem(5));
+    ASSERT_TRUE(hall->isDailyItem());
+    ASSERT_EQ(hall->currentId(), 5);
+    const auto floor3 = ClimbTowerConfig::getFirstAward(3);
+    ASSERT_FALSE(floor3.empty());
+    ASSERT_EQ(hall->rewardSlots().size(), floor3.size());
+    for (std::size_t i = 0; i < floor3.size(); ++i) {
+        const auto& shown = hall->rewardSlots()[i]->getAwardData();
+        ASSERT_TRUE(shown.has_value()) << i;
+        EXPECT_EQ(shown->id, floor3[i].id) << i;
+        EXPECT_EQ(shown->type, floor3[i].type) << i;
+    }
+    UIManager::instance().hide_window(ActivityHallWin::kWindowName);
+
+    // The player data that allows a sweep lights the HUD's hall button at once.
+    towerData(3, 3, 1);
+    EXPECT_TRUE(hallDot()) << "the (48, 5) reply checks the hall's dot again";
+    hall = openHall();
+    EXPECT_TRUE(enterOf(hall->dailyItem(5))->getNoticeVisibleState());
+    UIManager::instance().hide_window(ActivityHallWin::kWindowName);
+    towerData(3, 3, 0);
+    EXPECT_FALSE(hallDot()) << "no sweeps left";
 }
 
 TEST_F(Hall, ADailyJoinOpensItsDungeonWindowAndClosesTheHall) {

@@ -15,6 +15,7 @@
 #include "gamecore/systems/fuben/config/ExpFubenConfig.h"
 #include "gamecore/systems/fuben/view/FubenResultWin.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "outside/VipcardModel.h"
@@ -385,6 +386,25 @@ TEST_F(ExpWindows, TheEnterButtonsRules) {
     EXPECT_EQ(capture->bytesOf(20, 11), std::vector<int>{1}) << "mode 2 goes as 1";
     EXPECT_EQ(FubenWin::find(), nullptr);
     EXPECT_EQ(FubenModel::instance().getSelMode(), 2);
+}
+
+// The entry closes the player's windows and keeps the HUD, which carries the
+// fight in the dungeon; the HUD keeps what it showed.
+TEST_F(ExpWindows, TheEnterClosesThePlayersWindowsAndKeepsTheHud) {
+    auto& ui = UIManager::instance();
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    EntityManager::instance().get_player_avatar()->setNoBindYuanBao(777);
+    ASSERT_NE(ui.showWindow("ruleWin"), nullptr);
+    auto win = openWin();
+    data(1, 0);
+    press(win, "enterBtn");
+    EXPECT_EQ(capture->bytesOf(20, 11), std::vector<int>{2}) << "level 100 plays mode 3";
+    EXPECT_FALSE(open("ruleWin")) << "the player's windows close";
+    EXPECT_FALSE(open(FubenWin::kWindowName));
+    EXPECT_EQ(MainPanel::find(), hud) << "the HUD stays, the same one";
+    EXPECT_NE(ui.findVisibleView(MainPanel::kWindowName), nullptr);
+    EXPECT_EQ(hud->seekWidgetByName<engine::Text>("YuanbaoNum")->getString(), "777");
 }
 
 TEST_F(ExpWindows, TheClaimWindowEntersWithoutTheLevelTest) {

@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -32,6 +32,7 @@
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Value.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -46,15 +47,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
+#include "gamecore/action/ActionCommond.h"
+#include "gamecore/control/MiscCC.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/FullScreenPanel.h"
+#include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
-#include "common/utils/Value.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneManager.h"
@@ -63,8 +68,11 @@
 #include "gamecore/state/SceneState.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/model/LoginModel.h"
@@ -72,16 +80,35 @@
 #include "gamecore/systems/login/view/CreateRole.h"
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
-#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/HudFightModes.h"
 #include "gamecore/systems/main/view/HudSkillButtons.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
+#include "engine/ui/Helper.h"
+#include "gamecore/systems/fuben/view/FubenWin.h"
+#include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
-#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/role/view/FuhuoTips.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
+#include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/setting/view/SettingWin.h"
+#include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/systems/task/view/NpcDialog.h"
+#include "gamecore/systems/task/view/TalkDialogNpc.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/EquipTips.h"
 #include "native/config/CCAppConfig.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/platform/Pollers.h"
@@ -93,28 +120,11 @@
 #include "tests/native/TempDir.h"
 #include "tests/support/FloatingTips.h"
 #include "tests/support/Pump.h"
-#include "tests/support/WholeClientReset.h"
 #include "tests/support/Tap.h"
-#include "gamecore/instruction/FullScreenPanel.h"
-#include "gamecore/instruction/Instruction.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/bag/view/BagSlot.h"
-#include "gamecore/systems/bag/view/BagWin.h"
-#include "gamecore/systems/equip/model/EquipModel.h"
-#include "gamecore/systems/role/view/equip_Layer.h"
-#include "gamecore/systems/task/model/TaskModel.h"
-#include "gamecore/systems/task/view/TalkDialogNpc.h"
-#include "gamecore/systems/task/view/NpcDialog.h"
-#include "gamecore/systems/task/view/TaskMiniWin.h"
-#include "gamecore/systems/main/view/HudTaskPanel.h"
-#include "gamecore/action/ActionCommond.h"
-#include "gamecore/control/MiscCC.h"
-#include "gamecore/systems/role/view/FuhuoTips.h"
-#include "gamecore/systems/tips/model/TipsModel.h"
-#include "gamecore/systems/tips/view/EquipTips.h"
+#include "tests/support/TipReader.h"
+#include "tests/support/WholeClientReset.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevServer.h"
-#include "tests/support/TipReader.h"
 
 namespace {
 
@@ -240,6 +250,27 @@ protected:
         }
         return out;
     }
+
+    // What the HUD shows of the hero, as one line: level, HP, most HP,
+    // ingots and the skill slots shown.
+    static std::string hudFigures() {
+        auto hud = MainPanel::find();
+        if (!hud) return "no HUD";
+        const auto text = [&](const char* name) {
+            auto label = hud->seekWidgetByName<engine::Text>(name);
+            return label ? label->getString() : std::string("(none)");
+        };
+        int slots = 0;
+        for (int slot = 1; slot <= MainPanel::SKILL_NUM; ++slot) {
+            auto button = hud->seekWidgetByName("ButtonSkill" + std::to_string(slot));
+            if (button && button->isVisible()) ++slots;
+        }
+        return "level " + text("userLevel") + ", HP " + text("bloodCurNum") + "/" + text("bloodTotalNum") +
+               ", ingots " + text("YuanbaoNum") + ", " + std::to_string(slots) + " skill slots";
+    }
+    // A newcomer at level 60 with 4321 more ingots, and what the HUD shows of
+    // him then, checked against the hero.
+    std::string aLevel60Hero(const std::string& account);
 
     // A new account's first role, in the game.
     void enterAsNewcomer(const std::string& account);
@@ -393,8 +424,9 @@ TEST_F(EndToEnd, InTheVillageAWolfTheHeroHitsStrikesBackAndTheHerosHpFollows) {
     ASSERT_EQ(stateId(), "SceneState");
     auto hero = EntityManager::instance().get_player_avatar();
     ASSERT_NE(hero, nullptr);
-    ASSERT_TRUE(runUntil([&] { return hero->getNormalAttackSkills().size() == 4 && hero->getSkills().size() == 1; }))
-        << "the skill list reached the hero (a level-1 hero has the first slot skill only)";
+    ASSERT_TRUE(runUntil([&] {
+        return hero->skills().getNormalAttackSkills().size() == 4 && hero->getSkills().size() == 1;
+    })) << "the skill list reached the hero (a level-1 hero has the first slot skill only)";
 
     // The hero is put on a wolf's tile and casts its first combo step at it
     // as the approach-and-cast sends it; the wolf loses HP and, 1.5 s later,
@@ -491,6 +523,32 @@ void EndToEnd::enterAsNewcomer(const std::string& account) {
     ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; }));
     startAndWatchTheLoading(true);
     ASSERT_EQ(stateId(), "SceneState");
+}
+
+std::string EndToEnd::aLevel60Hero(const std::string& account) {
+    enterAsNewcomer(account);
+    waitForTheWelcomeCard();
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero) {
+        ADD_FAILURE() << "no hero";
+        return {};
+    }
+    const std::int64_t ingots = hero->getNoBindYuanBao().value_or(0) + 4321;
+    ChatModel::instance().sendGMChatInfo("@level 60");
+    ChatModel::instance().sendGMChatInfo("@addmoney 3 4321");
+    if (!runUntil([&] { return hero->getLevel() == 60 && hero->getNoBindYuanBao() == ingots; })) {
+        ADD_FAILURE() << "level 60 and the ingots";
+        return {};
+    }
+    for (int i = 0; i < 60; ++i) frame();
+    const std::string shown = hudFigures();
+    const std::string expected = "level 60, HP " + std::to_string(hero->getHp().value_or(-1)) + "/" +
+                                 std::to_string(hero->getMaxHp().value_or(-1)) + ", ingots " + std::to_string(ingots);
+    if (shown.rfind(expected, 0) != 0 || shown.find(", 0 skill slots") != std::string::npos) {
+        ADD_FAILURE() << "the HUD shows " << shown << " of the hero's " << expected;
+        return {};
+    }
+    return shown;
 }
 
 // The worn weapon of a new role, taken off in the bag window and put on
@@ -690,6 +748,185 @@ TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
     for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel"}) {
         EXPECT_TRUE(hud->seekWidgetByName(name)->isVisible()) << name << ": the village HUD is whole";
     }
+}
+
+// The experience dungeon entered as a player enters it: the window the link
+// opens, its enter button tapped through the hit test. The HUD stays through
+// the entry with the hero's level, HP, money and skills and the dungeon's
+// wave panel; leaving after a few kills is a failed run (the defeat screen),
+// and back in the village the HUD shows the same hero as before.
+TEST_F(EndToEnd, TheExperienceDungeonsWindowEntersWithTheHudAndComesBackToTheSameHero) {
+    const std::string before = aLevel60Hero("delver14");
+    ASSERT_FALSE(before.empty());
+    auto& scene = SceneManager::instance();
+
+    ASSERT_TRUE(FubenModel::instance().openByLevel()) << "the link opens the dungeon's window";
+    ASSERT_TRUE(runUntil([] {
+        auto win = FubenWin::find();
+        auto left = win ? win->seekWidgetByName<engine::Text>("leftCount") : nullptr;
+        return left && left->getString() == "2/2";
+    })) << "the day's entries";
+    for (int i = 0; i < 30; ++i) frame();
+    auto win = FubenWin::find();
+    ASSERT_NE(win, nullptr);
+    tap<engine::Widget>(*win, "enterBtn");
+    win.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
+        << "the tap enters the dungeon";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr) << "the HUD stays in the dungeon";
+    EXPECT_EQ(hudFigures(), before) << "the HUD in the dungeon shows the same hero";
+    ASSERT_NE(MainPanel::findJoystick(), nullptr) << "the joystick";
+    auto info = BattleInfoNode::find();
+    ASSERT_NE(info, nullptr) << "the battle information";
+    EXPECT_TRUE(info->seekWidgetByName("exitBtn")->isVisible());
+    auto waves = info->seekWidgetByName("Panel_1");
+    ASSERT_NE(waves, nullptr);
+    EXPECT_TRUE(waves->isVisible()) << "the wave and kill panel";
+    auto wave = info->seekWidgetByName<engine::Text>("waveNum");
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->getString(), "1/15");
+
+    ChatModel::instance().sendGMChatInfo("@expkill 3");
+    ASSERT_TRUE(runUntil([&] {
+        auto kills = info->seekWidgetByName<engine::Text>("bekilledNum");
+        return kills && kills->getString() == "3";
+    })) << "the kills count on the panel";
+
+    tap<engine::Widget>(*info, "exitBtn");
+    frame();
+    auto confirm = std::dynamic_pointer_cast<SkillResetTips>(ui().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(confirm, nullptr) << "the exit asks first";
+    tap(*confirm->getButtonConfirm());
+    confirm.reset();
+    waves.reset();
+    wave.reset();
+    info.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 0 && LoadingWin::openWindow() == nullptr; }))
+        << "back in the village";
+    // A run left before its end is a failed run: the defeat screen.
+    ASSERT_TRUE(runUntil([] { return ResultWin::find() != nullptr; })) << "the result screen";
+    for (int i = 0; i < 60; ++i) frame();
+    auto result = ResultWin::find();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->seekWidgetByName<engine::ImageView>("titleImg")->getRenderFile(), ResultWin::kFailTitle);
+    EXPECT_TRUE(result->seekWidgetByName("title_2")->isVisible()) << "the failure caption";
+    auto leave = result->seekWidgetByName("exitBtn");
+    ASSERT_NE(leave, nullptr);
+    ASSERT_TRUE(leave->isVisible());
+    tap(*leave);
+    leave.reset();
+    result.reset();
+    ASSERT_TRUE(runUntil([] { return ResultWin::find() == nullptr; })) << "the exit leaves the screen";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr);
+    EXPECT_EQ(hudFigures(), before) << "back in the village the HUD shows the same hero";
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel"}) {
+        EXPECT_TRUE(hud->seekWidgetByName(name)->isVisible()) << name << ": the village HUD is whole";
+    }
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+// The climb tower's first floor from its window's challenge button, tapped
+// through the hit test: the HUD stays through the entry with the hero's
+// figures and the floor on the battle information; the won floor's result
+// screen leaves the tower by its "退出挑战", and the village HUD shows the
+// same hero with the tower window open again.
+TEST_F(EndToEnd, TheClimbTowersChallengeEntersWithTheHudAndComesBackToTheSameHero) {
+    const std::string before = aLevel60Hero("climber15");
+    ASSERT_FALSE(before.empty());
+    auto& scene = SceneManager::instance();
+
+    ASSERT_TRUE(ClimbTowerModel::instance().openWin()) << "the link opens the tower's window";
+    ASSERT_TRUE(runUntil([] { return ClimbTowerModel::instance().getCurLevel() >= 0; })) << "the player data";
+    for (int i = 0; i < 30; ++i) frame();
+    auto tower = ClimbTowerWin::find();
+    ASSERT_NE(tower, nullptr);
+    tap<engine::Widget>(*tower, "enterFuben");
+    tower.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 4 && LoadingWin::openWindow() == nullptr; }))
+        << "the tap enters the tower";
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr) << "the HUD stays in the tower";
+    EXPECT_EQ(hudFigures(), before) << "the HUD in the tower shows the same hero";
+    ASSERT_NE(MainPanel::findJoystick(), nullptr) << "the joystick";
+    auto info = BattleInfoNode::find();
+    ASSERT_NE(info, nullptr) << "the battle information";
+    auto floor = info->seekWidgetByName<engine::Text>("floorNum");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_TRUE(info->seekWidgetByName("climbPanel")->isVisible());
+    EXPECT_EQ(floor->getString(), "第1层");
+    floor.reset();
+    info.reset();
+
+    // The floor is won: the result screen offers the exit.
+    std::shared_ptr<engine::Widget> exit;
+    ASSERT_TRUE(runUntil([&] {
+        auto result = ResultWin::find();
+        exit = result ? result->seekWidgetByName("btn_1") : nullptr;
+        return exit && exit->isVisible();
+    })) << "the won floor's result screen";
+    tap(*exit);
+    exit.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 0 && LoadingWin::openWindow() == nullptr; }))
+        << "back in the village";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(ResultWin::find(), nullptr);
+    EXPECT_NE(ClimbTowerWin::find(), nullptr) << "the tower window again";
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr);
+    EXPECT_EQ(hudFigures(), before) << "back in the village the HUD shows the same hero";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+// The first advancement dungeon from its window's challenge button, tapped
+// through the hit test: the HUD stays through the entry with the hero's
+// figures and the dungeon's goal panel; the exit's confirm leaves, and the
+// village HUD shows the same hero.
+TEST_F(EndToEnd, TheAdvancementDungeonsChallengeEntersWithTheHudAndComesBackToTheSameHero) {
+    const std::string before = aLevel60Hero("advancer16");
+    ASSERT_FALSE(before.empty());
+    auto& scene = SceneManager::instance();
+
+    ASSERT_TRUE(JinjieFubenModel::instance().createByFbId(1)) << "the link opens the dungeons' window";
+    std::shared_ptr<engine::Button> challenge;
+    ASSERT_TRUE(runUntil([&] {
+        auto win = JinjieFubenWin::find();
+        auto item = win ? win->itemOf(1) : nullptr;
+        auto left = item ? engine::seekWidgetByName(item.get(), "leftNumValue") : nullptr;
+        challenge = item ? engine::seekWidgetByName<engine::Button>(item.get(), "enterBtn") : nullptr;
+        return left && left->isVisible() && challenge;
+    })) << "the first dungeon's challenges";
+    for (int i = 0; i < 30; ++i) frame();
+    tap(*challenge);
+    challenge.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() != 0 && LoadingWin::openWindow() == nullptr; }))
+        << "the tap enters the dungeon";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr) << "the HUD stays in the dungeon";
+    EXPECT_EQ(hudFigures(), before) << "the HUD in the dungeon shows the same hero";
+    ASSERT_NE(MainPanel::findJoystick(), nullptr) << "the joystick";
+    auto info = BattleInfoNode::find();
+    ASSERT_NE(info, nullptr) << "the battle information";
+    EXPECT_TRUE(info->seekWidgetByName("jinjieFubenPanel")->isVisible()) << "the goal panel";
+
+    tap<engine::Widget>(*info, "exitBtn");
+    frame();
+    auto confirm = std::dynamic_pointer_cast<SkillResetTips>(ui().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(confirm, nullptr) << "the exit asks first";
+    tap(*confirm->getButtonConfirm());
+    confirm.reset();
+    info.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 0 && LoadingWin::openWindow() == nullptr; }))
+        << "back in the village";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr);
+    EXPECT_EQ(hudFigures(), before) << "back in the village the HUD shows the same hero";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }
 
 // The revive prompt over the open bag: a tap on "原地复活" goes to the prompt

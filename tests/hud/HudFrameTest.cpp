@@ -134,6 +134,65 @@ TEST_F(HudFrame, ClosingTheHudEndsItsPendingRefreshAndItsRows) {
     EXPECT_EQ(MainPanel::find(), nullptr);
 }
 
+// A HUD closed and opened again while the hero is in the world (a close of
+// every window took it) shows the hero and the scene as they are, not the
+// layout's blanks: no change message comes for what did not change.
+TEST_F(HudFrame, AHudBuiltAgainShowsTheHeroAndTheSceneAsTheyAreNow) {
+    auto& ui = UIManager::instance();
+    serverEnters(0, kVillage);
+    const std::string village = text("mapName");
+    ASSERT_FALSE(village.empty());
+    auto h = hero();
+    h->setLevel(55);
+    h->setMaxHp(4200);
+    h->setHp(3100);
+    h->setFightValue(12345);
+    h->setNoBindYuanBao(888);
+    h->setBindYuanBao(66);
+    h->setVIP(3);
+    h->setSex(1);
+    h->setIconID(2);
+    h->setMaxExpL(5000);
+    h->setMaxExpH(0);
+    h->setExpL(1200);
+    h->setExpH(0);
+    h->setPKMode(2);
+    // The date record outlives the fixture's fini: the next test starts unsynced.
+    struct Unsync {
+        ~Unsync() { GameModel::instance().reset(); }
+    } unsync;
+    GameModel::instance().setServerTime(1700000000.0);
+    const auto date = GameModel::instance().getServerTime();
+    ASSERT_TRUE(date.has_value());
+
+    ui.hide_window(MainPanel::kWindowName);
+    ASSERT_EQ(MainPanel::find(), nullptr);
+    MainPanel::open();
+    auto fresh = hud();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(text("userLevel"), "55");
+    EXPECT_EQ(text("bloodCurNum"), "3100");
+    EXPECT_EQ(text("bloodTotalNum"), "4200");
+    EXPECT_EQ(text("Text_fightvalue"), "12345");
+    EXPECT_EQ(text("YuanbaoNum"), "888");
+    EXPECT_EQ(text("YuanbaoNum_0"), "66");
+    EXPECT_EQ(text("Text_exp"), "1200/5000");
+    EXPECT_EQ(widget<engine::ImageView>("vip")->getRenderFile(), "icon/vip1/vip3.png");
+    EXPECT_EQ(widget<engine::Button>("userHead")->getNormalFile(), "icon/head/head_2_1.png") << "her own portrait";
+    EXPECT_EQ(MainPanel::shown().pkMode, 2);
+    EXPECT_EQ(text("Text_time"), MainPanel::clockText(date->hour, date->min));
+    EXPECT_EQ(text("mapName"), village);
+    EXPECT_FALSE(fresh->isNewPlayer);
+    EXPECT_TRUE(visible("ButtonSkill1")) << "the slots the level opens";
+    const float drawn = widget("HP")->getContentSize().width;
+    EXPECT_GT(drawn, 0.0f) << "the bar at the hero's share";
+
+    // A later change still arrives as before.
+    h->setHp(2100);
+    EXPECT_EQ(text("bloodCurNum"), "2100");
+    EXPECT_LT(widget("HP")->getContentSize().width, drawn);
+}
+
 TEST_F(HudFrame, TheGuideFindsTheFightButtonTheRightTopButtonsAndTheMailTip) {
     auto panel = hud();
     const auto fight = panel->find_component(MainPanel::kAutoFightBtn);

@@ -222,6 +222,15 @@ TEST_F(GuildShots, TheLitHostedTabShowsItsWindowAgainAndOtherTabsKeepTheSectWind
         expectDrawn(shot, lingdi->seekWidgetByName<Text>("myLingdi"), "the territory window's own spot");
     }
 
+    // The help and close buttons stand clear of the tabs.
+    for (const char* button : {"closeBtn", "detailBtn"}) {
+        const Rect own = testsupport::windowBox(*win->seekWidgetByName(button));
+        for (int t = 1; t <= 5; ++t) {
+            EXPECT_FALSE(own.intersectsRect(testsupport::windowBox(*win->seekWidgetByName("tag_" + std::to_string(t)))))
+                << button << " over tab " << t;
+        }
+    }
+
     // Leaving the hosted tab closes its window and keeps the sect window on the new page.
     tapOn("tag_1");
     window.runFrames(3);

@@ -110,6 +110,10 @@ protected:
         const auto slots = sceneshots::awardSlotsIn(holder);
         ASSERT_EQ(slots.size(), items.size()) << what;
         for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (i > 0) {
+                EXPECT_LE(testsupport::windowBox(*slots[i - 1]).getMaxX(), testsupport::windowBox(*slots[i]).getMinX())
+                    << what << ": slot " << i + 1 << " clear of the one before";
+            }
             const std::string file = items[i] > 0 ? ItemConfig::getItemIcon(items[i]) : std::string();
             sceneshots::expectIconShows(window, *slots[i], file, what + " " + std::to_string(i + 1));
         }
@@ -156,6 +160,8 @@ TEST_F(TerritoryShots, TheMapShowsItsHoldersAndTheWarCountdown) {
     if (time->isVisible()) {
         EXPECT_FALSE(time->getString().empty());
         expectDrawn(shot, time, "the countdown");
+        EXPECT_LE(testsupport::windowBox(*time).getMaxX(), testsupport::windowBox(*time->getParent()).getMaxX())
+            << "the countdown inside its panel";
     }
     auto name = win->seekWidgetByName<Text>("fruitName");
     EXPECT_EQ(name->getString(), "灵桃（仙药）");
@@ -255,11 +261,22 @@ TEST_F(TerritoryShots, TheCampWindowsShowTheirAwardItems) {
     ASSERT_NE(rank->awardTable(), nullptr);
     window.runFrames(3);
     window.shoot("camp_rank_awards", 3);
-    for (std::size_t i = 0; i < 2; ++i) {
+    float column = 0.0f;
+    for (std::size_t i = 0; i < 4; ++i) {
         auto* line = rank->awardTable()->rowAt(i);
         ASSERT_NE(line, nullptr) << i;
-        expectAwardIcons(seekWidgetByName(line, "pnl_endAward").get(), {50002},
-                         "rank bracket " + std::to_string(i + 1));
+        auto holder = seekWidgetByName(line, "pnl_endAward");
+        if (i < 2) expectAwardIcons(holder.get(), {50002}, "rank bracket " + std::to_string(i + 1));
+        // The bracket's line ends before its award starts.
+        auto caption = line->getChildByName("txt_name");
+        const auto slots = sceneshots::awardSlotsIn(holder.get());
+        ASSERT_TRUE(caption && !slots.empty()) << i;
+        const Rect first = testsupport::windowBox(*slots.front());
+        EXPECT_LE(testsupport::windowBox(*caption).getMaxX(), first.getMinX()) << "bracket " << i + 1;
+        EXPECT_LE(testsupport::windowBox(*slots.back()).getMaxX(), testsupport::windowBox(*line).getMaxX())
+            << "bracket " << i + 1 << "'s award inside its row";
+        if (i == 0) column = first.getMinX();
+        EXPECT_EQ(first.getMinX(), column) << "the awards stand in one column";
     }
     auto close = rank->seekWidgetByName("closeBtn1");
     rank.reset();

@@ -27,7 +27,7 @@ def dot(name, pos):
 def tabs():
     out = []
     for i, label in enumerate(["信息", "成员", "建筑", "聚宝", "领地"], start=1):
-        out.append(button("tag_%d" % i, "", (W - 50, H - 70 - (i - 1) * 70), box=(90, 60), children=[
+        out.append(button("tag_%d" % i, "", (W - 50, H - 90 - (i - 1) * 70), box=(90, 60), children=[
             text("txt_%d" % i, label, (45, 30), 22, "#f7f0dd", anchor=(0.5, 0.5)),
             dot("tagDot_%d" % i, (84, 54))]))
     return out

@@ -659,12 +659,12 @@ void activitymodel::buildDaily() {
     for (const auto& o : ours) {
         DailyRow row{o.name, id, o.systemId, konst(0), count(id), allowance(id, o.max), o.click, true, {},
                      {}, o.actType, (id < 10 ? "0" : "") + std::to_string(id)};
-        if (o.actType == 1) row.checkCleanFunc = [this, id] {
-            for (const auto& c : fubenCountData_) {
-                if (c.id == id) return c.cishu > 0;
-            }
-            return false;
-        };
+        // The tower: its sweep is the one-step clear, and the first-clear
+        // awards of the floor reached are the row's rewards.
+        if (o.systemId == S::siTongTianTa) {
+            row.checkCleanFunc = [] { return ClimbTowerModel::GetIsCanClean(); };
+            row.awards = [] { return ClimbTowerModel::getAwards(); };
+        }
         if (id == 4) row.leftBuyCount = [] { return static_cast<int>(FubenModel::instance().getLeftBuyCount() > 0); };
         if (id == 14) row.leftBuyCount = [] { return BringUpShiLianModel::instance().getShiLianResetCishu(); };
         dailyData_.push_back(std::move(row));

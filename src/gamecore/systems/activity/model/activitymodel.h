@@ -185,6 +185,8 @@ public:
         // Written by the hall: the server-open day the row still waits for, and the state its ordering used.
         std::optional<int> openDay = std::nullopt;
         int activityState = 0;
+        // The row's own reward list; empty: the description table's band for the hero's level.
+        std::function<std::vector<AwardRecord>()> awards = {};
     };
     void Init();
     const std::vector<DailyRow>& GetDailyCfg() const { return dailyData_; }

@@ -346,15 +346,21 @@ void ActivityHallWin::updateDailyActivityCount(int id, std::optional<int> count)
 
 // ---- the description panel ----
 
-const std::vector<AwardRecord>* ActivityHallWin::findReward() const {
+std::vector<AwardRecord> ActivityHallWin::findReward() const {
+    if (isDailyItem_) {
+        const auto* row = hallModel().dailyRow(currentId_);
+        if (row && row->awards) {
+            return activityview::guarded<std::vector<AwardRecord>>(row->awards, {}, "a daily row's rewards");
+        }
+    }
     const auto* des = isDailyItem_ ? ActivityConfig::getFubenDes(currentId_) : ActivityConfig::getActivityDes(currentId_);
-    if (!des || des->reward.empty()) return nullptr;
+    if (!des || des->reward.empty()) return {};
     int level = 0;
     if (auto hero = EntityManager::instance().get_player_avatar()) level = hero->getLevel().value_or(0);
     for (auto it = des->reward.rbegin(); it != des->reward.rend(); ++it) {
-        if (it->level <= level) return &it->awards;
+        if (it->level <= level) return it->awards;
     }
-    return &des->reward.front().awards;
+    return des->reward.front().awards;
 }
 
 void ActivityHallWin::showDescribe(const std::string& text, int showCheck) {
@@ -367,7 +373,8 @@ void ActivityHallWin::showDescribe(const std::string& text, int showCheck) {
         rich->setPosition({0.0f, describe_->getContentSize().height});
         describe_->addChild(rich);
     }
-    if (const auto* awards = findReward()) rewardSlots_ = activityview::fillAwards(*reward_, *awards, 0.8f, 0.0f, true);
+    const auto awards = findReward();
+    if (!awards.empty()) rewardSlots_ = activityview::fillAwards(*reward_, awards, 0.8f, 0.0f, true);
     checkBtn_->setVisible(showCheck == 1);
 }
 

@@ -127,7 +127,9 @@ private:
                           int iconId);
     void selectTimed(int id, const std::shared_ptr<engine::Widget>& mark);
     void joinTimed(int id);
-    const std::vector<AwardRecord>* findReward() const;
+    // The selected row's rewards: a daily row's own list when it has one,
+    // else the description table's band for the hero's level.
+    std::vector<AwardRecord> findReward() const;
     void registerTouch();
     void showDailyTab();
     void showTargetTab(bool report);

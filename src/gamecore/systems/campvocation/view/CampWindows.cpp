@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <any>
 
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
@@ -20,9 +21,9 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/ShowModelNode.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
-#include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -88,6 +89,15 @@ void showPlace(const engine::Node* row, const char* image, const char* label, st
         t->setVisible(!top);
         t->setString(top ? std::string() : std::to_string(place));
     }
+}
+
+// The line of a rank bracket on the camp rank's award tab.
+constexpr float kBracketLineX = 20.0f;
+std::string bracketLine(const RankBracket& b) {
+    return b.minRank == b.maxRank
+               ? fmt::format("{{c=32373B}}本阵营官职积分达到{{c=2669A8}}第{}名{{c=32373B}}玩家获得: ", b.minRank)
+               : fmt::format("{{c=32373B}}本阵营官职积分达到{{c=2669A8}}第{}-{}名{{c=32373B}}玩家获得: ", b.minRank,
+                             b.maxRank);
 }
 
 std::shared_ptr<engine::TableView> tableOver(engine::Widget& place, float rowHeight,
@@ -229,7 +239,9 @@ void CampLayer::update() {
     if (award) {
         award->setVisible(true);
         award->removeAllChildren();
-        awardSlots_ = engineUIHelper::createMultiBagSlot(award.get(), CampConfig::getPromoteAwards(row))
+        // Whole slots, a small gap between them.
+        awardSlots_ = engineUIHelper::createMultiBagSlot(award.get(), CampConfig::getPromoteAwards(row),
+                                                         BagSlot::kSlotSize + 8.0f)
                           .value_or(std::vector<std::shared_ptr<BagSlot>>{});
     }
 }
@@ -303,7 +315,8 @@ void ShenMoLu::updateInfo() {
         setText(data.get(), "score_data", std::to_string(e.score));
         if (auto bottom = child(item.get(), "Image_bottom")) {
             const auto size = bottom->getContentSize();
-            if (auto figure = EntityManager::instance().createShowPlayerModel(bottom.get(), e.waiguan, e.shenbing)) {
+            if (auto figure = EntityManager::instance().displayModels().createShowPlayerModel(bottom.get(), e.waiguan,
+                                                                                              e.shenbing)) {
                 figure->setPosition(size.width / 2.0f, size.height / 2.0f);
             }
             auto title = EffectManage::playChenghaoEffectForEver(bottom.get(), titleId(camp, i), size.width / 2.0f,
@@ -374,6 +387,17 @@ void RankLayer::selectTab(int tab) {
     awardPanel->setVisible(true);
     if (!awardTable_) {
         awardCamp_ = heroCamp();
+        const int brackets = RankLayerConfig::getMaxCount(awardCamp_);
+        // The awards stand in one column: where the layout puts them, or after
+        // the longest bracket line when the numbers make it run that far.
+        awardColumn_ = 0.0f;
+        for (int i = 1; i <= brackets; ++i) {
+            if (const auto* b = RankLayerConfig::getRankData(awardCamp_, i)) {
+                awardColumn_ =
+                    std::max(awardColumn_, RichTextHelper::createRichText(bracketLine(*b), {})->getContentSize().width);
+            }
+        }
+        awardColumn_ += kBracketLineX + 8.0f;
         awardTable_ = tableOver(
             *awardPanel, 90.0f, [] { return rowFrom(kAwardRow, "Panel_item"); },
             [this](engine::Widget& row, std::size_t index) {
@@ -384,17 +408,16 @@ void RankLayer::selectTab(int tab) {
                 auto slots = child(&row, "pnl_endAward");
                 if (slots) slots->removeAllChildren();
                 if (!b) return;
-                const auto line =
-                    b->minRank == b->maxRank
-                        ? fmt::format("{{c=32373B}}本阵营官职积分达到{{c=2669A8}}第{}名{{c=32373B}}玩家获得: ", b->minRank)
-                        : fmt::format("{{c=32373B}}本阵营官职积分达到{{c=2669A8}}第{}-{}名{{c=32373B}}玩家获得: ",
-                                      b->minRank, b->maxRank);
-                auto text = RichTextHelper::createRichText(line, engine::Size(0.0f, 0.0f));
+                auto text = RichTextHelper::createRichText(bracketLine(*b), engine::Size(0.0f, 0.0f));
                 text->setName("txt_name");
                 text->setAnchorPoint({0.0f, 0.5f});
-                text->setPosition(20.0f, row.getContentSize().height / 2.0f);
+                text->setPosition(kBracketLineX, row.getContentSize().height / 2.0f);
                 row.addChild(text);
                 if (!slots) return;
+                // A new row remembers where its layout put the awards.
+                if (!slots->getUserData().has_value()) slots->setUserData(slots->getPositionX());
+                const float* home = std::any_cast<float>(&slots->getUserData());
+                slots->setPositionX(std::max(home ? *home : slots->getPositionX(), awardColumn_));
                 if (auto made = engineUIHelper::createMultiBagSlot(slots.get(), b->awards, 75.0f, 0.0f, 0.8f)) {
                     awardSlots_[&row] = std::move(*made);
                 }

@@ -87,6 +87,8 @@ private:
     void markTab(int tab);
     int tab_ = 0;
     int awardCamp_ = 0;
+    // Where the award column of the award tab starts (row space).
+    float awardColumn_ = 0.0f;
     std::vector<CampRankEntry> list_;
     std::shared_ptr<engine::TableView> rankTable_;
     std::shared_ptr<engine::TableView> awardTable_;

@@ -10,6 +10,7 @@
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/instruction/instruct_index.h"
 #include "gamecore/protocol/ProtocolArgs.h"
+#include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/climbtower/view/ClimbResultNodes.h"
 #include "gamecore/systems/climbtower/view/ClimbSideWins.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
@@ -50,6 +51,8 @@ void ClimbTowerModel::requestPlayerDataResponse(const ProtocolArgs& args) {
     if (auto win = ClimbTowerWin::find()) {
         win->updateInfoData(reached, swept, sweepable, sweepsLeft, args.asInt(5), args.asString(6));
     }
+    // The hall's red dot follows the sweep that is possible now.
+    activitymodel::instance().checkRedPoint();
 }
 
 void ClimbTowerModel::requestEnterFubenResponse(const ProtocolArgs& args) {

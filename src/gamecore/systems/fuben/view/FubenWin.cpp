@@ -29,9 +29,10 @@ std::pair<int, int> pricesOf(int mode) {
     return ExpFubenConfig::getExtraExpYuanbao(mode).value_or(std::pair{0, 0});
 }
 
-// Both windows leave for the dungeon the same way.
+// Both windows leave for the dungeon the same way: the player's windows
+// close, the HUD stays to carry the fight.
 void enterWithMode(int mode) {
-    UIManager::instance().closeAllWindow();
+    UIManager::instance().close_all_window();
     FubenModel::instance().requestEnterFuben(mode - 1);
     Instruction::instance().handleUIComponentClick(instruct_index::EXP_Fuben);
 }

@@ -27,6 +27,8 @@ namespace {
 
 constexpr const char* kNotStarted = "领地战未开启，不可以参战";
 constexpr const char* kNoFruit = "暂未获得领地异果";
+// The room a text keeps from its panel's right edge.
+constexpr float kPanelMargin = 6.0f;
 
 DifferentFruitModel& fruitModel() { return DifferentFruitModel::instance(); }
 
@@ -178,6 +180,16 @@ void LingdiWin::updateBattleTime() {
         timeText_->setVisible(true);
     }
     engineUIHelper::adjustText(caption_.get(), timeText_.get(), 0.0f);
+    // The countdown stands on its own line after the caption's end; where the
+    // longest countdown would run out of the panel there, it starts under the
+    // caption instead.
+    if (const auto* panel = timeText_->getParent()) {
+        if (auto widest = std::dynamic_pointer_cast<engine::Text>(timeText_->clone())) {
+            widest->setString("00天00小时00分00秒");
+            const float end = timeText_->getPositionX() + widest->getContentSize().width * timeText_->getScaleX();
+            if (end > panel->getContentSize().width - kPanelMargin) timeText_->setPositionX(caption_->getPositionX());
+        }
+    }
     LingdiModel::instance().createBattleTimer(
         seconds,
         [](const std::string& text) {

@@ -156,6 +156,39 @@ void HudHeroPanel::updateProp(std::string_view prop) {
     }
 }
 
+void HudHeroPanel::showHero() {
+    auto avatar = hero();
+    if (!avatar) return;
+    if (const auto level = avatar->getLevel()) {
+        userLevel_->setString(std::to_string(*level));
+        curLevel_ = *level;
+        hud_.updateSysOpenPanel(*level);
+        if (*level == 1) {
+            hud_.hideNewPlayerIcon(false);
+            hud_.isNewPlayer = true;
+        }
+    }
+    if (const auto vip = avatar->getVIP()) {
+        vip_->loadTexture(fmt::format("icon/vip1/vip{}.png", *vip), engine::TextureResType::Frame);
+    }
+    if (const auto hp = avatar->getHp()) bloodCurNum_->setString(std::to_string(*hp));
+    if (const auto maxHp = avatar->getMaxHp()) bloodTotalNum_->setString(std::to_string(*maxHp));
+    updateHeroBlood(avatar->getHp(), avatar->getMaxHp());
+    if (const auto value = avatar->getFightValue()) updteFightValue(*value);
+    if (const auto value = avatar->getNoBindYuanBao()) updateYuanbao(*value);
+    if (const auto value = avatar->getBindYuanBao()) updatebindYuanbao(*value);
+    const auto exp = avatar->getExp();
+    const auto maxExp = avatar->getMaxExp();
+    if (exp && maxExp) updateExp(*exp, *maxExp);
+    const auto icon = avatar->getIconID();
+    if (avatar->hasSex() || icon) {
+        if (avatar->hasSex()) hud_.sex = avatar->getSex();
+        if (icon) hud_.iconId = *icon;
+        head_->loadTextureNormal(MainPanel::headImage(hud_.iconId, hud_.sex));
+    }
+    if (const auto mode = avatar->getPKMode()) updatePkModel(*mode);
+}
+
 void HudHeroPanel::updateYuanbao(std::int64_t value) {
     textYuanbao_->setString(std::to_string(value));
 }

@@ -3,7 +3,9 @@
 // money, the experience bar and the PK-mode buttons. The hero and the
 // models push every value in through the frame's operations of the same
 // names; nothing here keeps game state. The frame keeps the head button and
-// the head's sex and icon id as its own fields.
+// the head's sex and icon id as its own fields. A HUD built while the hero
+// is already in the world (the first one closed) takes the hero's values
+// as they are then (showHero), since no change brings them.
 #pragma once
 
 #include <array>
@@ -30,6 +32,11 @@ public:
     void initExpBar();
     void initPkModePanel();
     void initMoneyPanel();
+
+    // The hero's level, VIP, HP, fight value, money, experience, head and PK
+    // mode as they stand now; what the hero does not know yet stays as built.
+    // Nothing without a hero.
+    void showHero();
 
     // The head button's tap: the system menu opens, the HUD fades out.
     void onHeadTap();

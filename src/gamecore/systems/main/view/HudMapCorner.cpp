@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/instruction/instruct_index.h"
+#include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
@@ -73,6 +74,16 @@ void HudMapCorner::updateMapLayout() {
 
 void HudMapCorner::setMapName(std::string_view name) {
     regions().mapName->setString(std::string(name));
+}
+
+void HudMapCorner::showSceneName() {
+    const auto& scenes = SceneManager::instance();
+    const int scene = scenes.get_cur_scene();
+    if (scene == 0) return;
+    const int fuben = scenes.get_cur_fuben();
+    const auto name = fuben != 0 ? SceneConfig::getFuBenName(fuben) : SceneConfig::getSceneName(scene);
+    if (name) setMapName(*name);
+    updateMapLayout();
 }
 
 void HudMapCorner::fillShown(HudShown& out) const {

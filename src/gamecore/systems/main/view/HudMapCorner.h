@@ -16,6 +16,9 @@ public:
     void initMapPanel();
     void updateMapLayout();
     void setMapName(std::string_view name);
+    // The name of the scene (the dungeon's, in a dungeon) the hero stands in
+    // now, for a HUD built after the scene's entry; nothing before any entry.
+    void showSceneName();
     void fillShown(HudShown& out) const;
 
 private:

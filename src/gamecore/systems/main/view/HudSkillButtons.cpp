@@ -9,6 +9,7 @@
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
@@ -135,7 +136,7 @@ void HudSkillButtons::useSkill(int skillId) {
     auto h = hero();
     if (!h) return;
     if (h->isDoingRideAction() || h->isAutoFight() || !h->getCanControl() || !h->canAddAction()) return;
-    if (!h->canUseSkillById(skillId)) return;
+    if (!h->skills().canUseSkillById(skillId)) return;
     stopQuestRun();
     const SkillConfig::Record* record = SkillConfig::loadSkillConfig(skillId);
     if (!record) return;
@@ -243,21 +244,46 @@ void HudSkillButtons::updateSkill(int count) {
     }
 }
 
+namespace {
+
+// How many slots the level opens; none below the first slot's level.
+std::optional<int> slotsOpenAt(int level) {
+    const auto open = SkillConfig::getSkillOpenConfig();
+    for (int count = SKILL_NUM; count >= 1; --count) {
+        if (level >= open[static_cast<std::size_t>(count - 1)]) return count;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void HudSkillButtons::updateSkillPanel() {
     auto h = hero();
     if (!h || !h->getLevel()) return;
-    const int level = *h->getLevel();
-    const auto open = SkillConfig::getSkillOpenConfig();
-    if (level >= open[3]) {
-        updateSkill(4);
-        JinjieFubenModel::instance().requestTotalJinjieData();
-    } else if (level >= open[2]) {
-        updateSkill(3);
-    } else if (level >= open[1]) {
-        updateSkill(2);
-    } else if (level >= open[0]) {
-        updateSkill(1);
+    const auto count = slotsOpenAt(*h->getLevel());
+    if (!count) return;
+    updateSkill(*count);
+    if (*count == SKILL_NUM) JinjieFubenModel::instance().requestTotalJinjieData();
+}
+
+void HudSkillButtons::showHeroSkills() {
+    auto h = hero();
+    if (!h) return;
+    // The order of the hero's arrival: the level opens the slots, then the
+    // skill list draws them.
+    if (const auto level = h->getLevel()) {
+        if (const auto count = slotsOpenAt(*level)) updateSkill(*count);
     }
+    auto& skills = SkillModel::instance();
+    if (!skills.getSkills().empty() || !skills.getNormalAttackSkills().empty()) {
+        setOrignSkill();
+        if (skills.getCurAttackEvent()) {
+            updateCurAttackEvent(true);
+        } else {
+            updateSkillInfoState();
+        }
+    }
+    if (GameSysModel::instance().isSysEnabled(SystemIDS::siMount)) showRideBtn(true);
 }
 
 void HudSkillButtons::updateSkillByStudy(int slot) {

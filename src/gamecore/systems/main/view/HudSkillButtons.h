@@ -50,6 +50,10 @@ public:
     void updateSkillPanel();
     void updateSkillByStudy(int slot);
     void updateCurAttackEvent(bool flag);
+    // The slots, the normal attack and the ride button as the hero's level,
+    // skill list, transformation and mount stand now: for a HUD built while
+    // the hero is already in the world. Nothing without a hero.
+    void showHeroSkills();
     // The skill ids of the slot list in force (the transformed list while
     // the hero is transformed, else the hero's own), entry i for slot
     // button i; none before the first skill list.

@@ -131,6 +131,13 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     // that depend on it refresh half a second later.
     refresh_ = &createCallback();
     refresh_->start(kRefreshDelay, [this](float) { updateShenBianBtn(); });
+    // 24: a HUD built while the hero is in the world (the first one was
+    // closed) shows what the hero and the scene are now: their changes came
+    // before it. The first HUD of a stay finds no hero yet.
+    parts_.hero->showHero();
+    parts_.skills->showHeroSkills();
+    parts_.device->updateSystemTime();
+    parts_.map->showSceneName();
 }
 
 MainPanel::~MainPanel() = default;
