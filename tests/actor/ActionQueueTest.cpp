@@ -16,6 +16,7 @@
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/ai/AI.h"
+#include "gamecore/entity/actor/ActorHurt.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/system/SystemHelpers.h"
@@ -189,11 +190,11 @@ TEST_F(Queue, AWalkIsRefusedDuringARestThatARestOfItsOwnPriorityReplaces) {
     auto rest = std::make_shared<ActionRest>(5.0f);
     a->add_action_queue({rest});
     run(kFrame);
-    ASSERT_EQ(a->getCurrentAction(), rest);
+    ASSERT_EQ(a->getActionManager().getCurrAction(), rest);
 
     ActionCommond::move(a, 900, 500);
     EXPECT_TRUE(log.contains("如果当前有动作并且该动作不能打断 ActionRest")) << log.text();
-    EXPECT_EQ(a->getCurrentAction(), rest);
+    EXPECT_EQ(a->getActionManager().getCurrAction(), rest);
     EXPECT_EQ(a->getActionManager().waitingCount(), 0u);
     run(0.2f);
     EXPECT_FLOAT_EQ(a->getPos()->x, 100.0f);
@@ -201,7 +202,7 @@ TEST_F(Queue, AWalkIsRefusedDuringARestThatARestOfItsOwnPriorityReplaces) {
     auto next = std::make_shared<ActionRest>(0.1f);
     a->add_action_queue({next, std::make_shared<ActionMove>(900, 500)});
     EXPECT_EQ(rest->get_state(), ActionConfig::ACTION_FAIL);
-    EXPECT_EQ(a->getCurrentAction(), nullptr);
+    EXPECT_EQ(a->getActionManager().getCurrAction(), nullptr);
     EXPECT_EQ(a->getActionManager().getWaitingAction(), next);
     run(0.3f);
     EXPECT_TRUE(a->isMoving());
@@ -214,13 +215,13 @@ TEST_F(Queue, ACastRefusesWalksAndCastsAndADeathStopsIt) {
     args.duration = 5.0f;
     ActionCommond::skill(a, args);
     run(kFrame);
-    auto cast = a->getCurrentAction();
+    auto cast = a->getActionManager().getCurrAction();
     ASSERT_EQ(currentAction(*a), "ActionSkill");
     EXPECT_FALSE(a->canAddAction());
 
     ActionCommond::move(a, 900, 0);
     ActionCommond::skill(a, args);
-    EXPECT_EQ(a->getCurrentAction(), cast);
+    EXPECT_EQ(a->getActionManager().getCurrAction(), cast);
     EXPECT_EQ(a->getActionManager().waitingCount(), 0u);
 
     ActionCommond::dead(a);
@@ -236,11 +237,11 @@ TEST_F(Queue, AHitBackWaitsBehindATrembleAndALaterOfferReplacesIt) {
     auto a = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
     a->add_action_queue({std::make_shared<ActionJitter>(0.5f)});
     run(kFrame);
-    ASSERT_TRUE(a->isJitter());
+    ASSERT_TRUE(a->hurt().isJitter());
     ActionCommond::hitBack({350, 500}, a, 50.0f, false, 0.5f);
     EXPECT_TRUE(log.contains("当前动作允许添加后续动作 ActionJitter")) << log.text();
     ActionCommond::hitBack({400, 500}, a, 100.0f, false, 0.5f);
-    EXPECT_TRUE(a->isJitter());
+    EXPECT_TRUE(a->hurt().isJitter());
     EXPECT_EQ(a->getActionManager().waitingCount(), 1u);
     run(0.55f);
     EXPECT_TRUE(runs<ActionHurt>(*a));
@@ -520,7 +521,7 @@ TEST_F(Queue, AManagerWhoseOwnerLiesDeadStopsItsActionsAndKeepsTheQueue) {
     Step(m);
     auto second = probe({});
     m.setCurrentSecondAction(second);
-    a->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    a->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     Step(m);
     EXPECT_EQ(current->fails, 1);
     EXPECT_EQ(second->fails, 1);
@@ -611,9 +612,9 @@ TEST_F(Queue, FinishingASkillActionClearsTheSkillInUseButAResetKeepsIt) {
     ActionCommond::skill(a, args);
     run(kFrame);
     ASSERT_TRUE(a->isUsingSkill());
-    EXPECT_TRUE(a->currentActionSkillCanBreak());
+    EXPECT_TRUE(a->getActionManager().currentActionSkillCanBreak());
     a->resetCurAction();
-    EXPECT_EQ(a->getCurrentAction(), nullptr);
+    EXPECT_EQ(a->getActionManager().getCurrAction(), nullptr);
     EXPECT_TRUE(a->isUsingSkill());
 
     ActionCommond::skill(a, args);

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionConfig.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/actor/ActorTest.h"
@@ -94,7 +95,7 @@ TEST_F(Tables, AHitFlyTakesItsSpeedAndDistanceFromTheTable) {
     auto monster = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
     ActionCommond::hitFly({100, 500}, monster);
     run(kFrame);
-    auto fly = std::dynamic_pointer_cast<ActionHitFly>(monster->getCurrentAction());
+    auto fly = std::dynamic_pointer_cast<ActionHitFly>(monster->getActionManager().getCurrAction());
     ASSERT_NE(fly, nullptr);
     EXPECT_FLOAT_EQ(fly->getDistance(), 250.0f);
     EXPECT_FLOAT_EQ(fly->getDuration().value_or(0.0f), 0.25f);

@@ -20,8 +20,10 @@
 #include "gamecore/action/Action.h"
 #include "gamecore/action/ActionConfig.h"
 #include "gamecore/action/ActionJumps.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/config/BuffConfig.h"
 #include "gamecore/config/MonsterConfig.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/BSJ.h"
 #include "gamecore/effect/Ballistic.h"
 #include "gamecore/effect/Effect.h"
@@ -37,7 +39,6 @@
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/config/SkillConfig.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
@@ -167,14 +168,14 @@ protected:
 
     // The name of the current action ("" with none, or for a kind without a name).
     static std::string currentAction(const Actor& a) {
-        const auto& action = a.getCurrentAction();
+        const auto& action = a.getActionManager().getCurrAction();
         return action ? action->getActionName() : std::string();
     }
 
     // Whether the current action is of the kind (for the kinds without a name).
     template <typename Kind>
     static bool runs(const Actor& a) {
-        return dynamic_cast<const Kind*>(a.getCurrentAction().get()) != nullptr;
+        return dynamic_cast<const Kind*>(a.getActionManager().getCurrAction().get()) != nullptr;
     }
 
     static std::string figureJson() {

@@ -7,6 +7,8 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/AvatarWear.h"
@@ -77,9 +79,9 @@ TEST_F(Buff, PoisonTintsTheMonsterGreenAndItsRemovalUntintsAndDestroysTheEffect)
     monster->setBuff(buff(BuffConfig::TYPE_POISON));
     const auto& sprite = monster->getModel()->getSprite();
     EXPECT_EQ(sprite->getColor(), (engine::Color3B{10, 255, 10}));
-    auto effect = monster->getBuff().at(BuffConfig::TYPE_POISON).effect;
+    auto effect = monster->buffs().getBuff().at(BuffConfig::TYPE_POISON).effect;
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(monster->getEffect("2360"), effect);
+    EXPECT_EQ(monster->effects().get("2360"), effect);
     auto shown = std::dynamic_pointer_cast<Effect>(effect);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isLooping());
@@ -94,8 +96,8 @@ TEST_F(Buff, PoisonTintsTheMonsterGreenAndItsRemovalUntintsAndDestroysTheEffect)
     monster->removeBuff(buff(BuffConfig::TYPE_POISON));
     EXPECT_EQ(sprite->getColor(), engine::Color3B::WHITE);
     EXPECT_TRUE(effect->isDestroyed());
-    EXPECT_EQ(monster->getEffect("2360"), nullptr);
-    EXPECT_TRUE(monster->getBuff().empty());
+    EXPECT_EQ(monster->effects().get("2360"), nullptr);
+    EXPECT_TRUE(monster->buffs().getBuff().empty());
 
     // Removing a buff it does not hold changes nothing, not even the tint.
     monster->getModel()->setColor({1, 2, 3});
@@ -107,26 +109,26 @@ TEST_F(Buff, ABuffSetAgainReplacesItsEffectInsteadOfStackingOne) {
     heroFigure(0, 500);
     auto monster = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
     monster->setBuff(buff(1));
-    auto first = monster->getBuff().at(1).effect;
+    auto first = monster->buffs().getBuff().at(1).effect;
     monster->setBuff(buff(1));
-    auto second = monster->getBuff().at(1).effect;
+    auto second = monster->buffs().getBuff().at(1).effect;
     EXPECT_TRUE(first->isDestroyed());
     EXPECT_FALSE(second->isDestroyed());
     EXPECT_EQ(Effect::liveCount(), 1u);
-    EXPECT_EQ(monster->getBuff().size(), 1u);
+    EXPECT_EQ(monster->buffs().getBuff().size(), 1u);
 }
 
 TEST_F(Buff, TheHeroHidesItsBuffEffectAndReusesIt) {
     auto h = heroFigure();
     h->setBuff(buff(2));
-    auto effect = std::dynamic_pointer_cast<Effect>(h->getBuff().at(2).effect);
+    auto effect = std::dynamic_pointer_cast<Effect>(h->buffs().getBuff().at(2).effect);
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(h->getEffect("2005"), nullptr);  // kept by the hero, not attached
+    EXPECT_EQ(h->effects().get("2005"), nullptr);  // kept by the hero, not attached
     h->removeBuff(buff(2));
     EXPECT_FALSE(effect->isDestroyed());
     EXPECT_FALSE(effect->isVisible());
     h->setBuff(buff(2));
-    EXPECT_EQ(h->getBuff().at(2).effect, effect);
+    EXPECT_EQ(h->buffs().getBuff().at(2).effect, effect);
     EXPECT_TRUE(effect->isVisible());
     EXPECT_EQ(Effect::liveCount(), 1u);
 }
@@ -135,23 +137,23 @@ TEST_F(Buff, EffectsNeedTheHeroAndTheSettingExceptAMonsters) {
     auto monster = figure(1, EntityConfig::TYPE_MONSTER);
     auto other = figure(2, EntityConfig::TYPE_AVATAR);
     monster->setBuff(buff(1));
-    EXPECT_EQ(monster->getBuff().at(1).effect, nullptr);
+    EXPECT_EQ(monster->buffs().getBuff().at(1).effect, nullptr);
     heroFigure(0, 500);
     testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_1, 0);
     testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_4, 0);
     other->setBuff(buff(1));
-    EXPECT_EQ(other->getBuff().at(1).effect, nullptr);
+    EXPECT_EQ(other->buffs().getBuff().at(1).effect, nullptr);
     monster->setBuff(buff(1));
-    EXPECT_NE(monster->getBuff().at(1).effect, nullptr) << "a monster's effects always show";
+    EXPECT_NE(monster->buffs().getBuff().at(1).effect, nullptr) << "a monster's effects always show";
 }
 
 TEST_F(Buff, ABuffWithoutARowIsOnlyStored) {
     heroFigure(0, 500);
     auto monster = figure(1, EntityConfig::TYPE_MONSTER);
     monster->setBuff(buff(4444, 2));
-    ASSERT_EQ(monster->getBuff().count(4444), 1u);
-    EXPECT_EQ(monster->getBuff().at(4444).buffLV, 2);
-    EXPECT_EQ(monster->getBuff().at(4444).effect, nullptr);
+    ASSERT_EQ(monster->buffs().getBuff().count(4444), 1u);
+    EXPECT_EQ(monster->buffs().getBuff().at(4444).buffLV, 2);
+    EXPECT_EQ(monster->buffs().getBuff().at(4444).effect, nullptr);
     EXPECT_EQ(Effect::liveCount(), 0u);
 }
 
@@ -174,8 +176,8 @@ TEST_F(Buff, RemoveAllBuffDestroysEveryEffect) {
     monster->setBuff(buff(1));
     monster->setBuff(buff(10));
     EXPECT_EQ(Effect::liveCount(), 2u);
-    monster->removeAllBuff();
-    EXPECT_TRUE(monster->getBuff().empty());
+    monster->buffs().removeAllBuff();
+    EXPECT_TRUE(monster->buffs().getBuff().empty());
     EXPECT_EQ(Effect::liveCount(), 0u);
 }
 
@@ -185,13 +187,13 @@ TEST_F(Buff, TheThreeRealmsBuffOffersAReleaseButtonOverOtherPlayersOnly) {
     auto h = heroFigure(0, 500);
     h->setID(501);
     h->setBuff(buff(9003));
-    EXPECT_EQ(h->getReleaseButton(), nullptr);
+    EXPECT_EQ(h->buffs().getReleaseButton(), nullptr);
     EXPECT_FALSE(CenterNotice::current().has_value());
 
     auto mate = figure(2, EntityConfig::TYPE_AVATAR, 300, 400);
     mate->setID(502);
     mate->setBuff(buff(9003, 2));
-    auto button = mate->getReleaseButton();
+    auto button = mate->buffs().getReleaseButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getParent(), SceneManager::instance().getEntityNode());
     EXPECT_EQ(button->getLocalZOrder(), 1000);
@@ -210,36 +212,36 @@ TEST_F(Buff, TheThreeRealmsBuffOffersAReleaseButtonOverOtherPlayersOnly) {
     EXPECT_FALSE(button->isVisible());
 
     mate->removeBuff(buff(9003));
-    EXPECT_EQ(mate->getReleaseButton(), nullptr);
+    EXPECT_EQ(mate->buffs().getReleaseButton(), nullptr);
     EXPECT_EQ(button->getParent(), nullptr);
 }
 
 TEST_F(Buff, HeadMarksShowOnceEachAndOnlyTheFirstImage) {
     auto player = figure(1, EntityConfig::TYPE_AVATAR);
     auto monster = figure(2, EntityConfig::TYPE_MONSTER);
-    player->addTitle(0, 2);
-    EXPECT_EQ(player->getTitleSprite(), nullptr);
-    player->addTitle(0, 1);
-    ASSERT_NE(player->getTitleSprite(), nullptr);
-    EXPECT_EQ(player->getTitleSprite()->getPosition(), (engine::Vec2{0, 80}));
-    EXPECT_EQ(player->getTitleSprite()->getParent(), player->getHeadRoot().get());
+    player->buffs().addTitle(0, 2);
+    EXPECT_EQ(player->buffs().getTitleSprite(), nullptr);
+    player->buffs().addTitle(0, 1);
+    ASSERT_NE(player->buffs().getTitleSprite(), nullptr);
+    EXPECT_EQ(player->buffs().getTitleSprite()->getPosition(), (engine::Vec2{0, 80}));
+    EXPECT_EQ(player->buffs().getTitleSprite()->getParent(), player->getHeadRoot().get());
 
-    player->addTitle(1, "屠龙者");
-    player->addTitle(1, "第二个");
-    ASSERT_NE(player->getTitleLabel(), nullptr);
-    EXPECT_EQ(player->getTitleLabel()->getString(), "屠龙者");
-    EXPECT_EQ(player->getTitleLabel()->getPosition(), (engine::Vec2{0, 80}));
-    EXPECT_EQ(player->getTitleLabel()->getFontSize(), 18);
-    EXPECT_EQ(player->getTitleLabel()->getOutlineSize(), 1);
-    monster->addTitle(1, "精英");
-    EXPECT_EQ(monster->getTitleLabel()->getPosition(), (engine::Vec2{0, 40}));
-    monster->addTitle(7, "x");
+    player->buffs().addTitle(1, "屠龙者");
+    player->buffs().addTitle(1, "第二个");
+    ASSERT_NE(player->buffs().getTitleLabel(), nullptr);
+    EXPECT_EQ(player->buffs().getTitleLabel()->getString(), "屠龙者");
+    EXPECT_EQ(player->buffs().getTitleLabel()->getPosition(), (engine::Vec2{0, 80}));
+    EXPECT_EQ(player->buffs().getTitleLabel()->getFontSize(), 18);
+    EXPECT_EQ(player->buffs().getTitleLabel()->getOutlineSize(), 1);
+    monster->buffs().addTitle(1, "精英");
+    EXPECT_EQ(monster->buffs().getTitleLabel()->getPosition(), (engine::Vec2{0, 40}));
+    monster->buffs().addTitle(7, "x");
 
-    player->removeTitle(1, Value());
-    EXPECT_EQ(player->getTitleLabel(), nullptr);
-    EXPECT_NE(player->getTitleSprite(), nullptr);
-    player->removeTitle(0, Value());
-    EXPECT_EQ(player->getTitleSprite(), nullptr);
+    player->buffs().removeTitle(1);
+    EXPECT_EQ(player->buffs().getTitleLabel(), nullptr);
+    EXPECT_NE(player->buffs().getTitleSprite(), nullptr);
+    player->buffs().removeTitle(0);
+    EXPECT_EQ(player->buffs().getTitleSprite(), nullptr);
 }
 
 TEST_F(Buff, RemovingTheImageMarkHidesTheHerosGuideArrow) {
@@ -247,8 +249,8 @@ TEST_F(Buff, RemovingTheImageMarkHidesTheHerosGuideArrow) {
     auto arrow = engine::Node::create();
     h->setArrowImage(arrow);
     auto npc = figure(2, EntityConfig::TYPE_NPC);
-    npc->addTitle(0, 1);
-    npc->removeTitle(0, 1);
+    npc->buffs().addTitle(0, 1);
+    npc->buffs().removeTitle(0);
     EXPECT_FALSE(arrow->isVisible());
 }
 
@@ -256,24 +258,24 @@ TEST_F(Buff, TranslucencyIsAFlagOverEveryModelPart) {
     auto player = std::static_pointer_cast<Avatar>(figure(1, EntityConfig::TYPE_AVATAR));
     auto weapon = CsbFileAction::create(player->getModelRoot().get(), kFigure);
     player->wear().setWeaponModel(weapon);
-    player->translucent();
-    player->translucent();
+    player->buffs().translucent();
+    player->buffs().translucent();
     EXPECT_EQ(player->getModel()->getSprite()->getOpacity(), 130);
     EXPECT_EQ(weapon->getSprite()->getOpacity(), 130);
-    player->unTranslucent();
+    player->buffs().unTranslucent();
     EXPECT_EQ(player->getModel()->getSprite()->getOpacity(), 255);
     EXPECT_EQ(weapon->getSprite()->getOpacity(), 255);
-    EXPECT_FALSE(player->isTranslucent());
+    EXPECT_FALSE(player->buffs().isTranslucent());
 
     // Shield tiles: the tile of column 3, row 2 (map y 64 to 95).
     auto map = testsupport::plainMap(8, 8);
     map.grid.setFlags(3, 2, native::MapGrid::kWalkable | native::MapGrid::kShield);
     testsupport::showMap(map);
     const float h = SceneManager::instance().getMapSize().height;
-    player->checkTranslucent(100, h - 70);
-    EXPECT_TRUE(player->isTranslucent());
-    player->checkTranslucent(100, h - 100);
-    EXPECT_FALSE(player->isTranslucent());
+    player->buffs().checkTranslucent(100, h - 70);
+    EXPECT_TRUE(player->buffs().isTranslucent());
+    player->buffs().checkTranslucent(100, h - 100);
+    EXPECT_FALSE(player->buffs().isTranslucent());
 }
 
 }  // namespace

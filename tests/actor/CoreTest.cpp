@@ -11,6 +11,11 @@
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/effect/SelfShadow.h"
+#include "gamecore/entity/actor/ActorEffects.h"
+#include "gamecore/entity/actor/ActorHpBar.h"
+#include "gamecore/entity/actor/ActorMovement.h"
+#include "gamecore/entity/actor/ActorSkills.h"
+#include "gamecore/entity/actor/ActorTouch.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "outside/HPBar.h"
 #include "tests/actor/ActorTest.h"
@@ -79,10 +84,10 @@ TEST_F(Core, HpBarDelayFollowsTheHerosLevelAndTheDungeon) {
 
 TEST_F(Core, TheLevelThresholdComesFromTheSizeTable) {
     // The shipped table holds the threshold itself.
-    EXPECT_EQ(Actor::hpBarDelayShowLevel(), 50);
+    EXPECT_EQ(ActorHpBar::delayShowLevel(), 50);
 
     useTestTables(MonsterConfig::kEntitySizeFile, R"({"hpBarDelayShowLevel": 80})");
-    EXPECT_EQ(Actor::hpBarDelayShowLevel(), 80);
+    EXPECT_EQ(ActorHpBar::delayShowLevel(), 80);
     // A hero of 60 is below that threshold: the bar comes on the next frame;
     // above it, 3 s late.
     auto h = hero();
@@ -98,7 +103,7 @@ TEST_F(Core, TheLevelThresholdComesFromTheSizeTable) {
     }
 
     useTestTables(MonsterConfig::kEntitySizeFile, R"({"size": {}})");
-    EXPECT_EQ(Actor::hpBarDelayShowLevel(), 50);
+    EXPECT_EQ(ActorHpBar::delayShowLevel(), 50);
 }
 
 TEST_F(Core, ManyShowRequestsDuringTheDelayMakeOneBar) {
@@ -122,20 +127,20 @@ TEST_F(Core, ManyShowRequestsDuringTheDelayMakeOneBar) {
 TEST_F(Core, NoBarBeforeTheCreationFinishOrOverTheDead) {
     auto early = actor(1, EntityConfig::TYPE_MONSTER);
     early->setHpBarVisible(true);
-    EXPECT_FALSE(early->isHpBarCreatePending());
+    EXPECT_FALSE(early->hpBarPart().isCreatePending());
 
     auto dead = actor(2, EntityConfig::TYPE_MONSTER);
     dead->onCreateFinish();
     dead->startDead();
     dead->setHpBarVisible(true);
-    EXPECT_FALSE(dead->isHpBarCreatePending());
+    EXPECT_FALSE(dead->hpBarPart().isCreatePending());
 
     auto h = hero();
     h->setLevel(60);
     auto dying = actor(3, EntityConfig::TYPE_MONSTER);
     dying->onCreateFinish();
     dying->setHpBarVisible(true);
-    EXPECT_TRUE(dying->isHpBarCreatePending());
+    EXPECT_TRUE(dying->hpBarPart().isCreatePending());
     dying->startDead();
     run(3.5f);
     EXPECT_EQ(dying->getHpBar(), nullptr);
@@ -156,11 +161,11 @@ TEST_F(Core, AModelArrivingAtZeroHitPointsShowsTheDeath) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER, 0, 0, 0);
     a->onCreateFinish();
     auto marker = std::make_shared<Marker>();
-    a->setEffect("old", marker);
+    a->effects().set("old", marker);
     giveModel(a);
     EXPECT_TRUE(marker->destroyed);
-    EXPECT_EQ(a->effectCount(), 0u);
-    EXPECT_EQ(a->getDeadState(), DEAD_STATE::DEADSTATE_READY);
+    EXPECT_EQ(a->effects().count(), 0u);
+    EXPECT_EQ(a->life().getDeadState(), DEAD_STATE::DEADSTATE_READY);
     EXPECT_EQ(a->getDoingAction(), "dead");
     EXPECT_EQ(a->getModel()->getPlayingAction(), std::optional<std::string>("dead_2"));
 
@@ -174,12 +179,12 @@ TEST_F(Core, TheTouchAreaIsMadeOnceAndNeedsTheModel) {
     auto a = actor(1, EntityConfig::TYPE_PET, 200, 200);
     int first = 0;
     int second = 0;
-    a->registerClickEvent([&] { ++first; });
-    EXPECT_EQ(a->getClickButton(), nullptr);
+    a->touch().registerClickEvent([&] { ++first; });
+    EXPECT_EQ(a->touch().getClickButton(), nullptr);
     giveModel(a);
-    a->registerClickEvent([&] { ++first; });
-    a->registerClickEvent([&] { ++second; });
-    const auto& button = a->getClickButton();
+    a->touch().registerClickEvent([&] { ++first; });
+    a->touch().registerClickEvent([&] { ++second; });
+    const auto& button = a->touch().getClickButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getParent(), a->getRoot().get());
     EXPECT_EQ(button->getAnchorPoint(), (engine::Vec2{0.5f, 0.0f}));
@@ -193,33 +198,33 @@ TEST_F(Core, TheTouchAreaIsMadeOnceAndNeedsTheModel) {
 
 TEST_F(Core, TheSelectionCirclePulsesUnderTheActor) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER);
-    a->addSelectEffect();
-    auto circle = a->getSelectSprite();
-    a->addSelectEffect();
-    ASSERT_EQ(a->getSelectSprite(), circle);
+    a->touch().addSelectEffect();
+    auto circle = a->touch().getSelectSprite();
+    a->touch().addSelectEffect();
+    ASSERT_EQ(a->touch().getSelectSprite(), circle);
     EXPECT_EQ(circle->getLocalZOrder(), -2);
     run(1.0f);
     EXPECT_NEAR(circle->getScale(), 1.1f, 0.01f);
     run(1.0f);
     EXPECT_NEAR(circle->getScale(), 1.0f, 0.01f);
-    a->removeSelectEffect();
+    a->touch().removeSelectEffect();
     EXPECT_EQ(circle->getParent(), nullptr);
-    EXPECT_EQ(a->getSelectSprite(), nullptr);
+    EXPECT_EQ(a->touch().getSelectSprite(), nullptr);
 }
 
 TEST_F(Core, CooldownsDecideWhichSkillsCanBeUsed) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER);
     a->setSkills({{5, skill(5, 0.0, 8.0)}, {6, skill(6, 0.01, 10.0)}});
-    EXPECT_TRUE(a->canUseSkillById(5));
-    EXPECT_FALSE(a->canUseSkillById(6));
-    EXPECT_FALSE(a->canUseSkillById(7));
+    EXPECT_TRUE(a->skills().canUseSkillById(5));
+    EXPECT_FALSE(a->skills().canUseSkillById(6));
+    EXPECT_FALSE(a->skills().canUseSkillById(7));
 
     a->setUsingSkillId(5);
-    EXPECT_DOUBLE_EQ(a->getSkillById(5)->cd, 8.0);
-    EXPECT_FALSE(a->canUseSkillById(5));
+    EXPECT_DOUBLE_EQ(a->skills().getSkillById(5)->cd, 8.0);
+    EXPECT_FALSE(a->skills().canUseSkillById(5));
     a->setUsingSkillId(99);
-    EXPECT_EQ(a->getUsingSkillId(), 99);
-    EXPECT_DOUBLE_EQ(a->getSkillById(6)->cd, 0.01);
+    EXPECT_EQ(a->skills().getUsingSkillId(), 99);
+    EXPECT_DOUBLE_EQ(a->skills().getSkillById(6)->cd, 0.01);
     EXPECT_FALSE(a->canMove());
     a->setUsingSkillId(std::nullopt);
     EXPECT_TRUE(a->canMove());
@@ -229,25 +234,25 @@ TEST_F(Core, TheUseOrderPicksTheFirstReadySkill) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER);
     a->setSkills({{5, skill(5, 3.0, 8.0)}, {6, skill(6, 0.0, 8.0)}, {7, skill(7, 0.0, 8.0)}, {9, skill(9, 0.0, 1.0)}});
     SkillConfig::setSkillUseSequence({5, 7, 6});
-    ASSERT_NE(a->getCanUseSkill(), nullptr);
-    EXPECT_EQ(a->getCanUseSkill()->skillId, 7);
+    ASSERT_NE(a->skills().getCanUseSkill(), nullptr);
+    EXPECT_EQ(a->skills().getCanUseSkill()->skillId, 7);
     SkillConfig::setSkillUseSequence({5});
-    EXPECT_EQ(a->getCanUseSkill(), nullptr);
+    EXPECT_EQ(a->skills().getCanUseSkill(), nullptr);
     SkillConfig::setSkillUseSequence({});
-    ASSERT_NE(a->getCanUseSkill(), nullptr);
-    EXPECT_NE(a->getCanUseSkill()->skillId, 5);
+    ASSERT_NE(a->skills().getCanUseSkill(), nullptr);
+    EXPECT_NE(a->skills().getCanUseSkill()->skillId, 5);
 }
 
 TEST_F(Core, ATransformedPlayerUsesOnlyTransformationSkills) {
     auto player = std::static_pointer_cast<Avatar>(actor(1, EntityConfig::TYPE_AVATAR));
     player->setSkills({{5, skill(5, 0.0, 8.0)}});
     player->setTransformId(3);
-    EXPECT_FALSE(player->canUseSkillById(5));
-    EXPECT_EQ(player->getCanUseSkill(), nullptr);
-    EXPECT_TRUE(player->canUseSkillById(601));  // not in the skill model's list
+    EXPECT_FALSE(player->skills().canUseSkillById(5));
+    EXPECT_EQ(player->skills().getCanUseSkill(), nullptr);
+    EXPECT_TRUE(player->skills().canUseSkillById(601));  // not in the skill model's list
 
     SkillModel::instance().getShenBianSkills()[602] = skill(602, 1.5, 3.0);
-    EXPECT_FALSE(player->canUseSkillById(602));
+    EXPECT_FALSE(player->skills().canUseSkillById(602));
     ASSERT_FALSE(Toast::shown().empty());
     EXPECT_EQ(Toast::shown().back(), "技能冷却中");
 }
@@ -257,11 +262,11 @@ TEST_F(Core, TheHeroCountsItsCooldownsDown) {
     h->setSkills({{5, skill(5, 1.0, 8.0)}});
     SkillModel::instance().getShenBianSkills()[601] = skill(601, 0.5, 3.0);
     run(0.6f);
-    EXPECT_NEAR(h->getSkillById(5)->cd, 0.4, 0.02);
+    EXPECT_NEAR(h->skills().getSkillById(5)->cd, 0.4, 0.02);
     EXPECT_DOUBLE_EQ(SkillModel::instance().getShenBianSkills()[601].cd, 0.0);
     run(0.5f);
-    EXPECT_DOUBLE_EQ(h->getSkillById(5)->cd, 0.0);
-    EXPECT_TRUE(h->canUseSkillById(5));
+    EXPECT_DOUBLE_EQ(h->skills().getSkillById(5)->cd, 0.0);
+    EXPECT_TRUE(h->skills().canUseSkillById(5));
 }
 
 TEST_F(Core, JumpTypesQueueAJumpOrADash) {
@@ -277,13 +282,13 @@ TEST_F(Core, JumpTypesQueueAJumpOrADash) {
     run(kFrame);
     ASSERT_EQ(currentAction(*a), "ActionRapid");
     EXPECT_EQ(a->getDoingAction(), "jump2");
-    EXPECT_NE(a->getEffect(SelfShadow::kEffectKey), nullptr);
+    EXPECT_NE(a->effects().get(SelfShadow::kEffectKey), nullptr);
     run(0.55f);
     EXPECT_NEAR(a->getPos()->x, 1250.0f, 0.01f);
 
     a->jumpTo(550, 500, MoveType::mtRapid, false, {}, 0.0f, 3);
     run(kFrame);
-    auto dash = std::dynamic_pointer_cast<ActionRapid>(a->getCurrentAction());
+    auto dash = std::dynamic_pointer_cast<ActionRapid>(a->getActionManager().getCurrAction());
     ASSERT_NE(dash, nullptr);
     EXPECT_EQ(dash->getSpeed(), ActionRapid::kShowSpeed);
     EXPECT_NEAR(dash->getSeconds().value_or(0.0f), 0.7f, 0.01f);  // 700 px at 1000 px/s
@@ -296,8 +301,8 @@ TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {
     // monster's effects would show whatever the setting.)
     auto a = actor(1, EntityConfig::TYPE_AVATAR, 0, 500);
     giveModel(a);
-    a->doJumpMove(2, 400, 500, 0.5f);
-    EXPECT_EQ(a->getEffect(SelfShadow::kEffectKey), nullptr);
+    a->movement().doJumpMove(2, 400, 500, 0.5f);
+    EXPECT_EQ(a->effects().get(SelfShadow::kEffectKey), nullptr);
     EXPECT_EQ(a->getDoingAction(), "jump2");
     ASSERT_NE(a->getModel()->getSprite()->getGLProgramState(), nullptr);
     EXPECT_EQ(a->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_motionblur");
@@ -306,7 +311,7 @@ TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {
     a->endMotionBlur();
     EXPECT_NE(a->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_motionblur");
 
-    a->doJumpMove(3, 0, 500, 0.5f);
+    a->movement().doJumpMove(3, 0, 500, 0.5f);
     run(0.55f);
     EXPECT_NEAR(a->getPos()->x, 400.0f, 0.01f);
 }
@@ -314,8 +319,8 @@ TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {
 TEST_F(Core, TheDashTrailLeavesCopiesUntilItsTimeAndGoesASecondLater) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER, 0, 500);
     giveModel(a);
-    a->doJumpMove(2, 400, 500, 0.3f);
-    auto trail = std::dynamic_pointer_cast<SelfShadow>(a->getEffect(SelfShadow::kEffectKey));
+    a->movement().doJumpMove(2, 400, 500, 0.3f);
+    auto trail = std::dynamic_pointer_cast<SelfShadow>(a->effects().get(SelfShadow::kEffectKey));
     ASSERT_NE(trail, nullptr);
     step(50, 0.01f);
     // One copy every 0.07 s while less than 0.3 s have passed; each stays 0.7 s.
@@ -324,35 +329,35 @@ TEST_F(Core, TheDashTrailLeavesCopiesUntilItsTimeAndGoesASecondLater) {
     EXPECT_FALSE(trail->isDestroyed());
     step(10, 0.01f);
     EXPECT_TRUE(trail->isDestroyed());
-    EXPECT_EQ(a->getEffect(SelfShadow::kEffectKey), nullptr);
+    EXPECT_EQ(a->effects().get(SelfShadow::kEffectKey), nullptr);
 }
 
 TEST_F(Core, AttachedEffectsGoWithTheirKeyOrAllAtOnce) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER);
     auto one = std::make_shared<Marker>();
     auto two = std::make_shared<Marker>();
-    a->setEffect("a", one);
-    a->setEffect("b", two);
-    a->setEffect("a", nullptr);
-    EXPECT_EQ(a->effectCount(), 1u);
+    a->effects().set("a", one);
+    a->effects().set("b", two);
+    a->effects().set("a", nullptr);
+    EXPECT_EQ(a->effects().count(), 1u);
     EXPECT_FALSE(one->destroyed);
     a->removeAllEffect();
     EXPECT_TRUE(two->destroyed);
-    EXPECT_EQ(a->effectCount(), 0u);
+    EXPECT_EQ(a->effects().count(), 0u);
 }
 
 TEST_F(Core, HitRecordsArePerSkillAndTargetUntilTheSkillIsDone) {
     auto caster = figure(1, EntityConfig::TYPE_MONSTER);
     auto target = figure(2, EntityConfig::TYPE_MONSTER);
-    caster->setAttackingTarget(5, target, {10, 20});
-    caster->setAttackingTarget(5, target, {30, 40});
-    caster->setAttackingTarget(6, target, {1, 2});
-    ASSERT_NE(caster->getAttackingTargets(5), nullptr);
-    ASSERT_EQ(caster->getAttackingTargets(5)->size(), 1u);
-    EXPECT_EQ(caster->getAttackingTargets(5)->at(2).movePos, (engine::Vec2{30, 40}));
+    caster->skills().setAttackingTarget(5, target, {10, 20});
+    caster->skills().setAttackingTarget(5, target, {30, 40});
+    caster->skills().setAttackingTarget(6, target, {1, 2});
+    ASSERT_NE(caster->skills().getAttackingTargets(5), nullptr);
+    ASSERT_EQ(caster->skills().getAttackingTargets(5)->size(), 1u);
+    EXPECT_EQ(caster->skills().getAttackingTargets(5)->at(2).movePos, (engine::Vec2{30, 40}));
     caster->onSkillDone(5);
-    EXPECT_EQ(caster->getAttackingTargets(5), nullptr);
-    EXPECT_NE(caster->getAttackingTargets(6), nullptr);
+    EXPECT_EQ(caster->skills().getAttackingTargets(5), nullptr);
+    EXPECT_NE(caster->skills().getAttackingTargets(6), nullptr);
 }
 
 TEST_F(Core, SetIdRunsTheSkillHook) {

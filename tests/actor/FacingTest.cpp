@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "gamecore/entity/actor/ActorFacing.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/AvatarWear.h"
@@ -92,16 +94,16 @@ TEST_F(Facing, EightAndFourWayFacingBySector) {
         SCOPED_TRACE(c.degrees);
         a->setDir(OBJECT_DIR::STOP);
         const auto p = mapPointAt(c.degrees);
-        a->face_to(p.x, p.y);
+        a->movement().face_to(p.x, p.y);
         EXPECT_EQ(a->getDir(), c.dir);
-        EXPECT_EQ(a->getDir4(), c.dir4);
+        EXPECT_EQ(a->facing().getDir4(), c.dir4);
     }
 }
 
 TEST_F(Facing, APointOnTheActorKeepsTheFacing) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER, 500, 500);
     a->setDir(OBJECT_DIR::LEFT);
-    a->face_to(500, 524);  // map (500, 524) is scene (500, 500)
+    a->movement().face_to(500, 524);  // map (500, 524) is scene (500, 500)
     EXPECT_EQ(a->getDir(), OBJECT_DIR::LEFT);
 }
 
@@ -145,13 +147,13 @@ TEST_F(Facing, DirectionSuffixesByKindAndTheFourWayDefault) {
         auto a = actor(handle++, c.type);
         a->setDir(c.dir);
         EXPECT_EQ(a->getDirStr(), c.suffix);
-        EXPECT_EQ(a->getResDir4Str(), RES_DIR_DEF::RIGHT_UP);
-        EXPECT_EQ(a->getMountDir(), RES_DIR[static_cast<std::size_t>(c.dir)]);
+        EXPECT_EQ(a->facing().getResDir4Str(), RES_DIR_DEF::RIGHT_UP);
+        EXPECT_EQ(a->facing().getMountDir(), RES_DIR[static_cast<std::size_t>(c.dir)]);
     }
     auto rider = actor(handle, EntityConfig::TYPE_AVATAR);
     rider->setDir(OBJECT_DIR::DOWN, OBJECT_DIR::DOWN_RIGHT);
-    EXPECT_EQ(rider->getResDir4Str(), RES_DIR_DEF::RIGHT_DOWN);
-    EXPECT_EQ(rider->getMountDir(), RES_DIR_DEF::RIGHT_DOWN);
+    EXPECT_EQ(rider->facing().getResDir4Str(), RES_DIR_DEF::RIGHT_DOWN);
+    EXPECT_EQ(rider->facing().getMountDir(), RES_DIR_DEF::RIGHT_DOWN);
 }
 
 TEST_F(Facing, FiguresThatAreNotMaleHoldTheWeaponAtTheFacingsOffset) {

@@ -9,6 +9,10 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorHpBar.h"
+#include "gamecore/entity/actor/ActorHurt.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/Pet.h"
@@ -132,12 +136,12 @@ TEST_F(Hurt, OthersFightsBrightenAndShowTheBarWithoutLabels) {
     auto monster = figure(1, EntityConfig::TYPE_MONSTER, 600, 500);
     monster->onHurt(hit(1, 40, 60, 0, pet->getHandle()));
     EXPECT_EQ(monster->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_highlightAdd");
-    EXPECT_TRUE(monster->isHpBarCreatePending() || monster->getHpBar());
+    EXPECT_TRUE(monster->hpBarPart().isCreatePending() || monster->getHpBar());
     run(0.3f);
     EXPECT_TRUE(TextEffect::shown().empty());
     EXPECT_NE(monster->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_highlightAdd");
     ASSERT_NE(monster->getHpBar(), nullptr);
-    EXPECT_NE(pet->getAttackingTargets(1), nullptr);
+    EXPECT_NE(pet->skills().getAttackingTargets(1), nullptr);
     monster->onHurt(hit(1, 10, 50, 0, pet->getHandle()));
     EXPECT_EQ(monster->getHpBar()->getHp(), 50);
     EXPECT_EQ(monster->getHpBar()->getMaxHp(), 100);
@@ -180,16 +184,16 @@ TEST_F(Hurt, TheHerosHpChangesShowGreenHealsAndHurtBacks) {
 TEST_F(Hurt, AKillingBlowIsDeadAtOnceAndDiesWhenItsDelayHasPassed) {
     heroFigure(0, 500);
     auto monster = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
-    monster->onHurt(hit(2, 100, 0, Actor::HURT_DEAD, kHeroHandle));  // skill 2 shows its hits 300 ms late
+    monster->onHurt(hit(2, 100, 0, HURT_DEAD, kHeroHandle));  // skill 2 shows its hits 300 ms late
     EXPECT_TRUE(monster->isDead());
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_READY);
-    EXPECT_EQ(monster->pendingHurtCount(), 1u);
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_READY);
+    EXPECT_EQ(monster->hurt().pendingHurtCount(), 1u);
     run(0.25f);
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_READY);
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_READY);
     EXPECT_TRUE(TextEffect::shown().empty());
     run(0.1f);
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DOING);
-    EXPECT_EQ(monster->pendingHurtCount(), 0u);
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_DOING);
+    EXPECT_EQ(monster->hurt().pendingHurtCount(), 0u);
     run(kFrame);
     EXPECT_TRUE(runs<ActionDead>(*monster));
     // Dying: name, shadow and the HP bar are hidden.
@@ -203,23 +207,23 @@ TEST_F(Hurt, HitFlyThrowsMonstersAndOnlyKillsPlayers) {
     poison.buffId = BuffConfig::TYPE_POISON;
     poison.buffLV = 1;
     monster->setBuff(poison);
-    monster->onHurt(hit(1, 100, 0, Actor::HURT_HITFLY | Actor::HURT_DEAD, kHeroHandle));
-    EXPECT_TRUE(monster->getBuff().empty());
+    monster->onHurt(hit(1, 100, 0, HURT_HITFLY | HURT_DEAD, kHeroHandle));
+    EXPECT_TRUE(monster->buffs().getBuff().empty());
     run(kFrame);
-    auto fly = std::dynamic_pointer_cast<ActionHitFly>(monster->getCurrentAction());
+    auto fly = std::dynamic_pointer_cast<ActionHitFly>(monster->getActionManager().getCurrAction());
     ASSERT_NE(fly, nullptr);
     EXPECT_GE(fly->getDistance(), 200.0f);
     EXPECT_LE(fly->getDistance(), 300.0f);
     EXPECT_GE(fly->getRise(), 100.0f);
     EXPECT_LE(fly->getRise(), 200.0f);
-    EXPECT_EQ(monster->getPhysicsState(), PHYSICS_STATE::HITFLY);
+    EXPECT_EQ(monster->life().getPhysicsState(), PHYSICS_STATE::HITFLY);
     EXPECT_EQ(monster->getActionManager().waitingCount(), 1u);
     run(fly->getDuration().value_or(0.0f) + 0.05f);
     EXPECT_TRUE(runs<ActionDead>(*monster));
     EXPECT_GT(monster->getPos()->x, 300.0f + 199.0f);  // away from the hero on its left
 
     auto player = figure(2, EntityConfig::TYPE_AVATAR, 300, 700);
-    player->onHurt(hit(1, 100, 0, Actor::HURT_HITFLY, kHeroHandle));
+    player->onHurt(hit(1, 100, 0, HURT_HITFLY, kHeroHandle));
     run(kFrame);
     EXPECT_TRUE(runs<ActionDead>(*player));
     EXPECT_EQ(player->getActionManager().waitingCount(), 0u);
@@ -229,7 +233,7 @@ TEST_F(Hurt, ThreeHitsShowTheirLabelsATenthOfASecondApart) {
     heroFigure(0, 500);
     auto monster = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
     for (std::uint32_t lost : {10u, 20u, 30u}) monster->onHurt(hit(1, lost, 100 - lost, 0, kHeroHandle));
-    EXPECT_EQ(monster->queuedLabelCount(), 3u);
+    EXPECT_EQ(monster->hurt().queuedLabelCount(), 3u);
     std::vector<float> times;
     float t = 0.0f;
     while (t < 0.5f) {
@@ -244,7 +248,7 @@ TEST_F(Hurt, ThreeHitsShowTheirLabelsATenthOfASecondApart) {
     EXPECT_NEAR(times[2] - times[1], 0.1f, 1.5f * kFrame);
     EXPECT_EQ(TextEffect::shown()[0].text, "-10");
     EXPECT_EQ(TextEffect::shown()[2].text, "-30");
-    EXPECT_FALSE(monster->isLabelTimerRunning());
+    EXPECT_FALSE(monster->hurt().isLabelTimerRunning());
 }
 
 TEST_F(Hurt, AHitWithoutAPresentationRowStillShowsItsHpAndReaction) {
@@ -259,9 +263,9 @@ TEST_F(Hurt, AHitWithoutAPresentationRowStillShowsItsHpAndReaction) {
         TextEffect::clearAll();
         auto monster = figure(handle++, EntityConfig::TYPE_MONSTER, 300, 500);
         run(0.05f);
-        monster->onHurt(hit(c.skill, 100, 0, Actor::HURT_DEAD, kHeroHandle, c.resultIndex));
-        EXPECT_EQ(monster->pendingHurtCount(), 0u);  // no delay
-        EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DOING);
+        monster->onHurt(hit(c.skill, 100, 0, HURT_DEAD, kHeroHandle, c.resultIndex));
+        EXPECT_EQ(monster->hurt().pendingHurtCount(), 0u);  // no delay
+        EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_DOING);
         EXPECT_TRUE(hitEffects(*monster).empty());
         run(0.15f);
         ASSERT_TRUE(lastLabel());
@@ -278,7 +282,7 @@ TEST_F(Hurt, HitEffectsTakeTheFemaleLookAndADodgeShowsNone) {
     auto c = figure(3, EntityConfig::TYPE_MONSTER, 300, 900);
     a->onHurt(hit(1, 10, 90, 0, kHeroHandle));
     b->onHurt(hit(1, 10, 90, 0, 10));
-    c->onHurt(hit(1, 0, 100, Actor::HURT_DODGE, kHeroHandle));
+    c->onHurt(hit(1, 0, 100, HURT_DODGE, kHeroHandle));
     EXPECT_EQ(hitEffects(*a), (std::vector<std::string>{"frame_res/csb/effect/6/act_all.csb"}));
     EXPECT_EQ(hitEffects(*b), (std::vector<std::string>{"frame_res/csb/effect/8/act_all.csb"}));
     EXPECT_TRUE(hitEffects(*c).empty());
@@ -362,11 +366,11 @@ TEST_F(Hurt, TheHerosCompanionsTakeItsAttackerWhenTheyHaveNoTarget) {
 
 TEST_F(Hurt, APushBackWaitsBehindAHeavyHitShake) {
     auto monster = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
-    monster->doHeavyHit(0, 0.5f);
+    monster->hurt().doHeavyHit(0, 0.5f);
     run(kFrame);
-    ASSERT_TRUE(monster->isJitter());
-    monster->doHitBack({400, 500}, 100.0f, false, 0.5f);
-    EXPECT_TRUE(monster->isJitter());
+    ASSERT_TRUE(monster->hurt().isJitter());
+    monster->hurt().doHitBack({400, 500}, 100.0f, false, 0.5f);
+    EXPECT_TRUE(monster->hurt().isJitter());
     EXPECT_EQ(monster->getActionManager().waitingCount(), 1u);
     run(0.55f);
     EXPECT_TRUE(runs<ActionHurt>(*monster));
@@ -375,9 +379,9 @@ TEST_F(Hurt, APushBackWaitsBehindAHeavyHitShake) {
 
     // A heavy hit on the dead shakes nothing.
     monster->startDead();
-    monster->doHeavyHit(0, 0.5f);
+    monster->hurt().doHeavyHit(0, 0.5f);
     run(kFrame);
-    EXPECT_FALSE(monster->isJitter());
+    EXPECT_FALSE(monster->hurt().isJitter());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/Actions.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "tests/actor/ActorTest.h"
 
 namespace actortest {
@@ -22,11 +23,11 @@ TEST_F(Move, SpeedIsTheMillisecondsForTwoTiles) {
         auto a = actor(1, EntityConfig::TYPE_MONSTER);
         a->setMoveSpeed(c.value);
         EXPECT_EQ(a->getMoveSpeed(), c.pixels);
-        EXPECT_EQ(a->canMoveBySpeed(), c.pixels > 0);
+        EXPECT_EQ(a->movement().canMoveBySpeed(), c.pixels > 0);
     }
     auto a = actor(1, EntityConfig::TYPE_MONSTER);
     a->setMoveSpeed(600);
-    EXPECT_NEAR(*a->getMoveSpeedExact(), 106.667, 0.001);
+    EXPECT_NEAR(*a->movement().getMoveSpeedExact(), 106.667, 0.001);
 }
 
 TEST_F(Move, MoveTimeUsesTheWholePixelSpeedAndOnePixelWhenUnset) {
@@ -105,7 +106,7 @@ TEST_F(Move, StartMoveBeforeTheModelMovesWithoutTurning) {
     a->start_move(100, 100);  // straight up
     EXPECT_FALSE(a->getDir().has_value());
     EXPECT_EQ(a->getDoingAction(), "idle");
-    EXPECT_EQ(a->getCurrTarget(), (engine::Vec2{100, 924}));
+    EXPECT_EQ(a->movement().getCurrTarget(), (engine::Vec2{100, 924}));
     run(0.5f);
     EXPECT_GT(a->getPos()->y, 500.0f);
 

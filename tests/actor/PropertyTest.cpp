@@ -59,17 +59,17 @@ TEST_F(Property, EveryRowOfTheTableReachesItsSetter) {
         {"hp", [&](const Actor& a) { return opt(a.getHp()); }},
         {"moveSpeed", [&](const Actor& a) { return opt(a.getMoveSpeed()); }},
         {"maxHp", [&](const Actor& a) { return opt(a.getMaxHp()); }},
-        {"attack", [&](const Actor& a) { return opt(a.getAttack()); }},
-        {"defence", [&](const Actor& a) { return opt(a.getDefence()); }},
-        {"criticalStrikesRate", [&](const Actor& a) { return opt(a.getCriticalStrikesRate()); }},
-        {"dodgeRate", [&](const Actor& a) { return opt(a.getDodgeRate()); }},
-        {"sunderArmorRate", [&](const Actor& a) { return opt(a.getSunderArmorRate()); }},
-        {"attackAppend", [&](const Actor& a) { return opt(a.getAttackAppend()); }},
-        {"hpRenew", [&](const Actor& a) { return opt(a.getHpRenew()); }},
-        {"attackSpeed", [&](const Actor& a) { return opt(a.getAttackSpeed()); }},
-        {"hit", [&](const Actor& a) { return opt(a.getHit()); }},
-        {"tenacity", [&](const Actor& a) { return opt(a.getTenacity()); }},
-        {"attackReduction", [&](const Actor& a) { return opt(a.getAttackReduction()); }},
+        {"attack", [&](const Actor& a) { return opt(a.stats().getAttack()); }},
+        {"defence", [&](const Actor& a) { return opt(a.stats().getDefence()); }},
+        {"criticalStrikesRate", [&](const Actor& a) { return opt(a.stats().getCriticalStrikesRate()); }},
+        {"dodgeRate", [&](const Actor& a) { return opt(a.stats().getDodgeRate()); }},
+        {"sunderArmorRate", [&](const Actor& a) { return opt(a.stats().getSunderArmorRate()); }},
+        {"attackAppend", [&](const Actor& a) { return opt(a.stats().getAttackAppend()); }},
+        {"hpRenew", [&](const Actor& a) { return opt(a.stats().getHpRenew()); }},
+        {"attackSpeed", [&](const Actor& a) { return opt(a.stats().getAttackSpeed()); }},
+        {"hit", [&](const Actor& a) { return opt(a.stats().getHit()); }},
+        {"tenacity", [&](const Actor& a) { return opt(a.stats().getTenacity()); }},
+        {"attackReduction", [&](const Actor& a) { return opt(a.stats().getAttackReduction()); }},
         {"status", [](const Actor& a) { return std::optional<std::int64_t>(a.getState()); }},
         {"fubenCamp", [&](const Actor& a) { return opt(a.getFubenCamp()); }},
         {"baoJiFixedDamageAdd", nullptr},
@@ -112,7 +112,7 @@ TEST_F(Property, TheDamageFiguresOfRows23And24AreDroppedOnMonsters) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER);
     for (int row : {24, 25}) a->onPropertyChange(row, 777, Actor::propertyRow(row)->setter);
     EXPECT_EQ(a->getHp(), 100);
-    EXPECT_FALSE(a->getAttack().has_value());
+    EXPECT_FALSE(a->stats().getAttack().has_value());
 }
 
 TEST_F(Property, ModelIdZeroStoresZeroAndTheSameIdLoadsOnce) {

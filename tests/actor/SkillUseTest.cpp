@@ -5,14 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/XLogicScene.h"
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/Actions.h"
+#include "gamecore/entity/actor/ActorEffects.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "common/ui/XLogicScene.h"
 #include "tests/actor/ActorTest.h"
 #include "tests/support/Settings.h"
 
@@ -74,9 +76,9 @@ TEST_F(SkillUse, AFemalePlayersSkillFiveRunsTheEventsOfFifteen) {
     for (const auto& a : std::vector<std::shared_ptr<Actor>>{male, female, monster}) cast(a, 5);
     run(3 * kFrame);
     // Skill 5's first event frame shows effect 801 on the caster; 15's shows none.
-    EXPECT_NE(male->getEffect("801"), nullptr);
-    EXPECT_NE(monster->getEffect("801"), nullptr);
-    EXPECT_EQ(female->getEffect("801"), nullptr);
+    EXPECT_NE(male->effects().get("801"), nullptr);
+    EXPECT_NE(monster->effects().get("801"), nullptr);
+    EXPECT_EQ(female->effects().get("801"), nullptr);
 }
 
 TEST_F(SkillUse, AnEventActsOnTheHitRecordsOfItsOtherSkill) {
@@ -87,18 +89,18 @@ TEST_F(SkillUse, AnEventActsOnTheHitRecordsOfItsOtherSkill) {
     // Ordinary monsters of the table, which can be hit back.
     target->setID(10001);
     bystander->setID(10001);
-    female->setAttackingTarget(5, target, {400, 500});
-    female->setAttackingTarget(15, bystander, {400, 400});
+    female->skills().setAttackingTarget(5, target, {400, 500});
+    female->skills().setAttackingTarget(15, bystander, {400, 400});
     cast(female, 5);
     // Skill 15's third event frame floats the targets reported for skill 5.
     run(4 * kFrame);
     EXPECT_TRUE(runs<ActionFloat>(*target));
-    EXPECT_EQ(target->getPhysicsState(), PHYSICS_STATE::HITFLY);
+    EXPECT_EQ(target->life().getPhysicsState(), PHYSICS_STATE::HITFLY);
     EXPECT_EQ(currentAction(*bystander), "");
     run(0.5f);
     // A float is in place: the reported point does not move the target.
     EXPECT_NEAR(target->getPos()->x, 300.0f, 0.01f);
-    EXPECT_EQ(target->getPhysicsState(), PHYSICS_STATE::NONE);
+    EXPECT_EQ(target->life().getPhysicsState(), PHYSICS_STATE::NONE);
 }
 
 TEST_F(SkillUse, ClientSelfMovesTakeTheirListInOrderAndSkipOtherTypes) {
@@ -107,7 +109,7 @@ TEST_F(SkillUse, ClientSelfMovesTakeTheirListInOrderAndSkipOtherTypes) {
     cast(a, 6);
     run(4 * kFrame);
     // Entry 1 (a 64 px dash) moved the counter on; entry 2 (type 2) kept it.
-    EXPECT_EQ(a->getSelfMoveIndex(), 2);
+    EXPECT_EQ(a->skills().getSelfMoveIndex(), 2);
     run(0.3f);
     EXPECT_NEAR(a->getPos()->x, 164.0f, 0.01f);
     EXPECT_FLOAT_EQ(a->getPos()->y, 500.0f);
@@ -129,7 +131,7 @@ TEST_F(SkillUse, AHeavyHitStopsTheCasterOnlyWhenATargetLives) {
     auto caster = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
     auto target = figure(2, EntityConfig::TYPE_MONSTER, 200, 500);
     auto gone = figure(3, EntityConfig::TYPE_MONSTER, 200, 600);
-    caster->setAttackingTarget(6, gone, {200, 400});
+    caster->skills().setAttackingTarget(6, gone, {200, 400});
     registry().destroy_entity(3);
     cast(caster, 6);
     run(6 * kFrame);  // past the fourth event frame
@@ -138,7 +140,7 @@ TEST_F(SkillUse, AHeavyHitStopsTheCasterOnlyWhenATargetLives) {
     EXPECT_GT(caster->getModel()->getNode()->getCurrentFrame(), frame);
 
     run(1.0f);  // past the skill's 950 ms cast time
-    caster->setAttackingTarget(6, target, {200, 500});
+    caster->skills().setAttackingTarget(6, target, {200, 500});
     cast(caster, 6);
     run(6 * kFrame);
     EXPECT_EQ(currentAction(*target), "ActionJitter");
@@ -153,19 +155,19 @@ TEST_F(SkillUse, TheCastEndsWithTheAttackAnimation) {
     auto a = figure(1, EntityConfig::TYPE_MONSTER);
     auto target = figure(2, EntityConfig::TYPE_MONSTER, 100, 0);
     a->setSkills({{2, skill(2, 0.0, 4.0)}});
-    a->setAttackingTarget(2, target, {100, 1000});
+    a->skills().setAttackingTarget(2, target, {100, 1000});
     cast(a, 2);
     run(2 * kFrame);
     EXPECT_TRUE(a->isUsingSkill());
     EXPECT_FALSE(a->canMove());
-    EXPECT_DOUBLE_EQ(a->getSkillById(2)->cd, 4.0);
+    EXPECT_DOUBLE_EQ(a->skills().getSkillById(2)->cd, 4.0);
     EXPECT_EQ(a->getDoingAction(), "attack1");
     run(0.4f);
     EXPECT_FALSE(a->isUsingSkill());
     EXPECT_EQ(currentAction(*a), "");
-    EXPECT_EQ(a->getAttackingTargets(2), nullptr);
+    EXPECT_EQ(a->skills().getAttackingTargets(2), nullptr);
     // A later attack animation raises events that run nothing.
-    a->setAttackingTarget(2, target, {100, 1000});
+    a->skills().setAttackingTarget(2, target, {100, 1000});
     a->doAttack();
     run(0.2f);
     EXPECT_EQ(currentAction(*target), "");
@@ -175,11 +177,11 @@ TEST_F(SkillUse, ACastWithoutABodyModelFails) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER);
     a->onCreateFinish();
     auto target = figure(2, EntityConfig::TYPE_MONSTER);
-    a->setAttackingTarget(5, target, {0, 0});
+    a->skills().setAttackingTarget(5, target, {0, 0});
     cast(a, 5);
     run(2 * kFrame);
     EXPECT_FALSE(a->isUsingSkill());
-    EXPECT_EQ(a->getAttackingTargets(5), nullptr);
+    EXPECT_EQ(a->skills().getAttackingTargets(5), nullptr);
 }
 
 TEST_F(SkillUse, LoopedSkillsPlayTheirAnimationLooped) {
@@ -316,14 +318,14 @@ TEST_F(SkillUse, HitBackNeedsAnActorThatCanBeHitBack) {
     // A pet answers the actor's rule; monsters answer their table's.
     auto a = figure(1, EntityConfig::TYPE_PET);
     EXPECT_TRUE(a->canHitBack());
-    a->setPhysicsState(PHYSICS_STATE::HURT);
+    a->life().setPhysicsState(PHYSICS_STATE::HURT);
     EXPECT_TRUE(a->canHitBack());
-    a->setPhysicsState(PHYSICS_STATE::HITFLY);
+    a->life().setPhysicsState(PHYSICS_STATE::HITFLY);
     EXPECT_FALSE(a->canHitBack());
-    a->setPhysicsState(PHYSICS_STATE::NONE);
-    a->setDeadState(DEAD_STATE::DEADSTATE_READY);
+    a->life().setPhysicsState(PHYSICS_STATE::NONE);
+    a->life().setDeadState(DEAD_STATE::DEADSTATE_READY);
     EXPECT_TRUE(a->canHitBack());
-    a->setDeadState(DEAD_STATE::DEADSTATE_DOING);
+    a->life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
     EXPECT_FALSE(a->canHitBack());
 }
 
@@ -347,7 +349,7 @@ TEST_F(SkillUse, AHitBackPushesOrdinaryMonstersAndNeverAnElite) {
         auto caster = figure(handle++, EntityConfig::TYPE_PET, 100, 500);
         auto target = figure(handle++, EntityConfig::TYPE_MONSTER, 300, 500);
         if (c.monsterId) target->setID(*c.monsterId);
-        caster->setAttackingTarget(1002, target, {500, 500});
+        caster->skills().setAttackingTarget(1002, target, {500, 500});
         cast(caster, 1002);
         // Skill 1002's first event frame pushes its hit records back.
         run(3 * kFrame);

@@ -8,6 +8,8 @@
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
+#include "gamecore/entity/actor/ActorBubble.h"
+#include "gamecore/entity/actor/ActorHurt.h"
 #include "outside/HPBar.h"
 #include "tests/actor/ActorTest.h"
 
@@ -19,37 +21,37 @@ using State = ActorTest;
 TEST_F(State, AMonsterLiesDeadOneSecondAfterOnLieAPlayerAtOnce) {
     auto monster = figure(1, EntityConfig::TYPE_MONSTER);
     monster->startDead();
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_READY);
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_READY);
     EXPECT_TRUE(monster->isDead());
-    EXPECT_FALSE(monster->isDeadFinish());
+    EXPECT_FALSE(monster->life().isDeadFinish());
     monster->onLie();
     run(0.95f);
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_READY);
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_READY);
     run(0.1f);
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DONE);
-    EXPECT_TRUE(monster->isDeadFinish());
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_DONE);
+    EXPECT_TRUE(monster->life().isDeadFinish());
     EXPECT_EQ(monster->getModel()->getSprite()->getOpacity(), 0);
 
     auto player = figure(2, EntityConfig::TYPE_AVATAR);
-    player->setDeadState(DEAD_STATE::DEADSTATE_DOING);
+    player->life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
     player->onLie();
-    EXPECT_EQ(player->getDeadState(), DEAD_STATE::DEADSTATE_DONE);
+    EXPECT_EQ(player->life().getDeadState(), DEAD_STATE::DEADSTATE_DONE);
 }
 
 TEST_F(State, OnLieWhileAliveOrLyingDoesNothing) {
     auto monster = figure(1, EntityConfig::TYPE_MONSTER);
     monster->onLie();
     run(1.5f);
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_NONE);
-    monster->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_NONE);
+    monster->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     monster->onLie();
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DONE);
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_DONE);
 }
 
 TEST_F(State, TheDeadActionPlaysDeadForHalfASecondThenLies) {
     auto monster = figure(1, EntityConfig::TYPE_MONSTER);
-    monster->doDeadAction();
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DOING);
+    monster->hurt().doDeadAction();
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_DOING);
     run(0.1f);
     EXPECT_TRUE(runs<ActionDead>(*monster));
     EXPECT_EQ(monster->getDoingAction(), "dead");
@@ -57,40 +59,40 @@ TEST_F(State, TheDeadActionPlaysDeadForHalfASecondThenLies) {
     run(0.5f);
     EXPECT_EQ(currentAction(*monster), "");
     run(1.0f);
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DONE);
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_DONE);
 }
 
 TEST_F(State, TheHerosDieWithHitPointsLeavesItAlive) {
     auto h = heroFigure();
-    h->setDeadState(DEAD_STATE::DEADSTATE_DOING);
+    h->life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
     h->die();
-    EXPECT_EQ(h->getDeadState(), DEAD_STATE::DEADSTATE_NONE);
+    EXPECT_EQ(h->life().getDeadState(), DEAD_STATE::DEADSTATE_NONE);
     h->setHp(0);
-    h->setDeadState(DEAD_STATE::DEADSTATE_DOING);
+    h->life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
     h->die();
-    EXPECT_EQ(h->getDeadState(), DEAD_STATE::DEADSTATE_DONE);
+    EXPECT_EQ(h->life().getDeadState(), DEAD_STATE::DEADSTATE_DONE);
 }
 
 TEST_F(State, APlayerComesBackWhenItsHitPointsRiseFromZero) {
     auto player = figure(1, EntityConfig::TYPE_AVATAR);
     player->setHp(0);
-    player->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    player->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     player->setHp(50);
-    EXPECT_EQ(player->getDeadState(), DEAD_STATE::DEADSTATE_NONE);
+    EXPECT_EQ(player->life().getDeadState(), DEAD_STATE::DEADSTATE_NONE);
     EXPECT_EQ(player->getDoingAction(), "idle");
 
     // A monster has no such road back.
     auto monster = figure(2, EntityConfig::TYPE_MONSTER);
     monster->setHp(0);
-    monster->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    monster->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     monster->setHp(50);
-    EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DONE);
+    EXPECT_EQ(monster->life().getDeadState(), DEAD_STATE::DEADSTATE_DONE);
 }
 
 TEST_F(State, LyingDeadStopsTheQueue) {
     auto monster = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
     monster->setMoveSpeed(500);
-    monster->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    monster->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     ActionCommond::move(monster, 900, 500);
     run(0.5f);
     EXPECT_EQ(currentAction(*monster), "");
@@ -137,7 +139,7 @@ TEST_F(State, SpeechBubbleSizesFollowTheTextsBytes) {
     for (const Case c : {Case{30, 280, 38}, Case{31, 280, 56}, Case{15, 150, 38}, Case{61, 280, 74}}) {
         SCOPED_TRACE(c.bytes);
         a->talk(std::string(c.bytes, 'a'));
-        const auto& panel = a->getTalkPanel();
+        const auto& panel = a->bubble().panel();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->getContentSize(), (engine::Size{c.width, c.height}));
         EXPECT_EQ(panel->getParent(), a->getHeadRoot().get());
@@ -147,17 +149,17 @@ TEST_F(State, SpeechBubbleSizesFollowTheTextsBytes) {
     }
     // A Chinese text counts its bytes: ten characters are 30 bytes.
     a->talk("一二三四五六七八九十");
-    EXPECT_EQ(a->getTalkPanel()->getContentSize(), (engine::Size{280, 38}));
+    EXPECT_EQ(a->bubble().panel()->getContentSize(), (engine::Size{280, 38}));
 }
 
 TEST_F(State, TheBubbleHidesAfterThreeSecondsAndANewTalkReplacesIt) {
     auto a = figure(1, EntityConfig::TYPE_NPC);
     a->talk("第一句话");
-    auto first = a->getTalkPanel();
+    auto first = a->bubble().panel();
     run(2.0f);
     a->talk("第二句话");
     EXPECT_EQ(first->getParent(), nullptr);
-    auto second = a->getTalkPanel();
+    auto second = a->bubble().panel();
     run(2.5f);
     EXPECT_TRUE(second->isVisible());
     run(0.6f);
@@ -173,19 +175,19 @@ TEST_F(State, DestroyCancelsEverythingTheActorStarted) {
     HurtInfo hurt;
     hurt.hp = 0;
     hurt.lostHp = 100;
-    hurt.hurtState = Actor::HURT_DEAD;
+    hurt.hurtState = HURT_DEAD;
     hurt.skillId = 2;  // its hits show 0.3 s late
     hurt.attackerHandle = kHeroHandle;
     monster->onHurt(hurt);
     monster->talk("再见");
-    ASSERT_EQ(monster->pendingHurtCount(), 1u);
+    ASSERT_EQ(monster->hurt().pendingHurtCount(), 1u);
     const auto callbacks = Callback::runningCount();
 
     registry().destroy_entity(1);
     EXPECT_FALSE(monster->isExist());
     EXPECT_FALSE(monster->isValid());
     EXPECT_FALSE(monster->isTicking());
-    EXPECT_EQ(monster->pendingHurtCount(), 0u);
+    EXPECT_EQ(monster->hurt().pendingHurtCount(), 0u);
     EXPECT_EQ(monster->getHpBar(), nullptr);
     EXPECT_LT(Callback::runningCount(), callbacks);
     run(1.0f);

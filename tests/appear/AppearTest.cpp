@@ -23,6 +23,7 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -171,9 +172,9 @@ TEST_F(Appear, AMonsterTakesTheFieldsOfTheMessageAndItsLevelInItsName) {
     EXPECT_EQ(m->getHp(), 250);
     EXPECT_EQ(m->getMaxHp(), 300);
     EXPECT_EQ(m->getMoveSpeed(), 64000 / 800);
-    EXPECT_EQ(m->getAttackSpeed(), 900);
+    EXPECT_EQ(m->stats().getAttackSpeed(), 900);
     EXPECT_EQ(m->getFubenCamp(), 2);
-    EXPECT_EQ(m->getLingdiGuildId(), 77);
+    EXPECT_EQ(m->stats().getLingdiGuildId(), 77);
     EXPECT_EQ(m->getDir(), OBJECT_DIR::DOWN);
     EXPECT_EQ(m->getMapX(), 45 * 32 + 16);
     EXPECT_EQ(m->getPos(), (engine::Vec2{45 * 32 + 16, 1536 - (30 * 32 + 16)}));
@@ -333,10 +334,10 @@ TEST_F(Appear, OnlyTheBossShieldBuffIsApplied_AMomentAfterTheAppearance) {
     auto m = appearAs<Monster>(s);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(bossbuffmodel::instance().getBossHandle(), s.handle) << "the shield display follows the monster";
-    EXPECT_TRUE(m->getBuff().empty()) << "not yet";
+    EXPECT_TRUE(m->buffs().getBuff().empty()) << "not yet";
     seconds(0.15f);
-    ASSERT_EQ(m->getBuff().size(), 1u);
-    const BuffRecord& shield = m->getBuff().begin()->second;
+    ASSERT_EQ(m->buffs().getBuff().size(), 1u);
+    const BuffRecord& shield = m->buffs().getBuff().begin()->second;
     EXPECT_EQ(shield.buffId, 2);
     EXPECT_DOUBLE_EQ(shield.endtimeStamp, GameModel::instance().getServerTimeStamp() + 30.0);
     ASSERT_EQ(shield.arr.size(), 2u);
@@ -351,7 +352,7 @@ TEST_F(Appear, ABuffOfAMonsterGoneBeforeItsMomentIsNotApplied) {
     auto m = appearAs<Monster>(s);
     leaves(s.handle);
     seconds(0.2f);
-    EXPECT_TRUE(m->getBuff().empty());
+    EXPECT_TRUE(m->buffs().getBuff().empty());
     EXPECT_FALSE(banner());
 }
 
@@ -435,7 +436,7 @@ TEST_F(Appear, ADeadMonsterGoesByItsDeathAndAtTheLatestSixSecondsLater) {
     Spawn lying;
     lying.handle = 5002;
     auto stuck = appearAs<Monster>(lying);
-    stuck->setDeadState(DEAD_STATE::DEADSTATE_DONE);  // dead, and nothing removes it
+    stuck->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);  // dead, and nothing removes it
 
     leaves(dying.handle);
     leaves(lying.handle);
@@ -455,15 +456,15 @@ TEST_F(Appear, AJumpingPlayerAndADeadMirrorGoOneSecondLater) {
     jumping->asActor()->add_action_queue(
         {std::make_shared<ActionJump>(landing, MoveType::mtJumpPoint, false, std::vector<engine::Vec2>{})});
     step(1, kFrame);
-    ASSERT_NE(dynamic_cast<ActionJump*>(jumping->asActor()->getCurrentAction().get()), nullptr);
+    ASSERT_NE(dynamic_cast<ActionJump*>(jumping->asActor()->getActionManager().getCurrAction().get()), nullptr);
     // About to jump: nothing runs and the jump waits.
     auto waiting = registry().create_entity(7002, EntityConfig::TYPE_AVATAR);
     waiting->asActor()->getActionManager().set_waiting_queue(
         {std::make_shared<ActionJump>(landing, MoveType::mtJumpPoint, false, std::vector<engine::Vec2>{})});
     auto mirror = registry().create_entity(7003, EntityConfig::TYPE_MIRROR);
-    mirror->asActor()->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    mirror->asActor()->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     auto deadPlayer = registry().create_entity(7004, EntityConfig::TYPE_AVATAR);
-    deadPlayer->asActor()->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    deadPlayer->asActor()->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     auto standing = registry().create_entity(7005, EntityConfig::TYPE_AVATAR);
 
     for (std::int64_t h = 7001; h <= 7005; ++h) leaves(h);
@@ -477,7 +478,7 @@ TEST_F(Appear, AJumpingPlayerAndADeadMirrorGoOneSecondLater) {
 
 TEST_F(Appear, ALateRemovalLeavesANewcomerUnderTheSameHandle) {
     auto mirror = registry().create_entity(7003, EntityConfig::TYPE_MIRROR);
-    mirror->asActor()->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    mirror->asActor()->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     leaves(7003);
     Spawn newcomer;
     newcomer.handle = 7003;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gamecore/action/ActionApproach.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionMoveToKill.h"
 #include "tests/hero/HeroTest.h"
 
@@ -78,7 +79,7 @@ TEST_F(Approach, ATargetThatMovedMoreThanTenPixelsGetsANewPathAtTheNextCheckOnly
         run(0.4f);
         EXPECT_EQ(approach->getMapTarget(), first) << "not before the next check";
         run(0.2f);
-        ASSERT_EQ(h->getCurrentAction(), approach);
+        ASSERT_EQ(h->getActionManager().getCurrAction(), approach);
         if (!c.newPath) {
             EXPECT_EQ(approach->getMapTarget(), first);
             EXPECT_TRUE(legs().empty()) << "the walk goes on along its leg";
@@ -143,14 +144,14 @@ TEST_F(Approach, TheTargetIsHeldByItsHandle) {
     registry().destroy_entity(600);
     monsterAt(600, 1500, 400);
     run(0.6f);
-    ASSERT_EQ(h->getCurrentAction(), approach);
+    ASSERT_EQ(h->getActionManager().getCurrAction(), approach);
     EXPECT_FLOAT_EQ(approach->getMapTarget().x, 1364.0f);
 
     // It leaves for good with another creature near: that one is taken.
     registry().destroy_entity(600);
     monsterAt(610, 900, 400);
     run(0.6f);
-    ASSERT_EQ(h->getCurrentAction(), approach);
+    ASSERT_EQ(h->getActionManager().getCurrAction(), approach);
     EXPECT_EQ(approach->getTargetHandle(), 610);
     EXPECT_FLOAT_EQ(approach->getMapTarget().x, 764.0f);
 }
@@ -164,7 +165,7 @@ TEST_F(Approach, ByJumpAsksOnceUnder384PxThenDashesToTheGrantAndTheCastFollows) 
     auto approach = std::make_shared<ActionApproachByJump>(ActionApproachByJump::Args{h, m, 96.0f, 384.0f});
     h->add_action_queue({approach, std::make_shared<ActionCallBack>([&] { cast = true; })});
     run(0.5f);
-    ASSERT_EQ(h->getCurrentAction(), approach);
+    ASSERT_EQ(h->getActionManager().getCurrAction(), approach);
     EXPECT_TRUE(h->isMoving()) << "500 px away: the hero walks";
     EXPECT_TRUE(dashRequests().empty());
     EXPECT_TRUE(approach->canBreak());
@@ -182,7 +183,7 @@ TEST_F(Approach, ByJumpAsksOnceUnder384PxThenDashesToTheGrantAndTheCastFollows) 
 
     // Nothing breaks it now, not even a queue of its own priority.
     h->add_action_queue({std::make_shared<ActionApproachByJump>(ActionApproachByJump::Args{h, m, 96.0f, 384.0f})});
-    EXPECT_EQ(h->getCurrentAction(), approach);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), approach);
     run(0.3f);
     EXPECT_EQ(dashRequests().size(), 1u) << "asked once";
 
@@ -203,9 +204,9 @@ TEST_F(Approach, ByJumpAsksOnceUnder384PxThenDashesToTheGrantAndTheCastFollows) 
     EXPECT_EQ(h->getDoingAction(), style == 1 ? "jump1" : "jump2");
 
     run(*approach->getDashSeconds() - 2 * kFrame);
-    EXPECT_EQ(h->getCurrentAction(), approach) << "the dash is not over yet";
+    EXPECT_EQ(h->getActionManager().getCurrAction(), approach) << "the dash is not over yet";
     run(4 * kFrame);
-    EXPECT_NE(h->getCurrentAction(), approach);
+    EXPECT_NE(h->getActionManager().getCurrAction(), approach);
     EXPECT_EQ(approach->get_state(), ActionConfig::ACTION_END);
     EXPECT_NEAR(h->getPos()->x, to.x, 0.5f);
     EXPECT_TRUE(h->getCanControl());
@@ -221,13 +222,13 @@ TEST_F(Approach, ByJumpGivesWayToAQueueOfItsPriorityOnlyBeforeItAsks) {
     run(0.2f);
     // A plain walk has a lower priority and is refused.
     ActionCommond::move(h, 300, 600);
-    EXPECT_EQ(h->getCurrentAction(), first);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), first);
     auto second = std::make_shared<ActionApproachByJump>(ActionApproachByJump::Args{h, m, 96.0f, 384.0f});
     h->add_action_queue({second});
     EXPECT_EQ(first->get_state(), ActionConfig::ACTION_FAIL);
     EXPECT_FALSE(first->isWatching()) << "its watch stopped with it";
     run(kFrame);
-    EXPECT_EQ(h->getCurrentAction(), second);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), second);
     EXPECT_TRUE(h->getCanControl());
 }
 
@@ -301,7 +302,7 @@ TEST_F(Approach, TheDashIsAskedToAWalkablePointShortOfTheTarget) {
         showMap(c.blocked);
         auto h = heroAt(c.heroX, 400);
         auto m = monsterAt(600, c.targetX, 400);
-        if (c.dead) m->setDeadState(DEAD_STATE::DEADSTATE_DOING);
+        if (c.dead) m->life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
         forget();
         EXPECT_EQ(h->approachJump(m, 96.0f), c.aimX.has_value());
         const auto asked = dashRequests();
@@ -356,13 +357,13 @@ TEST_F(Approach, AWantedTargetInReachAtTheStartIsTakenAndARidingHeroChangesItsMo
         EXPECT_EQ(h->getDir().value_or(-1), OBJECT_DIR::RIGHT);
         EXPECT_EQ(mountRequests(), c.requests);
         if (c.requests.empty()) {
-            EXPECT_EQ(h->getCurrentAction(), nullptr) << "ended in its first step";
+            EXPECT_EQ(h->getActionManager().getCurrAction(), nullptr) << "ended in its first step";
         } else {
             // The hero walks on for 0.7 s while the mount changes, then stops.
-            const auto walk = h->getCurrentAction();
+            const auto walk = h->getActionManager().getCurrAction();
             ASSERT_NE(walk, nullptr);
             run(0.65f);
-            EXPECT_EQ(h->getCurrentAction(), walk);
+            EXPECT_EQ(h->getActionManager().getCurrAction(), walk);
             EXPECT_TRUE(h->isMoving() || !c.monsterVariant);
             const float walked = h->getPos()->x - scenePos(200, 400).x;
             EXPECT_GT(walked, 70.0f);
@@ -397,7 +398,7 @@ TEST_F(Approach, ARidingHeroWhoseTargetComesInReachOnTheWayChangesItsMountAndSto
     EXPECT_EQ(mountRequests(), std::vector<int>{2});
     ASSERT_NE(h->getTarget(), nullptr);
     EXPECT_EQ(h->getTarget()->getHandle(), 502);
-    EXPECT_EQ(h->getCurrentAction(), walk) << "walks on while the mount changes";
+    EXPECT_EQ(h->getActionManager().getCurrAction(), walk) << "walks on while the mount changes";
     run(0.75f);
     EXPECT_EQ(walk->get_state(), ActionConfig::ACTION_END);
     EXPECT_FALSE(walk->isWatching());
@@ -416,7 +417,7 @@ TEST_F(Approach, AWalkToAFightWithNothingInReachEndsAtItsPointAndTheCallbackRuns
             ActionCommond::moveToKillTarget(h, 328, 400, [&] { called = true; }, 4242);
         }
         run(kFrame);
-        auto walk = h->getCurrentAction();
+        auto walk = h->getActionManager().getCurrAction();
         ASSERT_NE(walk, nullptr);
         run(1.2f);  // 128 px at 128 px/s
         EXPECT_EQ(walk->get_state(), ActionConfig::ACTION_END);

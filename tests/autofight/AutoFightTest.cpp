@@ -13,9 +13,11 @@
 #include "common/utils/WallClock.h"
 #include "config/GameConfig.h"
 #include "engine/scene/Director.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/ai/heroAI/FollowAI.h"
 #include "gamecore/ai/heroAI/HeroAutoFightAI.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
@@ -91,7 +93,7 @@ protected:
     // The skill the hero is about to cast or casts (the cast queued by the
     // last think), none when it casts nothing.
     static std::optional<int> castSkill(const PlayerAvatar& h) {
-        for (const auto& action : {h.getActionManager().getWaitingAction(), h.getCurrentAction()}) {
+        for (const auto& action : {h.getActionManager().getWaitingAction(), h.getActionManager().getCurrAction()}) {
             if (auto cast = std::dynamic_pointer_cast<ActionSkill>(action)) return cast->getSkillId();
         }
         return std::nullopt;
@@ -298,7 +300,7 @@ TEST_F(AutoFight, TheFirstReadySkillOfTheOrderElseTheComboAndATransformedHeroOnl
     h->startAutoFight();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (auto& [id, s] : h->getSkills()) s.cd = c.cooling.count(id) ? 4.0 : 0.0;
+        for (auto& [id, s] : h->skills().getSkills()) s.cd = c.cooling.count(id) ? 4.0 : 0.0;
         auto& transformSkills = SkillModel::instance().getShenBianSkills();
         transformSkills.clear();
         for (int id : {601, 602}) transformSkills[id] = skill(id, c.transformCooling.count(id) ? 2.0 : 0.0, 3.0);
@@ -319,16 +321,16 @@ TEST_F(AutoFight, AReadyNextSkillGoesFirstOnceAndACoolingOneWaits) {
     h->startAutoFight();
 
     HeroAutoFightAI::setNextSkillId(8);
-    h->getSkillById(8)->cd = 3.0;
+    h->skills().getSkillById(8)->cd = 3.0;
     thinkOnce(*h);
     EXPECT_EQ(castSkill(*h), 5);
     EXPECT_EQ(HeroAutoFightAI::getNextSkillId(), 8) << "still cooling: kept";
 
-    h->getSkillById(8)->cd = 0.0;
+    h->skills().getSkillById(8)->cd = 0.0;
     thinkOnce(*h);
     EXPECT_EQ(castSkill(*h), 8);
     EXPECT_EQ(HeroAutoFightAI::getNextSkillId(), std::nullopt);
-    h->getSkillById(8)->cd = 0.0;
+    h->skills().getSkillById(8)->cd = 0.0;
     thinkOnce(*h);
     EXPECT_EQ(castSkill(*h), 5);
 }
@@ -373,7 +375,7 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
         treasures.setFabaoInfoData(std::vector<FabaoModel::FabaoInfo>{{1, 1, 0, 1}, {2, 0, 0, 1}, {3, 3, 0, 1}});
         treasures.setFazhen({{c.firstSlot}}, {});
         h->setAngerValue(c.anger);
-        h->getSkillById(5)->cd = 0.0;
+        h->skills().getSkillById(5)->cd = 0.0;
         const auto before = treasureCasts();
         thinkOnce(*h);
         EXPECT_EQ(treasureCasts(), before + (c.asked ? 1u : 0u)) << "the treasure's anger skill";

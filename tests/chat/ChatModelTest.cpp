@@ -128,7 +128,7 @@ TEST_F(ChatInScene, ListsKeepTwentyFiveNewestLastAndSpeakerLinesJoinTheWorld) {
 
 TEST_F(ChatInScene, AWorldLineFillsTheListAndTheStrip) {
     ASSERT_NE(strip(), nullptr) << "the HUD built the strip";
-    line(20002, 4, "乙", ChatModel::formatChatText("看" + ChatModel::formatChatItem(13000)), 3);
+    line(20002, 4, "乙", ChatMarkup::formatChatText("看" + ChatMarkup::formatChatItem(13000)), 3);
     ASSERT_EQ(listSize(4), 1u);
     const auto& msg = chat().getChannelMsgs(4)->front();
     EXPECT_EQ(msg->getFrom()->name, "乙");
@@ -140,22 +140,22 @@ TEST_F(ChatInScene, AWorldLineFillsTheListAndTheStrip) {
     auto options = chat().options().getCheckBox_chanelState();
     options[4] = false;
     chat().options().setCheckBox_chanelState(options);
-    line(20002, 4, "乙", ChatModel::formatChatText("再来"));
+    line(20002, 4, "乙", ChatMarkup::formatChatText("再来"));
     EXPECT_EQ(listSize(4), 2u);
     EXPECT_EQ(strip()->rowCount(), 1u);
 
     // A blacklisted sender leaves no trace.
     FriendModel::instance().setBlack(30003, true);
-    line(30003, 2, "丙", ChatModel::formatChatText("x"));
-    privateLine(kHeroId, 30003, ChatModel::formatChatText("y"));
+    line(30003, 2, "丙", ChatMarkup::formatChatText("x"));
+    privateLine(kHeroId, 30003, ChatMarkup::formatChatText("y"));
     EXPECT_EQ(listSize(2), 0u);
-    EXPECT_EQ(chat().getSecretDataById(30003), nullptr);
+    EXPECT_EQ(chat().privateChats().find(30003), nullptr);
     EXPECT_FALSE(chat().checkNotice()) << "the unread mark is tested after the blacklist";
     EXPECT_EQ(chat().num(), 2);
 }
 
 TEST_F(ChatInScene, TheStripHoldsTenRowsAndLaysOutItsIcons) {
-    for (int i = 0; i < 11; ++i) line(20002, 4, "乙", ChatModel::formatChatText("第" + std::to_string(i)));
+    for (int i = 0; i < 11; ++i) line(20002, 4, "乙", ChatMarkup::formatChatText("第" + std::to_string(i)));
     ASSERT_EQ(strip()->rowCount(), 10u);
     const auto first = strip()->rowText(0);
     ASSERT_NE(first, nullptr);
@@ -191,8 +191,8 @@ TEST_F(ChatInScene, TheStripHoldsTenRowsAndLaysOutItsIcons) {
 }
 
 TEST_F(ChatInScene, SpeakerLinesShowFiveSecondsEach) {
-    line(20002, 1, "乙", ChatModel::formatChatText("喇叭一"));
-    line(20003, 1, "丁", ChatModel::formatChatText("喇叭二"));
+    line(20002, 1, "乙", ChatMarkup::formatChatText("喇叭一"));
+    line(20003, 1, "丁", ChatMarkup::formatChatText("喇叭二"));
     EXPECT_TRUE(strip()->speakerRunning());
     EXPECT_TRUE(strip()->speakerPanel()->isVisible());
     EXPECT_EQ(listSize(4), 2u) << "speaker lines are listed as world lines";
@@ -206,17 +206,17 @@ TEST_F(ChatInScene, SpeakerLinesShowFiveSecondsEach) {
 }
 
 TEST_F(ChatInScene, PrivateLinesGoToThePartnersStore) {
-    privateLine(kHeroId, 20002, ChatModel::formatChatText("你好"));
-    ASSERT_NE(chat().getSecretDataById(20002), nullptr);
-    EXPECT_TRUE(chat().getsecretType(20002));
+    privateLine(kHeroId, 20002, ChatMarkup::formatChatText("你好"));
+    ASSERT_NE(chat().privateChats().find(20002), nullptr);
+    EXPECT_TRUE(chat().privateChats().isUnread(20002));
     EXPECT_TRUE(strip()->isIconVisible(3)) << "the private-chat tip";
     EXPECT_TRUE(chat().checkNotice());
     EXPECT_EQ(strip()->rowCount(), 0u) << "private lines never reach the strip";
-    privateLine(20002, kHeroId, ChatModel::formatChatText("回"));
-    EXPECT_EQ(chat().getSecretDataById(20002)->size(), 2u) << "the hero's own line is filed under the receiver";
-    EXPECT_EQ(chat().getSecretDataById(20002)->back()->getFrom()->sendToname, "收");
-    for (int i = 0; i < 25; ++i) privateLine(kHeroId, 20002, ChatModel::formatChatText("n"));
-    EXPECT_EQ(chat().getSecretDataById(20002)->size(), 26u) << "the 27th removes the oldest first";
+    privateLine(20002, kHeroId, ChatMarkup::formatChatText("回"));
+    EXPECT_EQ(chat().privateChats().find(20002)->size(), 2u) << "the hero's own line is filed under the receiver";
+    EXPECT_EQ(chat().privateChats().find(20002)->back()->getFrom()->sendToname, "收");
+    for (int i = 0; i < 25; ++i) privateLine(kHeroId, 20002, ChatMarkup::formatChatText("n"));
+    EXPECT_EQ(chat().privateChats().find(20002)->size(), 26u) << "the 27th removes the oldest first";
 }
 
 TEST_F(ChatInScene, SystemTipsGoWhereTheirRowSays) {
@@ -435,17 +435,17 @@ TEST_F(ChatInScene, OptionsAndHistory) {
     EXPECT_EQ(chat().options().getrecodeText().front(), "t1");
 
     // The history: data in the user's data folder, written whole.
-    std::filesystem::remove(ChatModel::historyPath());
+    std::filesystem::remove(ChatHistory::historyPath());
     chat().saveChatData();
-    std::ifstream in(ChatModel::historyPath());
+    std::ifstream in(ChatHistory::historyPath());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "ChatContent={[10001]={{},},}");
     native::Preferences::shared().setStringForKey("VoiceId", "7");
     chat().saveChatData();
     EXPECT_EQ(native::Preferences::shared().getStringForKey("VoiceId"), "7") << "file present, empty store: nothing";
-    privateLine(kHeroId, 20002, ChatModel::formatChatText("it's"));
+    privateLine(kHeroId, 20002, ChatMarkup::formatChatText("it's"));
     chat().saveChatData();
-    std::ifstream again(ChatModel::historyPath());
+    std::ifstream again(ChatHistory::historyPath());
     std::string saved((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
     EXPECT_NE(saved.find("[20002]="), std::string::npos);
     EXPECT_NE(saved.find("it\\'s"), std::string::npos);
@@ -457,9 +457,9 @@ TEST_F(ChatInScene, ARowsLinksAct) {
                 "107": ["<type=0 text=看><type=9 text=官网><url=file:///etc/passwd>", "", 3, 0]})");
     tip(106, Body());
     ASSERT_EQ(strip()->rowCount(), 1u);
-    strip()->rowText(0)->dispatchLink(ChatModel::eventName(chat().num()), "9");
+    strip()->rowText(0)->dispatchLink(::ChatRender::eventName(chat().num()), "9");
     tip(107, Body());
-    strip()->rowText(1)->dispatchLink(ChatModel::eventName(chat().num()), "9");
+    strip()->rowText(1)->dispatchLink(::ChatRender::eventName(chat().num()), "9");
     EXPECT_EQ(launcher.opened(), std::vector<std::string>{"https://example.com/a"});
 }
 

@@ -9,29 +9,31 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/chat/model/MailModel.h"
-#include "common/helpers/EngineUIHelper.h"
-#include "engine/ui/RichText.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/MailModel.h"
+#include "gamecore/systems/chat/view/ChatAddPanel.h"
+#include "gamecore/systems/chat/view/ChatInputField.h"
 #include "gamecore/systems/chat/view/ChatMailGift.h"
 #include "gamecore/systems/chat/view/ChatSmallWins.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/RichTextHelper.h"
 #include "outside/UpdateManager.h"
-#include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/Pump.h"
@@ -83,7 +85,7 @@ ChatMsgPtr message(std::int64_t id, const std::string& name, int level = 30) {
     from->name = name;
     from->level = level;
     from->chatText = "<type=0 text=你好>";
-    return std::make_shared<ChatMsg>(ChatChannel::CHANNEL_WORLD, from, ChatModel::parseChatText("<type=0 text=你好>"));
+    return std::make_shared<ChatMsg>(ChatChannel::CHANNEL_WORLD, from, ChatMarkup::parseChatText("<type=0 text=你好>"));
 }
 
 std::shared_ptr<engine::Widget> find(const std::shared_ptr<ChatWin>& win, const char* name) {
@@ -149,10 +151,10 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     win->setChatInputEditBoxText("[abc]");
     win->onSend();
     ASSERT_EQ(capture->sentOf(9, 1).size(), 1u);
-    EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatModel::formatChatText("[abc]")).bytes())
+    EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatMarkup::formatChatText("[abc]")).bytes())
         << "no pick: sent unchanged";
     EXPECT_EQ(win->getChatInputEditBoxText(), "");
-    EXPECT_EQ(win->inputField()->getMaxLength(), ChatWin::kMaxInput);
+    EXPECT_EQ(win->inputField()->getMaxLength(), ChatInputField::kMaxInput);
 
     // A picked bag item: its markup takes the bracketed name's place.
     auto item = std::make_shared<UserItem>();
@@ -163,19 +165,19 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     ItemModel::instance().setBagData(40, {item});
     testsupport::tap(*find(win, "Button_additional"));
     testsupport::tap(*find(win, "Button_add_3"));
-    ASSERT_FALSE(win->itemText().has_value());
+    ASSERT_FALSE(win->inputRow().itemText().has_value());
     auto slotRow = win->seekWidgetByName<engine::ListView>("ListView_additional")->getItem(0);
     ASSERT_NE(slotRow, nullptr);
     ASSERT_FALSE(slotRow->getChildren().empty());
     EXPECT_EQ(win->getChatInputEditBoxText(), "");
-    const std::string markup = "</i101" + ChatModel::encodeItemData(*item) + ">";
+    const std::string markup = "</i101" + ChatMarkup::encodeItemData(*item) + ">";
     // The slot's tap.
     testsupport::tap(*std::dynamic_pointer_cast<engine::Widget>(slotRow->getChildren().front()));
-    ASSERT_EQ(win->itemText(), std::optional<std::string>(markup));
+    ASSERT_EQ(win->inputRow().itemText(), std::optional<std::string>(markup));
     capture->clearSent();
     win->onSend();
     ASSERT_EQ(capture->sentOf(9, 1).size(), 1u);
-    EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatModel::formatChatText(markup)).bytes());
+    EXPECT_EQ(capture->sentOf(9, 1)[0].body, Body().u8(4).u8(2).str(ChatMarkup::formatChatText(markup)).bytes());
     EXPECT_EQ(ChatModel::instance().options().getrecodeText().back(), markup) << "the history keeps the sent text";
 }
 
@@ -302,7 +304,7 @@ TEST_F(ChatWindow, OnePartnerTabRenamedByTheNextPrivateChat) {
     win->setChatInputEditBoxText("在吗");
     win->onSend();
     ASSERT_EQ(capture->sentOf(9, 2).size(), 1u);
-    EXPECT_EQ(capture->sentOf(9, 2)[0].body, Body().i32(300002).u8(0).str(ChatModel::formatChatText("在吗")).bytes());
+    EXPECT_EQ(capture->sentOf(9, 2)[0].body, Body().i32(300002).u8(0).str(ChatMarkup::formatChatText("在吗")).bytes());
 }
 
 TEST_F(ChatWindow, AnUnblockedRowLeavesOnlyWithTheReply) {
@@ -359,7 +361,7 @@ TEST_F(ChatWindow, HistoryRowsAndLabels) {
     auto& chat = ChatModel::instance();
     for (const char* t : {"一", "二", "三", "四", "五"}) chat.options().recodeInput(t);
     auto win = open();
-    win->openAddLayout(2);
+    win->addPanel().openPage(2);
     auto page = win->seekWidgetByName<engine::ListView>("ListView_additional");
     std::vector<std::vector<std::string>> rows;
     for (const auto& item : page->getItems()) {
@@ -373,10 +375,10 @@ TEST_F(ChatWindow, HistoryRowsAndLabels) {
     const auto narrow = [](const std::string&) { return 10.0f; };
     const auto wide = [](const std::string&) { return 200.0f; };
     const std::string chinese = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
-    EXPECT_EQ(ChatWin::historyLabel(chinese, +narrow), "一二三四五六....");
-    EXPECT_EQ(ChatWin::historyLabel(chinese, +wide), "一二三四....");
-    EXPECT_EQ(ChatWin::historyLabel("abc", +narrow), "abc....");
-    EXPECT_EQ(ChatWin::historyLabel("ab一二三四五六", +narrow), "ab一二三四五....") << "17 bytes, not 18";
+    EXPECT_EQ(ChatAddPanel::historyLabel(chinese, +narrow), "一二三四五六....");
+    EXPECT_EQ(ChatAddPanel::historyLabel(chinese, +wide), "一二三四....");
+    EXPECT_EQ(ChatAddPanel::historyLabel("abc", +narrow), "abc....");
+    EXPECT_EQ(ChatAddPanel::historyLabel("ab一二三四五六", +narrow), "ab一二三四五....") << "17 bytes, not 18";
 }
 
 TEST_F(ChatWindow, TheFaceGridShowsFaces0To55) {
@@ -392,7 +394,7 @@ TEST_F(ChatWindow, TheFaceGridShowsFaces0To55) {
     EXPECT_EQ(seventh->getPosition(), engine::Vec2(20.0f, 340.0f)) << "row 2, column 1";
     ASSERT_NE(grid->getChildByName("face55"), nullptr);
     testsupport::tap(*seventh);
-    EXPECT_EQ(win->getChatInputEditBoxText(), ChatModel::formatChatFace(7));
+    EXPECT_EQ(win->getChatInputEditBoxText(), ChatMarkup::formatChatFace(7));
 }
 
 TEST_F(ChatWindow, TheItemPickerHoldsAtLeast30SlotsInRowsOfThree) {
@@ -416,7 +418,7 @@ TEST_F(ChatWindow, TheItemPickerHoldsAtLeast30SlotsInRowsOfThree) {
     picker->setItemSlotSelected(1);
     EXPECT_FALSE(picker->seekWidgetByName<engine::Text>("item_name")->getString().empty());
     testsupport::tap(*picker->seekWidgetByName<engine::Widget>("input_item_btn"));
-    EXPECT_EQ(win->getChatInputEditBoxText(), ChatModel::formatChatItem(101));
+    EXPECT_EQ(win->getChatInputEditBoxText(), ChatMarkup::formatChatItem(101));
     EXPECT_EQ(UIManager::instance().find_window(ChatInputItemWin::kWindowName), nullptr);
     ItemModel::instance().clear();
 }

@@ -23,6 +23,8 @@
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/Monster.h"
+#include "gamecore/entity/actor/ActorHurt.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/player/PlayerMirror.h"
@@ -201,10 +203,10 @@ TEST_F(Combat, EachTargetsResultsArePositionedFromOneAndUnknownTargetsAreReadPas
                              {{{9001, 1100, 784, {{900, 100}, {860, 40, 0, 30}}}, {777, 1, 2, {{5, 5}}}},
                               {{9002, 1120, 790, {{950, 50}, {930, 20}}}}}));
     EXPECT_FALSE(banner()) << log->text();
-    EXPECT_EQ(first->pendingHurtCount(), 1u) << "position 2 waits for its row's delay";
-    EXPECT_EQ(second->pendingHurtCount(), 1u) << "counted afresh for the next target";
+    EXPECT_EQ(first->hurt().pendingHurtCount(), 1u) << "position 2 waits for its row's delay";
+    EXPECT_EQ(second->hurt().pendingHurtCount(), 1u) << "counted afresh for the next target";
     seconds(0.8f);
-    EXPECT_EQ(first->pendingHurtCount(), 0u);
+    EXPECT_EQ(first->hurt().pendingHurtCount(), 0u);
     EXPECT_EQ(labelsOf(9001), (std::vector<std::string>{"-100", "-40"}));
     EXPECT_EQ(labelsOf(9002), (std::vector<std::string>{"-50", "-20"}));
     std::vector<std::string> chaos;
@@ -224,7 +226,7 @@ TEST_F(Combat, ACutShortResultMessageAppliesNothing) {
     seconds(0.5f);
     EXPECT_TRUE(banner()) << "one logged failure of the message";
     EXPECT_TRUE(labelsOf(9001).empty());
-    EXPECT_EQ(target->pendingHurtCount(), 0u);
+    EXPECT_EQ(target->hurt().pendingHurtCount(), 0u);
 }
 
 TEST_F(Combat, AHitTreasureBoxThrowsAMoneyFlightPerResult) {
@@ -278,10 +280,10 @@ TEST_F(Combat, TheHerosReportedCastQueuesNoCastOnlyItsCooldownMarkAndShow) {
     hero()->updateSkillCD(0.5);
     receive(18, skillCast(kHero, kTwoHitSkill, OBJECT_DIR::LEFT, 0, 0, 0));
     EXPECT_EQ(castOf(*hero()), nullptr);
-    EXPECT_EQ(hero()->getUsingSkillId(), kTwoHitSkill);
+    EXPECT_EQ(hero()->skills().getUsingSkillId(), kTwoHitSkill);
     EXPECT_EQ(MainPanel::shown().skillCD, (MainPanel::Shown::SkillCD{kTwoHitSkill, 7.5, std::nullopt}))
         << "the HUD shows the time it has left";
-    EXPECT_EQ(hero()->getSkillById(kTwoHitSkill)->cd, 8.0) << "the mark starts its full cooldown again";
+    EXPECT_EQ(hero()->skills().getSkillById(kTwoHitSkill)->cd, 8.0) << "the mark starts its full cooldown again";
 
     testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_6, 1);
     SceneCamera::instance().add_target(kHero);
@@ -308,7 +310,7 @@ TEST_F(Combat, ASkillWithoutAnActionShowsItsStartEffectsOnTheCaster) {
     EXPECT_FALSE(SceneCamera::instance().getShakeBase()) << "a shake is no start effect";
     receive(18, skillCast(kHero, kNoActionSkill, OBJECT_DIR::DOWN, 9001, 0, 0));
     EXPECT_EQ(Effect::liveCount(), before + 2);
-    EXPECT_EQ(hero()->getUsingSkillId(), std::nullopt) << "no cooldown mark without an action";
+    EXPECT_EQ(hero()->skills().getUsingSkillId(), std::nullopt) << "no cooldown mark without an action";
     EXPECT_FALSE(banner());
 }
 
@@ -447,7 +449,7 @@ TEST_F(Combat, TheSkillListRestartsCoolingSkillsAtTheirShareLeftAndCountsDownToZ
     SkillModel::instance().getShenBianSkills()[kGodSkill] = skill(kGodSkill, 2.0, 20.0);
     hero()->setJumpSkillTimeStamp(10.0);
     hero()->updateSkillCD(50.0);
-    EXPECT_EQ(hero()->getSkillById(5)->cd, 0.0);
+    EXPECT_EQ(hero()->skills().getSkillById(5)->cd, 0.0);
     EXPECT_EQ(SkillModel::instance().getShenBianSkills()[kGodSkill].cd, 0.0);
     EXPECT_EQ(hero()->getSkillJumpCD(), 0.0);
 }
@@ -497,9 +499,9 @@ TEST_F(Combat, MirrorsMonstersAndTheFixedRefusals) {
     auto camplessMonster = monster(9405);
     camplessMonster->setFubenCamp(0);
     auto sectMonster = monster(9406);
-    sectMonster->setLingdiGuildId(66);
+    sectMonster->stats().setLingdiGuildId(66);
     auto otherSectMonster = monster(9407);
-    otherSectMonster->setLingdiGuildId(67);
+    otherSectMonster->stats().setLingdiGuildId(67);
     auto forbidden = monster(9408);
     forbidden->setState(1u << ACTOR_STATE::esStateAttackedForbid);
     auto dead = monster(9409);

@@ -6,6 +6,7 @@
 // moves (1, 4) go to the loopback game-server peer. Frames are driven with a
 // fixed step; the random draws come from a scripted source.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <deque>
@@ -15,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "common/ResourcePaths.h"
 #include "common/utils/RandomDraw.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/ai/childAI/ChildAI.h"
 #include "gamecore/ai/petAI/PetAI.h"
 #include "gamecore/entity/EntityEnums.h"
+#include "gamecore/entity/actor/ActorBubble.h"
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/systems/bringup/config/BringUpConfig.h"
@@ -128,7 +129,7 @@ protected:
 
     // The action the last think queued or started.
     static Step stepOf(const Actor& c) {
-        auto action = c.getCurrentAction();
+        auto action = c.getActionManager().getCurrAction();
         if (!action) action = c.getActionManager().getWaitingAction();
         if (!action) return {};
         if (auto move = std::dynamic_pointer_cast<ActionMove>(action)) {
@@ -155,7 +156,7 @@ protected:
         std::shared_ptr<ActionBase> last;
         for (int i = 0; i * kFrame < seconds; ++i) {
             step(1, kFrame);
-            auto now = c.getCurrentAction();
+            auto now = c.getActionManager().getCurrAction();
             if (!now || now == last) continue;
             last = now;
             EXPECT_NE(std::dynamic_pointer_cast<ActionRest>(now), nullptr) << "not a rest";
@@ -167,7 +168,7 @@ protected:
     std::vector<SentFrame> requests(const Kind& k) { return capture->sentOf(k.sys, k.sub); }
 
     static std::string bubbleText(const Actor& c) {
-        const auto& panel = c.getTalkPanel();
+        const auto& panel = c.bubble().panel();
         if (!panel) return {};
         auto text = std::dynamic_pointer_cast<engine::RichText>(panel->getChildByTag(100));
         if (!text || text->getElements().empty()) return {};
@@ -226,7 +227,7 @@ TEST_F(CompanionAI, ADeadTargetClearsTheCompanionsOwnAndIsNotAttacked) {
         c->setTarget(fallen);
         ASSERT_EQ(c->getTarget(), fallen);
         fallen->setState(1u << ACTOR_STATE::esStateDeath);
-        fallen->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+        fallen->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
         forget();
 
         EXPECT_EQ(think(*c).what, Step::None) << "the attack test turns it down";

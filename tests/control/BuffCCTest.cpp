@@ -12,6 +12,8 @@
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/control/BuffCC.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
@@ -106,7 +108,7 @@ protected:
     static std::vector<int> icons() {
         std::vector<int> ids;
         if (auto hero = EntityManager::instance().get_player_avatar()) {
-            for (const auto& [id, record] : hero->getBuff()) ids.push_back(id);
+            for (const auto& [id, record] : hero->buffs().getBuff()) ids.push_back(id);
         }
         return ids;
     }
@@ -119,8 +121,8 @@ TEST_F(BuffMessages, AnAddIsKeptWithItsEndStampAndOnlyAMonstersShieldIsShown) {
     const std::vector<Entry> shields = {{8, 500, 1000}, {3, 1, 2}, {8, 400, 900}};
 
     deliver(4, 1, buffMsg(kOther, 1, 1, 4500, shields));
-    ASSERT_EQ(other->getBuff().count(1), 1u);
-    const BuffRecord& stored = other->getBuff().at(1);
+    ASSERT_EQ(other->buffs().getBuff().count(1), 1u);
+    const BuffRecord& stored = other->buffs().getBuff().at(1);
     EXPECT_EQ(stored.arr.size(), 3u) << "a player's shield entries stay with its buff";
     EXPECT_DOUBLE_EQ(stored.endtimeStamp, 4.5) << "before the first server time the stamp is the end alone";
     EXPECT_FALSE(bossbuffmodel::instance().getShield().has_value());
@@ -129,7 +131,7 @@ TEST_F(BuffMessages, AnAddIsKeptWithItsEndStampAndOnlyAMonstersShieldIsShown) {
 
     GameModel::instance().setServerTime(1'000'000);
     deliver(4, 1, buffMsg(kBoss, 2, 3, 12'250, shields));
-    const BuffRecord& held = boss->getBuff().at(2);
+    const BuffRecord& held = boss->buffs().getBuff().at(2);
     EXPECT_EQ(held.buffLV, 3);
     EXPECT_EQ(held.startTime, 7u);
     EXPECT_DOUBLE_EQ(held.endtimeStamp, 1'000'012.25);
@@ -153,7 +155,7 @@ TEST_F(BuffMessages, AnAddForAnEntityOutOfViewOnlyLoadsTheShieldSheetOnce) {
     header.i64(kMissing).i32(1).i32(1).u32(1000).u32(0);
     deliver(4, 1, header);
     EXPECT_TRUE(bossbuffmodel::instance().first());
-    EXPECT_TRUE(boss->getBuff().empty());
+    EXPECT_TRUE(boss->buffs().getBuff().empty());
     EXPECT_EQ(registry().get_entity(kMissing), nullptr);
     EXPECT_EQ(banners(), 0u);
 
@@ -189,10 +191,10 @@ TEST_F(BuffMessages, ARemoveHidesTheShieldOfTheTrackedBossAndDestroysTheEffect) 
     heroFigure(0, 500);
     auto boss = figure(kBoss, EntityConfig::TYPE_MONSTER, 300, 500);
     deliver(4, 1, buffMsg(kBoss, 1, 1, 5000, {{8, 500, 1000}}));
-    ASSERT_NE(boss->getEffect("2005"), nullptr);
+    ASSERT_NE(boss->effects().get("2005"), nullptr);
     deliver(4, 2, buffMsg(kBoss, 1, 1, 0, {{8, 0, 1000}}));
-    EXPECT_TRUE(boss->getBuff().empty());
-    EXPECT_EQ(boss->getEffect("2005"), nullptr);
+    EXPECT_TRUE(boss->buffs().getBuff().empty());
+    EXPECT_EQ(boss->effects().get("2005"), nullptr);
     EXPECT_FALSE(bossbuffmodel::instance().getShield().has_value());
     EXPECT_FALSE(bossbuffmodel::instance().getBossHandle().has_value());
 }
@@ -201,23 +203,23 @@ TEST_F(BuffMessages, AnUpdateReplacesTheRecordKeepsItsEffectAndMovesTheShield) {
     auto h = heroFigure(0, 500);
     auto boss = figure(kBoss, EntityConfig::TYPE_MONSTER, 300, 500);
     deliver(4, 1, buffMsg(kBoss, 1, 1, 5000, {{8, 500, 1000}}));
-    const auto effect = boss->getBuff().at(1).effect;
+    const auto effect = boss->buffs().getBuff().at(1).effect;
     ASSERT_NE(effect, nullptr);
 
     deliver(4, 3, buffMsg(kBoss, 1, 2, 8000, {{8, 300, 1000}}));
-    const BuffRecord& held = boss->getBuff().at(1);
+    const BuffRecord& held = boss->buffs().getBuff().at(1);
     EXPECT_EQ(held.buffLV, 2);
     EXPECT_EQ(held.endTime, 8000u);
     ASSERT_EQ(held.arr.size(), 1u);
     EXPECT_EQ(held.arr[0].change, 300u);
     EXPECT_EQ(held.effect, effect) << "the effect shown since the add is kept";
-    EXPECT_EQ(boss->getEffect("2005"), effect);
+    EXPECT_EQ(boss->effects().get("2005"), effect);
     ASSERT_TRUE(bossbuffmodel::instance().getShield().has_value());
     EXPECT_EQ(bossbuffmodel::instance().getShield()->change, 300u);
 
     // The later remove still destroys that effect.
     deliver(4, 2, buffMsg(kBoss, 1, 2, 0));
-    EXPECT_EQ(boss->getEffect("2005"), nullptr);
+    EXPECT_EQ(boss->effects().get("2005"), nullptr);
 
     EXPECT_FALSE(stripRebuilt()) << "a boss's buffs leave the HUD alone";
 
@@ -227,7 +229,7 @@ TEST_F(BuffMessages, AnUpdateReplacesTheRecordKeepsItsEffectAndMovesTheShield) {
     EXPECT_TRUE(stripRebuilt());
     deliver(4, 3, buffMsg(kHeroHandle, 11, 2, 3000));
     EXPECT_FALSE(h->getStopControlBuff());
-    EXPECT_EQ(h->getBuff().at(11).buffLV, 2);
+    EXPECT_EQ(h->buffs().getBuff().at(11).buffLV, 2);
     EXPECT_TRUE(stripRebuilt());
     deliver(4, 3, buffMsg(kHeroHandle, 11, 1, 2000));
     EXPECT_TRUE(h->getStopControlBuff());
@@ -254,10 +256,10 @@ TEST_F(BuffMessages, TheHerosListIsAppliedOnceAndAnEmptyOneStillRefreshesTheIcon
     EXPECT_TRUE(stripRebuilt());
     EXPECT_EQ(icons(), (std::vector<int>{1, 11}));
     EXPECT_TRUE(h->getStopControlBuff());
-    EXPECT_DOUBLE_EQ(h->getBuff().at(1).endtimeStamp, 503.0);
-    EXPECT_EQ(static_cast<std::int32_t>(h->getBuff().at(1).arr.at(0).change), -5);
+    EXPECT_DOUBLE_EQ(h->buffs().getBuff().at(1).endtimeStamp, 503.0);
+    EXPECT_EQ(static_cast<std::int32_t>(h->buffs().getBuff().at(1).arr.at(0).change), -5);
 
-    h->removeAllBuff();
+    h->buffs().removeAllBuff();
     deliver(4, 4, Body().u8(0));
     EXPECT_TRUE(stripRebuilt());
     EXPECT_TRUE(icons().empty());
@@ -292,11 +294,11 @@ TEST_F(BuffMessages, AMalformedMessageFailsAloneAndPlayGoesOn) {
         SCOPED_TRACE(c.what);
         deliver(4, c.sub, c.body);
         EXPECT_EQ(banners(), ++expected);
-        EXPECT_TRUE(h->getBuff().empty());
+        EXPECT_TRUE(h->buffs().getBuff().empty());
     }
-    EXPECT_TRUE(boss->getBuff().empty()) << "a failed message gives the entity nothing";
+    EXPECT_TRUE(boss->buffs().getBuff().empty()) << "a failed message gives the entity nothing";
     deliver(4, 1, buffMsg(kBoss, 1, 1, 1000));
-    EXPECT_EQ(boss->getBuff().count(1), 1u);
+    EXPECT_EQ(boss->buffs().getBuff().count(1), 1u);
     EXPECT_EQ(banners(), expected);
 }
 

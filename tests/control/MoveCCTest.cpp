@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "tests/control/ControlTest.h"
@@ -104,13 +105,13 @@ TEST_F(MoveRequests, AStopOutsideAWalkSendsNothingAndLeavesTheActionAlone) {
     auto h = walker(500, 624);  // map (500, 400)
     h->add_action_queue({std::make_shared<ActionRest>(2.0f)});
     run(kFrame);
-    const auto running = h->getCurrentAction();
+    const auto running = h->getActionManager().getCurrAction();
     ASSERT_NE(running, nullptr);
     h->doAction("attack1");
     forget();
     h->stopMove();
     EXPECT_TRUE(sentMoves().empty());
-    EXPECT_EQ(h->getCurrentAction(), running);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), running);
 
     // On a flying mount the hero walks in its idle animation.
     h->setMountState(EntityConfig::MOUNT_STATE_FLYING);

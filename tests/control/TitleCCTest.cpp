@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/control/TitleCC.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "outside/ZhenXianZhiLuModel.h"
 #include "tests/control/ControlTest.h"
 
@@ -85,15 +86,15 @@ TEST_F(HeadMarks, TheFullListReplacesTheRegistryAndALostMarkLeavesNoRecord) {
     ASSERT_TRUE(recordOf(600).has_value());
     EXPECT_EQ(recordOf(600)->titleType.asString(), "护送");
     EXPECT_FALSE(recordOf(602).has_value());
-    EXPECT_NE(inView->getTitleSprite(), nullptr) << "image mark 1 shows its picture";
+    EXPECT_NE(inView->buffs().getTitleSprite(), nullptr) << "image mark 1 shows its picture";
     EXPECT_EQ(boxes(), (std::vector<std::int64_t>{501}));
 
     auto later = figure(602, EntityConfig::TYPE_MONSTER, 300, 500);
-    EXPECT_FALSE(later->getHeadMark().has_value());
-    EXPECT_EQ(later->getTitleLabel(), nullptr);
+    EXPECT_FALSE(later->buffs().getHeadMark().has_value());
+    EXPECT_EQ(later->buffs().getTitleLabel(), nullptr);
     auto escorted = figure(600, EntityConfig::TYPE_MONSTER, 300, 500);
-    ASSERT_NE(escorted->getTitleLabel(), nullptr);
-    EXPECT_EQ(escorted->getTitleLabel()->getString(), "护送");
+    ASSERT_NE(escorted->buffs().getTitleLabel(), nullptr);
+    EXPECT_EQ(escorted->buffs().getTitleLabel()->getString(), "护送");
     EXPECT_EQ(errorBanners(184), 0u);
 }
 
@@ -102,7 +103,7 @@ TEST_F(HeadMarks, OneChangeEditsTheRecordOfItsHandleInViewOrNot) {
     registry().setTitleInfoByHandle(610, EntityManager::TitleInfo{610, 1, Value("旧")});
     deliver(184, 2, oneMark({610, 1, 0, "旧", -1}));
     EXPECT_FALSE(recordOf(610).has_value());
-    EXPECT_FALSE(figure(610, EntityConfig::TYPE_MONSTER)->getHeadMark().has_value());
+    EXPECT_FALSE(figure(610, EntityConfig::TYPE_MONSTER)->buffs().getHeadMark().has_value());
 
     // Losing a text mark clears the image-mark record of the handle too.
     registry().setTitleInfoByHandle(611, EntityManager::TitleInfo{611, 0, Value(1)});
@@ -113,25 +114,25 @@ TEST_F(HeadMarks, OneChangeEditsTheRecordOfItsHandleInViewOrNot) {
     deliver(184, 2, oneMark({612, 0, 1, "", 5}));
     EXPECT_EQ(boxes(), (std::vector<std::int64_t>{612}));
     ASSERT_TRUE(recordOf(612).has_value());
-    EXPECT_NE(figure(612, EntityConfig::TYPE_MONSTER)->getTitleSprite(), nullptr);
+    EXPECT_NE(figure(612, EntityConfig::TYPE_MONSTER)->buffs().getTitleSprite(), nullptr);
 
     // Image mark 2 in view: no picture, but the record stays and is given again.
     auto seen = figure(613, EntityConfig::TYPE_MONSTER, 300, 500);
     deliver(184, 2, oneMark({613, 0, 2, "", 5}));
-    EXPECT_EQ(seen->getTitleSprite(), nullptr);
+    EXPECT_EQ(seen->buffs().getTitleSprite(), nullptr);
     ASSERT_TRUE(recordOf(613).has_value());
     EXPECT_EQ(boxes().size(), 1u) << "only mark 1 concerns the dungeon";
     auto again = recreate(613);
-    ASSERT_TRUE(again->getHeadMark().has_value());
-    EXPECT_EQ(again->getHeadMark()->readType, 0);
-    EXPECT_EQ(again->getTitleSprite(), nullptr);
+    ASSERT_TRUE(again->buffs().getHeadMark().has_value());
+    EXPECT_EQ(again->buffs().getHeadMark()->readType, 0);
+    EXPECT_EQ(again->buffs().getTitleSprite(), nullptr);
 
     // A text mark in view comes and goes with its entity's record.
     auto talker = figure(614, EntityConfig::TYPE_MONSTER, 300, 500);
     deliver(184, 2, oneMark({614, 1, 0, "首领", 5}));
-    ASSERT_NE(talker->getTitleLabel(), nullptr);
+    ASSERT_NE(talker->buffs().getTitleLabel(), nullptr);
     deliver(184, 2, oneMark({614, 1, 0, "首领", 0}));
-    EXPECT_EQ(talker->getTitleLabel(), nullptr);
+    EXPECT_EQ(talker->buffs().getTitleLabel(), nullptr);
     EXPECT_FALSE(recordOf(614).has_value());
 }
 

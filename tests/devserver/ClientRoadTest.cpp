@@ -18,11 +18,11 @@
 
 #include "common/Log.h"
 #include "common/ui/LoadingOverlay.h"
-#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/control/MoveCC.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -36,6 +36,7 @@
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/SkillModel.h"
@@ -411,7 +412,7 @@ TEST_F(ClientRoad, TheSkillListReachesTheHeroAndAMonsterHitStrikesBackOnItsOwn) 
     // A level-1 hero: only the slot that opens at level 1.
     EXPECT_EQ(skills, (std::map<int, std::pair<double, int>>{{5, {8.0, 1}}}));
     std::map<int, int> combo;
-    for (const auto& [index, s] : hero->getNormalAttackSkills()) combo[index] = s.skillId;
+    for (const auto& [index, s] : hero->skills().getNormalAttackSkills()) combo[index] = s.skillId;
     EXPECT_EQ(combo, (std::map<int, int>{{1, 1}, {2, 2}, {3, 3}, {4, 4}}));
     ASSERT_NE(SkillModel::instance().getSkillBySkillIndex(1), nullptr);
     EXPECT_EQ(SkillModel::instance().getSkillBySkillIndex(1)->skillId, 5);

@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -32,6 +32,7 @@
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Value.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -46,15 +47,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
+#include "gamecore/action/ActionCommond.h"
+#include "gamecore/control/MiscCC.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/FullScreenPanel.h"
+#include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
-#include "common/utils/Value.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneManager.h"
@@ -63,8 +68,11 @@
 #include "gamecore/state/SceneState.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/model/LoginModel.h"
@@ -72,9 +80,11 @@
 #include "gamecore/systems/login/view/CreateRole.h"
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
-#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/HudFightModes.h"
 #include "gamecore/systems/main/view/HudSkillButtons.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
@@ -86,10 +96,19 @@
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
-#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/role/view/FuhuoTips.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
+#include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/setting/view/SettingWin.h"
+#include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/systems/task/view/NpcDialog.h"
+#include "gamecore/systems/task/view/TalkDialogNpc.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/EquipTips.h"
 #include "native/config/CCAppConfig.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/platform/Pollers.h"
@@ -101,28 +120,11 @@
 #include "tests/native/TempDir.h"
 #include "tests/support/FloatingTips.h"
 #include "tests/support/Pump.h"
-#include "tests/support/WholeClientReset.h"
 #include "tests/support/Tap.h"
-#include "gamecore/instruction/FullScreenPanel.h"
-#include "gamecore/instruction/Instruction.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/bag/view/BagSlot.h"
-#include "gamecore/systems/bag/view/BagWin.h"
-#include "gamecore/systems/equip/model/EquipModel.h"
-#include "gamecore/systems/role/view/equip_Layer.h"
-#include "gamecore/systems/task/model/TaskModel.h"
-#include "gamecore/systems/task/view/TalkDialogNpc.h"
-#include "gamecore/systems/task/view/NpcDialog.h"
-#include "gamecore/systems/task/view/TaskMiniWin.h"
-#include "gamecore/systems/main/view/HudTaskPanel.h"
-#include "gamecore/action/ActionCommond.h"
-#include "gamecore/control/MiscCC.h"
-#include "gamecore/systems/role/view/FuhuoTips.h"
-#include "gamecore/systems/tips/model/TipsModel.h"
-#include "gamecore/systems/tips/view/EquipTips.h"
+#include "tests/support/TipReader.h"
+#include "tests/support/WholeClientReset.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevServer.h"
-#include "tests/support/TipReader.h"
 
 namespace {
 
@@ -422,8 +424,9 @@ TEST_F(EndToEnd, InTheVillageAWolfTheHeroHitsStrikesBackAndTheHerosHpFollows) {
     ASSERT_EQ(stateId(), "SceneState");
     auto hero = EntityManager::instance().get_player_avatar();
     ASSERT_NE(hero, nullptr);
-    ASSERT_TRUE(runUntil([&] { return hero->getNormalAttackSkills().size() == 4 && hero->getSkills().size() == 1; }))
-        << "the skill list reached the hero (a level-1 hero has the first slot skill only)";
+    ASSERT_TRUE(runUntil([&] {
+        return hero->skills().getNormalAttackSkills().size() == 4 && hero->getSkills().size() == 1;
+    })) << "the skill list reached the hero (a level-1 hero has the first slot skill only)";
 
     // The hero is put on a wolf's tile and casts its first combo step at it
     // as the approach-and-cast sends it; the wolf loses HP and, 1.5 s later,

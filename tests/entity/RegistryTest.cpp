@@ -13,6 +13,7 @@
 #include "gamecore/entity/DropItem.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerMirror.h"
@@ -377,9 +378,9 @@ TEST_F(Registry, HeadMarksWaitForTheirEntityAcrossScenes) {
     registry().init();
 
     auto e = actor(55, EntityConfig::TYPE_AVATAR);
-    ASSERT_TRUE(e->getHeadMark().has_value());
-    EXPECT_EQ(e->getHeadMark()->readType, 1);
-    EXPECT_EQ(e->getHeadMark()->titleType.asString(), "屠龙者");
+    ASSERT_TRUE(e->buffs().getHeadMark().has_value());
+    EXPECT_EQ(e->buffs().getHeadMark()->readType, 1);
+    EXPECT_EQ(e->buffs().getHeadMark()->titleType.asString(), "屠龙者");
     registry().setTitleInfoByHandle(55, std::nullopt);
     EXPECT_FALSE(registry().getTitleInfoByHandle(55).has_value());
 }

@@ -49,7 +49,7 @@ TEST_F(Search, NearestAttackableTargetOfTheHero) {
     registry().create_entity(2, EntityConfig::TYPE_COLLECTABLE)->setPos(2, 0);  // not an actor at all
     actor(3, EntityConfig::TYPE_MONSTER, 3, 0, std::nullopt);                   // no hit points yet
     auto dead = actor(4, EntityConfig::TYPE_MONSTER, 4, 0);
-    dead->setDeadState(DEAD_STATE::DEADSTATE_READY);
+    dead->life().setDeadState(DEAD_STATE::DEADSTATE_READY);
     auto shielded = actor(5, EntityConfig::TYPE_MONSTER, 5, 0);
     std::static_pointer_cast<Monster>(shielded)->setDenyAttackedByActor(true);
     auto forbidden = actor(6, EntityConfig::TYPE_AVATAR, 6, 0);
@@ -116,7 +116,7 @@ TEST_F(Search, ByTypeAndByIdAskDifferentThings) {
     // A dead monster with hit points left: found by type only.
     auto dead = actor(3, EntityConfig::TYPE_MONSTER, 5, 0, 30);
     dead->setID(3001);
-    dead->setDeadState(DEAD_STATE::DEADSTATE_DOING);
+    dead->life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
     EXPECT_EQ(registry().find_nearest_target_by_type(h.get(), EntityConfig::TYPE_MONSTER), dead);
     EXPECT_EQ(registry().find_nearest_target(h.get()), guarded);
     EXPECT_EQ(registry().find_nearest_target_by_id(h.get(), 3001).first, guarded);

@@ -11,6 +11,7 @@
 
 #include "gamecore/action/ActionFollow.h"
 #include "gamecore/action/ActionGather.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionNpcVisit.h"
 #include "gamecore/action/ActionRide.h"
 #include "gamecore/action/Actions.h"
@@ -201,7 +202,7 @@ TEST_F(Follow, AMasterWithATargetSendsThePetAndRestsByTurnsWithoutFollowing) {
     EXPECT_EQ(next[0].body, petAttack(601, 300, 384));
 
     // A dead target is dropped from the hero and the hero follows again.
-    own->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    own->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     forget();
     run(1.0f);
     EXPECT_EQ(h->getTarget(), nullptr);
@@ -347,7 +348,7 @@ TEST_F(Follow, TheGatherActionCollectsRepeatsAndEndsOrCancels) {
         ProcessBar::instance().fini();
         MountsModel::instance().fini();
         testsupport::StandInNotes notes;
-        h->setStatus(1 << ACTOR_STATE::esStateRide);
+        h->stats().setStatus(1 << ACTOR_STATE::esStateRide);
         auto gather = std::make_shared<ActionGather>(ActionGather::Args{"灵草", 480, 400, 2, 1.0f, 3});
         h->add_action_queue({gather});
         run(3 * kFrame);
@@ -396,7 +397,7 @@ TEST_F(Follow, TheRideHoldsTheQueueUntilItsActorIsGone) {
     h->add_action_queue({ride});
     run(5.0f);
     EXPECT_EQ(ride->get_state(), ActionConfig::ACTION_DOING);
-    EXPECT_EQ(h->getCurrentAction(), ride);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), ride);
 
     // A ride of a creature that has gone fails at its next step.
     auto m = at(600, EntityConfig::TYPE_MONSTER, 800, 400);

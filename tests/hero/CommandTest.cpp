@@ -8,6 +8,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionMoveToKill.h"
 #include "gamecore/action/ActionNpcVisit.h"
 #include "gamecore/action/ActionSkill.h"
@@ -144,9 +145,9 @@ TEST_F(Command, AWalkToAFightEndsWhenItsTargetComesInReach) {
     EXPECT_TRUE(walk->isWatching());
     // At 128 px/s the monster 1200 px away comes within 480 px after about 5.6 s.
     run(5.4f);
-    EXPECT_EQ(h->getCurrentAction(), walk);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), walk);
     run(0.6f);
-    EXPECT_NE(h->getCurrentAction(), walk);
+    EXPECT_NE(h->getActionManager().getCurrAction(), walk);
     ASSERT_NE(h->getTarget(), nullptr);
     EXPECT_EQ(h->getTarget()->getHandle(), 502);
     run(2 * kFrame);
@@ -160,7 +161,7 @@ TEST_F(Command, AWalkToAFightEndsWhenItsTargetComesInReach) {
     run(kFrame);
     ASSERT_NE(h->getTarget(), nullptr);
     EXPECT_EQ(h->getTarget()->getHandle(), 503);
-    EXPECT_EQ(h->getCurrentAction(), nullptr) << "ended in its first step";
+    EXPECT_EQ(h->getActionManager().getCurrAction(), nullptr) << "ended in its first step";
     run(2 * kFrame);
     EXPECT_TRUE(called);
 }
@@ -222,7 +223,7 @@ TEST_F(Command, AnApproachToATargetAlreadyInReachEndsAtOnceAndTheCastRuns) {
     h->add_action_queue({std::make_shared<ActionApproach>(ActionApproach::Args{h, m, 136.0f}),
                          std::make_shared<ActionCallBack>([&] { cast = true; })});
     run(kFrame);
-    EXPECT_EQ(h->getCurrentAction(), nullptr) << "100 px is within 136: ended in its first step";
+    EXPECT_EQ(h->getActionManager().getCurrAction(), nullptr) << "100 px is within 136: ended in its first step";
     run(kFrame);
     EXPECT_TRUE(cast);
     EXPECT_TRUE(legs().empty());

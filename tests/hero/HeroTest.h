@@ -118,7 +118,7 @@ protected:
     // The current action of the kind, or none.
     template <typename Kind>
     static std::shared_ptr<Kind> current(const Actor& a) {
-        return std::dynamic_pointer_cast<Kind>(a.getCurrentAction());
+        return std::dynamic_pointer_cast<Kind>(a.getActionManager().getCurrAction());
     }
 };
 

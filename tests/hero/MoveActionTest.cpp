@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/action/ActionManager.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "tests/hero/HeroTest.h"
 
 namespace herotest {
@@ -84,7 +86,7 @@ TEST_F(MoveAction, KeepDistanceTrimsTheLastLegOrEndsAtOnce) {
         ActionCommond::move(h, 400 + c.distance, 400, [&] { called = true; }, std::nullopt, std::nullopt, 128.0f);
         run(kFrame);
         if (!c.walks) {
-            EXPECT_EQ(h->getCurrentAction(), nullptr) << "ended in its first step";
+            EXPECT_EQ(h->getActionManager().getCurrAction(), nullptr) << "ended in its first step";
             run(kFrame);
             EXPECT_TRUE(called) << "the callback behind it runs";
             EXPECT_TRUE(legs().empty());
@@ -127,11 +129,11 @@ TEST_F(MoveAction, ShieldTilesMakeTheWalkerSeeThrough) {
     auto h = heroAt(centre(5), centre(5));
     ActionCommond::move(h, centre(12), centre(5));
     run(0.3f);
-    EXPECT_FALSE(h->isTranslucent());
+    EXPECT_FALSE(h->buffs().isTranslucent());
     run(0.5f);  // on tile 8
-    EXPECT_TRUE(h->isTranslucent());
+    EXPECT_TRUE(h->buffs().isTranslucent());
     run(1.0f);
-    EXPECT_FALSE(h->isTranslucent());
+    EXPECT_FALSE(h->buffs().isTranslucent());
 }
 
 TEST_F(MoveAction, AStraightJoystickPushAtAWallStartsAtTheCentreOfItsOwnTile) {
@@ -173,7 +175,7 @@ TEST_F(MoveAction, AServerCorrectionOnTheThirdOfFiveWaypointsRetriesTheLeg) {
     forget();
     run(0.1f);
     EXPECT_EQ(legs(), (std::vector<Leg>{{before.first, before.second, 144, 208}})) << "then on to waypoint 3";
-    EXPECT_EQ(h->getCurrentAction(), walk);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), walk);
 
     for (int i = 2; i <= 5; ++i) {
         EXPECT_TRUE(walk->continueMove(300, 200, 0, 0)) << "correction " << i;
@@ -240,7 +242,7 @@ TEST_F(MoveAction, TheDebugLinesFollowTheSwitchAndGoWhenTheWalkEnds) {
     run(kFrame);
     EXPECT_EQ(ActionMove::debugLineCount(), 1u);
     run(2.0f);
-    EXPECT_EQ(h->getCurrentAction(), nullptr);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), nullptr);
     EXPECT_EQ(ActionMove::debugLineCount(), 0u) << "an ended walk erases them";
 }
 
@@ -255,7 +257,7 @@ TEST_F(MoveAction, NoPathFailsTheWalkAndDropsTheCallback) {
     ASSERT_TRUE(testsupport::showMap(map));
     ActionCommond::move(h, centre(30), centre(20), [&] { called = true; });
     run(3 * kFrame);
-    EXPECT_EQ(h->getCurrentAction(), nullptr);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), nullptr);
     EXPECT_FALSE(called);
 }
 

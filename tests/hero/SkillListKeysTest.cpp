@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionSkill.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/model/SkillModel.h"
@@ -77,7 +79,7 @@ TEST_F(SkillListAndKeys, TheSkillListFilesEachKindAndLaterListsReplaceOnlyWhatTh
     EXPECT_EQ(model.getBsjSkill()->skillId, 22) << "the anger skill";
     EXPECT_EQ(model.getotherSkill().count(701), 1u) << "a skill without a kind";
     EXPECT_EQ(hero->getSkills().count(5), 1u) << "the hero holds the active skills";
-    EXPECT_EQ(hero->getNormalAttackSkills().count(1), 1u);
+    EXPECT_EQ(hero->skills().getNormalAttackSkills().count(1), 1u);
 
     // A later list replaces the records it names (by id, a normal attack by
     // its step) and keeps the others.
@@ -85,7 +87,7 @@ TEST_F(SkillListAndKeys, TheSkillListFilesEachKindAndLaterListsReplaceOnlyWhatTh
     EXPECT_DOUBLE_EQ(model.getSkills().at(5).cd, 0.0);
     EXPECT_EQ(model.getNormalAttackSkills().at(1).skillId, 1001);
     EXPECT_EQ(model.getotherSkill().count(701), 1u);
-    EXPECT_EQ(hero->getNormalAttackSkills().at(1).skillId, 1001);
+    EXPECT_EQ(hero->skills().getNormalAttackSkills().at(1).skillId, 1001);
 
     // Leaving the scene empties the skills, the normal attacks and the others.
     model.fini();
@@ -133,7 +135,7 @@ TEST_F(SkillListAndKeys, JPressesWalkTheComboStepByStep) {
     hero->setTarget(wolf);
     // The list names the steps out of order; the table files skill n as step n.
     deliver(5, 1, skillList({{3}, {1}, {4}, {2}}));
-    ASSERT_EQ(hero->getNormalAttackSkills().size(), 4u);
+    ASSERT_EQ(hero->skills().getNormalAttackSkills().size(), 4u);
     forget();
 
     for (int press = 0; press < 5; ++press) {
@@ -142,7 +144,8 @@ TEST_F(SkillListAndKeys, JPressesWalkTheComboStepByStep) {
         SceneState::instance().onKeyPressed(engine::KeyCode::J);
         // The cast starts, ends and hands control back.
         const auto busy = [&] {
-            return hero->getCurrentAction() || hero->getActionManager().getWaitingAction() || !hero->getCanControl();
+            return hero->getActionManager().getCurrAction() || hero->getActionManager().getWaitingAction() ||
+                   !hero->getCanControl();
         };
         ASSERT_TRUE(busy()) << "the key queued a cast";
         for (int frame = 0; frame < 300 && busy(); ++frame) run(kFrame);

@@ -13,11 +13,12 @@
 #include "config/GameConfig.h"
 #include "engine/scene/Director.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/state/SceneState.h"
+#include "gamecore/systems/main/view/HudSkillButtons.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/HudSkillButtons.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/time/Clock.h"
 #include "tests/hero/HeroTest.h"
@@ -112,7 +113,7 @@ protected:
 
     // The walk the last command queued for the hero, or none.
     static std::shared_ptr<ActionMove> walk(const PlayerAvatar& h) {
-        for (const auto& action : {h.getActionManager().getWaitingAction(), h.getCurrentAction()}) {
+        for (const auto& action : {h.getActionManager().getWaitingAction(), h.getActionManager().getCurrAction()}) {
             if (auto move = std::dynamic_pointer_cast<ActionMove>(action)) return move;
         }
         return nullptr;

@@ -19,9 +19,11 @@
 #include "common/helpers/EngineGlobal.h"
 #include "engine/render/Sprite.h"
 #include "gamecore/action/ActionJumps.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionTeleport.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/action/DashShow.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/scene/SceneManager.h"
 #include "tests/hero/HeroTest.h"
@@ -322,7 +324,7 @@ TEST_F(Jumps, TheFlightGlidesOnTheSwordAndLandsOnTheTarget) {
     ActionCommond::jump(hero, target.x, target.y, MoveType::mtJumpPoint, false);
     run(kFrame);
     ASSERT_TRUE(runs<ActionJumpFly>(*hero));
-    auto fly = std::dynamic_pointer_cast<ActionJumpFly>(hero->getCurrentAction());
+    auto fly = std::dynamic_pointer_cast<ActionJumpFly>(hero->getActionManager().getCurrAction());
     EXPECT_NEAR(fly->getDistance(), 1200.0f, 0.01f);
     // Wait for the sword, then follow the flight from its start.
     for (int f = 0; f < 60 && !(fly->getSword() && fly->getSword()->isLoaded()); ++f) run(kFrame);
@@ -369,7 +371,7 @@ TEST_F(Jumps, TheHerosProtectedStateEndsWhenItsJumpOrDashEndsOrFails) {
         run(0.1f);
         if (c.interrupted) who->stopAllActions();
         run(c.interrupted ? 2 * kFrame : 0.6f);
-        EXPECT_EQ(who->getCurrentAction(), nullptr);
+        EXPECT_EQ(who->getActionManager().getCurrAction(), nullptr);
         EXPECT_EQ(protectedStateEnds(), c.ends);
         EXPECT_EQ(hero->getCanControl(), c.hero);
     }
@@ -387,12 +389,12 @@ TEST_F(Jumps, TheLandingWorkRunsOnlyAfterACompletedJump) {
     run(0.2f);
     hero->stopAllActions();
     run(0.6f);
-    EXPECT_FALSE(hero->isTranslucent()) << "a stopped jump drops its landing work";
+    EXPECT_FALSE(hero->buffs().isTranslucent()) << "a stopped jump drops its landing work";
 
     hero->setPos(scenePos(200, 496).x, scenePos(200, 496).y);
     ActionCommond::jump(hero, target.x, target.y, MoveType::mtJumpPoint, false);
     run(0.6f);
-    EXPECT_TRUE(hero->isTranslucent());
+    EXPECT_TRUE(hero->buffs().isTranslucent());
 }
 
 TEST_F(Jumps, ARestInFrontOfAJumpWaitsOnlyOnAnIdleCreature) {
@@ -415,7 +417,7 @@ TEST_F(Jumps, ARestInFrontOfAJumpWaitsOnlyOnAnIdleCreature) {
     pet->doAction("run");
     ActionCommond::jump(pet, at.x, at.y, MoveType::mtJumpPoint, false, {}, 0.3f);
     run(kFrame);
-    EXPECT_EQ(pet->getCurrentAction(), nullptr) << "the rest went at once";
+    EXPECT_EQ(pet->getActionManager().getCurrAction(), nullptr) << "the rest went at once";
     EXPECT_EQ(pet->getDoingAction(), "idle");
     run(kFrame);
     EXPECT_EQ(currentAction(*pet), "ActionJump");
@@ -426,7 +428,7 @@ TEST_F(Jumps, ARestInFrontOfAJumpWaitsOnlyOnAnIdleCreature) {
     run(kFrame);
     EXPECT_EQ(currentAction(*pet), "ActionRest");
     run(kFrame);
-    EXPECT_EQ(pet->getCurrentAction(), nullptr);
+    EXPECT_EQ(pet->getActionManager().getCurrAction(), nullptr);
 }
 
 TEST_F(Jumps, TheDashShowKnocksItsMonstersAwayAndClearsThemAllAtItsEnd) {
@@ -474,7 +476,7 @@ TEST_F(Jumps, TheDashShowKnocksItsMonstersAwayAndClearsThemAllAtItsEnd) {
     for (const auto handle : handles) {
         auto m = registry().get_entity(handle);
         ASSERT_NE(m, nullptr) << "nothing goes before the show ends";
-        if (m->isDead() || m->asActor()->getPhysicsState() == PHYSICS_STATE::HITFLY) ++dying;
+        if (m->isDead() || m->asActor()->life().getPhysicsState() == PHYSICS_STATE::HITFLY) ++dying;
     }
     EXPECT_GE(dying, 2);
     EXPECT_LE(dying, 9);

@@ -319,7 +319,7 @@ TEST_F(HeroJump, TheDashAimsShortOfALiveTargetOnAWalkableTile) {
     EXPECT_TRUE(sentOf(5).empty());
 
     forget();
-    target->setDeadState(DEAD_STATE::DEADSTATE_DOING);
+    target->life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
     EXPECT_FALSE(hero->approachJump(target, 96));
     EXPECT_TRUE(sentMoves().empty());
 

@@ -38,7 +38,7 @@ TEST_F(DisplayModels, APlayerWithOnlyABodyGetsTheDefaultWeaponAfterIt) {
     files.add("frame_res/csb/uishow/human/7/act_all.csb");
     files.add("frame_res/csb/uishow/weapon/1000/act_all.csb");
     auto parent = window();
-    auto figure = registry().createShowPlayerModel(parent.get(), 7);
+    auto figure = registry().displayModels().createShowPlayerModel(parent.get(), 7);
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->getParent(), parent.get());
     EXPECT_EQ(pathOf(*figure, Part::Body), "frame_res/csb/uishow/human/7/act_all.csb");
@@ -59,7 +59,7 @@ TEST_F(DisplayModels, APlayerWithOnlyABodyGetsTheDefaultWeaponAfterIt) {
 
 TEST_F(DisplayModels, WithoutABodyOnlyTheWingShowsAbove) {
     files.add("frame_res/csb/uishow/wing/5/act_all.csb");
-    auto figure = registry().createShowPlayerModel(window().get(), 0, std::nullopt, 5);
+    auto figure = registry().displayModels().createShowPlayerModel(window().get(), 0, std::nullopt, 5);
     arrive();
     EXPECT_EQ(figure->getPart(Part::Body), nullptr);
     EXPECT_EQ(figure->getPart(Part::Weapon), nullptr);
@@ -80,8 +80,8 @@ TEST_F(DisplayModels, TheHerosLookAndFashionFillFromTheHero) {
     hero->setModelID(3);
     hero->setWeaponModelId(1005);
     hero->setWingModelId(8);
-    auto look = registry().createShowPlayer(window().get());
-    auto fashion = registry().createFashionModel(window().get(), 4);
+    auto look = registry().displayModels().createShowPlayer(window().get());
+    auto fashion = registry().displayModels().createFashionModel(window().get(), 4);
     arrive();
     for (const auto* figure : {look.get(), fashion.get()}) {
         EXPECT_EQ(pathOf(*figure, Part::Weapon), "frame_res/csb/uishow/weapon/1005/act_all.csb");
@@ -95,7 +95,7 @@ TEST_F(DisplayModels, AChildsWeaponFileCarriesTheBodysId) {
     files.add("frame_res/csb/uishow/zinv/7/act_all.csb");
     files.add("frame_res/csb/uishow/zinv_weapon/7/act_all.csb");
     files.add("frame_res/csb/uishow/zinv_mount/1000/act_all.csb");
-    auto figure = registry().createShowChildModel(window().get(), 7, 9);
+    auto figure = registry().displayModels().createShowChildModel(window().get(), 7, 9);
     arrive();
     EXPECT_EQ(pathOf(*figure, Part::Weapon), "frame_res/csb/uishow/zinv_weapon/7/act_all.csb");
     EXPECT_EQ(figure->getPart(Part::Weapon)->getPlayingAction(), std::optional<std::string>("show_0"));
@@ -128,7 +128,7 @@ TEST_F(DisplayModels, AdvancementModelsByType) {
     for (const auto& c : cases) files.add(c.path);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        auto figure = registry().createShowModel(window().get(), c.type, c.model);
+        auto figure = registry().displayModels().createShowModel(window().get(), c.type, c.model);
         arrive();
         const auto& model = figure->getPart(Part::Model);
         ASSERT_NE(model, nullptr);
@@ -138,7 +138,7 @@ TEST_F(DisplayModels, AdvancementModelsByType) {
         EXPECT_EQ(model->getPlayingAction(), std::optional<std::string>(c.animation));
         EXPECT_EQ(model->getScaleX(), c.scale);
     }
-    auto none = registry().createShowModel(window().get(), 9, 1);
+    auto none = registry().displayModels().createShowModel(window().get(), 9, 1);
     EXPECT_EQ(none->getPart(Part::Model), nullptr);
 }
 
@@ -146,13 +146,13 @@ TEST_F(DisplayModels, ArtifactHolySpiritAndMonsterFigures) {
     files.add("frame_res/csb/uishow/artifacts/2/act_all.csb");
     files.add("frame_res/csb/uishow/shengshou/3/act_all.csb");
     files.add("frame_res/csb/monster/1001/act_all.csb");
-    auto artifact = registry().createArtifactShowModel(window().get(), 2, 10, 20);
+    auto artifact = registry().displayModels().createArtifactShowModel(window().get(), 2, 10, 20);
     std::shared_ptr<CsbFileAction> spiritDone;
-    auto spirit = registry().createHolySpiritShowModel(
+    auto spirit = registry().displayModels().createHolySpiritShowModel(
         window().get(), 3, 5, 6, [&](const std::shared_ptr<CsbFileAction>& a) { spiritDone = a; });
     std::shared_ptr<CsbFileAction> monsterDone;
-    auto monster =
-        registry().createShowMonster(10001, [&](const std::shared_ptr<CsbFileAction>& a) { monsterDone = a; });
+    auto monster = registry().displayModels().createShowMonster(
+        10001, [&](const std::shared_ptr<CsbFileAction>& a) { monsterDone = a; });
     EXPECT_EQ(monster->getParent(), nullptr);
     arrive();
     EXPECT_EQ(artifact->getPart(Part::Model)->getPosition(), std::optional<engine::Vec2>(engine::Vec2{10, 20}));
@@ -161,11 +161,11 @@ TEST_F(DisplayModels, ArtifactHolySpiritAndMonsterFigures) {
     EXPECT_EQ(monsterDone->getFilePath(), "frame_res/csb/monster/1001/act_all.csb");
     EXPECT_EQ(monsterDone->getPlayingAction(), std::optional<std::string>("idle_4"));
 
-    auto still = std::dynamic_pointer_cast<engine::Sprite>(registry().createShowMonster(10010));
+    auto still = std::dynamic_pointer_cast<engine::Sprite>(registry().displayModels().createShowMonster(10010));
     ASSERT_NE(still, nullptr);
     EXPECT_EQ(still->getTexture()->getPath(), "frame/monster/3002/0.png");
     EXPECT_EQ(still->getAnchorPoint(), (engine::Vec2{0.5f, 0.0f}));
-    auto unknown = registry().createShowMonster(77777);
+    auto unknown = registry().displayModels().createShowMonster(77777);
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->getChildrenCount(), 0u);
 }
@@ -174,7 +174,7 @@ TEST_F(DisplayModels, AFigureLetGoBeforeItsPartsArriveTakesThemAlong) {
     files.add("frame_res/csb/uishow/human/7/act_all.csb");
     files.add("frame_res/csb/uishow/weapon/1000/act_all.csb");
     auto parent = window();
-    std::weak_ptr<ShowModelNode> weak = registry().createShowPlayerModel(parent.get(), 7);
+    std::weak_ptr<ShowModelNode> weak = registry().displayModels().createShowPlayerModel(parent.get(), 7);
     std::weak_ptr<CsbFileAction> body = weak.lock()->getPart(Part::Body);
     parent->removeAllChildren();
     // The scene graph lets go at the end of the frame; the parts go with the

@@ -10,6 +10,9 @@
 #include "engine/ui/Button.h"
 #include "gamecore/entity/DisplayMonster.h"
 #include "gamecore/entity/NPC.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorHpBar.h"
+#include "gamecore/entity/actor/ActorTouch.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "outside/HPBar.h"
 #include "tests/monster/MonsterTest.h"
@@ -24,7 +27,7 @@ class MonsterActor : public MonsterTest {
 protected:
     // A touch that begins and ends in the middle of the actor's touch area.
     void tapTouchArea(const Actor& a) {
-        const auto& button = a.getClickButton();
+        const auto& button = a.touch().getClickButton();
         ASSERT_NE(button, nullptr);
         const engine::Vec2 at = *a.getPos();
         const engine::Vec2 point{at.x, at.y + button->getContentSize().height / 2.0f};
@@ -46,7 +49,7 @@ TEST_F(MonsterActor, AnArrivingModelGetsATouchAreaThatMakesTheMonsterTheHerosTar
     auto m = monster(501, 10001, 1001);
     m->setPos(300, 300);
     ASSERT_NE(m->getModel(), nullptr);
-    const auto& button = m->getClickButton();
+    const auto& button = m->touch().getClickButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getParent(), m->getRoot().get());
     EXPECT_EQ(button->getContentSize(), m->getModel()->getContentSize());
@@ -56,7 +59,7 @@ TEST_F(MonsterActor, AnArrivingModelGetsATouchAreaThatMakesTheMonsterTheHerosTar
 
     // A dead monster's touch area targets nothing.
     hero->setTarget(nullptr);
-    m->setDeadState(DEAD_STATE::DEADSTATE_READY);
+    m->life().setDeadState(DEAD_STATE::DEADSTATE_READY);
     tapTouchArea(*m);
     EXPECT_EQ(hero->getTarget(), nullptr);
 }
@@ -66,7 +69,7 @@ TEST_F(MonsterActor, AStillImageGetsATouchAreaOfItsOwnSize) {
     auto still = monster(503, 10007, 3001, false);
     still->setPos(300, 300);
     ASSERT_NE(still->getStaticModel(), nullptr);
-    const auto& button = still->getClickButton();
+    const auto& button = still->touch().getClickButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getContentSize(), still->getStaticModel()->getContentSize());
     step(1, kFrame);
@@ -83,7 +86,7 @@ TEST_F(MonsterActor, AnNpcsModelGetsATouchAreaThatRunsItsClick) {
     n->setModelID(*model);
     n->onCreateFinish();
     n->setPos(300, 300);
-    EXPECT_EQ(n->getClickButton(), nullptr) << "no touch area before the model";
+    EXPECT_EQ(n->touch().getClickButton(), nullptr) << "no touch area before the model";
     step(2, kFrame);
     ASSERT_NE(n->getModel(), nullptr);
     n->changeNpcState(NPC::NPC_NO_TASK);
@@ -98,8 +101,8 @@ TEST_F(MonsterActor, ADisplayMonstersImageGetsATouchAreaThatTargetsIt) {
     ASSERT_NE(d, nullptr);
     d->setModelID(std::nullopt);
     d->setPos(300, 300);
-    ASSERT_NE(d->getClickButton(), nullptr);
-    EXPECT_EQ(d->getClickButton()->getContentSize(), d->getDisplaySprite()->getContentSize());
+    ASSERT_NE(d->touch().getClickButton(), nullptr);
+    EXPECT_EQ(d->touch().getClickButton()->getContentSize(), d->getDisplaySprite()->getContentSize());
     step(1, kFrame);
     tapTouchArea(*d);
     EXPECT_EQ(hero->getTarget(), d);
@@ -125,14 +128,14 @@ TEST_F(MonsterActor, ANewModelInAScreeningAreaIsDrawnTranslucent) {
         auto still = monster(handle++, 10007);
         still->setMapPos(c.mapX, c.mapY);
         still->setModelID(3001);
-        EXPECT_EQ(still->isTranslucent(), c.translucent);
+        EXPECT_EQ(still->buffs().isTranslucent(), c.translucent);
         ASSERT_NE(still->getDisplaySprite(), nullptr);
         EXPECT_EQ(still->getDisplaySprite()->getOpacity(), c.translucent ? 130 : 255);
 
         auto animated = monster(handle++, 10001);
         animated->setMapPos(c.mapX, c.mapY);
         animated->setModelID(1001, true);
-        EXPECT_EQ(animated->isTranslucent(), c.translucent);
+        EXPECT_EQ(animated->buffs().isTranslucent(), c.translucent);
     }
     testsupport::leaveMap();
 }
@@ -168,10 +171,10 @@ TEST_F(MonsterActor, DyingCancelsAPendingHpBarAndSchedulesTheRemoval) {
     hero()->setLevel(80);  // other actors' bars come 3 s late
     auto m = monster(501, 10001, 1001);
     m->setHpBarVisible(true);
-    EXPECT_TRUE(m->isHpBarCreatePending());
+    EXPECT_TRUE(m->hpBarPart().isCreatePending());
     m->startDead();
-    EXPECT_EQ(m->getDeadState(), DEAD_STATE::DEADSTATE_READY);
-    EXPECT_FALSE(m->isHpBarCreatePending());
+    EXPECT_EQ(m->life().getDeadState(), DEAD_STATE::DEADSTATE_READY);
+    EXPECT_FALSE(m->hpBarPart().isCreatePending());
     EXPECT_TRUE(m->isRemovalPending());
     advance(3.5f);
     EXPECT_EQ(m->getHpBar(), nullptr);

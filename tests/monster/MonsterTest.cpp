@@ -185,7 +185,7 @@ TEST_F(Monsters, TheBossBarGoesWithTheTargetAndIsIgnoredWithoutTheHud) {
 TEST_F(Monsters, ADyingMonsterIsRemovedThreeSecondsLater) {
     auto m = monster(501, 10001, 1001);
     m->startDead();
-    EXPECT_EQ(m->getDeadState(), DEAD_STATE::DEADSTATE_READY);
+    EXPECT_EQ(m->life().getDeadState(), DEAD_STATE::DEADSTATE_READY);
     EXPECT_TRUE(m->isRemovalPending());
     advance(2.75f);
     EXPECT_EQ(registry().get_entity(501), m);
@@ -391,7 +391,7 @@ TEST_F(Monsters, AClickMakesALivingMonsterTheHerosTarget) {
     m->onModelClick();
     EXPECT_EQ(hero->getTarget(), m);
     hero->setTarget(nullptr);
-    m->setDeadState(DEAD_STATE::DEADSTATE_READY);
+    m->life().setDeadState(DEAD_STATE::DEADSTATE_READY);
     m->onModelClick();
     EXPECT_EQ(hero->getTarget(), nullptr);
     m->onSpriteClick();

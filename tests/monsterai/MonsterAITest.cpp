@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/action/ActionPatrol.h"
 #include "gamecore/action/ActionSkill.h"
@@ -14,6 +15,8 @@
 #include "gamecore/ai/monsterAI/MonsterAI.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/Monster.h"
+#include "gamecore/entity/actor/ActorBubble.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/hero/HeroTest.h"
 
@@ -86,7 +89,7 @@ protected:
     // The queued actions, front first (the running one included).
     static std::vector<ActionPtr> queueOf(Monster& m) {
         std::vector<ActionPtr> out;
-        if (auto current = m.getCurrentAction()) out.push_back(current);
+        if (auto current = m.getActionManager().getCurrAction()) out.push_back(current);
         auto& manager = m.getActionManager();
         std::vector<ActionPtr> waiting;
         while (auto next = manager.get_next_action()) waiting.push_back(next);
@@ -103,19 +106,19 @@ TEST_F(MonsterAITest, TheIdleStateWalksAtSpeed20AndTheFightStateAtTheStartSpeed)
     auto& ai = aiOf(*m);
     EXPECT_TRUE(ai.isStart());
     EXPECT_EQ(ai.getState(), MonsterAI::STATE_IDLE);
-    EXPECT_EQ(m->getMoveSpeedValue(), 20);
+    EXPECT_EQ(m->movement().getMoveSpeedValue(), 20);
     EXPECT_EQ(m->getMoveSpeed(), 64 * 1000 / 20);
 
     // No idle entries: the first think fights, at the speed the monster had.
     EXPECT_FALSE(ai.think(0.0f)) << "the monster's own idle step still runs";
     EXPECT_EQ(ai.getState(), MonsterAI::STATE_FIGHT);
-    EXPECT_EQ(m->getMoveSpeedValue(), kStartSpeed);
+    EXPECT_EQ(m->movement().getMoveSpeedValue(), kStartSpeed);
 
     // A second start idles again and keeps the speed of the first.
     ai.start();
-    EXPECT_EQ(m->getMoveSpeedValue(), 20);
+    EXPECT_EQ(m->movement().getMoveSpeedValue(), 20);
     ai.setState(MonsterAI::STATE_FIGHT);
-    EXPECT_EQ(m->getMoveSpeedValue(), kStartSpeed);
+    EXPECT_EQ(m->movement().getMoveSpeedValue(), kStartSpeed);
 }
 
 TEST_F(MonsterAITest, NothingThinksBeforeStartOrForADeadMonster) {
@@ -140,22 +143,22 @@ TEST_F(MonsterAITest, AnEntryRunsOnceWhenItsConditionsPassAndNeverAgain) {
     auto& ai = aiOf(*m);
 
     ai.think(0.0f);
-    const auto firstBubble = m->getTalkPanel();
+    const auto firstBubble = m->bubble().panel();
     ASSERT_NE(firstBubble, nullptr) << "the entry without conditions ran";
     EXPECT_EQ(ai.getIdleDoCount(), (std::vector<int>{1, 0})) << "full HP is outside 0 to 50 %";
 
     ai.think(0.0f);
-    EXPECT_EQ(m->getTalkPanel(), firstBubble) << "the first entry did not talk again";
+    EXPECT_EQ(m->bubble().panel(), firstBubble) << "the first entry did not talk again";
 
     m->setHp(50);
     ai.think(0.0f);
-    const auto hurtBubble = m->getTalkPanel();
+    const auto hurtBubble = m->bubble().panel();
     EXPECT_NE(hurtBubble, firstBubble) << "50 % is inside the range";
     EXPECT_EQ(ai.getIdleDoCount(), (std::vector<int>{1, 1}));
 
     m->setHp(10);
     ai.think(0.0f);
-    EXPECT_EQ(m->getTalkPanel(), hurtBubble);
+    EXPECT_EQ(m->bubble().panel(), hurtBubble);
     EXPECT_EQ(ai.getIdleDoCount(), (std::vector<int>{1, 1}));
     EXPECT_EQ(ai.getState(), MonsterAI::STATE_IDLE) << "an idle list that has run out keeps the idle state";
 }
@@ -170,7 +173,7 @@ TEST_F(MonsterAITest, TheIdleAndTheBattleListCountTheirEntriesApart) {
     EXPECT_EQ(ai.getIdleDoCount(), (std::vector<int>{1}));
     ai.setState(MonsterAI::STATE_FIGHT);
     ai.think(0.0f);
-    EXPECT_NE(m->getTalkPanel(), nullptr) << "the first battle entry ran after the first idle entry";
+    EXPECT_NE(m->bubble().panel(), nullptr) << "the first battle entry ran after the first idle entry";
 }
 
 TEST_F(MonsterAITest, TheFightTimeConditionHoldsFromItsMinimumForFiftyMilliseconds) {
@@ -193,7 +196,7 @@ TEST_F(MonsterAITest, TheFightTimeConditionHoldsFromItsMinimumForFiftyMillisecon
         ai.think(0.0f);
         EXPECT_NEAR(ai.getEnterFightTime(), c.fought, 1e-6);
         EXPECT_EQ(ai.getBattleDoCount(), (std::vector<int>{c.passes ? 1 : 0}));
-        EXPECT_EQ(m->getTalkPanel() != nullptr, c.passes);
+        EXPECT_EQ(m->bubble().panel() != nullptr, c.passes);
         registry().destroy_entity(1);
     }
 }
@@ -273,7 +276,7 @@ TEST_F(MonsterAITest, APatrolStaysInItsRangeAndSeeingTheHeroStartsTheFight) {
     auto& ai = aiOf(*m);
 
     run(2 * kFrame);  // the think queues the patrol, the next step starts it
-    auto patrol = std::dynamic_pointer_cast<ActionPatrol>(m->getCurrentAction());
+    auto patrol = std::dynamic_pointer_cast<ActionPatrol>(m->getActionManager().getCurrAction());
     ASSERT_NE(patrol, nullptr);
     const auto home = patrol->getHome();
     EXPECT_NEAR(home.x, 600, 1);
@@ -290,15 +293,15 @@ TEST_F(MonsterAITest, APatrolStaysInItsRangeAndSeeingTheHeroStartsTheFight) {
     }
     EXPECT_GT(legs, 0) << "it walked";
     EXPECT_EQ(ai.getState(), MonsterAI::STATE_IDLE) << "the hero 600 px away and its own side are not seen";
-    EXPECT_EQ(m->getCurrentAction(), patrol);
+    EXPECT_EQ(m->getActionManager().getCurrAction(), patrol);
 
     const auto [mx, my] = mapPosOf(*m);
     h->resetPos(static_cast<float>(mx + 100), static_cast<float>(my));
     run(kFrame);
     EXPECT_EQ(ai.getState(), MonsterAI::STATE_FIGHT);
     EXPECT_EQ(ai.getTargetEntity(), h);
-    EXPECT_EQ(m->getMoveSpeedValue(), kStartSpeed);
-    EXPECT_NE(m->getCurrentAction(), patrol) << "the patrol ended";
+    EXPECT_EQ(m->movement().getMoveSpeedValue(), kStartSpeed);
+    EXPECT_NE(m->getActionManager().getCurrAction(), patrol) << "the patrol ended";
 }
 
 TEST_F(MonsterAITest, APatrolThatOutlivesItsAISeesWithoutTellingIt) {
@@ -308,13 +311,13 @@ TEST_F(MonsterAITest, APatrolThatOutlivesItsAISeesWithoutTellingIt) {
     auto m = monsterAt(1, 600, 400, config);
     auto h = enemyAt(1200, 400);
     run(2 * kFrame);
-    auto patrol = std::dynamic_pointer_cast<ActionPatrol>(m->getCurrentAction());
+    auto patrol = std::dynamic_pointer_cast<ActionPatrol>(m->getActionManager().getCurrAction());
     ASSERT_NE(patrol, nullptr);
     m->getActionManager().setAI(nullptr);  // the AI goes, its patrol stays
     h->resetPos(650, 400);
     run(kFrame);
     EXPECT_EQ(patrol->get_state(), ActionConfig::ACTION_END);
-    EXPECT_EQ(m->getMoveSpeedValue(), 20) << "no AI was told";
+    EXPECT_EQ(m->movement().getMoveSpeedValue(), 20) << "no AI was told";
 }
 
 // ---- the fight moves ----

@@ -5,18 +5,19 @@
 
 #include "engine/scene/Node.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorTouch.h"
 #include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/entity/companion/Jianqiao.h"
 #include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/companion/Yingji.h"
 #include "gamecore/entity/companion/Zhanqi.h"
-#include "gamecore/entity/player/Pet.h"
-#include "gamecore/entity/player/PlayerMirror.h"
-#include "gamecore/entity/player/ShowAvatar.h"
 #include "gamecore/entity/player/AvatarAuras.h"
 #include "gamecore/entity/player/AvatarCompanions.h"
 #include "gamecore/entity/player/AvatarTransformation.h"
 #include "gamecore/entity/player/AvatarWear.h"
+#include "gamecore/entity/player/Pet.h"
+#include "gamecore/entity/player/PlayerMirror.h"
+#include "gamecore/entity/player/ShowAvatar.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
 
@@ -74,14 +75,14 @@ TEST_F(Parts, TheHeroLoadsItsBodyAtOnceAndDropsAStaleLoad) {
     EXPECT_EQ(fileOf(h->getModel()), body(2002));
     EXPECT_EQ(loads, 1);
     // The hero's body does not take a click target of its own.
-    EXPECT_EQ(h->getClickButton(), nullptr);
+    EXPECT_EQ(h->touch().getClickButton(), nullptr);
 }
 
 TEST_F(Parts, AnotherPlayersLoadedBodyPlaysItsActionAndTakesAClick) {
     auto hero = this->hero();
     auto p = dressed(1);
     EXPECT_EQ(playing(p->getModel()), "idle_5");
-    ASSERT_NE(p->getClickButton(), nullptr);
+    ASSERT_NE(p->touch().getClickButton(), nullptr);
     p->setPos(200, 200);
     hero->setPos(800, 800);
     run(kFrame);

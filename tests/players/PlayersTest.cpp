@@ -15,18 +15,19 @@
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/action/Actions.h"
-#include "gamecore/scene/JumpPoint.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/Monster.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/entity/player/Avatar.h"
-#include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/entity/player/AvatarAuras.h"
 #include "gamecore/entity/player/AvatarMounts.h"
 #include "gamecore/entity/player/AvatarNames.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/JumpPoint.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "tests/state/StateTest.h"
@@ -250,7 +251,7 @@ TEST_F(Players, AnotherPlayerTakesEveryFieldOfTheMessage) {
     EXPECT_EQ(a->names().specialChenghaoId(), 12);
     EXPECT_EQ(a->getSocial(), 5);
     EXPECT_EQ(a->getIconID(), 12);
-    EXPECT_EQ(a->getAttackSpeed(), 950);
+    EXPECT_EQ(a->stats().getAttackSpeed(), 950);
     EXPECT_EQ(a->getFightValue(), 123456);
     EXPECT_EQ(a->getPKMode(), 2) << "the high 16 bits of the mode word; the low 1 is not the mode";
     EXPECT_EQ(a->getGuildId(), 66);
@@ -299,10 +300,10 @@ TEST_F(Players, ThePlayersBuffsComeAMomentAfterItAndNotForAPlayerGoneMeanwhile) 
     p.buffs = {{1, 1}, {2, 3}};
     auto a = player(p);
     ASSERT_NE(a, nullptr);
-    EXPECT_TRUE(a->getBuff().empty()) << "not at once";
+    EXPECT_TRUE(a->buffs().getBuff().empty()) << "not at once";
     seconds(GameSceneModel::kAppearBuffDelay + 0.05f);
-    ASSERT_EQ(a->getBuff().size(), 2u);
-    EXPECT_EQ(a->getBuff().at(2).buffLV, 3);
+    ASSERT_EQ(a->buffs().getBuff().size(), 2u);
+    EXPECT_EQ(a->buffs().getBuff().at(2).buffLV, 3);
 
     PlayerOnWire gone;
     gone.handle = 8002;
@@ -310,7 +311,7 @@ TEST_F(Players, ThePlayersBuffsComeAMomentAfterItAndNotForAPlayerGoneMeanwhile) 
     auto b = player(gone);
     registry().destroy_entity(gone.handle);
     seconds(GameSceneModel::kAppearBuffDelay + 0.05f);
-    EXPECT_TRUE(b->getBuff().empty());
+    EXPECT_TRUE(b->buffs().getBuff().empty());
 }
 
 // Away from jump points a player born walking walks in, any other stands.
@@ -488,7 +489,7 @@ TEST_F(Players, AHeroCorrectionDuringALongWalkIsLeftToTheWalk) {
     // Round the house: a path of more than two waypoints.
     ActionCommond::move(hero(), 38 * 32 + 16, 35 * 32 + 16);
     step(1, kFrame);
-    const auto held = std::dynamic_pointer_cast<ActionMove>(hero()->getCurrentAction());
+    const auto held = std::dynamic_pointer_cast<ActionMove>(hero()->getActionManager().getCurrAction());
     ASSERT_NE(held, nullptr);
     ActionMove* walk = held.get();
     ASSERT_GT(walk->waypointCount(), 2u);
@@ -531,7 +532,7 @@ TEST_F(Players, ALegThatEndsWhereItStartsStopsTheEntityDeadOrAlive) {
     EXPECT_EQ(running<ActionMove>(*m), nullptr) << "no move queued";
 
     auto dead = monster(5002, 1040, 700);
-    dead->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    dead->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     receive(9, Body().i64(5002).i32(1040).i32(700).i32(1200).i32(700));
     EXPECT_EQ(running<ActionMove>(*dead), nullptr) << "the dead do not walk";
 }
@@ -546,7 +547,7 @@ TEST_F(Players, AStopAtAPointPlacesTheLivingOnly) {
     EXPECT_FALSE(m->isMoving());
     EXPECT_EQ(at(*m), (engine::Vec2{1064, 800}));
     auto dead = monster(5002, 1040, 700);
-    dead->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    dead->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     receive(8, Body().i64(5002).i32(1200).i32(700));
     EXPECT_EQ(at(*dead).x, 1040);
 }
@@ -628,7 +629,7 @@ TEST_F(Players, ADashIsTheHerosConsentAPlayersDashAndNothingForAMonster) {
 
 TEST_F(Players, OtherMoveTypesPlaceTheEntityAndACompanionJumpsAfterAPause) {
     auto m = monster(5001, 1040, 700);
-    m->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    m->life().setDeadState(DEAD_STATE::DEADSTATE_DONE);
     for (int type : {MoveType::mtOther, MoveType::mtMove, 77}) {
         receive(23, teleport(5001, 1040, 700, 1100 + type, 720, OBJECT_DIR::DOWN_LEFT, type));
         EXPECT_EQ(at(*m), (engine::Vec2{static_cast<float>(1100 + type), 720})) << "the dead too; type " << type;
@@ -636,8 +637,9 @@ TEST_F(Players, OtherMoveTypesPlaceTheEntityAndACompanionJumpsAfterAPause) {
     }
     auto pet = companion(6001, EntityConfig::TYPE_PLAYER_PET);
     receive(23, teleport(6001, 1040, 784, 1200, 784, OBJECT_DIR::RIGHT, MoveType::mtOther));
-    EXPECT_NE(dynamic_cast<ActionRest*>(pet->getCurrentAction().get()) ? pet->getCurrentAction().get()
-                                                                         : running<ActionRest>(*pet),
+    EXPECT_NE(dynamic_cast<ActionRest*>(pet->getActionManager().getCurrAction().get())
+                  ? pet->getActionManager().getCurrAction().get()
+                  : running<ActionRest>(*pet),
               nullptr);
     seconds(0.4f);
     EXPECT_NE(running<ActionJump>(*pet), nullptr) << "the jump after the pause";

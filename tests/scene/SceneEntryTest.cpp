@@ -12,10 +12,11 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
-#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/player/AvatarNames.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
@@ -257,14 +258,14 @@ TEST_F(SceneEntry, ATeleportEntryIntoAWorldSceneShowsNoLoadingWindowAndKeepsTheH
     UIManager::instance().hide_window(LoadingWin::kWindowName);
     hero()->add_action_queue({std::make_shared<ActionRest>(5.0f)});
     step(1, 1.0f / 60);
-    const auto running = hero()->getCurrentAction();
+    const auto running = hero()->getActionManager().getCurrAction();
     ASSERT_NE(running, nullptr);
     hero()->setCanControl(false);  // as the teleport show has it
 
     scene().setTeleportScene(true);
     serverEnters(0, kVillage, 1500, 900);
     EXPECT_FALSE(open(LoadingWin::kWindowName));
-    EXPECT_EQ(hero()->getCurrentAction(), running) << "the teleport show goes on";
+    EXPECT_EQ(hero()->getActionManager().getCurrAction(), running) << "the teleport show goes on";
     EXPECT_FALSE(hero()->getCanControl()) << "control stays as the show set it";
     EXPECT_FALSE(scene().isTeleportScene());
     EXPECT_EQ(hero()->getPos(), (engine::Vec2{1500, 1536 - 900}));
@@ -278,7 +279,7 @@ TEST_F(SceneEntry, WithADungeonIdTheTeleportFlagDoesNotApply) {
     scene().setTeleportScene(true);
     serverEnters(kExpFuben, kVillage, 1040, 784);
     EXPECT_TRUE(open(LoadingWin::kWindowName));
-    EXPECT_EQ(hero()->getCurrentAction(), nullptr) << "the hero's actions stop";
+    EXPECT_EQ(hero()->getActionManager().getCurrAction(), nullptr) << "the hero's actions stop";
     EXPECT_TRUE(hero()->getCanControl());
     EXPECT_TRUE(scene().isTeleportScene()) << "kept for the next world entry";
 }

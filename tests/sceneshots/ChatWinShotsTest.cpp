@@ -135,7 +135,8 @@ TEST_F(ChatWinShots, TheWorldTabAndTheMailTabWithTheAttachmentWindow) {
     from->isMyMsg = true;
     ChatModel::instance().addChannelMsgs(
         ChatChannel::CHANNEL_SYSTEM,
-        std::make_shared<ChatMsg>(ChatChannel::CHANNEL_SYSTEM, from, ChatModel::parseChatText("<type=0 text=城主开放了拍卖>")));
+        std::make_shared<ChatMsg>(ChatChannel::CHANNEL_SYSTEM, from,
+                                  ChatMarkup::parseChatText("<type=0 text=城主开放了拍卖>")));
 
     auto win = UIManager::instance().showWindowAs<ChatWin>(ChatWin::kWindowName);
     ASSERT_NE(win, nullptr);

@@ -86,7 +86,7 @@ protected:
     // The same from the talk's own markup (colours and faces), read as the
     // talk bubbles read it.
     std::shared_ptr<RichText> talkReference(const Widget& shown, const std::string& talk, Vec2 at) {
-        return referenceOfMarkup(shown, ChatModel::AnalyzeInfo(talk), at);
+        return referenceOfMarkup(shown, ChatMarkup::AnalyzeInfo(talk), at);
     }
     std::shared_ptr<RichText> referenceOfMarkup(const Widget& shown, const std::string& expected, Vec2 at) {
         const auto* rich = dynamic_cast<const RichText*>(&shown);

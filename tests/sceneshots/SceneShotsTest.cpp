@@ -27,6 +27,7 @@
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorHurt.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
@@ -435,7 +436,7 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
     results.u32(150).u32(150).u16(0).u32(0).u32(0);
     testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_3, 1);
     capture->peer.send(0, 56, results.bytes());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return wolf->isLabelTimerRunning(); })) << "the results arrived";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return wolf->hurt().isLabelTimerRunning(); })) << "the results arrived";
     // The number is built of digit images on the scene's text layer.
     std::shared_ptr<Node> number;
     for (int i = 0; i < 120 && !number; ++i) {

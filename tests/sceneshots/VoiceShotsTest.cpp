@@ -18,6 +18,7 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatSetupWins.h"
+#include "gamecore/systems/chat/view/ChatVoicePanel.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/sceneshots/VillageHud.h"
@@ -93,8 +94,8 @@ TEST_F(VoiceShots, TheSpeakerAndSettingsWindowsAndTheChatWindowsVoiceParts) {
     ChatWin::setInputMode(1);
     auto chat = UIManager::instance().showWindowAs<ChatWin>(ChatWin::kWindowName);
     ASSERT_NE(chat, nullptr);
-    chat->StartRecord();
-    chat->CancelRecord();
+    chat->voicePanel().startRecord();
+    chat->voicePanel().cancelRecord();
     chat->seekWidgetByName("Panel_voice")->setVisible(true);
     window.runFrames(3);
     const RgbaImage voiceShot = window.shoot("voice_chat_cancelled", 3);

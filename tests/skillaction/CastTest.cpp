@@ -7,13 +7,16 @@
 #include <fstream>
 
 #include "engine/render/GLProgram.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/customshader/shader_helper.h"
 #include "gamecore/effect/Effect.h"
+#include "gamecore/entity/actor/ActorEffects.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
-#include "gamecore/sound/SoundConfig.h"
-#include "engine/render/ResourceFiles.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/sound/SoundConfig.h"
 #include "tests/native/TempDir.h"
 #include "tests/skillaction/SkillActionTest.h"
 
@@ -57,7 +60,7 @@ TEST_F(Cast, TheHeroSendsItsRequestOnTheFirstTickAndHoldsControlForTheCastTime) 
     // table's time of skill 6), not with the animation (20 frames).
     const int frames = framesUntil([&] { return h->getCanControl(); });
     EXPECT_NEAR(frames * kFrame, 0.95f, 1.5f * kFrame);
-    EXPECT_EQ(h->getCurrentAction(), nullptr);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), nullptr);
     EXPECT_EQ(h->getDoingAction(), "idle");
 
     // Without a move point the plain request goes out.
@@ -98,7 +101,7 @@ TEST_F(Cast, ComboStepsAdvanceAtTheStartWithoutIdlingAMonsterAdvancesNothing) {
         ASSERT_NE(step, nullptr);
         EXPECT_TRUE(step->isNormalAttack());
         EXPECT_EQ(p->getNormalAttackIndex(), before % 4 + 1);
-        framesUntil([&] { return p->getCurrentAction() == nullptr; });
+        framesUntil([&] { return p->getActionManager().getCurrAction() == nullptr; });
         // Retired, and the next step is offered before any idle frame.
         EXPECT_NE(p->getDoingAction(), "idle");
     }
@@ -109,14 +112,14 @@ TEST_F(Cast, ComboStepsAdvanceAtTheStartWithoutIdlingAMonsterAdvancesNothing) {
     run(kFrame);
     ASSERT_NE(currentCast(*m), nullptr);
     EXPECT_FALSE(currentCast(*m)->isNormalAttack());
-    framesUntil([&] { return m->getCurrentAction() == nullptr; });
+    framesUntil([&] { return m->getActionManager().getCurrAction() == nullptr; });
     EXPECT_EQ(m->getDoingAction(), "idle");
 }
 
 // The hue shift the effect of the id on the actor is drawn with, none when
 // it keeps its colours.
 std::optional<float> drawnHue(const Actor& a, int effectId) {
-    auto effect = std::dynamic_pointer_cast<Effect>(a.getEffect(std::to_string(effectId)));
+    auto effect = std::dynamic_pointer_cast<Effect>(a.effects().get(std::to_string(effectId)));
     if (!effect || !effect->getFile()) return std::nullopt;
     const auto& sprite = effect->getFile()->getSprite();
     if (!sprite || !sprite->getGLProgramState()) return std::nullopt;
@@ -165,7 +168,7 @@ TEST_F(Cast, TheHerosOwnCastSoundsOnceThoughTheServerReportsIt) {
     h->useGodSkillId(6);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sound/Game/6.mp3"}));
     run(1.0f);
-    ASSERT_EQ(h->getCurrentAction(), nullptr);
+    ASSERT_EQ(h->getActionManager().getCurrAction(), nullptr);
     audio()->clearCalls();
     h->useGodSkillId(6);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sound/Game/6.mp3"}));
@@ -259,12 +262,12 @@ TEST_F(Cast, AHiddenOtherPlayerPlaysNothingAndEndsByTimeOrAtOnce) {
     ASSERT_NE(step, nullptr);
     EXPECT_TRUE(step->isCasterHidden());
     EXPECT_NE(timed->getDoingAction(), "attack1") << "no animation";
-    EXPECT_EQ(timed->getUsingSkillId(), std::nullopt);
+    EXPECT_EQ(timed->skills().getUsingSkillId(), std::nullopt);
     EXPECT_TRUE(hasEffect(*timed, 8001));
     run(0.9f);
-    EXPECT_NE(timed->getCurrentAction(), nullptr);
+    EXPECT_NE(timed->getActionManager().getCurrAction(), nullptr);
     run(0.1f);
-    EXPECT_EQ(timed->getCurrentAction(), nullptr);
+    EXPECT_EQ(timed->getActionManager().getCurrAction(), nullptr);
 
     // Without a time (skill 9) there is no last frame to wait for: it ends
     // in its first step.
@@ -272,7 +275,7 @@ TEST_F(Cast, AHiddenOtherPlayerPlaysNothingAndEndsByTimeOrAtOnce) {
     untimed->setHideAll(true);
     cast(untimed, 9);
     run(kFrame);
-    EXPECT_EQ(untimed->getCurrentAction(), nullptr);
+    EXPECT_EQ(untimed->getActionManager().getCurrAction(), nullptr);
     EXPECT_TRUE(untimed->isIdle());
 
     // Shown, the same skill ends with its attack animation (20 frames).
@@ -281,7 +284,7 @@ TEST_F(Cast, AHiddenOtherPlayerPlaysNothingAndEndsByTimeOrAtOnce) {
     run(kFrame);
     ASSERT_NE(currentCast(*shown), nullptr);
     EXPECT_EQ(shown->getDoingAction(), "attack1");
-    const int frames = framesUntil([&] { return shown->getCurrentAction() == nullptr; });
+    const int frames = framesUntil([&] { return shown->getActionManager().getCurrAction() == nullptr; });
     EXPECT_NEAR(frames * kFrame, 20 * kFrame, 2 * kFrame);
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gamecore/action/ActionManager.h"
+#include "gamecore/entity/actor/ActorHurt.h"
 #include "tests/skillaction/SkillActionTest.h"
 
 namespace skillactiontest {
@@ -16,13 +18,13 @@ using Reaction = SkillActionTest;
 TEST_F(Reaction, AHitBackDuringAJitterWaitsUntilTheActorIsBackInPlace) {
     auto m = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
     const engine::Vec2 saved = *m->getPos();
-    m->doHeavyHit(0, 0.5f);
+    m->hurt().doHeavyHit(0, 0.5f);
     run(kFrame);
     ASSERT_EQ(currentAction(*m), "ActionJitter");
     // The actor's hit-back does not stop a jittering actor: it waits.
     const engine::Vec2 end = SceneManager::instance().GLPosToMapPos(350, 500);
-    m->doHitBack(end, 50.0f, false, 0.5f);
-    EXPECT_EQ(m->getPhysicsState(), PHYSICS_STATE::HURT) << "set when the slide is built";
+    m->hurt().doHitBack(end, 50.0f, false, 0.5f);
+    EXPECT_EQ(m->life().getPhysicsState(), PHYSICS_STATE::HURT) << "set when the slide is built";
 
     float widest = 0.0f;
     while (currentAction(*m) == "ActionJitter") {
@@ -38,33 +40,33 @@ TEST_F(Reaction, AHitBackDuringAJitterWaitsUntilTheActorIsBackInPlace) {
     EXPECT_TRUE(runs<ActionHurt>(*m));
     run(0.5f);
     EXPECT_NEAR(m->getPos()->x, 350.0f, 0.01f);
-    EXPECT_EQ(m->getPhysicsState(), PHYSICS_STATE::NONE);
+    EXPECT_EQ(m->life().getPhysicsState(), PHYSICS_STATE::NONE);
 }
 
 TEST_F(Reaction, ASecondHeavyHitRestartsTheJitter) {
     auto m = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
     const engine::Vec2 saved = *m->getPos();
-    m->doHeavyHit(0, 0.5f);
+    m->hurt().doHeavyHit(0, 0.5f);
     run(0.3f);
-    auto first = m->getCurrentAction();
+    auto first = m->getActionManager().getCurrAction();
     ASSERT_EQ(currentAction(*m), "ActionJitter");
 
-    m->doHeavyHit(0, 0.5f);
+    m->hurt().doHeavyHit(0, 0.5f);
     EXPECT_TRUE(first->isFinished());
     EXPECT_FLOAT_EQ(m->getPos()->x, saved.x) << "the first one put it back";
     EXPECT_EQ(m->getRoot()->getNumberOfRunningActions(), 0u) << "and its shake stopped";
     run(0.45f);
     EXPECT_EQ(currentAction(*m), "ActionJitter") << "a fresh 0.5 s";
-    EXPECT_NE(m->getCurrentAction(), first);
+    EXPECT_NE(m->getActionManager().getCurrAction(), first);
     run(0.1f);
     EXPECT_EQ(currentAction(*m), "");
     EXPECT_FLOAT_EQ(m->getPos()->x, saved.x);
 
     // Stopped from outside the actor's own operations (the manager of an
     // actor whose death has finished), its shake stops with it.
-    m->doHeavyHit(0, 0.5f);
+    m->hurt().doHeavyHit(0, 0.5f);
     run(0.05f);
-    m->getCurrentAction()->stop_action();
+    m->getActionManager().getCurrAction()->stop_action();
     EXPECT_EQ(m->getRoot()->getNumberOfRunningActions(), 0u);
     EXPECT_FLOAT_EQ(m->getPos()->x, saved.x);
 }
@@ -73,13 +75,13 @@ TEST_F(Reaction, AJittersClockRestartsWithANewTime) {
     auto m = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
     ActionCommond::jitter(m, 0.5f);
     run(0.4f);
-    auto jitter = std::dynamic_pointer_cast<ActionJitter>(m->getCurrentAction());
+    auto jitter = std::dynamic_pointer_cast<ActionJitter>(m->getActionManager().getCurrAction());
     ASSERT_NE(jitter, nullptr);
     jitter->reset_tiem(0.3f);
     run(0.25f);
-    EXPECT_EQ(m->getCurrentAction(), jitter);
+    EXPECT_EQ(m->getActionManager().getCurrAction(), jitter);
     run(0.1f);
-    EXPECT_EQ(m->getCurrentAction(), nullptr);
+    EXPECT_EQ(m->getActionManager().getCurrAction(), nullptr);
 }
 
 TEST_F(Reaction, AHitFlyThrowsAwayFromTheAttackerButNotAStillPicture) {
@@ -99,9 +101,9 @@ TEST_F(Reaction, AHitFlyThrowsAwayFromTheAttackerButNotAStillPicture) {
         ASSERT_EQ(m->isStaticMonster(), c.monsterId.has_value());
         const engine::Vec2 at = *m->getPos();
         ActionCommond::hitFly({at.x + c.attacker.x, at.y + c.attacker.y}, m);
-        EXPECT_EQ(m->getPhysicsState(), PHYSICS_STATE::HITFLY);
+        EXPECT_EQ(m->life().getPhysicsState(), PHYSICS_STATE::HITFLY);
         run(kFrame);
-        auto fly = std::dynamic_pointer_cast<ActionHitFly>(m->getCurrentAction());
+        auto fly = std::dynamic_pointer_cast<ActionHitFly>(m->getActionManager().getCurrAction());
         ASSERT_NE(fly, nullptr);
         const float d = fly->getDistance();
         EXPECT_GE(d, 200.0f);
@@ -125,7 +127,7 @@ TEST_F(Reaction, AHitFlyThrowsAwayFromTheAttackerButNotAStillPicture) {
             EXPECT_NEAR(m->getPos()->y, at.y + (d + 50.0f) * c.direction.y, 0.01f);
             EXPECT_NEAR(m->getModel()->getNode()->getPosition().y, 0.0f, 0.01f);
         }
-        EXPECT_EQ(m->getPhysicsState(), PHYSICS_STATE::HITFLY) << "the death takes over";
+        EXPECT_EQ(m->life().getPhysicsState(), PHYSICS_STATE::HITFLY) << "the death takes over";
     }
 }
 
@@ -133,7 +135,7 @@ TEST_F(Reaction, TheFlightRisesAndFallsOnTheBodyModel) {
     auto m = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
     ActionCommond::hitFly({200, 500}, m);
     run(kFrame);
-    auto fly = std::dynamic_pointer_cast<ActionHitFly>(m->getCurrentAction());
+    auto fly = std::dynamic_pointer_cast<ActionHitFly>(m->getActionManager().getCurrAction());
     ASSERT_NE(fly, nullptr);
     const float half = fly->getDuration().value_or(0.0f) / 2.0f;
     float highest = 0.0f;
@@ -157,7 +159,7 @@ TEST_F(Reaction, DeathRunsAtHalfSpeedForCreaturesAndAlwaysEndsLying) {
         auto a = figure(++handle, c.type, 300, 500);
         EXPECT_EQ(ActionConfig::getLieAnimationName(*a).size(), c.deadAtOnce ? 4u : 1u);
         EXPECT_EQ(ActionConfig::getFloatAnimationName(*a), "shouji2");
-        a->doDeadAction();
+        a->hurt().doDeadAction();
         run(kFrame);
         ASSERT_TRUE(runs<ActionDead>(*a));
         EXPECT_EQ(a->getDoingAction(), "dead");
@@ -165,19 +167,19 @@ TEST_F(Reaction, DeathRunsAtHalfSpeedForCreaturesAndAlwaysEndsLying) {
         run(0.5f);
         EXPECT_FALSE(runs<ActionDead>(*a));
         EXPECT_FLOAT_EQ(a->getModel()->getTimeSpeed(), 1.0f);
-        EXPECT_EQ(a->isDeadFinish(), c.deadAtOnce);
+        EXPECT_EQ(a->life().isDeadFinish(), c.deadAtOnce);
         run(1.1f);
-        EXPECT_TRUE(a->isDeadFinish());
+        EXPECT_TRUE(a->life().isDeadFinish());
     }
 
     // Stopped before its time, the death still lies down.
     auto m = figure(++handle, EntityConfig::TYPE_MONSTER, 300, 500);
-    m->doDeadAction();
+    m->hurt().doDeadAction();
     run(kFrame);
     m->stopAllActions();
     EXPECT_FLOAT_EQ(m->getModel()->getTimeSpeed(), 1.0f);
     run(1.1f);
-    EXPECT_TRUE(m->isDeadFinish());
+    EXPECT_TRUE(m->life().isDeadFinish());
 }
 
 TEST_F(Reaction, AHitBackSlidesAt500OrAt1000ThenDies) {
@@ -193,7 +195,7 @@ TEST_F(Reaction, AHitBackSlidesAt500OrAt1000ThenDies) {
         // The caller's distance does not time the slide.
         ActionCommond::hitBack(end, m, 999.0f, c.dead, 0.5f);
         run(kFrame);
-        auto hurt = std::dynamic_pointer_cast<ActionHurt>(m->getCurrentAction());
+        auto hurt = std::dynamic_pointer_cast<ActionHurt>(m->getActionManager().getCurrAction());
         ASSERT_NE(hurt, nullptr);
         EXPECT_FLOAT_EQ(hurt->getSpeed(), c.speed);
         EXPECT_NEAR(hurt->getHitBackTime(), 100.0f / c.speed, 1e-4f);
@@ -202,7 +204,7 @@ TEST_F(Reaction, AHitBackSlidesAt500OrAt1000ThenDies) {
         EXPECT_NEAR(m->getPos()->x, 400.0f, 0.5f);
         // Held for the caller's 0.5 s whatever the slide took.
         run(0.5f - 100.0f / c.speed - 2 * kFrame);
-        EXPECT_EQ(m->getCurrentAction(), hurt);
+        EXPECT_EQ(m->getActionManager().getCurrAction(), hurt);
         run(3 * kFrame);
         EXPECT_EQ(runs<ActionDead>(*m), c.dead);
     }
@@ -211,7 +213,7 @@ TEST_F(Reaction, AHitBackSlidesAt500OrAt1000ThenDies) {
 TEST_F(Reaction, AFloatJumpsInPlaceAndLandsReadyToBeHitAgain) {
     auto m = figure(1, EntityConfig::TYPE_MONSTER, 300, 500);
     ActionCommond::hitFloat({900, 900}, m, 0.5f);
-    EXPECT_EQ(m->getPhysicsState(), PHYSICS_STATE::HITFLY);
+    EXPECT_EQ(m->life().getPhysicsState(), PHYSICS_STATE::HITFLY);
     float highest = 0.0f;
     for (int i = 0; i < 30; ++i) {
         run(kFrame);
@@ -219,10 +221,10 @@ TEST_F(Reaction, AFloatJumpsInPlaceAndLandsReadyToBeHitAgain) {
     }
     EXPECT_NEAR(highest, 100.0f, 2.0f);
     run(0.1f);
-    EXPECT_EQ(m->getCurrentAction(), nullptr);
+    EXPECT_EQ(m->getActionManager().getCurrAction(), nullptr);
     EXPECT_FLOAT_EQ(m->getPos()->x, 300.0f) << "the point is kept only";
     EXPECT_NEAR(m->getModelRoot()->getPosition().y, 0.0f, 0.01f);
-    EXPECT_EQ(m->getPhysicsState(), PHYSICS_STATE::NONE);
+    EXPECT_EQ(m->life().getPhysicsState(), PHYSICS_STATE::NONE);
 }
 
 TEST(ReactionTables, FloatTimeAndPoses) {

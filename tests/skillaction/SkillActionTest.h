@@ -16,8 +16,10 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/scene/Director.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/Actions.h"
+#include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "tests/hero/HeroTest.h"
@@ -99,13 +101,13 @@ protected:
     }
 
     static std::shared_ptr<ActionSkill> currentCast(const Actor& a) {
-        return std::dynamic_pointer_cast<ActionSkill>(a.getCurrentAction());
+        return std::dynamic_pointer_cast<ActionSkill>(a.getActionManager().getCurrAction());
     }
 
     // Whether an effect of the id shows on the caster (the hero keeps its own).
     static bool hasEffect(const Actor& a, int effectId) {
         if (const auto* hero = dynamic_cast<const PlayerAvatar*>(&a)) return hero->findKeptEffect(effectId) != nullptr;
-        return a.getEffect(std::to_string(effectId)) != nullptr;
+        return a.effects().get(std::to_string(effectId)) != nullptr;
     }
 
     // Frames until the predicate holds (at most the limit); the count.

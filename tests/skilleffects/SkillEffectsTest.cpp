@@ -22,6 +22,7 @@
 #include "gamecore/effect/PloygonEffect.h"
 #include "gamecore/effect/SelfShadow.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -161,7 +162,7 @@ TEST_F(SkillEffects, RaisedAndLoweredIdsSitWhereTheyShould) {
     ASSERT_NE(inBody, nullptr);
     EXPECT_EQ(inBody->getRoot()->getParent(), monster->getModel()->getNode().get());
     EXPECT_EQ(inBody->getRoot()->getPosition(), (engine::Vec2{0, 60}));
-    EXPECT_EQ(monster->getEffect("801"), inBody) << "another actor's self effect is its entry";
+    EXPECT_EQ(monster->effects().get("801"), inBody) << "another actor's self effect is its entry";
 
     auto ground = Effect::create(effectRecord(801, "mapEffect"), hero);
     ASSERT_NE(ground, nullptr);
@@ -205,7 +206,7 @@ TEST_F(SkillEffects, ADelayedEffectWaitsHiddenAndAnUntimedOneEndsWithItsAnimatio
     EXPECT_EQ(effect->getFile()->getPlayingAction(), std::optional<std::string>("801_0"));
     run(0.6f);  // 15 frames at 30 a second
     EXPECT_TRUE(effect->isDestroyed());
-    EXPECT_EQ(monster->getEffect("801"), nullptr);
+    EXPECT_EQ(monster->effects().get("801"), nullptr);
 }
 
 // ---- the hero's cache ----
@@ -225,7 +226,7 @@ TEST_F(SkillEffects, ATimedHeroEffectUsedAgainIsHiddenAtItsEarlierEnd) {
     run(0.2f);
     EXPECT_FALSE(first->isVisible()) << "hidden 1 s after the second use, by the first use's end";
     EXPECT_FALSE(first->isDestroyed()) << "a cached effect waits for its next use";
-    EXPECT_EQ(hero->getEffect("801"), nullptr) << "the hero keeps it in its cache, not as an entry";
+    EXPECT_EQ(hero->effects().get("801"), nullptr) << "the hero keeps it in its cache, not as an entry";
 }
 
 TEST_F(SkillEffects, TheOneFileIdsAreBuiltAnewForTheHeroAndGoAtTheirEnd) {
@@ -375,7 +376,7 @@ TEST_F(SkillEffects, ATrailWithoutAnEndTimeTakesItsGhostsAwayAtItsEnd) {
     auto* ground = SceneManager::instance().getSceneEffectRoot();
     auto trail = SelfShadow::create(ground, {0.5f, 0.5f}, a);
     ASSERT_NE(trail, nullptr);
-    a->setEffect(SelfShadow::kEffectKey, trail);
+    a->effects().set(SelfShadow::kEffectKey, trail);
     auto node = trail->getNode();
     EXPECT_EQ(node->getParent(), ground);
     step(45, 0.01f);
@@ -385,7 +386,7 @@ TEST_F(SkillEffects, ATrailWithoutAnEndTimeTakesItsGhostsAwayAtItsEnd) {
     step(8, 0.01f);  // the tick at 0.56 s ends it
     EXPECT_TRUE(trail->isDestroyed());
     EXPECT_EQ(node->getParent(), nullptr) << "the ghosts go with the trail node at once";
-    EXPECT_EQ(a->getEffect(SelfShadow::kEffectKey), nullptr);
+    EXPECT_EQ(a->effects().get(SelfShadow::kEffectKey), nullptr);
 }
 
 TEST_F(SkillEffects, ALaterEndTimeLetsTheGhostsFade) {

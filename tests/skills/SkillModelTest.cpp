@@ -10,6 +10,8 @@
 #include "engine/ui/ImageView.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/Effect.h"
+#include "gamecore/entity/actor/ActorBubble.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
@@ -50,7 +52,7 @@ TEST_F(SkillModelTest, TheListFillsRecordsThatTheHeroSharesWithTheModel) {
     EXPECT_EQ(five.level, 3);
     EXPECT_EQ(five.exp, 7);
     EXPECT_EQ(&hero->getSkills(), &skills) << "the same table, not a copy";
-    EXPECT_EQ(&hero->getNormalAttackSkills(), &model().getNormalAttackSkills());
+    EXPECT_EQ(&hero->skills().getNormalAttackSkills(), &model().getNormalAttackSkills());
 
     // The hero's countdown runs on the model's record.
     hero->updateSkillCD(1.5);
@@ -200,8 +202,8 @@ TEST_F(SkillModelTest, ACastWarningShowsTheStartEffectsAtEveryPoint) {
     ASSERT_EQ(children.size(), before + 2);
     EXPECT_EQ(children[before]->getPosition(), (engine::Vec2{320, mapHeight - 100}));
     EXPECT_EQ(children[before + 1]->getPosition(), (engine::Vec2{640, mapHeight - 260}));
-    ASSERT_NE(caster->getTalkPanel(), nullptr);
-    EXPECT_TRUE(caster->getTalkPanel()->isVisible());
+    ASSERT_NE(caster->bubble().panel(), nullptr);
+    EXPECT_TRUE(caster->bubble().panel()->isVisible());
 
     // Without a known caster the effects still show; no points, no effect.
     deliver(5, 26, Body().i32(207).i64(999).u8(1).i32(0).i32(0).i32(50).i32(60).bytes());

@@ -174,7 +174,7 @@ TEST_F(StartUp, TheExitEventEndsInTheQuitStateWithEverythingStopped) {
     EXPECT_EQ(ui().find_window(loginState::kLoginWindow), nullptr);
     EXPECT_TRUE(ui().getCurAllActiveWinNameByOrder().empty());
     EXPECT_FALSE(director().getAudioEngine().isMusicPlaying()) << "leaving the login state stops the music";
-    EXPECT_FALSE(std::filesystem::exists(ChatModel::historyPath())) << "at the login no chat history is kept";
+    EXPECT_FALSE(std::filesystem::exists(ChatHistory::historyPath())) << "at the login no chat history is kept";
     EXPECT_TRUE(log->contains("_debug_retain_check:"));
     const std::string& text = log->text();
     EXPECT_LT(text.find("callback.onAppQuit"), text.find("timer.onAppQuit")) << "callbacks, then timers";
@@ -203,7 +203,8 @@ TEST_F(StartUp, QuittingFromTheGameRemovesEveryEntityBeforeTheTimersStop) {
     EXPECT_EQ(states().getState(), nullptr);
     EXPECT_EQ(entities.entityCount(), 0u) << "no entity is left for the static destruction";
     EXPECT_EQ(entities.get_player_avatar(), nullptr);
-    EXPECT_TRUE(std::filesystem::exists(ChatModel::historyPath())) << "the chat model keeps its data while the hero is there";
+    EXPECT_TRUE(std::filesystem::exists(ChatHistory::historyPath()))
+        << "the chat model keeps its data while the hero is there";
     EXPECT_EQ(Timer::runningCount(), 0u);
     EXPECT_EQ(Callback::runningCount(), 0u);
     // The timers' quit lists what it found still running: no actor's timer.

@@ -18,7 +18,7 @@ using timedscenes::Body;
 class ForbiddenGround : public timedscenes::TimedScenes {
 protected:
     static bool busy() {
-        return hero()->getActionManager().waitingCount() > 0 || hero()->getCurrentAction() != nullptr;
+        return hero()->getActionManager().waitingCount() > 0 || hero()->getActionManager().getCurrAction() != nullptr;
     }
     static std::string storedFlags() { return sharedUserDefault().getStringForKey(shoulingjingdimodel::storeKey()); }
     // Every floor's bosses (20, 71): (floor, boss, time).
@@ -156,7 +156,7 @@ TEST_F(ForbiddenGround, TheAttackButtonDoesNothingWhenTheHeroOwnsTheBoss) {
     // Another player of the same name (a cross-server floor) is still another owner.
     deliver(20, 70, owner(90, hero()->getName().value_or(""), handle));
     deliver(20, 70, owner(80, hero()->getName().value_or(""), handle));
-    hero()->clean_waiting_queue();
+    hero()->getActionManager().clean_waiting_queue();
     testsupport::tap(*hudWidget("Button_attack"));
     EXPECT_FALSE(busy()) << "the hero owns it";
     deliver(20, 70, owner(70, hero()->getName().value_or(""), handle + 1));

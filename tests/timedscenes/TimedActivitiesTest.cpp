@@ -90,9 +90,9 @@ TEST_F(Activities, BaguaKillTaskWalksToTheCentreOfItsArea) {
     EXPECT_EQ(bagua().getBossPositionByIndex(2), (std::pair<double, double>{194.0, 29.5}));
     serverEnters(50, 1024);
     deliver(26, 122, tasks({{0, 0}, {39, 0}}));
-    hero()->clean_waiting_queue();
+    hero()->getActionManager().clean_waiting_queue();
     bagua().clickTask(2);
-    EXPECT_TRUE(hero()->getActionManager().waitingCount() > 0 || hero()->getCurrentAction() != nullptr);
+    EXPECT_TRUE(hero()->getActionManager().waitingCount() > 0 || hero()->getActionManager().getCurrAction() != nullptr);
 }
 
 TEST_F(Activities, BaguaBossCountdownShowsMinutesAndSecondsThenTheButton) {

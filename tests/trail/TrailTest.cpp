@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/companion/Yingji.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
+#include "gamecore/entity/player/AvatarAuras.h"
 #include "gamecore/scene/SceneManager.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
-#include "gamecore/entity/player/AvatarAuras.h"
 
 namespace {
 

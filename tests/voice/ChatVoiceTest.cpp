@@ -113,7 +113,7 @@ TEST_F(ChatVoice, HoldingPastElevenSecondsStopsAndSendsOnTheTabsChannel) {
     stopStatus(url, "11", "你好", ChatModel::voiceFolder() + "r0.wav");
     const auto sent = capture->sentOf(9, 1);
     ASSERT_EQ(sent.size(), 1u);
-    const std::string block = ChatModel::formatChatText(ChatModel::formatVoice(url, 11, "你好"));
+    const std::string block = ChatMarkup::formatChatText(ChatMarkup::formatVoice(url, 11, "你好"));
     EXPECT_NE(block.find("<type=6 text="), std::string::npos) << block;
     EXPECT_NE(block.find("|11|"), std::string::npos) << block;
     EXPECT_EQ(sent[0].body, Body().u8(4).u8(0).str(block).bytes());
@@ -143,7 +143,7 @@ TEST_F(ChatVoice, ThePartnerTabSendsPrivatelyWithCheckFlagOne) {
     auto partner = std::make_shared<ChatSender>();
     partner->id = kHeroId;  // the hero's own line: the partner is its receiver
     partner->sendToId = 300002;
-    chat().setsendToObject(partner);
+    chat().privateChats().setPartner(partner);
     record(ChatChannel::CHANNEL_SECRET_ONE);
     chat().stopRecord();
     const std::string url = std::string(kStore) + "/voice/2.wav";
@@ -151,7 +151,7 @@ TEST_F(ChatVoice, ThePartnerTabSendsPrivatelyWithCheckFlagOne) {
     const auto sent = capture->sentOf(9, 2);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body,
-              Body().i32(300002).u8(1).str(ChatModel::formatChatText(ChatModel::formatVoice(url, 3, ""))).bytes());
+              Body().i32(300002).u8(1).str(ChatMarkup::formatChatText(ChatMarkup::formatVoice(url, 3, ""))).bytes());
 }
 
 TEST_F(ChatVoice, ACancelledRecordingIsNeverPosted) {
@@ -290,7 +290,7 @@ TEST_F(OlderBridge, TwoThousandNineHundredNinetyNineMillisecondsAreSentAsTwoSeco
     const auto sent = capture->sentOf(9, 1);
     ASSERT_EQ(sent.size(), 1u);
     const std::string tag = chatYunYaModel::formatVoice("ttp://voice.example/a.amr", "1est.amr", "1ttp.amr", 2, "你好");
-    EXPECT_EQ(sent[0].body, Body().u8(4).u8(0).str(ChatModel::formatChatText(tag)).bytes());
+    EXPECT_EQ(sent[0].body, Body().u8(4).u8(0).str(ChatMarkup::formatChatText(tag)).bytes());
 }
 
 TEST_F(OlderBridge, AForbiddenWordIsSentMaskedAndItsPlaybackRefused) {
@@ -298,7 +298,7 @@ TEST_F(OlderBridge, AForbiddenWordIsSentMaskedAndItsPlaybackRefused) {
     const auto sent = capture->sentOf(9, 1);
     ASSERT_EQ(sent.size(), 1u);
     const std::string tag = chatYunYaModel::formatVoice("ttp://voice.example/a.amr", "1est.amr", "1ttp.amr", 1, "*****");
-    EXPECT_EQ(sent[0].body, Body().u8(4).u8(0).str(ChatModel::formatChatText(tag)).bytes());
+    EXPECT_EQ(sent[0].body, Body().u8(4).u8(0).str(ChatMarkup::formatChatText(tag)).bytes());
 
     auto line = voice(200001, "");
     line->getFrom()->url = "http://voice.example/a.amr";

@@ -24,6 +24,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatSetupWins.h"
 #include "gamecore/systems/chat/view/ChatStrip.h"
+#include "gamecore/systems/chat/view/ChatVoicePanel.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "native/storage/Preferences.h"
@@ -140,16 +141,16 @@ TEST_F(VoiceWindows, TheDotVisitsTheMarkersAndTheBarFillsInElevenSeconds) {
     std::vector<engine::Vec2> seen;
     for (int i = 0; i < 4; ++i) {
         step(2, 0.25f);
-        seen.push_back(win->movingDot()->getPosition());
+        seen.push_back(win->voicePanel().movingDot()->getPosition());
     }
     EXPECT_EQ(seen, (std::vector<engine::Vec2>{marker("point_1"), marker("point_2"), marker("point_3"),
                                                marker("point_1")}));
     step(36, 0.25f);
-    EXPECT_NEAR(win->recordProgress(), 100.0f, 0.01f) << "full at 11 s";
+    EXPECT_NEAR(win->voicePanel().recordProgress(), 100.0f, 0.01f) << "full at 11 s";
     EXPECT_EQ(im->count("StopAudioSpeech"), 1) << "the 11 s cap stopped it";
     EXPECT_FALSE(w(win, "Panel_voice")->isVisible()) << "and hid the overlay";
     hold.release();
-    EXPECT_FALSE(win->isRolling());
+    EXPECT_FALSE(win->voicePanel().isRolling());
     EXPECT_EQ(im->count("StopAudioSpeech"), 1) << "once";
 }
 
@@ -176,7 +177,7 @@ TEST_F(VoiceWindows, ReleasingOnTheButtonSendsAndSlidingOffShowsTheCancelledOver
     EXPECT_TRUE(w(win, "Panel_voice")->isVisible());
     EXPECT_TRUE(w(win, "panel_cancel")->isVisible());
     EXPECT_FALSE(w(win, "panel_start")->isVisible());
-    EXPECT_EQ(win->recordProgress(), 0.0f);
+    EXPECT_EQ(win->voicePanel().recordProgress(), 0.0f);
     step(3, 0.25f);
     EXPECT_TRUE(w(win, "Panel_voice")->isVisible());
     step(2, 0.25f);
@@ -288,14 +289,14 @@ TEST_F(VoiceWindows, TheSpeakerWindowNeedsAnItemAndAText) {
     settle();
     const auto sent = capture->sentOf(9, 1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, Body().u8(1).u8(2).str(ChatModel::formatChatText("大家好")).bytes());
+    EXPECT_EQ(sent[0].body, Body().u8(1).u8(2).str(ChatMarkup::formatChatText("大家好")).bytes());
     EXPECT_EQ(ChatModel::instance().options().getrecodeText().back(), "大家好");
     EXPECT_EQ(UIManager::instance().find_window(TrumpetWin::kWindowName), nullptr) << "hidden after sending";
 }
 
 TEST_F(VoiceWindows, AFaceThatWouldReachFortyFiveBytesIsRefused) {
     auto win = UIManager::instance().showWindowAs<TrumpetWin>(TrumpetWin::kWindowName);
-    const std::string face = ChatModel::formatChatFace(3);
+    const std::string face = ChatMarkup::formatChatFace(3);
     std::string text(45 - face.size() - 1, 'a');
     win->field()->setString(text);
     win->appendInputText(face);
@@ -333,8 +334,24 @@ TEST_F(VoiceWindows, UntickingTheWorldBoxStopsWorldLinesOnTheStripAndClosingStor
     testsupport::tap(*world);
     EXPECT_FALSE(ChatModel::instance().options().getCheckBox_chanelState()[4]) << "at once, before closing";
     Body b;
-    b.i32(1).i32(20002).i32(1).u8(4).u8(1).u8(0).u8(0).u8(1).i16(20).u8(2).u8(0).i32(0).i32(0).u8(0).str("乙").u32(1000)
-        .u16(0).str(ChatModel::formatChatText("你好"));
+    b.i32(1)
+        .i32(20002)
+        .i32(1)
+        .u8(4)
+        .u8(1)
+        .u8(0)
+        .u8(0)
+        .u8(1)
+        .i16(20)
+        .u8(2)
+        .u8(0)
+        .i32(0)
+        .i32(0)
+        .u8(0)
+        .str("乙")
+        .u32(1000)
+        .u16(0)
+        .str(ChatMarkup::formatChatText("你好"));
     capture->peer.send(9, 1, b.bytes());
     settle();
     EXPECT_EQ(ChatModel::instance().strip()->rowCount(), before);

@@ -19,7 +19,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/entity/NPC.h"
+#include "gamecore/entity/actor/ActorBubble.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
@@ -236,10 +238,10 @@ TEST_F(WorldMessages, MonstersAndNpcsSpeakForThreeSecondsOthersDoNot) {
         ASSERT_NE(a, nullptr);
         deliver(9, 4, Body().u64(static_cast<std::uint64_t>(c.handle)).str("吼！"));
         if (!c.speaks) {
-            EXPECT_EQ(a->getTalkPanel(), nullptr);
+            EXPECT_EQ(a->bubble().panel(), nullptr);
             continue;
         }
-        const auto bubble = a->getTalkPanel();
+        const auto bubble = a->bubble().panel();
         ASSERT_NE(bubble, nullptr);
         EXPECT_EQ(bubble->getParent(), a->getHeadRoot().get()) << "over the head";
         EXPECT_TRUE(bubble->isVisible());
@@ -289,7 +291,7 @@ TEST_F(WorldMessages, TheNextMonsterAnswerIsIgnoredInAWorldScene) {
     deliver(0, 57, Body().i16(40).i16(12));
     run(1.0f);
     EXPECT_FALSE(h->isMoving());
-    EXPECT_EQ(h->getCurrentAction(), nullptr);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), nullptr);
     EXPECT_FALSE(MainPanel::shown().autoFight);
     EXPECT_TRUE(sentMoves().empty()) << "no walk reported";
 }
@@ -322,7 +324,7 @@ TEST_F(WorldMessages, TheNextMonsterBehindAWallIsNotRunTo) {
     auto h = walker(500, 624);
     deliver(0, 57, Body().i16(25).i16(10));
     run(1.0f);
-    EXPECT_EQ(h->getCurrentAction(), nullptr);
+    EXPECT_EQ(h->getActionManager().getCurrAction(), nullptr);
     EXPECT_FALSE(MainPanel::shown().autoFight);
 }
 

@@ -23,6 +23,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorBubble.h"
 #include "gamecore/systems/fuben/view/MessageDialogWin.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SceneMaps.h"
@@ -114,9 +115,9 @@ TEST_F(WorldShots, TheQuestMarkStandsOverTheNpcAndTheSpeechBubbleOverTheMonster)
     capture->peer.send(0, 33, testsupport::Body().u64(501).u8(NPC::NPC_HAS_TASK));
     capture->peer.send(9, 4, testsupport::Body().u64(502).str("吼！此路不通"));
     ASSERT_TRUE(testsupport::pumpUntil(
-        [&] { return npc->getStateImage() != nullptr && monster->asActor()->getTalkPanel() != nullptr; }));
+        [&] { return npc->getStateImage() != nullptr && monster->asActor()->bubble().panel() != nullptr; }));
     const auto mark = npc->getStateImage();
-    const auto bubble = monster->asActor()->getTalkPanel();
+    const auto bubble = monster->asActor()->bubble().panel();
 
     const RgbaImage both = window.shoot("markAndBubble", 3);
     const Rect markBox = screenBox(*mark);

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
@@ -140,7 +141,7 @@ void ActionApproach::faceTarget() {
     if (!actor || !target || !target->isValid()) return;
     if (const auto at = target->getPos()) {
         const engine::Vec2 map = SceneManager::instance().GLPosToMapPos(at->x, at->y);
-        actor->face_to(map.x, map.y);
+        actor->movement().face_to(map.x, map.y);
     }
 }
 
@@ -205,12 +206,12 @@ bool ActionApproachByJump::dash() {
     // A grant left from an earlier approach dashes before this one has asked:
     // nothing more is asked meanwhile.
     dashWatch_.stop();
-    actor->face_to(grant->tx, grant->ty);
+    actor->movement().face_to(grant->tx, grant->ty);
     const engine::Vec2 to = SceneManager::instance().mapPosToGLPos(grant->tx, grant->ty);
     const int style = randomdraw::whole(1, 2);
     if (auto mount = flyingMountOf(actor.get())) mount->setTimeSpeed(kFlyingMountDashSpeed);
     const float seconds = distanceOf(*pos, to) / (style == 1 ? kStyle1Speed : kStyle2Speed);
-    actor->doJumpMove(style, to.x, to.y, seconds);
+    actor->movement().doJumpMove(style, to.x, to.y, seconds);
     jumpIndex_ = style;
     dashSeconds_ = seconds;
     hero->setCanStartJump(std::nullopt);

@@ -18,6 +18,9 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/FeatureGates.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorMovement.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
@@ -118,7 +121,7 @@ void castStep(const std::weak_ptr<Actor>& weakCaster, const SkillConfig::Record&
         if (!target) return;
         const auto at = target->getPos().value_or(own);
         const engine::Vec2 map = scene.GLPosToMapPos(at.x, at.y);
-        hero->face_to(map.x, map.y);
+        hero->movement().face_to(map.x, map.y);
         hero->setTarget(target);
         point = at;
         if (sceneDistance(*hero, *target) > range) {
@@ -202,7 +205,7 @@ void ActionCommond::useSkill(const std::shared_ptr<Actor>& actor, const SkillCon
                              std::optional<engine::Vec2> movePos, std::optional<TargetInfo> targetInfo) {
     if (!usable(actor) || !actor->isModelLoadFinish()) return;
     ActionSkill::Args args;
-    if (const UserSkill* own = actor->getSkillById(skill.id)) {
+    if (const UserSkill* own = actor->skills().getSkillById(skill.id)) {
         args.skill = *own;
     } else {
         args.skill.skillId = skill.id;
@@ -399,7 +402,7 @@ std::function<void()> ActionCommond::landingCallback(const std::shared_ptr<Playe
             const auto run = next;
             run();
         }
-        landed->checkTranslucent(target.x, target.y);
+        landed->buffs().checkTranslucent(target.x, target.y);
     };
 }
 

@@ -17,7 +17,7 @@ ActionGather::ActionGather(Args args) : args_(std::move(args)) {
 void ActionGather::_on_ready() {
     auto actor = liveEntity();
     if (!actor) return;
-    const auto status = static_cast<unsigned>(actor->getStatus().value_or(0));
+    const auto status = static_cast<unsigned>(actor->stats().getStatus().value_or(0));
     if (ACTOR_STATE::has(status, ACTOR_STATE::esStateRide)) MountsModel::instance().ride_a_mount();
     ready_sucess();
 }

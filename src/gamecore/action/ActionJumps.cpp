@@ -14,6 +14,7 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -32,7 +33,7 @@ float distanceBetween(engine::Vec2 a, engine::Vec2 b) {
 
 void faceTo(Actor& actor, engine::Vec2 scene) {
     const engine::Vec2 map = toMap(scene);
-    actor.face_to(map.x, map.y);
+    actor.movement().face_to(map.x, map.y);
 }
 
 // The hero, when the creature is the hero.
@@ -208,7 +209,7 @@ void ActionRapid::_on_ready() {
     const engine::Vec2 from = actor->getPos().value_or(args_.targetPos);
     const float seconds = speed > 0.0f ? distanceBetween(from, args_.targetPos) / speed : 0.0f;
     seconds_ = seconds;
-    actor->doJumpMove(style_, args_.targetPos.x, args_.targetPos.y, seconds);
+    actor->movement().doJumpMove(style_, args_.targetPos.x, args_.targetPos.y, seconds);
     ready_sucess();
     // The callback belongs to the action: it goes when the action goes.
     endCb_.start(seconds, [this](float) { end_action(); });

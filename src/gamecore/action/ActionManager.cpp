@@ -26,7 +26,7 @@ bool isWalking(const ActionPtr& action) {
 // ---- the step ----
 
 void ActionManager::tick(float dt) {
-    if (owner_.isDeadFinish()) {
+    if (owner_.life().isDeadFinish()) {
         // A creature lying dead keeps no running actions; its queue stays.
         if (auto current = current_) {
             current->stop_action();

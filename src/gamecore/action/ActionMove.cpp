@@ -12,6 +12,8 @@
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
@@ -230,7 +232,7 @@ void ActionMove::drawDebugPath(const Actor& actor) {
 void ActionMove::_on_ready() {
     auto actor = liveEntity();
     if (!actor) return;
-    if (!actor->canMoveBySpeed() && !moveTime_) {
+    if (!actor->movement().canMoveBySpeed() && !moveTime_) {
         Log::logWarn("ActionMove: actor", actor->getHandle(), "cannot move (move speed", actor->getMoveSpeed(), ")");
         ready_fail();
         return;
@@ -254,7 +256,7 @@ void ActionMove::_on_doing() {
     if (!actor) return;
     const auto pos = actor->getPos();
     // An actor whose speed fell to 0 would never arrive.
-    if (!pos || (!actor->canMoveBySpeed() && !moveTime_)) {
+    if (!pos || (!actor->movement().canMoveBySpeed() && !moveTime_)) {
         stop_action();
         return;
     }
@@ -268,9 +270,9 @@ void ActionMove::_on_doing() {
     }
     excute_move();
     if (SceneManager::instance().is_shield(pos->x, pos->y)) {
-        actor->translucent();
+        actor->buffs().translucent();
     } else {
-        actor->unTranslucent();
+        actor->buffs().unTranslucent();
     }
 }
 
@@ -288,7 +290,7 @@ bool ActionMove::continueMove(float serverX, float serverY, float /*currX*/, flo
     if (retryMoveCount_ <= 0 || waypointCount() < 2) return false;
     --retryMoveCount_;
     auto actor = getEntity();
-    if (actor) actor->pauseMove();
+    if (actor) actor->rootStopAllActions();
     if (waypoint_ == 0 || !targetMap_) return false;
     const float px = path_[(waypoint_ - 1) * 2];
     const float py = path_[(waypoint_ - 1) * 2 + 1];

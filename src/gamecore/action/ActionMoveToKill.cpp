@@ -5,6 +5,7 @@
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/FeatureGates.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "outside/MountModel.h"
@@ -24,7 +25,7 @@ void ActionMoveToKill::takeTarget(const std::shared_ptr<Entity>& target) {
     actor->setTarget(target);
     if (const auto at = target->getPos()) {
         const engine::Vec2 map = SceneManager::instance().GLPosToMapPos(at->x, at->y);
-        actor->face_to(map.x, map.y);
+        actor->movement().face_to(map.x, map.y);
     }
 }
 

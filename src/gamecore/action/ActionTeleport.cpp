@@ -15,6 +15,7 @@
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/effect/SelfShadow.h"
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
@@ -42,7 +43,7 @@ void ActionTeleport::_on_ready() {
     actor->doAction("jump1");
     auto trail =
         SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {kTrailSeconds, kTrailEndSeconds}, actor);
-    if (trail) actor->setEffect(SelfShadow::kEffectKey, trail);
+    if (trail) actor->effects().set(SelfShadow::kEffectKey, trail);
     auto* hero = dynamic_cast<PlayerAvatar*>(actor.get());
     if (hero) hero->setCanControl(false);
     const auto& modelRoot = actor->getModelRoot();

@@ -12,6 +12,7 @@
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/scene/SceneManager.h"
 
@@ -33,7 +34,7 @@ void pauseHurt(Actor& actor) {
 }
 
 void setPhysics(const std::shared_ptr<Actor>& actor, int state) {
-    if (actor) actor->setPhysicsState(state);
+    if (actor) actor->life().setPhysicsState(state);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void ActionHurt::_on_ready() {
         if (!actor->isStaticMonster()) pauseHurt(*actor);
         actor->setDoingAction("hurt");
     }
-    actor->EaseMoveTo(end.x, end.y, hitBackTime_, "easeOut", 3.0f);
+    actor->movement().EaseMoveTo(end.x, end.y, hitBackTime_, "easeOut", 3.0f);
 }
 
 void ActionHurt::recover() {

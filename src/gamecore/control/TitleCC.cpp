@@ -7,6 +7,7 @@
 
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "native/net/NetPacket.h"
 #include "outside/ZhenXianZhiLuModel.h"
@@ -38,9 +39,9 @@ std::optional<TitleInfo> readMark(native::NetPacket& packet, std::int64_t& handl
     if (auto entity = EntityManager::instance().get_entity(handle)) {
         if (Actor* actor = entity->asActor()) {
             if (has) {
-                actor->addTitle(kind, mark);
+                actor->buffs().addTitle(kind, mark);
             } else {
-                actor->removeTitle(kind, mark);
+                actor->buffs().removeTitle(kind);
             }
         }
     }

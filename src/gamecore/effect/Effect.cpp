@@ -14,6 +14,7 @@
 #include "gamecore/effect/EffectNodes.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -73,7 +74,7 @@ std::shared_ptr<Effect> Effect::create(const SkillEvent& record, const std::shar
     if (isHero) {
         if (effect->canCache_) hero->setUnremoveEffect(effect->effectId_, effect);
     } else if (entity && !isMapOrRole(effect->effectType_)) {
-        entity->setEffect(effect->key(), effect);
+        entity->effects().set(effect->key(), effect);
     }
     // The loader completes at once with a node from the file cache.
     effect->building_ = false;
@@ -88,7 +89,7 @@ std::optional<std::string> Effect::actionName(const Use& use) const {
     if (use.record.dir.value_or(-1) == 0) return SkillConfig::getActionName(effectId_, 0);
     auto actor = use.actor.lock();
     if (!actor) return std::nullopt;
-    return SkillConfig::getActionName(effectId_, actor->getResDirStr());
+    return SkillConfig::getActionName(effectId_, actor->getDirStr());
 }
 
 bool Effect::build(const Use& use) {
@@ -275,7 +276,8 @@ void Effect::destroy() {
     destroyed_ = true;
     auto keep = shared_from_this();
     loadLimit_.cancel();
-    if (auto actor = use_.actor.lock(); actor && actor->getEffect(key()).get() == this) actor->setEffect(key(), nullptr);
+    if (auto actor = use_.actor.lock(); actor && actor->effects().get(key()).get() == this)
+        actor->effects().set(key(), nullptr);
     ready_.reset();
     csb_.reset();
     releaseEffectNodes(file_, root_);

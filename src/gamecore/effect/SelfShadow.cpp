@@ -6,6 +6,7 @@
 #include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 
 namespace {
@@ -85,8 +86,8 @@ void SelfShadow::destroy() {
     destroyed_ = true;
     auto keep = shared_from_this();
     timer_.stop();
-    if (auto actor = actor_.lock(); actor && actor->getEffect(kEffectKey).get() == this) {
-        actor->setEffect(kEffectKey, nullptr);
+    if (auto actor = actor_.lock(); actor && actor->effects().get(kEffectKey).get() == this) {
+        actor->effects().set(kEffectKey, nullptr);
     }
     if (node_) {
         node_->removeFromParent();

@@ -1,24 +1,16 @@
 // Actor properties: the property table of non-player entities, the setters
 // with their display rules (hit points, model and curse-seal ids; the move
-// speed is the movement part's), the facing with its model flips and
-// direction suffixes, the HP-bar update, the death start and the aim info.
+// speed is the movement part's, the facing ActorFacing's), the HP-bar update,
+// the death start and the aim info.
 #include "common/Log.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/EntityWatch.h"
-#include "gamecore/entity/XEntityNode.h"
-#include "gamecore/entity/csb_anim/CsbFileAction.h"
-#include "outside/HPBar.h"
+#include "gamecore/entity/actor/ActorFacing.h"
+#include "gamecore/entity/actor/ActorHpBar.h"
 
 namespace {
-
-bool isDirection(std::optional<int> dir) {
-    return dir && *dir >= OBJECT_DIR::UP && *dir <= OBJECT_DIR::UP_LEFT;
-}
-
-// The weapon's place on figures that are not male, by facing.
-constexpr engine::Vec2 kWeaponOffsets[8] = {{-8, -1}, {-4, 3}, {1, 3}, {3, 1}, {3, 1}, {-4, 2}, {1, 3}, {5, 2}};
 
 // Each row calls the actor-level setter, whatever the kind redefines.
 const std::vector<Actor::PropertyRow>& rows() {
@@ -93,8 +85,8 @@ void Actor::setHp(std::int64_t hp) {
     const auto previous = hp_;
     hp_ = hp;
     if (EntityManager::isPlayer(this) && previous && *previous <= 0) {
-        if (hpBar_) hpBar_->resetHP(hp, maxHp_.value_or(0));
-        deadState_ = DEAD_STATE::DEADSTATE_NONE;
+        hpBar_->reset(hp, maxHp_.value_or(0));
+        life_.setDeadState(DEAD_STATE::DEADSTATE_NONE);
         idle();
     }
     if (!EntityManager::isMirror(*this) && !EntityManager::isMonster(this)) {
@@ -104,72 +96,24 @@ void Actor::setHp(std::int64_t hp) {
 
 // ---- facing ----
 
+int Actor::getDirStr() const {
+    return facing_->getDirStr();
+}
+
 void Actor::setDir(int dir, std::optional<int> dir4) {
     dir_ = dir;
-    dir4_ = dir4;
-    updateScaleX();
-}
-
-void Actor::updateScaleX() {
-    const std::optional<int> dir = dir_;
-    if (getRoot() && isDirection(dir)) {
-        const float sign = *dir >= OBJECT_DIR::DOWN_LEFT ? -1.0f : 1.0f;
-        if (model_) model_->setScaleX(sign);
-        if (auto weapon = getWeaponModel()) weapon->setScaleX(sign * getWeaponModelScale().value_or(1.0f));
-        if (auto wing = getWingModel()) wing->setScaleX(sign * getWingOriginScaleX().value_or(1.0f));
-        if (auto foot = getFootapertureModel()) foot->setScaleX(sign);
-        const float mountScale = getMountModelScale().value_or(1.0f);
-        if (auto mount = getMountModel()) mount->setScaleX(sign * mountScale);
-        if (auto mask = getMountMaskModel()) mask->setScaleX(sign * mountScale);
-    }
-
-    const bool playerTable =
-        EntityManager::isPlayer(this) || EntityManager::isPet(this) || EntityManager::isChild(this);
-    const auto& table = playerTable ? PLAYER_RES_DIR : RES_DIR;
-    resDirStr_ = isDirection(dir) ? table[static_cast<std::size_t>(*dir)] : RES_DIR_DEF::RIGHT_UP;
-    resDir4Str_ = isDirection(dir4_) ? PLAYER_RES_DIR[static_cast<std::size_t>(*dir4_)] : RES_DIR_DEF::RIGHT_UP;
-
-    if (auto wing = getWingModel()) {
-        bool front = false;
-        if (isRiding()) {
-            front = resDir4Str_ == RES_DIR_DEF::UP || resDir4Str_ == RES_DIR_DEF::RIGHT_UP ||
-                    resDir4Str_ == RES_DIR_DEF::RIGHT;
-        } else {
-            front = resDirStr_ == RES_DIR_DEF::UP || resDirStr_ == RES_DIR_DEF::RIGHT_UP ||
-                    resDirStr_ == RES_DIR_DEF::RIGHT || resDirStr_ == RES_DIR_DEF::LEFT;
-        }
-        wing->setLocalZOrder(front ? 5 : -1);
-    }
-
-    if (isDirection(dir) && EntityManager::is_female(*this)) {
-        if (auto weapon = getWeaponModel()) {
-            const engine::Vec2 at = kWeaponOffsets[*dir];
-            weapon->setPosition(at.x, at.y);
-        }
-    }
-}
-
-int Actor::getMountDir() const {
-    if (isDirection(dir4_)) return resDir4Str_;
-    if (isDirection(dir_)) return RES_DIR[static_cast<std::size_t>(*dir_)];
-    return RES_DIR_DEF::RIGHT_UP;
+    facing_->setDir4(dir4);
 }
 
 // ---- HP bar, death start, aim ----
 
 void Actor::updateHPBar(std::optional<std::int64_t> hp, std::optional<std::int64_t> maxHp) {
-    if (!hpBar_) return;
-    if (hp && maxHp) {
-        hpBar_->update_hp(*hp, *maxHp);
-    } else {
-        hpBar_->set_hp(hp_.value_or(0), maxHp_.value_or(0));
-    }
+    hpBar_->update(hp, maxHp);
 }
 
 void Actor::startDead() {
-    // Only from alive: a dying or lying actor keeps its later state.
-    if (deadState_ == DEAD_STATE::DEADSTATE_NONE) deadState_ = DEAD_STATE::DEADSTATE_READY;
-    hpBarCreateTimer_.cancel();
+    life_.startDead();
+    hpBar_->cancelPending();
 }
 
 TargetInfo Actor::getPosInfo() const {

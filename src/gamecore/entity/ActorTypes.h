@@ -44,12 +44,33 @@ struct BuffRecord {
     std::shared_ptr<AttachedEffect> effect;
 };
 
+// Hurt bits of a skill result.
+inline constexpr std::uint16_t HURT_CRITICAL = 1;
+inline constexpr std::uint16_t HURT_DEAD = 2;
+inline constexpr std::uint16_t HURT_HITFLY = 4;
+inline constexpr std::uint16_t HURT_HITBACK = 8;
+inline constexpr std::uint16_t HURT_DODGE = 16;
+inline constexpr std::uint16_t HURT_BREAK = 32;
+inline constexpr std::uint16_t HURT_DOUBLE = 128;
+inline constexpr std::uint16_t HURT_COMBO = 256;
+
+// A property value as read from the wire: int and uint rows arrive whole,
+// double rows (unsigned 64 bits) keep their bits in the signed value.
+using ActorPropertyValue = std::int64_t;
+using ActorPropertySetter = void (*)(Actor& actor, ActorPropertyValue value);
+// A row of a property table: the property name, its wire type and setter.
+struct ActorPropertyRow {
+    const char* name;
+    const char* type;
+    ActorPropertySetter setter;
+};
+
 // One result of a skill-result message for the hurt actor.
 struct HurtInfo {
     // Hit points after this result and those it took.
     std::uint32_t hp = 0;
     std::uint32_t lostHp = 0;
-    // Hurt bits, see Actor::HURT_*.
+    // Hurt bits, HURT_* below.
     std::uint16_t hurtState = 0;
     std::uint16_t skillId = 0;
     std::uint8_t skillLevel = 1;

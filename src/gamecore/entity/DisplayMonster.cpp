@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorTouch.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 
 void DisplayMonster::setModelID(std::optional<int> modelId) {
@@ -23,7 +24,7 @@ void DisplayMonster::setModelID(std::optional<int> modelId) {
     initName();
     setName(getName().value_or(std::string()));
     std::weak_ptr<Entity> weak = weak_from_this();
-    registerClickEvent([weak] {
+    touch().registerClickEvent([weak] {
         if (auto self = std::static_pointer_cast<DisplayMonster>(weak.lock())) self->onSpriteClick();
     });
 }

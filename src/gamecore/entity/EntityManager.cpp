@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "common/Log.h"
-#include "common/helpers/EngineHelper.h"
 #include "common/helpers/Timer.h"
-#include "config/Config.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/QuestRun.h"
@@ -22,10 +18,11 @@
 #include "gamecore/entity/DisplayMonster.h"
 #include "gamecore/entity/DropItem.h"
 #include "gamecore/entity/EntityWatch.h"
-#include "gamecore/entity/NamePlates.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
+#include "gamecore/entity/NamePlates.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
@@ -64,10 +61,6 @@ const std::unordered_map<std::string_view, Factory>& factories() {
     return table;
 }
 
-void hideActor(const std::shared_ptr<Entity>& entity, bool hide) {
-    if (entity && entity->asActor()) entity->asActor()->setHideAll(hide);
-}
-
 constexpr int kEntityZOrder = 100;
 constexpr int kTapEffectId = 999;
 
@@ -94,7 +87,7 @@ void EntityManager::fini(bool quitGame) {
     if (quitGame) return;
     if (plateTimer_) plateTimer_->stop();
     heroHandle_.reset();
-    shown_ = Shown{};
+    shown_.clearShown();
     remove_all_entity();
     entityRoot_.reset();
     playerPetHandle_.reset();
@@ -105,7 +98,9 @@ void EntityManager::fini(bool quitGame) {
 
 void EntityManager::reset() {
     fini(false);
-    kept_ = Kept{};
+    shown_.reset();
+    headMarks_.clear();
+    monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
     // fini leaves the handles unset; the process starts with their first values.
     heroHandle_ = 0;
     playerPetHandle_ = kInitialPetHandle;
@@ -162,43 +157,10 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
     if (isHeroHandle(handle)) syncHero();
     if (auto layer = entityRoot_.lock()) layer->addChild(entity->getRoot(), kEntityZOrder);
 
-    if (type == EntityConfig::TYPE_AVATAR || type == EntityConfig::TYPE_MIRROR) {
-        const bool hide = shown_.maxShowAvatar >= MAX_SHOW_AVATAR ||
-                          (kept_.settingMaxNum && shown_.maxShowAvatar >= *kept_.settingMaxNum);
-        if (hide) {
-            hideActor(entity, true);
-            if (auto it = shown_.showAvatarPet.find(handle); it != shown_.showAvatarPet.end())
-                hideActor(it->second.lock(), true);
-            if (auto it = shown_.showAvatarChild.find(handle); it != shown_.showAvatarChild.end()) {
-                hideActor(it->second.lock(), true);
-            }
-        } else {
-            shown_.showAvatar[handle] = entity;
-            ++shown_.maxShowAvatar;
-        }
-    } else if (type == EntityConfig::TYPE_PET && masterHandle) {
-        shown_.showAvatarPet[*masterHandle] = entity;
-    } else if (type == EntityConfig::TYPE_CHILD && masterHandle) {
-        shown_.showAvatarChild[*masterHandle] = entity;
-    } else if (type == EntityConfig::TYPE_MONSTER) {
-        if (shown_.maxShowMonster >= MAX_SHOW_MONSTER) {
-            hideActor(entity, true);
-            // What the hidden figures no longer need goes from the caches.
-            engine::LayoutLoader::instance().removeUnusedTimelines();
-            const auto platform = engineHelper::getTargetPlatform();
-            if (platform != TargetPlatform::iPhone && platform != TargetPlatform::iPad) {
-                engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
-            }
-        } else {
-            shown_.showMonster[handle] = entity;
-            ++shown_.maxShowMonster;
-        }
-    }
+    shown_.admit(entity, type, masterHandle);
 
-    reportCounts();
-
-    if (auto it = kept_.titleInfo.find(handle); it != kept_.titleInfo.end()) {
-        if (Actor* actor = entity->asActor()) actor->addTitle(it->second.readType, it->second.titleType);
+    if (const auto* mark = headMarks_.find(handle)) {
+        if (Actor* actor = entity->asActor()) actor->buffs().addTitle(mark->readType, mark->titleType);
     }
     return entity;
 }
@@ -228,12 +190,6 @@ void EntityManager::syncHero() {
     hero_ = heroHandle_ ? std::dynamic_pointer_cast<PlayerAvatar>(get_entity(*heroHandle_)) : nullptr;
 }
 
-void EntityManager::reportCounts() const {
-    auto& config = Config::instance();
-    config.update_max_avatar(shown_.maxShowAvatar);
-    config.update_max_monster(shown_.maxShowMonster);
-}
-
 // ---- the hero and its companions ----
 
 EntityManager::EntityPtr EntityManager::lookup(const std::optional<std::int64_t>& handle) const {
@@ -250,18 +206,6 @@ EntityManager::EntityPtr EntityManager::get_player_child() const {
 
 // ---- destruction and death ----
 
-bool EntityManager::unshowAvatar(std::int64_t handle) {
-    if (!shown_.showAvatar.erase(handle)) return false;
-    --shown_.maxShowAvatar;
-    return true;
-}
-
-bool EntityManager::unshowMonster(std::int64_t handle) {
-    if (!shown_.showMonster.erase(handle)) return false;
-    --shown_.maxShowMonster;
-    return true;
-}
-
 void EntityManager::destroy_entity(std::int64_t handle) {
     destroyWithoutCollectCheck(handle);
     checkHeroAtCollectMonster();
@@ -277,10 +221,7 @@ void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
 
     try {
         if (auto hero = hero_) hero->onEntityDie(entity.get());
-        if (unshowAvatar(handle)) Config::instance().update_max_avatar(shown_.maxShowAvatar);
-        shown_.showAvatarPet.erase(handle);
-        shown_.showAvatarChild.erase(handle);
-        if (unshowMonster(handle)) Config::instance().update_max_monster(shown_.maxShowMonster);
+        shown_.release(handle);
         if (isPlayer(entity.get())) {
             if (auto* watch = EntityWatch::port.get()) watch->playerRemoved(handle);
         }
@@ -300,39 +241,13 @@ void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
 
 void EntityManager::entity_dead(const Entity* entity) {
     if (!entity) return;
-    const std::int64_t handle = entity->getHandle();
-    if (unshowAvatar(handle)) Config::instance().update_max_avatar(shown_.maxShowAvatar);
-    shown_.showAvatarPet.erase(handle);
-    shown_.showAvatarChild.erase(handle);
-    if (unshowMonster(handle)) Config::instance().update_max_monster(shown_.maxShowMonster);
+    shown_.release(entity->getHandle());
 }
 
 // ---- display ----
 
-void EntityManager::showAvatarByCount(std::optional<int> count) {
-    if (kept_.settingMaxNum && count && *kept_.settingMaxNum == *count) return;
-    const int setting = count.value_or(MAX_SHOW_AVATAR);
-    kept_.settingMaxNum = setting;
-    if (shown_.maxShowAvatar > setting) {
-        for (auto it = shown_.showAvatar.begin(); it != shown_.showAvatar.end() && shown_.maxShowAvatar > setting;) {
-            hideActor(it->second.lock(), true);
-            it = shown_.showAvatar.erase(it);
-            --shown_.maxShowAvatar;
-        }
-        return;
-    }
-    for (const auto& [handle, entity] : entities_) {
-        if (shown_.maxShowAvatar >= setting) break;
-        const Actor* actor = entity->asActor();
-        if (!isPlayer(entity.get()) || !actor || !actor->isHide()) continue;
-        hideActor(entity, false);
-        shown_.showAvatar[handle] = entity;
-        ++shown_.maxShowAvatar;
-    }
-}
-
 bool EntityManager::forceHideOtherAvatarEffect(const Entity* entity) const {
-    if (shown_.maxShowAvatar <= kAvatarOverCount) return false;
+    if (!avatarIsOver()) return false;
     return !isPlayerAvatar(entity);
 }
 
@@ -350,18 +265,9 @@ void EntityManager::show_all_monster() {
 
 // ---- head marks ----
 
-void EntityManager::setTitleInfoByHandle(std::int64_t handle, std::optional<TitleInfo> entry) {
-    if (entry) {
-        kept_.titleInfo[handle] = std::move(*entry);
-    } else {
-        kept_.titleInfo.erase(handle);
-    }
-}
-
 std::optional<EntityManager::TitleInfo> EntityManager::getTitleInfoByHandle(std::int64_t handle) const {
-    auto it = kept_.titleInfo.find(handle);
-    if (it == kept_.titleInfo.end()) return std::nullopt;
-    return it->second;
+    if (const auto* mark = headMarks_.find(handle)) return *mark;
+    return std::nullopt;
 }
 
 // ---- map tap ----

@@ -1,12 +1,13 @@
 // The entity registry: every entity of the current scene, keyed by its server
 // handle. It creates entities of the class their type names, puts them into
-// the scene's entity layer and destroys them again; it shows at most 10 other
-// players (with mirrors) and 15 monsters at once and hides the rest; it knows
-// the handles of the hero and of the hero's own pet and child; it keeps the
-// head marks the server announces per handle; and it turns a tap on the map
+// the scene's entity layer and destroys them again; it knows the handles of
+// the hero and of the hero's own pet and child; and it turns a tap on the map
 // into a walk of the hero. It also answers the lookups, the nearest-target
 // searches, the kind tests and a few position relations that the rest of the
-// client asks of entities.
+// client asks of entities. Its parts: which entities are on screen
+// (ShownEntities: at most 10 other players with mirrors and 15 monsters), the
+// head marks the server announces per handle (HeadMarks) and the figures for
+// windows (DisplayModels).
 //
 // Lifetime: one object for the application. The scene state starts it (init)
 // and stops it (fini); a stop empties it so that the next start begins afresh.
@@ -22,8 +23,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,16 +30,16 @@
 #include <unordered_set>
 #include <utility>
 
-#include "common/utils/Value.h"
 #include "engine/base/Types.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/DisplayModels.h"
 #include "gamecore/entity/EntityFwd.h"
+#include "gamecore/entity/HeadMarks.h"
+#include "gamecore/entity/ShownEntities.h"
 
 namespace engine {
 class Node;
 }
-class CsbFileAction;
-class ShowModelNode;
 class Timer;
 
 class EntityManager {
@@ -48,14 +47,8 @@ public:
     using EntityPtr = std::shared_ptr<Entity>;
     using EntityMap = std::unordered_map<std::int64_t, EntityPtr>;
 
-    // A head mark announced for a handle: kind 0 an image (titleType a
-    // number), 1 a text.
-    struct TitleInfo {
-        std::int64_t handle = 0;
-        int readType = 0;
-        Value titleType;
-    };
-    using TitleInfoMap = std::map<std::int64_t, TitleInfo>;
+    using TitleInfo = HeadMarks::TitleInfo;
+    using TitleInfoMap = HeadMarks::TitleInfoMap;
 
     // The handles of the hero's own pet and child before any is recorded.
     static constexpr std::int64_t kInitialPetHandle = 88888;
@@ -130,14 +123,14 @@ public:
     // ---- display ----
 
     // Applies the players-on-screen setting (none: MAX_SHOW_AVATAR).
-    void showAvatarByCount(std::optional<int> count);
-    std::optional<int> getSettingMaxNum() const { return kept_.settingMaxNum; }
-    int getShownAvatarCount() const { return shown_.maxShowAvatar; }
-    int getShownMonsterCount() const { return shown_.maxShowMonster; }
-    bool isShownAvatar(std::int64_t handle) const { return shown_.showAvatar.contains(handle); }
-    bool isShownMonster(std::int64_t handle) const { return shown_.showMonster.contains(handle); }
+    void showAvatarByCount(std::optional<int> count) { shown_.applySetting(count, entities_); }
+    std::optional<int> getSettingMaxNum() const { return shown_.setting(); }
+    int getShownAvatarCount() const { return shown_.avatarCount(); }
+    int getShownMonsterCount() const { return shown_.monsterCount(); }
+    bool isShownAvatar(std::int64_t handle) const { return shown_.isShownAvatar(handle); }
+    bool isShownMonster(std::int64_t handle) const { return shown_.isShownMonster(handle); }
     // More than 5 other players shown.
-    bool avatarIsOver() const { return shown_.maxShowAvatar > kAvatarOverCount; }
+    bool avatarIsOver() const { return shown_.avatarCount() > kAvatarOverCount; }
     // From 6 shown players on: true for everybody but the hero.
     bool forceHideOtherAvatarEffect(const Entity* entity) const;
     // Hides / shows the body model of every monster (its root, name and HP
@@ -145,46 +138,9 @@ public:
     void hide_all_monster();
     void show_all_monster();
 
-    // ---- display models ----
-    //
-    // Figures for windows, built from the show animations of the models. Each
-    // returns the figure's node; all but createShowMonster add it to the
-    // parent first (nothing is added without a parent). Parts arrive one by
-    // one as their files load.
+    // ---- display models: figures for windows ----
 
-    using ShowLoaded = std::function<void(const std::shared_ptr<CsbFileAction>& animation)>;
-    static constexpr int kNoShowWeapon = 1000;
-    static constexpr int kNoShowWing = -1;
-    static constexpr int kNoShowMount = 1000;
-    // Client kind of the monsters shown as a still image in display figures.
-    static constexpr int kShowMonsterStaticClient = 50;
-
-    // The hero's body, weapon and wing.
-    std::shared_ptr<ShowModelNode> createShowPlayer(engine::Node* parent) const;
-    // A player's look from ids: weapon none -> 1000, wing none -> -1; a part
-    // loads only for an id above 0 (the weapon after the body).
-    std::shared_ptr<ShowModelNode> createShowPlayerModel(engine::Node* parent, std::optional<int> bodyId,
-                                                         std::optional<int> weaponId = std::nullopt,
-                                                         std::optional<int> wingId = std::nullopt) const;
-    // The same with a missing weapon or wing taken from the hero's current one.
-    std::shared_ptr<ShowModelNode> createFashionModel(engine::Node* parent, std::optional<int> bodyId,
-                                                      std::optional<int> weaponId = std::nullopt,
-                                                      std::optional<int> wingId = std::nullopt) const;
-    // A child: its weapon file carries the body's id whatever weapon is given;
-    // mount none -> 1000.
-    std::shared_ptr<ShowModelNode> createShowChildModel(engine::Node* parent, std::optional<int> bodyId,
-                                                        std::optional<int> weaponId = std::nullopt,
-                                                        std::optional<int> mountId = std::nullopt) const;
-    // The show model of an advancement type (UPSTEP_TYPE 1 to 7, or 8 for the
-    // sword sheath); another type is logged and gives an empty figure.
-    std::shared_ptr<ShowModelNode> createShowModel(engine::Node* parent, int upstepType, int modelId) const;
-    std::shared_ptr<ShowModelNode> createArtifactShowModel(engine::Node* parent, int modelId, float x, float y) const;
-    std::shared_ptr<ShowModelNode> createHolySpiritShowModel(engine::Node* parent, int modelId, float x, float y,
-                                                             ShowLoaded done = {}) const;
-    // The monster of the id: a still image (client kind 50) or a figure node
-    // playing "idle_4" (then `done`); not added to any parent. A monster id
-    // without a row gives an empty node.
-    std::shared_ptr<engine::Node> createShowMonster(int monsterId, ShowLoaded done = {}) const;
+    const DisplayModels& displayModels() const { return displayModels_; }
 
     // ---- looks of the players in view ----
 
@@ -204,8 +160,10 @@ public:
 
     // ---- head marks ----
 
-    void setTitleInfo(TitleInfoMap info) { kept_.titleInfo = std::move(info); }
-    void setTitleInfoByHandle(std::int64_t handle, std::optional<TitleInfo> entry);
+    void setTitleInfo(TitleInfoMap info) { headMarks_.setAll(std::move(info)); }
+    void setTitleInfoByHandle(std::int64_t handle, std::optional<TitleInfo> entry) {
+        headMarks_.set(handle, std::move(entry));
+    }
     std::optional<TitleInfo> getTitleInfoByHandle(std::int64_t handle) const;
 
     // ---- map tap ----
@@ -308,9 +266,6 @@ private:
     // change of that handle or of its registration calls it.
     void syncHero();
     bool isHeroHandle(std::int64_t handle) const { return heroHandle_ && *heroHandle_ == handle; }
-    void reportCounts() const;
-    bool unshowAvatar(std::int64_t handle);
-    bool unshowMonster(std::int64_t handle);
     // destroy_entity without the hero's collect check: the bulk removals
     // destroy many entities through it and check once at the end, so that
     // removing n entities costs n, not n times the entities left.
@@ -328,23 +283,10 @@ private:
     std::shared_ptr<PlayerAvatar> hero_;
     std::optional<std::int64_t> playerPetHandle_ = kInitialPetHandle;
     std::optional<std::int64_t> playerChildHandle_ = kInitialChildHandle;
-    using WeakMap = std::unordered_map<std::int64_t, std::weak_ptr<Entity>>;
-    // The entities on screen: emptied by fini.
-    struct Shown {
-        WeakMap showAvatar;
-        int maxShowAvatar = 0;
-        WeakMap showAvatarPet;
-        WeakMap showAvatarChild;
-        WeakMap showMonster;
-        int maxShowMonster = 0;
-    };
-    Shown shown_;
-    // What fini keeps: the head marks, the players-on-screen setting and the
-    // next handle of a monster placed by the scene.
-    struct Kept {
-        TitleInfoMap titleInfo;
-        std::optional<int> settingMaxNum;
-        std::int64_t monsterInSceneHandle = kMonsterInSceneFirstHandle;
-    };
-    Kept kept_;
+    // Emptied by fini but for the players-on-screen setting.
+    ShownEntities shown_;
+    // Kept by fini.
+    HeadMarks headMarks_;
+    std::int64_t monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
+    DisplayModels displayModels_{*this};
 };

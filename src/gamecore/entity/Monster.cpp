@@ -17,6 +17,8 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/EntityWatch.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorTouch.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -162,7 +164,7 @@ void Monster::createModel(int modelId, bool immediately) {
         placeHeadRoot();
         if (hidesMonsters()) sprite->setVisible(false);
         std::weak_ptr<Entity> weak = weak_from_this();
-        registerClickEvent([weak] {
+        touch().registerClickEvent([weak] {
             if (auto self = std::static_pointer_cast<Monster>(weak.lock())) self->onSpriteClick();
         });
     } else {
@@ -181,7 +183,7 @@ void Monster::createModel(int modelId, bool immediately) {
     }
     resourceHelper::addLoadedMonsterID(modelId);
     const engine::Vec2 at = SceneManager::instance().mapPosToGLPos(getMapX(), getMapY());
-    checkTranslucent(at.x, at.y);
+    buffs().checkTranslucent(at.x, at.y);
 }
 
 void Monster::onModelLoadTimer(const std::string& path) {
@@ -219,7 +221,7 @@ void Monster::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
         }
     }
     std::weak_ptr<Entity> weak = weak_from_this();
-    registerClickEvent([weak] {
+    touch().registerClickEvent([weak] {
         if (auto self = std::static_pointer_cast<Monster>(weak.lock())) self->onModelClick();
     });
     model->resumeGLProgramState();

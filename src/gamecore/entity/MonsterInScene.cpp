@@ -3,6 +3,6 @@
 #include "gamecore/entity/EntityManager.h"
 
 EntityManager::EntityPtr EntityManager::createMonsterInScene(int type) {
-    ++kept_.monsterInSceneHandle;
-    return create_entity(kept_.monsterInSceneHandle, type);
+    ++monsterInSceneHandle_;
+    return create_entity(monsterInSceneHandle_, type);
 }

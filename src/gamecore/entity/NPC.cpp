@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/action/QuestRun.h"
 #include "gamecore/config/NpcConfig.h"
+#include "gamecore/entity/actor/ActorTouch.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 
 std::optional<std::string_view> NPC::stateImage(int state) {
@@ -56,7 +57,7 @@ void NPC::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
     if (model_ && model_ != model) model_->remove();
     Actor::onModelLoadFinishCB(model);
     std::weak_ptr<Entity> weak = weak_from_this();
-    registerClickEvent([weak] {
+    touch().registerClickEvent([weak] {
         if (auto self = std::static_pointer_cast<NPC>(weak.lock())) self->onNpcClick();
     });
 }

@@ -53,7 +53,7 @@ engine::NodePtr InstructionNpcDialog(engine::Node* parent, const std::string& te
         node->setTag(InstructionNPCTalk::kDialogTag);
         parent->addChild(node, 10);
     }
-    auto box = GUIRichText::create(ChatModel::AnalyzeInfo(text), kTextWidth, kTextFontSize, kTextColour);
+    auto box = GUIRichText::create(ChatMarkup::AnalyzeInfo(text), kTextWidth, kTextFontSize, kTextColour);
     const auto& textView = box->view();
     textView->formatText();
     const float w = std::min(kTextWidth, box->getTextMaxWidth());

@@ -145,7 +145,7 @@ int ownType(const Appearance& a, const CreatureFields& c) {
 // The creature's fields, in the order the figures expect them.
 void setCreatureFields(Actor& actor, const Appearance& a, const CreatureFields& c) {
     actor.setFubenCamp(c.camp);
-    actor.setLingdiGuildId(c.guildId);
+    actor.stats().setLingdiGuildId(c.guildId);
     actor.setLevel(c.level);
     actor.setID(a.id);
     actor.setHp(c.hp);

@@ -11,6 +11,7 @@
 
 #include "common/Log.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/control/MoveCC.h"
 #include "gamecore/entity/Actor.h"
@@ -67,7 +68,7 @@ void GameSceneModel::resetHeroMapPos(const ProtocolArgs& args) {
     const auto pos = hero->getPos();
     const engine::Vec2 now =
         pos ? SceneManager::instance().GLPosToMapPos(pos->x, pos->y) : engine::Vec2{hero->getMapX(), hero->getMapY()};
-    if (auto* walk = dynamic_cast<ActionMove*>(hero->getCurrentAction().get());
+    if (auto* walk = dynamic_cast<ActionMove*>(hero->getActionManager().getCurrAction().get());
         walk && walk->continueMove(x, y, now.x, now.y)) {
         return;
     }
@@ -81,7 +82,7 @@ void GameSceneModel::entityStopMoved(const ProtocolArgs& args) {
     auto entity = heldActor(args.at(0));
     if (!entity || entity->isDead()) return;
     Actor& actor = *entity->asActor();
-    actor.stopMoveAction();
+    if (actor.isMoving()) actor.stopMove();
     actor.setMapPos(static_cast<float>(args.asInt(1)), static_cast<float>(args.asInt(2)));
 }
 

@@ -24,6 +24,7 @@
 #include "gamecore/systems/role/model/SkillModel.h"
 
 #ifndef NDEBUG
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/systems/gm/GMConfig.h"
 #endif
 
@@ -78,7 +79,7 @@ void useSlotSkill(int slot) {
     auto hero = commandableHero();
     if (!hero) return;
     const UserSkill* skill = SkillModel::instance().getSkillBySkillIndex(slot);
-    if (!skill || !hero->canUseSkillById(skill->skillId)) return;
+    if (!skill || !hero->skills().canUseSkillById(skill->skillId)) return;
     if (const SkillConfig::Record* record = SkillConfig::loadSkillConfig(skill->skillId)) {
         ActionCommond::ApproachAndUseSkill(hero, *record);
     }

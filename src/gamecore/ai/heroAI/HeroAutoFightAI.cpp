@@ -8,6 +8,7 @@
 #include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/FeatureAnswers.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/entity/player/HeroSkills.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -87,12 +88,12 @@ void HeroAutoFightAI::doAattack(const std::shared_ptr<Entity>&) {
         askTreasure();
     }
 
-    if (nextSkillId_ && owner_.canUseSkillById(*nextSkillId_)) {
+    if (nextSkillId_ && owner_.skills().canUseSkillById(*nextSkillId_)) {
         const int skillId = *nextSkillId_;
         nextSkillId_.reset();
         if (cast(skillId)) return;
     }
-    if (const UserSkill* ready = owner_.getCanUseSkill()) {
+    if (const UserSkill* ready = owner_.skills().getCanUseSkill()) {
         if (cast(ready->skillId)) return;
     }
     if (owner_.getTransformId() > 0) {

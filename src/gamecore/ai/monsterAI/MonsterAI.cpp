@@ -9,6 +9,8 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/Notices.h"
+#include "gamecore/entity/actor/ActorMovement.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/scene/SceneManager.h"
 
 namespace {
@@ -50,7 +52,7 @@ void MonsterAI::start() {
     battleDoCount_.assign(aiConfig_.battle.size(), 0);
     // A second start keeps the speed of the first: the owner walks at the
     // idle speed by now.
-    if (!isStart_) ownerOldSpeed_ = owner_.getMoveSpeedValue();
+    if (!isStart_) ownerOldSpeed_ = owner_.movement().getMoveSpeedValue();
     isStart_ = true;
     sinceThink_ = 0.0f;
     clock_.start(0.0f, [this](float dt) { sinceThink_ += dt; });
@@ -208,7 +210,7 @@ std::shared_ptr<Actor> MonsterAI::fightTarget() {
 void MonsterAI::attack() {
     auto target = fightTarget();
     if (!target) return;
-    if (const UserSkill* skill = owner_.getCanUseSkill()) {
+    if (const UserSkill* skill = owner_.skills().getCanUseSkill()) {
         ActionCommond::monsterUseSkillByTarget(self(), target, *skill, randomTime());
     } else {
         rest();
@@ -220,7 +222,7 @@ void MonsterAI::move() {
     if (!target) return;
     const auto at = mapPosOf(*target);
     const auto from = mapPosOf(owner_);
-    owner_.face_to(at.x, at.y);
+    owner_.movement().face_to(at.x, at.y);
     float x = 0.0f;
     float y = 0.0f;
     if (randomdraw::whole(1, 2) == 1) {

@@ -122,7 +122,7 @@ void ActorBuffs::setBuff(BuffRecord record) {
                 auto self = weak.lock();
                 if (!self) return;
                 if (auto* answers = FeatureAnswers::port.get()) answers->releaseSanjieBuff(self->getID(), buffId, level);
-                if (const auto& button = self->getReleaseButton()) button->setVisible(false);
+                if (const auto& button = self->buffs().getReleaseButton()) button->setVisible(false);
             });
         }
         if (const TipMsgRow* tip = TipMsg::find(kReleaseTip)) {
@@ -166,7 +166,7 @@ void ActorBuffs::removeAllBuff() {
 // ---- head marks ----
 
 void ActorBuffs::addTitle(int readType, Value titleType) {
-    headMark_ = Actor::HeadMark{readType, titleType};
+    headMark_ = HeadMark{readType, titleType};
     const auto& head = actor_.getHeadRoot();
     if (!head) return;
     if (readType == 0) {
@@ -257,56 +257,4 @@ void Actor::updateBuff(BuffRecord record) {
 
 void Actor::removeBuff(const BuffRecord& record) {
     buffs_->removeBuff(record);
-}
-
-void Actor::removeAllBuff() {
-    buffs_->removeAllBuff();
-}
-
-const std::map<int, BuffRecord>& Actor::getBuff() const {
-    return buffs_->getBuff();
-}
-
-const std::shared_ptr<engine::ImageView>& Actor::getReleaseButton() const {
-    return buffs_->getReleaseButton();
-}
-
-void Actor::addTitle(int readType, Value titleType) {
-    buffs_->addTitle(readType, std::move(titleType));
-}
-
-void Actor::removeTitle(int readType, const Value& /*titleType*/) {
-    buffs_->removeTitle(readType);
-}
-
-void Actor::removeTitle() {
-    buffs_->removeTitle();
-}
-
-const std::optional<Actor::HeadMark>& Actor::getHeadMark() const {
-    return buffs_->getHeadMark();
-}
-
-const std::shared_ptr<engine::Sprite>& Actor::getTitleSprite() const {
-    return buffs_->getTitleSprite();
-}
-
-const std::shared_ptr<engine::Label>& Actor::getTitleLabel() const {
-    return buffs_->getTitleLabel();
-}
-
-void Actor::translucent() {
-    buffs_->translucent();
-}
-
-void Actor::unTranslucent() {
-    buffs_->unTranslucent();
-}
-
-bool Actor::isTranslucent() const {
-    return buffs_->isTranslucent();
-}
-
-void Actor::checkTranslucent(float x, float y) {
-    buffs_->checkTranslucent(x, y);
 }

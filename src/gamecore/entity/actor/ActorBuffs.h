@@ -21,6 +21,12 @@ class Sprite;
 
 class ActorBuffs {
 public:
+    // A head mark over the actor as last announced: kind 0 an image id, 1 a text.
+    struct HeadMark {
+        int readType = 0;
+        Value titleType;
+    };
+
     explicit ActorBuffs(Actor& actor) : actor_(actor) {}
     ActorBuffs(const ActorBuffs&) = delete;
     ActorBuffs& operator=(const ActorBuffs&) = delete;
@@ -40,7 +46,7 @@ public:
     void addTitle(int readType, Value titleType);
     void removeTitle(int readType);
     void removeTitle();
-    const std::optional<Actor::HeadMark>& getHeadMark() const { return headMark_; }
+    const std::optional<HeadMark>& getHeadMark() const { return headMark_; }
     const std::shared_ptr<engine::Sprite>& getTitleSprite() const { return titleSpr_; }
     const std::shared_ptr<engine::Label>& getTitleLabel() const { return titleStr_; }
 
@@ -61,7 +67,7 @@ private:
 
     Actor& actor_;
     std::map<int, BuffRecord> buffs_;
-    std::optional<Actor::HeadMark> headMark_;
+    std::optional<HeadMark> headMark_;
     std::shared_ptr<engine::Sprite> titleSpr_;
     std::shared_ptr<engine::Label> titleStr_;
     std::shared_ptr<engine::ImageView> buffimage_;

@@ -1,8 +1,6 @@
 // The hurt part of an actor: the hurt call with its delayed presentation,
 // the HP logic with the floating-label queue, the hit effects, the hit
 // reactions and the chaos-damage number; and the actor's forwarders to it.
-#include "gamecore/entity/BossViews.h"
-#include "gamecore/entity/FeatureAnswers.h"
 #include "gamecore/entity/actor/ActorHurt.h"
 
 #include <fmt/format.h>
@@ -21,9 +19,13 @@
 #include "gamecore/effect/Effect.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/BossViews.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FeatureAnswers.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/Avatar.h"
@@ -32,6 +34,9 @@
 #include "outside/HPBar.h"
 
 namespace {
+
+// Floating combat labels leave the queue one per this many seconds.
+constexpr float kBattleLabelInterval = 0.1f;
 
 constexpr float kHurtColourSeconds = 0.2f;
 constexpr float kPassiveEffectDelay = 0.5f;
@@ -75,7 +80,7 @@ void hideMonsterHead(Actor& actor) {
     if (const auto& bar = actor.getHpBar()) bar->setVisible(false);
     if (const auto& name = actor.getNameLabel()) name->setVisible(false);
     if (const auto& shadow = actor.getShadowNode()) shadow->setVisible(false);
-    actor.removeAllBuff();
+    actor.buffs().removeAllBuff();
 }
 
 }  // namespace
@@ -109,8 +114,8 @@ void ActorHurt::onHurt(const HurtInfo& hurt) {
     }
 
     if (attacker)
-        attacker->setAttackingTarget(skillId, self,
-                                     {static_cast<float>(hurt.resultX), static_cast<float>(hurt.resultY)});
+        attacker->skills().setAttackingTarget(skillId, self,
+                                              {static_cast<float>(hurt.resultX), static_cast<float>(hurt.resultY)});
     // A killing result is dead at once, however late its presentation comes.
     if (hurt.hp == 0) actor_.startDead();
 
@@ -160,12 +165,12 @@ void ActorHurt::presentHurt(const HurtShow& show, std::optional<std::uint64_t> c
     change.hp = hurt.hp;
     change.attackerPos = attackerPos;
     change.change = -static_cast<std::int64_t>(hurt.lostHp);
-    change.critical = bit(bits, Actor::HURT_CRITICAL);
-    change.dodge = bit(bits, Actor::HURT_DODGE);
-    change.breakArmor = bit(bits, Actor::HURT_BREAK);
+    change.critical = bit(bits, HURT_CRITICAL);
+    change.dodge = bit(bits, HURT_DODGE);
+    change.breakArmor = bit(bits, HURT_BREAK);
     change.hurtBack = false;
-    change.doubleHurt = bit(bits, Actor::HURT_DOUBLE);
-    change.combo = bit(bits, Actor::HURT_COMBO);
+    change.doubleHurt = bit(bits, HURT_DOUBLE);
+    change.combo = bit(bits, HURT_COMBO);
     change.fabao = show.fabao;
     change.jointSkill = show.jointSkill;
     change.godSpell = show.godSpell;
@@ -180,7 +185,7 @@ void ActorHurt::presentHurt(const HurtShow& show, std::optional<std::uint64_t> c
         }
     }
 
-    if (!bit(bits, Actor::HURT_DODGE)) {
+    if (!bit(bits, HURT_DODGE)) {
         if (show.effectId != 0 && !registry.forceHideOtherAvatarEffect(&actor_)) {
             // A passive skill shows its own effects on the hero first and the hit 0.5 s later.
             const auto& passiveTable = SkillConfig::getPassiveEvent();
@@ -203,13 +208,13 @@ void ActorHurt::presentHurt(const HurtShow& show, std::optional<std::uint64_t> c
         }
     }
 
-    if (bit(bits, Actor::HURT_HITFLY)) {
+    if (bit(bits, HURT_HITFLY)) {
         if (EntityManager::isPlayer(&actor_)) {
             doDeadAction();
         } else {
             doHitFly(attackerPos);
         }
-    } else if (bit(bits, Actor::HURT_DEAD)) {
+    } else if (bit(bits, HURT_DEAD)) {
         doDeadAction();
     }
 
@@ -343,7 +348,7 @@ void ActorHurt::doHPLogic(const HPChange& c) {
         if (battleLabelTimer_.isIdle()) {
             battleLabelSide_ = side;
             std::weak_ptr<Actor> weak = actor_.weakActor();
-            battleLabelTimer_.start(Actor::kBattleLabelInterval, [weak](float) {
+            battleLabelTimer_.start(kBattleLabelInterval, [weak](float) {
                 if (auto actor = weak.lock()) actor->hurt_->releaseBattleLabel();
             });
         }
@@ -385,7 +390,7 @@ void ActorHurt::doHitFly(engine::Vec2 attackerScenePos) {
 }
 
 void ActorHurt::doDeadAction() {
-    actor_.setDeadState(DEAD_STATE::DEADSTATE_DOING);
+    actor_.life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
     if (!isJitter()) actor_.stopAllActions();
     hideMonsterHead(actor_);
     ActionCommond::dead(actor_.sharedActor());
@@ -427,45 +432,4 @@ void Actor::onHurt(const HurtInfo& hurt) {
 
 void Actor::doHPLogic(const HPChange& change) {
     hurt_->doHPLogic(change);
-}
-
-bool Actor::isJitter() const {
-    return hurt_->isJitter();
-}
-
-void Actor::doHitFly(engine::Vec2 attackerScenePos) {
-    hurt_->doHitFly(attackerScenePos);
-}
-
-void Actor::doDeadAction() {
-    hurt_->doDeadAction();
-}
-
-void Actor::doHitBack(engine::Vec2 mapPos, float distance, bool dead, float seconds) {
-    hurt_->doHitBack(mapPos, distance, dead, seconds);
-}
-
-void Actor::doHitFloat(engine::Vec2 mapPos, float seconds) {
-    hurt_->doHitFloat(mapPos, seconds);
-}
-
-void Actor::doHeavyHit(std::int64_t attackerHandle, float seconds) {
-    hurt_->doHeavyHit(attackerHandle, seconds);
-}
-
-std::size_t Actor::pendingHurtCount() const {
-    return hurt_->pendingHurtCount();
-}
-
-std::size_t Actor::queuedLabelCount() const {
-    return hurt_->queuedLabelCount();
-}
-
-bool Actor::isLabelTimerRunning() const {
-    return hurt_->isLabelTimerRunning();
-}
-
-void Actor::showHundunHurtFlowText(const std::shared_ptr<Actor>& attacker, std::optional<engine::Vec2> attackerPos,
-                                   std::int64_t amount) {
-    hurt_->showHundunHurtFlowText(attacker, attackerPos, amount);
 }

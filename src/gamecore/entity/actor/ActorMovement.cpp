@@ -1,5 +1,4 @@
 // The movement part of an actor, and the actor's forwarders to it.
-#include "gamecore/action/Bearing.h"
 #include "gamecore/entity/actor/ActorMovement.h"
 
 #include <algorithm>
@@ -12,12 +11,17 @@
 #include "engine/actions/ActionInterval.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionManager.h"
+#include "gamecore/action/Bearing.h"
 #include "gamecore/effect/SelfShadow.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/scene/SceneManager.h"
 
 namespace {
+
+// Pixels per move-speed unit: the speed is the milliseconds for two tiles.
+constexpr float kTwoTiles = 64.0f;
 
 engine::Vec2 toScene(float mapX, float mapY) {
     return SceneManager::instance().mapPosToGLPos(mapX, mapY);
@@ -103,7 +107,7 @@ void ActorMovement::setMoveSpeed(std::int32_t value) {
         moveSpeed_ = 0.0;
         rootMoveSpeed_ = 0;
     } else {
-        moveSpeed_ = static_cast<double>(Actor::kTwoTiles) * 1000.0 / value;
+        moveSpeed_ = static_cast<double>(kTwoTiles) * 1000.0 / value;
         rootMoveSpeed_ = static_cast<int>(std::floor(*moveSpeed_));
     }
     if (!actor_.isMoving() || !currTarget_) return;
@@ -157,17 +161,13 @@ void ActorMovement::doJumpMove(int kind, float x, float y, float seconds) {
         actor_.startMotionBlur();
         auto trail = SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {seconds, seconds + 1.0f},
                                         actor_.sharedActor());
-        if (trail) actor_.setEffect(SelfShadow::kEffectKey, trail);
+        if (trail) actor_.effects().set(SelfShadow::kEffectKey, trail);
         actor_.doAction("jump2");
         moveTo(x, y, seconds);
     }
 }
 
 // ---- the actor's forwarders ----
-
-void Actor::face_to(float mapX, float mapY) {
-    movement_->face_to(mapX, mapY);
-}
 
 void Actor::start_move(float mapX, float mapY, std::optional<float> seconds) {
     movement_->start_move(mapX, mapY, seconds);
@@ -181,16 +181,8 @@ void Actor::moveTo(float x, float y, float seconds) {
     movement_->moveTo(x, y, seconds);
 }
 
-void Actor::EaseMoveTo(float x, float y, float seconds, std::string_view easing, float rate) {
-    movement_->EaseMoveTo(x, y, seconds, easing, rate);
-}
-
 float Actor::getMoveTime(float x1, float y1, float x2, float y2) const {
     return movement_->getMoveTime(x1, y1, x2, y2);
-}
-
-std::optional<engine::Vec2> Actor::getCurrTarget() const {
-    return movement_->getCurrTarget();
 }
 
 void Actor::setMoveSpeed(std::int32_t value) {
@@ -201,28 +193,12 @@ std::optional<int> Actor::getMoveSpeed() const {
     return movement_->getMoveSpeed();
 }
 
-std::optional<std::int32_t> Actor::getMoveSpeedValue() const {
-    return movement_->getMoveSpeedValue();
-}
-
-std::optional<double> Actor::getMoveSpeedExact() const {
-    return movement_->getMoveSpeedExact();
-}
-
-bool Actor::canMoveBySpeed() const {
-    return movement_->canMoveBySpeed();
-}
-
 void Actor::rootStopAllActions() {
     movement_->rootStopAllActions();
 }
 
 void Actor::stopMove() {
     movement_->stopMove();
-}
-
-void Actor::stopMoveAction() {
-    if (actionManager_->isMoving()) stopMove();
 }
 
 void Actor::resetPos(float mapX, float mapY, bool keepActions) {
@@ -232,8 +208,4 @@ void Actor::resetPos(float mapX, float mapY, bool keepActions) {
 void Actor::jumpTo(float mapX, float mapY, int moveType, bool invincible, std::vector<engine::Vec2> middlePoints,
                    float delay, std::optional<int> jumpType) {
     movement_->jumpTo(mapX, mapY, moveType, invincible, std::move(middlePoints), delay, jumpType);
-}
-
-void Actor::doJumpMove(int kind, float x, float y, float seconds) {
-    movement_->doJumpMove(kind, x, y, seconds);
 }

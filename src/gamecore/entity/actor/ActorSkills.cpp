@@ -1,10 +1,7 @@
 // The skill part of an actor: the skill table with its cooldown rules, the
 // skill in use, the hit records, the cast with its frame events and the
 // hit-stop; and the actor's forwarders to it.
-#include "gamecore/effect/DisplaySwitches.h"
-#include "gamecore/entity/Notices.h"
 #include "gamecore/entity/actor/ActorSkills.h"
-#include "gamecore/entity/player/HeroSkills.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,13 +14,19 @@
 #include "engine/actions/ActionInterval.h"
 #include "gamecore/effect/BSJ.h"
 #include "gamecore/effect/Ballistic.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/effect/Effect.h"
 #include "gamecore/effect/RandomEffect.h"
 #include "gamecore/effect/SelfShadow.h"
 #include "gamecore/effect/Shadow.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/Notices.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorEffects.h"
+#include "gamecore/entity/actor/ActorHurt.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/HeroSkills.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 
@@ -51,7 +54,7 @@ float distanceBetween(engine::Vec2 a, engine::Vec2 b) {
 }
 
 // A hit entity that frame events may still touch.
-std::shared_ptr<Actor> livingTarget(const Actor::HitRecord& record) {
+std::shared_ptr<Actor> livingTarget(const ActorSkills::HitRecord& record) {
     auto entity = record.entity.lock();
     if (!entity || !EntityManager::instance().isEntityExist(entity.get()) || entity->isDead() || !entity->isValid()) {
         return nullptr;
@@ -119,10 +122,10 @@ void ActorSkills::setUsingSkillId(std::optional<int> skillId) {
 
 void ActorSkills::setAttackingTarget(int skillId, const std::shared_ptr<Actor>& hit, engine::Vec2 mapPos) {
     if (!hit) return;
-    attackingTarget_[skillId][hit->getHandle()] = Actor::HitRecord{hit, mapPos};
+    attackingTarget_[skillId][hit->getHandle()] = ActorSkills::HitRecord{hit, mapPos};
 }
 
-const std::map<std::int64_t, Actor::HitRecord>* ActorSkills::getAttackingTargets(int skillId) const {
+const std::map<std::int64_t, ActorSkills::HitRecord>* ActorSkills::getAttackingTargets(int skillId) const {
     auto it = attackingTarget_.find(skillId);
     return it == attackingTarget_.end() ? nullptr : &it->second;
 }
@@ -215,7 +218,7 @@ void ActorSkills::runSkillEvent(const SkillEvent& event, int eventKey, const std
     const auto& body = actor_.getModel();
 
     // The hit records copied: a reaction may end the cast and clear them.
-    std::vector<Actor::HitRecord> targets;
+    std::vector<ActorSkills::HitRecord> targets;
     if (const auto* records = getAttackingTargets(targetsOf)) {
         for (const auto& [handle, record] : *records) targets.push_back(record);
     }
@@ -231,18 +234,18 @@ void ActorSkills::runSkillEvent(const SkillEvent& event, int eventKey, const std
             const auto from = entity->getPos();
             if (!from) continue;
             const float distance = distanceBetween(*from, toScene(record.movePos));
-            entity->doHitBack(record.movePos, distance, false, kHitSeconds);
+            entity->hurt().doHitBack(record.movePos, distance, false, kHitSeconds);
         }
     } else if (type == "hitFloat") {
         for (const auto& record : targets) {
             auto entity = livingTarget(record);
-            if (entity && entity->canHitBack()) entity->doHitFloat(record.movePos, kHitSeconds);
+            if (entity && entity->canHitBack()) entity->hurt().doHitFloat(record.movePos, kHitSeconds);
         }
     } else if (type == "heavyHit") {
         bool any = false;
         for (const auto& record : targets) {
             if (auto entity = livingTarget(record)) {
-                entity->doHeavyHit(actor_.getHandle(), kHitSeconds);
+                entity->hurt().doHeavyHit(actor_.getHandle(), kHitSeconds);
                 any = true;
             }
         }
@@ -261,8 +264,8 @@ void ActorSkills::runSkillEvent(const SkillEvent& event, int eventKey, const std
         if (step.type != 1) return;
         const float radians = static_cast<float>(actor_.dir_.value_or(OBJECT_DIR::UP)) * 45.0f / kDegreesPerRadian;
         const float value = static_cast<float>(step.value);
-        actor_.EaseMoveTo(pos.x + std::sin(radians) * value, pos.y + std::cos(radians) * value,
-                          static_cast<float>(step.time / 1000.0), "easeOut", 2.0f);
+        actor_.movement().EaseMoveTo(pos.x + std::sin(radians) * value, pos.y + std::cos(radians) * value,
+                                     static_cast<float>(step.time / 1000.0), "easeOut", 2.0f);
         ++selfMoveIndex_;
     } else if (type == "jumpStart") {
         if (const auto& modelRoot = actor_.getModelRoot()) {
@@ -293,7 +296,7 @@ void ActorSkills::runSkillEvent(const SkillEvent& event, int eventKey, const std
         const float distance = distanceBetween(pos, to);
         if (distance < 0.5f) return;
         if (eventKey == 5 || eventKey == 15) {
-            actor_.EaseMoveTo(to.x, to.y, 0.1f, "easeInOut", 0.5f);
+            actor_.movement().EaseMoveTo(to.x, to.y, 0.1f, "easeInOut", 0.5f);
         } else {
             const float seconds =
                 skillMoveTime_ ? static_cast<float>(*skillMoveTime_ / 1000.0) : distance / kSelfMoveSpeed;
@@ -312,7 +315,7 @@ void ActorSkills::runSkillEvent(const SkillEvent& event, int eventKey, const std
         // Without an end time the trail ends when it stops making ghosts.
         const float end = static_cast<float>(event.endTime.value_or(time));
         auto trail = SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {time, end}, self);
-        if (trail) actor_.setEffect(SelfShadow::kEffectKey, trail);
+        if (trail) actor_.effects().set(SelfShadow::kEffectKey, trail);
     } else if (type == "sceneColor") {
         if (isHero) {
             const auto start = event.startColor.value_or(engine::Color3B::BLACK);
@@ -380,32 +383,8 @@ const SkillTable& Actor::getSkills() const {
     return skills_->getSkills();
 }
 
-SkillTable& Actor::getSkills() {
-    return skills_->getSkills();
-}
-
-const SkillTable& Actor::getNormalAttackSkills() const {
-    return skills_->getNormalAttackSkills();
-}
-
-UserSkill* Actor::getSkillById(int skillId) {
-    return skills_->getSkillById(skillId);
-}
-
-bool Actor::canUseSkillById(int skillId) const {
-    return skills_->canUseSkillById(skillId);
-}
-
-const UserSkill* Actor::getCanUseSkill() const {
-    return skills_->getCanUseSkill();
-}
-
 void Actor::setUsingSkillId(std::optional<int> skillId) {
     skills_->setUsingSkillId(skillId);
-}
-
-std::optional<int> Actor::getUsingSkillId() const {
-    return skills_->getUsingSkillId();
 }
 
 bool Actor::isUsingSkill() const {
@@ -416,14 +395,6 @@ bool Actor::canMove() const {
     return !isUsingSkill();
 }
 
-void Actor::setAttackingTarget(int skillId, const std::shared_ptr<Actor>& hit, engine::Vec2 mapPos) {
-    skills_->setAttackingTarget(skillId, hit, mapPos);
-}
-
-const std::map<std::int64_t, Actor::HitRecord>* Actor::getAttackingTargets(int skillId) const {
-    return skills_->getAttackingTargets(skillId);
-}
-
 void Actor::onSkillDone(int skillId) {
     skills_->onSkillDone(skillId);
 }
@@ -431,10 +402,6 @@ void Actor::onSkillDone(int skillId) {
 void Actor::useSkill(const UserSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
                      std::function<void()> lastFrame, std::optional<TargetInfo> target, std::optional<float> hueShift) {
     skills_->useSkill(skill, actionIndex, movePos, std::move(lastFrame), target, hueShift);
-}
-
-int Actor::getSelfMoveIndex() const {
-    return skills_->getSelfMoveIndex();
 }
 
 void Actor::pause(float seconds) {

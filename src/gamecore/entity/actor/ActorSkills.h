@@ -23,6 +23,12 @@ class CsbFileAction;
 
 class ActorSkills {
 public:
+    // Whom one of the actor's skills hit, and where the server put it.
+    struct HitRecord {
+        std::weak_ptr<Actor> entity;
+        engine::Vec2 movePos;  // map pixels
+    };
+
     explicit ActorSkills(Actor& actor) : actor_(actor) {}
     ActorSkills(const ActorSkills&) = delete;
     ActorSkills& operator=(const ActorSkills&) = delete;
@@ -48,7 +54,7 @@ public:
     // ---- hit records ----
 
     void setAttackingTarget(int skillId, const std::shared_ptr<Actor>& hit, engine::Vec2 mapPos);
-    const std::map<std::int64_t, Actor::HitRecord>* getAttackingTargets(int skillId) const;
+    const std::map<std::int64_t, HitRecord>* getAttackingTargets(int skillId) const;
     // The skill's hit records go and the body model's frame events stop.
     void onSkillDone(int skillId);
 
@@ -72,7 +78,7 @@ private:
     SkillTablePtr skills_ = std::make_shared<SkillTable>();
     SkillTablePtr normalAttackSkills_ = std::make_shared<SkillTable>();
     std::optional<int> usingSkill_;
-    std::map<int, std::map<std::int64_t, Actor::HitRecord>> attackingTarget_;
+    std::map<int, std::map<std::int64_t, HitRecord>> attackingTarget_;
 
     // The cast being shown.
     int selfMoveIndex_ = 1;

@@ -10,6 +10,8 @@
 #include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorFacing.h"
+#include "gamecore/entity/actor/ActorTouch.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/AvatarAuras.h"
 #include "gamecore/entity/player/AvatarCompanions.h"
@@ -73,11 +75,11 @@ void Avatar::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model, std::opti
     }
     Actor::onModelLoadFinishCB(model);
     resetAction(getDoingAction());
-    updateScaleX();
+    facing().updateScaleX();
     if (!wear_->modelVisible()) model->setVisible(false);
     if (!EntityManager::instance().isPlayerAvatar(this)) {
         std::weak_ptr<Avatar> weak = sharedAvatar();
-        registerClickEvent([weak] {
+        touch().registerClickEvent([weak] {
             auto self = weak.lock();
             auto hero = EntityManager::instance().get_player_avatar();
             if (self && hero && self->isValid()) hero->setTarget(self);

@@ -6,6 +6,8 @@
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/actor/ActorFacing.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/AvatarLoads.h"
@@ -29,11 +31,11 @@ bool Avatar::doAction(std::string_view action) {
     doingAction_ = std::string(action);
     if (isDoingRideAction()) return true;
     std::string name = doingAction_;
-    int dir = resDirStr_;
+    int dir = getDirStr();
     if (isRiding() && !isJumpAction(action)) {
         doMountAction(action);
         name = std::string(kMountPrefix) + name;
-        dir = getMountDir();
+        dir = facing().getMountDir();
     }
     const std::string line = name == "attack6" ? std::string("attack6_1") : timeline(name, dir);
     doModelAction(line);
@@ -60,12 +62,12 @@ std::string Avatar::getDoingActionName() const {
 
 void Avatar::resetModelAction(std::string_view action, bool isMount) {
     if (!model_ || action.empty()) return;
-    model_->resetAction(timeline(action, isMount ? getMountDir() : resDirStr_));
+    model_->resetAction(timeline(action, isMount ? facing().getMountDir() : getDirStr()));
 }
 
 void Avatar::start_move(float mapX, float mapY, std::optional<float> seconds) {
     if (isModelLoadFinish()) {
-        face_to(mapX, mapY);
+        movement().face_to(mapX, mapY);
         doAction(isFlying() ? "idle" : "run");
     }
     move(mapX, mapY, seconds);

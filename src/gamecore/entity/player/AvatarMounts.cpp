@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorFacing.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/AvatarLoads.h"
 #include "gamecore/entity/player/AvatarRiding.h"
@@ -64,7 +65,7 @@ void AvatarMounts::onMountLoaded(const std::shared_ptr<CsbFileAction>& model) {
     model->setScale(mountModelScale_);
     mountModel_ = model;
     model->setLocalZOrder(kMountZ);
-    a.updateScaleX();
+    a.facing().updateScaleX();
     if (!a.isDoingRideAction()) {
         doMountAction(a.getDoingAction());
         updateMountOffset();
@@ -87,7 +88,7 @@ void AvatarMounts::onMaskLoaded(const std::shared_ptr<CsbFileAction>& model) {
     mountMaskModel_ = model;
     model->setLocalZOrder(kMaskZ);
     model->setScale(mountModelScale_);
-    a.updateScaleX();
+    a.facing().updateScaleX();
     if (!a.isDoingRideAction()) {
         doMountMaskAction(a.getDoingAction());
         updateMountOffset();
@@ -109,20 +110,20 @@ void AvatarMounts::onFlyingMountLoaded(const std::shared_ptr<CsbFileAction>& mod
     model->setPosition(0.0f, static_cast<float>(flyingBottomY_));
     if (!a.isDoingRideAction()) updateMountOffset();
     doFlyingMountAction("idle");
-    a.updateScaleX();
+    a.facing().updateScaleX();
     if (!a.wear().modelVisible()) model->setVisible(false);
 }
 
 // ---- animation, heights and fades ----
 
 void AvatarMounts::doMountAction(std::string_view action) {
-    const std::string line = timeline(action, figure_.getMountDir());
+    const std::string line = timeline(action, figure_.facing().getMountDir());
     if (mountModel_) mountModel_->playByName(line);
     if (mountMaskModel_) mountMaskModel_->playByName(line);
 }
 
 void AvatarMounts::doMountMaskAction(std::string_view action) {
-    const std::string line = timeline(action, figure_.getMountDir());
+    const std::string line = timeline(action, figure_.facing().getMountDir());
     if (mountModel_) mountModel_->resetAction(line);
     if (mountMaskModel_) mountMaskModel_->playByName(line);
 }

@@ -161,7 +161,7 @@ void AvatarRiding::doRideJumpAction(float jumpTime, int oldMountState, int toMou
 
     body->stopAllActions();
     body->setPosition(0.0f, start);
-    const std::string jump = "jump" + std::to_string(jumpVariant()) + "_" + std::to_string(a.getResDirStr());
+    const std::string jump = "jump" + std::to_string(jumpVariant()) + "_" + std::to_string(a.getDirStr());
     a.doModelAction(jump);
     a.doWeaponAction(jump);
     a.doWingAction(jump, jump);

@@ -9,6 +9,7 @@
 #include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorFacing.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/AvatarCompanions.h"
 #include "gamecore/entity/player/AvatarLoads.h"
@@ -82,7 +83,7 @@ void AvatarWear::onWeaponLoaded(const std::shared_ptr<CsbFileAction>& model) {
     weaponModelScale_ = AvatarLoads::upstepScale(UPSTEP_TYPE::WEAPON, weaponModelId_);
     model->setScale(weaponModelScale_);
     model->setLocalZOrder(kWeaponZ);
-    a.updateScaleX();
+    a.facing().updateScaleX();
     if (!modelVisible_) model->setVisible(false);
 }
 
@@ -93,10 +94,10 @@ void AvatarWear::onWingLoaded(const std::shared_ptr<CsbFileAction>& model) {
     wingModel_ = model;
     originScaleX_ = AvatarLoads::upstepScale(UPSTEP_TYPE::WING, wingModelId_);
     model->setScale(originScaleX_);
-    const int dir = a.mounts().mountModel() ? a.getMountDir() : a.getResDirStr();
+    const int dir = a.mounts().mountModel() ? a.facing().getMountDir() : a.getDirStr();
     const std::string action = a.getDoingActionName();
     a.doWingAction(action, fmt::format("{}_{}", action, dir));
-    a.updateScaleX();
+    a.facing().updateScaleX();
     if (!modelVisible_ || hideExterior()) model->setVisible(false);
     a.checkGodState();
 }
@@ -136,7 +137,8 @@ void AvatarWear::doWingAction(std::string_view action, std::string_view name) {
 
 void AvatarWear::resetWeaponAction(std::string_view action, bool isMount) {
     if (!weaponModel_) return;
-    weaponModel_->resetAction(fmt::format("{}_{}", action, isMount ? figure_.getMountDir() : figure_.getResDirStr()));
+    weaponModel_->resetAction(
+        fmt::format("{}_{}", action, isMount ? figure_.facing().getMountDir() : figure_.getDirStr()));
 }
 
 void AvatarWear::destroy() {

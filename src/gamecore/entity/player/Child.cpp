@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/ai/childAI/ChildAI.h"
+#include "gamecore/entity/actor/ActorFacing.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/CompanionMove.h"
 #include "outside/MountsConfig.h"
@@ -35,7 +36,7 @@ std::string Child::layerPath(std::string_view folder, int id) {
 }
 
 std::string Child::currentAnimation() const {
-    return doingAction_ + "_" + std::to_string(resDirStr_);
+    return doingAction_ + "_" + std::to_string(getDirStr());
 }
 
 bool Child::isLayerLoadPending() const {
@@ -90,13 +91,13 @@ void Child::createZhouYinModel(std::int32_t id) {
 
 void Child::onBodyInstalled() {
     resetAction(currentAnimation());
-    updateScaleX();
+    facing().updateScaleX();
 }
 
 void Child::onWeaponLoaded(const std::shared_ptr<CsbFileAction>& model) {
     replaceLayer(weaponModel_, model, kWeaponZ);
     resetAction(currentAnimation());
-    updateScaleX();
+    facing().updateScaleX();
 }
 
 void Child::onMountLoaded(const std::shared_ptr<CsbFileAction>& model) {
@@ -104,7 +105,7 @@ void Child::onMountLoaded(const std::shared_ptr<CsbFileAction>& model) {
     maskLoad_.cancel();
     replaceLayer(mountModel_, model, kMountZ);
     doMountAction(currentAnimation());
-    updateScaleX();
+    facing().updateScaleX();
     if (MountsConfig::getChildMountNeedMask(mountModelId_)) {
         // The mount waits unseen for the layer that covers the rider's legs.
         model->setVisible(false);
@@ -120,7 +121,7 @@ void Child::onMountMaskLoaded(const std::shared_ptr<CsbFileAction>& model) {
     }
     replaceLayer(mountMaskModel_, model, kMountMaskZ);
     doMountMaskAction(currentAnimation());
-    updateScaleX();
+    facing().updateScaleX();
     if (mountModel_) mountModel_->setVisible(true);
 }
 

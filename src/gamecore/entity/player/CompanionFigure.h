@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/actor/ActorFacing.h"
 #include "gamecore/entity/player/LayerLoad.h"
 
 class CompanionFigure : public Actor {
@@ -37,7 +38,7 @@ protected:
     // pending load; the figure's model root must be there by then.
     void loadBody(float delay, std::string path);
     // The body is in place: it faces its way (the kinds add their own).
-    virtual void onBodyInstalled() { updateScaleX(); }
+    virtual void onBodyInstalled() { facing().updateScaleX(); }
 
 private:
     std::optional<std::int64_t> masterHandle_;

@@ -1,7 +1,4 @@
 // The hero's control lock, stop-control buffs, idle commands and targets.
-#include "gamecore/entity/BossViews.h"
-#include "gamecore/entity/EntityWatch.h"
-#include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 
 #include <algorithm>
@@ -9,8 +6,13 @@
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/BuffConfig.h"
 #include "gamecore/config/SkillConfig.h"
+#include "gamecore/entity/BossViews.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/EntityWatch.h"
 #include "gamecore/entity/Monster.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorTouch.h"
+#include "gamecore/entity/player/HeroHud.h"
 
 PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
     : Avatar(handle, entityType), heroAIs_(makeHeroAIs(*this)), resumeControlCB_(std::make_unique<Callback>()) {}
@@ -63,10 +65,10 @@ void PlayerAvatar::setTarget(const std::shared_ptr<Entity>& target) {
         if (auto* watch = EntityWatch::port.get()) watch->otherPlayerTargeted(target);
     }
     auto previous = getTarget();
-    if (previous && previous != target && previous->asActor()) previous->asActor()->removeSelectEffect();
+    if (previous && previous != target && previous->asActor()) previous->asActor()->touch().removeSelectEffect();
     if (target && target != previous && target->asActor() && !target->isDead()) {
         target->asActor()->setHpBarVisible(true);
-        target->asActor()->addSelectEffect();
+        target->asActor()->touch().addSelectEffect();
     }
     Actor::setTarget(target);
 }
@@ -90,14 +92,14 @@ void PlayerAvatar::updateBuff(BuffRecord record) {
 }
 
 void PlayerAvatar::removeBuff(const BuffRecord& record) {
-    const bool held = getBuff().count(record.buffId) != 0;
+    const bool held = buffs().getBuff().count(record.buffId) != 0;
     Actor::removeBuff(record);
     if (held) updateStopControl();
 }
 
 void PlayerAvatar::updateStopControl() {
-    const auto& buffs = getBuff();
-    stopControl_ = std::any_of(buffs.begin(), buffs.end(), [](const auto& entry) {
+    const auto& held = buffs().getBuff();
+    stopControl_ = std::any_of(held.begin(), held.end(), [](const auto& entry) {
         return BuffConfig::getBuffConfig(entry.first) &&
                BuffConfig::isStopControlBuff(entry.first, entry.second.buffLV);
     });

@@ -13,6 +13,7 @@
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/DisplaySwitches.h"
@@ -20,6 +21,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Notices.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/HeroHud.h"
@@ -70,7 +72,8 @@ void PlayerAvatar::setUsingSkillId(std::optional<int> skillId) {
 
 void PlayerAvatar::playSkillCD(int skillId) {
     auto* hud = HeroHud::port.get();
-    if (const UserSkill* own = getSkillById(skillId); own && hud) hud->playSkillCooldown(skillId, own->cd, std::nullopt);
+    if (const UserSkill* own = skills().getSkillById(skillId); own && hud)
+        hud->playSkillCooldown(skillId, own->cd, std::nullopt);
     auto* heroSkills = HeroSkills::port.get();
     if (!heroSkills) return;
     const auto& transform = heroSkills->transformSkills();
@@ -80,7 +83,7 @@ void PlayerAvatar::playSkillCD(int skillId) {
 }
 
 void PlayerAvatar::updateSkillCD(double dt) {
-    for (auto& [id, skill] : getSkills()) {
+    for (auto& [id, skill] : skills().getSkills()) {
         if (skill.cd > 0.0) skill.cd = std::max(skill.cd - dt, 0.0);
     }
     if (auto* heroSkills = HeroSkills::port.get()) {
@@ -98,7 +101,8 @@ void PlayerAvatar::useGodSkillId(int skillId) {
     // Every skill the server reports sounds once, when its file ships. The
     // hero's own cast of it sounded when it started: the report of that cast
     // adds no second sound.
-    if (auto cast = std::dynamic_pointer_cast<ActionSkill>(getCurrentAction()); cast && cast->getSkillId() == skillId) {
+    if (auto cast = std::dynamic_pointer_cast<ActionSkill>(getActionManager().getCurrAction());
+        cast && cast->getSkillId() == skillId) {
         return;
     }
     const auto sound = SoundConfig::getSkillSound(skillId, getSex());
@@ -166,7 +170,7 @@ bool PlayerAvatar::canAttackTarget(const Entity* target) const {
         if (ownCamp != 0 && camp != 0 && ownCamp == camp) return false;
         const auto* progress = HeroProgress::port.get();
         const std::int32_t sect = progress ? progress->territorySect() : 0;
-        if (sect != 0 && actor->getLingdiGuildId() == sect) return false;
+        if (sect != 0 && actor->stats().getLingdiGuildId() == sect) return false;
         return true;
     }
     return true;
@@ -212,7 +216,7 @@ void PlayerAvatar::doAttack(int index) {
 
 std::optional<int> PlayerAvatar::getNormalAttackSkillID(int index) const {
     // The records in their order (combo index 1 first).
-    const auto& list = getNormalAttackSkills();
+    const auto& list = skills().getNormalAttackSkills();
     if (index < 1 || static_cast<std::size_t>(index) > list.size()) return std::nullopt;
     return std::next(list.begin(), index - 1)->second.skillId;
 }

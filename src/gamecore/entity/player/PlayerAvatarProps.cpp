@@ -235,31 +235,31 @@ bool PlayerAvatar::flowAttributeChange(const char* prefix, std::optional<std::in
 }
 
 void PlayerAvatar::setAttack(std::int32_t v) {
-    if (flowAttributeChange("atk", getAttack(), v)) Actor::setAttack(v);
+    if (flowAttributeChange("atk", stats().getAttack(), v)) Actor::setAttack(v);
 }
 
 void PlayerAvatar::setDefence(std::int32_t v) {
-    if (flowAttributeChange("def", getDefence(), v)) Actor::setDefence(v);
+    if (flowAttributeChange("def", stats().getDefence(), v)) Actor::setDefence(v);
 }
 
 void PlayerAvatar::setCriticalStrikesRate(std::int32_t v) {
-    if (flowAttributeChange("cri", getCriticalStrikesRate(), v)) Actor::setCriticalStrikesRate(v);
+    if (flowAttributeChange("cri", stats().getCriticalStrikesRate(), v)) Actor::setCriticalStrikesRate(v);
 }
 
 void PlayerAvatar::setDodgeRate(std::int32_t v) {
-    if (flowAttributeChange("dodge", getDodgeRate(), v)) Actor::setDodgeRate(v);
+    if (flowAttributeChange("dodge", stats().getDodgeRate(), v)) Actor::setDodgeRate(v);
 }
 
 void PlayerAvatar::setSunderArmorRate(std::int32_t v) {
-    if (flowAttributeChange("break", getSunderArmorRate(), v)) Actor::setSunderArmorRate(v);
+    if (flowAttributeChange("break", stats().getSunderArmorRate(), v)) Actor::setSunderArmorRate(v);
 }
 
 void PlayerAvatar::setHit(std::int32_t v) {
-    if (flowAttributeChange("hit", getHit(), v)) Actor::setHit(v);
+    if (flowAttributeChange("hit", stats().getHit(), v)) Actor::setHit(v);
 }
 
 void PlayerAvatar::setTenacity(std::int32_t v) {
-    if (flowAttributeChange("tenacity", getTenacity(), v)) Actor::setTenacity(v);
+    if (flowAttributeChange("tenacity", stats().getTenacity(), v)) Actor::setTenacity(v);
 }
 
 // ---- fight value and the tower tip ----

@@ -108,12 +108,12 @@ void SystemStartWin::showStartCharge(int sysID, const std::string& sysName) {
         if (ring) model_ = ring->getNode();
     } else if (*row == kArtifactRow) {
         const auto size = animal_->getContentSize();
-        model_ = entities.createArtifactShowModel(animal_.get(), kArtifactModel, size.width / 3 + 20,
-                                                  size.height / 3 - 20);
+        model_ = entities.displayModels().createArtifactShowModel(animal_.get(), kArtifactModel, size.width / 3 + 20,
+                                                                  size.height / 3 - 20);
     } else if (*row != kSectRow) {
         for (const auto& s : kShowRows) {
             if (s.row != *row) continue;
-            model_ = entities.createShowModel(animal_.get(), s.upstepType, s.modelId);
+            model_ = entities.displayModels().createShowModel(animal_.get(), s.upstepType, s.modelId);
             model_->setPosition(s.x, 0);
         }
     }

@@ -227,10 +227,11 @@ void GodDevilTreasureWin::changeRecordPanel(int i) {
 }
 
 std::string GodDevilTreasureWin::myRecordMarkup(int itemId) {
-    return RichTextHelper::elementMarkup(RichTextHelper::label("恭喜您在神魔鉴宝活动中获得了", 20, kWhite, 255, kFont)) +
+    return RichTextHelper::elementMarkup(
+               RichTextHelper::label("恭喜您在神魔鉴宝活动中获得了", 20, kWhite, 255, kFont)) +
            RichTextHelper::elementMarkup(RichTextHelper::label(
                fmt::format("【{}】", Utils::escapeRichText(itemName(itemId))), 20,
-               ChatModel::getItemColor(ItemConfig::getItemById(itemId) ? ItemConfig::getItemById(itemId)->color : 0),
+               ChatRender::getItemColor(ItemConfig::getItemById(itemId) ? ItemConfig::getItemById(itemId)->color : 0),
                255, kFont));
 }
 
@@ -254,12 +255,12 @@ void GodDevilTreasureWin::updateAllMyRecord() {
 std::string GodDevilTreasureWin::tickerMarkup(const GodDevilTreasureModel::ServerRecord& r) {
     const auto* row = ItemConfig::getItemById(r.itemId);
     return RichTextHelper::elementMarkup(RichTextHelper::label("真是惊呆了！", 20, kVerbColour, 255, kFont)) +
-           RichTextHelper::elementMarkup(
-               RichTextHelper::label(fmt::format("【{}】", Utils::escapeRichText(r.name)), 20, kNameColour, 255, kFont)) +
+           RichTextHelper::elementMarkup(RichTextHelper::label(fmt::format("【{}】", Utils::escapeRichText(r.name)), 20,
+                                                               kNameColour, 255, kFont)) +
            RichTextHelper::elementMarkup(RichTextHelper::label("在神魔鉴宝中获得了 ", 20, kVerbColour, 255, kFont)) +
-           RichTextHelper::elementMarkup(RichTextHelper::label(
-               fmt::format("【{}】", Utils::escapeRichText(itemName(r.itemId))), 20,
-               ChatModel::getItemColor(row ? row->color : 0), 255, kFont));
+           RichTextHelper::elementMarkup(
+               RichTextHelper::label(fmt::format("【{}】", Utils::escapeRichText(itemName(r.itemId))), 20,
+                                     ChatRender::getItemColor(row ? row->color : 0), 255, kFont));
 }
 
 engine::NodePtr GodDevilTreasureWin::tickerLine(std::size_t record) const {

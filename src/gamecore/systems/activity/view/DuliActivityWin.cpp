@@ -171,7 +171,7 @@ void DuliActivityWin::showServerData(const LordResult& data) {
         labels_.push_back(label);
     }
     const auto size = picture_->getContentSize();
-    lord_ = EntityManager::instance().createShowPlayerModel(
+    lord_ = EntityManager::instance().displayModels().createShowPlayerModel(
         picture_.get(), data.body > 0 ? std::optional<int>(data.body) : std::nullopt,
         data.weapon > 0 ? std::optional<int>(data.weapon) : std::nullopt,
         data.wing > 0 ? std::optional<int>(data.wing) : std::nullopt);

@@ -223,7 +223,8 @@ void AncientWin::selectArtifact(std::size_t index) {
     EffectManage::playUIEffect(
         displayPanel_.get(), row->effectID, x, y, std::nullopt,
         [panel, modelId, x, y] {
-            if (auto p = panel.lock()) EntityManager::instance().createArtifactShowModel(p.get(), modelId, x, y);
+            if (auto p = panel.lock())
+                EntityManager::instance().displayModels().createArtifactShowModel(p.get(), modelId, x, y);
         },
         true);
     // 2. its mark.

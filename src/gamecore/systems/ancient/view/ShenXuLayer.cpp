@@ -111,7 +111,7 @@ std::shared_ptr<ShowModelNode> ShenXuLayer::makeModel(engine::Widget& panel, int
     const auto* conf = AncientConfig::getSXShenqiConfById(id);
     if (!conf) return nullptr;
     const auto size = panel.getContentSize();
-    auto model = EntityManager::instance().createArtifactShowModel(
+    auto model = EntityManager::instance().displayModels().createArtifactShowModel(
         &panel, conf->modelId, size.width / 2 + static_cast<float>(conf->modelX),
         size.height / 2 + static_cast<float>(conf->modelY));
     if (model) model->setScale(static_cast<float>(conf->modelScale));

@@ -85,7 +85,7 @@ void BringUpClothesWin::updateShowWin(int index) {
     auto avatar = requiredWidget<engine::Widget>("avatarBg");
     avatar->removeAllChildren();
     const int body = model.getAdoptFlag() == 2 ? id + 1000 : id;
-    if (auto figure = EntityManager::instance().createShowChildModel(avatar.get(), body)) {
+    if (auto figure = EntityManager::instance().displayModels().createShowChildModel(avatar.get(), body)) {
         figure->setPosition(avatar->getContentSize().width / 2, 0);
         figure->setScale(1.5f);
     }

@@ -73,7 +73,7 @@ void BringUpLayer::destroy() {
 void BringUpLayer::initNoChildPanel() {
     for (const auto& [panelName, modelId] : {std::pair{"panel_son_model", 1000}, std::pair{"panel_girl_model", 2000}}) {
         auto panel = widget(panelName);
-        auto figure = EntityManager::instance().createShowChildModel(panel.get(), modelId);
+        auto figure = EntityManager::instance().displayModels().createShowChildModel(panel.get(), modelId);
         if (figure) {
             figure->setPosition(panel->getContentSize().width / 2, 0);
             figure->setScale(1.5f);
@@ -257,7 +257,7 @@ void BringUpLayer::flushChildModel(int modelId) {
     auto panel = widget("panel_child_model");
     emptyPanel(panel);
     if (BringUpModel::instance().getAdoptFlag().value_or(0) == 2) modelId += 1000;
-    auto figure = EntityManager::instance().createShowChildModel(panel.get(), modelId);
+    auto figure = EntityManager::instance().displayModels().createShowChildModel(panel.get(), modelId);
     if (figure) {
         figure->setPosition(panel->getContentSize().width / 2, 0);
         figure->setScale(1.5f);

@@ -315,7 +315,8 @@ void ShenMoLu::updateInfo() {
         setText(data.get(), "score_data", std::to_string(e.score));
         if (auto bottom = child(item.get(), "Image_bottom")) {
             const auto size = bottom->getContentSize();
-            if (auto figure = EntityManager::instance().createShowPlayerModel(bottom.get(), e.waiguan, e.shenbing)) {
+            if (auto figure = EntityManager::instance().displayModels().createShowPlayerModel(bottom.get(), e.waiguan,
+                                                                                              e.shenbing)) {
                 figure->setPosition(size.width / 2.0f, size.height / 2.0f);
             }
             auto title = EffectManage::playChenghaoEffectForEver(bottom.get(), titleId(camp, i), size.width / 2.0f,

@@ -93,12 +93,12 @@ void ChatModel::clearMore() {
 
 void ChatModel::addChannelMsgs(int channelId, const ChatMsgPtr& chatMsg) {
     if (!chatMsg) return;
-    const int index = getChannelIndexByChannelId(channelId);
+    const int index = ChatChannels::getChannelIndexByChannelId(channelId);
     auto& list = session_.channelMsgs[channelId == ChatChannel::CHANNEL_SPEAKER ? ChatChannelIndex::WORLD : index];
     list.push_back(chatMsg);
     trimTo(list, MSGNUMBER);
     if (channelId == ChatChannel::CHANNEL_SPEAKER) chatMsg->setChannelId(ChatChannel::CHANNEL_WORLD);
-    if (channelId == ChatChannel::CHANNEL_SECRET) kept_.secretShowType = true;
+    if (channelId == ChatChannel::CHANNEL_SECRET) private_.setShowType(true);
     tellChatWindow(channelId, chatMsg);
 }
 
@@ -112,7 +112,7 @@ void ChatModel::tellChatWindow(int channelId, const ChatMsgPtr& chatMsg) {
         case ChatChannel::CHANNEL_TEAM:
         case ChatChannel::CHANNEL_GUILD:
         case ChatChannel::CHANNEL_GUILDCAMP:
-            if (shown == getChannelIndexByChannelId(channelId)) win->addChannelMsgs(chatMsg);
+            if (shown == ChatChannels::getChannelIndexByChannelId(channelId)) win->addChannelMsgs(chatMsg);
             break;
         case ChatChannel::CHANNEL_SYSTEM:
             if (shown == ChatChannelIndex::SYSTEM) win->addChannelMsgs(chatMsg);
@@ -129,13 +129,13 @@ void ChatModel::tellChatWindow(int channelId, const ChatMsgPtr& chatMsg) {
                 if (open && partner == openPartner) {
                     win->addChannelMsgs(chatMsg);
                     setSecretNotice(from.id, from.sendToId, false);
-                    kept_.secretType[partner] = false;
+                    private_.setUnread(partner, false);
                 } else {
                     win->setTabDot(ChatChannelIndex::SECRET, true);
                 }
                 win->updateNewSecretNotice();
             } else if (shown == ChatChannelIndex::SECRET) {
-                kept_.secretType[partner] = true;
+                private_.setUnread(partner, true);
                 win->updateSecretChannel();
             } else {
                 win->setTabDot(ChatChannelIndex::SECRET, true);
@@ -194,25 +194,7 @@ bool ChatModel::CheckSpeakerMsgs() const { return getSpeakerMsgs_new() != nullpt
 
 // ---- private chat ----
 
-const std::vector<ChatMsgPtr>* ChatModel::getSecretDataById(std::int64_t partnerId) const {
-    const auto it = session_.secretTable.find(partnerId);
-    return it == session_.secretTable.end() ? nullptr : &it->second;
-}
-
-bool ChatModel::getsecretType(std::int64_t partnerId) const {
-    const auto it = kept_.secretType.find(partnerId);
-    return it != kept_.secretType.end() && it->second;
-}
-
 std::int64_t ChatModel::partnerOf(const ChatSender& from) { return isMySend(from.id) ? from.sendToId : from.id; }
-
-void ChatModel::setSecretNotice(std::int64_t first, std::int64_t second, bool flag) {
-    kept_.secretImage[isMySend(first) ? second : first] = flag;
-}
-
-bool ChatModel::checkNotice() const {
-    return std::any_of(kept_.secretImage.begin(), kept_.secretImage.end(), [](const auto& e) { return e.second; });
-}
 
 void ChatModel::showPrivateChatMsgTip(bool visible) {
     if (visible) {
@@ -255,7 +237,7 @@ bool ChatModel::isReachChatLevel(int channel) {
     const int vip = hero ? hero->getVIP().value_or(0) : 0;
     const int compared = vip >= parms.vip_level_by_chat ? vipNeeded : needed;
     if (level >= compared) return true;
-    showText(fmt::format("{}级开启{}聊天", compared, getMainSceneChannelName(channel)));
+    showText(fmt::format("{}级开启{}聊天", compared, ChatChannels::getMainSceneChannelName(channel)));
     return false;
 }
 
@@ -266,7 +248,7 @@ void ChatModel::sendChatMsg(int channel, std::string_view text, int moneyFlag) {
         sendGMChatInfo(std::string(text));
         return;
     }
-    PacketDispatcher::send_protocol(9, 1, {channel, moneyFlag, formatChatText(text)});
+    PacketDispatcher::send_protocol(9, 1, {channel, moneyFlag, ChatMarkup::formatChatText(text)});
 }
 
 void ChatModel::sendPrivateChatMsg(const Value& roleId, std::string_view text, int checkFlag) {
@@ -283,7 +265,7 @@ void ChatModel::sendPrivateChatMsg(const Value& roleId, std::string_view text, i
     } else {
         return;
     }
-    PacketDispatcher::send_protocol(9, 2, {static_cast<std::int32_t>(id), formatChatText(text), checkFlag});
+    PacketDispatcher::send_protocol(9, 2, {static_cast<std::int32_t>(id), ChatMarkup::formatChatText(text), checkFlag});
 }
 
 void ChatModel::sendCustomChatMsg(int channel, const std::string& blockText, int moneyFlag) {
@@ -296,7 +278,7 @@ void ChatModel::sendGMNotice(const std::string& text, int position) {
 
 void ChatModel::inputTeam(int memberCount, std::uint32_t teamId, std::string_view dungeonName, int type) {
     const std::string caption = "/m申请入队" + std::to_string(memberCount) + "/3";
-    const std::string raw = formatTeam(caption, teamId, type) + std::string(dungeonName) + ";";
+    const std::string raw = ChatMarkup::formatTeam(caption, teamId, type) + std::string(dungeonName) + ";";
     sendChatMsg(ChatChannel::CHANNEL_WORLD, raw, 4);
 }
 
@@ -306,6 +288,7 @@ void ChatModel::inputTeam(int memberCount, std::uint32_t teamId, std::string_vie
 
 void ChatModel::_init() {
     session_ = Session{};
+    private_.clearLines();
     if (voice_.recordTimer) voice_.recordTimer->cancel();
     voice_ = Voice{};
     clear();
@@ -326,6 +309,7 @@ void ChatModel::fini() {
 void ChatModel::reset() {
     fini();
     kept_ = Kept{};
+    private_.reset();
     options_ = ChatOptions{};
     run_ = Run{};
     anchor_.reset();
@@ -371,7 +355,7 @@ void ChatModel::saveChatData() {
     if (const auto* flow = GameFlow::port.get(); flow && flow->atLogin()) return;
     const auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    if (!ChatHistory::write(hero->getID(), session_.secretTable)) return;
+    if (!ChatHistory::write(hero->getID(), private_.all())) return;
     native::Preferences::shared().setStringForKey("VoiceId", std::to_string(session_.voiceid.value_or(0)));
 }
 

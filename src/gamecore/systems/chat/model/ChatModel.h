@@ -4,10 +4,11 @@
 // level gate, the HUD's chat strip (ChatStrip), the toast and floating tip,
 // and voice lines (ChatVoice.cpp: MyIM, or YVTool by chatYunYaModel; a voice
 // is fetched and played only from the configured voice store, into numbered
-// files of the writable folder's "im/"). Its parts: the channels, the markup
-// and the rendering (stateless), the options, the history, the
-// team-and-sect query and the anchor room. No player or server text becomes
-// markup (ChatRender.h; the tip decoder escapes a system tip's values).
+// files of the writable folder's "im/"). Its parts: the private chats, the
+// options, the history, the team-and-sect query and the anchor room; the
+// channels, the markup and the rendering are free functions (ChatChannels,
+// ChatMarkup, ChatRender). No player or server text becomes markup
+// (ChatRender.h; the tip decoder escapes a system tip's values).
 // Game thread only.
 #pragma once
 
@@ -35,6 +36,7 @@
 #include "gamecore/systems/chat/model/ChatMsg.h"
 #include "gamecore/systems/chat/model/ChatOptions.h"
 #include "gamecore/systems/chat/model/ChatRender.h"
+#include "gamecore/systems/chat/model/PrivateChats.h"
 #include "gamecore/systems/chat/model/TeamSectQuery.h"
 #include "native/voice/VoiceServices.h"
 
@@ -43,9 +45,7 @@ class Timer;
 class ChatStrip;
 class UserItem;
 
-// The channels (ChatChannels), the markup (ChatMarkup) and the rendering
-// (ChatRender) are stateless parts whose operations are the model's own.
-class ChatModel : public ModelSingleton<ChatModel>, public ChatChannels, public ChatMarkup, public ChatRender {
+class ChatModel : public ModelSingleton<ChatModel> {
 public:
     // Registers, in this order: (9, 1) chat line, (9, 2) system tip, (9, 3)
     // private line, (9, 9) short chat line, (9, 11) friend line, (9, 12)
@@ -74,16 +74,14 @@ public:
     // Drops the oldest message of each of lists 1 to 6 holding more than 25.
     void clearMore();
 
-    // ---- private chat ----
-    const std::map<std::int64_t, std::vector<ChatMsgPtr>>& getSecretData() const { return session_.secretTable; }
-    const std::vector<ChatMsgPtr>* getSecretDataById(std::int64_t partnerId) const;
-    bool getsecretType(std::int64_t partnerId) const;
-    void setsecretType(std::int64_t partnerId, bool flag) { kept_.secretType[partnerId] = flag; }
-    void setSecretShowType(bool flag) { kept_.secretShowType = flag; }
-    bool getSecretShowType() const { return kept_.secretShowType; }
+    // ---- private chat (PrivateChats.h) ----
+    PrivateChats& privateChats() { return private_; }
+    const PrivateChats& privateChats() const { return private_; }
     // The partner's unread mark: the partner is `second` when `first` is the hero, else `first`.
-    void setSecretNotice(std::int64_t first, std::int64_t second, bool flag);
-    bool checkNotice() const;
+    void setSecretNotice(std::int64_t first, std::int64_t second, bool flag) {
+        private_.setNotice(isMySend(first) ? second : first, flag);
+    }
+    bool checkNotice() const { return private_.anyNotice(); }
     // The partner of a sender record (sendToId when the hero sent it, else id).
     static std::int64_t partnerOf(const ChatSender& from);
     // Asks the HUD to show or hide its private-chat tip (the strip's icon 3).
@@ -94,9 +92,6 @@ public:
     const ChatOptions& options() const { return options_; }
     void setVoiceChannle(int channel) { session_.voiceChannel = channel; }
     int getVoceChannle() const { return session_.voiceChannel; }
-    // The partner record the chat window chose last.
-    void setsendToObject(std::shared_ptr<ChatSender> partner) { kept_.sendToObject = std::move(partner); }
-    const std::shared_ptr<ChatSender>& getsendToObject() const { return kept_.sendToObject; }
 
     // ---- what the chat window keeps between openings ----
     // The tab shown last (its tab id; -1 the mail list).
@@ -159,7 +154,7 @@ public:
     void onOthersTeamId(const ProtocolArgs& args) { query_.onReply(args); }
 
     // ---- life ----
-    // Resets the chat model to its state at creation. (The original's "__init" is reserved in C++.)
+    // Resets the chat model to its state at creation.
     void _init();
     // Leaving the scene: _init, then the strip's effects, the voice channel and the last content go.
     void fini();
@@ -200,10 +195,7 @@ public:
     // chats to "chat/chatcontent.txt" of the user's data folder (data only,
     // atomically) and the voice counter to "VoiceId".
     void saveChatData();
-    // The file and the serialiser of the history (ChatHistory.h).
-    static std::string historyPath() { return ChatHistory::historyPath(); }
-    using PackValue = ChatHistory::Value;
-    static std::string pack(const PackValue& value) { return ChatHistory::pack(value); }
+    // (The file and its serialiser: ChatHistory.h.)
     // ---- voice messages (ChatVoice.cpp) ----
     // The IM bridge (MyIM) when true; the older bridge (chatYunYaModel on
     // YVTool) when the build offers YVTool. Chosen by initYayaVoice.
@@ -241,19 +233,16 @@ public:
     // The voice store configured, for the address check of played voices.
     static std::string voiceServiceUrl();
 
-    // Going to the background while an anchor is heard mutes the room.
+    // While an anchor is heard: the background mutes the room; coming back
+    // pauses the music and unmutes it.
     void EnterBackground();
-    // Coming back while an anchor is heard pauses the music and unmutes the room.
     void EnterForeground();
 
     // ---- the anchor room (AnchorRoom.h) ----
     AnchorRoom& anchorRoom() { return anchor_; }
     const AnchorRoom& anchorRoom() const { return anchor_; }
-
-
-    // fini, and what fini keeps (the options, the unread marks, the input
-    // history, the voice lines, the chosen partner, the anchor room) back
-    // to their start too: the model as at program start.
+    // fini, and what fini keeps (the options, the private marks, the input
+    // history, the voice lines, the chosen partner, the anchor room) too.
     void reset();
 
 private:
@@ -264,12 +253,10 @@ private:
     void recvPrivateLine(const ProtocolArgs& args);
     void flowRichText(const ChatMsg& record);
     void tellChatWindow(int channelId, const ChatMsgPtr& chatMsg);
-
-    // What _init starts again: the lists, the private chats, the numbering,
-    // the voice channel and counter.
+    // What _init starts again: the lists, the numbering, the voice channel
+    // and counter (and the private lines).
     struct Session {
         std::map<int, std::vector<ChatMsgPtr>> channelMsgs;
-        std::map<std::int64_t, std::vector<ChatMsgPtr>> secretTable;
         int voiceChannel = ChatChannel::CHANNEL_WORLD;
         int num = 0;
         std::optional<int> voiceid;
@@ -278,18 +265,16 @@ private:
         std::string lastChatContent;
     };
     Session session_;
+    // The private chats: _init forgets the lines, fini keeps the marks.
+    PrivateChats private_;
     // The team-and-sect queries asked, which fini forgets.
     TeamSectQuery query_;
     // The options, which fini keeps.
     ChatOptions options_;
     // What fini keeps besides.
     struct Kept {
-        std::map<std::int64_t, bool> secretType;
-        std::map<std::int64_t, bool> secretImage;
-        bool secretShowType = false;
         std::vector<ChatMsgPtr> voiceVector;
         bool autoPlaying = false;
-        std::shared_ptr<ChatSender> sendToObject;
     };
     Kept kept_;
     // The voice state fini resets: the login, the recording, its timer.
@@ -302,14 +287,13 @@ private:
         std::shared_ptr<Callback> recordTimer;
     };
     Voice voice_;
-    // What lives for the run: the bridge, the own recordings, the download number.
+    // For the run: the bridge, the own recordings, the download number.
     struct Run {
         bool newVersion = true;
         std::map<std::string, std::string> localPaths;
         int wavIndex = -1;
     };
     Run run_;
-    // The anchor room, with its own state.
     AnchorRoom anchor_;
     // The HUD's strip, which the HUD owns.
     std::weak_ptr<ChatStrip> strip_;

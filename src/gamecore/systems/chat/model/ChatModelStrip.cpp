@@ -67,7 +67,7 @@ void onRowLink(const ChatMsgPtr& record, const std::string& data) {
             if (from.itemData.empty()) {
                 TipsModel::instance().openTipsByItemId(wholeOr0(std::string_view(data).substr(1)));
             } else {
-                TipsModel::instance().openTips(ChatModel::decodeItemData(from.itemData));
+                TipsModel::instance().openTips(ChatMarkup::decodeItemData(from.itemData));
             }
             return;
         }
@@ -140,7 +140,7 @@ engine::NodePtr ChatModel::createChatView() {
                     win->updateBtns(5);
                     win->onChannelBtnClicked(ChatChannelIndex::SECRET);
                 }
-                setSecretShowType(false);
+                privateChats().setShowType(false);
                 hideChatIcon();
                 break;
             case 4:
@@ -182,7 +182,7 @@ void ChatModel::showMainPanel(const ChatMsgPtr& record) {
     auto s = strip();
     if (!s) return;
     const bool system = record->getChannelId() == ChatChannel::CHANNEL_SYSTEM;
-    const std::string markup = system ? SystemRichText(*record) : mainPanelRichText(*record);
+    const std::string markup = system ? ChatRender::SystemRichText(*record) : mainPanelRichText(*record);
     const ChatSender& from = *record->getFrom();
     s->addRow(record, markup, from.type == ChatMsgType::VOICE && !from.isVoiceToText);
 }
@@ -194,12 +194,13 @@ void ChatModel::showMainSpeakerMsg() {
     if (!record) return;
     // A plain speaker tip has no blocks to draw: its text is the line.
     const ChatSender& from = *record->getFrom();
-    const std::string body = from.isMyMsg && from.isText
-                                 ? systemTipText(from.chatText, getMainChatTextFontSize(),
-                                                 getMainChannelTextColor(ChatChannel::CHANNEL_SPEAKER))
-                                 : mainchatMsgsToRichText(*record);
+    const std::string body =
+        from.isMyMsg && from.isText
+            ? ChatRender::systemTipText(from.chatText, ChatChannels::getMainChatTextFontSize(),
+                                        ChatChannels::getMainChannelTextColor(ChatChannel::CHANNEL_SPEAKER))
+            : ChatRender::mainchatMsgsToRichText(*record);
     const std::string markup =
-        senderSpeakerToRichText(ChatChannel::CHANNEL_SPEAKER, from, ChatChannel::CHANNEL_SPEAKER) + body;
+        ChatRender::senderSpeakerToRichText(ChatChannel::CHANNEL_SPEAKER, from, ChatChannel::CHANNEL_SPEAKER) + body;
     s->showSpeaker(markup, [this] {
         if (CheckSpeakerMsgs()) showMainSpeakerMsg();
     });

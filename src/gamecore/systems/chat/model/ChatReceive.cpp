@@ -181,7 +181,7 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
         const std::size_t at = line.text.find("propId=");
         if (const auto payload = between(line.text, "##", "@@", at)) from->itemData = std::string(*payload);
     }
-    std::vector<ChatBlock> blocks = parseChatText(line.text);
+    std::vector<ChatBlock> blocks = ChatMarkup::parseChatText(line.text);
     auto record = std::make_shared<ChatMsg>(line.channelId, from, blocks);
     auto second = std::make_shared<ChatMsg>(line.channelId, from, std::move(blocks));
 
@@ -264,11 +264,9 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
             partner = line.receiverId;
         } else {
             showChatIcon();
-            kept_.secretType[partner] = true;
+            private_.setUnread(partner, true);
         }
-        auto& list = session_.secretTable[partner];
-        if (list.size() > static_cast<std::size_t>(MSGNUMBER)) list.erase(list.begin());
-        list.push_back(record);
+        private_.add(partner, record, MSGNUMBER);
         addChannelMsgs(line.channelId, record);
         return;
     }
@@ -338,7 +336,7 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
         // Any other markup tip is drawn from its blocks too.
         from->isText = false;
     }
-    std::vector<ChatBlock> blocks = parseChatText(text);
+    std::vector<ChatBlock> blocks = ChatMarkup::parseChatText(text);
     auto listRecord = std::make_shared<ChatMsg>(display, from, blocks);
     auto shown = std::make_shared<ChatMsg>(ChatChannel::CHANNEL_SYSTEM, from, std::move(blocks));
     const bool toStrip = options_.getCheckBox_chanelState().size() > 5 && options_.getCheckBox_chanelState()[5];
@@ -370,7 +368,9 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
     }
 }
 
-void ChatModel::flowRichText(const ChatMsg& record) { showText(mainchatMsgsToRichText(record)); }
+void ChatModel::flowRichText(const ChatMsg& record) {
+    showText(ChatRender::mainchatMsgsToRichText(record));
+}
 
 // ---- automatic voice playback ----
 

@@ -36,7 +36,7 @@ std::string tipRun(std::string_view text, int size, int colour) {
 }
 
 std::string button(std::string_view caption, int num, std::string_view data, int flag, int colour, int size) {
-    return RichTextHelper::button(caption, ChatModel::eventName(num), data, flag, colour, size);
+    return RichTextHelper::button(caption, ChatRender::eventName(num), data, flag, colour, size);
 }
 
 int numberOr0(std::string_view text) { return static_cast<int>(stringEX::wholeNumber(text).value_or(0)); }
@@ -47,8 +47,8 @@ std::string textOf(int channel, const ChatBlock& block, const ChatMsg& msg, bool
     const std::string* value = block.attr("text");
     if (!value) return "";
     int colour = channel == 7 ? 0xFFFF00
-                              : (main ? ChatModel::getMainChannelTextColor(channel)
-                                      : ChatModel::getChannelTextColor(channel));
+                              : (main ? ChatChannels::getMainChannelTextColor(channel)
+                                      : ChatChannels::getChannelTextColor(channel));
     if (msg.getFrom()->isSpeaker) colour = 0xff0000;
     return run(decoded(value), main ? kMainSize : kWindowSize, colour);
 }
@@ -67,7 +67,7 @@ std::string itemOf(const ChatBlock& block, int num, bool marquee, int size) {
     const int itemId = numberOr0(idText);
     const ItemRow* row = ItemConfig::getItemById(itemId);
     if (!row) return "";
-    const int colour = ChatModel::getItemColor(row->color);
+    const int colour = ChatRender::getItemColor(row->color);
     const std::string caption = "[" + row->name + "]";
     if (marquee) return run(caption, size, colour);
     return button(caption, num, "2" + std::to_string(itemId), 1, colour, size);
@@ -97,7 +97,7 @@ std::string noticeOf(const ChatBlock& block, int num, int size) {
     if (block.attriParams.empty()) return "";
     const std::string* data = block.attr("data");
     return button(decoded(block.attr("text")), num, "3" + (data ? *data : std::string()), 1,
-                  ChatModel::getChannelTextColor(1), size);
+                  ChatChannels::getChannelTextColor(1), size);
 }
 
 std::string teamOf(const ChatBlock& block, int num, int size) {
@@ -194,11 +194,11 @@ std::string ChatRender::mainchatMsgsToRichText(const ChatMsg& chatMsg, bool marq
 }
 
 std::string ChatRender::channelInfoTextToRichText(int channelId) {
-    return run(ChatModel::getChannelName(channelId), kWindowSize, ChatModel::getChannelTextColor(channelId));
+    return run(ChatChannels::getChannelName(channelId), kWindowSize, ChatChannels::getChannelTextColor(channelId));
 }
 
 std::string ChatRender::senderInfoTextToRichText(int channelId, const ChatMsg& chatMsg, bool isSpeaker) {
-    const int colour = ChatModel::getChannelTextColor(isSpeaker ? 0 : 4);
+    const int colour = ChatChannels::getChannelTextColor(isSpeaker ? 0 : 4);
     const ChatSender& from = *chatMsg.getFrom();
     if (channelId == ChatChannel::CHANNEL_SYSTEM) {
         if (from.isText) return from.isMyMsg ? tipRun(from.chatText, kWindowSize, colour)
@@ -227,24 +227,25 @@ std::string ChatModel::mainPanelRichText(const ChatMsg& chatMsg) const {
     out += run(from.name, kMainSize, 0xFFF1C4);
     if (from.vip > 0) out += RichTextHelper::image("ui/common_richtext/icon_vip_small.png");
     out += run(":", kMainSize, 0xFFFFFF);
-    out += mainchatMsgsToRichText(chatMsg);
+    out += ChatRender::mainchatMsgsToRichText(chatMsg);
     if (!from.voiceText.empty() && options_.getisVoiceToText()) out += mainPanelVoiceText(chatMsg);
     return out;
 }
 
 std::string ChatModel::mainPanelVoiceText(const ChatMsg& chatMsg) const {
     return run(" ", kMainSize, 0xFFFFFF) + RichTextHelper::image("ui/common_richtext/voice.png") +
-           run(chatMsg.getFrom()->voiceText, kWindowSize, ChatModel::getMainChannelTextColor(chatMsg.getChannelId()));
+           run(chatMsg.getFrom()->voiceText, kWindowSize,
+               ChatChannels::getMainChannelTextColor(chatMsg.getChannelId()));
 }
 
 std::string ChatRender::SystemRichText(const ChatMsg& chatMsg) {
     const ChatSender& from = *chatMsg.getFrom();
     const int display = from.systemChannel;
     int icon = display < 0 ? 4 : display;
-    int colour = ChatModel::getMainChannelTextColor(display);
+    int colour = ChatChannels::getMainChannelTextColor(display);
     if (display == 0 || display == 1) {
         icon = 5;
-        colour = ChatModel::getMainChannelTextColor(5);
+        colour = ChatChannels::getMainChannelTextColor(5);
     }
     std::string out = RichTextHelper::image(channelImage(icon));
     if (from.isText) return out + tipRun(from.chatText, kMainSize, colour);

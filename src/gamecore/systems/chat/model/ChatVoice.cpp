@@ -101,7 +101,8 @@ void ChatModel::onVoiceEvent(const native::VoiceEvent& e) {
         if (!e.at(7).empty()) run_.localPaths[url] = e.at(7);
         const auto seconds = e.number(5);
         sendVoiceBlock(channel,
-                       formatVoice(url, seconds ? std::optional<int>(static_cast<int>(*seconds)) : std::nullopt, e.at(6)));
+                       ChatMarkup::formatVoice(
+                           url, seconds ? std::optional<int>(static_cast<int>(*seconds)) : std::nullopt, e.at(6)));
     } else if (name == "OnDownloadByUrl") {
         native::MyIM::shared().StartPlayAudio(e.at(4));
         anchor_.SetSpeakerMute(true);
@@ -117,7 +118,7 @@ void ChatModel::onVoiceEvent(const native::VoiceEvent& e) {
 void ChatModel::sendVoiceBlock(int channel, const std::string& blockText) {
     if (channel == ChatChannel::CHANNEL_SECRET_ONE) {
         if (!isReachChatLevel(channel)) return;
-        const auto& partner = kept_.sendToObject;
+        const auto& partner = private_.partner();
         if (!partner) return;
         sendPrivateChatMsg(Value(partnerOf(*partner)), blockText, 1);
         return;

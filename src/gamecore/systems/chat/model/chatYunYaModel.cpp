@@ -101,7 +101,7 @@ void chatYunYaModel::onVoiceEvent(const native::YVEvent& e) {
         }
         std::string text = recognisedText(yvField(e, "key"));
         if (!text.empty() && CheckIsDisableWord(text)) text = kMasked;
-        const int channel = ChatModel::getChannelIdByChannelIndex(chat.getChannelIndex());
+        const int channel = ChatChannels::getChannelIdByChannelIndex(chat.getChannelIndex());
         if (channel != chat.getVoceChannle()) return;
         const std::string tag =
             formatVoice(url_.empty() ? url_ : url_.substr(1), recordName_, downName_, voice_, text);

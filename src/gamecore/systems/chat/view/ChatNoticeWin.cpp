@@ -35,9 +35,9 @@ ChatNoticeWin::ChatNoticeWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 std::string ChatNoticeWin::markupOf(const ChatMsg& record) {
     const ChatSender& from = *record.getFrom();
     if (from.systemChannel == -1) {
-        return ChatModel::senderSpeakerToRichText(1, from, 1) + ChatModel::chatMsgsToRichText(record);
+        return ChatRender::senderSpeakerToRichText(1, from, 1) + ChatRender::chatMsgsToRichText(record);
     }
-    return replaceAll(ChatModel::senderInfoTextToRichText(5, record, true), "c=304A72", "c=FFFF00");
+    return replaceAll(ChatRender::senderInfoTextToRichText(5, record, true), "c=304A72", "c=FFFF00");
 }
 
 void ChatNoticeWin::showSpeakerMsg() {

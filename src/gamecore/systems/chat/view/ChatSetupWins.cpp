@@ -134,7 +134,7 @@ void TrumpetWin::openfaceView() {
             const int face = row * kFaceColumns + col;
             auto cell = chatview::createFaceItem(face, kFaceSize, [face] {
                 if (auto win = std::dynamic_pointer_cast<TrumpetWin>(UIManager::instance().find_window(kWindowName)))
-                    win->appendInputText(ChatModel::formatChatFace(face));
+                    win->appendInputText(ChatMarkup::formatChatFace(face));
             });
             cell->setAnchorPoint({0.0f, 0.0f});
             cell->setPosition({kFaceMargin + static_cast<float>(col) * (kFaceSize + kFaceSpacing),

@@ -176,7 +176,7 @@ void ChatInputItemWin::init() {
         if (!chat || itemSlotSel_ < 1 || itemSlotSel_ > static_cast<int>(items_.size())) return;
         const auto& item = items_[static_cast<std::size_t>(itemSlotSel_ - 1)];
         if (!item) return;
-        chat->appendInputText(ChatModel::formatChatItem(item->itemId));
+        chat->appendInputText(ChatMarkup::formatChatItem(item->itemId));
         UIManager::instance().hide_window(kWindowName);
     });
     auto list = requiredWidget<engine::ListView>("bag_items_listview");

@@ -1,4 +1,3 @@
-#include "gamecore/systems/chat/view/ChatViewParts.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 
 #include <algorithm>
@@ -18,8 +17,12 @@
 #include "gamecore/instruction/instruct_index.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/MailModel.h"
+#include "gamecore/systems/chat/view/ChatAddPanel.h"
+#include "gamecore/systems/chat/view/ChatInputField.h"
 #include "gamecore/systems/chat/view/ChatSetupWins.h"
 #include "gamecore/systems/chat/view/ChatTabColumn.h"
+#include "gamecore/systems/chat/view/ChatViewParts.h"
+#include "gamecore/systems/chat/view/ChatVoicePanel.h"
 #include "gamecore/systems/common/ui/Marqueen.h"
 #include "outside/UpdateManager.h"
 
@@ -38,18 +41,23 @@ std::vector<ChatMenuTab>& menuTabs() {
     return tabs;
 }
 
-float textWidth(const std::string& text, float size, const std::string& font) {
-    auto label = engine::Text::create(text, font, size);
-    return label->getAutoRenderSize().width;
-}
-
 }  // namespace
 
 ChatWin::~ChatWin() = default;
 
+int ChatWin::inputMode() {
+    return ChatVoicePanel::inputMode();
+}
+void ChatWin::setInputMode(int mode) {
+    ChatVoicePanel::setInputMode(mode);
+}
+
 ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param)
-    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
+      input_(std::make_unique<ChatInputField>()),
+      voice_(std::make_unique<ChatVoicePanel>(*this)),
+      addPanel_(std::make_unique<ChatAddPanel>(*this)) {
     auto& mail = MailModel::instance();
     auto& chat = ChatModel::instance();
     // 1, 2: the claim-all flag, then the send button, the lists, the notices and the mail button.
@@ -92,18 +100,10 @@ ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     });
 
     // 8: the input field.
-    input_ = requiredWidget<engine::TextField>("TextField_input");
-    input_->setPlaceHolder(kPlaceholder);
-    input_->setMaxLengthEnabled(true);
-    input_->setMaxLength(kMaxInput);
-    input_->setContentSize({kFieldWidth, input_->getContentSize().height});
-    input_->setTextAreaSize({kFieldWidth, input_->getContentSize().height});
-    if (!chat.getLastChatContent().empty()) input_->setString(chat.getLastChatContent());
-    orignX_ = input_->getPositionX() + 5.0f;
-    wireInputScrolling();
+    input_->init(requiredWidget<engine::TextField>("TextField_input"), chat.getLastChatContent());
 
     // 9, 10.
-    onEnded(requiredWidget<engine::Button>("Button_additional"), [this] { openAdditionalPanel(); });
+    onEnded(requiredWidget<engine::Button>("Button_additional"), [this] { addPanel_->open(); });
     initBtnList();
 
     // 11: the starting tab.
@@ -115,8 +115,7 @@ ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     clickBtnCallBack(start);
 
     // 12, 13: the additional panel and the sender menu start hidden.
-    additionalPanel_ = requiredWidget<engine::Widget>("Panel_additional");
-    additionalPanel_->setVisible(false);
+    addPanel_->init();
     panelButton_ = requiredWidget<engine::Widget>("Panel_button");
     btnPanel_ = requiredWidget<engine::Widget>("Panel_btn");
     panelButton_->setVisible(false);
@@ -125,22 +124,18 @@ ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     onEnded(btnPanel_, [this] { hideMenu(); });
 
     // 14 to 18.
-    inintadditionalPanel();
-    openfaceView();
     requestMail();
     chat.options().isAutoState();
-    itemText_.reset();
-    firstInputItem_ = true;
+    input_->forgetItem();
     menuBg_ = requiredWidget<engine::Widget>("button_bg");
     menuList_ = requiredWidget<engine::ListView>("ListView_button");
 
     // 19: the voice panel.
-    InitPanelVoice();
-    InitPanelVoiceEventListener();
+    voice_->init();
 }
 
 void ChatWin::destroy() {
-    endVoicePanel();
+    voice_->end();
     GUIWindow::destroy();
 }
 
@@ -158,7 +153,7 @@ void ChatWin::initBtnList() {
     }
     tabs_ = std::make_unique<ChatTabColumn>(requiredWidget<engine::ListView>("ListView_btn"), tabs,
                                             [this](int tabId) { onTab(tabId); });
-    tabs_->setDot(ChatChannelIndex::SECRET, ChatModel::instance().getSecretShowType());
+    tabs_->setDot(ChatChannelIndex::SECRET, ChatModel::instance().privateChats().showType());
     const int last = ChatModel::instance().getWinChannelIndex();
     updateBtns(std::max(0, tabs_->placeOf(last)));
 }
@@ -184,7 +179,7 @@ void ChatWin::clickBtnCallBack(int tabId) {
     switch (tabId) {
         case ChatChannel::CHANNEL_SECRET:
             openSecretChannel();
-            chat.setSecretShowType(false);
+            chat.privateChats().setShowType(false);
             onChannelBtnClicked(tabId);
             chat.hideChatIcon();
             break;
@@ -218,7 +213,7 @@ void ChatWin::arrangeInputRow(int tabId) {
         }
         if (auto w = seekWidgetByName("input_bg")) w->setVisible(true);
     } else {
-        SetPanelVoiceState(inputMode());
+        voice_->setState(ChatVoicePanel::inputMode());
     }
 }
 
@@ -245,24 +240,15 @@ void ChatWin::updateNewSecretNotice() { setTabDot(ChatChannel::CHANNEL_SECRET, C
 // ---- send, mail button, closing ----
 
 void ChatWin::onSend() {
-    input_->setPositionX(orignX_);
-    std::string text = input_->getString();
-    // The pending item's markup takes the place of the bracketed name.
-    const std::size_t open = text.find('[');
-    const std::size_t close = text.find(']');
-    if (open != std::string::npos && close != std::string::npos && itemText_) {
-        text = text.substr(0, open) + *itemText_ + text.substr(close + 1);
-        itemText_.reset();
-    }
-    firstInputItem_ = true;
+    const std::string text = input_->takeText();
     auto& chat = ChatModel::instance();
     if (text.empty()) {
         chat.showText("请输入聊天内容");
         return;
     }
     chat.options().recodeInput(text);
-    additionalPanel_->setVisible(false);
-    const int channel = ChatModel::getChannelIdByChannelIndex(channelIndex_);
+    addPanel_->hide();
+    const int channel = ChatChannels::getChannelIdByChannelIndex(channelIndex_);
     if (channelIndex_ == ChatChannel::CHANNEL_SECRET_ONE) {
         if (!sendToObject_) {
             chat.showText("请选择聊天对象");
@@ -282,8 +268,7 @@ void ChatWin::onSend() {
     } else if (chat.isReachChatLevel(channel)) {
         chat.sendChatMsg(channel, text, 2);
     }
-    input_->setString("");
-    input_->setMaxLength(kMaxInput);
+    input_->clear();
 }
 
 void ChatWin::onMailButton() {
@@ -301,7 +286,7 @@ void ChatWin::onMailButton() {
 void ChatWin::closeByBackdrop() {
     auto& chat = ChatModel::instance();
     if (MailModel::instance().getisNeedNoticeNumber().value_or(0) <= 0) chat.hideMailIcon();
-    chat.setLastChatContent(input_->getString());
+    chat.setLastChatContent(input_->text());
     UIManager::instance().hide_window(kWindowName);
 }
 
@@ -350,8 +335,7 @@ void ChatWin::setChannelIndex(int channelIndex) {
         tipsText_->setString(kNoInput);
     }
     if (locked) {
-        input_->setTouchEnabled(false);
-        input_->setPlaceHolder(kLockedPlaceholder);
+        input_->setLocked(true);
         inputBg_->setVisible(false);
         tips_->setVisible(true);
         mailBar_->setVisible(false);
@@ -360,66 +344,33 @@ void ChatWin::setChannelIndex(int channelIndex) {
     tips_->setVisible(false);
     inputBg_->setVisible(true);
     mailBar_->setVisible(false);
-    input_->setTouchEnabled(true);
-    input_->setPlaceHolder(kPlaceholder);
+    input_->setLocked(false);
     showChannelMsgs(channelIndex);
 }
 
-void ChatWin::setChatInputEditBoxText(const std::string& text) { input_->setString(text); }
+void ChatWin::setChatInputEditBoxText(const std::string& text) {
+    input_->setText(text);
+}
 
-std::string ChatWin::getChatInputEditBoxText() const { return input_->getString(); }
+std::string ChatWin::getChatInputEditBoxText() const {
+    return input_->text();
+}
+
+const std::shared_ptr<engine::TextField>& ChatWin::inputField() const {
+    return input_->field();
+}
 
 void ChatWin::appendInputText(const std::string& text, std::optional<int> kind) {
-    const std::string current = input_->getString();
-    const int maximum = input_->getMaxLength();
-    if (static_cast<int>(current.size() + text.size()) >= maximum) return;
-    if (kind == 1) {
-        if (firstInputItem_) {
-            input_->setMaxLength(maximum - 6);
-            firstInputItem_ = false;
-        } else {
-            const std::size_t open = current.find('[');
-            const std::size_t close = open == std::string::npos ? std::string::npos : current.find(']', open);
-            if (close != std::string::npos) {
-                const std::string old = current.substr(open, close - open + 1);
-                std::string replaced;
-                std::size_t from = 0;
-                for (std::size_t at = current.find(old); at != std::string::npos; at = current.find(old, from)) {
-                    replaced += current.substr(from, at - from) + text;
-                    from = at + old.size();
-                }
-                replaced += current.substr(from);
-                input_->setString(replaced);
-                return;
-            }
-        }
-    }
-    input_->setString(current + text);
+    input_->append(text, kind);
 }
 
 void ChatWin::sendTo(std::shared_ptr<ChatSender> partner) {
     sendToObject_ = partner;
-    ChatModel::instance().setsendToObject(std::move(partner));
+    ChatModel::instance().privateChats().setPartner(std::move(partner));
 }
 
 void ChatWin::active() { marqueen::setVisible(false); }
 
-void ChatWin::unActive() { marqueen::setVisible(true); }
-
-void ChatWin::wireInputScrolling() {
-    input_->addEventListener([this](engine::TextField* field, engine::TextField::EventType type) {
-        const float w = textWidth(field->getString(), field->getFontSize(), field->getFontName());
-        if (type == engine::TextField::EventType::InsertText) {
-            // A full field takes no insertion and raises no event, so it never moves here.
-            if (w >= kScrollWidth) field->setPositionX(field->getPositionX() - (w - scrollWidth_));
-            scrollWidth_ = w <= kScrollWidth ? kScrollWidth : w;
-        } else if (type == engine::TextField::EventType::DeleteBackward) {
-            if (w >= kScrollWidth) {
-                field->setPositionX(field->getPositionX() + (scrollWidth_ - w));
-            } else {
-                field->setPositionX(orignX_);
-            }
-            scrollWidth_ = w <= kScrollWidth ? kScrollWidth : w;
-        }
-    });
+void ChatWin::unActive() {
+    marqueen::setVisible(true);
 }

@@ -17,7 +17,8 @@
 // from integers only. Every handler the window installs lives on a widget of
 // its own tree or on a rich text inside it, so none outlives the window.
 //
-// The voice panel and the anchor tab: ChatWinVoice.cpp. A player's text
+// The voice input is a part of its own (ChatVoicePanel.h); the anchor tab:
+// ChatWinVoice.cpp. A player's text
 // sent to the anchor room is a JSON value written by the JSON writer.
 // Game thread only.
 #pragma once
@@ -48,8 +49,10 @@ class TextField;
 class Widget;
 }  // namespace engine
 
-class BagSlot;
+class ChatAddPanel;
+class ChatInputField;
 class ChatTabColumn;
+class ChatVoicePanel;
 class Callback;
 class Timer;
 class PlayerAvatar;
@@ -65,11 +68,6 @@ public:
     static constexpr const char* kSecretRow = "csd/chat/chat_secretItem";
     static constexpr const char* kBlackRow = "csd/chat/chat_blacklist";
 
-    static constexpr int kMaxInput = 50;
-    static constexpr float kScrollWidth = 200.0f;
-    static constexpr float kFieldWidth = 1015.0f;
-    static constexpr const char* kPlaceholder = "在此输入文字(50)";
-    static constexpr const char* kLockedPlaceholder = "不能此频道发言";
     static constexpr const char* kNoInput = "当前频道无法输入，请切换其他频道";
     static constexpr const char* kAnchorLevel = "未达到48级，无法与主播互通";
     static constexpr int kAnchorMinLevel = 48;
@@ -104,6 +102,8 @@ public:
     void onChannelBtnClicked(int channelIndex);
     void setChannelIndex(int channelIndex);
     int getChannelIndex() const { return channelIndex_; }
+    // The input field (ChatInputField.h).
+    ChatInputField& inputRow() const { return *input_; }
     void setChatInputEditBoxText(const std::string& text);
     std::string getChatInputEditBoxText() const;
     // Kind 1 an item name in brackets, 2 a face's markup, none plain text.
@@ -128,21 +128,11 @@ public:
     void updateListView();
     void popTop();
 
-    // ---- the voice panel (ChatWinVoice.cpp) ----
-    void InitPanelVoice();
-    void InitPanelVoiceEventListener();
-    // 0 keyboard, any other value voice.
-    void SetPanelVoiceState(int mode);
-    void StartRecord();
-    void StopRecord();
-    void CancelRecord();
+    // ---- the voice input (ChatVoicePanel.h) ----
+    ChatVoicePanel& voicePanel() const { return *voice_; }
     // The input mode of every chat window of the run.
     static int inputMode();
     static void setInputMode(int mode);
-    // The record bar's percentage; whether the roll timer runs.
-    float recordProgress() const;
-    bool isRolling() const { return rollTimer_ != nullptr; }
-    const std::shared_ptr<engine::Widget>& movingDot() const { return pointUp_; }
 
     // ---- the anchor tab (ChatWinVoice.cpp) ----
     void OnClickChannelAnchor();
@@ -191,24 +181,15 @@ public:
     // The time-left text of R seconds.
     static std::string remainText(std::int64_t seconds);
 
-    // ---- the additional panel ----
-    void inintadditionalPanel();
-    void openAdditionalPanel();
-    void openAddLayout(int page);
-    void openfaceView();
-    void openinputView();
-    void openItemView();
-    void inputPos(std::optional<int> channel = std::nullopt);
-    // The history label of an entry: its first 18 bytes, or 12 when that is
-    // wider than 125, cut on character boundaries, followed by "....".
-    static std::string historyLabel(const std::string& entry, float (*measure)(const std::string&));
-    // The pending item markup (none until a bag item is picked).
-    const std::optional<std::string>& itemText() const { return itemText_; }
+    // ---- the additional panel (ChatAddPanel.h) ----
+    ChatAddPanel& addPanel() const { return *addPanel_; }
+    // The hero the window was opened for, else the registry's.
+    std::shared_ptr<PlayerAvatar> hero() const;
 
     // ---- what the widgets show, for the windows that read it ----
     const std::shared_ptr<engine::ListView>& messageList() const { return list_; }
     const std::shared_ptr<engine::ListView>& anchorList() const { return anchorList_; }
-    const std::shared_ptr<engine::TextField>& inputField() const { return input_; }
+    const std::shared_ptr<engine::TextField>& inputField() const;
     const std::shared_ptr<engine::ListView>& menuList() const { return menuList_; }
     const std::shared_ptr<engine::Widget>& menuBackground() const { return menuBg_; }
     // The titles of the sender menu's buttons, in order.
@@ -222,11 +203,7 @@ public:
 
 private:
     struct Tab;
-    void wireInputScrolling();
     void arrangeInputRow(int tabId);
-    void onRecordTouch(engine::Widget::TouchEventType type);
-    void stopRoll();
-    void endVoicePanel();
     void sendAnchorText(const std::string& text);
     engine::WidgetPtr anchorRowPanel() const;
     void hideMenu();
@@ -241,22 +218,13 @@ private:
     void openPartnerConversation(std::shared_ptr<ChatSender> partner);
     void addMenuButton(const std::string& title);
     void runMenuAction(const std::string& title, std::int64_t sectId);
-    void fillItemGrid();
-    std::shared_ptr<PlayerAvatar> hero() const;
 
     int channelIndex_ = 4;
     std::weak_ptr<PlayerAvatar> hero_;
-    std::shared_ptr<engine::TextField> input_;
-    float orignX_ = 0.0f;
-    float scrollWidth_ = kScrollWidth;
-    std::shared_ptr<engine::Widget> additionalPanel_;
-    std::shared_ptr<engine::ListView> additionalList_;
     std::shared_ptr<engine::Widget> panelButton_;
     std::shared_ptr<engine::Widget> btnPanel_;
     std::shared_ptr<engine::Widget> menuBg_;
     std::shared_ptr<engine::ListView> menuList_;
-    std::optional<std::string> itemText_;
-    bool firstInputItem_ = true;
     std::shared_ptr<engine::ListView> list_;
     std::shared_ptr<engine::ListView> anchorList_;
     std::shared_ptr<engine::Widget> tips_;
@@ -276,15 +244,7 @@ private:
     std::optional<std::int64_t> mailIndex_;
     // Whether the last mail rebuild made a row (the mail bar's buttons read it).
     bool mailRows_ = false;
-    // The items page's slots.
-    std::vector<std::shared_ptr<BagSlot>> itemSlots_;
-    // The voice panel.
-    std::shared_ptr<engine::Widget> panelVoice_, panelStart_, panelCancel_, pointUp_;
-    std::vector<std::shared_ptr<engine::Widget>> rollPoints_;
-    std::shared_ptr<engine::ImageView> bgMic_;
-    std::shared_ptr<engine::ProgressTimer> progMic_;
-    std::shared_ptr<Timer> rollTimer_;
-    std::shared_ptr<Callback> cancelHide_;
-    int rollStep_ = 0;
-    bool recordHeld_ = false;
+    std::unique_ptr<ChatInputField> input_;
+    std::unique_ptr<ChatVoicePanel> voice_;
+    std::unique_ptr<ChatAddPanel> addPanel_;
 };

@@ -112,7 +112,7 @@ void onSystemLink(const ChatMsgPtr& record, const std::string& data) {
             TipsModel::instance().openTipsByItemId(
                 static_cast<int>(stringEX::wholeNumber(std::string_view(data).substr(1)).value_or(0)));
         } else {
-            TipsModel::instance().openTips(ChatModel::decodeItemData(from.itemData));
+            TipsModel::instance().openTips(ChatMarkup::decodeItemData(from.itemData));
         }
     } else if (kind == 10 && from.link) {
         HyperLink::gotoLink(from.link);
@@ -169,7 +169,7 @@ void ChatWin::showChannelMsgs(int channelIndex) {
 void ChatWin::showSecretChannelMsgs(int) {
     list_->removeAllItems();
     if (!sendToObject_) return;
-    const auto* msgs = ChatModel::instance().getSecretDataById(ChatModel::partnerOf(*sendToObject_));
+    const auto* msgs = ChatModel::instance().privateChats().find(ChatModel::partnerOf(*sendToObject_));
     if (!msgs) return;
     const std::vector<ChatMsgPtr> copy = *msgs;
     for (const auto& m : copy) addChannelMsgs(m);
@@ -192,7 +192,7 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
     const float W = list_->getContentSize().width;
     const float content = 0.6f * W;
     const bool mine = ChatModel::isMySend(from.id);
-    auto name = fitted(ChatModel::senderInfoTextToRichText(chatMsg->getChannelId(), *chatMsg, false), content);
+    auto name = fitted(ChatRender::senderInfoTextToRichText(chatMsg->getChannelId(), *chatMsg, false), content);
     name->setName("nameText");
 
     // The head: frame back, head, frame front; the VIP mark and the camp badge.
@@ -271,9 +271,9 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
         button->addClickEventListener([record](engine::Widget*) { ChatModel::instance().clickRecord(record); });
         body = button;
     } else {
-        auto message = fitted(ChatModel::chatMsgsToRichText(*chatMsg), content);
+        auto message = fitted(ChatRender::chatMsgsToRichText(*chatMsg), content);
         message->setName("messageText");
-        message->addLinkListener(ChatModel::eventName(from.num), [](const std::string&) {});
+        message->addLinkListener(ChatRender::eventName(from.num), [](const std::string&) {});
         const engine::Size ms = message->getContentSize();
         auto bubble = engine::ImageView::create(fmt::format("icon/bubble/{}/bg.png", from.senderBubbleId));
         bubble->setScale9Enabled(true);
@@ -324,7 +324,7 @@ engine::WidgetPtr ChatWin::systemRow(const ChatMsgPtr& chatMsg, int badge, int t
     auto badgeImage = engine::ImageView::create(fmt::format("ui/common_richtext/chat_channel_{}.png", badge));
     badgeImage->setName("badge");
     const engine::Size bs = badgeImage->getContentSize();
-    auto text = fitted(ChatModel::senderInfoTextToRichText(textChannel, *chatMsg, false), W - bs.width);
+    auto text = fitted(ChatRender::senderInfoTextToRichText(textChannel, *chatMsg, false), W - bs.width);
     text->setName("noticeText");
     const engine::Size ts = text->getContentSize();
     auto row = makeRow(ts.width + 30.0f, ts.height + 15.0f);
@@ -337,7 +337,7 @@ engine::WidgetPtr ChatWin::systemRow(const ChatMsgPtr& chatMsg, int badge, int t
     row->addChild(text);
     if (withHandler) {
         const ChatMsgPtr record = chatMsg;
-        text->addLinkListener(ChatModel::eventName(chatMsg->getFrom()->num),
+        text->addLinkListener(ChatRender::eventName(chatMsg->getFrom()->num),
                               [record](const std::string& data) { onSystemLink(record, data); });
     }
     return row;
@@ -418,7 +418,7 @@ engine::WidgetPtr ChatWin::anchorRowPanel() const { return rowPanel("csd/chat/yo
 void ChatWin::openSecretChannel() {
     list_->jumpToBottom();
     list_->removeAllItems();
-    for (const auto& [partner, messages] : ChatModel::instance().getSecretData()) {
+    for (const auto& [partner, messages] : ChatModel::instance().privateChats().all()) {
         if (messages.empty()) continue;
         if (auto row = createSecretItem(messages)) list_->pushBackCustomItem(row);
     }
@@ -439,7 +439,7 @@ engine::WidgetPtr ChatWin::createSecretItem(const std::vector<ChatMsgPtr>& messa
     auto head = child<engine::ImageView>(row, "Image_player");
     const bool mine = ChatModel::isMySend(m.id);
     const int titleLevel = mine ? m.receiverTitleLevel : m.titleLevel;
-    notice->setVisible(chat.getsecretType(mine ? m.sendToId : m.id));
+    notice->setVisible(chat.privateChats().isUnread(mine ? m.sendToId : m.id));
     name->setString(mine ? m.sendToname : m.name);
     if (titleLevel >= 1) {
         if (const auto icon = HeadTitleConfig::getTitleIcon(titleLevel)) {
@@ -457,7 +457,7 @@ engine::WidgetPtr ChatWin::createSecretItem(const std::vector<ChatMsgPtr>& messa
         const ChatSender& from = *first->getFrom();
         auto& model = ChatModel::instance();
         model.setSecretNotice(from.id, from.sendToId, false);
-        model.setsecretType(ChatModel::partnerOf(from), false);
+        model.privateChats().setUnread(ChatModel::partnerOf(from), false);
         updateNewSecretNotice();
     });
     return row;
@@ -497,7 +497,7 @@ void ChatWin::onPartnerTab() {
     setTabDot(kPartnerTab, false);
     auto& chat = ChatModel::instance();
     chat.setSecretNotice(record->id, record->sendToId, false);
-    chat.setsecretType(ChatModel::partnerOf(*record), false);
+    chat.privateChats().setUnread(ChatModel::partnerOf(*record), false);
     updateNewSecretNotice();
 }
 

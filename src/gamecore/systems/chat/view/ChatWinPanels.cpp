@@ -1,5 +1,3 @@
-// The chat window's additional panel: faces, the input history, the bag's
-// items and the hero's position.
 #include "common/utils/StringEx.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -17,8 +15,10 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/chat/view/ChatViewParts.h"
+#include "gamecore/systems/chat/view/ChatAddPanel.h"
+#include "gamecore/systems/chat/view/ChatInputField.h"
 #include "gamecore/systems/chat/view/ChatSetupWins.h"
+#include "gamecore/systems/chat/view/ChatViewParts.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "outside/RichTextHelper.h"
 
@@ -70,48 +70,56 @@ float labelWidth(const std::string& text) {
 
 }  // namespace
 
-std::string ChatWin::historyLabel(const std::string& entry, float (*measure)(const std::string&)) {
+std::string ChatAddPanel::historyLabel(const std::string& entry, float (*measure)(const std::string&)) {
     const std::string longer = firstBytes(entry, kLongLabel) + "....";
     if (measure(longer) <= kLabelMax) return longer;
     return firstBytes(entry, kShortLabel) + "....";
 }
 
-void ChatWin::inintadditionalPanel() {
-    additionalList_ = requiredWidget<engine::ListView>("ListView_additional");
-    additionalList_->setClippingEnabled(true);
+void ChatAddPanel::init() {
+    panel_ = win_.requiredWidget<engine::Widget>("Panel_additional");
+    panel_->setVisible(false);
+    list_ = win_.requiredWidget<engine::ListView>("ListView_additional");
+    list_->setClippingEnabled(true);
     for (int page = 1; page <= 4; ++page) {
-        onEnded(requiredWidget<engine::Button>("Button_add_" + std::to_string(page)), [this, page] { openAddLayout(page); });
+        onEnded(win_.requiredWidget<engine::Button>("Button_add_" + std::to_string(page)),
+                [this, page] { openPage(page); });
     }
+    openFaces();
 }
 
-void ChatWin::openAdditionalPanel() {
-    openAddLayout(1);
-    additionalPanel_->setVisible(true);
+void ChatAddPanel::open() {
+    openPage(1);
+    panel_->setVisible(true);
 }
 
-void ChatWin::openAddLayout(int page) {
-    additionalList_->removeAllItems();
-    additionalPanel_->addTouchEventListener(nullptr);
+void ChatAddPanel::hide() {
+    panel_->setVisible(false);
+}
+
+void ChatAddPanel::openPage(int page) {
+    list_->removeAllItems();
+    panel_->addTouchEventListener(nullptr);
     switch (page) {
         case 1:
-            openfaceView();
+            openFaces();
             break;
         case 2:
-            openinputView();
+            openHistory();
             break;
         case 3:
-            openItemView();
+            openItems();
             break;
         case 4:
-            inputPos();
+            sendPosition();
             break;
         default:
             break;
     }
 }
 
-void ChatWin::openfaceView() {
-    onEnded(additionalPanel_, [this] { additionalPanel_->setVisible(false); });
+void ChatAddPanel::openFaces() {
+    onEnded(panel_, [this] { panel_->setVisible(false); });
     const float w = 2 * FACE_MARGIN + (FACE_COL - 1) * FACE_PADDING + FACE_COL * FACE_WIDTH;
     const float h = 2 * FACE_MARGIN + (FACE_ROW - 1) * FACE_PADDING + FACE_ROW * FACE_HEIGHT;
     auto grid = engine::Layout::create();
@@ -124,28 +132,28 @@ void ChatWin::openfaceView() {
             const int face = (i - 1) * FACE_COL + j - 1;
             const float x = FACE_MARGIN + static_cast<float>(j - 1) * (FACE_WIDTH + FACE_PADDING);
             auto cell = chatview::createFaceItem(face, kFaceCell, [this, face] {
-                const std::string markup = ChatModel::formatChatFace(face);
+                const std::string markup = ChatMarkup::formatChatFace(face);
                 // While the speaker window is open its field takes the face.
                 if (auto trumpet = std::dynamic_pointer_cast<TrumpetWin>(
                         UIManager::instance().find_window(TrumpetWin::kWindowName))) {
                     trumpet->appendInputText(markup);
                     return;
                 }
-                appendInputText(markup, 2);
+                win_.appendInputText(markup, 2);
             });
             cell->setAnchorPoint({0.0f, 0.5f});
             cell->setPosition({x, y});
             grid->addChild(cell);
         }
     }
-    additionalList_->pushBackCustomItem(grid);
+    list_->pushBackCustomItem(grid);
 }
 
-void ChatWin::openinputView() {
+void ChatAddPanel::openHistory() {
     const std::vector<std::string> history = ChatModel::instance().options().getrecodeText();
     if (history.empty()) return;
-    onEnded(additionalPanel_, [this] { additionalPanel_->setVisible(false); });
-    const float rowWidth = requiredWidget<engine::Widget>("Image_addBG")->getContentSize().width;
+    onEnded(panel_, [this] { panel_->setVisible(false); });
+    const float rowWidth = win_.requiredWidget<engine::Widget>("Image_addBG")->getContentSize().width;
     const auto entryButton = [this](const std::string& entry) {
         auto button = engine::Button::create("ui/chat/input_bg.png", {}, {}, engine::TextureResType::Frame);
         button->setScale9Enabled(true);
@@ -158,8 +166,8 @@ void ChatWin::openinputView() {
         label->setPosition({10.0f, 15.0f});
         button->addChild(label);
         onEnded(button, [this, entry] {
-            setChatInputEditBoxText(entry);
-            additionalPanel_->setVisible(false);
+            win_.setChatInputEditBoxText(entry);
+            panel_->setVisible(false);
         });
         return button;
     };
@@ -177,13 +185,13 @@ void ChatWin::openinputView() {
             right->setPosition({rowWidth - 20.0f, 5.0f});
             row->addChild(right);
         }
-        additionalList_->pushBackCustomItem(row);
+        list_->pushBackCustomItem(row);
     }
 }
 
-void ChatWin::openItemView() {
+void ChatAddPanel::openItems() {
     const auto& items = ItemModel::instance().getAllBagItem();
-    const float W = additionalList_->getContentSize().width;
+    const float W = list_->getContentSize().width;
     itemSlots_.clear();
     std::shared_ptr<engine::Layout> row;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -192,7 +200,7 @@ void ChatWin::openItemView() {
         if (i % 4 == 0) {
             row = engine::Layout::create();
             row->setContentSize({W, 80.0f});
-            additionalList_->pushBackCustomItem(row);
+            list_->pushBackCustomItem(row);
         }
         auto slot = BagSlot::create();
         slot->setIconByItemId(item->itemId);
@@ -203,23 +211,24 @@ void ChatWin::openItemView() {
         slot->view->setPosition({10.0f + static_cast<float>(column) * (d + 10.0f), 10.0f});
         const std::shared_ptr<UserItem> picked = item;
         slot->setClickEvent([this, picked] {
-            itemText_ = "</i" + std::to_string(picked->itemId) + ChatModel::encodeItemData(*picked) + ">";
+            win_.inputRow().setItemText("</i" + std::to_string(picked->itemId) + ChatMarkup::encodeItemData(*picked) +
+                                        ">");
             const ItemRow* config = ItemConfig::getItemById(picked->itemId);
-            appendInputText("[" + (config ? config->name : std::to_string(picked->itemId)) + "]", 1);
+            win_.appendInputText("[" + (config ? config->name : std::to_string(picked->itemId)) + "]", 1);
         });
         row->addChild(slot->view);
         itemSlots_.push_back(slot);
     }
 }
 
-void ChatWin::inputPos(std::optional<int> channel) {
-    auto h = hero();
+void ChatAddPanel::sendPosition() {
+    auto h = win_.hero();
     if (!h) return;
     const auto pos = h->getPos().value_or(engine::Vec2{});
     auto& scenes = SceneManager::instance();
     const int scene = scenes.get_cur_scene();
     const std::string name = SceneConfig::getSceneName(scene).value_or("");
-    const std::string markup = ChatModel::formatPos("/p" + name, scene, static_cast<int>(pos.x),
-                                                    static_cast<int>(pos.y), scenes.get_cur_fuben());
-    ChatModel::instance().sendChatMsg(channel.value_or(channelIndex_), markup, 0);
+    const std::string markup = ChatMarkup::formatPos("/p" + name, scene, static_cast<int>(pos.x),
+                                                     static_cast<int>(pos.y), scenes.get_cur_fuben());
+    ChatModel::instance().sendChatMsg(win_.getChannelIndex(), markup, 0);
 }

@@ -1,12 +1,12 @@
-// The chat window's voice panel (keyboard or voice input, the record button
-// with its dot, bar and cancelled overlay) and its anchor tab (the hosts on
-// air, following and listening, the room's text chat).
+// The chat window's anchor tab (the hosts on air, following and listening,
+// the room's text chat); the voice input is ChatVoicePanel's.
 #include <algorithm>
 #include <string>
 
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "config/Config.h"
 #include "engine/actions/Action.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -19,10 +19,10 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/chatYunYaModel.h"
+#include "gamecore/systems/chat/view/ChatInputField.h"
 #include "gamecore/systems/chat/view/ChatViewParts.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/login/model/RoleModel.h"
-#include "config/Config.h"
 #include "native/storage/Preferences.h"
 
 namespace {
@@ -30,17 +30,9 @@ namespace {
 using chatview::child;
 using TouchEventType = engine::Widget::TouchEventType;
 
-constexpr const char* kVoiceSpeakImage = "ui/chat/btn_speak.png";
-constexpr const char* kVoiceKeyboardImage = "ui/chat/btn_keyboard.png";
-constexpr const char* kMicBar = "ui/chat/mic_1.png";
-constexpr const char* kMicRecording = "ui/chat/mic_2.png";
-constexpr const char* kMicCancelled = "ui/chat/mic_3.png";
 constexpr const char* kAnchorPlayImage = "ui/common_/talk_play.png";
 constexpr const char* kAnchorPauseImage = "ui/common_/talk_pause.png";
 constexpr float kAnchorListHeight = 440.0f;
-
-// The input mode outlives the window: 0 keyboard, 1 voice.
-int g_inputMode = 0;
 
 // The rows of a list as widgets.
 std::vector<engine::WidgetPtr> listRows(const std::shared_ptr<engine::ListView>& list) {
@@ -50,166 +42,6 @@ std::vector<engine::WidgetPtr> listRows(const std::shared_ptr<engine::ListView>&
 }
 
 }  // namespace
-
-int ChatWin::inputMode() { return g_inputMode; }
-void ChatWin::setInputMode(int mode) { g_inputMode = mode == 0 ? 0 : 1; }
-
-// ---- the voice panel ----
-
-void ChatWin::InitPanelVoice() {
-    panelVoice_ = seekWidgetByName("Panel_voice");
-    if (!panelVoice_) return;
-    panelVoice_->setVisible(false);
-    panelStart_ = child<engine::Widget>(panelVoice_, "panel_start");
-    panelCancel_ = child<engine::Widget>(panelVoice_, "panel_cancel");
-    for (const char* name : {"point_1", "point_2", "point_3"}) {
-        if (auto point = child<engine::Widget>(panelVoice_, name)) rollPoints_.push_back(point);
-    }
-    pointUp_ = child<engine::Widget>(panelVoice_, "point_up");
-    bgMic_ = child<engine::ImageView>(panelVoice_, "bg_mic");
-    auto sprite = engine::Sprite::create(kMicBar);
-    progMic_ = engine::ProgressTimer::create(sprite);
-    progMic_->setType(engine::ProgressTimer::Type::Bar);
-    progMic_->setMidpoint({0.5f, 0.0f});
-    progMic_->setBarChangeRate({0.0f, 1.0f});
-    progMic_->setPercentage(0.0f);
-    if (bgMic_) progMic_->setPosition(bgMic_->getPosition());
-    if (panelStart_) panelStart_->addChild(progMic_);
-}
-
-void ChatWin::InitPanelVoiceEventListener() {
-    if (channelIndex_ != ChatChannel::CHANNEL_ANCHOR) SetPanelVoiceState(g_inputMode);
-    if (auto back = seekWidgetByName<engine::Button>("btn_return")) {
-        back->addClickEventListener([this](engine::Widget*) {
-            g_inputMode = 0;
-            SetPanelVoiceState(g_inputMode);
-        });
-    }
-    if (auto flip = seekWidgetByName<engine::Button>("Button_speak_input")) {
-        flip->addClickEventListener([this](engine::Widget*) {
-            g_inputMode = g_inputMode == 0 ? 1 : 0;
-            SetPanelVoiceState(g_inputMode);
-        });
-    }
-    if (auto record = seekWidgetByName<engine::Button>("btn_record")) {
-        record->addTouchEventListener([this](engine::Widget*, TouchEventType type) { onRecordTouch(type); });
-    }
-}
-
-void ChatWin::onRecordTouch(engine::Widget::TouchEventType type) {
-    auto& chat = ChatModel::instance();
-    const bool im = chat.newVersion();
-    if (type == TouchEventType::Began) {
-        if (im) {
-            chat.anchorRoom().SetYouMeTalkVolumeGradually(0, [] { ChatModel::instance().anchorRoom().SetSpeakerMute(true); });
-            StartRecord();
-        } else {
-            chatYunYaModel::instance().startRecord();
-        }
-        chat.setVoiceChannle(channelIndex_);
-        if (panelVoice_) panelVoice_->setVisible(true);
-        recordHeld_ = true;
-    } else if (type == TouchEventType::Ended) {
-        recordHeld_ = false;
-        if (im) {
-            chat.anchorRoom().SetSpeakerMute(false);
-            chat.anchorRoom().SetYouMeTalkVolumeGradually(100);
-            StopRecord();
-        } else {
-            stopRoll();
-            chatYunYaModel::instance().stopRecord();
-        }
-        if (panelVoice_) panelVoice_->setVisible(false);
-    } else if (type == TouchEventType::Cancelled) {
-        recordHeld_ = false;
-        if (im) {
-            chat.anchorRoom().SetSpeakerMute(false);
-            chat.anchorRoom().SetYouMeTalkVolumeGradually(100);
-            CancelRecord();
-        } else {
-            // The older bridge has no cancel: sliding off sends as a release.
-            stopRoll();
-            chatYunYaModel::instance().stopRecord();
-            if (panelVoice_) panelVoice_->setVisible(false);
-        }
-    }
-}
-
-void ChatWin::SetPanelVoiceState(int mode) {
-    const bool keyboard = mode == 0;
-    if (auto flip = seekWidgetByName<engine::Button>("Button_speak_input")) {
-        flip->loadTextureNormal(keyboard ? kVoiceSpeakImage : kVoiceKeyboardImage, engine::TextureResType::Frame);
-    }
-    if (auto w = seekWidgetByName("btn_record")) w->setVisible(!keyboard);
-    if (auto w = seekWidgetByName("input_bg")) w->setVisible(keyboard);
-    if (auto w = seekWidgetByName("btn_return")) w->setVisible(!keyboard);
-    if (auto w = seekWidgetByName("Button_additional")) w->setVisible(keyboard);
-}
-
-void ChatWin::stopRoll() {
-    if (rollTimer_) rollTimer_->stop();
-    rollTimer_.reset();
-}
-
-void ChatWin::StartRecord() {
-    stopRoll();
-    rollStep_ = 0;
-    rollTimer_ = Timer::create();
-    rollTimer_->start(0.5f, [this](float) {
-        if (rollPoints_.empty() || !pointUp_) return;
-        const auto& marker = rollPoints_[static_cast<std::size_t>(rollStep_) % rollPoints_.size()];
-        pointUp_->setPosition(marker->getPosition());
-        ++rollStep_;
-    });
-    if (bgMic_) bgMic_->loadTexture(kMicRecording, engine::TextureResType::Frame);
-    if (panelStart_) panelStart_->setVisible(true);
-    if (panelCancel_) panelCancel_->setVisible(false);
-    if (progMic_) {
-        progMic_->stopAllActions();
-        progMic_->setPercentage(0.0f);
-        progMic_->runAction(engine::ProgressTo::create(ChatModel::kRecordSeconds, 100.0f));
-    }
-    ChatModel::instance().startRecord();
-}
-
-void ChatWin::StopRecord() {
-    stopRoll();
-    ChatModel::instance().stopRecord();
-}
-
-void ChatWin::CancelRecord() {
-    stopRoll();
-    if (bgMic_) bgMic_->loadTexture(kMicCancelled, engine::TextureResType::Frame);
-    if (panelStart_) panelStart_->setVisible(false);
-    if (panelCancel_) panelCancel_->setVisible(true);
-    if (progMic_) {
-        progMic_->stopAllActions();
-        progMic_->setPercentage(0.0f);
-    }
-    ChatModel::instance().CancelRecord();
-    if (cancelHide_) cancelHide_->cancel();
-    cancelHide_ = Callback::create();
-    cancelHide_->start(1.0f, [this](float) {
-        if (panelVoice_) panelVoice_->setVisible(false);
-    });
-}
-
-float ChatWin::recordProgress() const { return progMic_ ? progMic_->getPercentage() : 0.0f; }
-
-void ChatWin::endVoicePanel() {
-    // The roll timer ends with the window; a press still held ends as a slide-off on its bridge.
-    if (recordHeld_) {
-        recordHeld_ = false;
-        if (ChatModel::instance().newVersion()) {
-            ChatModel::instance().CancelRecord();
-        } else {
-            chatYunYaModel::instance().stopRecord();
-        }
-    }
-    stopRoll();
-    if (cancelHide_) cancelHide_->cancel();
-    cancelHide_.reset();
-}
 
 // ---- the anchor tab ----
 
@@ -357,5 +189,5 @@ void ChatWin::sendAnchorText(const std::string& text) {
     const std::string json = AnchorRoom::formatAnchorMsg(msg);
     chat.anchorRoom().SendAnchorRoomTextMessage(2, json);
     if (auto kept = AnchorRoom::parseAnchorMsg(json)) chat.anchorRoom().SetCacheMyAnchorMsg(*kept);
-    input_->setString("");
+    input_->setText("");
 }

@@ -226,7 +226,7 @@ void ClimbTowerWin::fillCell(std::size_t at, int index, int slot) {
             cell.model = wheel.GetXianlunDragon(frame.get(), unlock ? std::optional(unlock->level) : std::nullopt, x,
                                                 frame->getContentSize().height * kWheelCentre);
         } else if (const auto mid = ClimbTowerConfig::getMonsterId(lv)) {
-            auto monster = EntityManager::instance().createShowMonster(*mid, [at](const auto&) {
+            auto monster = EntityManager::instance().displayModels().createShowMonster(*mid, [at](const auto&) {
                 auto win = find();
                 if (!win || at >= win->cells_.size()) return;
                 auto& c = win->cells_[at];

@@ -171,7 +171,7 @@ void ClothesWin::setSelectClothes(int index, bool firstOpen) {
     const auto* row = selected();
     heroPanel_->removeAllChildren();
     if (auto body = row->modelFor(sex_)) {
-        if (auto figure = EntityManager::instance().createFashionModel(heroPanel_.get(), *body)) {
+        if (auto figure = EntityManager::instance().displayModels().createFashionModel(heroPanel_.get(), *body)) {
             const engine::Size size = heroPanel_->getContentSize();
             figure->setPosition(size.width / 2.0f, size.height / 4.0f);
         }

@@ -454,7 +454,8 @@ void crossServerJJCWin::createRankItem(const crossServerJJCmodel::RankRow& row, 
 void crossServerJJCWin::showPlayerModel(const crossServerJJCmodel::RankRow& row) {
     auto panel = need<engine::Widget>("panel_model");
     need<engine::Text>("text_player_name")->setString(row.name);
-    model_ = EntityManager::instance().createShowPlayerModel(panel.get(), row.model, row.weapon, row.wing);
+    model_ =
+        EntityManager::instance().displayModels().createShowPlayerModel(panel.get(), row.model, row.weapon, row.wing);
     if (model_) {
         // Above the panel's picture, behind its texts; our figures stand centred on their point.
         model_->setLocalZOrder(1);

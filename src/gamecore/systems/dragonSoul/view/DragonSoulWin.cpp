@@ -66,7 +66,7 @@ DragonSoulWin::DragonSoulWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     w_.runeCount->setVisible(false);
     w_.runeRemove->setVisible(false);
     w_.runeHint->setVisible(true);
-    EntityManager::instance().createShowPlayer(ring_->figureArea().get());
+    EntityManager::instance().displayModels().createShowPlayer(ring_->figureArea().get());
 
     w_.activate->addClickEventListener([this](engine::Widget*) { clickActivate(); });
     w_.up->addClickEventListener([this](engine::Widget*) { clickBreakthrough(); });

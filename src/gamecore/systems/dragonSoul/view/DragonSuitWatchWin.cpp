@@ -31,9 +31,9 @@ void DragonSuitWatchWin::buildFigure() {
     figure_.reset();
     const auto& record = OtherRoleModel::instance().getOtherPlayerData();
     if (!record) return;
-    figure_ =
-        EntityManager::instance().createShowPlayerModel(ring_->figureArea().get(), record->attribute(kBodyAt),
-                                                        record->attribute(kWeaponAt), record->attribute(kWingAt));
+    figure_ = EntityManager::instance().displayModels().createShowPlayerModel(
+        ring_->figureArea().get(), record->attribute(kBodyAt), record->attribute(kWeaponAt),
+        record->attribute(kWingAt));
 }
 
 void DragonSuitWatchWin::upDataEquPanelInfo() {

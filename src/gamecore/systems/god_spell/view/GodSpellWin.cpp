@@ -105,7 +105,7 @@ void GodSpellWin::flushWin() {
     model_->removeAllChildren();
     if (const auto* shown = cur ? cur : next) {
         auto w = model_->getContentSize().width;
-        if (auto figure = EntityManager::instance().createShowMonster(shown->showMonsterId)) {
+        if (auto figure = EntityManager::instance().displayModels().createShowMonster(shown->showMonsterId)) {
             figure->setPosition(engine::Vec2(w / 2, 0));
             model_->addChild(figure);
         }

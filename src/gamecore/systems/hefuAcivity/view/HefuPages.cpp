@@ -108,9 +108,9 @@ void WuShuangBaZhuLayer::updateWuShuangViewData(const WuShuangRecord& record) {
         sectName_->setString(kEmptySeat);
     } else {
         emptySeat_->setVisible(false);
-        look_ = EntityManager::instance().createShowPlayerModel(anchor_.get(), static_cast<int>(record.entityModel),
-                                                                static_cast<int>(record.equipModel),
-                                                                static_cast<int>(record.wingModel));
+        look_ = EntityManager::instance().displayModels().createShowPlayerModel(
+            anchor_.get(), static_cast<int>(record.entityModel), static_cast<int>(record.equipModel),
+            static_cast<int>(record.wingModel));
         if (look_) {
             look_->setScale(0.9f);
             look_->setPosition({185.0f, -335.0f});

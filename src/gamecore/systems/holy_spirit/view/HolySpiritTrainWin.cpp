@@ -67,7 +67,7 @@ HolySpiritTrainWin::HolySpiritTrainWin(engine::NodePtr root, WINDOW_TYPE type, e
     // 1. The spirit's name and its model, faint.
     if (const auto* spirit = HolySpiritConf::spirit(index_)) {
         name_->setString(spirit->name);
-        auto figure = EntityManager::instance().createHolySpiritShowModel(
+        auto figure = EntityManager::instance().displayModels().createHolySpiritShowModel(
             model_.get(), spirit->modelID, model_->getContentSize().width / 2, 0);
         if (figure) figure->setOpacity(kModelOpacity);
     }

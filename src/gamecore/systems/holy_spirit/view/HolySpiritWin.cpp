@@ -104,7 +104,8 @@ void HolySpiritWin::selectSpirit(int index) {
     selected_ = index;
     name_->setString(spirit->name);
     model_->removeAllChildren();
-    EntityManager::instance().createHolySpiritShowModel(model_.get(), spirit->modelID, model_->getContentSize().width / 2, 0);
+    EntityManager::instance().displayModels().createHolySpiritShowModel(model_.get(), spirit->modelID,
+                                                                        model_->getContentSize().width / 2, 0);
     refreshAll();
 }
 

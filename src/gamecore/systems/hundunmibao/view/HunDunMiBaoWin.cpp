@@ -110,7 +110,7 @@ void HunDunMiBaoWin::InitCommon() {
     int skillId = 0, skillLevel = 0;
     if (shengqi == 0) {
         if (layer) {
-            showModel_ = EntityManager::instance().createShowModel(layer.get(), 4, kPetModel);
+            showModel_ = EntityManager::instance().displayModels().createShowModel(layer.get(), 4, kPetModel);
             if (showModel_) showModel_->setPosition(120, 50);
         }
         if (desc) desc->setLocalZOrder(2);

@@ -171,7 +171,7 @@ void JianqiaoWin::setPageViewShowByPageIndex(std::optional<int> pageIndex) {
         holder->setPosition(engine::Vec2(pos.x, pos.y));
         holder->setScale(pos.scale / 100.0f);
         page->addChild(holder);
-        EntityManager::instance().createShowModel(holder.get(), kShowKind, look);
+        EntityManager::instance().displayModels().createShowModel(holder.get(), kShowKind, look);
     }
     curShowModelId_ = showModelList_[static_cast<std::size_t>(p)];
     changeBtn_->setVisible(true);

@@ -147,8 +147,8 @@ void JingjichangWin::initPlayerView() {
         engine::seekWidgetByName<engine::Text>(slot.get(), "fight")->setString(fmt::format("战斗力：{}", e->fightvalue));
         engine::seekWidgetByName<engine::Text>(slot.get(), "name")->setString(e->Name);
         if (auto shadow = engine::seekWidgetByName<engine::ImageView>(slot.get(), "shadow")) {
-            auto model = EntityManager::instance().createShowPlayerModel(shadow.get(), e->ModelId, e->weaponsModel,
-                                                                         e->chibangModel);
+            auto model = EntityManager::instance().displayModels().createShowPlayerModel(
+                shadow.get(), e->ModelId, e->weaponsModel, e->chibangModel);
             if (model) {
                 const float scale = kSlotScale[static_cast<std::size_t>(i)];
                 const engine::Size s = shadow->getContentSize();

@@ -105,8 +105,8 @@ void JinJieBaseWin::showAwards(int kind, int stage, const std::vector<AwardRecor
     if (row) {
         consunme_->setString(priceText(row->consunmeCount, row->consunmeType));
         model_->removeAllChildren();
-        auto look = EntityManager::instance().createShowModel(model_.get(), JinJieTeHuiModel::getTypeForUpsetp(kind),
-                                                              row->showModelId);
+        auto look = EntityManager::instance().displayModels().createShowModel(
+            model_.get(), JinJieTeHuiModel::getTypeForUpsetp(kind), row->showModelId);
         if (look) look->setPosition(model_->getContentSize().width / 2, 40);
         setUITextureAsync(equip_, fmt::format("async_ui/jinjietehui/{}.png", row->showItemId));
         if (auto t = std::dynamic_pointer_cast<engine::ImageView>(title_)) {

@@ -171,7 +171,7 @@ void kfBossFubenLayer::onUpdateDetailPanel(int index) {
     text("nexTargetName")->setString(monsterName(row.boss));
     auto panel = widget("monsterPanel");
     panel->removeAllChildren();
-    monster_ = EntityManager::instance().createShowMonster(row.boss);
+    monster_ = EntityManager::instance().displayModels().createShowMonster(row.boss);
     if (monster_) {
         if (row.boss == kLargeMonster) monster_->setScale(kLargeMonsterScale);
         const auto size = panel->getContentSize();
@@ -213,7 +213,7 @@ void kfBossFubenLayer::updateView(const KfBossWinInfo& info) {
     } else {
         text("firstGuildNameText")->setString("仙宗：" + info.lastFirstGuildName);
         text("firstGuildRoleNameText")->setString(info.lastFirstPlayerName);
-        if (auto model = EntityManager::instance().createShowPlayerModel(
+        if (auto model = EntityManager::instance().displayModels().createShowPlayerModel(
                 figure.get(), info.lastFirstPlayerBody, info.lastFirstPlayerWeapon, info.lastFirstPlayerWing)) {
             const auto size = figure->getContentSize();
             model->setPosition({size.width / 2.0f, size.height / 2.0f});

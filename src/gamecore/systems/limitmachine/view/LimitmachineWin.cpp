@@ -48,7 +48,7 @@ constexpr int kBobTag = 71;
 
 int qualityColour(int itemId) {
     const auto* row = ItemConfig::getItemById(itemId);
-    return ChatModel::getItemColor(row ? row->color : 0);
+    return ChatRender::getItemColor(row ? row->color : 0);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ LimitmachineWin::LimitmachineWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     // 4. to 7. The own results, the pet, the skill and the description.
     myList_->removeAllItems();
     if (auto petPanel = seekWidgetByName<engine::Widget>("Panel_2")) {
-        pet_ = EntityManager::instance().createShowModel(petPanel.get(), 4, kPetModel);
+        pet_ = EntityManager::instance().displayModels().createShowModel(petPanel.get(), 4, kPetModel);
         if (pet_) pet_->setPosition(petPanel->getContentSize().width / 2, 10);
     }
     if (auto icon = seekWidgetByName<engine::ImageView>("skillIcon")) {

@@ -111,7 +111,7 @@ void LiudaolunhuiWin::select(int position) {
     enter_->setVisible(!defeated);
 
     const auto& row = rows[static_cast<std::size_t>(position)];
-    bossNode_ = EntityManager::instance().createShowMonster(row.bossId);
+    bossNode_ = EntityManager::instance().displayModels().createShowMonster(row.bossId);
     if (bossNode_) {
         bossNode_->setPosition({modelPanel_->getContentSize().width / 2, 20.0f});
         modelPanel_->addChild(bossNode_);

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/config/BuffConfig.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -186,7 +187,7 @@ void MainModel::updateBuffIcon() {
     stopCountDown();
 
     hasTeamBuff_ = !teamFriends().empty();
-    const auto& buffs = hero->getBuff();
+    const auto& buffs = hero->buffs().getBuff();
     if (buffs.empty() && !hasTeamBuff_) {
         hideStrip();
         return;
@@ -309,7 +310,7 @@ void MainModel::showBuffTips() {
     list->removeAllItems();
     pending_.clear();
     if (auto hero = stripHero_.lock()) {
-        for (const auto& [id, record] : hero->getBuff()) {
+        for (const auto& [id, record] : hero->buffs().getBuff()) {
             if (auto entry = buffEntry(id, record.buffLV, record.endtimeStamp)) list->pushBackCustomItem(entry);
         }
     }

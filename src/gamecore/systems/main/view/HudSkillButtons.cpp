@@ -9,6 +9,7 @@
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
@@ -135,7 +136,7 @@ void HudSkillButtons::useSkill(int skillId) {
     auto h = hero();
     if (!h) return;
     if (h->isDoingRideAction() || h->isAutoFight() || !h->getCanControl() || !h->canAddAction()) return;
-    if (!h->canUseSkillById(skillId)) return;
+    if (!h->skills().canUseSkillById(skillId)) return;
     stopQuestRun();
     const SkillConfig::Record* record = SkillConfig::loadSkillConfig(skillId);
     if (!record) return;

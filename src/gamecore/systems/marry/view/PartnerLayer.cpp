@@ -82,9 +82,8 @@ void PartnerLayer::initMyRolePanel() {
     panel->removeAllChildren();
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    placeModel(*panel, EntityManager::instance().createShowPlayerModel(panel.get(), hero->getModelId(),
-                                                                        hero->getWeaponModelId(),
-                                                                        hero->getWingModelId()));
+    placeModel(*panel, EntityManager::instance().displayModels().createShowPlayerModel(
+                           panel.get(), hero->getModelId(), hero->getWeaponModelId(), hero->getWingModelId()));
     widget<engine::Text>("text_my_name")->setString(hero->getName().value_or(""));
 }
 
@@ -141,8 +140,8 @@ void PartnerLayer::updatePartnerData(int partnerFlag, const MarryPartnerRecord& 
         cancel->setVisible(true);
     }
     emptyPanel(partner);
-    placeModel(*partner, EntityManager::instance().createShowPlayerModel(partner.get(), partnerData.moduleId,
-                                                                          partnerData.shenBingId, partnerData.wingId));
+    placeModel(*partner, EntityManager::instance().displayModels().createShowPlayerModel(
+                             partner.get(), partnerData.moduleId, partnerData.shenBingId, partnerData.wingId));
     if (!countingDown()) mainBtn_->setEnabled(true);
     partnerBg->setVisible(true);
     widget<engine::Text>("text_partner_name")->setString(partnerData.name);

@@ -204,7 +204,7 @@ void MidautumnActWin::flushModelShow(std::optional<std::int32_t> modelId) {
     if (!panel) return;
     panel->removeAllChildren();
     if (!modelId) return;
-    auto node = EntityManager::instance().createShowModel(panel.get(), kShowModelKind, *modelId);
+    auto node = EntityManager::instance().displayModels().createShowModel(panel.get(), kShowModelKind, *modelId);
     const auto size = panel->getContentSize();
     if (node) node->setPosition({size.width / 2.0f, size.height / 2.0f});
 }

@@ -187,7 +187,8 @@ void MysteryStoreWin::showWing(const MysteryInfo& info) {
     }
     if (auto wing = seekWidgetByName("wingPanel")) {
         wing->removeAllChildren();
-        if (auto show = EntityManager::instance().createShowModel(wing.get(), kWingKind, info.wingModelID)) {
+        if (auto show =
+                EntityManager::instance().displayModels().createShowModel(wing.get(), kWingKind, info.wingModelID)) {
             show->setScale(0.8f);
             show->setPosition(wing->getContentSize().width / 2, -25);
         }

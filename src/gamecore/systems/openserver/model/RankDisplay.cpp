@@ -62,7 +62,8 @@ void showModel(engine::Widget& holder, const DisplayEntry& entry, WeaponRule rul
     holder.removeAllChildren();
     std::optional<int> weapon = entry.shenBingId;
     if (rule == WeaponRule::defaultForNone && entry.shenBingId == -1) weapon.reset();
-    auto model = EntityManager::instance().createShowPlayerModel(&holder, entry.moduleId, weapon, entry.wingId);
+    auto model =
+        EntityManager::instance().displayModels().createShowPlayerModel(&holder, entry.moduleId, weapon, entry.wingId);
     if (!model) return;
     model->setScale(scale);
     model->setPosition(engine::Vec2(holder.getContentSize().width / 2.0f, 0.0f));

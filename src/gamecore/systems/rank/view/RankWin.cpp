@@ -241,7 +241,7 @@ void RankWin::updateDisplay(int rankType, int moduleId, int wingId, int shenBing
     clear();
     const int weapon = shenBingId == -1 ? kDefaultWeapon : shenBingId;
     look_ = Look{true, moduleId, weapon, wingId};
-    figure_ = EntityManager::instance().createShowPlayerModel(hero_.get(), moduleId, weapon, wingId);
+    figure_ = EntityManager::instance().displayModels().createShowPlayerModel(hero_.get(), moduleId, weapon, wingId);
 }
 
 void RankWin::updateDisplayUpsetp(int rankType, int moduleId) {
@@ -249,7 +249,7 @@ void RankWin::updateDisplayUpsetp(int rankType, int moduleId) {
     const auto kind = RankModel::lookKindOf(rankType);
     if (!kind) return;
     look_ = Look{false, *kind, moduleId, 0};
-    figure_ = EntityManager::instance().createShowModel(hero_.get(), *kind, moduleId);
+    figure_ = EntityManager::instance().displayModels().createShowModel(hero_.get(), *kind, moduleId);
 }
 
 void RankWin::clear() {

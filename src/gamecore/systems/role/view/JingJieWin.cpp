@@ -94,10 +94,10 @@ JingJieWin::JingJieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     // The hero's own attributes are written once, when the window is built.
     if (auto hero = EntityManager::instance().get_player_avatar()) {
         requiredWidget<engine::Text>("Text_shuxing_1")->setString(number(double(hero->getHp().value_or(0))));
-        requiredWidget<engine::Text>("Text_shuxing_2")->setString(number(hero->getDefence().value_or(0)));
-        requiredWidget<engine::Text>("Text_shuxing_3")->setString(number(hero->getAttack().value_or(0)));
+        requiredWidget<engine::Text>("Text_shuxing_2")->setString(number(hero->stats().getDefence().value_or(0)));
+        requiredWidget<engine::Text>("Text_shuxing_3")->setString(number(hero->stats().getAttack().value_or(0)));
         if (auto platform = seekWidgetByName<engine::ImageView>("Image_platform")) {
-            if (auto figure = EntityManager::instance().createShowPlayer(platform.get())) {
+            if (auto figure = EntityManager::instance().displayModels().createShowPlayer(platform.get())) {
                 const engine::Size size = platform->getContentSize();
                 figure->setPosition(size.width / 2.0f, size.height / 2.0f);
             }

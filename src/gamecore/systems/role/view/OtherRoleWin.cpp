@@ -106,8 +106,8 @@ OtherRoleWin::OtherRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
         w->setString(fight ? std::to_string(*fight) : std::string());
     }
     if (auto bg = seekWidgetByName("Image_playerbg")) {
-        if (auto figure = EntityManager::instance().createShowPlayerModel(bg.get(), PlayerData.attribute(5),
-                                                                         PlayerData.attribute(6), PlayerData.attribute(7))) {
+        if (auto figure = EntityManager::instance().displayModels().createShowPlayerModel(
+                bg.get(), PlayerData.attribute(5), PlayerData.attribute(6), PlayerData.attribute(7))) {
             const engine::Size size = bg->getContentSize();
             figure->setPosition(size.width / 2.0f, size.height / 4.0f);
         }
@@ -329,7 +329,7 @@ void OtherRoleWin::UpdateCurAvatarByIndex(const OtherRoleModel::SystemRecord& re
     if (!MountModel::isLine(page)) return;
     if (auto bg = seekWidgetByName("avatarBg")) {
         bg->removeAllChildren();
-        if (auto model = EntityManager::instance().createShowModel(bg.get(), page, record.modelId)) {
+        if (auto model = EntityManager::instance().displayModels().createShowModel(bg.get(), page, record.modelId)) {
             const engine::Size size = bg->getContentSize();
             model->setPosition(size.width / 2.0f, size.height / 4.0f);
         }

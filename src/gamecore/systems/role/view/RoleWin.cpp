@@ -180,15 +180,15 @@ void RoleWin::fillAttributes() {
     if (!hero) return;
     RolePanelText::Attributes a;
     a.maxHp = hero->getMaxHp().value_or(0);
-    a.attack = hero->getAttack().value_or(0);
-    a.defence = hero->getDefence().value_or(0);
-    a.sunderArmorRate = hero->getSunderArmorRate().value_or(0);
-    a.criticalStrikesRate = hero->getCriticalStrikesRate().value_or(0);
-    a.dodgeRate = hero->getDodgeRate().value_or(0);
-    a.tenacity = hero->getTenacity().value_or(0);
-    a.hit = hero->getHit().value_or(0);
-    a.attackAppend = hero->getAttackAppend().value_or(0);
-    a.attackReduction = hero->getAttackReduction().value_or(0);
+    a.attack = hero->stats().getAttack().value_or(0);
+    a.defence = hero->stats().getDefence().value_or(0);
+    a.sunderArmorRate = hero->stats().getSunderArmorRate().value_or(0);
+    a.criticalStrikesRate = hero->stats().getCriticalStrikesRate().value_or(0);
+    a.dodgeRate = hero->stats().getDodgeRate().value_or(0);
+    a.tenacity = hero->stats().getTenacity().value_or(0);
+    a.hit = hero->stats().getHit().value_or(0);
+    a.attackAppend = hero->stats().getAttackAppend().value_or(0);
+    a.attackReduction = hero->stats().getAttackReduction().value_or(0);
     a.criticalStrikeDamage = hero->combatValues().criticalStrikeDamage().value_or(0);
     RolePanelText::showAttributes(*this, a);
 }

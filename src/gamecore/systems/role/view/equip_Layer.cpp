@@ -133,7 +133,7 @@ bool equip_Layer::build() {
     fillAll(true);
 
     fightValue_->setString(heroFightValue());
-    figure_ = EntityManager::instance().createShowPlayer(panelRole_.get());
+    figure_ = EntityManager::instance().displayModels().createShowPlayer(panelRole_.get());
     if (figure_) {
         const engine::Size roleSize = panelRole_->getContentSize();
         figure_->setPosition(roleSize.width / 2.0f, roleSize.height / 2.0f);

@@ -202,7 +202,7 @@ void ShenBianPage::showFigure(int modelId, const std::vector<SBConfig::SkillEntr
     auto panel = find("Panel_model");
     if (panel) {
         panel->removeAllChildren();
-        figure_ = EntityManager::instance().createShowPlayerModel(panel.get(), modelId, 0);
+        figure_ = EntityManager::instance().displayModels().createShowPlayerModel(panel.get(), modelId, 0);
         if (figure_) figure_->setPosition({100, static_cast<float>(figureY(modelId))});
     }
     for (int k = 1; k <= kMaxSkills; ++k) {

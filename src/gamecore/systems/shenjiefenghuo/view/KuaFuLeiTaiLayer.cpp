@@ -129,8 +129,8 @@ void KuaFuLeiTaiLayer::UpdateView() {
             seekWidgetByName(fmt::format("bg_hero_{}", n))->setVisible(false);
             seekWidgetByName(fmt::format("panel_act_tips_{}", n))->setVisible(false);
             if (role_model_[i]) role_model_[i]->removeFromParent();
-            role_model_[i] = EntityManager::instance().createShowPlayerModel(panel.get(), p.fashion_model_id,
-                                                                             p.equip_model_id, p.wing_model_id);
+            role_model_[i] = EntityManager::instance().displayModels().createShowPlayerModel(
+                panel.get(), p.fashion_model_id, p.equip_model_id, p.wing_model_id);
             if (role_model_[i]) {
                 // Our figures stand centred on their point: the feet go to the panel's (175, 45) of a
                 // 350-wide panel, here its middle, lifted by half the figure.

@@ -156,7 +156,8 @@ void LeiTaiSaiResultWin::finalPanel(const KuaFuLeiTaiModel::FightResult& r) {
         auto hero = EntityManager::instance().get_player_avatar();
         const std::size_t sex = hero ? static_cast<std::size_t>(hero->getSex()) : 0;
         if (clothes && sex < clothes->modelId.size()) {
-            fashion_ = EntityManager::instance().createShowPlayerModel(anim2.get(), clothes->modelId[sex]);
+            fashion_ =
+                EntityManager::instance().displayModels().createShowPlayerModel(anim2.get(), clothes->modelId[sex]);
             if (fashion_) {
                 fashion_->setPosition(pointOf(anim2, "anim_pos_1"));
                 fashion_->setScale(0.7f);

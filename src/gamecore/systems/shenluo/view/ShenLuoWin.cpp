@@ -167,7 +167,7 @@ void ShenLuoWin::updateAvatarName() {
     effect_->removeAllChildren();
     const int look = looks_[static_cast<std::size_t>(std::clamp(line_, 1, 7) - 1)];
     name_->setString(lineLookName(line_, look).value_or(""));
-    EntityManager::instance().createShowModel(effect_.get(), line_, look);
+    EntityManager::instance().displayModels().createShowModel(effect_.get(), line_, look);
 }
 
 void ShenLuoWin::updateView(const ShenLuoModel::LineState& state) {

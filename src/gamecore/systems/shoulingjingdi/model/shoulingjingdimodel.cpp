@@ -297,7 +297,7 @@ std::optional<UserItem> shoulingjingdimodel::decodeTip(const std::string& tipStr
     if (open == std::string::npos) return std::nullopt;
     const auto close = tipStr.find("@@", open + 2);
     if (close == std::string::npos) return std::nullopt;
-    UserItem item = ChatModel::decodeItemData(std::string_view(tipStr).substr(open + 2, close - open - 2));
+    UserItem item = ChatMarkup::decodeItemData(std::string_view(tipStr).substr(open + 2, close - open - 2));
     if (item.itemId == 0) return std::nullopt;
     return item;
 }

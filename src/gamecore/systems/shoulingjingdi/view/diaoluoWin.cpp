@@ -102,7 +102,7 @@ std::vector<diaoluoWin::Line> diaoluoWin::lines(std::vector<shoulingjingdimodel:
         if (line.pinned) markup += fmt::format("极品{}星", e.item->legendStarNum);
         markup += RichTextHelper::button(ItemConfig::getItemNameByItemId(itemId).value_or(std::to_string(itemId)),
                                          fmt::format("showTips{}", i + 1), std::to_string(itemId), 0,
-                                         ChatModel::getItemColor(row ? row->color : 0), kFontSize);
+                                         ChatRender::getItemColor(row ? row->color : 0), kFontSize);
         line.markup = std::move(markup);
         line.entry = e;
         out.push_back(std::move(line));

@@ -14,6 +14,7 @@
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
@@ -116,7 +117,7 @@ void BossEnterShow::tick() {
         case 0: {
             UIManager::instance().hideWindow(MainPanel::kWindowName);
             if (hero) {
-                hero->face_to(bossMap.x, bossMap.y);
+                hero->movement().face_to(bossMap.x, bossMap.y);
                 hero->idle();
             }
             if (heroMap) camera.lookAtMapPos(heroMap->x, heroMap->y - kCameraLift, bossMap.x, bossMap.y - kCameraLift, 0.8f);

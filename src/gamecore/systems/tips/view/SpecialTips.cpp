@@ -102,8 +102,8 @@ void SpecialTips::setData(int itemId, std::shared_ptr<UserItem> item) {
         switch (static_cast<SPECIAL_ITEM_TYPE>(row->itemType)) {
             case SPECIAL_ITEM_TYPE::suit: {
                 const bool female = hero && hero->getSex() == 1 && row->modelId.size() > 1;
-                preview_ = entities.createFashionModel(display_.get(), female ? row->modelId[1] : model,
-                                                       kFashionWeapon, kFashionWing);
+                preview_ = entities.displayModels().createFashionModel(display_.get(), female ? row->modelId[1] : model,
+                                                                       kFashionWeapon, kFashionWing);
                 break;
             }
             case SPECIAL_ITEM_TYPE::zhishengdan: {
@@ -123,7 +123,7 @@ void SpecialTips::setData(int itemId, std::shared_ptr<UserItem> item) {
             default:
                 if (row->itemType >= static_cast<int>(SPECIAL_ITEM_TYPE::mount) &&
                     row->itemType <= static_cast<int>(SPECIAL_ITEM_TYPE::yingji)) {
-                    preview_ = entities.createShowModel(display_.get(), row->itemType - 5, model);
+                    preview_ = entities.displayModels().createShowModel(display_.get(), row->itemType - 5, model);
                 }
                 break;
         }
