@@ -5,7 +5,6 @@
 #include "outside/ChildGiftModel.h"
 #include "outside/ConsumeGiftModel.h"
 #include "outside/CyClimbModel.h"
-#include "outside/DrugBuyWin.h"
 #include "outside/FaqiModel.h"
 #include "outside/GetJinghuaModel.h"
 #include "outside/GiveGiftModel.h"
@@ -221,7 +220,6 @@ const feature::Descriptor& outside() {
                 // The windows of components that lie outside the client open empty under their names.
                 feature::standIn(ActiveStepWin::kWindowName),
                 feature::standIn(BlessExplainWin::kWindowName),
-                feature::standIn(DrugBuyWin::kWindowName),
                 feature::standIn(LingdanWin::kWindowName),
                 feature::standIn(PillTipWin::kWindowName),
                 feature::standIn(TeamWin::kWindowName),

@@ -343,8 +343,8 @@ TEST_F(Combat, AKillShowsTheDeathThenRemovesTheMonsterDropsLootAndRespawnsIt) {
         const Appeared a = readAppearance(f);
         if (a.master == 0) shown.push_back(a.handle);
     }
-    EXPECT_EQ(shown.size(), static_cast<std::size_t>(devserver::kWolfCount + devserver::kGolemCount))
-        << "the village head and every monster but the dead one";
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(devserver::kVillageCreatureCount - 1))
+        << "the village head, the collectables and every monster but the dead one";
     EXPECT_EQ(std::count(shown.begin(), shown.end(), wolf.handle), 0);
 
     const Frames back = later(8);

@@ -52,7 +52,7 @@ TEST_F(Creatures, EnteringTheGameBringsTheVillageHeadAndTheMonstersOnWalkableTil
     for (const auto& f : entry) {
         if (f.systemId == 0 && f.subId == 2 && readAppearance(f).master == 0) seen.push_back(readAppearance(f));
     }
-    ASSERT_EQ(seen.size(), 1u + devserver::kWolfCount + devserver::kGolemCount);
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(devserver::kVillageCreatureCount));
 
     const Appeared& head = seen.front();
     EXPECT_EQ(head.type, 2);
@@ -82,6 +82,12 @@ TEST_F(Creatures, EnteringTheGameBringsTheVillageHeadAndTheMonstersOnWalkableTil
         EXPECT_GT(a.hp, 0u);
         EXPECT_EQ(a.hp, a.maxHp);
         EXPECT_GT(a.moveSpeed, 0);
+        if (a.type == 12) {  // a collectable: the collect quest's 灵芝
+            ++counts[a.id];
+            const devserver::TileBox& box = devserver::kLingzhiBox;
+            EXPECT_TRUE(tx >= box.x0 && tx <= box.x1 && ty >= box.y0 && ty <= box.y1) << a.name << " in its box";
+            continue;
+        }
         if (a.type != 1) continue;
         ++counts[a.id];
         const auto& row = monsters.at(std::to_string(a.id));
@@ -93,6 +99,7 @@ TEST_F(Creatures, EnteringTheGameBringsTheVillageHeadAndTheMonstersOnWalkableTil
     }
     EXPECT_EQ(counts[devserver::kWolfId], devserver::kWolfCount);
     EXPECT_EQ(counts[devserver::kGolemId], devserver::kGolemCount);
+    EXPECT_EQ(counts[devserver::kLingzhiId], devserver::kLingzhiCount);
     EXPECT_EQ(handles.size(), seen.size()) << "one handle each";
     EXPECT_EQ(tiles.size(), seen.size()) << "one tile each";
     EXPECT_EQ(handles.count(devserver::DevWorld::heroHandle(roleId)), 0u);

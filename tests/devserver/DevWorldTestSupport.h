@@ -48,14 +48,16 @@ private:
 };
 
 // What follows every scene entry (0, 13) (and the hero, on the first):
-// the appearances (0, 2) of the hero's pet and child, of each creature of
-// the scene, then the village head's quest mark (0, 33) (the village's
+// the appearances (0, 2) of the hero's pet and child, of each creature and
+// collectable of the scene, then the village head's quest mark (0, 33) (the village's
 // only: the valley has its keeper instead of the head), then the robot
 // player (0, 4).
 inline std::vector<std::pair<int, int>> withCreatures(std::vector<std::pair<int, int>> before, bool village = true) {
     before.emplace_back(0, 2);  // the pet
     before.emplace_back(0, 2);  // the child
-    for (int i = 0; i < 1 + devserver::kWolfCount + devserver::kGolemCount; ++i) before.emplace_back(0, 2);
+    // The valley has its keeper for the head and none of the village's collectables.
+    const int creatures = village ? devserver::kVillageCreatureCount : devserver::kVillageCreatureCount - devserver::kLingzhiCount;
+    for (int i = 0; i < creatures; ++i) before.emplace_back(0, 2);
     if (village) before.emplace_back(0, 33);
     before.emplace_back(0, 4);  // the robot player walking in
     return before;

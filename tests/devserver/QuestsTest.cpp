@@ -3,7 +3,12 @@
 // the story dungeon of the chain.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "tests/devserver/DevWorldTestSupport.h"
+#include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevQuests.h"
 
 namespace devservertest {
@@ -39,6 +44,44 @@ TEST_F(Quests, TheListsTheRingAndACollectAreServed) {
     EXPECT_EQ(finished.i32(), 2);
     EXPECT_TRUE(send(26, 24, Body().i64(0).i32(0).i32(0).i32(0).bytes()).empty()) << "a stop";
     EXPECT_TRUE(send(179, 28, Body().u16(27).bytes()).empty()) << "no such story dungeon here";
+}
+
+// The main chain as the client's quest page names it: each kill or collect
+// target stands in its scene's refresh box, in the world, of the kind the
+// monster table gives; the dungeon quest's dungeon is served.
+TEST_F(Quests, EveryTargetOfTheMainChainIsInItsScene) {
+    const auto quests = table("res/data/config/quest/Quest0.json");
+    const auto monsters = table("res/data/config/monster/MonsterConf100.json");
+    const devserver::DevCreatures world(7);
+    for (const int quest : {devserver::kQuestKillWolves, devserver::kQuestCollect}) {
+        SCOPED_TRACE(quest);
+        const auto& target = quests.at(std::to_string(quest)).at("target").at(0);
+        const int id = target.at("id").get<int>();
+        const int sceneId = target.at("sceneid").get<int>();
+        ASSERT_EQ(sceneId, devserver::kSceneId);
+        const auto scene = table("res/data/config/scene/scene" + std::to_string(sceneId) + ".json");
+        const nlohmann::json* box = nullptr;
+        for (const auto& r : scene.at("refresh")) {
+            if (r.at("entityid").get<int>() == id) box = &r;
+        }
+        ASSERT_NE(box, nullptr) << "the scene table places " << id;
+        int inBox = 0;
+        std::vector<devserver::Creature> standing = world.creatures();
+        standing.insert(standing.end(), world.collectables().begin(), world.collectables().end());
+        for (const auto& c : standing) {
+            if (c.id != id) continue;
+            EXPECT_EQ(c.type, monsters.at(std::to_string(id)).at("entityType").get<int>());
+            inBox += c.tileX >= box->at("mapx1").get<int>() && c.tileX <= box->at("mapx2").get<int>() &&
+                     c.tileY >= box->at("mapy1").get<int>() && c.tileY <= box->at("mapy2").get<int>();
+        }
+        EXPECT_GE(inBox, target.at("count").get<int>()) << "enough of " << id << " stand in the box";
+    }
+    EXPECT_EQ(quests.at(std::to_string(devserver::kQuestStoryDungeon)).at("fbid").get<int>(),
+              devserver::kStoryDungeonId);
+    devserver::DevQuests book;
+    const auto entry = book.onRequest(native::Frame{0, 179, 28, Body().u16(devserver::kStoryDungeonId).bytes()});
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->log.find("not in this world"), std::string::npos) << entry->log;
 }
 
 }  // namespace

@@ -183,6 +183,25 @@ TEST_F(FestivalLucky, TheSecondSlotDrawsWithTheFirstShown) {
     EXPECT_FALSE(FestivalLuckyModel::instance().mySend());
 }
 
+TEST_F(FestivalLucky, TheLeverIsDrawnInsideTheRectangleWhereItsPullBegins) {
+    auto* page = openLucky();
+    ASSERT_NE(page, nullptr);
+    luckyData(1, {0, 0, 0}, 300, 0);
+    auto lever = activityview::childOf<engine::Widget>(page->view.get(), "Image_rocker");
+    ASSERT_NE(lever, nullptr);
+    const engine::Size size = lever->getContentSize();
+    // The grip at the top of the lever and its foot, on the screen.
+    for (const engine::Vec2 local : {engine::Vec2(size.width / 2, size.height * 0.9f), engine::Vec2(size.width / 2, 0)}) {
+        const engine::Vec2 at = lever->convertToWorldSpace(local);
+        EXPECT_TRUE(at.x >= FestivalLuckyLayer::kLeverLeft && at.x <= FestivalLuckyLayer::kLeverRight &&
+                    at.y >= FestivalLuckyLayer::kLeverBottom && at.y <= FestivalLuckyLayer::kLeverTop)
+            << "drawn at (" << at.x << ", " << at.y << ")";
+    }
+    const engine::Vec2 grip = lever->convertToWorldSpace({size.width / 2, size.height * 0.9f});
+    drag(*page, grip, {grip.x + 40, grip.y + 40});
+    EXPECT_EQ(sent(151, 113), 1u) << "a pull from the lever's grip draws";
+}
+
 TEST_F(FestivalLucky, ANineTakesTheLongFlightAndAnEightTheShortOne) {
     struct Case {
         int number;

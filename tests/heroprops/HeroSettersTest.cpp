@@ -309,16 +309,16 @@ TEST_F(HeroProps, CombatAttributesFloatTheirChangesAfterTheFirstValue) {
     struct Attr {
         const char* prefix;
         void (PlayerAvatar::*set)(std::int32_t);
-        std::optional<std::int32_t> (Actor::*get)() const;
+        std::optional<std::int32_t> (ActorStats::*get)() const;
     };
     const std::vector<Attr> attrs = {
-        {"atk", &PlayerAvatar::setAttack, &Actor::getAttack},
-        {"def", &PlayerAvatar::setDefence, &Actor::getDefence},
-        {"cri", &PlayerAvatar::setCriticalStrikesRate, &Actor::getCriticalStrikesRate},
-        {"dodge", &PlayerAvatar::setDodgeRate, &Actor::getDodgeRate},
-        {"break", &PlayerAvatar::setSunderArmorRate, &Actor::getSunderArmorRate},
-        {"hit", &PlayerAvatar::setHit, &Actor::getHit},
-        {"tenacity", &PlayerAvatar::setTenacity, &Actor::getTenacity},
+        {"atk", &PlayerAvatar::setAttack, &ActorStats::getAttack},
+        {"def", &PlayerAvatar::setDefence, &ActorStats::getDefence},
+        {"cri", &PlayerAvatar::setCriticalStrikesRate, &ActorStats::getCriticalStrikesRate},
+        {"dodge", &PlayerAvatar::setDodgeRate, &ActorStats::getDodgeRate},
+        {"break", &PlayerAvatar::setSunderArmorRate, &ActorStats::getSunderArmorRate},
+        {"hit", &PlayerAvatar::setHit, &ActorStats::getHit},
+        {"tenacity", &PlayerAvatar::setTenacity, &ActorStats::getTenacity},
     };
     for (const auto& a : attrs) {
         TextEffect::clearAll();
@@ -330,7 +330,7 @@ TEST_F(HeroProps, CombatAttributesFloatTheirChangesAfterTheFirstValue) {
         const std::string p = a.prefix;
         EXPECT_EQ(floated(), (std::vector<std::string>{p + " +35", p + " -12"}));
         EXPECT_EQ(TextEffect::attrs().front().colourType, TextEffect::FLOW_COLOR_TYPE_GREEN);
-        EXPECT_EQ(((*h).*a.get)(), 123) << a.prefix;
+        EXPECT_EQ((h->stats().*a.get)(), 123) << a.prefix;
     }
     // The queue shows one text every 0.2 s.
     EXPECT_EQ(TextEffect::pendingAttrCount(), 2u);

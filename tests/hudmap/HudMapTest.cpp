@@ -13,7 +13,9 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/input/Event.h"
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -26,6 +28,7 @@
 #include "gamecore/systems/main/view/MiniMap.h"
 #include "gamecore/systems/map/model/MapModel.h"
 #include "gamecore/systems/map/view/LinePanel.h"
+#include "gamecore/systems/map/view/MapMarks.h"
 #include "gamecore/systems/map/view/MapWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -120,6 +123,27 @@ TEST_F(HudMap, TheMiniMapKeepsTheHeroAtItsCentreAndNamesItsTile) {
         MiniMap::lookAt(at.x, at.y, at.x, at.y);
         EXPECT_EQ(MiniMap::positionText(), c.text) << c.mapX << "," << c.mapY;
     }
+}
+
+TEST_F(HudMap, AMiniMapBuiltBeforeTheSharedSheetsAreLoadedStillDrawsTheHerosMark) {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    frames.removeSpriteFramesFromFile(std::string(mapmarks::kMarkSheet) + ".plist");
+    ASSERT_EQ(frames.getSpriteFrameByName(mapmarks::kHeroCircle), nullptr);
+    std::vector<std::string> warnings;
+    engine::setLogSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    auto corner = engine::Node::create();
+    MiniMap::init(corner.get(), nullptr);
+    engine::setLogSink({});
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    std::size_t marks = 0;
+    for (const auto& child : corner->getChildren()) {
+        const auto sprite = std::dynamic_pointer_cast<engine::Sprite>(child);
+        marks += sprite && sprite->getSpriteFrame() != nullptr;
+    }
+    EXPECT_EQ(marks, 1u) << "the hero's mark has its picture";
+    MiniMap::destroy();
 }
 
 TEST_F(HudMap, MarksStandOnTheirTilesMarkPoints) {
@@ -305,10 +329,11 @@ TEST_F(HudMap, TheListsExpandOneHeadAtATime) {
     ASSERT_EQ(win->heads().size(), 2u);
     EXPECT_EQ(win->expandedHead(), 1) << "the monsters start expanded";
     EXPECT_EQ(labels(win->headChildren(0)), (std::vector<std::string>{"村长"}));
-    EXPECT_EQ(labels(win->headChildren(1)), (std::vector<std::string>{"山野狼(5)", "石傀儡(8)"}));
-    EXPECT_FLOAT_EQ(win->heads()[1]->getContentSize().height, 186.0f);
+    // The monster list names the collectables too (they have no mark on the picture).
+    EXPECT_EQ(labels(win->headChildren(1)), (std::vector<std::string>{"山野狼(5)", "石傀儡(8)", "灵芝(1)"}));
+    EXPECT_FLOAT_EQ(win->heads()[1]->getContentSize().height, MapWin::expandedHeight(3));
     EXPECT_TRUE(win->headChildren(1)[0]->isVisible());
-    EXPECT_FLOAT_EQ(win->headChildren(1)[0]->getPositionY(), 93.0f);
+    EXPECT_FLOAT_EQ(win->headChildren(1)[0]->getPositionY(), MapWin::childY(3, 1));
 
     win->clickHead(0);
     EXPECT_EQ(win->expandedHead(), 0);
@@ -416,6 +441,13 @@ TEST_F(HudMap, TheChooserOffersOneLineMoreThanTheMaximum) {
     lines->fill();
     EXPECT_EQ(labels(lines->rows()[1]), (std::vector<std::string>{"4线", "5线"}));
     EXPECT_FLOAT_EQ(lines->rows()[1][1]->getPositionX(), 168.0f);
+
+    // Opened by its name alone (the console's open), it fills itself too.
+    UIManager::instance().hide_window(LinePanel::kWindowName);
+    auto byName = std::dynamic_pointer_cast<LinePanel>(UIManager::instance().showWindow(LinePanel::kWindowName));
+    ASSERT_NE(byName, nullptr);
+    ASSERT_EQ(byName->rows().size(), 2u);
+    EXPECT_EQ(labels(byName->rows()[0]), (std::vector<std::string>{"1线", "2线", "3线"}));
 }
 
 TEST_F(HudMap, TheCurrentLineAndABattleOnlyShowTheirNotices) {

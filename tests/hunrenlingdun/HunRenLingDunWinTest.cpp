@@ -1,5 +1,7 @@
 // The twin window and its tips: the panel refresh steps, deferred and never merged; the automatic refining
 // loop; activation with the offer; refine and breakthrough by hand; the pill tips and the skill tips.
+#include <algorithm>
+
 #include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/mall/view/DrugBuyWin.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "tests/hunrenlingdun/HunRenLingDunTest.h"
 
@@ -131,7 +135,9 @@ TEST_F(HrldWinTest, RefineByHandPaysWithItemsIngotsOrOffersTheQuickBuy) {
     forget();
     w->CuiLianOrTupo(kBlade, Model::OPER_CUILIAN);
     EXPECT_TRUE(sent17().empty()) << "items short, box empty";
-    EXPECT_EQ(StandInCalls::recent().back(), "DrugBuyWin::showByItem 50211 2");
+    const auto& notices = CenterNotice::shown();
+    EXPECT_NE(std::find(notices.begin(), notices.end(), DrugBuyWin::kNotSold), notices.end())
+        << "the quick-buy of the 2 missing 50211, which the mall does not sell";
     w->ClickAutoBuy(kBlade, false);
     w->CuiLianOrTupo(kBlade, Model::OPER_CUILIAN);
     EXPECT_EQ(sent17(), (std::vector<SentFrame>{oper(kBlade, 2, 1)}));

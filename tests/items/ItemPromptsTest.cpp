@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "common/helpers/EngineGlobal.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -22,9 +24,11 @@
 #include "outside/VipcardModel.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/jingyanyu/view/jingyanJade.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
 #include "gamecore/systems/role/view/TanchuangTips.h"
 #include "tests/drops/DropsTest.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -252,6 +256,22 @@ TEST_F(Prompts, AFullJadeInADungeonLightsTheDotWithoutPushTipAndWaits) {
     bag().checkAndShowJingYanYuTip();
     EXPECT_NE(tanchuangTips::jingYanYuTip(), nullptr);
     EXPECT_FALSE(bag().needCheckJingYanYuTips());
+}
+
+TEST_F(Prompts, TheFullJadesTipOpensTheClaimWindowFilledToTheFullJade) {
+    useShippedLayouts("res/ui/jingyanyu");
+    put(stack(1, ItemModel::kFullJadeItem));
+    bag().checkAndShowJingYanYuTip();
+    auto tip = tanchuangTips::jingYanYuTip();
+    ASSERT_NE(tip, nullptr);
+    auto open = engineUIHelper::seekWidgetByName(tip.get(), "Button_equip");
+    ASSERT_NE(open, nullptr);
+    testsupport::tap(*open);
+    auto* win = jingyan_Jade::find();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->seekWidgetByName<engine::Text>("Text_exp")->getString(), "2000000/2000000")
+        << "the jade that comes full holds a full jade's experience";
+    UIManager::instance().hide_window(jingyan_Jade::kWindowName);
 }
 
 TEST_F(Prompts, MaterialsGotInADungeonWaitForTheWayOut) {

@@ -1,4 +1,7 @@
 // The account entry window and the questions, agreement and notice dialogs.
+#include "common/helpers/EngineGlobal.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/systems/login/ProtocolWin.h"
@@ -45,6 +48,16 @@ TEST_F(DialogsTest, TheAccountEntryTakesLettersAndDigitsOnly) {
         EXPECT_EQ(requestsTo("/login/first").size() - listsBefore, c.sent ? 1u : 0u) << "the account login's request";
     }
     EXPECT_FALSE(log->contains(kFixedPassword)) << "the password never reaches the log";
+}
+
+TEST_F(DialogsTest, EnterSubmitsTheAccountNameAsTheLoginImageDoes) {
+    auto w = open<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(w, nullptr);
+    w->accountField()->setString("ab1");
+    engine::EventKeyboard enter(engine::KeyCode::Enter, true);
+    sharedEventDispatcher().dispatchEvent(enter);
+    EXPECT_EQ(role().accountName(), "ab1");
+    ASSERT_TRUE(settle());
 }
 
 TEST_F(DialogsTest, TheAccountEntryShowsTheSavedNameAndHidesTheOtherRoads) {

@@ -94,7 +94,7 @@ TEST_F(Status, WithoutTheHudTheStepsShowNothing) {
     pass(1.0);
     EXPECT_TRUE(model.isStatusRefreshing());
     MainPanel::open();
-    EXPECT_FALSE(MainPanel::shown().clock.has_value());
+    EXPECT_EQ(MainPanel::shown().clock, hhmm(kMorning)) << "a HUD that opens shows the clock at once";
     pass(60.0);
     EXPECT_EQ(MainPanel::shown().clock, hhmm(kMorning));
 }

@@ -120,6 +120,8 @@ TEST_F(AutoRun, ATargetMissingFromTheSceneTableEndsTheRun) {
         EXPECT_FALSE(tasks.isDoingTask()) << "the banner is hidden";
         EXPECT_FALSE(tasks.isWatchdogRunning());
         EXPECT_FALSE(tasks.getCurTaskId().has_value());
+        ASSERT_FALSE(Toast::shown().empty());
+        EXPECT_EQ(Toast::shown().back(), "此处找不到任务目标") << "the player is told";
     }
     run(0.5f);
     EXPECT_TRUE(legs().empty()) << "the hero stays";

@@ -12,6 +12,7 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingActivityModel.h"
@@ -144,6 +145,21 @@ TEST_F(NationalDayShots, TheMidautumnWindowShowsItsTaskAndScores) {
     ASSERT_NE(title, nullptr);
     expectDrawn(shot, title, "window title");
     EXPECT_TRUE(win->seekWidgetByName("image_happy_red")->isVisible()) << "task 2 is claimable";
+
+    // The full-moon switch, tapped where it is drawn: its body slides up
+    // over the happy half's side, which no longer shows.
+    auto moonSwitch = win->seekWidgetByName("btn_moon_activity");
+    ASSERT_NE(moonSwitch, nullptr);
+    engine::tapAt(engine::tapPoint(*moonSwitch));
+    const RgbaImage moon = window.shoot("midautumn_moon", 45);
+    EXPECT_TRUE(win->seekWidgetByName("panel_moon")->isVisible()) << "the full-moon half shows";
+    for (const char* hidden : {"text_total_score", "text_cur_score", "text_totalcap"}) {
+        auto label = win->seekWidgetByName<Text>(hidden);
+        ASSERT_NE(label, nullptr) << hidden;
+        EXPECT_EQ(testsupport::compareWithReference(window, moon, *label, label->getString()).shown, 0)
+            << hidden << " of the happy side is covered";
+    }
+    expectDrawn(moon, win->seekWidgetByName("panel_side_moon"), "the full-moon side");
 }
 
 }  // namespace

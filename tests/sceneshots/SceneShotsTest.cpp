@@ -321,7 +321,7 @@ TEST_F(SceneShots, TheDevelopmentWorldsHeroVillageHeadAndMonstersStandThereNamed
     devserver::DevCreatures creatures(7);
     for (const auto& frame : creatures.sceneFrames(0)) capture->peer.send(frame);
     auto& registry = EntityManager::instance();
-    const std::size_t expected = 1 + creatures.creatures().size();
+    const std::size_t expected = 1 + creatures.creatures().size() + creatures.collectables().size();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == expected; })) << registry.entityCount();
     auto hero = registry.get_player_avatar();
     ASSERT_NE(hero, nullptr) << "the hero message made the hero";
@@ -397,7 +397,7 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
     devserver::DevCreatures creatures(7);
     for (const auto& frame : creatures.sceneFrames(0)) capture->peer.send(frame);
     auto& registry = EntityManager::instance();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == 1 + creatures.creatures().size(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == 1 + creatures.creatures().size() + creatures.collectables().size(); }));
     XGameScene* map = SceneManager::instance().getGameScene();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(sceneshots::waitOutTheEntry(window));

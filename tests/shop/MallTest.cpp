@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "gamecore/systems/mall/model/MallModel.h"
+#include "gamecore/systems/mall/view/DrugBuyWin.h"
 #include "gamecore/systems/mall/view/InputBuyNumWin.h"
 #include "gamecore/systems/mall/view/MallGetLoad.h"
 #include "gamecore/systems/mall/view/MallWin.h"
@@ -198,6 +199,34 @@ TEST_F(MallTest, BuyingSendsTheShownRowTheGoodsAndTheCountAndACountOfZeroNothing
     tap(*win, "buyBtn");
     EXPECT_TRUE(noticed(MallWin::kNoCount));
     EXPECT_TRUE(sentOf(12, 1).empty());
+}
+
+// The quick-buy of a feature short of an item: the count it is short of, in
+// the row that sells the item (bound yuanbao first), bought through the mall.
+TEST_F(MallTest, TheQuickBuyOffersTheMissingCountAndBuysItThroughTheMall) {
+    DrugBuyWin::showByItem(kStone, 3);
+    auto win = std::dynamic_pointer_cast<DrugBuyWin>(UIManager::instance().find_window(DrugBuyWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    const auto goods = MallConfig::getItemByMoneyType(kStone, 2);
+    ASSERT_TRUE(goods.goodsId && goods.labelId);
+    EXPECT_EQ(*goods.labelId, 4) << "the bound-yuanbao row";
+    EXPECT_EQ(text(*win, "num"), "3");
+    EXPECT_EQ(text(*win, "price"), std::to_string(goods.price));
+    EXPECT_EQ(text(*win, "consumeNum"), std::to_string(3 * goods.price));
+    EXPECT_FALSE(text(*win, "itemName").empty());
+    tap(*win, "addBtn");
+    EXPECT_EQ(text(*win, "consumeNum"), std::to_string(4 * goods.price));
+    for (int i = 0; i < 5; ++i) tap(*win, "minusBtn");
+    EXPECT_EQ(text(*win, "num"), "1") << "at least one";
+    tap(*win, "addBtn");
+    forget();
+    tap(*win, "buyBtn");
+    EXPECT_EQ(sentOf(12, 1), (std::vector<SentFrame>{{12, 1, Body().i8(4).i32(*goods.goodsId).i32(2)}}));
+    EXPECT_FALSE(UIManager::instance().find_window(DrugBuyWin::kWindowName)) << "the offer closes with the purchase";
+
+    DrugBuyWin::showByItem(50211, 2);
+    EXPECT_FALSE(UIManager::instance().find_window(DrugBuyWin::kWindowName));
+    EXPECT_TRUE(noticed(DrugBuyWin::kNotSold)) << "an item the mall does not sell";
 }
 
 TEST_F(MallTest, ASuccessfulReplyLowersTheBalanceAndTellsTheOtherWindows) {

@@ -1,8 +1,11 @@
 // Routing by item kind and context, the comparison overlay's geometry and
 // life, the template view and the guide's hooks.
 #include "common/helpers/EngineGlobal.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Widget.h"
+#include "gamecore/state/SceneState.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
+#include "tests/support/StandInWindows.h"
 #include "tests/support/Tap.h"
 #include "tests/tips/TipsFixture.h"
 
@@ -50,6 +53,19 @@ TEST_F(TipsTest, BagWeaponBesideTheWornOneOnAMaskThatClosesOnATap) {
     EXPECT_FALSE(tips().zhuangBeiWin());
     step(2);
     EXPECT_TRUE(left.expired()) << "the windows go with their mask";
+}
+
+// Escape takes what lies on top first: the comparison over the bag, then the bag.
+TEST_F(TipsTest, EscapeClosesTheComparisonBeforeTheWindowUnderIt) {
+    ASSERT_TRUE(testsupport::showStandIn("escapeProbeWin"));
+    wear(item(kWornSword, 12));
+    tips().openTips(item(kSword, 11), TipsStatus::BagWin, 3);
+    ASSERT_TRUE(tips().currentEquipTip());
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_FALSE(tips().currentEquipTip()) << "the comparison goes first";
+    EXPECT_TRUE(ui().find_window("escapeProbeWin")) << "the window under it stays";
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_FALSE(ui().find_window("escapeProbeWin"));
 }
 
 // Leaving the game scene resets the feature models: an overlay still open

@@ -95,25 +95,29 @@ DevCreatures::DevCreatures(std::uint64_t seed) {
     creatures_.back().maxHp = 1;
     std::uint64_t handle = kFirstMonsterHandle;
     const auto place = [&](std::int32_t id, const char* name, std::uint16_t level, std::int32_t model, TileBox box,
-                           int count) {
+                           int count, int type = EntityConfig::TYPE_MONSTER) {
         std::uniform_int_distribution<int> tx(box.x0, box.x1);
         std::uniform_int_distribution<int> ty(box.y0, box.y1);
+        auto& into = type == EntityConfig::TYPE_COLLECTABLE ? collectables_ : creatures_;
         for (int i = 0; i < count; ++i) {
-            Creature c{handle++, id, EntityConfig::TYPE_MONSTER, name, level, model, 0, 0, kMonsterHp};
+            Creature c{handle++, id, static_cast<std::uint8_t>(type), name, level, model, 0, 0, kMonsterHp};
             c.maxHp = kMonsterHp;
             // A free walkable tile: no two monsters on one tile.
             for (;;) {
                 c.tileX = tx(random);
                 c.tileY = ty(random);
                 bool taken = false;
-                for (const auto& other : creatures_) taken = taken || (other.tileX == c.tileX && other.tileY == c.tileY);
+                for (const auto* list : {&creatures_, &collectables_}) {
+                    for (const auto& other : *list) taken = taken || (other.tileX == c.tileX && other.tileY == c.tileY);
+                }
                 if (!taken && walkableTile(c.tileX, c.tileY)) break;
             }
-            creatures_.push_back(std::move(c));
+            into.push_back(std::move(c));
         }
     };
     place(kWolfId, "山野狼", kWolfLevel, kWolfModel, kWolfBox, kWolfCount);
     place(kGolemId, "石傀儡", kGolemLevel, kGolemModel, kGolemBox, kGolemCount);
+    place(kLingzhiId, "灵芝", 1, kLingzhiModel, kLingzhiBox, kLingzhiCount, EntityConfig::TYPE_COLLECTABLE);
     keeper_ = Creature{kKeeperHandle, kValleyKeeperId, EntityConfig::TYPE_NPC, "守谷人", 1, kValleyKeeperModel,
                        kValleyKeeperTileX, kValleyKeeperTileY, 1};
     keeper_.maxHp = 1;
@@ -127,6 +131,9 @@ std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now, int scene
         // The valley has its keeper where the village has its head.
         if (valley && c.type == EntityConfig::TYPE_NPC) continue;
         if (c.alive) out.push_back(creatureAppearance(c));
+    }
+    if (!valley) {
+        for (const auto& c : collectables_) out.push_back(creatureAppearance(c));
     }
     if (valley) {
         out.insert(out.begin(), creatureAppearance(keeper_));

@@ -49,6 +49,13 @@ inline constexpr int kWolfCount = 3;
 inline constexpr std::int32_t kGolemId = 10006;
 inline constexpr TileBox kGolemBox{8, 8, 16, 16};
 inline constexpr int kGolemCount = 2;
+// The 灵芝 of the collect quest (collectable 10011) east of the village.
+inline constexpr std::int32_t kLingzhiId = 10011;
+inline constexpr std::int32_t kLingzhiModel = 1011;
+inline constexpr TileBox kLingzhiBox{54, 18, 58, 24};
+inline constexpr int kLingzhiCount = 3;
+// What an entry into the village shows: the head, the monsters, the collectables.
+inline constexpr int kVillageCreatureCount = 1 + kWolfCount + kGolemCount + kLingzhiCount;
 
 // Seconds between two monster speech lines.
 inline constexpr std::int64_t kSpeechInterval = 20;
@@ -66,7 +73,7 @@ inline constexpr std::uint16_t kCreatureMoveSpeed = 800;
 struct Creature {
     std::uint64_t handle = 0;
     std::int32_t id = 0;
-    std::uint8_t type = 0;  // entity type: 1 monster, 2 NPC
+    std::uint8_t type = 0;  // entity type: 1 monster, 2 NPC, 12 collectable
     std::string name;
     std::uint16_t level = 0;
     std::int32_t model = 0;
@@ -103,11 +110,13 @@ public:
 
     // The NPC first, then the monsters.
     const std::vector<Creature>& creatures() const { return creatures_; }
+    // The village's collectables (the quest's 灵芝): they stand, never fight or speak.
+    const std::vector<Creature>& collectables() const { return collectables_; }
     // The monster of a handle, none for another handle (the NPC's included).
     Creature* monster(std::uint64_t handle);
 
-    // What an entry into the scene shows: (0, 2) for every living creature,
-    // then the village head's quest mark (0, 33); in the valley (scene 1002)
+    // What an entry into the scene shows: (0, 2) for every living creature
+    // and the village's collectables, then the village head's quest mark (0, 33); in the valley (scene 1002)
     // its keeper stands in the head's place and there is no mark. The
     // speech clock starts at `now` (Unix seconds).
     std::vector<native::Frame> sceneFrames(std::int64_t now, int sceneId = kSceneId);
@@ -121,6 +130,7 @@ public:
 
 private:
     std::vector<Creature> creatures_;
+    std::vector<Creature> collectables_;
     Creature keeper_;
     std::int64_t lastSpeech_ = 0;
     std::size_t nextSpeaker_ = 0;

@@ -132,9 +132,11 @@ def lucky_page():
         text("Text_title", "幸运数字", (PW // 2, PH - 40), 30, PALE, anchor=(0.5, 0.5)),
         text("Text_time_head", "剩余时间：", (40, PH - 90), 20, "#cdd9e4"),
         text("Text_time", "", (140, PH - 90), 20, GOLD),
-        image("Image_Rotary", "ui/openserver/rotary.png", (240, 300)),
-        image("Image_bottom", "ui/openserver/bottom.png", (240, 110)),
-        image("Image_rocker", "ui/openserver/rocker.png", (420, 230), anchor=(0.5, 0.0), rotation=-25),
+        image("Image_Rotary", "ui/openserver/rotary.png", (112, 300)),
+        image("Image_bottom", "ui/openserver/bottom.png", (112, 150)),
+        # The lever stands where a pull may begin (the page lies 234, 21 from
+        # the screen's corner: the pull rectangle is x 16 to 316, y 99 to 399 here).
+        image("Image_rocker", "ui/openserver/rocker.png", (296, 130), anchor=(0.5, 0.0), rotation=-25),
         text("Text_day1", "今日幸运数字", (670, 420), 22, PALE, anchor=(0.5, 0.5)),
         text("Text_day2", "集齐三个数字可领取奖励", (670, 250), 18, WHITE, anchor=(0.5, 0.5)),
         *tags,
@@ -144,7 +146,7 @@ def lucky_page():
         text("Text_cishu", "0", (670, 150), 22, GOLD),
         image("Image_lingqu_state", "ui/openserver/can_get.png", (800, 90), visible=False),
         button("Button_lingqu", "领取", (670, 80), box=(150, 54), size=22),
-        text("Text_pull", "向右上方拉动摇杆抽取", (240, 40), 18, WHITE, anchor=(0.5, 0.5)),
+        text("Text_pull", "向右上方拉动摇杆抽取", (160, 60), 18, WHITE, anchor=(0.5, 0.5)),
     ])
 
 
@@ -461,13 +463,13 @@ def pictures():
     open_b.disc(45, 45, 42, lambda x, y, d: hexc("#f0c040"))
     png("ui/festivalActivity/open.png", open_b)
     # The lucky number.
-    drum = art.Image(260, 260)
-    drum.disc(130, 130, 126, lambda x, y, d: art.mix(hexc("#d04040"), hexc("#701010"), d))
+    drum = art.Image(200, 200)
+    drum.disc(100, 100, 96, lambda x, y, d: art.mix(hexc("#d04040"), hexc("#701010"), d))
     for k in range(8):
         a = 2 * math.pi * k / 8
-        drum.disc(130 + 90 * math.cos(a), 130 + 90 * math.sin(a), 16, lambda x, y, d: hexc("#f6d040"))
+        drum.disc(100 + 70 * math.cos(a), 100 + 70 * math.sin(a), 12, lambda x, y, d: hexc("#f6d040"))
     png("ui/openserver/rotary.png", drum)
-    png("ui/openserver/bottom.png", art.title_plate(300, 100, hexc("#604020")))
+    png("ui/openserver/bottom.png", art.title_plate(220, 80, hexc("#604020")))
     rocker = art.Image(40, 200)
     rocker.rounded_rect(14, 0, 26, 170, 5, art.flat(hexc("#c0c0c0")))
     rocker.disc(20, 178, 20, lambda x, y, d: hexc("#e03030"))

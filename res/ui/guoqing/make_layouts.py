@@ -293,15 +293,19 @@ def midautumn_window():
         panel("panel_show", (200, 140), (30, 80)),
         button("btn_get_award", "领取奖励", (130, 40), box=(140, 50)),
     ])
-    side_moon = panel("panel_side_moon", (260, 70), (0, 0), [
-        button("btn_moon_activity", "花好月圆", (130, 30), box=(200, 60)),
-        image("image_moon_red", "ui/midautumnactivity/red.png", (220, 50), visible=False),
-    ])
+    # The full-moon switch heads a body as tall as the happy side panel: at
+    # rest only the switch shows at the column's foot (the column clips);
+    # the switch to the full-moon half slides it up by 540 - 2 x 80 + 20 =
+    # 400 under the happy switch, and the body then covers the happy side.
+    side_moon = panel("panel_side_moon", (260, 450), (0, -390), [
+        button("btn_moon_activity", "花好月圆", (130, 420), box=(200, 60)),
+        image("image_moon_red", "ui/midautumnactivity/red.png", (220, 440), visible=False),
+    ], backgroundColor="#1c2440", backgroundOpacity=255)
     side = panel("panel_side_main", (260, 540), (760, 20), [
         button("btn_happy_activity", "欢乐中秋", (130, 500), box=(200, 80)),
         image("image_happy_red", "ui/midautumnactivity/red.png", (220, 530), visible=False),
         side_happy, side_moon,
-    ])
+    ], clipping=True)
     kids = [
         image("image_bg", "ui/midautumnactivity/bg.png", (mw / 2, mh / 2)),
         text("text_title", "月圆中秋", (mw / 2, 580), 28, GOLD, anchor=(0.5, 0.5)),

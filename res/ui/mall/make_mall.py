@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the mall's layouts (the mall window, the number pad, the ways-to-get
-window, the goods cell and the ways-to-get line) and draws their plain images
+window, the quick-buy window, the goods cell and the ways-to-get line) and draws their plain images
 (our own art). Run from the repository root; it rewrites the files."""
 import os
 import sys
@@ -28,6 +28,19 @@ def listview(name, size, pos, margin=4, **extra):
     return node
 
 
+def count_row(x, y, gap):
+    """The count caption, the - key, the count box (its label "num", tapped
+    for the number pad) and the + key, left to right from x on the line y."""
+    count_btn = button("showNumBtn", "", (x + 2 * gap, y), normal="ui/mall/count_bg.png", box=(100, 40))
+    count_btn["children"] = [text("num", "0", (50, 20), 22, "#ffffff", anchor=(0.5, 0.5))]
+    return [
+        text("Text_countCap", "数量", (x, y), 20, INK),
+        button("minusBtn", "-", (x + gap, y), normal="ui/common_/btn_yellow2.png", box=(44, 40), size=26),
+        count_btn,
+        button("addBtn", "+", (x + 3 * gap, y), normal="ui/common_/btn_yellow2.png", box=(44, 40), size=26),
+    ]
+
+
 def mall_window():
     tabs = [button("mallType_%d" % (i + 1), caption, (210 + 150 * i, 535), normal="ui/common_/tab_top1.png",
                    box=(140, 46), size=22, titleColor="#fff1c4")
@@ -42,8 +55,6 @@ def mall_window():
         text("Text_leftCap", "限购", (0, 14), 18, INK),
         text("leftBuyCount", "0", (80, 14), 18, INK),
     ])
-    count_btn = button("showNumBtn", "", (770, 210), normal="ui/mall/count_bg.png", box=(100, 40))
-    count_btn["children"] = [text("num", "0", (50, 20), 22, "#ffffff", anchor=(0.5, 0.5))]
     children = [
         panel("Panel_body", (940, 480), (10, 10), backgroundColor=BODY, backgroundOpacity=255),
         text("Text_title", "商城", (40, 535), 26, "#f6d600"),
@@ -56,10 +67,7 @@ def mall_window():
         panel("Panel_desc", (330, 128), (605, 331), backgroundColor="#3a3f4a", backgroundOpacity=255),
         listview("descList", (320, 120), (610, 335), 2, gravity="left"),
         price_panel,
-        text("Text_countCap", "数量", (610, 210), 20, INK),
-        button("minusBtn", "-", (690, 210), normal="ui/common_/btn_yellow2.png", box=(44, 40), size=26),
-        count_btn,
-        button("addBtn", "+", (850, 210), normal="ui/common_/btn_yellow2.png", box=(44, 40), size=26),
+        *count_row(610, 210, 80),
         text("Text_totalCap", "总价", (610, 165), 20, INK),
         image("consumeIcon", "icon/money/s1.png", (670, 165), scale=0.6),
         panel("Panel_total", (120, 30), (690, 150), [text("consumeNum", "0", (6, 15), 20, "#ffffff")],
@@ -126,6 +134,29 @@ def pad_window():
                                    "backgroundScale9": True, "touchEnabled": True, "children": keys}}
 
 
+def quick_buy_window():
+    children = [
+        panel("Panel_body", (400, 250), (10, 10), backgroundColor=BODY, backgroundOpacity=255),
+        text("Text_title", "快捷购买", (210, 288), 24, "#f6d600", anchor=(0.5, 0.5)),
+        button("closeBtn", "X", (392, 288), normal="ui/common_/btn_red(medium).png", box=(40, 36),
+               titleColor="#ffffff"),
+        panel("Panel_slot", (82, 82), (30, 168)),
+        text("itemName", "", (130, 226), 22, INK),
+        text("Text_priceCap", "单价", (130, 186), 20, INK),
+        image("priceIcon", "icon/money/s1.png", (192, 186), scale=0.6),
+        text("price", "0", (212, 186), 20, INK),
+        *count_row(30, 130, 84),
+        text("Text_totalCap", "总价", (30, 88), 20, INK),
+        image("consumeIcon", "icon/money/s1.png", (92, 88), scale=0.6),
+        text("consumeNum", "0", (112, 88), 20, INK),
+        text("Text_ownCap", "拥有", (220, 88), 20, INK),
+        image("ownIcon", "icon/money/s1.png", (282, 88), scale=0.6),
+        text("ownMoney", "0", (302, 88), 20, INK),
+        button("buyBtn", "购买", (210, 40), normal="ui/common_/btn_yellow2.png", box=(130, 50), size=22),
+    ]
+    return centred_root((420, 310), children)
+
+
 def lit(word, x, y, scale):
     """Whether (x, y), counted from the word's top left, falls on a lit cell
     of the word in the 5 x 7 letters, each cell scale x scale pixels."""
@@ -166,6 +197,7 @@ if __name__ == "__main__":
     write("res/ui/mall/mallWin.json", mall_window(), indent=1)
     write("res/ui/mall/inputBuyNumWin.json", pad_window(), indent=1)
     write("res/ui/mall/mallgetload.json", get_load_window(), indent=1)
+    write("res/ui/mall/DrugBuyWin.json", quick_buy_window(), indent=1)
     write("res/ui/csd/mall/mall_item.json", goods_cell(), indent=1)
     write("res/ui/csd/xianqipu/xianqipu_item.json", get_load_line(), indent=1)
     png("res/ui/mall/discount.png", 48, 48, badge_pixel)

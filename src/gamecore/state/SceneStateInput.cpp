@@ -22,6 +22,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
 
 #ifndef NDEBUG
 #include "gamecore/entity/actor/ActorSkills.h"
@@ -101,6 +102,8 @@ void toggleAutoFight() {
 // opened from the system menu brings the menu back; the menu itself closes as
 // its close button does, bringing the HUD back.
 void closeTopWindow() {
+    // An item comparison lies over every window: it goes first.
+    if (TipsModel::instance().closeOpenOverlays()) return;
     auto& ui = UIManager::instance();
     const auto names = ui.getCurAllActiveWinNameByOrder();
     for (auto it = names.rbegin(); it != names.rend(); ++it) {

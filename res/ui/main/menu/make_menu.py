@@ -100,11 +100,19 @@ def side_entry(name, caption, y):
     }
 
 
+def round_lock():
+    # The lock a round button shows while its feature is closed: in its
+    # upper right, clear of the caption in the middle.
+    return {"kind": "ImageView", "name": "lockImage", "image": FOLDER + "lock.png", "anchor": [0.5, 0.5],
+            "position": [66, 64], "visible": False}
+
+
 def round_entry(name, caption, x):
     return {
         "kind": "Button", "name": name, "normal": FOLDER + "round.png", "disabled": FOLDER + "round_disabled.png",
         "title": caption, "fontSize": 22, "titleColor": "#f4ecd8", "titleOutline": {"color": "#1c2830", "size": 1},
         "size": [84, 84], "anchor": [0.5, 0.5], "position": [x, 46], "touchEnabled": True,
+        "children": [round_lock()],
     }
 
 
@@ -131,7 +139,8 @@ def layout():
         row_panel("topPanel", 640 - 24 - 92, TOP),
         {"kind": "Button", "name": "lingbaoBtn", "normal": FOLDER + "round.png",
          "disabled": FOLDER + "round_disabled.png", "title": "灵宝", "fontSize": 22, "titleColor": "#f4ecd8",
-         "size": [84, 84], "anchor": [0.5, 0.5], "position": [568, 330], "touchEnabled": True},
+         "size": [84, 84], "anchor": [0.5, 0.5], "position": [568, 330], "touchEnabled": True,
+         "children": [round_lock()]},
         {"kind": "Button", "name": "closeBtn", "normal": FOLDER + "close.png", "size": [56, 56],
          "anchor": [0.5, 0.5], "position": [1100, 604], "touchEnabled": True},
     ]

@@ -1,6 +1,7 @@
 // The mall feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/mall/model/MallModel.h"
+#include "gamecore/systems/mall/view/DrugBuyWin.h"
 #include "gamecore/systems/mall/view/InputBuyNumWin.h"
 #include "gamecore/systems/mall/view/MallGetLoad.h"
 #include "gamecore/systems/mall/view/MallWin.h"
@@ -20,6 +21,7 @@ const feature::Descriptor& mall() {
             },
         .windows =
             {
+                feature::window<DrugBuyWin>(DrugBuyWin::kWindowName, DrugBuyWin::kLayout, WINDOW_TYPE::DIALOG),
                 feature::window<InputBuyNumWin>(InputBuyNumWin::kWindowName, InputBuyNumWin::kLayout,
                                                 WINDOW_TYPE::DIALOG),
                 feature::window<MallWin>(MallWin::kWindowName, MallWin::kLayout, WINDOW_TYPE::NORMAL),

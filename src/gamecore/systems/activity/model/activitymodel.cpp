@@ -31,6 +31,7 @@
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 #include "gamecore/systems/kfbossfuben/model/kfBossFubenModel.h"
 #include "gamecore/systems/luandou/model/LuandouModel.h"
 #include "gamecore/systems/quanminliehun/model/QuanminModel.h"
@@ -642,15 +643,30 @@ void activitymodel::buildDaily() {
         SanjieModel::instance().openWin();
         return UIManager::instance().find_window(SanjieModel::kMainWin) != nullptr;
     };
+    // The arena as its link opens it: the ladder is asked for, and its
+    // answer fills the window.
+    auto arenaWin = [] {
+        JingjichangModel::instance().wantTorequestData();
+        return UIManager::instance().showWindow(JingjichangModel::kArenaWindow) != nullptr;
+    };
+    // The sect's tasks lie in the sect window; a hero in no sect gets the
+    // sect list to join one, as the system menu gives it.
+    auto sectWin = [] {
+        const char* win = GuildModel::instance().getState() == 0 ? "guildListWin" : GuildModel::kWindowName;
+        return UIManager::instance().showWindow(win) != nullptr;
+    };
+    // The daily ring quest's window, with its quest, or the notice that
+    // today's ring is done.
+    auto dailyTaskWin = [] { return TaskModel::instance().openDailyWinEx(); };
     const Ours ours[] = {
         {"经验副本", S::siExpFuben, 2, 2, fubenWin},
         {"问鼎仙魔", S::siTongTianTa, 1, 1, towerWin},
         {"仙宗宝藏", S::siGuildSys, 3, 1, treasure},
-        {"竞技场", S::siFightSys, 0, 10, hall("jingjichangWin")},
-        {"仙宗任务", S::siGuildSys, 0, 10, hall("guildWin")},
+        {"竞技场", S::siFightSys, 0, 10, arenaWin},
+        {"仙宗任务", S::siGuildSys, 0, 10, sectWin},
         {"限时挂机", S::siLimitGuaji, 3, -1, [] { return GuaJiModel::instance().openGuaJi(); }},
         {"三界幻境", S::siSanjieHuanjing, 0, 6, sanjieWin},
-        {"日常任务", -1, 0, 20, hall("taskDailyWin")},
+        {"日常任务", -1, 0, 20, dailyTaskWin},
         {"婚宴", S::siMarry, 0, 3, hall("MarryRoleWin")},
         {"每日押镖", -1, 0, 3, hall("yabiaoWin")},
         {"子女试炼", S::siBringUp, 2, 3, [] { return BringUpShiLianModel::openBringUpShiLianWin(); }},

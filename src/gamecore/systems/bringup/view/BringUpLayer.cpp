@@ -36,7 +36,7 @@
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/TipsText.h"
-#include "outside/DrugBuyWin.h"
+#include "gamecore/systems/mall/view/DrugBuyWin.h"
 #include "outside/GUIRichText.h"
 #include "engine/ui/RichText.h"
 

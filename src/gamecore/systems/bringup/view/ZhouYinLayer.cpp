@@ -32,7 +32,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/TipsText.h"
-#include "outside/DrugBuyWin.h"
+#include "gamecore/systems/mall/view/DrugBuyWin.h"
 #include "outside/MountModel.h"
 #include "outside/PillTipWins.h"
 

@@ -32,7 +32,7 @@
 #include "gamecore/systems/fabao/view/FabaoInfoWin.h"
 #include "gamecore/systems/mall/model/MallModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
-#include "outside/DrugBuyWin.h"
+#include "gamecore/systems/mall/view/DrugBuyWin.h"
 
 namespace {
 

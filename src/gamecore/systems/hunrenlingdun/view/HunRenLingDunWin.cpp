@@ -33,7 +33,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/TipsText.h"
-#include "outside/DrugBuyWin.h"
+#include "gamecore/systems/mall/view/DrugBuyWin.h"
 #include "outside/StandInCalls.h"
 #include "outside/ZhiZunBaoXiangModel.h"
 #include "outside/yunyingtimemodel.h"

@@ -33,6 +33,11 @@ const jingyanyuModel::Row& jingyanyuModel::firstRow() {
     return row;
 }
 
+std::int64_t jingyanyuModel::fullExperience() {
+    const Row& row = firstRow();
+    return row.itemid == kJadeItem ? static_cast<std::int64_t>(row.maxExpParamA + row.maxExpParamB) : 2000000;
+}
+
 void jingyanyuModel::init_jingyanyuJadeModel() {
     PacketDispatcher::register_protocol_callback(179, 30, [](const ProtocolArgs& a) {
         const int result = a.pack().readChar();

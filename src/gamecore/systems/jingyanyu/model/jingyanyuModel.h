@@ -14,6 +14,9 @@
 class jingyanyuModel : public ModelSingleton<jingyanyuModel> {
 public:
     static constexpr const char* kFile = "res/data/config/activity/ExpJadeItemConf.json";
+    // The jade that stores experience, and the jade that comes full.
+    static constexpr int kJadeItem = 46015;
+    static constexpr int kFullJadeItem = 46016;
     struct Option {
         int rate = 0;
         int consumeMoney = 0;
@@ -26,6 +29,9 @@ public:
     };
     // Row 1 of the table (empty when the table is missing).
     static const Row& firstRow();
+    // The experience of a full jade: row 1's two parameters when the row is
+    // the jade's (item 46015), else 2000000.
+    static std::int64_t fullExperience();
 
     // Registers the handler of (179,30).
     void init_jingyanyuJadeModel();

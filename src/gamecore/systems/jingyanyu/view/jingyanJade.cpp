@@ -44,8 +44,10 @@ jingyan_Jade* jingyan_Jade::find() { return dynamic_cast<jingyan_Jade*>(UIManage
 
 void jingyan_Jade::textDuration(const UserItem& item) {
     series_ = item.series;
-    const std::uint32_t capacity = ItemModel::jadeCapacity(item);
-    const std::uint32_t stored = std::min(ItemModel::jadeStored(item), capacity);
+    std::int64_t capacity = ItemModel::jadeCapacity(item);
+    std::int64_t stored = std::min<std::int64_t>(ItemModel::jadeStored(item), capacity);
+    // The jade that comes full carries no fill of its own: it holds a full jade's experience.
+    if (item.itemId == jingyanyuModel::kFullJadeItem && capacity == 0) stored = capacity = jingyanyuModel::fullExperience();
     auto label = requiredWidget<engine::Text>("Text_exp");
     label->setString(fmt::format("{}/{}", stored, capacity));
     auto bg = requiredWidget<engine::Widget>("Image_exp_bg");

@@ -42,10 +42,7 @@ void jingyanyuTips::openJadeTips(const UserItem& item, std::uint32_t capacity, s
     auto maxNumber = widget("textGetinMaxNumber");
     if (getin && number && maxNumber) {
         if (capacity == 0) {
-            const auto& row = jingyanyuModel::firstRow();
-            const long long full = row.itemid == jadeItemId() ? static_cast<long long>(row.maxExpParamA + row.maxExpParamB)
-                                                              : 2000000;
-            getin->setString(fmt::format("0/{}", full));
+            getin->setString(fmt::format("0/{}", jingyanyuModel::fullExperience()));
             number->setVisible(false);
             maxNumber->setVisible(false);
         } else {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "common/helpers/EngineEventHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/input/EventListener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -31,6 +33,18 @@ EnterWin::EnterWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     });
     // The handler lives in the view, which goes no later than the window.
     loginview::onTouchEnded(*required<engine::ImageView>(*this, "Image_login"), [this] { onEnter(); });
+    enterKey_ = engineEventHelper::listenKeyboardEvent(
+        engineEventHelper::KeyEvent::Pressed, [this](engine::KeyCode key, engine::EventKeyboard*) {
+            if (key != engine::KeyCode::Enter && key != engine::KeyCode::KeypadEnter) return;
+            const auto names = UIManager::instance().getCurAllActiveWinNameByOrder();
+            if (!names.empty() && names.back() == kWindowName) onEnter();
+        });
+}
+
+void EnterWin::destroy() {
+    if (enterKey_) engineEventHelper::removeEventListener(enterKey_);
+    enterKey_.reset();
+    GUIWindow::destroy();
 }
 
 void EnterWin::onEnter() {

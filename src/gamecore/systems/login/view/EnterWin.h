@@ -10,6 +10,7 @@
 #include "common/ui/GUIWindow.h"
 
 namespace engine {
+class EventListenerKeyboard;
 class TextField;
 }  // namespace engine
 
@@ -23,10 +24,14 @@ public:
     EnterWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
              std::any param);
 
+    void destroy() override;
+
     engine::TextField* accountField() const { return account_.get(); }
-    // What a touch that ends on "Image_login" does.
+    // What a touch that ends on "Image_login" does; Enter does the same
+    // while this window is the topmost.
     void onEnter();
 
 private:
     std::shared_ptr<engine::TextField> account_;
+    std::shared_ptr<engine::EventListenerKeyboard> enterKey_;
 };

@@ -22,6 +22,8 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MiniMap.h"
 #include "gamecore/systems/map/view/MapWin.h"
+#include "common/ui/UIManager.h"
+#include "outside/YaoShouLieShaWin.h"
 #include "outside/yaoshoulieshamodel.h"
 
 namespace {
@@ -32,6 +34,15 @@ constexpr engine::Vec2 kKillBossPos{47.0f, 47.0f};
 
 void openMapWindow(engine::Widget*) {
     MapWin::open();
+}
+
+// The demon-suppression tower's first floor. The hunt lies outside the
+// client: its window is the stand-in that tells the player so.
+void askSuppressionTower() {
+    auto win = std::dynamic_pointer_cast<YaoShouLieShaWin>(
+        UIManager::instance().showWindow(YaoShouLieShaWin::kWindowName));
+    if (win) win->enterWin(false, 1);
+    yaoshoulieshamodel::instance().requestgetZhenmoData(1);
 }
 
 // The sealing altar's first floor, told to the guide, with the usage milestone.
@@ -96,12 +107,11 @@ void HudMapCorner::fillShown(HudShown& out) const {
 void MainPanel::onKillBossClick() {
     auto& sys = GameSysModel::instance();
     auto& guide = Instruction::instance();
-    auto& hunt = yaoshoulieshamodel::instance();
     if (sys.isSysEnabled(SystemIDS::siZhenmota)) {
         if (guide.isYMLSInstruction()) {
             askSealingAltar();
         } else {
-            hunt.requestgetZhenmoData(1);
+            askSuppressionTower();
         }
     } else if (guide.isYMLSInstruction()) {
         askSealingAltar();

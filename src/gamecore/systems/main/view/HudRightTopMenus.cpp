@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -25,6 +26,7 @@
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/shenjiefenghuo/model/ShenJieFengHuoModel.h"
 #include "outside/OperationalActivitiesConfig.h"
 #include "outside/xianqipu_model.h"
@@ -78,6 +80,12 @@ void openWindow(const char* name) {
     UIManager::instance().showWindow(name);
 }
 
+// The xianqipu lies outside the client and has no window here: the player
+// hears that it is not open, as the system menu tells of a feature not built.
+void xianqipuClosed() {
+    CenterNotice::addNotice(StandInWin::kText);
+}
+
 MainModel::ClickFunction firstRowClick(int index) {
     switch (index) {
         case MainPanel::kBtnBag:
@@ -103,7 +111,7 @@ MainModel::ClickFunction firstRowClick(int index) {
         case MainPanel::kBtnCross:
             return [](engine::Widget*) { ShenJieFengHuoModel::instance().OpenWin(); };
         case MainPanel::kBtnXianqipu:
-            return [](engine::Widget*) { openWindow("xianqipu"); };
+            return [](engine::Widget*) { xianqipuClosed(); };
         case MainPanel::kBtnKfBoss:
             return [](engine::Widget*) { openWindow("kfBossHallWin"); };
         default:

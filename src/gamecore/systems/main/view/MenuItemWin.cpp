@@ -191,6 +191,15 @@ void lockNotice(int gate) {
     CenterNotice::addNotice(lockText(gate));
 }
 
+// The lock look of a round entry (the rows' and the extra button): dimmed
+// with its lock while closed, and enabled either way, since a disabled
+// button takes no touch and a locked one answers with its notice.
+void setRoundLockState(Button& btn, bool locked) {
+    btn.setEnabled(true);
+    btn.setBright(!locked);
+    if (auto lock = btn.getChildByName("lockImage")) lock->setVisible(locked);
+}
+
 void bindClick(Button& btn, std::function<void()> fn, bool guideClick) {
     auto handler = [fn = std::move(fn)](engine::Widget*) { fn(); };
     if (guideClick) {
@@ -236,7 +245,7 @@ MenuItemWin::MenuItemWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
             lockNotice(SystemIDS::siLingBao);
         }
     });
-    lingbao->setBright(lingbaoOpen);
+    setRoundLockState(*lingbao, !lingbaoOpen);
     // 9. The dragon soul may light the role entry's dot.
     DragonSoulModel::instance().setRedPiontInfo(lists_[kLeft].front().get());
 }
@@ -307,20 +316,17 @@ void MenuItemWin::initTopPanel() {
 void MenuItemWin::initRowPanel(int panel) {
     auto& list = lists_[static_cast<std::size_t>(panel)];
     for (const Entry& e : kEntries[static_cast<std::size_t>(panel)]) {
-        auto btn = requiredWidget<Button>(e.widget);
-        if (panel == kTop && std::string_view(e.widget) != "bring_up_btn") btn->setEnabled(true);
-        list.push_back(std::move(btn));
+        list.push_back(requiredWidget<Button>(e.widget));
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Entry& e = kEntries[static_cast<std::size_t>(panel)][i];
         Button& btn = *list[i];
         const bool open = gateOpen(e.gate);
+        setRoundLockState(btn, !open);
         if (open) {
             bindClick(btn, e.open, false);
-            btn.setEnabled(true);
         } else {
             const int gate = e.gate;
-            btn.setBright(false);
             bindClick(
                 btn, [gate] { lockNotice(gate); }, false);
         }

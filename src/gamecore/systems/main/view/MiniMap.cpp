@@ -58,6 +58,7 @@ void MiniMap::init(engine::Node* parent, engine::Node* stencil) {
     s.clip->setAlphaThreshold(0.05f);
     parent->addChild(s.clip);
 
+    mapmarks::loadMarkFrames();
     auto hero = engine::Sprite::createWithSpriteFrameName(mapmarks::kHeroCircle);
     hero->setScale(1.0f / kScaleDivisor);
     hero->setPosition(kViewCentre.x, kViewCentre.y);

@@ -405,7 +405,7 @@ void MallWin::updateLeftBuyData(std::vector<MallItemStruct> list) {
     }
 }
 
-long long MallWin::labelNumber(const engine::Text& label) const {
+long long MallWin::labelNumber(const engine::Text& label) {
     const std::string text = label.getString();
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -100,12 +100,14 @@ public:
 
     void destroy() override;
 
+    // The whole number a label shows (a count, a price); 0 for any other text.
+    static long long labelNumber(const engine::Text& label);
+
 private:
     struct Cell;
     void reset();
     void buildCells();
     void setBuyPrice();
-    long long labelNumber(const engine::Text& label) const;
     void showMoneyIcons(int moneyType);
     void markTopTabs(int index);
 

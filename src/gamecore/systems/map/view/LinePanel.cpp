@@ -20,11 +20,12 @@ LinePanel::LinePanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     requiredWidget<engine::Widget>("button_Close")->addClickEventListener([](engine::Widget*) {
         UIManager::instance().hide_window(kWindowName);
     });
+    // Filled as it opens, however it was opened.
+    fill();
 }
 
 void LinePanel::open() {
     UIManager::instance().showWindow(kWindowName);
-    updateLine();
 }
 
 void LinePanel::updateLine() {

@@ -8,12 +8,19 @@
 
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/map/model/MapModel.h"
 
 namespace mapmarks {
+
+void loadMarkFrames() {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    const std::string sheet = std::string(kMarkSheet) + ".plist";
+    if (!frames.isSpriteFramesWithFileLoaded(sheet)) frames.addSpriteFramesWithFile(sheet, std::string(kMarkSheet) + ".png");
+}
 
 namespace {
 

@@ -21,6 +21,13 @@ inline constexpr const char* kTeleport = "ui/common_/teleport.png";
 inline constexpr engine::Vec2 kTeleportAnchor{0.5f, 0.17f};
 inline constexpr float kNameFontSize = 15.0f;
 
+// The sheet of the marks (the shared common sheet a scene entry loads).
+inline constexpr const char* kMarkSheet = "ui/common_/0";
+
+// Loads the marks' sheet unless it is loaded: the HUD's mini map is built
+// before the first scene entry loads the shared sheets.
+void loadMarkFrames();
+
 inline engine::Color4B color(ColorRGB c) {
     return engine::Color4B(c.r, c.g, c.b, 255);
 }

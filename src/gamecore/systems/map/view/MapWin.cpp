@@ -186,6 +186,7 @@ void MapWin::refreshCurrentMap() {
     flag_->setAnchorPoint({0.0f, 0.1f});
     flag_->setVisible(false);
     picture_->addChild(flag_, 1);
+    mapmarks::loadMarkFrames();
     heroCircle_ = engine::Sprite::createWithSpriteFrameName(mapmarks::kHeroCircle);
     heroCircle_->setAnchorPoint({0.5f, 0.5f});
     if (auto h = hero()) {

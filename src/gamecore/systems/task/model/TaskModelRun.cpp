@@ -15,6 +15,7 @@
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/poem/PoemWin.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr float kTile = static_cast<float>(SceneConfig::LOGIC_TILE_WIDTH);
+// What the player reads when a quest run finds nothing to run to.
+constexpr const char* kNoTargetText = "此处找不到任务目标";
 // The scene whose red bags outlast a scene load.
 constexpr int kRedBagScene = 9;
 
@@ -75,6 +78,7 @@ bool TaskModel::runToDoSomething(int goalSceneId, std::optional<float> commandTy
             // banner up and redoing the quest on every idle tick.
             Log::logWarn("TaskModel:runToDoSomething: no target in scene", curScene, "kind", kind.value_or(0),
                          "id", param.value_or(0), "- the run ends");
+            Toast::show(kNoTargetText);
             run_.setPendingQuest(std::nullopt);
             cancelTaskEffect();
             run_.stopWatchdog();

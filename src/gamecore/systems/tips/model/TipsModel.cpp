@@ -119,6 +119,15 @@ void TipsModel::closeGossipCardItemTips() {
     removeOverlay(curGossipCardItemTips_);
 }
 
+bool TipsModel::closeOpenOverlays() {
+    const bool any = curEquipTip_ || curEquipLingqiTip_ || curEquipArtifactsTip_ || curGossipCardItemTips_;
+    coloseEquipTips();
+    closeEquipLingqiTips();
+    closeEquipArtifactsTips();
+    closeGossipCardItemTips();
+    return any;
+}
+
 void TipsModel::setWearAttrs(GUIWindow* window, const UserItem& worn) {
     auto* comparable = dynamic_cast<TipsComparable*>(window);
     if (!comparable) return;

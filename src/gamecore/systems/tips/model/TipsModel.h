@@ -160,6 +160,9 @@ public:
     // gear share it) and forgets the guide's windows.
     void coloseEquipTips();
     void closeEquipLingqiTips();
+    // Closes every comparison overlay that is open (they lie over the
+    // windows); false when none was.
+    bool closeOpenOverlays();
     const std::optional<Overlay>& currentEquipTip() const { return curEquipTip_; }
     const std::optional<Overlay>& currentLingqiTip() const { return curEquipLingqiTip_; }
 
