@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -483,6 +484,37 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
 
     // Server frames are numbered one by one.
     for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i].series, frames[i - 1].series + 1);
+}
+
+// A world whose new roles were never away.
+class FreshWorld : public WorldTest {
+protected:
+    FreshWorld() : WorldTest(false) {}
+    static bool hasOfflineResult(const Frames& frames) {
+        const Ids all = ids(frames);
+        return std::find(all.begin(), all.end(), std::pair<int, int>{26, 120}) != all.end();
+    }
+};
+
+TEST_F(FreshWorld, OnlyARoleBackFromRealOfflineTimeGetsAnOfflineResult) {
+    logIn("dev01", 2);
+    const std::int32_t id = create("青云子").first;
+    EXPECT_FALSE(hasOfflineResult(send(255, 5, Body().i32(id).str("corvel")))) << "a new role was never away";
+    send(0, 2, Body().u32(1));  // a heartbeat: the last message, at the clock
+    clock += 20;
+    logIn("dev01", 2);
+    EXPECT_FALSE(hasOfflineResult(send(255, 5, Body().i32(id).str("corvel")))) << "20 s away";
+    clock += 2 * 3600;
+    logIn("dev01", 2);
+    const Frames back = send(255, 5, Body().i32(id).str("corvel"));
+    ASSERT_TRUE(hasOfflineResult(back)) << "two hours away";
+    const auto result = std::find_if(back.begin(), back.end(),
+                                     [](const native::Frame& f) { return f.systemId == 26 && f.subId == 120; });
+    Reader r(*result);
+    r.i32();
+    EXPECT_EQ(r.i32(), 1) << "the level before";
+    EXPECT_EQ(r.i32(), 1) << "the level after";
+    EXPECT_EQ(r.i32(), 2 * 3600) << "the hang-up time spent";
 }
 
 TEST_F(World, EnteringWithARoleOfAnotherAccountOrServerIsRefused) {

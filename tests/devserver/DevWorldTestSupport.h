@@ -122,12 +122,16 @@ inline RoleList readRoleList(const native::Frame& f) {
 // A world on a fixed clock whose log lines the test reads.
 class WorldTest : public ::testing::Test {
 protected:
-    WorldTest() : world(options()) {}
+    // newRolesWereAway: see options().
+    explicit WorldTest(bool newRolesWereAway = true) : world(options(newRolesWereAway)) {}
 
-    devserver::WorldOptions options() {
+    devserver::WorldOptions options(bool newRolesWereAway = true) {
         devserver::WorldOptions o;
         o.gamePort = 18701;
         o.clock = [this] { return clock; };
+        // Unless told otherwise, new roles come back from 2 h 30 min of
+        // offline hang-up, so that their first entry carries an offline result.
+        if (newRolesWereAway) o.newRoleAway = 2 * 3600 + 30 * 60;
         o.log = [this](std::string_view line) {
             std::lock_guard lock(logMutex);
             logLines.emplace_back(line);

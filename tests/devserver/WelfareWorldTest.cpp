@@ -5,6 +5,8 @@
 // a gift code is answered by nothing and never logged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -56,7 +58,7 @@ protected:
 };
 
 TEST_F(WelfareWorld, TheEntrySendsTheSignStateTheLevelBitsAndTheOfflineResult) {
-    apply(world.entryFrames(now, 12));
+    apply(world.entryFrames(now, 12, 9000, 38));
     ASSERT_TRUE(model().getSignData());
     EXPECT_EQ(model().getSignData()->signDayCount, 4);
     EXPECT_EQ(model().getServerOpenDay(), std::optional<int>(12));
@@ -64,6 +66,50 @@ TEST_F(WelfareWorld, TheEntrySendsTheSignStateTheLevelBitsAndTheOfflineResult) {
     ASSERT_TRUE(model().getOfflineInfo().itemInfo);
     EXPECT_EQ(model().getOfflineInfo().itemInfo->size(), 5u);
     EXPECT_EQ(model().getOfflineInfo().time, std::optional<int>(9000));
+}
+
+// The offline result follows the time away: none without hang-up (a new
+// role, a quick return, the switch off), the time spent capped by the time
+// left, items only for whole hours, and the hero's level unchanged.
+TEST_F(WelfareWorld, TheOfflineResultFollowsTheTimeAway) {
+    struct Case {
+        const char* what;
+        std::optional<std::int64_t> away;
+        bool switchedOff;
+        std::optional<int> spent;  // none: no (26, 120)
+        std::size_t itemRows;
+        int left;  // the hang-up time left afterwards
+    };
+    constexpr int kLeft = 5 * 3600 + 20 * 60;
+    const Case cases[] = {
+        {"a role never in the world", std::nullopt, false, std::nullopt, 0, kLeft},
+        {"back after 30 s", 30, false, std::nullopt, 0, kLeft},
+        {"back after 10 min", 600, false, 600, 0, kLeft - 600},
+        {"back after 3 h", 3 * 3600, false, 3 * 3600, 5, kLeft - 3 * 3600},
+        {"back after 9 h: the time left is spent", 9 * 3600, false, kLeft, 5, 0},
+        {"back after 3 h with the switch off", 3 * 3600, true, std::nullopt, 0, kLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        devserver::DevWelfare fresh;
+        if (c.switchedOff) fresh.handle(native::Frame{1, 26, 118, Body().u8(0).bytes()}, now, 1);
+        const auto frames = fresh.entryFrames(now, 3, c.away, 17);
+        const auto result = std::find_if(frames.begin(), frames.end(),
+                                         [](const native::Frame& f) { return f.systemId == 26 && f.subId == 120; });
+        ASSERT_EQ(result != frames.end(), c.spent.has_value());
+        if (c.spent) {
+            auto p = native::NetPacket::incoming(0, 26, 120, result->body);
+            EXPECT_EQ(p.readInt(), *c.spent * devserver::DevWelfare::kExpPerSecond);
+            EXPECT_EQ(p.readInt(), 17) << "level before";
+            EXPECT_EQ(p.readInt(), 17) << "level after";
+            EXPECT_EQ(p.readInt(), *c.spent);
+            EXPECT_EQ(p.readInt(), static_cast<int>(c.itemRows));
+        }
+        const auto time = fresh.handle(native::Frame{1, 26, 119, {}}, now, 17);
+        ASSERT_TRUE(time && time->frames.size() == 1);
+        auto p = native::NetPacket::incoming(0, 26, 119, time->frames[0].body);
+        EXPECT_EQ(p.readInt(), c.left);
+    }
 }
 
 TEST_F(WelfareWorld, ASignABoxAndASecondSignOnAPlainDay) {

@@ -223,12 +223,27 @@ TEST_F(Fuli, OpeningTheOfflinePageNeedsTheFeature) {
     model().openGuaJiWin();
     EXPECT_EQ(hall(), nullptr);
     offlineOpen(true);
+    send(26, 120, Body().i32(5000).i32(40).i32(42).i32(3600).i32(0).u32(300).i32(2));
     model().openGuaJiWin();
     auto win = hall();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->tabs().currentId(), FuliModel::kTabOffline);
     EXPECT_NE(win->tabs().page(1), nullptr) << "the sign-in page is built first";
     EXPECT_EQ(win->tabs().page(2), nullptr);
+}
+
+// The page opens by itself only to show a hang-up that happened: a new
+// role has no offline result, and a result of no time spent shows nothing.
+TEST_F(Fuli, WithoutOfflineTimeTheOfflinePageDoesNotOpen) {
+    offlineOpen(true);
+    model().openGuaJiWin();
+    EXPECT_EQ(hall(), nullptr) << "no offline result";
+    send(26, 120, Body().i32(0).i32(1).i32(1).i32(0).i32(0).u32(0).i32(0));
+    model().openGuaJiWin();
+    EXPECT_EQ(hall(), nullptr) << "no time spent";
+    send(26, 119, Body().i32(3600).u8(1));
+    model().openGuaJiWin();
+    EXPECT_EQ(hall(), nullptr) << "the time left is no hang-up";
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ protected:
     void TearDown() override {
         tanchuangTips::destroy();
         tanchuangTips::closeJingYanYuTip();
+        tanchuangTips::forgetClosed();
         WindowTest::TearDown();
     }
 
@@ -217,6 +218,48 @@ TEST_F(PushTipsTest, TheJadeTipShowsTheFirstItemWithTheCountAndOutlivesDestroy) 
     EXPECT_EQ(tanchuangTips::jingYanYuTip(), nullptr);
     EXPECT_EQ(jade->getParent(), nullptr);
     EXPECT_FALSE(tanchuangTips::openJingYanYuTip({}, "t", "p", {})) << "no records open nothing";
+}
+
+// What the player closed stays closed for its cause until the next log-in:
+// the title of the tip, the number of full jades.
+TEST_F(PushTipsTest, AClosedTipComesBackOnlyForANewCauseOrAfterTheNextLogIn) {
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(5, "温馨提示", "称号可激活", [](int) {}));
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(6, "温馨提示", "称号可激活", [](int) {}));
+    click(tanchuangTips::titleTip(6), "Button_close");
+    click(tanchuangTips::titleTip(5), "Button_equip");
+    EXPECT_FALSE(tanchuangTips::openChenghaoTips(6, "温馨提示", "称号可激活", [](int) {})) << "closed";
+    EXPECT_FALSE(tanchuangTips::openChenghaoTips(5, "温馨提示", "称号可激活", [](int) {})) << "used";
+    EXPECT_EQ(tanchuangTips::titleTipCount(), 0u);
+    tanchuangTips::destroy();  // a reconnection is no new log-in
+    EXPECT_FALSE(tanchuangTips::openChenghaoTips(6, "温馨提示", "称号可激活", [](int) {}));
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(7, "温馨提示", "称号可激活", [](int) {})) << "another title";
+    tanchuangTips::Close(7);
+    EXPECT_TRUE(tanchuangTips::openChenghaoTips(7, "温馨提示", "称号可激活", [](int) {}))
+        << "closed by the title's activation, not by the player";
+
+    const std::vector<tanchuangTips::JadeItem> two{{701, 3}, {702, 4}};
+    ASSERT_TRUE(tanchuangTips::openJingYanYuTip(two, "温馨提示", "经验玉存储已满", {}));
+    click(tanchuangTips::jingYanYuTip(), "Button_close");
+    struct Step {
+        std::vector<tanchuangTips::JadeItem> items;
+        bool shown;
+        const char* what;
+    };
+    const Step steps[] = {
+        {two, false, "the same two full jades"},
+        {{{701, 3}}, false, "one claimed"},
+        {two, true, "a jade filled again: a new cause"},
+    };
+    for (const Step& step : steps) {
+        tanchuangTips::closeJingYanYuTip();  // as the bag does before each check
+        EXPECT_EQ(tanchuangTips::openJingYanYuTip(step.items, "温馨提示", "经验玉存储已满", {}), step.shown) << step.what;
+        EXPECT_EQ(tanchuangTips::jingYanYuTip() != nullptr, step.shown) << step.what;
+    }
+    click(tanchuangTips::jingYanYuTip(), "Button_close");
+
+    tanchuangTips::forgetClosed();  // the next log-in
+    EXPECT_TRUE(tanchuangTips::openChenghaoTips(6, "温馨提示", "称号可激活", [](int) {}));
+    EXPECT_TRUE(tanchuangTips::openJingYanYuTip(two, "温馨提示", "经验玉存储已满", {}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/devserver/DevWelfare.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -89,23 +90,43 @@ native::Frame DevWelfare::bossFrame() const {
     return out(kSys, 10, p);
 }
 
-std::vector<native::Frame> DevWelfare::entryFrames(std::int64_t now, int openDay) {
-    onlineSince_ = now;
-    openDay_ = openDay;
+std::optional<native::Frame> DevWelfare::offlineResult(std::int64_t away, int heroLevel) {
+    if (away < kLeastOffline || offlineOn_ != 1 || offlineLeft_ <= 0) return std::nullopt;
+    const int spent = static_cast<int>(std::min<std::int64_t>(away, offlineLeft_));
+    offlineLeft_ -= spent;
+    const int hours = spent / 3600;
     native::NetPacket result;
-    result.writeInt(123456);  // experience
-    result.writeInt(38);
-    result.writeInt(40);
-    result.writeInt(2 * 3600 + 30 * 60);
-    const std::vector<std::pair<int, int>> items{{39000, 3}, {39001, 2}, {50007, 1}, {43001, 12345}, {39002, 5}};
+    result.writeInt(spent * kExpPerSecond);
+    result.writeInt(heroLevel);
+    result.writeInt(heroLevel);
+    result.writeInt(spent);
+    // Items for each whole hour of hang-up.
+    std::vector<std::pair<int, int>> items;
+    if (hours > 0) {
+        for (const auto& [id, perHour] : std::vector<std::pair<int, int>>{
+                 {39000, 3}, {39001, 2}, {50007, 1}, {43001, 5}, {39002, 5}}) {
+            items.emplace_back(id, perHour * hours);
+        }
+    }
     result.writeInt(static_cast<std::int32_t>(items.size()));
     for (const auto& [id, count] : items) {
         result.writeInt(id);
         result.writeInt(count);
     }
-    result.writeUInt(60000);
-    result.writeInt(2);
-    return {signFrame(), levelFrame(), out(26, 120, result)};
+    result.writeUInt(static_cast<std::uint32_t>(spent) * kJadeExpPerSecond);
+    result.writeInt(hours);
+    return out(26, 120, result);
+}
+
+std::vector<native::Frame> DevWelfare::entryFrames(std::int64_t now, int openDay,
+                                                   std::optional<std::int64_t> offlineSeconds, int heroLevel) {
+    onlineSince_ = now;
+    openDay_ = openDay;
+    std::vector<native::Frame> frames{signFrame(), levelFrame()};
+    if (offlineSeconds) {
+        if (auto result = offlineResult(*offlineSeconds, heroLevel)) frames.push_back(std::move(*result));
+    }
+    return frames;
 }
 
 std::optional<DevWelfare::Answer> DevWelfare::handle(const native::Frame& request, std::int64_t now, int heroLevel) {

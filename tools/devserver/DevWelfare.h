@@ -4,9 +4,13 @@
 //
 //   at the first entry   (150, 1) sign state: 4 days signed, not signed
 //                        today, no box claimed, the server's open day;
-//                        (150, 4) no level gift claimed; (26, 120) an
-//                        offline result (2 h 30 min, level 38 to 40, three
-//                        item rows)
+//                        (150, 4) no level gift claimed; (26, 120) the
+//                        offline result, only when the role was away for
+//                        at least kLeastOffline seconds (a new role never
+//                        was): the hang-up time spent is the time away, up
+//                        to the time left, while the switch is on;
+//                        experience and items grow with it; the level
+//                        stays the hero's
 //   (150, 1) sign        not signed today: one day more, state 1; state 1
 //                        on a VIP day of the sign-in table: state 2; else
 //                        refused; the new (150, 1) either way
@@ -56,9 +60,19 @@ public:
 
     DevWelfare();
 
+    // Time away below this is no offline hang-up (a quick log-in again).
+    static constexpr std::int64_t kLeastOffline = 60;
+    // Per second of hang-up: the experience and the experience jade's share.
+    static constexpr int kExpPerSecond = 13;
+    static constexpr int kJadeExpPerSecond = 6;
+
     // The hero's entry: the online count restarts at `now` (seconds); the
-    // sign state, level bits and offline result go out.
-    std::vector<native::Frame> entryFrames(std::int64_t now, int openDay);
+    // sign state and level bits go out, and the offline result of
+    // `offlineSeconds` away (none for a role that was never in the world)
+    // for a hero of `heroLevel`. The hang-up spends the time left.
+    std::vector<native::Frame> entryFrames(std::int64_t now, int openDay,
+                                           std::optional<std::int64_t> offlineSeconds = std::nullopt,
+                                           int heroLevel = 1);
     // The answer to one of the requests above; nothing for another message.
     // Throws native::PacketReadError for a body too short for its fields.
     std::optional<Answer> handle(const native::Frame& request, std::int64_t now, int heroLevel);
@@ -75,6 +89,8 @@ private:
     native::Frame levelFrame() const;
     native::Frame sevenFrame() const;
     native::Frame offlineTimeFrame() const;
+    // The (26, 120) of so many seconds away; none when no hang-up ran.
+    std::optional<native::Frame> offlineResult(std::int64_t away, int heroLevel);
     native::Frame bossFrame() const;
     int onlineSeconds(std::int64_t now) const;
 

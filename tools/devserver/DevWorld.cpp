@@ -35,6 +35,7 @@ struct DevWorld::RoleRecord {
     int serverId = 0;
     std::string reconnectKey;  // issued at each entry into the game, checked by (255, 9)
     std::uint32_t createTime = 0;  // server time of the role's creation
+    std::optional<std::int64_t> lastSeen;  // the clock at the role's last message in the world
 };
 
 namespace {
@@ -346,7 +347,11 @@ std::vector<native::Frame> DevWorld::onFrame(const native::Frame& received, std:
     }
     if (options_.verbose) log(fmt::format("{} on connection {}", describe(received), connection));
     try {
-        return handle(received);
+        Frames answer = handle(received);
+        if (const auto it = roles_.find(session_.roleId); session_.roleId != 0 && it != roles_.end()) {
+            it->second.lastSeen = now();
+        }
+        return answer;
     } catch (const native::PacketReadError& e) {
         log(fmt::format("error: {} from the client cannot be read: {}", describe(received), e.what()));
     } catch (const native::PacketWriteError& e) {
@@ -891,7 +896,9 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(fabao_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
-    for (auto& m : numbered(welfare_.entryFrames(now(), openDay()))) out.push_back(std::move(m));
+    const std::optional<std::int64_t> away =
+        r.lastSeen ? std::optional<std::int64_t>(now() - *r.lastSeen) : options_.newRoleAway;
+    for (auto& m : numbered(welfare_.entryFrames(now(), openDay(), away, r.role.level))) out.push_back(std::move(m));
     for (auto& m : numbered(activity_.entryFrames(serverTime()))) out.push_back(std::move(m));
     if (options_.offersOnTheirOwn) {
         for (auto& m : numbered(offers_.entryFrames(static_cast<double>(serverTime())))) out.push_back(std::move(m));

@@ -185,6 +185,11 @@ struct WorldOptions {
     // The advancement offers' list and the critical kind go out on their own
     // after the hero's entry (the development server; the tests' worlds ask).
     bool offersOnTheirOwn = false;
+    // The seconds a role that was never in the world counts as away at its
+    // first entry (a demonstration of the offline hang-up result). None: a
+    // new role was away for no time and has no offline result; a role that
+    // was in the world is away from its last message to its next entry.
+    std::optional<std::int64_t> newRoleAway;
 };
 
 class DevWorld {

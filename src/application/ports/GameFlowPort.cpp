@@ -157,7 +157,11 @@ public:
         activitymodel::instance().setCurServerTime(time);
         yunyingtimemodel::instance().onServerTimeSynced(time);
     }
-    void gameLeft() override { tanchuangTips::destroy(); }
+    void gameLeft() override {
+        tanchuangTips::destroy();
+        // The next log-in may offer again what the player closed in this one.
+        tanchuangTips::forgetClosed();
+    }
 };
 
 }  // namespace

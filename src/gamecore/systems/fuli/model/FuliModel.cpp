@@ -335,6 +335,12 @@ void FuliModel::playGetSound() {
 
 void FuliModel::openGuaJiWin() {
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siPractice)) return;
+    // Without a hang-up since the last log-in (a new role) the page would
+    // only show zeros: it opens only for an offline result with time spent.
+    if (offline_.time.value_or(0) <= 0) {
+        Log::print("FuliModel: no offline hang-up result for this entry; the offline page stays closed");
+        return;
+    }
     UIManager::instance().showWindow(FuliHallViews::kWindowName);
     if (auto h = hall()) {
         h->onMenuClick(kTabOffline);

@@ -131,7 +131,9 @@ public:
     // Plays the award sound once when a claim is waiting for its answer.
     void playGetSound();
     bool isSoundPending() const { return needSound_; }
-    // Opens the hall on the offline hang-up page once that feature is open.
+    // Opens the hall on the offline hang-up page once that feature is open
+    // and an offline result with time spent has come since the last log-in;
+    // nothing otherwise.
     void openGuaJiWin();
     void setFirstInGame(bool flag = true) { firstInGame_ = flag; }
     bool isFirstInGame() const { return firstInGame_; }

@@ -1,6 +1,8 @@
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
@@ -26,6 +28,11 @@ struct State {
     engine::NodePtr jade;
     // Keeps the jade slot alive with its view.
     std::shared_ptr<BagSlot> jadeSlot;
+    // What the player closed since the last log-in: the title ids, and the
+    // number of jade records of the jade tip closed.
+    std::set<int> closedTitles;
+    std::optional<std::size_t> closedJade;
+    std::size_t jadeCount = 0;
 };
 
 State& state() {
@@ -71,6 +78,10 @@ void removeTitle(int id) {
 
 bool tanchuangTips::openChenghaoTips(int chenghaoid, const std::string& title, const std::string& prom,
                                      std::function<void(int)> use) {
+    if (state().closedTitles.contains(chenghaoid)) {
+        Log::print("tanchuangTips", "the tip of title", chenghaoid, "was closed since the log-in; it stays closed");
+        return false;
+    }
     removeTitle(chenghaoid);
     engine::NodePtr tip = build(title, prom, kTitleZOrder);
     if (!tip) return false;
@@ -82,11 +93,14 @@ bool tanchuangTips::openChenghaoTips(int chenghaoid, const std::string& title, c
         return it != state().titles.end() && it->second == weak.lock();
     };
     child<engine::Button>(tip, "Button_close")->addClickEventListener([chenghaoid, stillOpen](engine::Widget*) {
-        if (stillOpen()) removeTitle(chenghaoid);
+        if (!stillOpen()) return;
+        state().closedTitles.insert(chenghaoid);
+        removeTitle(chenghaoid);
     });
     child<engine::Button>(tip, "Button_equip")
         ->addClickEventListener([chenghaoid, stillOpen, use = std::move(use)](engine::Widget*) {
             if (!stillOpen()) return;
+            state().closedTitles.insert(chenghaoid);
             removeTitle(chenghaoid);
             if (use) use(chenghaoid);
         });
@@ -112,19 +126,31 @@ bool tanchuangTips::openJingYanYuTip(const std::vector<JadeItem>& items, const s
                                      const std::string& prom, std::function<void(const JadeItem&)> use) {
     closeJingYanYuTip();
     if (items.empty()) return false;
+    auto& s = state();
+    if (s.closedJade && items.size() <= *s.closedJade) {
+        // As many full jades as when the player closed the tip, or fewer
+        // (some claimed): the same cause; one more full jade is a new one.
+        s.closedJade = items.size();
+        return false;
+    }
+    s.closedJade.reset();
     engine::NodePtr tip = build(title, prom, kJadeZOrder);
     if (!tip) return false;
-    auto& s = state();
     s.jade = tip;
+    s.jadeCount = items.size();
     std::weak_ptr<engine::Node> weak = tip;
     const auto stillOpen = [weak] { return state().jade && state().jade == weak.lock(); };
-    child<engine::Button>(tip, "Button_close")->addClickEventListener([stillOpen](engine::Widget*) {
-        if (stillOpen()) closeJingYanYuTip();
+    const auto closedByThePlayer = [] {
+        state().closedJade = state().jadeCount;
+        closeJingYanYuTip();
+    };
+    child<engine::Button>(tip, "Button_close")->addClickEventListener([stillOpen, closedByThePlayer](engine::Widget*) {
+        if (stillOpen()) closedByThePlayer();
     });
     child<engine::Button>(tip, "Button_equip")
-        ->addClickEventListener([stillOpen, first = items.front(), use = std::move(use)](engine::Widget*) {
+        ->addClickEventListener([stillOpen, closedByThePlayer, first = items.front(), use = std::move(use)](engine::Widget*) {
             if (!stillOpen()) return;
-            closeJingYanYuTip();
+            closedByThePlayer();
             if (use) use(first);
         });
     if (auto image = child(tip, "Image_1")) {
@@ -146,6 +172,11 @@ void tanchuangTips::closeJingYanYuTip() {
     if (s.jade) s.jade->removeFromParent();
     s.jade.reset();
     s.jadeSlot.reset();
+}
+
+void tanchuangTips::forgetClosed() {
+    state().closedTitles.clear();
+    state().closedJade.reset();
 }
 
 std::shared_ptr<engine::Node> tanchuangTips::titleTip(int chenghaoid) {

@@ -5,9 +5,14 @@
 // button that closes the tip and runs the caller's action, and a close button.
 //
 // Tips are not windows of the window manager: their layout is added straight
-// to the UI root. At most one tip per title id (a new one replaces it) and one
-// jade tip. Used as a singleton: its operations are called on the class.
-// Game thread only.
+// to the UI root, under the windows (and so under a talk's dimming). At most
+// one tip per title id (a new one replaces it) and one jade tip. Used as a
+// singleton: its operations are called on the class. Game thread only.
+//
+// A tip the player answered (its close or use button) does not come back for
+// the same cause until the next log-in (forgetClosed): a title tip not for
+// that title id, the jade tip not until more jade is full than when it was
+// closed.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +42,8 @@ public:
     };
 
     // Opens the title tip of the id (replacing one of the same id); the use
-    // button calls use(chenghaoid). False when the layout cannot be loaded.
+    // button calls use(chenghaoid). False when the layout cannot be loaded or
+    // the player closed the tip of this id since the last log-in.
     static bool openChenghaoTips(int chenghaoid, const std::string& title, const std::string& prom,
                                  std::function<void(int)> use);
     // Closes the title tip of the id, if any.
@@ -47,10 +53,14 @@ public:
 
     // Opens the jade tip for the records (at least one; none opens nothing):
     // the slot shows the first record with the count of the list; the use
-    // button calls use(items[0]).
+    // button calls use(items[0]). Nothing either after the player closed the
+    // tip since the last log-in, unless the list is longer than it was then.
     static bool openJingYanYuTip(const std::vector<JadeItem>& items, const std::string& title,
                                  const std::string& prom, std::function<void(const JadeItem&)> use);
     static void closeJingYanYuTip();
+
+    // A new log-in: the tips the player closed may come again.
+    static void forgetClosed();
 
     // The tips on screen: the layout root of the title tip of the id and the
     // jade tip (none when not open), and the number of title tips.
