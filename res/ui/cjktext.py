@@ -197,3 +197,22 @@ def fitted(text, max_w, max_h, px, colour, **kw):
         if (img.w <= max_w and img.h <= max_h) or size <= 8:
             return img
         size -= 1
+
+
+def over(pixel, w, h, text, px, colour, stroke=None, stroke_width=0, spacing=0):
+    """A pixel function (x, y, w, h) -> RGBA that draws the text, fitted to
+    the picture and centred, over what `pixel` (same form) draws: the art
+    scripts' plates and banners get their words this way."""
+    words = fitted(text, w - 8, h - 4, px, colour, stroke=stroke, stroke_width=stroke_width, spacing=spacing)
+    x0, y0 = (w - words.w) // 2, (h - words.h) // 2
+
+    def drawn(x, y, _w=w, _h=h):
+        base = pixel(x, y, _w, _h)
+        tx, ty = int(x) - x0, int(y) - y0
+        if 0 <= tx < words.w and 0 <= ty < words.h:
+            c = words.get(tx, ty)
+            a = c[3] / 255.0
+            if a > 0:
+                return tuple(int(round(c[k] * a + base[k] * (1 - a))) for k in range(3)) + (max(base[3], c[3]),)
+        return base
+    return drawn
