@@ -70,7 +70,7 @@ def tier_page(name):
     return doc(head(name, title, desc, colour) + [
         text("Text_cap", caption + "：", (40, 470), 20, LIGHT),
         text("Text_money", "0", (185, 470), 20, GREEN),
-        text("Text_unit", "元宝", (270, 470), 20, LIGHT),
+        text("Text_unit", "元宝", (245, 470), 20, LIGHT),
     ] + countdown(440, 470) + [
         button("Button_go", go, (790, 470), box=(130, 48)),
         listview("ListView_award", (660, 430), (110, 16)),
@@ -133,7 +133,7 @@ def xiangou_item():
         text("Text_original", "0", (440, 75), 18, LIGHT),
         text("Text_pricecap", "现价：", (380, 35), 20, LIGHT),
         text("Text_price", "0", (440, 35), 20, GREEN),
-        text("Text_priceunit", "元宝", (510, 35), 20, LIGHT),
+        text("Text_priceunit", "元宝", (495, 35), 20, LIGHT),
         button("Button_buy", "购买", (710, 55), box=(120, 48)),
         image("Image_over", ART + "over.png", (710, 55), visible=False,
               children=[text("Text_over_mark", "已售罄", (60, 22), 18, "#f0f0f0", anchor=(0.5, 0.5))]),
