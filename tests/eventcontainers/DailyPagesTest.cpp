@@ -85,9 +85,9 @@ protected:
     // answers what the page asks.
     template <typename Page>
     Page* tapTab(DailyActivityWin& w, std::size_t place) {
-        const auto& items = w.tabs().items();
-        if (place >= items.size()) return nullptr;
-        engine::tapAt(engine::tapPoint(*items[place]));
+        const auto& menu = w.tabs().items();
+        if (place >= menu.size()) return nullptr;
+        engine::tapAt(engine::tapPoint(*menu[place]));
         relay();
         return dynamic_cast<Page*>(w.getCurrentLayer());
     }
