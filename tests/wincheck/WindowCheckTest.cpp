@@ -6,6 +6,8 @@
 // The windows are spread over suites by the first letter of their name.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -42,6 +44,8 @@ protected:
         }
         std::set<Key> seen;
         int opened = 0;
+        // WINCHECK_SHOW_KNOWN=1 prints the known findings with their boxes too.
+        const bool showKnown = std::getenv("WINCHECK_SHOW_KNOWN") != nullptr;
         for (const std::string& name : ui().registeredNames()) {
             if (!inRange(name, firsts)) continue;
             auto window = ui().showWindow(name);
@@ -53,6 +57,7 @@ protected:
                     const Key key{f.window, f.widget, f.rule};
                     if (!seen.insert(key).second) continue;
                     if (!known.count(key)) ADD_FAILURE() << wincheck::describe(f);
+                    else if (showKnown) std::cout << "known: " << wincheck::describe(f) << "\n";
                 }
             }
             ui().closeWindow(name);

@@ -120,7 +120,7 @@ def item():
         L.panel("itemPanel", (200, 64), (0, 92)),
         badge,
         L.button("enterBtn", "挑战", (100, 30), normal="ui/common_/btn_yellow_normal.png", box=(150, 48)),
-    ], backgroundColor="#2a3450", backgroundOpacity=230, touchEnabled=True)
+    ], backgroundColor="#2a3450", backgroundOpacity=255, touchEnabled=True)
     doc = {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [200, 400], "anchor": [0, 0],
                                   "position": [0, 0], "children": [model]}}
     L.write(os.path.join(CSD, "jinjiefuben", "Jinjiemodel.json"), doc, indent=1)
@@ -166,7 +166,7 @@ def result_node():
         L.button("exitBtn", "退出", (160, 40), box=(140, 52)),
         L.button("continueBtn", "继续", (400, 40), box=(140, 52)),
     ])
-    root = L.panel("bgPanel", (600, 290), (0, 0), [exp, jinjie], backgroundColor="#1c2433", backgroundOpacity=230)
+    root = L.panel("bgPanel", (600, 290), (0, 0), [exp, jinjie], backgroundColor="#1c2433", backgroundOpacity=255)
     doc = {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [600, 290], "anchor": [0, 0],
                                   "position": [0, 0], "children": [root]}}
     L.write(os.path.join(CSD, "fuben", "FubenResultWin.json"), doc, indent=1)
