@@ -33,7 +33,7 @@ import pngart as P  # noqa: E402
 CSD = os.path.join(UI, "csd")
 GOLD = "#ffe27a"
 CREAM = "#fff1c4"
-GREEN = "#2c863f"
+GREEN = "#4cc35e"
 DARK = "#32373b"
 
 # Banner colours of the seven growth lines: mount, divine weapon, pet, magic tool, wings, sword energy, shadow trace.
@@ -184,7 +184,7 @@ def data_record():
         L.text("expText", "0", (100, 80), 18, GREEN),
         L.text("timeText", "00:00", (134, 48), 20, GOLD, anchor=(0.5, 0.5)),
         L.button("exitBtn", "退出", (134, 16), box=(110, 30), size=16),
-    ], backgroundColor="#1c2433", backgroundOpacity=220)
+    ], backgroundColor="#1c2433", backgroundOpacity=255)
     arrow = L.button("arrowBtn", "<", (284, 110), box=(32, 80))
     doc = {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [300, 220], "anchor": [0, 0.5],
                                   "position": [0, 380], "children": [record, arrow]}}
