@@ -103,7 +103,7 @@ def rank_panel():
         L.panel("Panel_myRank", (500, 60), (30, 30), [
             L.text("myTip", "我的排名", (10, 30), 18, CREAM),
             L.text("Text_my_rank", "", (130, 30), 20, GOLD, anchor=(0.5, 0.5)),
-            L.text("myRank", "", (130, 30), 20, RED, anchor=(0.5, 0.5)),
+            L.text("myRank", "", (130, 30), 20, "#ff7a6e", anchor=(0.5, 0.5)),
             L.text("Text_my_name", "", (280, 30), 20, CREAM, anchor=(0.5, 0.5)),
             L.text("Text_my_cengshu", "", (430, 30), 20, GOLD, anchor=(0.5, 0.5)),
         ], backgroundColor="#243048", backgroundOpacity=220),
