@@ -88,7 +88,7 @@ def festival_layout():
 def award_item():
     RW, RH = 280, 66
     root = {"kind": "Layout", "name": "root", "size": [RW, RH], "children": [
-        panel("item_panel", (RW, RH), (0, 0), backgroundColor="#27324a", backgroundOpacity=230, children=[
+        panel("item_panel", (RW, RH), (0, 0), backgroundColor="#27324a", backgroundOpacity=255, children=[
             panel("Panel_icon", (64, 64), (4, 1)),
             text("Text_item_name", "", (80, RH // 2), 18, "#ffffff"),
         ])]}
