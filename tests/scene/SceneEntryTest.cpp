@@ -49,6 +49,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/Settings.h"
 #include "tests/support/StandInWindows.h"
+#include "tests/support/SelfOpened.h"
 
 namespace {
 
@@ -224,6 +225,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<UpstepTipWin>(tip)->shownTip(), 7) << "the first pending tip";
     EXPECT_FALSE(MountModel::instance().getIsNeedPopTip());
+    testsupport::closeTheSelfOpenedBefore(ClimbTipWin::kWindowName);
     EXPECT_TRUE(open(ClimbTipWin::kWindowName)) << "level 60";
     EXPECT_TRUE(open("climbTowerWin"));
     EXPECT_FALSE(ClimbTowerModel::instance().getIsClimbScene());
@@ -358,6 +360,7 @@ TEST_F(SceneEntry, TheFirstFinishedLoadOfANewRoleGreetsItTwoSecondsLater) {
     step(7, 0.25f);
     EXPECT_FALSE(open(StartGameDialog::kWindowName));
     step(2, 0.25f);
+    testsupport::closeTheSelfOpenedBefore(StartGameDialog::kWindowName);
     EXPECT_TRUE(open(StartGameDialog::kWindowName));
     EXPECT_TRUE(hero()->getCanControl());
 
