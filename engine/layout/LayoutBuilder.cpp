@@ -262,6 +262,8 @@ std::shared_ptr<LayoutParameter> layoutParameterOf(const json& v, Ctx& c) {
             p->setRelativeName(str(x, c));
         } else if (it.key() == "relativeTo") {
             p->setRelativeToWidgetName(str(x, c));
+        } else if (c.env.unknownPropertiesFail) {
+            fail(c, "unknown layout property");
         } else {
             logWarning("layout {}: {}/{}: unknown layout property (ignored)", c.doc.file, c.where, c.key);
         }
@@ -794,6 +796,10 @@ public:
 
 private:
     void warnUnknown(const Document& doc, const NodeSpec& spec, const std::string& key) {
+        if (_env.unknownPropertiesFail) {
+            throw LoadFailure{LayoutLoadResult::Malformed,
+                              "layout " + doc.file + ": " + spec.where + "/" + key + ": unknown property of a " + spec.kind};
+        }
         if (!doc.warned.insert(spec.kind + "." + key).second) return;
         logWarning("layout {}: {}/{}: unknown property of a {} (ignored)", doc.file, spec.where, key, spec.kind);
     }

@@ -25,6 +25,8 @@ struct BuildEnvironment {
     std::function<std::optional<OutsideKindInfo>(const std::string& kind)> outsideKind;
     // Documents of included files; throws LoadFailure.
     std::function<std::shared_ptr<const Document>(const std::string& layoutPath)> include;
+    // An unknown property fails the build instead of being ignored.
+    bool unknownPropertiesFail = false;
 };
 
 // Builds the document's tree; throws LoadFailure (nothing is left half built).

@@ -136,6 +136,7 @@ struct LayoutBuild {
 
     static NodePtr build(LayoutLoader& loader, const Document& doc, std::vector<std::string>& chain) {
         layout_detail::BuildEnvironment env;
+        env.unknownPropertiesFail = loader._unknownPropertiesFail;
         env.outsideKind = [&loader](const std::string& kind) -> std::optional<layout_detail::OutsideKindInfo> {
             auto it = loader._outsideKinds.find(kind);
             if (it == loader._outsideKinds.end()) return std::nullopt;

@@ -14,7 +14,9 @@
 // node the file lacks) or a required widget that the tree lacks gives ONE
 // error line naming the file (and the JSON path or widget) and an empty
 // result; nothing is half built. An unknown property is a warning, logged once
-// per file, kind and property; the property is ignored.
+// per file, kind and property; the property is ignored. In strict mode (the
+// tests switch it on to catch misspelt keys) an unknown property of a node or
+// of its layout parameter is a structural fault that fails the load.
 //
 // Cache: a file is read and checked once and kept parsed; every load builds a
 // fresh tree from it. Files that fail are not kept.
@@ -139,6 +141,10 @@ public:
     // kind that the node derives from) plus those `extra` accepts.
     void registerKind(std::string kind, std::string baseKind, KindFactory factory, PropertyApplier extra = {});
 
+    // Strict mode: an unknown property fails the load rather than being ignored.
+    void setUnknownPropertiesFail(bool fail) { _unknownPropertiesFail = fail; }
+    bool unknownPropertiesFail() const { return _unknownPropertiesFail; }
+
     LayoutLoader(const LayoutLoader&) = delete;
     LayoutLoader& operator=(const LayoutLoader&) = delete;
 
@@ -165,6 +171,7 @@ private:
     std::unordered_map<std::string, OutsideKind> _outsideKinds;
     std::unordered_map<LayoutLoadHandle, std::shared_ptr<Pending>> _pending;
     LayoutLoadHandle _nextHandle = 1;
+    bool _unknownPropertiesFail = false;
 };
 
 }  // namespace engine

@@ -4,9 +4,14 @@
 // list of the chat strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
 #include <stdexcept>
 
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -22,9 +27,14 @@
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/task/config/TaskConfig.h"
+#include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/systems/task/model/taskcc.h"
 #include "outside/TeamFbModel.h"
 #include "tests/activity/ActivityTest.h"
 #include "tests/support/Tap.h"
@@ -628,3 +638,130 @@ TEST_F(Hall, ThePromptListJoinsWhatRunsAndRefusesInsideADungeon) {
 }
 
 }  // namespace
+
+// ---- every row's road ----
+
+// Every visible text under a window's view, for what a window shows.
+std::vector<std::string> shownTexts(const std::string& window) {
+    std::vector<std::string> out;
+    auto win = UIManager::instance().find_window(window);
+    if (!win || !win->view) return out;
+    std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+        if (!n || !n->isVisible()) return;
+        if (auto t = std::dynamic_pointer_cast<Text>(n)) out.push_back(t->getString());
+        for (const auto& c : n->getChildren()) walk(c);
+    };
+    walk(win->view);
+    return out;
+}
+
+bool showsText(const std::string& window, std::string_view part) {
+    for (const auto& t : shownTexts(window)) {
+        if (t.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Every row of the grid, its 前往 (or 参加) tapped through the hit test in a
+// hall opened afresh: it reaches its window the way the window's own road
+// does, and the window shows what it is for; a system outside the client
+// reads that it is not open.
+TEST_F(Hall, EveryRowReachesItsWindowAsItsOwnRoadDoes) {
+    hero()->setSystemOpenH(0xffffffffLL);
+    auto& ui = UIManager::instance();
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (name != MainPanel::kWindowName) ui.hide_window(name);
+    }
+    JingjichangModel::instance().initjingjichangProtocol();
+    taskcc::instance().registerTaskProtocol();
+    // Entries left today in every row the server counts; the advancement
+    // dungeons (row 1) have none and no reset, so row 1 is done.
+    std::vector<activitymodel::FubenCount> left;
+    for (int id = 4; id <= 14; ++id) left.push_back({id, 2, 3});
+    counts(left);
+    TeamFbModel::instance().setLeftCount(1);
+    // Today's ring quest at ring 3 of 10.
+    constexpr int ringQuest = 6;
+    ASSERT_TRUE(TaskConfig::isDailyTask(ringQuest));
+    send(146, 1, Body().i32(10).i32(3).i32(ringQuest).u8(1).u8(0));
+    ASSERT_TRUE(TaskModel::instance().getDailyTask().has_value());
+
+    std::set<int> tapped;
+    auto hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    const auto order = hall->dailyOrder();
+    for (const int id : order) {
+        SCOPED_TRACE("row " + std::to_string(id));
+        hall = openHall();
+        ASSERT_NE(hall, nullptr);
+        // The grid scrolled to the item's row, as the player drags it.
+        const auto at = std::find(order.begin(), order.end(), id) - order.begin();
+        auto grid = hall->seekWidgetByName<engine::ListView>("ListView_activity1");
+        ASSERT_NE(grid, nullptr);
+        step(1, 0.1f);
+        grid->jumpToItem(static_cast<int>(at / 4), {0.0f, 1.0f}, {0.0f, 1.0f});
+        step(2, 0.1f);
+        auto enter = enterOf(hall->dailyItem(id));
+        ASSERT_NE(enter, nullptr);
+        if (!enter->isVisible() || !enter->isTouchEnabled()) continue;
+        tapped.insert(id);
+        const auto before = ui.getCurAllActiveWinNameByOrder();
+        const auto notices = CenterNotice::shown().size();
+        const auto toasts = Toast::shown().size();
+        capture->clearSent();
+        const auto takers = engine::tapAt(engine::tapPoint(*enter));
+        ASSERT_FALSE(takers.empty());
+        EXPECT_EQ(takers.front().get(), enter.get())
+            << "nothing lies over the button; taken by " << (takers.front() ? takers.front()->getName() : "-");
+        settle();
+        std::vector<std::string> opened;
+        for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+            if (std::find(before.begin(), before.end(), name) == before.end()) opened.push_back(name);
+        }
+        const bool noticed = CenterNotice::shown().size() > notices || Toast::shown().size() > toasts;
+        EXPECT_TRUE(!opened.empty() || noticed) << "the row's join did nothing";
+        const auto opens = [&](std::string_view w) { return std::find(opened.begin(), opened.end(), w) != opened.end(); };
+        switch (id) {
+            case 7: {
+                // The arena asks for its ladder, and the answer fills it.
+                ASSERT_TRUE(opens(JingjichangModel::kArenaWindow));
+                EXPECT_EQ(capture->sentOf(39, 1).size(), 1u);
+                Body ladder;
+                ladder.i32(5).i32(1);
+                ladder.i32(7001).str("青云子").i32(1).i32(0).i32(1).i32(80).i32(50000).i32(4);
+                ladder.i32(0).i32(0).i32(0).str("");
+                send(39, 1, ladder);
+                EXPECT_TRUE(showsText(JingjichangModel::kArenaWindow, "青云子"));
+                break;
+            }
+            case 8:
+                // A hero in no sect is offered the sect list to join one.
+                EXPECT_TRUE(opens("guildListWin"));
+                break;
+            case 11:
+                // The ring quest's window with today's quest and ring.
+                ASSERT_TRUE(opens("taskDailyWin"));
+                EXPECT_TRUE(showsText("taskDailyWin", "已完成2/" + std::to_string(TaskModel::kDailyRings) + "环"));
+                break;
+            case 13:
+                // The escort lies outside the client: its stand-in says so.
+                ASSERT_TRUE(opens("yabiaoWin") || CenterNotice::current() == StandInWin::kText);
+                if (opens("yabiaoWin")) {
+                    EXPECT_TRUE(showsText("yabiaoWin", StandInWin::kText));
+                }
+                break;
+            case 2:
+            case 3:
+                // The team dungeons and the xiuluo trial lie outside the client.
+                EXPECT_EQ(CenterNotice::current(), StandInWin::kText);
+                break;
+            default:
+                break;
+        }
+        for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+            if (name != MainPanel::kWindowName) ui.hide_window(name);
+        }
+    }
+    EXPECT_EQ(tapped.size(), order.size() - 1) << "every row but the done advancement dungeons reacts";
+    EXPECT_FALSE(tapped.count(1));
+}

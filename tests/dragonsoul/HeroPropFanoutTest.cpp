@@ -18,6 +18,7 @@
 #include "outside/touzimodel.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/dragonsoul/DragonSoulTest.h"
+#include "tests/support/ConfirmText.h"
 
 namespace dragonsoultest {
 namespace {
@@ -118,8 +119,11 @@ TEST_F(HeroPropFanout, TheLevelReSortsTheNoticeOutsideDungeonsAndAsksEveryEntryI
     EXPECT_FALSE(resorted()) << "in a dungeon: no re-sort";
 
     SceneManager::instance().set_cur_fuben(0);
+    // The pill of levels 1 to 69: the step to 70 offers it half a second later.
+    useShippedLayouts("res/ui/csd/tanchuang_tips");
+    ItemModel::instance().setItemCount(50001, 1);
     activitymodel::instance().downCountTimer = std::make_unique<Timer>();
-    change({{"level", Value(42)}, {"skillPoint", Value(3)}});
+    change({{"level", Value(70)}, {"skillPoint", Value(3)}});
     EXPECT_EQ(calls(), kLevelEntries);
     EXPECT_FALSE(resorted()) << "while the countdown runs neither re-sorts";
 
@@ -127,7 +131,9 @@ TEST_F(HeroPropFanout, TheLevelReSortsTheNoticeOutsideDungeonsAndAsksEveryEntryI
     change({{"skillPoint", Value(3)}});
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(resorted()) << "the skill points alone: the re-sort only";
-    EXPECT_EQ(ItemModel::instance().lastLevelUpTipsLevel(), 42);
+    run(0.6f);
+    const std::string offer = testsupport::confirmText();
+    EXPECT_NE(offer.find("您拥有一颗69级直升丹"), std::string::npos) << "the level step reached the offer: " << offer;
 }
 
 TEST_F(HeroPropFanout, EachPropertyReachesItsFeatures) {

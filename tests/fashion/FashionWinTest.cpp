@@ -69,6 +69,15 @@ protected:
     static std::shared_ptr<T> inItem(const ClothesWin& win, int id, const char* name) {
         return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(win.listItem(*win.indexOf(id)).get(), name));
     }
+    // Whether the selection's rim is drawn round the fashion's row.
+    static bool rimmed(const ClothesWin& win, int id) {
+        auto row = win.listItem(*win.indexOf(id));
+        for (const auto& child : row->getChildren()) {
+            auto image = std::dynamic_pointer_cast<engine::ImageView>(child);
+            if (image && image->isVisible() && image->getRenderFile() == ClothesWin::kSelectImage) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(FashionWin, TheListIsSortedByStateWhenTheWindowIsBuilt) {
@@ -263,9 +272,29 @@ TEST_F(FashionWin, OpeningOnAFashionHighlightsItsRowWithoutFillingIt) {
     auto win = ClothesWin::find();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->curIndex(), *win->indexOf(3));
-    EXPECT_TRUE(inItem<engine::Widget>(*win, 3, "Image_select")->isVisible());
-    EXPECT_FALSE(inItem<engine::Widget>(*win, 1, "Image_select")->isVisible());
+    EXPECT_TRUE(rimmed(*win, 3));
+    EXPECT_FALSE(rimmed(*win, 1));
     EXPECT_EQ(text(*win, "text_desc"), "");
+}
+
+TEST_F(FashionWin, TheFirstPaintReadsTheSuitsGoalAndATapOnARowMovesTheRimAndFillsIt) {
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    const SuitConf* next = ClothesModel::instance().getNextSuitData();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(text(*win, "text_suit_text"), "集齐" + std::to_string(next->count) + "件时装")
+        << "no format left unfilled before the first refresh";
+    EXPECT_EQ(text(*win, "text_suit_count"), "(0/" + std::to_string(next->count) + ")");
+    EXPECT_TRUE(rimmed(*win, 1)) << "the first row";
+
+    run(kFrame);  // the list lays its rows out
+    tap(*win->listItem(*win->indexOf(2)));
+    EXPECT_EQ(win->curIndex(), *win->indexOf(2));
+    EXPECT_TRUE(rimmed(*win, 2));
+    EXPECT_FALSE(rimmed(*win, 1));
+    EXPECT_EQ(inItem<engine::Text>(*win, 2, "text_name")->getString(),
+              ClothesConfig::getClothesConfById(2)->name);
+    EXPECT_EQ(text(*win, "text_desc"), ClothesConfig::getClothesConfById(2)->desc);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "native/system/SystemHelpers.h"
 #include "outside/XianMoModel.h"
 #include "tests/heroprops/HeroPropsTest.h"
+#include "tests/support/ConfirmText.h"
 #include "tools/devserver/DevScene.h"
 
 namespace heroprops {
@@ -47,6 +48,9 @@ Body heroBody(std::uint64_t handle, const std::map<std::string, std::int64_t>& v
     rows.str(name).u32(createTime).i32(platform);
     return Body().u64(handle).u16(static_cast<std::uint16_t>(rows.bytes().size())).raw(rows.bytes());
 }
+
+// The level-up pill of levels 1 to 69 (the shipped offer table).
+constexpr int kLevelUpPill = 50001;
 
 class HeroMessages : public HeroProps {
 protected:
@@ -102,7 +106,6 @@ TEST_F(HeroMessages, TheHeroMessageCreatesTheHeroWithEveryRowInOrder) {
     EXPECT_EQ(h->getCreateTime(), MINI_DATE_TIME_BASE);
     EXPECT_EQ(h->getGuildName(), "");
     EXPECT_EQ(h->getPlatformId(), 6);
-    EXPECT_EQ(ItemModel::instance().lastLevelUpTipsLevel(), 20);
     EXPECT_TRUE(h->isTicking()) << "the creation finished";
     EXPECT_EQ(Joystick::instance().getPlayer(), h) << "the stick drives the new hero, HUD or not";
     EXPECT_FALSE(h->getLevelChange()) << "the creation is no level change of a later message";
@@ -110,6 +113,19 @@ TEST_F(HeroMessages, TheHeroMessageCreatesTheHeroWithEveryRowInOrder) {
     EXPECT_TRUE(SystemOpenDialog::created().empty()) << "a hero's first words reveal nothing";
     EXPECT_TRUE(changes.empty()) << "the creation is no property change";
     EXPECT_EQ(errorBanners(0), 0u);
+}
+
+TEST_F(HeroMessages, TheCreatedHerosLevelReachesTheLevelUpPillsOffer) {
+    // The pill of levels 1 to 69 in the bag; a hero made at 70 is offered it.
+    useShippedLayouts("res/ui/csd/tanchuang_tips");
+    ItemModel::instance().setItemCount(kLevelUpPill, 1);
+    auto values = kValues;
+    values["level"] = 70;
+    deliver(0, 3, heroBody(kHandle, values, "青云子\\s1\\x", 0, 6));
+    ASSERT_NE(heroNow(), nullptr);
+    run(0.6f);
+    const std::string offer = testsupport::confirmText();
+    EXPECT_NE(offer.find("您拥有一颗69级直升丹"), std::string::npos) << offer;
 }
 
 TEST_F(HeroMessages, TheCreateTimeCountsFromTheServerClocksBase) {

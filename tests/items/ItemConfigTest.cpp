@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "common/Log.h"
+#include "common/ResourcePaths.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "native/system/SystemHelpers.h"
 #include "outside/ItemCategory.h"
 #include "outside/ItemType.h"
+#include "tests/native/TempDir.h"
+#include "tests/support/LogLines.h"
 
 namespace {
 
@@ -27,34 +30,79 @@ protected:
     }
 };
 
-TEST_F(ItemTables, EachIdLoadsItsOwnPageOnceHoweverOftenItIsAsked) {
+// The item pages under a resource root of the test's own, with copies of
+// the shipped pages it names: what the tables read shows in their answers
+// and in the log's "cannot read" lines.
+class ItemPagesOnDisk : public ItemTables {
+protected:
+    void SetUp() override {
+        ItemTables::SetUp();
+        oldRoot = ResourcePaths::root();
+        shipped = std::filesystem::absolute(oldRoot.empty() ? std::filesystem::current_path() : oldRoot);
+        std::filesystem::create_directories(dir.path() / ItemConfig::kPageFolder);
+        ResourcePaths::setRoot(dir.path());
+        ItemConfig::reload();
+    }
+    void TearDown() override {
+        ResourcePaths::setRoot(oldRoot);
+        ItemConfig::reload();
+    }
+    std::filesystem::path pageFile(int page) const { return dir.path() / ItemConfig::pagePath(page); }
+    void ship(int page, int as) const {
+        std::filesystem::copy_file(shipped / ItemConfig::pagePath(page), pageFile(as),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    void ship(int page) const { ship(page, page); }
+    static std::size_t unread(const native::ScopedLogCapture& log, int page) {
+        return testsupport::occurrences(log.text(), "cannot read " + ItemConfig::pagePath(page));
+    }
+
+    nativetest::TempDir dir;
+    std::filesystem::path oldRoot;
+    std::filesystem::path shipped;
+};
+
+TEST_F(ItemPagesOnDisk, EachIdLoadsItsOwnPageOnceHoweverOftenItIsAsked) {
     const std::vector<std::pair<int, int>> cases = {{499, 0}, {500, 1}, {11500, 23}, {50000, 100}, {90003, 180}};
+    for (const auto& [id, page] : cases) ship(page);
+    native::ScopedLogCapture log;
+    std::map<int, std::optional<std::string>> names;
+    for (const auto& [id, page] : cases) names[id] = ItemConfig::getItemNameByItemId(id);
+    // The files go: what was read once stays, however often it is asked.
+    for (const auto& [id, page] : cases) std::filesystem::remove(pageFile(page));
     for (const auto& [id, page] : cases) {
         SCOPED_TRACE(id);
         ItemConfig::getItemById(id);
         ItemConfig::getItemById(id);
-        ItemConfig::getItemNameByItemId(id);
-        EXPECT_EQ(ItemConfig::pageLoadCount(page), 1);
+        EXPECT_EQ(ItemConfig::getItemNameByItemId(id), names[id]);
+        EXPECT_EQ(unread(log, page), 0u);
     }
     EXPECT_EQ(ItemConfig::getItemById(499), nullptr) << "page 0 lists no id 499";
     ASSERT_NE(ItemConfig::getItemById(500), nullptr);
     EXPECT_EQ(ItemConfig::getItemById(500)->name, "流光剑");
-    EXPECT_EQ(ItemConfig::pageLoadCount(2), 0) << "no other page is read";
+    EXPECT_FALSE(log.contains("cannot read")) << "no other page is read: " << log.text();
 }
 
-TEST_F(ItemTables, ANegativeIdOpensNoFileAndAMissingPageIsTriedAgain) {
+TEST_F(ItemPagesOnDisk, ANegativeIdOpensNoFileAndAMissingPageIsTriedAgain) {
+    native::ScopedLogCapture log;
     EXPECT_EQ(ItemConfig::getItemById(-1), nullptr);
     EXPECT_EQ(ItemConfig::getItemNameByItemId(-600), std::nullopt);
-    EXPECT_EQ(ItemConfig::pageLoadCount(-1), 0);
-    EXPECT_EQ(ItemConfig::pageLoadCount(-2), 0);
+    EXPECT_FALSE(log.contains("cannot read")) << log.text();
     // No id given reads as 0: page 0, which has no id 0.
     EXPECT_EQ(ItemConfig::getItemById(std::nullopt), nullptr);
-    EXPECT_EQ(ItemConfig::pageLoadCount(0), 1);
+    EXPECT_EQ(unread(log, 0), 1u);
 
     constexpr int kAbsentPage = 131;  // 65500 .. 65999: no page file ships
     EXPECT_EQ(ItemConfig::getItemById(kAbsentPage * 500 + 1), nullptr);
     EXPECT_EQ(ItemConfig::getItemTypeById(kAbsentPage * 500 + 2), std::nullopt);
-    EXPECT_EQ(ItemConfig::pageLoadCount(kAbsentPage), 2) << "a page that failed is not kept";
+    EXPECT_EQ(unread(log, kAbsentPage), 2u) << "a page that failed is not kept";
+    // Once the file is there, the next query reads it (page 1's rows are no
+    // rows of page 131, so they are left out, but the read is clean).
+    ship(1, kAbsentPage);
+    log.clear();
+    EXPECT_EQ(ItemConfig::getItemById(kAbsentPage * 500 + 3), nullptr);
+    EXPECT_EQ(unread(log, kAbsentPage), 0u);
+    EXPECT_TRUE(log.contains("is no item of this page")) << log.text();
 }
 
 TEST_F(ItemTables, QueriesOfAnIdWithoutATemplateGiveEmptyResults) {

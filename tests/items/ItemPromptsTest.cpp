@@ -28,6 +28,7 @@
 #include "gamecore/systems/main/model/HudNoticeStore.h"
 #include "gamecore/systems/role/view/TanchuangTips.h"
 #include "tests/drops/DropsTest.h"
+#include "tests/support/ConfirmText.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -291,15 +292,6 @@ TEST_F(Prompts, MaterialsGotInADungeonWaitForTheWayOut) {
 TEST_F(Prompts, TheLevelUpPillIsOfferedHalfASecondLaterForTheRightRow) {
     auto hero = heroFigure();
     put(stack(1, 50001, 1, 0));
-    auto text = [] {
-        std::string out;
-        auto win = std::dynamic_pointer_cast<TanchuangTips>(UIManager::instance().find_window(TanchuangTips::kWindowName));
-        if (!win || !win->textBlock()) return out;
-        for (const auto& e : win->textBlock()->getElements()) {
-            if (auto t = std::dynamic_pointer_cast<engine::RichElementText>(e)) out += t->getText();
-        }
-        return out;
-    };
     for (int level : {68, 79}) {
         bag().levelUpTips(level);
         run(0.6f);
@@ -309,7 +301,7 @@ TEST_F(Prompts, TheLevelUpPillIsOfferedHalfASecondLaterForTheRightRow) {
     run(0.4f);
     EXPECT_EQ(UIManager::instance().find_window(TanchuangTips::kWindowName), nullptr) << "not before 0.5 s";
     run(0.2f);
-    const std::string shown = text();
+    const std::string shown = testsupport::confirmText();
     EXPECT_NE(shown.find("您拥有一颗69级直升丹，可以在69级以下（包括69级）直接提升一级。"), std::string::npos) << shown;
 
     SceneManager::instance().set_cur_fuben(3);

@@ -17,6 +17,7 @@
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/AvatarNames.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/GuideModel.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
@@ -46,6 +47,7 @@
 #include "native/net/ClientSocketProxy.h"
 #include "outside/MountModel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/ConfirmText.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/Settings.h"
 #include "tests/support/StandInWindows.h"
@@ -55,6 +57,8 @@ namespace {
 
 constexpr int kVillage = 1001;
 constexpr int kExpFuben = 7;  // an auto-fight dungeon
+// The dungeon whose leaving takes the guide's words down.
+constexpr int kGuideFuben = 48;
 
 class SceneEntry : public statetest::StateTest {
 protected:
@@ -103,6 +107,15 @@ protected:
         entries_ = entries + 1;
     }
     static bool open(const char* name) { return UIManager::instance().find_window(name) != nullptr; }
+    // A card got now (item 50000): inside a dungeon its quick-use prompt waits for the way out.
+    static void cardGot(std::int64_t series) {
+        MaterialDialog::destroy();
+        auto card = std::make_shared<UserItem>();
+        card->series = series;
+        card->itemId = 50000;
+        card->count = 1;
+        ItemModel::instance().needShowMaterialDialog(card);
+    }
 
     int entries_ = 0;
 };
@@ -163,22 +176,21 @@ TEST_F(SceneEntry, AWorldEntryAfterTheExperienceDungeonOpensTheDungeonWindowAndR
     serverEnters(kExpFuben, kVillage, 1040, 784);
     EXPECT_TRUE(scene().isFuben());
     FubenModel::instance().setIsExpFuben(true);
-    // A card got inside the dungeon: its quick-use prompt waits for the way out.
-    MaterialDialog::destroy();
-    auto card = std::make_shared<UserItem>();
-    card->series = 7001;
-    card->itemId = 50000;
-    card->count = 1;
-    ItemModel::instance().needShowMaterialDialog(card);
+    cardGot(7001);
     EXPECT_EQ(MaterialDialog::find(50000), nullptr) << "held back inside the dungeon";
+
+    // The guide's words stay up: only leaving dungeon 48 takes them down.
+    GuideModel::instance().showTips(300, 300, "前往副本", false, false);
+    ASSERT_EQ(GuideModel::instance().tips().size(), 1u);
 
     serverEnters(0, kVillage, 1040, 784);
     EXPECT_TRUE(open("fubenWin"));
     EXPECT_FALSE(FubenModel::instance().getIsExpFuben());
     EXPECT_FALSE(open(MainPanel::kBattleInfoWindow)) << "the world HUD is back";
     EXPECT_EQ(MainPanel::shown().autoFight, false) << "manual fighting";
-    EXPECT_EQ(Instruction::instance().lastExitFuben(), kExpFuben) << "the leave hook has the dungeon just left";
+    EXPECT_EQ(GuideModel::instance().tips().size(), 1u) << "the leave hook has the dungeon just left, not 48";
     EXPECT_NE(MaterialDialog::find(50000), nullptr) << "the leave hook opens the held-back prompt";
+    GuideModel::instance().hideTips();
     MaterialDialog::destroy();
 
     UIManager::instance().hide_window("fubenWin");
@@ -198,7 +210,9 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     ASSERT_TRUE(open(MainPanel::kWindowName));
     MainPanel::startAutoFight();
     MainPanel::find()->showOrHideUserWin(false);
-    hero()->setLevel(60);
+    hero()->setLevel(70);
+    // The pill of levels 1 to 69 waits in the bag for the held-back level-up offer.
+    ItemModel::instance().setItemCount(50001, 1);
     // The tower is open for the hero (its climb tip needs it).
     hero()->setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
     UpstepTipWin::getTipShows() = {{7, "影迹可进阶", "", {}}, {6, "剑气可进阶", "", {}}};
@@ -226,10 +240,9 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     EXPECT_EQ(std::dynamic_pointer_cast<UpstepTipWin>(tip)->shownTip(), 7) << "the first pending tip";
     EXPECT_FALSE(MountModel::instance().getIsNeedPopTip());
     testsupport::closeTheSelfOpenedBefore(ClimbTipWin::kWindowName);
-    EXPECT_TRUE(open(ClimbTipWin::kWindowName)) << "level 60";
+    EXPECT_TRUE(open(ClimbTipWin::kWindowName)) << "level 70";
     EXPECT_TRUE(open("climbTowerWin"));
     EXPECT_FALSE(ClimbTowerModel::instance().getIsClimbScene());
-    EXPECT_EQ(ItemModel::instance().lastLevelUpTipsLevel(), 60);
     EXPECT_FALSE(ItemModel::instance().needCheckJingYanYuTips());
     EXPECT_TRUE(open(JinjieFubenModel::kWindowName));
     EXPECT_FALSE(open("resultWin"));
@@ -240,6 +253,8 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     }
     EXPECT_FALSE(open(KuaFuLeiTaiModel::kResultWindowName)) << "3 s later";
     step(13, 0.25f);
+    EXPECT_NE(testsupport::confirmText().find("您拥有一颗69级直升丹"), std::string::npos)
+        << "the held-back offer for the hero's level: " << testsupport::confirmText();
     EXPECT_TRUE(open(KuaFuLeiTaiModel::kResultWindowName));
     EXPECT_FALSE(KuaFuLeiTaiModel::instance().GetFightResult().has_value());
 
@@ -333,13 +348,19 @@ TEST_F(SceneEntry, TheDungeonHooksAndTheMapCornerFollowThePlace) {
     scene().enter_scene(kExpFuben, kVillage, 1040, 784, 0);
     EXPECT_FALSE(open("npcDialog")) << "entering a dungeon closes the NPC dialog";
     EXPECT_TRUE(MainPanel::shown().miniMapPanel) << "a dungeon shows the mini-map panel";
-    EXPECT_EQ(Instruction::instance().lastExitFuben(), 0) << "dungeon to dungeon runs no leave hook";
-    scene().enter_scene(kExpFuben + 1, kVillage, 1040, 784, 0);
-    EXPECT_EQ(Instruction::instance().lastExitFuben(), 0);
+    // What the leave hook does: it opens the quick-use prompts held back
+    // inside, and takes the guide's words down on leaving dungeon 48.
+    cardGot(7002);
+    GuideModel::instance().showTips(300, 300, "前往副本", false, false);
+    scene().enter_scene(kGuideFuben, kVillage, 1040, 784, 0);
+    EXPECT_EQ(MaterialDialog::find(50000), nullptr) << "dungeon to dungeon runs no leave hook";
+    EXPECT_EQ(GuideModel::instance().tips().size(), 1u);
 
     scene().enter_scene(0, kVillage, 1040, 784, 0);
     EXPECT_FALSE(MainPanel::shown().miniMapPanel);
-    EXPECT_EQ(Instruction::instance().lastExitFuben(), kExpFuben + 1);
+    EXPECT_NE(MaterialDialog::find(50000), nullptr) << "the leave hook ran";
+    EXPECT_TRUE(GuideModel::instance().tips().empty()) << "with the dungeon just left, 48";
+    MaterialDialog::destroy();
 
     // The sect territory stops the HUD's auto fight; a scene without a
     // visual record leaves no map shown.

@@ -113,7 +113,7 @@ def ancient_tip():
                 text("expValue", "", (195, 30), 18, INK),
             ]),
             rich(1), rich(2, True), rich(3), rich(4),
-        ], backgroundColor=DARK, backgroundOpacity=240),
+        ], backgroundColor=DARK, backgroundOpacity=255),
         panel("btns_panel", (120, 240), (365, 0), []),
     ])
 

@@ -95,7 +95,7 @@ def shen_mo_lu_item():
 def rank_layer():
     w, h = 860, 560
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "阵营排行", (w // 2, h - 28), 24, CREAM, anchor=(0.5, 0.5)),
         list_view("subTabListView", (180, 200), (20, 290), itemsMargin=10),
         panel("Panel_rank_1", (620, 420), (220, 70), backgroundColor="#efe7d4", backgroundOpacity=255),
@@ -132,7 +132,7 @@ def rank_award_item():
 def award_preview():
     w, h = 760, 560
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "官职奖励预览", (w // 2, h - 28), 24, CREAM, anchor=(0.5, 0.5)),
         panel("guildList", (720, 430), (20, 60), backgroundColor="#efe7d4", backgroundOpacity=255),
         text("time_desc", "", (20, 30), 18, PALE),
@@ -153,7 +153,7 @@ def preview_item():
 def shen_mo_rank_layer():
     w, h = 560, 520
     return window((w, h), [
-        panel("Panel_rank", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("Panel_rank", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "神魔录排行", (w // 2, h - 28), 24, CREAM, anchor=(0.5, 0.5)),
         list_view("ListView_rank", (520, 440), (20, 20)),
     ])

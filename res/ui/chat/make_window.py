@@ -108,7 +108,7 @@ def chat_win():
         listview("ListView_chatMsg", (470, 500), (118, 80), backgroundColor="#efe2c6", backgroundOpacity=255),
         L.button("button_return", "X", (572, 612), size=24, box=(44, 44)),
         mail_button,
-    ] + input_row() + [additional_panel()], touchEnabled=True, backgroundColor="#3b2c20", backgroundOpacity=245)
+    ] + input_row() + [additional_panel()], touchEnabled=True, backgroundColor="#3b2c20", backgroundOpacity=255)
     backdrop = L.panel("Panel_backlose", (1136, 640), (0, 0), touchEnabled=True)
     return root((1136, 640), [backdrop, main] + sender_menu() + [voice_panel()])
 
@@ -116,7 +116,7 @@ def chat_win():
 def mail_gift():
     backdrop = L.panel("Panel_1", (1136, 640), (-288, -110), touchEnabled=True, backgroundColor="#000000",
                        backgroundOpacity=120)
-    frame = L.panel("Panel_frame", (560, 420), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=250,
+    frame = L.panel("Panel_frame", (560, 420), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=255,
                     touchEnabled=True)
     return root((560, 420), [
         backdrop, frame,
@@ -134,7 +134,7 @@ def sender_func_win():
     mask = L.panel("mask_panel", (1136, 640), (-418, -220), touchEnabled=True)
     return root((300, 200), [
         mask,
-        L.panel("Panel_frame", (300, 200), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=245,
+        L.panel("Panel_frame", (300, 200), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=255,
                 touchEnabled=True),
         L.button("show_other_player_btn", "查看信息", (150, 135), box=(180, 56)),
         L.button("private_chat_btn", "私聊", (150, 60), box=(180, 56)),
@@ -225,7 +225,7 @@ def trumpet_win():
     back = L.panel("Panel_1", (1136, 640), (-278, -170), touchEnabled=True)
     return root((580, 300), [
         back,
-        L.panel("Panel_frame", (580, 300), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=245,
+        L.panel("Panel_frame", (580, 300), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=255,
                 touchEnabled=True),
         L.text("Text_title", "小喇叭", (290, 270), size=24, colour="#f6e2b4", anchor=(0.5, 0.5)),
         L.button("close_btn", "X", (556, 276), size=22, box=(40, 40)),
@@ -249,7 +249,7 @@ def chat_setup():
     names = ["喇叭", "队伍", "仙宗", "世界", "系统", "阵营"]
     children = [
         back,
-        L.panel("Panel_frame", (520, 340), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=245,
+        L.panel("Panel_frame", (520, 340), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=255,
                 touchEnabled=True),
         L.text("Text_title", "聊天设置", (260, 312), size=24, colour="#f6e2b4", anchor=(0.5, 0.5)),
         L.button("close_btn", "X", (496, 316), size=22, box=(40, 40)),

@@ -95,7 +95,6 @@ window = {"version": 1, "root": panel("root", (568, 320), (960, 580), anchor=(0.
 item = {"version": 1, "root": panel("root", (0, 0), (250, 90), children=[
     {"kind": "Layout", "name": "panel_item", "size": [250, 90], "anchor": [0, 0], "position": [0, 0],
      "backgroundColor": "#263045", "backgroundOpacity": 230, "touchEnabled": True, "children": [
-        image("Image_select", "ui/common_/bg_item_select.png", (125, 45), size=(250, 90), visible=False),
         image("icon_bg", "ui/clothes/item_bg.png", (45, 45), size=(72, 72)),
         image("text_icon", "icon/clothes/1000.png", (45, 45)),
         text("text_name", "", (92, 60), colour=PALE),

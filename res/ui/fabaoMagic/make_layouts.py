@@ -104,7 +104,7 @@ def temple_window():
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1000, 600], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
                                        panel("Panel_bg", (1000, 600), (0, 0), backgroundColor="#1d1a2a",
-                                             backgroundOpacity=245)] + kids}}
+                                             backgroundOpacity=255)] + kids}}
 
 
 def glow_effect():

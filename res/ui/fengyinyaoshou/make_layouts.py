@@ -29,7 +29,7 @@ def layout():
         y = 200 - (i - 1) * 40
         guild_rows += [text("Text_guild%d" % i, "", (20, y), 20, INK), text("Text_score%d" % i, "", (300, y), 20, INK)]
     return window((W, H), [
-        panel("bg", (W, H), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (W, H), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "封印妖兽", (W // 2, H - 28), 26, PALE, anchor=(0.5, 0.5)),
         button("button_Close", "X", (W - 28, H - 28), box=(48, 48)),
         text("playerHead", "个人排行", (30, 516), 20, PALE),

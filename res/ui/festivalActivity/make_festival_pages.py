@@ -199,9 +199,11 @@ def yanhua_dialog():
         text("Text_title", "燃放烟花", (568, 500), 26, PALE, anchor=(0.5, 0.5)),
         text("text_consume", "", (530, 360), 20, WHITE),
         text("Text_wish", "祝福语：", (300, 280), 20, PALE),
+        # A text field draws no background of its own: the pale field is a panel under it.
+        panel("input_bg", (380, 40), (390, 260), backgroundColor="#f0e0b0", backgroundOpacity=255),
         {"kind": "TextField", "name": "input", "placeholder": "请输入祝福语", "fontSize": 20, "textColor": "#1a1a1a",
          "inputMode": "singleLine", "areaSize": [380, 40], "anchor": [0, 0.5], "position": [390, 280],
-         "touchEnabled": True, "backgroundColor": "#f0e0b0"},
+         "touchEnabled": True},
         text("text_word_num", "", (780, 250), 16, "#cdd9e4", anchor=(1, 0.5)),
         panel("select_buy_bg", (36, 36), (300, 182), backgroundColor="#f0e0b0", backgroundOpacity=255,
               children=[image("autoBuy", "ui/festivalActivity/tick.png", (18, 18))]),

@@ -145,7 +145,7 @@ def item_tip():
             text("text_group_name", "", (20, 345), 20, GOLD),
             diagram((255, 240), side=190, marker_scale=0.67, art="ui/gossipcard/bagua_bg_small.png"),
             listview("listview_group_attr", (320, 150), (20, 15)),
-        ], backgroundColor=DARK, backgroundOpacity=240),
+        ], backgroundColor=DARK, backgroundOpacity=255),
         panel("btns_panel", (120, 240), (365, 0), []),
     ])
 
@@ -157,7 +157,7 @@ def show_tip():
             text("text_need_level", "", (20, 345), 18, INK),
             diagram((180, 215), side=200, marker_scale=0.67, art="ui/gossipcard/bagua_bg_small.png"),
             listview("listview_group_attr", (320, 90), (20, 10)),
-        ], backgroundColor=DARK, backgroundOpacity=240),
+        ], backgroundColor=DARK, backgroundOpacity=255),
     ])
 
 
@@ -169,7 +169,7 @@ def attr_tip():
             attr_row("text_type_name", "text_type_value", 20),
             text("Text_fight", "战力", (20, 30), 20, GOLD),
             text("text_fight_value", "0", (80, 30), 22, GOLD),
-        ], backgroundColor=DARK, backgroundOpacity=240),
+        ], backgroundColor=DARK, backgroundOpacity=255),
     ])
 
 

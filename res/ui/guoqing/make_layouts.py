@@ -90,7 +90,7 @@ def board(with_close):
         listview("ListView_myData", (230, 220), (645, 310)),
         text("Text_all", "全服记录", (700, 290), 20, GOLD),
         listview("ListView_allData", (230, 240), (645, 30)),
-        panel("Panel_allData", (230, 220), (645, 40), clippingEnabled=True),
+        panel("Panel_allData", (230, 220), (645, 40), clipping=True),
         text("Text_cost", "每次消耗", (60, 40), 20, LIGHT),
         text("Text_money", "0", (150, 40), 20, GOLD),
         image("Image_gold", "ui/guoqing/gold.png", (200, 40)),

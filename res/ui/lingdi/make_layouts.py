@@ -101,7 +101,7 @@ def map_layout():
 def lueduo_layout():
     w, h = 340, 300
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240, touchEnabled=True),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255, touchEnabled=True),
         text("title", "", (w // 2, h - 28), 24, CREAM, anchor=(0.5, 0.5)),
         text("ownerHead", "占领仙宗:", (20, 220), 18, PALE),
         text("ownerName", "", (110, 220), 18, GOLD),
@@ -159,7 +159,7 @@ def war_info_layout():
                           text("roleName", "", (100, 20), 20, INK),
                           text("score", "", (360, 20), 20, INK)])
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "领地战实时排行", (w // 2, h - 28), 24, CREAM, anchor=(0.5, 0.5)),
         panel("rulePanel", (260, 300), (20, 130), backgroundColor="#efe7d4", backgroundOpacity=255),
         text("shanHead", "山神石归属:", (20, 100), 18, PALE),
@@ -185,7 +185,7 @@ def war_info_layout():
 def guild_list_layout():
     w, h = 260, 300
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240, touchEnabled=True),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255, touchEnabled=True),
         text("title", "宣战仙宗", (w // 2, h - 24), 22, CREAM, anchor=(0.5, 0.5)),
         list_view("ListView_list", (230, 240), (15, 12)),
         text("nameItem", "", (0, 0), 20, GOLD, visible=False),
@@ -243,7 +243,7 @@ def fruit_layout():
         button("recordCloseBtn", "返回", (700, 24), box=(100, 40), size=18),
     ])
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "异果培养", (w // 2, h - 30), 26, CREAM, anchor=(0.5, 0.5)),
         button("closeBtn", "X", (w - 24, h - 24), box=(44, 44)),
         main, record,
@@ -255,7 +255,7 @@ def fruit_layout():
 def rank_layout():
     w, h = 760, 520
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "异果贡献排行", (w // 2, h - 28), 24, CREAM, anchor=(0.5, 0.5)),
         text("headRank", "排名", (40, 450), 18, CREAM),
         text("headName", "玩家", (140, 450), 18, CREAM),
@@ -295,7 +295,7 @@ def record_item():
 def detail_layout():
     w, h = 600, 420
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         panel("Panel_main", (w - 20, h - 60), (10, 10), children=[
             text("fruitName", "", (20, 320), 20, CREAM),
             text("growTime", "", (20, 280), 18, PALE),

@@ -47,7 +47,7 @@ def data_layout():
 
 def rank_layout():
     return window((720, 520), [
-        panel("bg", (720, 520), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (720, 520), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "大乱斗排行", (360, 494), 26, PALE, anchor=(0.5, 0.5)),
         text("h1", "排名", (60, 450), 20, PALE, anchor=(0.5, 0.5)),
         text("h2", "玩家", (200, 450), 20, PALE),
@@ -72,7 +72,7 @@ def rank_item():
 
 def result_layout():
     doc = window((840, 540), [
-        panel("bg", (840, 540), (0, 0), backgroundColor="#1b2433", backgroundOpacity=245),
+        panel("bg", (840, 540), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "大乱斗结算", (420, 512), 26, PALE, anchor=(0.5, 0.5)),
         *[text("h%d" % i, t, (x, 470), 20, PALE, anchor=(0.5, 0.5)) for i, (t, x) in
           enumerate([("排名", 60), ("玩家", 210), ("积分", 380), ("生命", 480), ("击杀", 580), ("最高连杀", 710)])],

@@ -18,7 +18,7 @@ def centred_root(size, children, bg="#1c2433"):
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": list(size), "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True,
                                    "children": [panel("Panel_bg", size, (0, 0), backgroundColor=bg,
-                                                      backgroundOpacity=245)] + children}}
+                                                      backgroundOpacity=255)] + children}}
 
 
 def listview(name, size, pos, margin=4, **extra):

@@ -366,7 +366,7 @@ def record_win():
         L.image("Image_heart", "ui/marry/heart.png", (400, 310)),
         L.text("text_1", "", (400, 240), 20, CREAM, anchor=(0.5, 0.5)),
         L.text("text_2", "", (400, 204), 20, CREAM, anchor=(0.5, 0.5)),
-        L.panel("panel_gundong", (725, 28), (37, 130), clippingEnabled=True, backgroundColor="#101722",
+        L.panel("panel_gundong", (725, 28), (37, 130), clipping=True, backgroundColor="#101722",
                 backgroundOpacity=200),
         L.button("btn_goto", "知道了", (400, 56), box=(170, 56), size=22),
         L.button("btnClose", "X", (774, 394), box=(44, 44)),

@@ -47,7 +47,7 @@ def exchange_layout():
                                      box=(120, 48)),
                           ]))
     return window((760, 500), [
-        panel("bg", (760, 500), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (760, 500), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "魂晶兑换", (380, 474), 26, PALE, anchor=(0.5, 0.5)),
         button("closeBtn", "X", (736, 476), box=(44, 44)),
         *rows,
@@ -56,7 +56,7 @@ def exchange_layout():
 
 def desc_layout():
     return window((600, 360), [
-        panel("bg", (600, 360), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (600, 360), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "全民猎魂说明", (300, 334), 24, PALE, anchor=(0.5, 0.5)),
         button("closeBtn", "X", (576, 336), box=(44, 44)),
         text("desc", "1.活动期间击杀场景内的魂兽可获得猎魂经验，经验达到上限后不再增加\n"

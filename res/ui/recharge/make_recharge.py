@@ -47,7 +47,7 @@ def window():
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [900, 590], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True,
                                    "children": [panel("Panel_bg", (900, 590), (0, 0), backgroundColor="#1c2433",
-                                                      backgroundOpacity=245)] + children}}
+                                                      backgroundOpacity=255)] + children}}
 
 
 def item():

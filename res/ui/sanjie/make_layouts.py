@@ -52,7 +52,7 @@ def rank_layout():
     templates = panel("templates", (ROW_W, ROW_H), (0, 0), visible=False,
                       children=[rich_row("model_1"), rich_row("model_2"), plain_row()])
     return window((W, H), [
-        panel("bg", (W, H), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
+        panel("bg", (W, H), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "三界幻境排行", (W // 2, H - 30), 26, "#f0e0b0", anchor=(0.5, 0.5)),
         text("rankHead", "排名", (70, H - 72), 20, "#f0e0b0", anchor=(0.5, 0.5)),
         text("timeHead", "通关时间", (170, H - 72), 20, "#f0e0b0"),
@@ -122,7 +122,7 @@ def main_layout():
             button("add_btn", "+", (80, 110), box=(60, 60)),
         ]))
     return window((MW, MH), [
-        panel("bg", (MW, MH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
+        panel("bg", (MW, MH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "三界幻境", (MW // 2, MH - 28), 26, "#f0e0b0", anchor=(0.5, 0.5)),
         button("closeBtn", "X", (MW - 24, MH - 24), box=(48, 48)),
         panel("closeArea", (64, 64), (MW - 56, MH - 56), touchEnabled=True),
@@ -212,7 +212,7 @@ def side_row(answer, invite):
 def side_layout(title, answer, invite):
     list_h = 280 if invite else 320
     children = [
-        panel("bg", (SW, SH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
+        panel("bg", (SW, SH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", title, (SW // 2, SH - 28), 24, "#f0e0b0", anchor=(0.5, 0.5)),
         button("exitBtn", "X", (SW - 24, SH - 24), box=(48, 48)),
         {"kind": "ListView", "name": "listView", "size": [520, list_h], "anchor": [0, 0], "position": [20, 80],

@@ -34,7 +34,7 @@ def ring_slot(k):
 
 def ground_layout():
     return window((W, H), [
-        panel("bg", (W, H), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (W, H), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "首领禁地", (W // 2, H - 28), 26, PALE, anchor=(0.5, 0.5)),
         button("Button_return", "X", (W - 28, H - 28), box=(48, 48)),
         {"kind": "ListView", "name": "ListView_tag", "size": [140, 420], "anchor": [0, 0], "position": [20, 120],
@@ -57,7 +57,7 @@ def ground_layout():
 
 def drop_layout():
     return window((W, H), [
-        panel("bg", (W, H), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (W, H), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "掉落记录", (W // 2, H - 28), 26, PALE, anchor=(0.5, 0.5)),
         button("Button_return", "X", (W - 28, H - 28), box=(48, 48)),
         {"kind": "ListView", "name": "ListView_data", "size": [960, 440], "anchor": [0, 0], "position": [20, 90],
@@ -80,7 +80,7 @@ def drop_line():
 
 def reward_layout():
     doc = window((560, 220), [
-        panel("bg", (560, 220), (0, 0), backgroundColor="#1b2433", backgroundOpacity=245),
+        panel("bg", (560, 220), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255),
         text("title", "归属者奖励", (280, 196), 24, PALE, anchor=(0.5, 0.5)),
         {"kind": "ListView", "name": "ListView_reward", "size": [520, 90], "anchor": [0, 0], "position": [20, 50],
          "direction": "horizontal", "itemsMargin": 6, "children": []},

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -10,14 +11,9 @@ namespace {
 using nlohmann::json;
 
 struct Table {
-    bool loaded = false;
     std::map<int, BuffConfig::Row> rows;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
 
 const json* listOf(const json& object, const char* key) {
     if (!object.is_object()) return nullptr;
@@ -55,13 +51,8 @@ BuffConfig::Level levelOf(const json& row) {
     return level;
 }
 
-void load() {
-    auto& t = table();
-    if (t.loaded) return;
-    t.loaded = true;
-    auto file = tablefile::readObject(BuffConfig::kFile, "BuffConfig:");
-    if (!file) return;
-    for (const auto& [key, row] : file->items()) {
+void fillTable(Table& t, const nlohmann::json& file) {
+    for (const auto& [key, row] : file.items()) {
         auto id = tablefile::parseKey(key);
         const json* levels = listOf(row, "levels");
         if (!id || *id <= 0 || !levels) {
@@ -80,11 +71,15 @@ void load() {
     }
 }
 
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(BuffConfig::kFile, "BuffConfig:", fillTable);
+    return t;
+}
+
 }  // namespace
 
 const BuffConfig::Row* BuffConfig::getBuffConfig(int buffId) {
-    load();
-    const auto& rows = table().rows;
+    const auto& rows = table().get().rows;
     auto it = rows.find(buffId);
     return it == rows.end() ? nullptr : &it->second;
 }
@@ -105,5 +100,5 @@ bool BuffConfig::isStopControlBuff(int buffId, int level) {
 }
 
 void BuffConfig::reload() {
-    table() = Table{};
+    table().reset();
 }

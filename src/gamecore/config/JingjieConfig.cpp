@@ -6,21 +6,16 @@
 #include <string_view>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
 struct Tables {
-    bool loaded = false;
     std::map<int, JingjieConfig::Rank> ranks;
     std::map<int, engine::Color3B> colours;
     std::set<std::pair<int, int>> reported;
 };
-
-Tables& tables() {
-    static Tables t;
-    return t;
-}
 
 std::optional<std::uint8_t> channel(const nlohmann::json& row, const char* key) {
     auto it = row.find(key);
@@ -53,10 +48,7 @@ void readRows(const nlohmann::json& row, const char* key, const char* valueKey, 
     }
 }
 
-void load() {
-    auto& t = tables();
-    if (t.loaded) return;
-    t.loaded = true;
+void fillTables(Tables& t) {
     if (auto conf = tablefile::readObject(JingjieConfig::kConfFile, "JingjieConfig:")) {
         for (const auto& [key, row] : conf->items()) {
             auto level = tablefile::parseKey(key);
@@ -91,8 +83,13 @@ void load() {
     }
 }
 
+LazyTable<Tables>& tables() {
+    static LazyTable<Tables> t(fillTables);
+    return t;
+}
+
 void reportMissing(int table, int number) {
-    if (!tables().reported.insert({table, number}).second) return;
+    if (!tables().get().reported.insert({table, number}).second) return;
     Log::logError(table == 0 ? "JingjieConfig: no realm row for level" : "JingjieConfig: no realm colour row", number);
 }
 
@@ -105,8 +102,7 @@ std::optional<std::string> JingjieConfig::getName(int level) {
 }
 
 const JingjieConfig::Rank* JingjieConfig::getRank(int rank) {
-    load();
-    const auto& ranks = tables().ranks;
+    const auto& ranks = tables().get().ranks;
     auto it = ranks.find(rank);
     if (it == ranks.end()) {
         reportMissing(0, rank);
@@ -116,13 +112,11 @@ const JingjieConfig::Rank* JingjieConfig::getRank(int rank) {
 }
 
 int JingjieConfig::rankCount() {
-    load();
-    return static_cast<int>(tables().ranks.size());
+    return static_cast<int>(tables().get().ranks.size());
 }
 
 std::optional<engine::Color3B> JingjieConfig::getColor(int index) {
-    load();
-    const auto& colours = tables().colours;
+    const auto& colours = tables().get().colours;
     auto it = colours.find(index);
     if (it == colours.end()) {
         reportMissing(1, index);
@@ -132,5 +126,5 @@ std::optional<engine::Color3B> JingjieConfig::getColor(int index) {
 }
 
 void JingjieConfig::reload() {
-    tables() = Tables{};
+    tables().reset();
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -11,23 +12,12 @@ namespace {
 constexpr const char* kOwner = "NpcConfig:";
 
 struct Table {
-    bool loaded = false;
     std::map<int, NpcRow> rows;
     std::set<int> reported;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
-
-void load() {
-    auto& t = table();
-    if (t.loaded) return;
-    t.loaded = true;
-    auto json = tablefile::readObject(NpcConfig::kFile, kOwner);
-    if (!json) return;
-    for (const auto& [key, value] : json->items()) {
+void fillTable(Table& t, const nlohmann::json& json) {
+    for (const auto& [key, value] : json.items()) {
         auto id = tablefile::parseKey(key);
         auto model = tablefile::int32(value, "modelID");
         if (!id || !model || !value.is_object()) {
@@ -44,16 +34,20 @@ void load() {
     }
 }
 
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(NpcConfig::kFile, kOwner, fillTable);
+    return t;
+}
+
 }  // namespace
 
 const NpcRow* NpcConfig::getNpcById(int npcId) {
-    load();
-    auto& t = table();
+    auto& t = table().get();
     if (auto it = t.rows.find(npcId); it != t.rows.end()) return &it->second;
     if (t.reported.insert(npcId).second) Log::logWarn(kOwner, "no NPC row for id", npcId);
     return nullptr;
 }
 
 void NpcConfig::reload() {
-    table() = Table{};
+    table().reset();
 }

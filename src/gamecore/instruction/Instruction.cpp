@@ -71,7 +71,6 @@ void Instruction::fini(bool quiting) {
     interute_ = false;
     nextWin_.reset();
     liftInputBlock();
-    lastExitFuben_ = 0;
 }
 
 void Instruction::scene_leave(bool quiting) {

@@ -165,6 +165,8 @@ public:
     bool isYMLSInstruction() const { return next_id_ == instruct_index::YMLS; }
     bool isMAILInstruction() const { return next_id_ == instruct_index::MAIL; }
     int lastStartedId() const { return next_id_; }
+    // Marks the guide as the last started without running it.
+    void startGuide(int guideId) { next_id_ = guideId; }
     std::optional<int> getCurrentAnchor() const;
 
     // ---- the click routines that steps and tips name ----
@@ -173,12 +175,6 @@ public:
     // not open, is logged and answers false. Never throws.
     static bool runClickRoutine(std::string_view name);
     static const std::vector<std::string>& clickRoutineNames();
-
-    // ---- records kept for the developer tools and the tests ----
-
-    int lastExitFuben() const { return lastExitFuben_; }
-    // Marks the guide as the last started without running it.
-    void startGuide(int guideId) { next_id_ = guideId; }
 
 private:
     friend ModelSingleton;
@@ -229,6 +225,4 @@ private:
     // The pet egg the start condition found, used once the other start
     // conditions have passed.
     std::optional<std::int64_t> pendingPetEgg_;
-
-    int lastExitFuben_ = 0;
 };

@@ -281,7 +281,6 @@ void Instruction::gotoNextInstruction() {
 }
 
 void Instruction::onExitFuBen(int fubenId) {
-    lastExitFuben_ = fubenId;
     if (fubenId == 48) clearDisplay();
 }
 

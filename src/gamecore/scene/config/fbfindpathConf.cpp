@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -12,24 +13,16 @@ constexpr const char* kOwner = "fbfindpathConf:";
 
 using Table = std::map<int, std::vector<TilePos>>;
 
-std::optional<Table>& table() {
-    static std::optional<Table> t;
-    return t;
-}
-
-const Table& loaded() {
-    auto& t = table();
-    if (t) return *t;
-    t.emplace();
+void fillTable(Table& t) {
     auto json = tablefile::readObject(fbfindpathConf::kFile, kOwner);
-    if (!json) return *t;
+    if (!json) return;
     for (const auto& [key, points] : json->items()) {
         auto id = tablefile::parseKey(key);
         if (!id || !points.is_array()) {
             Log::logError(kOwner, "entry", key, "is not a dungeon id with a list of points; left out");
             continue;
         }
-        auto& list = (*t)[*id];
+        auto& list = t[*id];
         for (std::size_t i = 0; i < points.size(); ++i) {
             auto x = tablefile::int32(points[i], "x");
             auto y = tablefile::int32(points[i], "y");
@@ -40,8 +33,14 @@ const Table& loaded() {
             list.push_back(TilePos{*x, *y});
         }
     }
-    return *t;
 }
+
+LazyTable<Table>& table() {
+    static LazyTable<Table> t(fillTable);
+    return t;
+}
+
+const Table& loaded() { return table().get(); }
 
 }  // namespace
 

@@ -1,21 +1,14 @@
 #include "gamecore/systems/systemtrailer/systemstart.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
-std::optional<std::vector<systemstart::Row>>& cached() {
-    static std::optional<std::vector<systemstart::Row>> rows;
-    return rows;
-}
-
-const std::vector<systemstart::Row>& rows() {
-    auto& rows = cached();
-    if (rows) return *rows;
-    rows.emplace();
+void fillCached(std::vector<systemstart::Row>& rows) {
     const auto json = tablefile::readList(systemstart::kFile, "systemstart:");
-    if (!json) return *rows;
+    if (!json) return;
     for (const auto& entry : *json) {
         systemstart::Row r;
         if (entry.is_object()) {
@@ -23,10 +16,16 @@ const std::vector<systemstart::Row>& rows() {
             r.said = tablefile::text(entry, "said").value_or("");
             r.items = tablefile::awards(entry, "items");
         }
-        rows->push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return *rows;
 }
+
+LazyTable<std::vector<systemstart::Row>>& cached() {
+    static LazyTable<std::vector<systemstart::Row>> t(fillCached);
+    return t;
+}
+
+const std::vector<systemstart::Row>& rows() { return cached().get(); }
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/Log.h"
 #include "common/helpers/CustomEvent.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
@@ -44,6 +46,7 @@
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
@@ -608,6 +611,15 @@ void activitymodel::buildDaily() {
             return fallback;
         });
     };
+    // The team dungeons and the xiuluo trial lie outside the client: when
+    // their stand-ins open nothing, the row says the system is not open.
+    auto outside = [](std::function<bool()> open) {
+        return std::function<bool()>([open = std::move(open)] {
+            if (open()) return true;
+            CenterNotice::addNotice(StandInWin::kText);
+            return false;
+        });
+    };
     auto hall = [](std::string win) {
         return std::function<bool()>([win] { return UIManager::instance().showWindow(win) != nullptr; });
     };
@@ -620,9 +632,9 @@ void activitymodel::buildDaily() {
                           false, [&jinjie] { return jinjie.getLeftTotalBuyCount(); }, {}, 2, "01"});
     dailyData_.push_back({"组队副本", 2, S::siTeamFuben, konst(0), [] { return TeamFbModel::instance().getLeftCount(); },
                           [] { return TeamFbConfig::getMaxPlaytimes(); },
-                          [] { return TeamFbModel::instance().openWin(); }, false, {}, {}, 0, "02"});
+                          outside([] { return TeamFbModel::instance().openWin(); }), false, {}, {}, 0, "02"});
     dailyData_.push_back({"修罗试炼", 3, S::siGemFuben, konst(0), [&jinjie] { return jinjie.getLeftTotalCount(); },
-                          konst(-1), [] { return xiuluoshilianmodel::instance().openWin(); }, false, {},
+                          konst(-1), outside([] { return xiuluoshilianmodel::instance().openWin(); }), false, {},
                           [] { return xiuluoshilianmodel::instance().GetIsCanGetReward(); }, 1, "03"});
     // Our rows: their counts are the server's dungeon counts of the same id;
     // each join opens its activity's window.

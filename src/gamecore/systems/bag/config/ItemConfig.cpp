@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/config/MonsterConfig.h"
@@ -136,7 +137,6 @@ ItemRow readRow(int id, const json& v) {
 
 struct Tables {
     std::map<int, std::map<int, ItemRow>> pages;
-    std::map<int, int> loads;
     // Ids asked for without a template, warned about once each.
     std::set<int> reported;
 };
@@ -149,7 +149,6 @@ Tables& tables() {
 const std::map<int, ItemRow>* page(int number) {
     auto& pages = tables().pages;
     if (auto it = pages.find(number); it != pages.end()) return &it->second;
-    ++tables().loads[number];
     bool ok = false;
     auto rows = itemtables::readPage(number, ItemConfig::pagePath(number), &ok);
     // A page that could not be read stays out of the cache: the next query
@@ -188,11 +187,6 @@ struct SideTables {
     std::vector<WashEffectRow> washes;
 };
 
-std::optional<SideTables>& sideSlot() {
-    static std::optional<SideTables> s;
-    return s;
-}
-
 template <typename Fn>
 void eachKeyed(const char* file, Fn&& fn) {
     const auto t = tablefile::readObject(file, kOwner);
@@ -214,8 +208,7 @@ void eachListed(const char* file, Fn&& fn) {
     for (const auto& row : *t) fn(row);
 }
 
-SideTables loadSideTables() {
-    SideTables s;
+void fillSideTables(SideTables& s) {
     eachListed("res/data/config/bag/BagConfig.json", [&](const json& r) {
         BagPageRow row;
         row.defaultGridNbr = intOr(r, "defaultGridNbr");
@@ -273,14 +266,14 @@ SideTables loadSideTables() {
     eachListed("res/data/config/equip/washEffectConfig.json", [&](const json& r) {
         s.washes.push_back({intOr(r, "color"), intOr(r, "stage"), intOr(r, "washCount"), intOr(r, "index")});
     });
-    return s;
 }
 
-const SideTables& side() {
-    auto& s = sideSlot();
-    if (!s) s = loadSideTables();
-    return *s;
+LazyTable<SideTables>& sideSlot() {
+    static LazyTable<SideTables> t(fillSideTables);
+    return t;
 }
+
+const SideTables& side() { return sideSlot().get(); }
 
 template <typename Row>
 const Row* keyed(const std::map<int, Row>& rows, int key) {
@@ -294,20 +287,18 @@ const BagPageRow* bagRow(int bagType) {
     return &bags[static_cast<std::size_t>(bagType - 1)];
 }
 
-std::optional<std::vector<EquipStageRow>>& stagesSlot() {
-    static std::optional<std::vector<EquipStageRow>> s;
-    return s;
+void fillStagesSlot(std::vector<EquipStageRow>& s) {
+    eachListed("res/data/config/equip/EquipStages.json", [&](const json& r) {
+        s.push_back({intOr(r, "maxEquipLevel"), intOr(r, "maxStrongLevel"), intOr(r, "stage")});
+    });
 }
 
-const std::vector<EquipStageRow>& stages() {
-    auto& s = stagesSlot();
-    if (s) return *s;
-    s.emplace();
-    eachListed("res/data/config/equip/EquipStages.json", [&](const json& r) {
-        s->push_back({intOr(r, "maxEquipLevel"), intOr(r, "maxStrongLevel"), intOr(r, "stage")});
-    });
-    return *s;
+LazyTable<std::vector<EquipStageRow>>& stagesSlot() {
+    static LazyTable<std::vector<EquipStageRow>> t(fillStagesSlot);
+    return t;
 }
+
+const std::vector<EquipStageRow>& stages() { return stagesSlot().get(); }
 
 const EquipStageRow* stageRow(int level) {
     const auto& rows = stages();
@@ -576,11 +567,6 @@ std::optional<int> ItemConfig::getWashEffectIndex(int quality, int stage, int wa
 void ItemConfig::reload() {
     tables() = Tables{};
     sideSlot().reset();
-}
-
-int ItemConfig::pageLoadCount(int page) {
-    const auto it = tables().loads.find(page);
-    return it == tables().loads.end() ? 0 : it->second;
 }
 
 int EquipStageConfig::getStageByLevel(int level) {

@@ -227,8 +227,6 @@ public:
 
     // Forgets every page and table: the next lookup reads them again.
     static void reload();
-    // The number of times a page file was read (tests of the load rule).
-    static int pageLoadCount(int page);
 };
 
 struct EquipStageRow {

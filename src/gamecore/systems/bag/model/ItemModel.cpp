@@ -101,7 +101,6 @@ void ItemModel::fini() {
     effectTimer_.reset();
     deferredMaterials_.reset();
     if (levelUpCb_) levelUpCb_->cancel();
-    lastLevelUpTipsLevel_.reset();
 }
 
 // ---- the bag list ----

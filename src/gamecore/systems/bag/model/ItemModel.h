@@ -163,7 +163,6 @@ public:
     void setNeedCheckJingYanYuTips(bool flag) { needJingYanYuTips_ = flag; }
     // The level-up pill prompt for the hero level, 0.5 s from now.
     void levelUpTips(int level);
-    std::optional<int> lastLevelUpTipsLevel() const { return lastLevelUpTipsLevel_; }
     // Opens the material prompts deferred in a dungeon and forgets them.
     void showAllMaterialDialog();
     const std::optional<BagList>& deferredMaterialDialogs() const { return deferredMaterials_; }
@@ -290,7 +289,6 @@ private:
     EventListenerHandle propListener_;
     bool needLevelUpTips_ = false;
     bool needJingYanYuTips_ = false;
-    std::optional<int> lastLevelUpTipsLevel_;
     XianluInfo xianluInfo_{};
     std::int64_t nextLocalSeries_ = -1;
 };

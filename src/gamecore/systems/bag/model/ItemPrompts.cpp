@@ -304,7 +304,6 @@ void ItemModel::checkAndShowJingYanYuTip(std::optional<BagList> stacks) {
 }
 
 void ItemModel::levelUpTips(int level) {
-    lastLevelUpTipsLevel_ = level;
     if (!levelUpCb_) levelUpCb_ = Callback::create();
     levelUpCb_->start(kLevelUpTipsDelay, [level](float) { instance().showLevelUpDialog(level); });
 }

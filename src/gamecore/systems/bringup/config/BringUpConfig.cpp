@@ -4,6 +4,7 @@
 
 #include "common/Log.h"
 #include "common/utils/RandomDraw.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -28,11 +29,6 @@ struct ChildTables {
     std::map<int, BringUpConfig::LookRow> looks;
     std::vector<std::string> talk;
 };
-
-std::optional<ChildTables>& childCached() {
-    static std::optional<ChildTables> tables;
-    return tables;
-}
 
 std::optional<int> childRowIndex(const nlohmann::json& row, const char* table, std::size_t at) {
     const auto index = row.is_object() ? tablefile::int32(row, "index") : std::nullopt;
@@ -142,17 +138,20 @@ void readTalk(ChildTables& t) {
     }
 }
 
-const ChildTables& childTables() {
-    auto& t = childCached();
-    if (t) return *t;
-    t.emplace();
-    readBless(*t);
-    readStages(*t);
-    readSkills(*t);
-    readLooks(*t);
-    readTalk(*t);
-    return *t;
+void fillChildCached(ChildTables& t) {
+    readBless(t);
+    readStages(t);
+    readSkills(t);
+    readLooks(t);
+    readTalk(t);
 }
+
+LazyTable<ChildTables>& childCached() {
+    static LazyTable<ChildTables> t(fillChildCached);
+    return t;
+}
+
+const ChildTables& childTables() { return childCached().get(); }
 
 const ChildSkillStep* childLadderStep(int grade) {
     for (const auto& step : childTables().ladder) {

@@ -1,6 +1,7 @@
 #include "gamecore/systems/bringup/config/ZhouYinConf.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -18,22 +19,14 @@ struct SealTables {
     int noClearStage = 0;
 };
 
-std::optional<SealTables>& sealCached() {
-    static std::optional<SealTables> t;
-    return t;
-}
-
-SealTables& sealTables() {
-    auto& t = sealCached();
-    if (t) return *t;
-    t.emplace();
+void fillSealCached(SealTables& t) {
     if (const auto doc = tablefile::readObject(ZhouYinConf::kStageFile, kSealOwner)) {
-        t->lingDanItemId = tablefile::int32(*doc, "lingDanItemId").value_or(0);
-        t->xianDanItemId = tablefile::int32(*doc, "xiandanItemId").value_or(0);
-        t->lingDanBase = tablefile::attributes(*doc, "LingDanBaseAttr");
-        t->xianDanBase = tablefile::number(*doc, "XianDanBaseProp").value_or(0);
+        t.lingDanItemId = tablefile::int32(*doc, "lingDanItemId").value_or(0);
+        t.xianDanItemId = tablefile::int32(*doc, "xiandanItemId").value_or(0);
+        t.lingDanBase = tablefile::attributes(*doc, "LingDanBaseAttr");
+        t.xianDanBase = tablefile::number(*doc, "XianDanBaseProp").value_or(0);
         if (doc->contains("zhouYinName") && (*doc)["zhouYinName"].is_array()) {
-            for (const auto& n : (*doc)["zhouYinName"]) t->names.push_back(n.is_string() ? n.get<std::string>() : "");
+            for (const auto& n : (*doc)["zhouYinName"]) t.names.push_back(n.is_string() ? n.get<std::string>() : "");
         }
         if (doc->contains("stages") && (*doc)["stages"].is_array()) {
             for (const auto& row : (*doc)["stages"]) {
@@ -52,20 +45,26 @@ SealTables& sealTables() {
                     r.xianDanUseTimeLimit = tablefile::int32(row, "XianDanUseTimeLimit").value_or(0);
                     if (row.contains("specialAttr")) r.specialAttr = tablefile::attributes(row, "specialAttr");
                 }
-                t->stages.push_back(std::move(r));
+                t.stages.push_back(std::move(r));
             }
         }
     }
     if (const auto doc = tablefile::readObject(ZhouYinConf::kBlessFile, kSealOwner)) {
-        t->noClearStage = tablefile::int32(*doc, "noClearStage").value_or(0);
+        t.noClearStage = tablefile::int32(*doc, "noClearStage").value_or(0);
         if (doc->contains("stages") && (*doc)["stages"].is_array()) {
             for (const auto& row : (*doc)["stages"]) {
-                t->needBless.push_back(row.is_object() ? tablefile::int32(row, "needBless").value_or(0) : 0);
+                t.needBless.push_back(row.is_object() ? tablefile::int32(row, "needBless").value_or(0) : 0);
             }
         }
     }
-    return *t;
 }
+
+LazyTable<SealTables>& sealCached() {
+    static LazyTable<SealTables> t(fillSealCached);
+    return t;
+}
+
+SealTables& sealTables() { return sealCached().get(); }
 
 int sealOpenLevel(int ZhouYinConf::StageRow::*limit) {
     const auto& stages = sealTables().stages;

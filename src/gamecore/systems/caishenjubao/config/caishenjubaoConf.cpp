@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -10,22 +11,11 @@ namespace {
 constexpr std::string_view kOwner = "caishenjubaoConf:";
 
 struct Table {
-    bool loaded = false;
     std::map<int, CaiShenJuBaoRow> rows;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
-
-const Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    const auto doc = tablefile::readObject(caishenjubaoConf::kFile, kOwner);
-    if (!doc) return t;
-    for (const auto& [key, value] : doc->items()) {
+void fillTable(Table& t, const nlohmann::json& doc) {
+    for (const auto& [key, value] : doc.items()) {
         const auto variant = tablefile::parseKey(key);
         if (!variant || !value.is_object()) continue;
         CaiShenJuBaoRow row;
@@ -35,8 +25,14 @@ const Table& loaded() {
         }
         t.rows[*variant] = std::move(row);
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(caishenjubaoConf::kFile, kOwner, fillTable);
     return t;
 }
+
+const Table& loaded() { return table().get(); }
 
 }  // namespace
 
@@ -52,4 +48,4 @@ int caishenjubaoConf::percentOf(const CaiShenJuBaoRow* row, int day) {
     return row->percent[static_cast<std::size_t>(day - 1)];
 }
 
-void caishenjubaoConf::reload() { table() = Table{}; }
+void caishenjubaoConf::reload() { table().reset(); }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -10,14 +11,9 @@ namespace {
 constexpr std::string_view kOwner = "RechargeGiftConf:";
 
 struct Table {
-    bool loaded = false;
     std::map<int, std::vector<RechargeGiftTier>> rows;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
 
 std::vector<int> ints(const nlohmann::json& row, std::string_view key) {
     std::vector<int> out;
@@ -27,13 +23,8 @@ std::vector<int> ints(const nlohmann::json& row, std::string_view key) {
     return out;
 }
 
-const Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    const auto doc = tablefile::readObject(RechargeGiftConf::kFile, kOwner);
-    if (!doc) return t;
-    for (const auto& [key, value] : doc->items()) {
+void fillTable(Table& t, const nlohmann::json& doc) {
+    for (const auto& [key, value] : doc.items()) {
         const auto variant = tablefile::parseKey(key);
         if (!variant || !value.is_object()) continue;
         std::vector<RechargeGiftTier> tiers;
@@ -44,8 +35,14 @@ const Table& loaded() {
         }
         t.rows[*variant] = std::move(tiers);
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(RechargeGiftConf::kFile, kOwner, fillTable);
     return t;
 }
+
+const Table& loaded() { return table().get(); }
 
 }  // namespace
 
@@ -55,4 +52,4 @@ const std::vector<RechargeGiftTier>* RechargeGiftConf::giftConf(int variant) {
     return it == rows.end() ? nullptr : &it->second;
 }
 
-void RechargeGiftConf::reload() { table() = Table{}; }
+void RechargeGiftConf::reload() { table().reset(); }

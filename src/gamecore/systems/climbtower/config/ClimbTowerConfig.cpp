@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -10,7 +11,6 @@ namespace {
 constexpr const char* kOwner = "ClimbTowerConfig:";
 
 struct Table {
-    bool loaded = false;
     std::vector<ClimbTowerConfig::Floor> floors;
     int openLevel = 0;
     int tipTime = 0;
@@ -18,24 +18,14 @@ struct Table {
     std::set<int> missed;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
-
-const Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    auto conf = tablefile::readObject(ClimbTowerConfig::kFile, kOwner);
-    if (!conf) return t;
-    t.tipTime = tablefile::int32(*conf, "tipTime").value_or(0);
-    t.openLevel = tablefile::int32(*conf, "opneLevel").value_or(0);
-    t.fbid = tablefile::int32(*conf, "fbid").value_or(4);
-    const auto scenes = conf->find("scenes");
-    if (scenes == conf->end() || !scenes->is_array()) {
+void fillTable(Table& t, const nlohmann::json& conf) {
+    t.tipTime = tablefile::int32(conf, "tipTime").value_or(0);
+    t.openLevel = tablefile::int32(conf, "opneLevel").value_or(0);
+    t.fbid = tablefile::int32(conf, "fbid").value_or(4);
+    const auto scenes = conf.find("scenes");
+    if (scenes == conf.end() || !scenes->is_array()) {
         Log::logError(kOwner, "no floors");
-        return t;
+        return;
     }
     for (const auto& row : *scenes) {
         ClimbTowerConfig::Floor f;
@@ -55,15 +45,21 @@ const Table& loaded() {
         }
         t.floors.push_back(std::move(f));
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(ClimbTowerConfig::kFile, kOwner, fillTable);
     return t;
 }
+
+const Table& loaded() { return table().get(); }
 
 }  // namespace
 
 const ClimbTowerConfig::Floor* ClimbTowerConfig::floor(int level) {
     const auto& floors = loaded().floors;
     if (level >= 1 && level <= static_cast<int>(floors.size())) return &floors[static_cast<std::size_t>(level - 1)];
-    if (table().missed.insert(level).second) Log::logError(kOwner, "the table has no floor", level);
+    if (table().get().missed.insert(level).second) Log::logError(kOwner, "the table has no floor", level);
     return nullptr;
 }
 
@@ -105,5 +101,5 @@ int ClimbTowerConfig::getFbId() {
 }
 
 void ClimbTowerConfig::reload() {
-    table() = Table{};
+    table().reset();
 }

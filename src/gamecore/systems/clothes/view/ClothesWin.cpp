@@ -21,6 +21,7 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/clothes/model/ClothesModel.h"
+#include "outside/GroupButton.h"
 
 namespace {
 
@@ -109,13 +110,22 @@ ClothesWin::ClothesWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         }
         item->removeFromParent();
         item->setTouchEnabled(true);
-        const int index = static_cast<int>(i);
-        item->addClickEventListenerEx([this, index](engine::Widget*) { setSelectClothes(index, false); });
         list_->pushBackCustomItem(item);
         selectBgList_.push_back(item);
     }
+    rows_ = std::make_unique<GroupButton>(selectBgList_,
+                                          [this](int index) {
+                                              setSelectClothes(index - 1, false);
+                                              return false;
+                                          },
+                                          kSelectImage);
     if (!curDataList_.empty()) setSelectClothes(0, true);
+    // The suit's goal and progress read right from the first paint; the rows
+    // and the details fill with the first selection's refresh.
+    updateSuit();
 }
+
+ClothesWin::~ClothesWin() = default;
 
 std::shared_ptr<ClothesWin> ClothesWin::find() {
     return std::dynamic_pointer_cast<ClothesWin>(UIManager::instance().find_window(ClothesWinView::kWindowName));
@@ -162,11 +172,7 @@ void ClothesWin::updateSelect(int id) {
 void ClothesWin::setSelectClothes(int index, bool firstOpen) {
     if (index < 0 || index >= static_cast<int>(curDataList_.size())) return;
     curIndex_ = index;
-    for (std::size_t i = 0; i < selectBgList_.size(); ++i) {
-        if (auto frame = child<engine::Widget>(selectBgList_[i], "Image_select")) {
-            frame->setVisible(static_cast<int>(i) == index);
-        }
-    }
+    if (rows_ && rows_->getSelectIndex() != index + 1) rows_->setSelectIndex(index + 1);
     if (!firstOpen) update();
     const auto* row = selected();
     heroPanel_->removeAllChildren();
@@ -261,7 +267,12 @@ void ClothesWin::updateDetails() {
         }
     }
     fightValue_->setString(number(base + bonus));
+    updateSuit();
+    kindMark_->loadTexture(row->timeLimited() ? kTimeLimited : kPermanent);
+}
 
+void ClothesWin::updateSuit() {
+    auto& model = ClothesModel::instance();
     if (const SuitConf* next = model.getNextSuitData()) {
         if (auto text = formatOneInt(suitStr_, next->count)) {
             suitText_->setString(*text);
@@ -273,7 +284,6 @@ void ClothesWin::updateDetails() {
         suitCount_->setString(fmt::format("({}/{})", list ? list->count : 0, next->count));
         suitAdd_->setString(fmt::format("{}%", next->attrMod));
     }
-    kindMark_->loadTexture(row->timeLimited() ? kTimeLimited : kPermanent);
 }
 
 void ClothesWin::setClothesStar() {

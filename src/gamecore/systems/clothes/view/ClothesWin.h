@@ -30,6 +30,7 @@ class Widget;
 }  // namespace engine
 
 class BagSlot;
+class GroupButton;
 
 class ClothesWin : public GUIWindow, public ClothesWinView {
 public:
@@ -37,10 +38,13 @@ public:
     static constexpr const char* kItemLayout = "csd/clothes/clothes_item";
     static constexpr const char* kStarOn = "ui/clothes/star1.png";
     static constexpr const char* kStarOff = "ui/clothes/star2.png";
+    // The rim round the selected row.
+    static constexpr const char* kSelectImage = "ui/common_/bg_item_select.png";
     static constexpr int kSuccessEffect = 68;
 
     ClothesWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
+    ~ClothesWin() override;
 
     static std::shared_ptr<ClothesWin> find();
 
@@ -75,6 +79,7 @@ public:
 private:
     void updateClothesList();
     void updateDetails();
+    void updateSuit();
     void setClothesStar();
     void onMainButton();
     const ClothesConf* selected() const;
@@ -82,6 +87,8 @@ private:
     int sex_ = 0;
     std::vector<const ClothesConf*> curDataList_;
     std::vector<std::shared_ptr<engine::Widget>> selectBgList_;
+    // The rows as one group: a touch that ends on a row selects it.
+    std::unique_ptr<GroupButton> rows_;
     int curIndex_ = 0;
     bool canWear_ = false;
     bool canActive_ = false;

@@ -1,6 +1,7 @@
 #include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -8,7 +9,6 @@ namespace {
 constexpr const char* kOwner = "CrossContestConfig:";
 
 struct Tables {
-    bool loaded = false;
     CrossArenaConf arena;
     KuaFuBossConf boss;
     int ringFightFb = 49;
@@ -19,11 +19,6 @@ struct Tables {
     std::vector<RingRewardRow> ringB;
     RingCheerCost cheer;
 };
-
-Tables& tables() {
-    static Tables t;
-    return t;
-}
 
 std::vector<BossPlaceRow> places(const nlohmann::json& conf, std::string_view key) {
     std::vector<BossPlaceRow> out;
@@ -97,10 +92,7 @@ void readBoss(const nlohmann::json& json, KuaFuBossConf& b) {
     }
 }
 
-Tables& loaded() {
-    auto& t = tables();
-    if (t.loaded) return t;
-    t.loaded = true;
+void fillTables(Tables& t) {
     if (auto json = tablefile::readObject(CrossContestConfig::kCrossArenaFile, kOwner)) {
         auto& a = t.arena;
         a.fbid = tablefile::int32(*json, "fbid").value_or(a.fbid);
@@ -149,8 +141,14 @@ Tables& loaded() {
             t.cheer.moneyValue = tablefile::int32(*cost, "moneyValue").value_or(t.cheer.moneyValue);
         }
     }
+}
+
+LazyTable<Tables>& tables() {
+    static LazyTable<Tables> t(fillTables);
     return t;
 }
+
+Tables& loaded() { return tables().get(); }
 
 }  // namespace
 
@@ -199,5 +197,5 @@ const RingCheerCost& CrossContestConfig::ringCheerCost() {
 }
 
 void CrossContestConfig::reload() {
-    tables() = Tables{};
+    tables().reset();
 }

@@ -13,16 +13,14 @@
 
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/bag/view/SlotPicker.h"
 #include "gamecore/systems/decorate_up_star/view/DecorateUpStarViews.h"
 
 namespace engine {
 class CheckBox;
-class ListView;
 class Text;
-class Widget;
 }  // namespace engine
 class BagSlot;
-class Timer;
 
 class DecorateResolveWin : public GUIWindow, public DecorateResolveWinView {
 public:
@@ -42,33 +40,26 @@ public:
     void flushWinData() override;
     void flushJingHuaNum() override;
     void setSelectAll(bool flag);
-    // Stops the long-press timer.
+    // Stops the long press.
     void destroy() override;
     // The resolve button's steps.
     void pressResolve();
 
     // ---- what a finger on slot i does (the slots' touches call them) ----
-    void pressSlot(std::size_t i);
-    void releaseSlot(std::size_t i);
-    void cancelSlot();
+    void pressSlot(std::size_t i) { picker_.press(i); }
+    void releaseSlot(std::size_t i) { picker_.release(i); }
+    void cancelSlot() { picker_.cancel(); }
 
     int decorateType() const { return type_; }
     const ItemModel::BagList& stacks() const { return stacks_; }
-    const std::vector<bool>& chosen() const { return chosen_; }
-    const std::vector<std::shared_ptr<BagSlot>>& slots() const { return slots_; }
-    bool holding() const;
+    const std::vector<bool>& chosen() const { return picker_.chosen(); }
+    const std::vector<std::shared_ptr<BagSlot>>& slots() const { return picker_.slots(); }
+    bool holding() const { return picker_.holding(); }
 
 private:
-    void mark(std::size_t i);
-    ItemModel::BagList chosenStacks() const;
-
     int type_ = 1;
     ItemModel::BagList stacks_;
-    std::vector<bool> chosen_;
-    std::vector<std::shared_ptr<BagSlot>> slots_;
-    std::vector<std::shared_ptr<engine::Widget>> marks_;
-    std::shared_ptr<engine::ListView> list_;
+    SlotPicker picker_;
     std::shared_ptr<engine::Text> total_;
     std::shared_ptr<engine::CheckBox> selectAll_;
-    Timer* hold_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "gamecore/systems/equip/model/EquipZhuLingModel.h"
 
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -15,19 +16,11 @@ struct LevelRow {
     std::vector<EquipZhuLingModel::LevelConf> levelConf;
 };
 
-std::optional<std::vector<LevelRow>>& cached() {
-    static std::optional<std::vector<LevelRow>> rows;
-    return rows;
-}
-
-const std::vector<LevelRow>& rows() {
-    auto& rows = cached();
-    if (rows) return *rows;
-    rows.emplace();
+void fillCached(std::vector<LevelRow>& rows) {
     const auto table = tablefile::readObject(EquipZhuLingModel::kFile, kOwner);
-    if (!table) return *rows;
+    if (!table) return;
     const auto list = table->find("CastSpiritLevelConf");
-    if (list == table->end() || !list->is_array()) return *rows;
+    if (list == table->end() || !list->is_array()) return;
     for (const auto& r : *list) {
         LevelRow row;
         if (r.is_object()) {
@@ -49,10 +42,16 @@ const std::vector<LevelRow>& rows() {
                 }
             }
         }
-        rows->push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    return *rows;
 }
+
+LazyTable<std::vector<LevelRow>>& cached() {
+    static LazyTable<std::vector<LevelRow>> t(fillCached);
+    return t;
+}
+
+const std::vector<LevelRow>& rows() { return cached().get(); }
 
 const LevelRow* rowOf(int level) {
     const auto& all = rows();

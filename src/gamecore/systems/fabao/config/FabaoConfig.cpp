@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/config/SkillConfig.h"
 
@@ -21,11 +22,6 @@ struct Tables {
     std::vector<FabaoConfig::GainRule> gains;
     std::vector<SkillInfo> skills;
 };
-
-std::optional<Tables>& cached() {
-    static std::optional<Tables> tables;
-    return tables;
-}
 
 int intOr(const nlohmann::json& row, std::string_view key, int fallback) {
     return tablefile::int32(row, key).value_or(fallback);
@@ -90,10 +86,7 @@ std::optional<FabaoConfig::Row> readRow(const nlohmann::json& j) {
     return r;
 }
 
-const Tables& tables() {
-    auto& t = cached();
-    if (t) return *t;
-    t.emplace();
+void fillCached(Tables& t) {
     if (auto json = tablefile::readObject(FabaoConfig::kListFile, kOwner)) {
         if (auto rows = json->find("fabaos"); rows != json->end() && rows->is_array()) {
             for (const auto& j : *rows) {
@@ -102,14 +95,14 @@ const Tables& tables() {
                     Log::logError(kOwner, "a treasure row without id or type is left out");
                     continue;
                 }
-                t->fabaos.push_back(std::move(*row));
+                t.fabaos.push_back(std::move(*row));
             }
         }
         if (auto gains = json->find("gainConf"); gains != json->end() && gains->is_array()) {
             for (const auto& g : *gains) {
                 const auto fabaoId = g.is_object() ? tablefile::int32(g, "fabaoId") : std::nullopt;
                 if (!fabaoId) continue;
-                t->gains.push_back({*fabaoId, intOr(g, "gainway", -1), intOr(g, "value", 0), intOr(g, "winId", 0),
+                t.gains.push_back({*fabaoId, intOr(g, "gainway", -1), intOr(g, "value", 0), intOr(g, "winId", 0),
                                     tablefile::text(g, "desc").value_or("")});
             }
         }
@@ -124,12 +117,18 @@ const Tables& tables() {
                     Log::logError(kOwner, "a treasure skill row without skillId or path is left out");
                     continue;
                 }
-                t->skills.push_back({*skillId, std::to_string(*path), tablefile::text(s, "desc").value_or("")});
+                t.skills.push_back({*skillId, std::to_string(*path), tablefile::text(s, "desc").value_or("")});
             }
         }
     }
-    return *t;
 }
+
+LazyTable<Tables>& cached() {
+    static LazyTable<Tables> t(fillCached);
+    return t;
+}
+
+const Tables& tables() { return cached().get(); }
 
 const FabaoConfig::GainRule* gainOf(int id) {
     for (const auto& g : tables().gains) {

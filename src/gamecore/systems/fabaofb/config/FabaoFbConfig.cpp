@@ -1,6 +1,7 @@
 #include "gamecore/systems/fabaofb/config/FabaoFbConfig.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -11,14 +12,9 @@ namespace {
 constexpr const char* kOwner = "FabaoFbConfig:";
 
 struct Table {
-    bool loaded = false;
     std::vector<FabaoFbConfig::LevelRow> rows;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
 
 std::vector<int> ints(const nlohmann::json& row, const char* key) {
     std::vector<int> out;
@@ -43,13 +39,8 @@ FabaoFbConfig::Diff readDiff(const nlohmann::json& row) {
     return d;
 }
 
-const Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    auto list = tablefile::readList(FabaoFbConfig::kFile, kOwner);
-    if (!list) return t;
-    for (const auto& row : *list) {
+void fillTable(Table& t, const nlohmann::json& list) {
+    for (const auto& row : list) {
         if (!row.is_object()) {
             Log::logError(kOwner, "a level row is not an object; left out");
             continue;
@@ -64,8 +55,14 @@ const Table& loaded() {
         }
         t.rows.push_back(std::move(r));
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::list(FabaoFbConfig::kFile, kOwner, fillTable);
     return t;
 }
+
+const Table& loaded() { return table().get(); }
 
 int heroLevel() {
     auto hero = EntityManager::instance().get_player_avatar();
@@ -120,4 +117,4 @@ std::vector<AwardRecord> FabaoFbConfig::getFubenAwardConf() {
     return passed ? passed->awards : std::vector<AwardRecord>{};
 }
 
-void FabaoFbConfig::reset() { table() = Table{}; }
+void FabaoFbConfig::reset() { table().reset(); }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 using namespace dailyrechargeconf;
@@ -11,14 +12,9 @@ namespace {
 constexpr std::string_view kOwner = "DailyRechargeConf:";
 
 struct Table {
-    bool loaded = false;
     std::vector<Day> days;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
 
 template <typename T>
 const T* at(const std::vector<T>& list, int n) {
@@ -50,14 +46,9 @@ DayReward readReward(const nlohmann::json& r) {
     return reward;
 }
 
-const Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    const auto doc = tablefile::readObject(DailyRechargeConf::kFile, kOwner);
-    if (!doc) return t;
-    const auto* days = listOf(*doc, "confId");
-    if (!days) return t;
+void fillTable(Table& t, const nlohmann::json& doc) {
+    const auto* days = listOf(doc, "confId");
+    if (!days) return;
     for (const auto& d : *days) {
         if (!d.is_object()) continue;
         Day day;
@@ -69,8 +60,14 @@ const Table& loaded() {
         }
         t.days.push_back(std::move(day));
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(DailyRechargeConf::kFile, kOwner, fillTable);
     return t;
 }
+
+const Table& loaded() { return table().get(); }
 
 }  // namespace
 
@@ -87,4 +84,4 @@ std::optional<int> DailyRechargeConf::showItem(const Stage* stage, int n) {
 
 int DailyRechargeConf::dayCount() { return static_cast<int>(loaded().days.size()); }
 
-void DailyRechargeConf::reload() { table() = Table{}; }
+void DailyRechargeConf::reload() { table().reset(); }

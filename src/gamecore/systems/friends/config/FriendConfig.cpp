@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -13,16 +14,11 @@ namespace {
 using nlohmann::json;
 
 struct Table {
-    bool loaded = false;
     std::vector<FriendConfig::FriendLevel> levels;
     FriendConfig::Settings settings;
     std::vector<FriendConfig::Flower> flowers;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
 
 // A bonus value: a number, or a decimal text as the table writes it.
 std::optional<double> valueOf(const json& attr) {
@@ -36,20 +32,15 @@ std::optional<double> valueOf(const json& attr) {
     return v;
 }
 
-void load() {
-    auto& t = table();
-    if (t.loaded) return;
-    t.loaded = true;
-    auto file = tablefile::readObject(FriendConfig::kFile, "FriendConfig:");
-    if (!file) return;
+void fillTable(Table& t, const nlohmann::json& file) {
     auto& st = t.settings;
     for (auto [key, field] : {std::pair{"MaxFuchouTimes", &st.maxFuchouTimes}, {"MaxZhuapuTimes", &st.maxZhuapuTimes},
                               {"MaxGiveGiftCount", &st.maxGiveGiftCount}, {"SendTongjiConsume", &st.sendTongjiConsume},
                               {"FuchouRecoverTime", &st.fuchouRecoverTime}, {"fbId", &st.fbId},
                               {"sceneId", &st.sceneId}, {"pkTime", &st.pkTime}}) {
-        if (auto v = tablefile::int32(*file, key)) *field = *v;
+        if (auto v = tablefile::int32(file, key)) *field = *v;
     }
-    if (auto flowers = file->find("flowerConf"); flowers != file->end() && flowers->is_array()) {
+    if (auto flowers = file.find("flowerConf"); flowers != file.end() && flowers->is_array()) {
         for (const auto& row : *flowers) {
             auto item = tablefile::int32(row, "itemId");
             auto price = tablefile::integer(row, "buyNeedYB");
@@ -60,8 +51,8 @@ void load() {
             t.flowers.push_back({*item, *price, tablefile::integer(row, "TipMsgId").value_or(0)});
         }
     }
-    auto list = file->find("friendlevel");
-    if (list == file->end() || !list->is_array()) {
+    auto list = file.find("friendlevel");
+    if (list == file.end() || !list->is_array()) {
         Log::logError("FriendConfig: the table has no list friendlevel");
         return;
     }
@@ -89,11 +80,15 @@ void load() {
     }
 }
 
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(FriendConfig::kFile, "FriendConfig:", fillTable);
+    return t;
+}
+
 }  // namespace
 
 const std::vector<FriendConfig::FriendLevel>& FriendConfig::friendLevels() {
-    load();
-    return table().levels;
+    return table().get().levels;
 }
 
 int FriendConfig::levelOf(std::int64_t friendliness) {
@@ -112,13 +107,11 @@ const FriendConfig::FriendLevel* FriendConfig::levelRow(int level) {
 }
 
 const FriendConfig::Settings& FriendConfig::settings() {
-    load();
-    return table().settings;
+    return table().get().settings;
 }
 
 const std::vector<FriendConfig::Flower>& FriendConfig::flowers() {
-    load();
-    return table().flowers;
+    return table().get().flowers;
 }
 
 std::vector<FriendConfig::RuleEntry> FriendConfig::ruleEntries(bool enemy) {
@@ -144,5 +137,5 @@ std::vector<FriendConfig::RuleEntry> FriendConfig::ruleEntries(bool enemy) {
 }
 
 void FriendConfig::reload() {
-    table() = Table{};
+    table().reset();
 }

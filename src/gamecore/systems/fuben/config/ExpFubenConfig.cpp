@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -12,7 +13,6 @@ constexpr const char* kOwner = "ExpFubenConfig:";
 constexpr long long kMaxCount = 1'000'000'000;
 
 struct Table {
-    bool loaded = false;
     int waveNbr = 0;
     std::vector<int> waves;
     int playTimesPerDay = 0;
@@ -24,10 +24,6 @@ struct Table {
     int buyTimesPerDay = 0;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
 
 // The whole non-negative numbers of `row[key]` up to the first that is not one (logged).
 std::vector<int> counts(const nlohmann::json& row, const char* key) {
@@ -52,17 +48,12 @@ int count(const nlohmann::json& row, const char* key) {
     return value && *value >= 0 ? *value : 0;
 }
 
-const Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    auto json = tablefile::readList(ExpFubenConfig::kFile, kOwner);
-    if (!json) return t;
-    if (json->empty() || !(*json)[0].is_object()) {
+void fillTable(Table& t, const nlohmann::json& json) {
+    if (json.empty() || !(json)[0].is_object()) {
         Log::logError(kOwner, "the table has no first row");
-        return t;
+        return;
     }
-    const auto& row = (*json)[0];
+    const auto& row = (json)[0];
     t.waves = counts(row, "MonNbrPerWave");
     t.waveNbr = count(row, "waveNbr");
     t.playTimesPerDay = count(row, "PlayTimesPerDay");
@@ -79,8 +70,14 @@ const Table& loaded() {
         consume != row.end() && consume->is_array() && !consume->empty() && (*consume)[0].is_object()) {
         t.buyTimesConsume = count((*consume)[0], "count");
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::list(ExpFubenConfig::kFile, kOwner, fillTable);
     return t;
 }
+
+const Table& loaded() { return table().get(); }
 
 }  // namespace
 
@@ -135,5 +132,5 @@ int ExpFubenConfig::getBuyTimesPerDay() {
 }
 
 void ExpFubenConfig::reload() {
-    table() = Table{};
+    table().reset();
 }

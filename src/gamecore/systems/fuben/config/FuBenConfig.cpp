@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -10,25 +11,14 @@ namespace {
 constexpr const char* kOwner = "FuBenConfig:";
 
 struct Table {
-    bool loaded = false;
     std::vector<FuBenRow> rows;
     std::set<int> reported;
     std::set<int> reportedPositions;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
-
-Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    auto json = tablefile::readList(FuBenConfig::kFile, kOwner);
-    if (!json) return t;
-    for (std::size_t i = 0; i < json->size(); ++i) {
-        const auto& row = (*json)[i];
+void fillTable(Table& t, const nlohmann::json& json) {
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const auto& row = (json)[i];
         auto id = tablefile::int32(row, "fbid");
         if (!id) {
             Log::logError(kOwner, "row", i + 1, "has no fbid");
@@ -53,8 +43,14 @@ Table& loaded() {
         parsed.position = static_cast<int>(i) + 1;
         t.rows.push_back(std::move(parsed));
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::list(FuBenConfig::kFile, kOwner, fillTable);
     return t;
 }
+
+Table& loaded() { return table().get(); }
 
 }  // namespace
 
@@ -87,5 +83,5 @@ const std::vector<FuBenRow>& FuBenConfig::rows() {
 }
 
 void FuBenConfig::reload() {
-    table() = Table{};
+    table().reset();
 }

@@ -4,6 +4,7 @@
 
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
@@ -17,16 +18,10 @@ namespace {
 constexpr std::string_view kOwner = "godEquipmentGiftConf:";
 
 struct Gift {
-    bool loaded = false;
     std::vector<AwardRecord> rewards;
     std::optional<int> consumeCount;
     std::optional<int> consumeType;
 };
-
-Gift& gift() {
-    static Gift g;
-    return g;
-}
 
 // The first element of a list member, or nothing.
 const nlohmann::json* firstOf(const nlohmann::json& row, std::string_view key) {
@@ -35,19 +30,22 @@ const nlohmann::json* firstOf(const nlohmann::json& row, std::string_view key) {
     return &(*it)[0];
 }
 
-const Gift& loaded() {
-    auto& g = gift();
-    if (g.loaded) return g;
-    g.loaded = true;
+void fillGift(Gift& g) {
     const auto doc = tablefile::readList(GodBigGiftModel::kTableFile, kOwner);
-    if (!doc || doc->empty() || !(*doc)[0].is_object()) return g;
+    if (!doc || doc->empty() || !(*doc)[0].is_object()) return;
     const auto* conf = firstOf((*doc)[0], "conf");
-    if (!conf) return g;
+    if (!conf) return;
     g.rewards = tablefile::awards(*conf, "rewards");
     g.consumeCount = tablefile::int32(*conf, "consumeCount");
     g.consumeType = tablefile::int32(*conf, "consumeType");
-    return g;
 }
+
+LazyTable<Gift>& gift() {
+    static LazyTable<Gift> t(fillGift);
+    return t;
+}
+
+const Gift& loaded() { return gift().get(); }
 
 GodBigGiftViews* view() {
     return dynamic_cast<GodBigGiftViews*>(UIManager::instance().find_window(GodBigGiftModel::kWindowName).get());
@@ -58,7 +56,7 @@ GodBigGiftViews* view() {
 const std::vector<AwardRecord>& GodBigGiftModel::getAwardConf() { return loaded().rewards; }
 int GodBigGiftModel::getConsumeGold() { return loaded().consumeCount.value_or(9999); }
 int GodBigGiftModel::getConsumeGoldType() { return loaded().consumeType.value_or(3); }
-void GodBigGiftModel::reloadTable() { gift() = Gift{}; }
+void GodBigGiftModel::reloadTable() { gift().reset(); }
 
 void GodBigGiftModel::requestGodBigGiftBuyData() { PacketDispatcher::send_protocol(kSys, 86); }
 void GodBigGiftModel::requestBuyGift() { PacketDispatcher::send_protocol(kSys, 85); }

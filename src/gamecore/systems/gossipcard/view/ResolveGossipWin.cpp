@@ -2,12 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -15,15 +13,31 @@
 #include "gamecore/systems/gossipcard/config/GossipCardConfig.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 
+namespace {
+
+SlotPicker::Grid grid() {
+    using W = ResolveGossipWin;
+    SlotPicker::Grid g;
+    g.perRow = W::COL_NUM;
+    g.rowSize = {W::COL_NUM * W::GRID_WIDTH + (W::COL_NUM - 1) * W::GRID_DIS_X, W::GRID_HEIGHT};
+    g.step = 84.0f;
+    g.left = 5.0f;
+    g.tick = {BagSlot::kSlotSize * 0.7f, BagSlot::kSlotSize * 0.3f};
+    return g;
+}
+
+}  // namespace
+
 ResolveGossipWin::ResolveGossipWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                    engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
-      hold_(Timer::create()),
       list_(requiredWidget<engine::ListView>("list_card_item")),
+      picker_(list_, grid(), kTick, kHoldSeconds, SlotPicker::Hold::Once),
       gain_(requiredWidget<engine::Text>("text_get_gualing")),
       tickAll_(requiredWidget<engine::Widget>("image_select_all")) {
     auto& frames = engine::SpriteFrameCache::getInstance();
     if (!frames.isSpriteFramesWithFileLoaded(kSheet)) frames.addSpriteFramesWithFile(kSheet, kSheetTexture);
+    picker_.onChange([this] { flushGetGuaLing(); });
     // The layout's tick stands in until the sheet is there.
     if (auto tick = std::dynamic_pointer_cast<engine::ImageView>(tickAll_)) tick->loadTexture(kTick, engine::TextureResType::Frame);
     requiredWidget<engine::Button>("btn_close")->addClickEventListener(
@@ -37,9 +51,7 @@ ResolveGossipWin::ResolveGossipWin(engine::NodePtr root, WINDOW_TYPE type, engin
     flushGossipCardData();
 }
 
-ResolveGossipWin::~ResolveGossipWin() {
-    if (hold_) hold_->stop();
-}
+ResolveGossipWin::~ResolveGossipWin() = default;
 
 void ResolveGossipWin::destroy() {
     stopTimer();
@@ -47,57 +59,20 @@ void ResolveGossipWin::destroy() {
 }
 
 void ResolveGossipWin::stopTimer() {
-    if (hold_) hold_->stop();
+    picker_.cancel();
 }
-
-bool ResolveGossipWin::holding() const { return hold_ && !hold_->isIdle(); }
 
 void ResolveGossipWin::flushGossipCardData() {
-    stopTimer();
-    list_->removeAllItems();
     cards_.clear();
-    ticks_.clear();
-    slots_.clear();
     for (const auto& [series, card] : GossipCardModel::instance().getGossipCardBagList()) cards_.push_back(card);
-    chosen_.assign(cards_.size(), false);
-    std::shared_ptr<engine::Layout> row;
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        const auto column = i % COL_NUM;
-        if (column == 0) {
-            row = engine::Layout::create();
-            row->setContentSize({COL_NUM * GRID_WIDTH + (COL_NUM - 1) * GRID_DIS_X, GRID_HEIGHT});
-            row->setTouchEnabled(false);
-            list_->pushBackCustomItem(row);
-        }
-        const auto* cardRow = GossipCardConfig::getGossipCardById(cards_[i].id);
+    std::vector<std::shared_ptr<BagSlot>> slots;
+    for (const auto& card : cards_) {
+        const auto* cardRow = GossipCardConfig::getGossipCardById(card.id);
         auto slot = BagSlot::create();
         slot->setIconByItemId(cardRow ? cardRow->itemIcon : 0);
-        slot->view->setPosition({84.0f * static_cast<float>(column) + 5.0f, 0.0f});
-        auto tick = engine::ImageView::create(kTick, engine::TextureResType::Frame);
-        tick->setPosition({BagSlot::kSlotSize * 0.7f, BagSlot::kSlotSize * 0.3f});
-        tick->setVisible(false);
-        slot->view->addChild(tick, 10);
-        slot->view->setTouchEnabled(true);
-        slot->view->addTouchEventListener([this, i](engine::Widget*, engine::Widget::TouchEventType type) {
-            switch (type) {
-                case engine::Widget::TouchEventType::Began: pressSlot(i); break;
-                case engine::Widget::TouchEventType::Ended: releaseSlot(i); break;
-                case engine::Widget::TouchEventType::Cancelled: cancelSlot(); break;
-                default: break;
-            }
-        });
-        row->addChild(slot->view);
-        slots_.push_back(slot);
-        ticks_.push_back(tick);
+        slots.push_back(std::move(slot));
     }
-    list_->refreshView();
-    gain_->setString("本次解卦可获得卦灵:0");
-}
-
-void ResolveGossipWin::pressSlot(std::size_t i) {
-    if (i >= cards_.size() || holding()) return;
-    hold_->start(kHoldSeconds, [this, i](float) {
-        stopTimer();
+    picker_.fill(std::move(slots), [this](std::size_t i) {
         if (i >= cards_.size()) return;
         auto card = cards_[i];
         if (const auto* row = GossipCardConfig::getGossipCardById(card.id)) card.pos = row->pos;
@@ -105,14 +80,7 @@ void ResolveGossipWin::pressSlot(std::size_t i) {
         const auto& worn = deck_ == 1 ? model.getMainCardData() : model.getViceCardData();
         TipsModel::instance().openGossipCardItemTips(card, TipsStatus::NoButton, GossipCardModel::wearList(worn));
     });
-}
-
-void ResolveGossipWin::releaseSlot(std::size_t i) {
-    stopTimer();
-    if (i >= chosen_.size()) return;
-    chosen_[i] = !chosen_[i];
-    ticks_[i]->setVisible(chosen_[i]);
-    flushGetGuaLing();
+    gain_->setString("本次解卦可获得卦灵:0");
 }
 
 void ResolveGossipWin::clickSelectAll() {
@@ -122,26 +90,17 @@ void ResolveGossipWin::clickSelectAll() {
 }
 
 void ResolveGossipWin::setSelectAll(bool flag) {
-    for (std::size_t i = 0; i < chosen_.size(); ++i) {
-        chosen_[i] = flag;
-        ticks_[i]->setVisible(flag);
-    }
-    flushGetGuaLing();
+    picker_.setAll(flag);
 }
 
 void ResolveGossipWin::flushGetGuaLing() {
     int sum = 0;
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        if (chosen_[i]) sum += GossipCardConfig::getAddGualingValueBy(cards_[i].id);
-    }
+    for (const auto& card : picker_.picked(cards_)) sum += GossipCardConfig::getAddGualingValueBy(card.id);
     gain_->setString(fmt::format("本次解卦可获得卦灵:{}", sum));
 }
 
 void ResolveGossipWin::pressResolve() {
-    std::vector<GossipCardRecord> picked;
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        if (chosen_[i]) picked.push_back(cards_[i]);
-    }
+    const auto picked = picker_.picked(cards_);
     if (picked.empty()) {
         ChatModel::instance().showText("请先选择八卦牌");
         return;

@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "gamecore/systems/bag/view/SlotPicker.h"
 #include "gamecore/systems/gossipcard/model/GossipCardModel.h"
 #include "gamecore/systems/gossipcard/view/GossipCardWinView.h"
 
 namespace engine {
-class ImageView;
 class ListView;
 class Text;
+class Widget;
 }  // namespace engine
 
 class BagSlot;
-class Timer;
 
 class ResolveGossipWin : public GUIWindow, public GossipResolveView {
 public:
@@ -48,8 +48,8 @@ public:
     void stopTimer();
 
     // ---- the player's touches ----
-    void pressSlot(std::size_t i);
-    void releaseSlot(std::size_t i);
+    void pressSlot(std::size_t i) { picker_.press(i); }
+    void releaseSlot(std::size_t i) { picker_.release(i); }
     void cancelSlot() { stopTimer(); }
     void clickSelectAll();
     void pressResolve();
@@ -58,21 +58,18 @@ public:
     std::size_t rowCount() const;
     std::vector<std::size_t> rowSizes() const;
     std::size_t cardCount() const { return cards_.size(); }
-    bool selected(std::size_t i) const { return i < chosen_.size() && chosen_[i]; }
-    bool holding() const;
+    bool selected(std::size_t i) const { return i < picker_.chosen().size() && picker_.chosen()[i]; }
+    bool holding() const { return picker_.holding(); }
     int curIndex() const { return deck_; }
     std::string gainText() const;
-    const std::shared_ptr<BagSlot>& slot(std::size_t i) const { return slots_.at(i); }
+    const std::shared_ptr<BagSlot>& slot(std::size_t i) const { return picker_.slots().at(i); }
 
 private:
     std::vector<GossipCardRecord> cards_;
-    std::vector<bool> chosen_;
-    std::vector<std::shared_ptr<engine::ImageView>> ticks_;
-    std::vector<std::shared_ptr<BagSlot>> slots_;
     bool selectAll_ = false;
     int deck_ = 1;
-    std::shared_ptr<Timer> hold_;
     std::shared_ptr<engine::ListView> list_;
+    SlotPicker picker_;
     std::shared_ptr<engine::Text> gain_;
     std::shared_ptr<engine::Widget> tickAll_;
 };

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/model/GameModel.h"
 
@@ -12,31 +13,14 @@ namespace {
 
 constexpr const char* kOwner = "LimitGuaji:";
 
-struct Table {
-    bool loaded = false;
-    GuaJiConfig::Conf conf;
-};
-
-Table& table() {
-    static Table t;
-    return t;
-}
-
-}  // namespace
-
-const GuaJiConfig::Conf& GuaJiConfig::getAllConf() {
-    auto& t = table();
-    if (t.loaded) return t.conf;
-    t.loaded = true;
-    auto json = tablefile::readObject(kFile, kOwner);
-    if (!json) return t.conf;
-    t.conf.reductionStartCount = tablefile::int32(*json, "reductionStartCount").value_or(0);
-    t.conf.noGainStartCount = tablefile::int32(*json, "noGainStartCount").value_or(0);
-    const auto rows = json->find("targetMonsterTable");
-    if (rows == json->end() || !rows->is_array()) return t.conf;
+void fillConf(GuaJiConfig::Conf& conf, const nlohmann::json& json) {
+    conf.reductionStartCount = tablefile::int32(json, "reductionStartCount").value_or(0);
+    conf.noGainStartCount = tablefile::int32(json, "noGainStartCount").value_or(0);
+    const auto rows = json.find("targetMonsterTable");
+    if (rows == json.end() || !rows->is_array()) return;
     for (const auto& row : *rows) {
         if (!row.is_object()) continue;
-        Target target;
+        GuaJiConfig::Target target;
         const auto range = tablefile::text(row, "level").value_or("");
         if (std::sscanf(range.c_str(), "%d,%d", &target.min, &target.max) != 2) {
             Log::logError(kOwner, "a level range that is not \"min,max\":", range, "; left out");
@@ -44,9 +28,19 @@ const GuaJiConfig::Conf& GuaJiConfig::getAllConf() {
         }
         target.monsterID = tablefile::int32(row, "monsterID").value_or(0);
         target.sceneID = tablefile::int32(row, "sceneID").value_or(0);
-        t.conf.targetMonsterTable.push_back(target);
+        conf.targetMonsterTable.push_back(target);
     }
-    return t.conf;
+}
+
+LazyTable<GuaJiConfig::Conf>& table() {
+    static auto t = LazyTable<GuaJiConfig::Conf>::object(GuaJiConfig::kFile, kOwner, fillConf);
+    return t;
+}
+
+}  // namespace
+
+const GuaJiConfig::Conf& GuaJiConfig::getAllConf() {
+    return table().get();
 }
 
 std::optional<GuaJiConfig::Choice> GuaJiConfig::getMonster(int level) {
@@ -69,4 +63,4 @@ std::optional<GuaJiConfig::Choice> GuaJiConfig::getMonster(int level, long long 
     return Choice{chosen->monsterID, chosen->sceneID};
 }
 
-void GuaJiConfig::reset() { table() = Table{}; }
+void GuaJiConfig::reset() { table().reset(); }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -10,15 +11,10 @@ namespace {
 constexpr const char* kOwner = "ArenaConfig:";
 
 struct Table {
-    bool loaded = false;
     ArenaConf conf;
     std::set<int> reported;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
 
 void readTime(const nlohmann::json& row, std::string_view key, std::array<int, 3>& into) {
     const auto time = row.find(key);
@@ -28,24 +24,19 @@ void readTime(const nlohmann::json& row, std::string_view key, std::array<int, 3
     }
 }
 
-Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    auto json = tablefile::readObject(ArenaConfig::kFile, kOwner);
-    if (!json) return t;
+void fillTable(Table& t, const nlohmann::json& json) {
     auto& c = t.conf;
-    c.fbId = tablefile::int32(*json, "fbId").value_or(c.fbId);
-    c.sceneId = tablefile::int32(*json, "sceneId").value_or(c.sceneId);
-    c.pkTime = tablefile::int32(*json, "pkTime").value_or(c.pkTime);
-    c.startTime = tablefile::int32(*json, "startTime").value_or(c.startTime);
-    c.PKCountLimit = tablefile::int32(*json, "PKCountLimit").value_or(c.PKCountLimit);
-    c.addPKYb = tablefile::int32(*json, "addPKYb").value_or(c.addPKYb);
-    if (const auto s = json->find("settlementTime"); s != json->end() && s->is_object()) {
+    c.fbId = tablefile::int32(json, "fbId").value_or(c.fbId);
+    c.sceneId = tablefile::int32(json, "sceneId").value_or(c.sceneId);
+    c.pkTime = tablefile::int32(json, "pkTime").value_or(c.pkTime);
+    c.startTime = tablefile::int32(json, "startTime").value_or(c.startTime);
+    c.PKCountLimit = tablefile::int32(json, "PKCountLimit").value_or(c.PKCountLimit);
+    c.addPKYb = tablefile::int32(json, "addPKYb").value_or(c.addPKYb);
+    if (const auto s = json.find("settlementTime"); s != json.end() && s->is_object()) {
         readTime(*s, "start_time", c.settlementStart);
         readTime(*s, "end_time", c.settlementEnd);
     }
-    if (const auto bands = json->find("rankAwards"); bands != json->end() && bands->is_array()) {
+    if (const auto bands = json.find("rankAwards"); bands != json.end() && bands->is_array()) {
         for (const auto& band : *bands) {
             const auto min = tablefile::int32(band, "min");
             const auto max = tablefile::int32(band, "max");
@@ -56,10 +47,16 @@ Table& loaded() {
             c.rankAwards.push_back(ArenaRankBand{*min, *max, tablefile::awards(band, "showRewards")});
         }
     }
-    c.winBindCoin = tablefile::awards(*json, "winBindCoin");
-    c.loseBindCoin = tablefile::awards(*json, "loseBindCoin");
+    c.winBindCoin = tablefile::awards(json, "winBindCoin");
+    c.loseBindCoin = tablefile::awards(json, "loseBindCoin");
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(ArenaConfig::kFile, kOwner, fillTable);
     return t;
 }
+
+Table& loaded() { return table().get(); }
 
 }  // namespace
 
@@ -83,5 +80,5 @@ std::int64_t ArenaConfig::dailyReward(int rank) {
 }
 
 void ArenaConfig::reload() {
-    table() = Table{};
+    table().reset();
 }

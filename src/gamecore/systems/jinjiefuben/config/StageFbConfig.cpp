@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -12,15 +13,9 @@ namespace {
 constexpr const char* kOwner = "StageFbConfig:";
 
 struct Table {
-    bool loaded = false;
     std::vector<StageFbRow> rows;
     std::set<int> reported;
 };
-
-Table& table() {
-    static Table t;
-    return t;
-}
 
 int number(const nlohmann::json& row, std::string_view key) {
     return tablefile::int32(row, key).value_or(0);
@@ -81,13 +76,12 @@ void parse(Table& t, const nlohmann::json& json) {
     }
 }
 
-Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    if (auto json = tablefile::readList(StageFbConfig::kFile, kOwner)) parse(t, *json);
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::list(StageFbConfig::kFile, kOwner, parse);
     return t;
 }
+
+Table& loaded() { return table().get(); }
 
 // The row at position `index` (from 1), logged once per index without one.
 const StageFbRow* rowAt(int index) {
@@ -205,17 +199,16 @@ std::vector<int> StageFbConfig::getSceneFbId() {
 }
 
 void StageFbConfig::reload() {
-    table() = Table{};
+    table().reset();
 }
 
 void StageFbConfig::loadFromText(std::string_view json) {
-    auto& t = table();
-    t = Table{};
-    t.loaded = true;
+    Table t;
     auto parsed = nlohmann::json::parse(json, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array()) {
         Log::logError(kOwner, "the text is not a JSON list");
-        return;
+    } else {
+        parse(t, parsed);
     }
-    parse(t, parsed);
+    table().set(std::move(t));
 }

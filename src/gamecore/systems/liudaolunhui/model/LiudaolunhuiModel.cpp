@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -18,14 +19,8 @@ constexpr const char* kOwner = "ldlhConf:";
 constexpr std::size_t kEntryBytes = 2 + 4;
 
 struct Table {
-    bool loaded = false;
     std::vector<LdlhRow> rows;
 };
-
-Table& table() {
-    static Table t;
-    return t;
-}
 
 // The first element of a list member, or null.
 const nlohmann::json* first(const nlohmann::json& row, const char* key) {
@@ -64,6 +59,17 @@ LdlhRow readRow(const nlohmann::json& row) {
     return r;
 }
 
+void fillTable(Table& t, const nlohmann::json& list) {
+    for (const auto& row : list) {
+        if (row.is_object()) t.rows.push_back(readRow(row));
+    }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::list(LiudaolunhuiModel::kFile, kOwner, fillTable);
+    return t;
+}
+
 }  // namespace
 
 void LiudaolunhuiModel::registerProtocol() {
@@ -72,16 +78,7 @@ void LiudaolunhuiModel::registerProtocol() {
 }
 
 const std::vector<LdlhRow>& LiudaolunhuiModel::getConfig() {
-    auto& t = table();
-    if (!t.loaded) {
-        t.loaded = true;
-        if (auto list = tablefile::readList(kFile, kOwner)) {
-            for (const auto& row : *list) {
-                if (row.is_object()) t.rows.push_back(readRow(row));
-            }
-        }
-    }
-    return t.rows;
+    return table().get().rows;
 }
 
 std::vector<AwardRecord> LiudaolunhuiModel::awardsFor(const LdlhRow& row, int level) {
@@ -91,7 +88,7 @@ std::vector<AwardRecord> LiudaolunhuiModel::awardsFor(const LdlhRow& row, int le
     return {};
 }
 
-void LiudaolunhuiModel::resetTable() { table() = Table{}; }
+void LiudaolunhuiModel::resetTable() { table().reset(); }
 
 void LiudaolunhuiModel::reqInfo() { PacketDispatcher::send_protocol(kSys, 109); }
 void LiudaolunhuiModel::reqEnterFuben(int index) { PacketDispatcher::send_protocol(kSys, 110, {index}); }

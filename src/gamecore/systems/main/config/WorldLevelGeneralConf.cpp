@@ -1,33 +1,23 @@
 #include "gamecore/systems/main/config/WorldLevelGeneralConf.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
 struct Table {
-    bool loaded = false;
     std::optional<int> minLevel;
     std::vector<WorldLevelGeneralConf::Row> rows;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
-
-const Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    auto conf = tablefile::readObject(WorldLevelGeneralConf::kFile, "WorldLevelGeneralConf:");
-    if (!conf) return t;
-    t.minLevel = tablefile::int32(*conf, "minLevel");
+void fillTable(Table& t, const nlohmann::json& conf) {
+    t.minLevel = tablefile::int32(conf, "minLevel");
     if (!t.minLevel) Log::logError("WorldLevelGeneralConf: no minLevel");
-    const auto rows = conf->find("WorldLevelConf");
-    if (rows == conf->end() || !rows->is_array()) {
+    const auto rows = conf.find("WorldLevelConf");
+    if (rows == conf.end() || !rows->is_array()) {
         Log::logError("WorldLevelGeneralConf: no WorldLevelConf rows");
-        return t;
+        return;
     }
     for (const auto& row : *rows) {
         const auto quality = row.is_object() ? tablefile::int32(row, "expBuffQuality") : std::nullopt;
@@ -38,8 +28,14 @@ const Table& loaded() {
         }
         t.rows.push_back({*quality, *decs});
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(WorldLevelGeneralConf::kFile, "WorldLevelGeneralConf:", fillTable);
     return t;
 }
+
+const Table& loaded() { return table().get(); }
 
 }  // namespace
 
@@ -47,4 +43,4 @@ std::optional<int> WorldLevelGeneralConf::minLevel() { return loaded().minLevel;
 
 const std::vector<WorldLevelGeneralConf::Row>& WorldLevelGeneralConf::WorldLevelConf() { return loaded().rows; }
 
-void WorldLevelGeneralConf::reload() { table() = Table{}; }
+void WorldLevelGeneralConf::reload() { table().reset(); }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -15,16 +16,11 @@ struct Row {
 };
 
 struct Table {
-    bool loaded = false;
     std::map<int, Row> rows;
     std::vector<sysopenConf::SequenceEntry> sequence;
     std::set<int> reported;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
 
 void buildSequence(Table& t, const std::map<int, int>& byIndex) {
     // Positions run from 1 without gaps; a reader stops at the first hole.
@@ -37,14 +33,9 @@ void buildSequence(Table& t, const std::map<int, int>& byIndex) {
         Log::logError("sysopenConf: the next-feature sequence stops at position", t.sequence.size() + 1);
 }
 
-void load() {
-    auto& t = table();
-    if (t.loaded) return;
-    t.loaded = true;
-    auto rows = tablefile::readObject(sysopenConf::kFile, "sysopenConf:");
-    if (!rows) return;
+void fillTable(Table& t, const nlohmann::json& rows) {
     std::map<int, int> byIndex;
-    for (const auto& [key, row] : rows->items()) {
+    for (const auto& [key, row] : rows.items()) {
         const auto id = tablefile::parseKey(key);
         const auto level = row.is_object() ? tablefile::int32(row, "OpenLevel") : std::nullopt;
         if (!id || !level) {
@@ -61,9 +52,13 @@ void load() {
     buildSequence(t, byIndex);
 }
 
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(sysopenConf::kFile, "sysopenConf:", fillTable);
+    return t;
+}
+
 const Row* rowOf(int sysId) {
-    load();
-    auto& t = table();
+    auto& t = table().get();
     const auto it = t.rows.find(sysId);
     if (it != t.rows.end()) return &it->second;
     if (t.reported.insert(sysId).second) Log::logError("sysopenConf: no row for feature", sysId);
@@ -88,10 +83,9 @@ std::optional<std::string> sysopenConf::sysName(int sysId) {
 }
 
 const std::vector<sysopenConf::SequenceEntry>& sysopenConf::sequence() {
-    load();
-    return table().sequence;
+    return table().get().sequence;
 }
 
 void sysopenConf::reload() {
-    table() = Table{};
+    table().reset();
 }

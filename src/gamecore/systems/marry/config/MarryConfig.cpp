@@ -5,6 +5,7 @@
 
 #include "common/Log.h"
 #include "common/utils/RandomDraw.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr const char* kOwner = "MarryConfig:";
 
 struct Tables {
-    bool loaded = false;
     std::vector<MarryConfig::HunyanGrade> hunyan;
     int friendLy = 0;
     std::vector<int> items;
@@ -29,11 +29,6 @@ struct Tables {
     std::vector<MarryConfig::TrialDifficulty> trial;
     MarryConfig::RecordConf record;
 };
-
-Tables& tables() {
-    static Tables t;
-    return t;
-}
 
 int whole(const nlohmann::json& row, std::string_view key) {
     return tablefile::int32(row, key).value_or(0);
@@ -182,10 +177,7 @@ void readRecord(Tables& t) {
     }
 }
 
-const Tables& loaded() {
-    auto& t = tables();
-    if (t.loaded) return t;
-    t.loaded = true;
+void fillTables(Tables& t) {
     readMarryConf(t);
     readQingYuan(t);
     readRings(t);
@@ -193,8 +185,14 @@ const Tables& loaded() {
     readParty(t);
     readTrial(t);
     readRecord(t);
+}
+
+LazyTable<Tables>& tables() {
+    static LazyTable<Tables> t(fillTables);
     return t;
 }
+
+const Tables& loaded() { return tables().get(); }
 
 template <typename Row>
 const Row* row(const std::vector<Row>& rows, int n) {
@@ -373,5 +371,5 @@ const MarryConfig::RecordConf& MarryConfig::getRecordConf() {
 }
 
 void MarryConfig::reload() {
-    tables() = Tables{};
+    tables().reset();
 }

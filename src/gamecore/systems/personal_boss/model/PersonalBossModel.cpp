@@ -4,6 +4,7 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/personal_boss/view/PersonalBossWin.h"
@@ -14,23 +15,12 @@ namespace {
 constexpr const char* kOwner = "PersonalFubenConf:";
 
 struct Table {
-    bool loaded = false;
     // key -> the first award of each boss, in boss order (none where a boss has none)
     std::map<int, std::vector<std::optional<AwardRecord>>> bosses;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
-
-const Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    auto conf = tablefile::readObject(PersonalBossModel::kFile, kOwner);
-    if (!conf) return t;
-    for (const auto& [key, row] : conf->items()) {
+void fillTable(Table& t, const nlohmann::json& conf) {
+    for (const auto& [key, row] : conf.items()) {
         const auto id = tablefile::parseKey(key);
         const auto list = row.is_object() ? row.find("BossConf") : row.end();
         if (!id || list == row.end() || !list->is_array()) {
@@ -43,8 +33,14 @@ const Table& loaded() {
             bosses.push_back(awards.empty() ? std::nullopt : std::optional<AwardRecord>(awards.front()));
         }
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(PersonalBossModel::kFile, kOwner, fillTable);
     return t;
 }
+
+const Table& loaded() { return table().get(); }
 
 }  // namespace
 
@@ -75,4 +71,4 @@ std::optional<AwardRecord> PersonalBossModel::getAwards(int key, int bossIndex) 
     return row->second[static_cast<std::size_t>(bossIndex - 1)];
 }
 
-void PersonalBossModel::resetTable() { table() = Table{}; }
+void PersonalBossModel::resetTable() { table().reset(); }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -12,21 +13,13 @@ struct Table {
     std::vector<int> clearItems;
 };
 
-std::optional<Table>& cache() {
-    static std::optional<Table> t;
-    return t;
-}
-
-const Table& table() {
-    auto& t = cache();
-    if (t) return *t;
-    t.emplace();
+void fillCache(Table& t) {
     const auto conf = tablefile::readObject(QuanminConfig::kConfFile, "QuanminConfig:");
-    if (!conf) return *t;
-    t->expMaxLimit = tablefile::int32(*conf, "expMaxLimit").value_or(0);
+    if (!conf) return;
+    t.expMaxLimit = tablefile::int32(*conf, "expMaxLimit").value_or(0);
     if (auto it = conf->find("clearItemTable"); it != conf->end() && it->is_array()) {
         for (const auto& v : *it) {
-            if (v.is_number_integer()) t->clearItems.push_back(v.get<int>());
+            if (v.is_number_integer()) t.clearItems.push_back(v.get<int>());
         }
     }
     if (auto it = conf->find("exchangeConf"); it != conf->end() && it->is_array()) {
@@ -42,11 +35,17 @@ const Table& table() {
             }
             row.exchangeAwards = tablefile::awards(r, "exchangeAwards");
             row.timesLimit = tablefile::int32(r, "timesLimit").value_or(0);
-            t->exchange.push_back(std::move(row));
+            t.exchange.push_back(std::move(row));
         }
     }
-    return *t;
 }
+
+LazyTable<Table>& cache() {
+    static LazyTable<Table> t(fillCache);
+    return t;
+}
+
+const Table& table() { return cache().get(); }
 
 }  // namespace
 

@@ -4,19 +4,15 @@
 #include <map>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
 struct Tables {
-    bool loaded = false;
     std::array<std::map<int, RuleConfig::Rules>, 3> byKind;
 };
 
-Tables& tables() {
-    static Tables t;
-    return t;
-}
 
 std::vector<std::string> strings(const nlohmann::json& row, const char* member, std::string_view where) {
     std::vector<std::string> out;
@@ -33,16 +29,11 @@ std::vector<std::string> strings(const nlohmann::json& row, const char* member, 
     return out;
 }
 
-void load() {
-    auto& t = tables();
-    if (t.loaded) return;
-    t.loaded = true;
-    const auto file = tablefile::readObject(RuleConfig::kFile, "RuleConfig:");
-    if (!file) return;
+void fillTables(Tables& t, const nlohmann::json& file) {
     static constexpr std::array<const char*, 3> kLists = {"system", "activity", "fuben"};
     for (std::size_t k = 0; k < kLists.size(); ++k) {
-        const auto list = file->find(kLists[k]);
-        if (list == file->end() || !list->is_object()) continue;
+        const auto list = file.find(kLists[k]);
+        if (list == file.end() || !list->is_object()) continue;
         for (const auto& [key, row] : list->items()) {
             const auto id = tablefile::parseKey(key);
             if (!id || !row.is_object()) {
@@ -55,16 +46,20 @@ void load() {
     }
 }
 
+LazyTable<Tables>& tables() {
+    static auto t = LazyTable<Tables>::object(RuleConfig::kFile, "RuleConfig:", fillTables);
+    return t;
+}
+
 }  // namespace
 
 const RuleConfig::Rules& RuleConfig::rules(Kind kind, int key) {
     static const Rules kNone;
-    load();
-    const auto& rows = tables().byKind[static_cast<std::size_t>(kind)];
+    const auto& rows = tables().get().byKind[static_cast<std::size_t>(kind)];
     const auto it = rows.find(key);
     return it == rows.end() ? kNone : it->second;
 }
 
 void RuleConfig::reload() {
-    tables() = Tables{};
+    tables().reset();
 }

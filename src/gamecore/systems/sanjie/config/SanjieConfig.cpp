@@ -1,6 +1,7 @@
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -17,7 +18,6 @@ struct Stage {
 };
 
 struct Table {
-    bool loaded = false;
     int fbId = 0;
     std::vector<SanjieAwardRow> clearance;
     std::vector<SanjieAwardRow> bestRecord;
@@ -30,10 +30,6 @@ struct Table {
     Stage stages[3];
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
 
 std::vector<SanjieAwardRow> awardRows(const nlohmann::json& conf, const char* key) {
     std::vector<SanjieAwardRow> rows;
@@ -76,13 +72,8 @@ Stage stageRow(const nlohmann::json& conf, const char* key) {
     return stage;
 }
 
-const Table& loaded() {
-    auto& t = table();
-    if (t.loaded) return t;
-    t.loaded = true;
-    const auto json = tablefile::readObject(SanjieConfig::kFile, kOwner);
-    if (!json) return t;
-    const auto& conf = *json;
+void fillTable(Table& t, const nlohmann::json& json) {
+    const auto& conf = json;
     t.fbId = tablefile::int32(conf, "fbId").value_or(0);
     t.clearance = awardRows(conf, "Clearance");
     t.bestRecord = awardRows(conf, "bestRecord");
@@ -95,8 +86,14 @@ const Table& loaded() {
     t.stages[0] = stageRow(conf, "fuBen1");
     t.stages[1] = stageRow(conf, "fuBen2");
     t.stages[2] = stageRow(conf, "fuBen3");
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(SanjieConfig::kFile, kOwner, fillTable);
     return t;
 }
+
+const Table& loaded() { return table().get(); }
 
 }  // namespace
 
@@ -148,7 +145,7 @@ std::optional<TilePos> SanjieConfig::getJieshiPos(int id) {
 }
 
 void SanjieConfig::reload() {
-    table() = Table{};
+    table().reset();
     buffOverride_.reset();
     sceneOverride_.reset();
 }

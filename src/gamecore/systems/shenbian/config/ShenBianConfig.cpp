@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 
@@ -15,11 +16,6 @@ struct Tables {
     std::vector<ShenBianConfig::EquipRow> equips;
     std::set<int> missLogged;
 };
-
-std::optional<Tables>& cached() {
-    static std::optional<Tables> tables;
-    return tables;
-}
 
 int intOr(const nlohmann::json& j, std::string_view key) { return tablefile::int32(j, key).value_or(0); }
 
@@ -53,10 +49,7 @@ std::vector<ShenBianConfig::StarEntry> readStars(const nlohmann::json& row, std:
     return out;
 }
 
-Tables& tables() {
-    auto& t = cached();
-    if (t) return *t;
-    t.emplace();
+void fillCached(Tables& t) {
     if (auto list = tablefile::readList(ShenBianConfig::kShenBianFile, kOwner)) {
         for (const auto& j : *list) {
             if (!j.is_object()) continue;
@@ -66,7 +59,7 @@ Tables& tables() {
             r.skillId = tablefile::int32(j, "skillId");
             r.desc = tablefile::text(j, "desc").value_or("");
             r.huashenconf = readStars(j, "huashenconf");
-            t->rows.push_back(std::move(r));
+            t.rows.push_back(std::move(r));
         }
     }
     if (auto list = tablefile::readList(ShenBianConfig::kHuanZhuangFile, kOwner)) {
@@ -84,11 +77,17 @@ Tables& tables() {
                     r.posconf.push_back({intOr(p, "equipId"), readStars(p, "huanzhuangstarconf")});
                 }
             }
-            t->equips.push_back(std::move(r));
+            t.equips.push_back(std::move(r));
         }
     }
-    return *t;
 }
+
+LazyTable<Tables>& cached() {
+    static LazyTable<Tables> t(fillCached);
+    return t;
+}
+
+Tables& tables() { return cached().get(); }
 
 void logMiss(int id) {
     if (tables().missLogged.insert(id).second) Log::logWarn(kOwner, "no transformation", id);

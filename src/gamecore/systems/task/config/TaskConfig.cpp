@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/config/MonsterConfig.h"
@@ -143,7 +144,6 @@ std::vector<std::pair<int, std::vector<LoopExtraAward>>> ringAwards(const json& 
 }
 
 struct SideTables {
-    bool loaded = false;
     std::vector<std::pair<int, std::vector<LoopExtraAward>>> dailyAwards;
     std::int64_t finishNeedYb = 0;
     WeeklyTaskConf weekly;
@@ -162,10 +162,7 @@ std::vector<int> ints(const json& row, const char* key) {
     return out;
 }
 
-SideTables& side() {
-    static SideTables t;
-    if (t.loaded) return t;
-    t.loaded = true;
+void fillSideTables(SideTables& t) {
     if (auto loop = tablefile::readObject(TaskConfig::kLoopFile, kOwner)) {
         t.dailyAwards = ringAwards(*loop);
         t.finishNeedYb = tablefile::integer(*loop, "finishNeedYb").value_or(0);
@@ -204,8 +201,14 @@ SideTables& side() {
             }
         }
     }
+}
+
+LazyTable<SideTables>& sideSlot() {
+    static LazyTable<SideTables> t(fillSideTables);
     return t;
 }
+
+const SideTables& side() { return sideSlot().get(); }
 
 }  // namespace
 
@@ -334,7 +337,7 @@ std::optional<int> TaskConfig::getTaskLink(int systemId) {
 }
 
 void TaskConfig::reloadTables() {
-    side() = SideTables{};
+    sideSlot().reset();
 }
 
 void TaskConfig::reset() {

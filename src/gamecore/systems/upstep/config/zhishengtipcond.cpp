@@ -2,28 +2,27 @@
 
 #include <map>
 
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
-std::optional<std::map<int, int>>& cached() {
-    static std::optional<std::map<int, int>> table;
-    return table;
-}
-
-const std::map<int, int>& table() {
-    auto& t = cached();
-    if (t) return *t;
-    t.emplace();
+void fillCached(std::map<int, int>& t) {
     const auto json = tablefile::readObject(zhishengtipcond::kFile, "zhishengtipcond:");
-    if (!json) return *t;
+    if (!json) return;
     for (const auto& [key, row] : json->items()) {
         const auto line = tablefile::parseKey(key);
         const auto day = row.is_object() ? tablefile::int32(row, "day") : std::nullopt;
-        if (line && day) (*t)[*line] = *day;
+        if (line && day) t[*line] = *day;
     }
-    return *t;
 }
+
+LazyTable<std::map<int, int>>& cached() {
+    static LazyTable<std::map<int, int>> t(fillCached);
+    return t;
+}
+
+const std::map<int, int>& table() { return cached().get(); }
 
 }  // namespace
 

@@ -1,0 +1,43 @@
+// The rules an opened window keeps, read from its widget tree (boxes in
+// screen coordinates, 1136x640):
+//   overlap   no two visible texts, buttons or slots of the window overlap,
+//             except a widget riding on another: a widget placed inside the
+//             other (a child or deeper: the count on its slot, the badge on
+//             its icon, the caption on its button) rides on it;
+//   inside    a text lies inside its panel or cell (its nearest sized
+//             parent) and a button's caption inside its button;
+//   frame     every button, slot and tab lies inside its window's frame and on
+//             the screen;
+//   size      every button, slot and tab is at least 24 px wide and high;
+//   contrast  every visible text contrasts with the solid panel behind it at
+//             least 4.5:1 (3:1 from 24 px).
+// A slot is a widget whose name says so ("slot", "Slot"); a tab a check box
+// or radio button.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/scene/Node.h"
+#include "tests/wincheck/LayoutRules.h"
+
+namespace wincheck {
+
+inline constexpr float kScreenWidth = 1136;
+inline constexpr float kScreenHeight = 640;
+inline constexpr float kMinTouch = 24;
+// Boxes that share less than this (in each direction) only touch.
+inline constexpr float kTouchSlack = 2;
+
+// The box of a node's content in screen coordinates.
+engine::Rect worldBox(const engine::Node& node);
+
+// WCAG contrast ratio of two colours (1..21).
+double contrastRatio(engine::Color3B a, engine::Color3B b);
+
+// Every finding of a window: `view` is the window's layout root, `frame` its
+// frame on the screen (normally the view's box).
+std::vector<Finding> windowFindings(const std::string& window, engine::Node& view, const engine::Rect& frame);
+
+}  // namespace wincheck
