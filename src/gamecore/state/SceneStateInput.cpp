@@ -11,6 +11,7 @@
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/control/MiscCC.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneConfig.h"
@@ -25,7 +26,6 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 
 #ifndef NDEBUG
-#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/systems/gm/GMConfig.h"
 #endif
 
