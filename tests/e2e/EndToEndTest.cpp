@@ -69,6 +69,7 @@
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/state/GameStates.h"
@@ -127,6 +128,7 @@
 #include "tests/native/TempDir.h"
 #include "tests/support/FloatingTips.h"
 #include "tests/support/Pump.h"
+#include "tests/support/SelfOpened.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TipReader.h"
 #include "tests/support/WholeClientReset.h"
@@ -281,11 +283,19 @@ protected:
 
     // A new account's first role, in the game.
     void enterAsNewcomer(const std::string& account);
-    // A new role's welcome card (when this run greets it) comes and goes.
+    // A new role's welcome card (when this run greets it) comes and goes;
+    // the windows the client opened by itself before and after it are closed
+    // by their close buttons, as a player closes them.
     void waitForTheWelcomeCard() {
-        for (int i = 0; i < 600; ++i) frame();
+        for (int i = 0; i < 600; ++i) {
+            frame();
+            if (SelfOpenQueue::showing()) {
+                ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
+            }
+        }
         ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
         closeTheWelfareHall();
+        ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
     }
     // Once offline hang-up is open the welfare hall opens on its offline page
     // at the first settings answer of every entry; a player closes it by its X.
@@ -423,9 +433,14 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
 // window, one at a time, each after the player closed the one before; a new
 // role was never away, so the welfare hall's offline page does not open.
 TEST_F(EndToEnd, ANewRolesFirstSecondsShowOneSelfOpenedWindowAtATimeAndNoOfflinePage) {
+    // The scene manager of an earlier run in this process has greeted its
+    // role already: this run starts from a scene manager as a new process has.
+    SceneCamera::instance().fini();
+    SceneManager::instance().fini(false);
+    XGameScene::resetSharedScene();
     enterAsNewcomer("firstsecs01");
-    const std::vector<std::string> selfOpened{"fuliWin",      StartGameDialog::kWindowName, PoemWin::kWindowName,
-                                              "JinJieBaseWin", ClothesDialog::kWindowName,   ClimbTipWin::kWindowName};
+    std::vector<std::string> selfOpened{PoemWin::kWindowName};
+    for (const auto& row : testsupport::kSelfOpenedCloses) selfOpened.emplace_back(row.window);
     std::vector<std::string> seen;  // in the order they came
     std::string shown;
     int shownFrames = 0;
@@ -447,8 +462,9 @@ TEST_F(EndToEnd, ANewRolesFirstSecondsShowOneSelfOpenedWindowAtATimeAndNoOffline
             shownFrames = 0;
             seen.push_back(shown);
         }
-        // The player reads it for three seconds and closes it.
-        if (++shownFrames == 180) ui().closeWindow(shown);
+        // The player reads it for three seconds and closes it by its close
+        // button (the poem closes by itself).
+        if (++shownFrames >= 180 && testsupport::closeControlOf(shown)) testsupport::tapToClose(shown);
     }
     std::string order;
     for (const auto& name : seen) order += (order.empty() ? "" : ", ") + name;

@@ -235,6 +235,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     for (const char* panel : {"taskPanel", "rightTopMenuPanel"}) {
         EXPECT_TRUE(hudPanel(panel)->isVisible()) << panel << ": the entry resets the HUD";
     }
+    testsupport::closeTheSelfOpenedBefore(UpstepTipWin::kWindowName);
     auto tip = UIManager::instance().find_window(UpstepTipWin::kWindowName);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<UpstepTipWin>(tip)->shownTip(), 7) << "the first pending tip";
@@ -253,6 +254,8 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     }
     EXPECT_FALSE(open(KuaFuLeiTaiModel::kResultWindowName)) << "3 s later";
     step(13, 0.25f);
+    // The offer comes in its turn, once the player closed the tower prompt.
+    testsupport::closeTheSelfOpenedBefore(TanchuangTips::kWindowName);
     EXPECT_NE(testsupport::confirmText().find("您拥有一颗69级直升丹"), std::string::npos)
         << "the held-back offer for the hero's level: " << testsupport::confirmText();
     EXPECT_TRUE(open(KuaFuLeiTaiModel::kResultWindowName));

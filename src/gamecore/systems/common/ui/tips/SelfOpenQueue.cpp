@@ -132,6 +132,10 @@ void SelfOpenQueue::clear() {
     s.waiting.clear();
     s.current.reset();
     if (s.timer) s.timer->stop();
+    // The next game may run under another director: its frame timer and its
+    // scene-entry listener are made anew at the next offer.
+    s.timer.reset();
+    s.sceneFinish.reset();
 }
 
 void SelfOpenQueue::pump() {
