@@ -57,7 +57,7 @@ def banner(colour, w, h, word=None):
 
 # The caption of each showcase category, the head images and switch
 # captions, and the bubble's plates.
-CATEGORY_WORDS = {1: "坐骑", 2: "神兵", 3: "翅膀", 4: "灵宠", 5: "法宝", 6: "剑气", 7: "影迹", 8: "橙武", 9: "时装"}
+CATEGORY_WORDS = {1: "坐骑", 2: "神兵", 3: "仙羽", 4: "灵宠", 5: "法器", 6: "剑气", 7: "影迹", 8: "橙武", 9: "时装"}
 HEAD_WORDS = {"title": "首充豪礼", "title_first": "每日累充", "word_2": "累充再送", "word_3": "首充即送",
               "word_4": "超值好礼"}
 BUBBLE_WORDS = {1: "每日首充", 2: "百倍返利", 3: "投资计划"}

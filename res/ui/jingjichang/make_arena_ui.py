@@ -325,7 +325,7 @@ def rank_item():
         L.text("guild", "", (250, 42), 16, CREAM),
         L.text("fight", "", (250, 18), 16, GOLD),
         L.button("challengeBtn", "挑战", (440, 30)),
-    ], backgroundColor="#2a3446", backgroundOpacity=220)}
+    ], backgroundColor="#2a3446", backgroundOpacity=255)}
     L.write(os.path.join(CSD, "jingjichang", "rankItem.json"), doc, indent=1)
 
 
