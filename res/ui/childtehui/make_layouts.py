@@ -113,7 +113,7 @@ def child_layout():
         panel("image_libao", (270, 380), (20, 60), children=[
             text("text_gift_name", "", (135, 350), 22, INK, anchor=(0.5, 0.5)),
             *ph_gift,
-            text("text_yuanjia", "", (135, 120), 18, "#8a6d3b", anchor=(0.5, 0.5)),
+            text("text_yuanjia", "", (135, 120), 18, "#6e5226", anchor=(0.5, 0.5)),
             text("text_xianjia", "", (135, 92), 20, "#c41c1c", anchor=(0.5, 0.5)),
             text("text_shengyu", "", (135, 64), 18, INK, anchor=(0.5, 0.5)),
             button("btn_buy", "购买", (135, 28), box=(140, 44), disabled=OFF),
