@@ -58,7 +58,7 @@ protected:
     void onlineTime(std::int32_t seconds, std::uint8_t bits) { send(150, 2, Body().i32(seconds).u8(bits)); }
     // Opens or closes offline hang-up (a server bit of the hero).
     void offlineOpen(bool open) {
-        hero()->setSystemOpenL(open ? (1 << SystemIDS::siPractice) : 0);
+        hero()->openWords().setSystemOpenL(open ? (1 << SystemIDS::siPractice) : 0);
     }
     int awardSounds() const {
         int n = 0;

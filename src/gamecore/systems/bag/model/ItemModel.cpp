@@ -204,13 +204,13 @@ int ItemModel::getBagGirdCount(std::optional<int> bagType) const {
     std::int64_t n = 0;
     switch (*bagType) {
         case 1:
-            n = hero->getBagGridCountEquip();
+            n = hero->cells().getBagGridCountEquip();
             break;
         case 2:
-            n = hero->getBagGridCountUpStep();
+            n = hero->cells().getBagGridCountUpStep();
             break;
         case 3:
-            n = hero->getBagGridCountMater();
+            n = hero->cells().getBagGridCountMater();
             break;
         default:
             return kDefaultGridCount;
@@ -597,7 +597,7 @@ void ItemModel::requestExpandBagSlot(int cellNumber, int bagType) {
     auto hide = [] { UIManager::instance().hide_window(SkillResetTips::kWindowName); };
     auto confirm = [price, cells, bagType, hide] {
         const auto hero = EntityManager::instance().get_player_avatar();
-        const std::int64_t yuanbao = hero ? hero->getNoBindYuanBao().value_or(0) : 0;
+        const std::int64_t yuanbao = hero ? hero->purse().getNoBindYuanBao().value_or(0) : 0;
         if (price > yuanbao) {
             ChatModel::instance().showText("元宝不足");
         } else {
