@@ -22,8 +22,8 @@
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/result/view/ResultWin.h"
-#include "tests/arena/ArenaFixture.h"
 #include "native/system/SystemHelpers.h"
+#include "tests/arena/ArenaFixture.h"
 #include "tests/support/GuideWaiting.h"
 #include "tests/support/Tap.h"
 

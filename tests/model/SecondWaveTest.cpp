@@ -144,7 +144,7 @@ TEST_F(SecondWave, TheHudButtonsFollowTheOpenFeatures) {
 
 TEST_F(SecondWave, TheMountShowsTheRideButtonAndTheWheelCountsItsEntry) {
     EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL((1u << SystemIDS::siMount) |
-                                                                  (1u << SystemIDS::siXianlun));
+                                                                              (1u << SystemIDS::siXianlun));
     jingyanlunmodel::instance().enterBack = 0;
     runWave();
     EXPECT_TRUE(MainPanel::shown().rideButton);

@@ -198,7 +198,8 @@ TEST_F(SceneManagerTest, ATouchUnder100UnitsUpOrDownIsAClickAtTheLayerPoint) {
     ASSERT_TRUE(testsupport::showMap(testsupport::plainMap(64, 48)));
     clicks();
     heroInState(0);
-    EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL((1u << SystemIDS::siMount) | (1u << SystemIDS::siZunBao));
+    EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL((1u << SystemIDS::siMount) |
+                                                                              (1u << SystemIDS::siZunBao));
 
     touch({500, 300}, {500, 399});  // 99 units up: a click
     touch({200, 300}, {900, 250});  // a long horizontal slide: a click

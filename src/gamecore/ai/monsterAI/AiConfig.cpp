@@ -10,7 +10,6 @@ using nlohmann::json;
 
 constexpr const char* kOwner = "AiConfig:";
 
-
 std::optional<std::vector<AiConfigRow::Skill>> skillsOf(const json& row) {
     const auto it = row.find("skills");
     if (it == row.end() || !it->is_array()) return std::nullopt;

@@ -19,12 +19,12 @@ void HeroGodShow::play(int skillId) {
         if (event.type == CsbFileEffect::EventName::Effect) {
             if (!event.id || !hero_.getRoot()) continue;
             auto [path, action] = SkillConfig::getEffectCsbPath(*event.id);
-            effects_.push_back(
-                CsbFileEffect::create(hero_.getRoot().get(), path, [action](const std::shared_ptr<CsbFileEffect>& file, int) {
-                    if (!file) return;
-                    file->playByName(action, false);
-                    file->removeOnFinish();
-                }));
+            effects_.push_back(CsbFileEffect::create(hero_.getRoot().get(), path,
+                                                     [action](const std::shared_ptr<CsbFileEffect>& file, int) {
+                                                         if (!file) return;
+                                                         file->playByName(action, false);
+                                                         file->removeOnFinish();
+                                                     }));
         } else if (event.type == CsbFileEffect::EventName::Shake) {
             const float time = static_cast<float>(event.time.value_or(0.0));
             const float range = static_cast<float>(event.range.value_or(0.0));

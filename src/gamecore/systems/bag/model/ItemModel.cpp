@@ -13,6 +13,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Text.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -40,18 +41,17 @@ struct Valuation {
     double unitVal = 0.0;
 };
 
-const std::vector<Valuation>& valuation() {
-    static std::optional<std::vector<Valuation>> rows;
-    if (rows) return *rows;
-    rows.emplace();
-    const auto json = tablefile::readList(ItemModel::kValuationFile, "ItemModel:");
-    if (!json) return *rows;
-    for (const auto& r : *json) {
+void fillValuation(std::vector<Valuation>& rows, const nlohmann::json& json) {
+    for (const auto& r : json) {
         const auto id = tablefile::int32(r, "attrId");
         const auto unit = tablefile::number(r, "unitVal");
-        if (id && unit) rows->push_back({*id, *unit});
+        if (id && unit) rows.push_back({*id, *unit});
     }
-    return *rows;
+}
+
+const std::vector<Valuation>& valuation() {
+    static auto rows = LazyTable<std::vector<Valuation>>::list(ItemModel::kValuationFile, "ItemModel:", fillValuation);
+    return rows.get();
 }
 
 template <typename Add>

@@ -116,9 +116,12 @@ std::optional<std::int64_t> StoreModel::getBagGirdCount(int page) const {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return std::nullopt;
     switch (page) {
-        case 1: return hero->cells().getStoreGridCountEquip();
-        case 2: return hero->cells().getStoreGridCountUpStep();
-        case 3: return hero->cells().getStoreGridCountMater();
+        case 1:
+            return hero->cells().getStoreGridCountEquip();
+        case 2:
+            return hero->cells().getStoreGridCountUpStep();
+        case 3:
+            return hero->cells().getStoreGridCountMater();
         default: return std::nullopt;
     }
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "common/Log.h"
@@ -42,7 +41,9 @@ LazyTable<std::vector<PostRow>>& postTable() {
     return t;
 }
 
-const std::vector<PostRow>& rows() { return postTable().get(); }
+const std::vector<PostRow>& rows() {
+    return postTable().get();
+}
 
 const PostRow* at(int row) {
     const auto& all = rows();
@@ -78,7 +79,9 @@ LazyTable<Camps>& rankTable() {
     return t;
 }
 
-const Camps& brackets() { return rankTable().get(); }
+const Camps& brackets() {
+    return rankTable().get();
+}
 
 }  // namespace
 
@@ -130,7 +133,9 @@ std::string CampConfig::postName(int camp, int row) {
 
 std::string CampConfig::iconPath(int iconId) { return fmt::format("icon/vocation/big_{}.png", iconId); }
 
-void CampConfig::reload() { postTable().reset(); }
+void CampConfig::reload() {
+    postTable().reset();
+}
 
 const RankBracket* RankLayerConfig::getRankData(int camp, int i) {
     const auto& all = brackets();
@@ -145,4 +150,6 @@ int RankLayerConfig::getMaxCount(int camp) {
     return it == all.end() ? 0 : static_cast<int>(it->second.size());
 }
 
-void RankLayerConfig::reload() { rankTable().reset(); }
+void RankLayerConfig::reload() {
+    rankTable().reset();
+}

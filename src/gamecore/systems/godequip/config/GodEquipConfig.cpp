@@ -195,8 +195,8 @@ LazyTable<EnchantTable>& enchantTable() {
 }
 
 LazyTable<std::vector<GodEquipConfig::HuancaiPos>>& starColourTable() {
-    static auto t =
-        LazyTable<std::vector<GodEquipConfig::HuancaiPos>>::object(GodEquipConfig::kStarColourFile, kOwner, fillStarColour);
+    static auto t = LazyTable<std::vector<GodEquipConfig::HuancaiPos>>::object(GodEquipConfig::kStarColourFile, kOwner,
+                                                                               fillStarColour);
     return t;
 }
 
@@ -210,10 +210,18 @@ LazyTable<StoneTable>& stoneTable() {
     return t;
 }
 
-const std::vector<GodEquipConfig::FumoPos>& enchant() { return enchantTable().get().enchant; }
-const std::vector<GodEquipConfig::HuancaiPos>& starColour() { return starColourTable().get(); }
-const SoulFusionTable& soulFusion() { return soulFusionTable().get(); }
-const StoneTable& stones() { return stoneTable().get(); }
+const std::vector<GodEquipConfig::FumoPos>& enchant() {
+    return enchantTable().get().enchant;
+}
+const std::vector<GodEquipConfig::HuancaiPos>& starColour() {
+    return starColourTable().get();
+}
+const SoulFusionTable& soulFusion() {
+    return soulFusionTable().get();
+}
+const StoneTable& stones() {
+    return stoneTable().get();
+}
 
 template <typename Pos>
 const Pos* findPos(const std::vector<Pos>& rows, int pos) {

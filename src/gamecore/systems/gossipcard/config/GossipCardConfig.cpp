@@ -1,7 +1,6 @@
 #include "gamecore/systems/gossipcard/config/GossipCardConfig.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "common/Log.h"
@@ -147,9 +146,15 @@ LazyTable<int>& viceLevelTable() {
     return t;
 }
 
-const Sets& gcSets() { return setsTable().get(); }
-const Cards& gcCards() { return cardsTable().get(); }
-const Decks& gcBugua() { return buguaTable().get(); }
+const Sets& gcSets() {
+    return setsTable().get();
+}
+const Cards& gcCards() {
+    return cardsTable().get();
+}
+const Decks& gcBugua() {
+    return buguaTable().get();
+}
 
 const GossipCardConfig::SetTier* gcTier(int setId, int count) {
     for (const auto& tier : GossipCardConfig::getGossipCardSetConfBySetId(setId).setAddConf) {

@@ -209,7 +209,9 @@ LazyTable<std::optional<GuildConfig::FyysAwards>>& fyysTable() {
     return t;
 }
 
-const Tables& loaded() { return tables().get(); }
+const Tables& loaded() {
+    return tables().get();
+}
 
 const GuildConfig::LevelRow* levelRow(int lv) {
     const auto& levels = loaded().levels;

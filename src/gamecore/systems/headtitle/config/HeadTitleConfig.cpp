@@ -33,7 +33,9 @@ LazyTable<std::vector<HeadTitleConfig::Level>>& table() {
     return t;
 }
 
-const std::vector<HeadTitleConfig::Level>& rows() { return table().get(); }
+const std::vector<HeadTitleConfig::Level>& rows() {
+    return table().get();
+}
 
 }  // namespace
 

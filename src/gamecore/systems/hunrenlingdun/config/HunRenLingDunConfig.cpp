@@ -43,8 +43,8 @@ void fillTable(const char* file, HunRenLingDunConfig::Table& t, const nlohmann::
             }
         }
     }
-    if (auto active = json.find("activeItem"); active != json.end() && active->is_array() && !active->empty() &&
-                                                active->front().is_object()) {
+    if (auto active = json.find("activeItem");
+        active != json.end() && active->is_array() && !active->empty() && active->front().is_object()) {
         t.activeItemId = intOr(active->front(), "id");
         t.activeItemCount = intOr(active->front(), "count");
     }
@@ -63,8 +63,10 @@ void fillAegis(HunRenLingDunConfig::Table& t, const nlohmann::json& json) {
 }
 
 LazyTable<HunRenLingDunConfig::Table>& cached(int kind) {
-    static auto knife = LazyTable<HunRenLingDunConfig::Table>::object(HunRenLingDunConfig::kKnifeFile, kOwner, fillKnife);
-    static auto aegis = LazyTable<HunRenLingDunConfig::Table>::object(HunRenLingDunConfig::kAegisFile, kOwner, fillAegis);
+    static auto knife =
+        LazyTable<HunRenLingDunConfig::Table>::object(HunRenLingDunConfig::kKnifeFile, kOwner, fillKnife);
+    static auto aegis =
+        LazyTable<HunRenLingDunConfig::Table>::object(HunRenLingDunConfig::kAegisFile, kOwner, fillAegis);
     return kind == HunRenLingDunConfig::kLingDun ? aegis : knife;
 }
 

@@ -37,7 +37,8 @@ void fill(std::vector<InfiniteGlovesConfig::SlotRow>& out, const nlohmann::json&
 }
 
 LazyTable<std::vector<InfiniteGlovesConfig::SlotRow>>& cached() {
-    static auto t = LazyTable<std::vector<InfiniteGlovesConfig::SlotRow>>::object(InfiniteGlovesConfig::kFile, kOwner, fill);
+    static auto t =
+        LazyTable<std::vector<InfiniteGlovesConfig::SlotRow>>::object(InfiniteGlovesConfig::kFile, kOwner, fill);
     return t;
 }
 

@@ -36,7 +36,8 @@ const jingyanyuModel::Row& jingyanyuModel::firstRow() {
 
 std::int64_t jingyanyuModel::fullExperience() {
     const Row& row = firstRow();
-    return row.itemid == ItemModel::kJadeItem ? static_cast<std::int64_t>(row.maxExpParamA + row.maxExpParamB) : 2000000;
+    return row.itemid == ItemModel::kJadeItem ? static_cast<std::int64_t>(row.maxExpParamA + row.maxExpParamB)
+                                              : 2000000;
 }
 
 void jingyanyuModel::init_jingyanyuJadeModel() {

@@ -72,7 +72,9 @@ LazyTable<Table>& table() {
     return t;
 }
 
-const Table& loaded() { return table().get(); }
+const Table& loaded() {
+    return table().get();
+}
 
 }  // namespace
 
@@ -97,4 +99,6 @@ std::map<int, std::vector<const LingdiSpot*>> LingdiConfig::getSortLingdi() {
 
 std::optional<int> LingdiConfig::getFbId() { return loaded().fbId; }
 std::string LingdiConfig::getOpenDesc() { return loaded().openDesc; }
-void LingdiConfig::reload() { table().reset(); }
+void LingdiConfig::reload() {
+    table().reset();
+}

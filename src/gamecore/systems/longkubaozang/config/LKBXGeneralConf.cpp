@@ -30,7 +30,8 @@ void fill(std::vector<LKBXGeneralConf::Row>& rows, const nlohmann::json& json) {
 }
 
 LazyTable<std::vector<LKBXGeneralConf::Row>>& table() {
-    static auto t = LazyTable<std::vector<LKBXGeneralConf::Row>>::list(LKBXGeneralConf::kFile, "LKBXGeneralConf:", fill);
+    static auto t =
+        LazyTable<std::vector<LKBXGeneralConf::Row>>::list(LKBXGeneralConf::kFile, "LKBXGeneralConf:", fill);
     return t;
 }
 

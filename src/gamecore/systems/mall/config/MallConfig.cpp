@@ -29,7 +29,7 @@ void fillStore(std::vector<MallConfig::StoreRow>& rows, const nlohmann::json& do
     for (const auto& row : doc) {
         if (static_cast<int>(rows.size()) == MallConfig::kMaxRows) {
             Log::logError(kOwner, "the shop table has", doc.size(), "rows; a label id names at most",
-                       MallConfig::kMaxRows, "so the rows after that are refused");
+                          MallConfig::kMaxRows, "so the rows after that are refused");
             break;
         }
         MallConfig::StoreRow r;
@@ -144,6 +144,8 @@ const MallGetLoadConfig::Row* MallGetLoadConfig::getRow(int n) {
     return &rows[static_cast<std::size_t>(n - 1)];
 }
 
-int MallGetLoadConfig::rowCount() { return static_cast<int>(getLoadTable().get().size()); }
+int MallGetLoadConfig::rowCount() {
+    return static_cast<int>(getLoadTable().get().size());
+}
 
 void MallGetLoadConfig::reload() { getLoadTable().reset(); }

@@ -30,7 +30,9 @@ LazyTable<Values>& table() {
     return t;
 }
 
-const Values& values() { return table().get(); }
+const Values& values() {
+    return table().get();
+}
 
 }  // namespace
 
