@@ -1,10 +1,10 @@
-"""The looped title effect of the art scripts under res/ui: a plate with a
-word in the 5 x 7 letters that pulses ("show_0"), written as the title's
-picture (res/frame_res/uichenghao/<id>/title.png) and its effect layout
-(res/ui/frame_res/csd/uichenghao/<id>/act_all.json)."""
+"""The looped title effect of the art scripts under res/ui: a plate with the
+title's words (drawn through cjktext) that pulses ("show_0"), written as the
+title's picture (res/frame_res/uichenghao/<id>/title.png) and its effect
+layout (res/ui/frame_res/csd/uichenghao/<id>/act_all.json)."""
 import os
 
-import font5x7
+import cjktext
 import layoutart
 import pngart
 
@@ -13,21 +13,24 @@ RES = os.path.dirname(UI)
 
 
 def title_effect(title_id, word, colour):
-    """Writes title `title_id`: `word` (letters of font5x7 and spaces) on a plate of `colour` (r, g, b)."""
+    """Writes title `title_id`: `word` on a plate of `colour` (r, g, b) with a gold rim."""
     image = "frame_res/uichenghao/%d/title.png" % title_id
-    blank = ["....."] * 7
-    glyphs = [blank if c == " " else font5x7.FONT[c] for c in word]
-    w, h = max(160, len(word) * 24 + 24), 48
+    text = cjktext.text_image(word, 26, (255, 250, 220), stroke=tuple(int(c * 0.45) for c in colour),
+                              stroke_width=2)
+    w, h = max(160, text.w + 28), 48
+    x0, y0 = (w - text.w) // 2, (h - text.h) // 2
 
     def pixel(x, y, w, h):
-        gx0 = (w - len(word) * 24) // 2
-        i, cx = divmod(x - gx0, 24)
-        gx, gy = (cx - 2) // 4, (y - 10) // 4
-        if x >= gx0 and 0 <= i < len(word) and 0 <= gx < 5 and 0 <= gy < 7 and glyphs[i][gy][gx] == "#":
-            return (255, 250, 220, 255)
         if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
             return (250, 210, 90, 255)
-        return colour + (235,)
+        base = colour + (235,)
+        tx, ty = x - x0, y - y0
+        if 0 <= tx < text.w and 0 <= ty < text.h:
+            c = text.get(tx, ty)
+            a = c[3] / 255.0
+            if a > 0:
+                return tuple(int(round(c[k] * a + base[k] * (1 - a))) for k in range(3)) + (max(base[3], c[3]),)
+        return base
     pngart.png(os.path.join(RES, image), w, h, pixel)
     doc = {"version": 1,
            "root": {"kind": "Node", "name": "act_all", "children": [

@@ -15,7 +15,11 @@
 #include "application/ConsoleDetail.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "engine/backend/Backend.h"
 #include "engine/base/Types.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -192,6 +196,10 @@ void WidgetCommands::addTo(native::DevConsole& console) {
                        &WidgetCommands::widgets);
     console.addCommand("tap", "tap <window> <widget>: taps the widget's centre as a finger would",
                        &WidgetCommands::tap);
+    console.addCommand("type", "type <text>: types the text into the text field that has the focus",
+                       &WidgetCommands::type);
+    console.addCommand("key", "key <name>: presses and releases a key (Enter, Escape, M, W ...)",
+                       &WidgetCommands::key);
 }
 
 std::string WidgetCommands::widgets(const std::string& text) {
@@ -251,6 +259,35 @@ std::string WidgetCommands::tap(const std::string& text) {
         }
     });
     return fmt::format("tapped {},{}: hit {}", px, py, hit.empty() ? "nothing" : hit);
+}
+
+std::string WidgetCommands::type(const std::string& text) {
+    if (text.empty()) return "usage: type <text>";
+    const auto field = engine::TextInputFocus::current();
+    if (!field) return refused("no text field has the focus (tap one first)");
+    field->insertText(text);
+    const auto* widget = dynamic_cast<const engine::TextField*>(field.get());
+    const std::string name = widget && !widget->getName().empty() ? widget->getName() : "the focused field";
+    return fmt::format("typed into {}: {}", name, widget ? widget->getString() : text);
+}
+
+std::string WidgetCommands::key(const std::string& text) {
+    const auto [name, rest] = splitWord(text);
+    if (name.empty() || !rest.empty()) return "usage: key <name>";
+    const engine::KeyCode code = engine::keyCodeFromName(name);
+    if (code == engine::KeyCode::None) return refused(fmt::format("no key is named {}", name));
+    // As the keyboard gives it: the focused field edits first, then the key goes to the listeners.
+    if (const auto field = engine::TextInputFocus::current()) {
+        if (code == engine::KeyCode::Backspace) field->deleteBackward();
+        if (code == engine::KeyCode::Enter || code == engine::KeyCode::KeypadEnter) field->insertNewline();
+    }
+    auto& director = engine::Director::instance();
+    for (const bool pressed : {true, false}) {
+        engine::EventKeyboard event(code, pressed);
+        director.noteActivity();
+        director.getEventDispatcher().dispatchEvent(event);
+    }
+    return fmt::format("pressed {}", engine::keyCodeName(code));
 }
 
 #endif  // NDEBUG

@@ -17,6 +17,13 @@
 //   <window>" (a widget without a name by its kind in angle brackets, a node
 //   outside the windows "outside the windows"; several that share the touch
 //   in the order they took it), or "tapped x,y: hit nothing".
+// - `type <text>`: types the text into the text field that has the text-input
+//   focus (a tap on the field gives it), as the keyboard's text input does,
+//   and answers "typed into <field>: <the field's text now>".
+// - `key <name>`: presses and releases the key of that name (the engine's key
+//   names: Enter, Escape, Backspace, M, W, F5 ...), as the keyboard does: the
+//   focused field takes Backspace and Enter first, then the key goes to the
+//   keyboard listeners; answers "pressed <name>".
 //
 // Refusals, one line beginning "refused:": no window of that name, a window
 // that is not open or is hidden, no widget of that name in it, a widget that
@@ -35,11 +42,13 @@ class WidgetCommands {
 public:
     WidgetCommands() = delete;
 
-    // Adds `widgets` and `tap` to the console.
+    // Adds `widgets`, `tap`, `type` and `key` to the console.
     static void addTo(native::DevConsole& console);
 
     static std::string widgets(const std::string& text);
     static std::string tap(const std::string& text);
+    static std::string type(const std::string& text);
+    static std::string key(const std::string& text);
 };
 
 #endif  // NDEBUG

@@ -206,6 +206,32 @@ TEST_F(ConsoleWidgets, WhatTookATapIsNamedWhereverItLies) {
     EXPECT_EQ(ui().find_window("pauseWin"), nullptr) << "the button had the tap's end";
 }
 
+// The account dialog driven by name as a player types: a tap gives its field
+// the focus, the text goes in, Backspace takes the last letter back, and the
+// keys reach the keyboard listeners, pressed and released.
+TEST_F(ConsoleWidgets, TypedTextGoesToTheTappedFieldAndKeysToTheWindows) {
+    ask("open enterWin");
+    EXPECT_EQ(ask("type hero"), "refused: no text field has the focus (tap one first)");
+    EXPECT_EQ(ask("tap enterWin textfeld_Account").rfind("tapped ", 0), 0u);
+    EXPECT_EQ(ask("type hero12"), "typed into textfeld_Account: hero12");
+    EXPECT_EQ(ask("key Backspace"), "pressed Backspace");
+    EXPECT_EQ(entryOf(widgets("enterWin"), "textfeld_Account").value("text", ""), "hero1");
+
+    std::vector<std::string> heard;
+    auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [&](engine::KeyCode key, engine::EventKeyboard*) {
+        heard.push_back("down " + std::string(engine::keyCodeName(key)));
+    };
+    keys->onKeyReleased = [&](engine::KeyCode key, engine::EventKeyboard*) {
+        heard.push_back("up " + std::string(engine::keyCodeName(key)));
+    };
+    auto& dispatcher = engine::Director::instance().getEventDispatcher();
+    dispatcher.addEventListenerWithFixedPriority(keys, -1);
+    EXPECT_EQ(ask("key Escape"), "pressed Escape");
+    dispatcher.removeEventListener(keys);
+    EXPECT_EQ(heard, (std::vector<std::string>{"down Escape", "up Escape"}));
+}
+
 TEST_F(ConsoleWidgets, EachRefusalIsOneLine) {
     ask("open pauseWin");
     ask("open confirmWin 卖掉吗？");
@@ -232,6 +258,11 @@ TEST_F(ConsoleWidgets, EachRefusalIsOneLine) {
         {"tap pauseWin Text_content", "refused: Text_content of pauseWin is not visible"},
         {"tap pauseWin Text_title",
          "refused: the centre of Text_title of pauseWin lies outside the client window (5338,-4550)"},
+        {"type", "usage: type <text>"},
+        {"type abc", "refused: no text field has the focus (tap one first)"},
+        {"key", "usage: key <name>"},
+        {"key Enter Enter", "usage: key <name>"},
+        {"key Hyper", "refused: no key is named Hyper"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

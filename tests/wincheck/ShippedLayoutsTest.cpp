@@ -23,32 +23,9 @@ namespace {
 // Each is a fault to fix in its layout script; the test fails when one is
 // fixed and still listed, so the list only shrinks. Add nothing to it.
 const std::set<std::pair<std::string, std::string>> kKnownTranslucentBodies = {
-    {"bag/openSoltConfirmWin", "root"},
     {"clothes/clothesWin", "Panel_bg"},
-    {"csd/activityex/award_item", "item_panel"},
-    {"csd/campvocation/CampLayer", "root"},
-    {"csd/chenghao/listviewitem", "Panel_1"},
     {"csd/clothes/clothes_item", "panel_item"},
     {"csd/festivalActivity/festivalFbFeastNode", "Panel_node"},
-    {"csd/fuben/FubenResultWin", "bgPanel"},
-    {"csd/instruction/guide_left_bottom", "Panel_item"},
-    {"csd/instruction/guide_left_top", "Panel_item"},
-    {"csd/instruction/guide_right_bottom", "Panel_item"},
-    {"csd/instruction/guide_right_top", "Panel_item"},
-    {"csd/jingjichang/rankItem", "item"},
-    {"csd/jingyanyu/jingyanyu_tips", "panelTips"},
-    {"csd/jinjiefuben/Jinjiemodel", "sysModel"},
-    {"csd/tanchuang_tips/tanchuang_Tips", "Panel_Tips"},
-    {"csd/teamfb/TeamFbMemModel", "member_bg"},
-    {"equip/equipWashResultWin", "Image_bg"},
-    {"fuben/messageDialogWin", "root"},
-    {"fuben/rollAwardWin", "root"},
-    {"map/mapWin", "root"},
-    {"personal_boss/personalBossWin", "Panel_bg"},
-    {"task/npcDialog", "root"},
-    {"task/talkDialogNpc", "root"},
-    {"task/talkDialogSelf", "root"},
-    {"task/taskInfoWin", "root"},
 };
 
 class ShippedLayouts : public enginetest::EngineTest {

@@ -6,7 +6,10 @@
 // The windows are spread over suites by the first letter of their name.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -42,6 +45,8 @@ protected:
         }
         std::set<Key> seen;
         int opened = 0;
+        // WINCHECK_SHOW_KNOWN=1 prints the known findings with their boxes too.
+        const bool showKnown = std::getenv("WINCHECK_SHOW_KNOWN") != nullptr;
         for (const std::string& name : ui().registeredNames()) {
             if (!inRange(name, firsts)) continue;
             auto window = ui().showWindow(name);
@@ -53,6 +58,7 @@ protected:
                     const Key key{f.window, f.widget, f.rule};
                     if (!seen.insert(key).second) continue;
                     if (!known.count(key)) ADD_FAILURE() << wincheck::describe(f);
+                    else if (showKnown) std::cout << "known: " << wincheck::describe(f) << "\n";
                 }
             }
             ui().closeWindow(name);
@@ -123,19 +129,24 @@ TEST_F(WindowRules, ADarkLabelOnADarkPanelLacksContrast) {
     struct Case {
         engine::Color3B text;
         engine::Color3B body;
+        std::optional<engine::Color3B> outline;
         bool finding;
     };
     const Case cases[] = {
-        {{60, 60, 70}, {30, 36, 51}, true},      // dark on dark
-        {{240, 230, 210}, {30, 36, 51}, false},  // pale on dark
-        {{50, 55, 59}, {233, 223, 198}, false},  // ink on parchment
-        {{200, 200, 200}, {233, 223, 198}, true},
+        {{60, 60, 70}, {30, 36, 51}, std::nullopt, true},      // dark on dark
+        {{240, 230, 210}, {30, 36, 51}, std::nullopt, false},  // pale on dark
+        {{50, 55, 59}, {233, 223, 198}, std::nullopt, false},  // ink on parchment
+        {{200, 200, 200}, {233, 223, 198}, std::nullopt, true},
+        {{255, 255, 255}, {233, 223, 198}, engine::Color3B(0, 0, 0), false},  // white outlined in black
+        {{60, 60, 70}, {30, 36, 51}, engine::Color3B(20, 20, 20), true},      // outlined in its own dark
     };
     for (const Case& c : cases) {
         auto view = panel({400, 300}, {368, 170}, c.body);
-        view->addChild(label("Text_dark", {40, 40}, c.text));
+        auto text = label("Text_dark", {40, 40}, c.text);
+        if (c.outline) text->enableOutline(engine::Color4B(c.outline->r, c.outline->g, c.outline->b, 255), 1);
+        view->addChild(text);
         EXPECT_EQ(found(*view).count({"Text_dark", "contrast"}), c.finding ? 1u : 0u)
-            << int(c.text.r) << " on " << int(c.body.r);
+            << int(c.text.r) << " on " << int(c.body.r) << (c.outline ? " outlined" : "");
     }
 }
 

@@ -182,13 +182,20 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
                                "text " + boxText(a.box) + " outside " + nameOf(*p) + " " + boxText(worldBox(*p))});
             }
             auto& text = static_cast<engine::Text&>(*a.node);
-            if (auto behind = solidBehind(text)) {
-                const engine::Color4B c = text.getTextColor();
-                const double ratio = contrastRatio(engine::Color3B(c.r, c.g, c.b), *behind);
-                const double need = text.getFontSize() >= 24 ? 3.0 : 4.5;
+            // An outlined text reads anywhere when it stands out from its
+            // outline; otherwise it is judged against the panel behind.
+            const engine::Color4B c = text.getTextColor();
+            const engine::Color3B glyph(c.r, c.g, c.b);
+            const double need = text.getFontSize() >= 24 ? 3.0 : 4.5;
+            const engine::Color4B o = text.getOutlineColor();
+            const bool outlined =
+                text.isOutlineEnabled() && contrastRatio(glyph, engine::Color3B(o.r, o.g, o.b)) >= need;
+            if (auto behind = outlined ? std::optional<engine::Color3B>() : solidBehind(text)) {
+                const double ratio = contrastRatio(glyph, *behind);
                 if (ratio < need) {
-                    char buf[64];
-                    std::snprintf(buf, sizeof buf, "%.2f:1, needs %.1f:1", ratio, need);
+                    char buf[96];
+                    std::snprintf(buf, sizeof buf, "%.2f:1 of #%02x%02x%02x on #%02x%02x%02x, needs %.1f:1", ratio,
+                                  c.r, c.g, c.b, behind->r, behind->g, behind->b, need);
                     out.push_back({window, nameOf(*a.node), "contrast", buf});
                 }
             }

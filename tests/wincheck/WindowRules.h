@@ -10,7 +10,8 @@
 //             the screen;
 //   size      every button, slot and tab is at least 24 px wide and high;
 //   contrast  every visible text contrasts with the solid panel behind it at
-//             least 4.5:1 (3:1 from 24 px).
+//             least 4.5:1 (3:1 from 24 px); an outlined text that stands out
+//             from its outline reads on anything behind it.
 // A slot is a widget whose name says so ("slot", "Slot"); a tab a check box
 // or radio button.
 #pragma once

@@ -59,6 +59,8 @@ def damage_layout(title, extra):
         text("Text_title", title, (W // 2, H - 20), 22, PALE, anchor=(0.5, 0.5)),
         button("Button_qustion", "?", (W - 24, H - 20), box=(36, 36)),
         text("Text_hurt_head", "我的伤害", (16, 180), 18, "#cdd9e4"),
+        image("Slider_experience_track", "ui/activityex/bar_bg.png", (16, 150), anchor=(0, 0.5), scale9=True,
+              capInsets=[6, 6, 6, 6], size=[268, 18]),
         {"kind": "LoadingBar", "name": "Slider_experience", "image": "ui/activityex/bar.png", "scale9": True,
          "capInsets": [6, 6, 6, 6], "size": [268, 18], "anchor": [0, 0.5], "position": [16, 150], "percent": 0},
         text("expPerCurNum", "0万/0万", (W // 2, 150), 16, "#ffffff", anchor=(0.5, 0.5)),
@@ -86,7 +88,7 @@ def festival_layout():
 def award_item():
     RW, RH = 280, 66
     root = {"kind": "Layout", "name": "root", "size": [RW, RH], "children": [
-        panel("item_panel", (RW, RH), (0, 0), backgroundColor="#27324a", backgroundOpacity=230, children=[
+        panel("item_panel", (RW, RH), (0, 0), backgroundColor="#27324a", backgroundOpacity=255, children=[
             panel("Panel_icon", (64, 64), (4, 1)),
             text("Text_item_name", "", (80, RH // 2), 18, "#ffffff"),
         ])]}
@@ -180,6 +182,9 @@ def pictures():
                box_pixel((120, 100, 90, 255), (140, 120, 100, 255), True))
     pngart.png(os.path.join(RES, "ui/activityex/bar.png"), 24, 18,
                pngart.frame((160, 110, 20, 255), (240, 170, 40, 255), 2))
+    # The bars' track: what an unfilled part shows.
+    pngart.png(os.path.join(RES, "ui/activityex/bar_bg.png"), 24, 18,
+               pngart.frame((120, 90, 50, 255), (34, 26, 22, 255), 2))
     sheet("frame/uieffect/26", 4, 100, red_bag)
     sheet("frame/uieffect/38", 6, 48, glow)
 

@@ -151,7 +151,7 @@ def path_win():
     row = panel("model", (560, 90), (0, 0), [
         panel("pathBg", (80, 80), (10, 5), [image("path", "icon/system_icon/159.png", (40, 40))],
               backgroundImage="ui/ancient/hole.png"),
-        text("pathName", "", (110, 65), 22, GOLD),
+        text("pathName", "", (110, 65), 22, "#6a3a0c"),
         text("desc", "", (110, 40), 18, INK),
         button("gotoBtn", "前往", (490, 45), box=(100, 44), size=18),
     ], backgroundColor="#f0e6d2", backgroundOpacity=255)

@@ -150,6 +150,10 @@ def equip_tips():
            for k in range(1, 7)]
     sections.append(panel("Panel_xuanjing", 0, 0, 340, xj_h, xj))
 
+    # The sections other than the base attributes show when the tip stacks
+    # them for a piece: until then none lies over another.
+    for section in sections[1:]:
+        section["visible"] = False
     kids = [
         image("tipsBg", 0, 0, "ui/bag/tips_bg.png", anchor=(0, 0), scale9=True, size=[w, h]),
         image("huancaiBg", 0, 0, anchor=(0, 0), size=[w, h], visible=False),
@@ -172,15 +176,17 @@ def equip_tips():
 
 def gear_tips():
     w = 355
-    top = panel("Panel_top", 0, 0, w, 130, [
+    # Stacked top to bottom as for a piece without description; the tip
+    # stacks them again to the lengths of its texts.
+    top = panel("Panel_top", 0, 170, w, 130, [
         text("text_name", 110, 100, size=22),
         text("text_addvalue", 110, 76, visible=False),
         text("text_dengjie", 110, 52),
         text("text_fight_value", 110, 28, colour="#ffcc33"),
     ])
-    base = panel("Panel_baseattr", 0, 0, w, 70, [text("text_attr1", 16, 50), text("text_attr2", 16, 22, visible=False)])
-    desc = panel("Panel_desc", 0, 0, w, 30, [text("", 16, 15, "道具说明", colour=TITLE_COLOUR)])
-    path = panel("Panel_getpath", 0, 0, w, 30, [text("", 16, 15, "获取途径", colour=TITLE_COLOUR)])
+    base = panel("Panel_baseattr", 0, 100, w, 70, [text("text_attr1", 16, 50), text("text_attr2", 16, 22, visible=False)])
+    desc = panel("Panel_desc", 0, 70, w, 30, [text("", 16, 15, "道具说明", colour=TITLE_COLOUR)])
+    path = panel("Panel_getpath", 0, 40, w, 30, [text("", 16, 15, "获取途径", colour=TITLE_COLOUR)])
     sale = panel("Panel_sale", 0, 0, w, 40, [text("", 16, 20, "售价："), image("Image_money_icon", 80, 20, scale=0.6),
                                             text("text_sale", 100, 20)])
     frame = panel("Panel_1", 0, 0, w, 300, [image("", 0, 0, "ui/bag/tips_bg.png", anchor=(0, 0), scale9=True,
@@ -238,18 +244,19 @@ def undefine_tips():
     kids += [
         image("undefine", w - 60, h - 40, "ui/bag/text_unidf.png"),
         {"kind": "ScrollView", "name": "ScrollView_1", "size": [340, 300],
-         "innerSize": [340, base_h + wash_h + gem_h], "anchor": [0, 0], "position": [10, 70],
+         "innerSize": [340, base_h + wash_h + gem_h], "anchor": [0, 0], "position": [10, 120],
          "direction": "vertical", "children": sections},
-        text("", 16, 30, "售价："),
-        image("Image_money_icon", 80, 30, scale=0.6),
-        text("text_sale", 100, 30),
-        panel("btns_panel", w + 6, 20, 124, 110, [
+        text("", 16, 92, "售价："),
+        image("Image_money_icon", 80, 92, scale=0.6),
+        text("text_sale", 100, 92),
+        # The two buttons in a row along the tip's foot, inside its frame.
+        panel("btns_panel", 0, 10, w, 52, [
             {"kind": "Button", "name": "defineBtn", "title": "鉴定", "fontSize": 22, "titleColor": "#ffffff",
              "normal": "ui/bag/btn_yellow.png", "scale9": True, "size": [124, 48], "anchor": [0, 0],
-             "position": [0, 0], "touchEnabled": True},
+             "position": [40, 2], "touchEnabled": True},
             {"kind": "Button", "name": "sellBtn", "title": "出售", "fontSize": 22, "titleColor": "#ffffff",
              "normal": "ui/bag/btn_blue.png", "scale9": True, "size": [124, 48], "anchor": [0, 0],
-             "position": [0, -55], "touchEnabled": True},
+             "position": [196, 2], "touchEnabled": True},
         ]),
     ]
     write("bag/undefineTipsWin", panel("root", 0, 0, w, h, kids))

@@ -44,7 +44,7 @@ def camp_layer():
     for i in (1, 2, 3):
         y = 400 - (i - 1) * 36
         attrs += [text("Text_attr_%d" % i, "", (420, y), 20, PALE), text("Text_attr_data_%d" % i, "--", (520, y), 20, GOLD)]
-    return doc(panel("root", (PW, PH), (0, 0), backgroundColor="#24324a", backgroundOpacity=220, children=[
+    return doc(panel("root", (PW, PH), (0, 0), backgroundColor="#24324a", backgroundOpacity=255, children=[
         panel("Panel_effect", (240, 220), (60, 220)),
         text("vocationName", "", (180, 190), 26, GOLD, anchor=(0.5, 0.5)),
         *stars,

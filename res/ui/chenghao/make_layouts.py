@@ -45,7 +45,7 @@ def window():
 def row():
     return {"version": 1, "root": node("Layout", "root", size=[840, 110], anchor=[0, 0], position=[0, 0], children=[
         node("Layout", "Panel_1", size=[840, 110], anchor=[0, 0], position=[0, 0],
-             backgroundColor="#27324a", backgroundOpacity=230, children=[
+             backgroundColor="#27324a", backgroundOpacity=255, children=[
             node("ImageView", "Image_10", image="ui/common_/black_alpha.png", scale9=True, size=[220, 90],
                  anchor=[0.5, 0.5], position=[120, 55]),
             node("Layout", "Panel_11", size=[600, 110], anchor=[0, 0], position=[240, 0], children=[

@@ -19,6 +19,7 @@ RES = os.path.normpath(os.path.join(UI, ".."))
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 import pngart  # noqa: E402
+import cjktext  # noqa: E402
 
 INK = "#32373b"
 GOLD = "#f6d600"
@@ -27,6 +28,9 @@ BLUE = "#2669a8"
 # The look of a button that cannot be pressed.
 OFF = "ui/common_/btn_white.png"
 KINDS = 7
+# The advancement kinds' names, as the offers and the critical day call them.
+KIND_NAMES = {1: "坐骑", 2: "神兵", 3: "仙羽", 4: "灵宠", 5: "法器", 6: "剑气", 7: "影迹"}
+CN_DIGITS = "零一二三四五六七八九十"
 
 
 def placeholder(name, pos):
@@ -109,7 +113,7 @@ def child_layout():
         panel("image_libao", (270, 380), (20, 60), children=[
             text("text_gift_name", "", (135, 350), 22, INK, anchor=(0.5, 0.5)),
             *ph_gift,
-            text("text_yuanjia", "", (135, 120), 18, "#8a6d3b", anchor=(0.5, 0.5)),
+            text("text_yuanjia", "", (135, 120), 18, "#6e5226", anchor=(0.5, 0.5)),
             text("text_xianjia", "", (135, 92), 20, "#c41c1c", anchor=(0.5, 0.5)),
             text("text_shengyu", "", (135, 64), 18, INK, anchor=(0.5, 0.5)),
             button("btn_buy", "购买", (135, 28), box=(140, 44), disabled=OFF),
@@ -256,6 +260,12 @@ def bolt_icon(x, y):
     return (150, 40, 40, 255)
 
 
+def worded(pixel, w, h, word, px, stroke=(60, 20, 20)):
+    """The picture with its word centred over it (the interface font)."""
+    return cjktext.over(lambda x, y, _w, _h: pixel(x, y), w, h, word, px, (255, 246, 220), stroke=stroke,
+                        stroke_width=2, spacing=2)
+
+
 def main():
     a = os.path.join(RES, "async_ui")
     pngart.write(os.path.join(a, "childtehui", "bg.png"), 880, 540, vgrad(880, 540, (120, 60, 40), (40, 24, 30)))
@@ -263,18 +273,27 @@ def main():
     for k in range(1, KINDS + 1):
         hue = ((60 + 25 * k) % 255, (140 + 40 * k) % 255, (200 - 20 * k) % 255)
         pngart.write(os.path.join(a, "jinjietehui", "%d.png" % k), 110, 110, numbered(110, 110, hue, k))
-        pngart.write(os.path.join(UI, "jinjietehui", "title_%d.png" % k), 260, 56, banner(260, 56, hue, (250, 220, 120)))
-        pngart.write(os.path.join(UI, "criticalday", "t%d.png" % k), 220, 90, numbered(220, 90, hue, k))
+        pngart.write(os.path.join(UI, "jinjietehui", "title_%d.png" % k), 260, 56,
+                     worded(banner(260, 56, hue, (250, 220, 120)), 260, 56, KIND_NAMES[k] + "特惠", 34))
+        pngart.write(os.path.join(UI, "criticalday", "t%d.png" % k), 220, 90,
+                     worded(numbered(220, 90, hue, k), 220, 90, KIND_NAMES[k] + "暴击", 36))
         # The kind's small image "ui/firsttopup/zhuangbei_0<k>.png" is the first recharge's
         # category caption, drawn by res/ui/firsttopup/make_layouts.py.
     for g in range(1, 11):
-        pngart.write(os.path.join(UI, "jinjietehui", "%d.png" % g), 90, 90, numbered(90, 90, (170, 90, 40), g))
-    pngart.write(os.path.join(a, "hunrentehui", "hunren_title1.png"), 300, 56, banner(300, 56, (140, 40, 40), (250, 200, 90)))
-    pngart.write(os.path.join(a, "hunrentehui", "lingdun_title1.png"), 300, 56, banner(300, 56, (40, 80, 140), (160, 220, 250)))
-    pngart.write(os.path.join(a, "hunrentehui", "renhun_title.png"), 160, 56, bar(160, 56, (170, 50, 50), (250, 200, 90)))
-    pngart.write(os.path.join(a, "hunrentehui", "lingdun_title.png"), 160, 56, bar(160, 56, (50, 100, 170), (160, 220, 250)))
-    pngart.write(os.path.join(a, "hunrentehui", "guanggao1.png"), 820, 200, vgrad(820, 200, (150, 50, 40), (60, 20, 30)))
-    pngart.write(os.path.join(a, "hunrentehui", "guanggao2.png"), 820, 200, vgrad(820, 200, (40, 90, 150), (20, 30, 60)))
+        pngart.write(os.path.join(UI, "jinjietehui", "%d.png" % g), 90, 90,
+                     worded(numbered(90, 90, (170, 90, 40), g), 90, 90, CN_DIGITS[g] + "阶", 30))
+    pngart.write(os.path.join(a, "hunrentehui", "hunren_title1.png"), 300, 56,
+                 worded(banner(300, 56, (140, 40, 40), (250, 200, 90)), 300, 56, "魂刃特惠", 36))
+    pngart.write(os.path.join(a, "hunrentehui", "lingdun_title1.png"), 300, 56,
+                 worded(banner(300, 56, (40, 80, 140), (160, 220, 250)), 300, 56, "灵盾特惠", 36, (20, 30, 60)))
+    pngart.write(os.path.join(a, "hunrentehui", "renhun_title.png"), 160, 56,
+                 worded(bar(160, 56, (170, 50, 50), (250, 200, 90)), 160, 56, "魂刃", 34))
+    pngart.write(os.path.join(a, "hunrentehui", "lingdun_title.png"), 160, 56,
+                 worded(bar(160, 56, (50, 100, 170), (160, 220, 250)), 160, 56, "灵盾", 34, (20, 30, 60)))
+    pngart.write(os.path.join(a, "hunrentehui", "guanggao1.png"), 820, 200,
+                 worded(vgrad(820, 200, (150, 50, 40), (60, 20, 30)), 820, 200, "魂刃觉醒  战力飙升", 64))
+    pngart.write(os.path.join(a, "hunrentehui", "guanggao2.png"), 820, 200,
+                 worded(vgrad(820, 200, (40, 90, 150), (20, 30, 60)), 820, 200, "灵盾护体  坚不可摧", 64, (20, 30, 60)))
     icon = os.path.join(UI, "mainpanel", "icon")
     pngart.write(os.path.join(icon, "tehui_child.png"), 70, 70, gift_icon((250, 220, 120), (200, 70, 60)))
     pngart.write(os.path.join(icon, "tehui_rune.png"), 70, 70, gift_icon((200, 230, 255), (60, 90, 170)))

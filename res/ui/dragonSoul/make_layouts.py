@@ -104,7 +104,7 @@ def window(title, own):
         right += [part_panel(), rune_list()]
     frame = node("Layout", "Panel_frame", (568, 320), (940, 580), backgroundColor="#242433", children=[
         text("Text_title", (470, 556), title, 24, "#ffe27a"),
-        node("Button", "Button_close", (910, 550), None, normal="ui/common_/circle_red.png", title="", fontSize=18, scale=0.5),
+        node("Button", "Button_close", (910, 550), None, normal="ui/main/menu/close.png", title="", fontSize=18),
         left_side(),
         node("Layout", "Panel_right", (560, 30), (360, 490), anchor=(0, 0), backgroundColor="#1b1b28",
              children=right),

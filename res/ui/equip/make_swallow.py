@@ -81,7 +81,7 @@ def wash_side(prefix, slot_x, pick_x, step, caption):
 
 def wash_win():
     kids = [
-        panel("Image_bg", (WIN_W / 2, WIN_H / 2), (900, 600), backgroundColor="#1d1710", backgroundOpacity=245,
+        panel("Image_bg", (WIN_W / 2, WIN_H / 2), (900, 600), backgroundColor="#1d1710", backgroundOpacity=255,
               touchEnabled=True),
         text("Text_title", (WIN_W / 2, 612), "洗炼", 28, "#ffd98a", anchor=(0.5, 0.5)),
         button("Button_close", (990, 600), (56, 56), "X", normal="ui/common_/btn_white.png", font=24),
@@ -101,7 +101,7 @@ def wash_win():
 def wash_result_win():
     w, h = 520, 300
     kids = [
-        panel("Image_bg", (w / 2, h / 2), (w, h), backgroundColor="#1d1710", backgroundOpacity=245,
+        panel("Image_bg", (w / 2, h / 2), (w, h), backgroundColor="#1d1710", backgroundOpacity=255,
               touchEnabled=True),
         text("Text_title", (w / 2, 265), "洗炼结果", 26, "#ffd98a", anchor=(0.5, 0.5)),
         text("Text_oldCaption", (60, 200), "原属性:", 22, "#d8c8a8"),

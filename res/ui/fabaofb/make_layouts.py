@@ -89,7 +89,7 @@ def personal_boss():
     # A side panel at the left edge under the hero panel, where the quest area stands outside dungeons.
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [260, 220], "anchor": [0, 1],
                                    "position": [10, 500], "children": [
-        panel("Panel_bg", (260, 220), (0, 0), backgroundColor="#141c2a", backgroundOpacity=210),
+        panel("Panel_bg", (260, 220), (0, 0), backgroundColor="#141c2a", backgroundOpacity=255),
         text("title", "个人首领", (130, 198), 22, PALE, anchor=(0.5, 0.5)),
         text("timeHead", "剩余时间", (16, 162), 20, PALE),
         text("text_cur_time", "", (244, 162), 20, GOLD, anchor=(1, 0.5)),

@@ -102,6 +102,8 @@ def head_icon_page():
         image("headIcon1", "async_ui/festivalActivity/role1.png", (640, 380)),
         image("headIcon2", "async_ui/festivalActivity/role2.png", (780, 380)),
         text("tipsText1", "", (580, 260), 16, "#ffffff"),
+        image("progressBar_track", "ui/activityex/bar_bg.png", (590, 180), anchor=(0, 0.5), scale9=True,
+              capInsets=[6, 6, 6, 6], size=[260, 20]),
         {"kind": "LoadingBar", "name": "progressBar", "image": "ui/activityex/bar.png", "scale9": True,
          "size": [260, 20], "anchor": [0, 0.5], "position": [590, 180], "percent": 0},
         text("currentNumText", "0%", (720, 180), 16, "#ffffff", anchor=(0.5, 0.5)),

@@ -17,6 +17,7 @@ sys.path.insert(0, UI)
 from font5x7 import FONT  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 import pngart  # noqa: E402
+import cjktext  # noqa: E402
 
 W, H = 900, 540
 GOLD = "#ffd76a"
@@ -41,13 +42,25 @@ def gem(colour):
     return pixel
 
 
-def banner(colour, w, h):
+def banner(colour, w, h, word=None):
+    """A plate with a gold rim, with its word when given."""
     def pixel(x, y, _w, _h):
         edge = y < 3 or y >= h - 3 or x < 3 or x >= w - 3
         if edge:
             return (250, 220, 120, 255)
         return colour + (235,)
-    return pixel
+    if word is None:
+        return pixel
+    return cjktext.over(pixel, w, h, word, h * 3 // 4 - 4, (255, 244, 210), stroke=(60, 30, 10), stroke_width=2,
+                        spacing=2)
+
+
+# The caption of each showcase category, the head images and switch
+# captions, and the bubble's plates.
+CATEGORY_WORDS = {1: "坐骑", 2: "神兵", 3: "仙羽", 4: "灵宠", 5: "法器", 6: "剑气", 7: "影迹", 8: "橙武", 9: "时装"}
+HEAD_WORDS = {"title": "首充豪礼", "title_first": "每日累充", "word_2": "累充再送", "word_3": "首充即送",
+              "word_4": "超值好礼"}
+BUBBLE_WORDS = {1: "每日首充", 2: "百倍返利", 3: "投资计划"}
 
 
 def digits(cell_w, cell_h, colour):
@@ -147,22 +160,23 @@ def main():
     out = lambda *p: os.path.join(UI, *p)
     for c, colour in CATEGORY.items():
         pngart.png(os.path.join(RES, "icon", "bigitem", "%d.png" % c), 150, 150, gem(colour))
-        pngart.png(out("firsttopup", "zhuangbei_0%d.png" % c), 120, 34, banner(tuple(v // 3 for v in colour), 120, 34))
+        pngart.png(out("firsttopup", "zhuangbei_0%d.png" % c), 120, 34, banner(tuple(v // 3 for v in colour), 120, 34,
+                                                                                   CATEGORY_WORDS[c]))
     for name, colour in (("title", (150, 40, 30)), ("title_first", (40, 70, 150)), ("word_2", (120, 60, 20)),
                          ("word_3", (40, 100, 60)), ("word_4", (100, 40, 100))):
         w, h = (420, 60) if name.startswith("title") else (260, 40)
-        pngart.png(out("firsttopup", name + ".png"), w, h, banner(colour, w, h))
+        pngart.png(out("firsttopup", name + ".png"), w, h, banner(colour, w, h, HEAD_WORDS[name]))
     pngart.png(out("firsttopup", "tab.png"), 120, 70, tab)
     pngart.png(out("firsttopup", "glow.png"), 200, 200, glow)
     pngart.png(out("firsttopup", "man.png"), 160, 240, gem((160, 120, 200)))
     pngart.png(out("common_", "firsttopupNum.png"), 140, 19, digits(14, 19, (255, 215, 90, 255)))
     pngart.png(out("number", "danchaungNum.png"), 180, 30, digits(18, 30, (255, 240, 120, 255)))
     for k, colour in ((1, (170, 50, 30)), (2, (50, 90, 170)), (3, (40, 130, 70))):
-        pngart.png(out("danchuang", "guangao%d.png" % k), 170, 44, banner(colour, 170, 44))
+        pngart.png(out("danchuang", "guangao%d.png" % k), 170, 44, banner(colour, 170, 44, BUBBLE_WORDS[k]))
     pngart.write(out("danchuang", "bubble_bg.png"), 40, 40, pngart.rounded(40, 40, (40, 26, 30, 235), (220, 180, 90, 255)))
     pngart.png(out("danchuang", "fight_bg.png"), 110, 34, banner((70, 30, 30), 110, 34))
-    pngart.png(out("danchuang", "fight_tag.png"), 50, 30, banner((120, 80, 20), 50, 30))
-    pngart.png(out("danchuang", "ten_times.png"), 150, 34, banner((130, 100, 20), 150, 34))
+    pngart.png(out("danchuang", "fight_tag.png"), 50, 30, banner((120, 80, 20), 50, 30, "战"))
+    pngart.png(out("danchuang", "ten_times.png"), 150, 34, banner((130, 100, 20), 150, 34, "十倍返还"))
     pngart.png(out("danchuang", "reward.png"), 100, 70, gem((230, 150, 60)))
     pngart.png(os.path.join(RES, "frame_res", "uieffect", "42", "shine.png"), 180, 60, glow)
     write(out("frame_res", "csd", "uieffect", "uieffect_42.json"), title_effect())

@@ -2,8 +2,9 @@
 """Writes the sheets of the floating texts: 0.png with 0.json (the digit sets
 of every colour type and the prefix word plates of combat and attribute
 texts) and fontEffect.png with fontEffect.json (the rising numbers). Each
-glyph is a 5 x 7 pixel letter drawn here, blown up, filled with a vertical
-gradient and ringed with an outline. Needs only Python. Run from anywhere:
+digit is a 5 x 7 pixel letter drawn here, blown up, filled with a vertical
+gradient and ringed with an outline; the word plates carry their words in
+the interface's font (res/ui/cjktext.py, through FreeType). Run from anywhere:
 
     python3 res/ui/fonteffect/make_art.py
 """
@@ -15,6 +16,7 @@ import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from font5x7 import FONT  # noqa: E402
+import cjktext  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -74,9 +76,18 @@ def text_image(text, scale, top, bottom, outline, spacing=1):
     return img
 
 
+def word_image(label, letters):
+    """The label's words (cjktext: the interface's font) in the letters'
+    colour with a dark stroke, as this sheet's Image."""
+    drawn = cjktext.text_image(label, 18, letters, stroke=(40, 20, 10), stroke_width=1)
+    img = Image(drawn.w, drawn.h)
+    img.px[:] = drawn.px
+    return img
+
+
 def plate(label, fill, letters=(255, 255, 255), scale=2):
     """A word plate: the label on a rounded bar of the fill colour."""
-    word = text_image(label, scale, letters, mix(letters, fill, 0.35), (40, 20, 10))
+    word = word_image(label, letters)
     w, h = word.w + 12, word.h + 8
     img = Image(w, h)
     dark = mix(fill, (0, 0, 0), 0.45)
@@ -117,23 +128,23 @@ CHARS = "-+0123456789"
 
 # Prefix word -> (frame, label, plate colour).
 COMBAT_WORDS = {
-    "critical": ("word_critical", "CRIT", (240, 110, 0)),
-    "dodge": ("word_dodge", "DODGE", (60, 140, 220)),
-    "break": ("word_break", "BREAK", (40, 90, 230)),
-    "combo": ("word_combo", "COMBO", (230, 150, 0)),
-    "doubleHurt": ("word_doubleHurt", "X2", (200, 20, 40)),
-    "heji": ("word_heji", "JOINT", (220, 120, 20)),
-    "godSpell": ("word_godSpell", "GOD", (110, 60, 220)),
-    "infiniteGloves": ("word_infiniteGloves", "GLOVE", (120, 50, 200)),
-    "fabao": ("word_fabao", "TREASURE", (190, 20, 60)),
-    "hurtBack": ("word_hurtBack", "BACK", (170, 30, 30)),
-    "hundun": ("word_hundun", "CHAOS", (90, 40, 180)),
-    "defhurt": ("word_defhurt", "BLOCK", (150, 40, 40)),
-    "bossbuff": ("word_bossbuff", "SHIELD", (200, 130, 0)),
+    "critical": ("word_critical", "暴击", (240, 110, 0)),
+    "dodge": ("word_dodge", "闪避", (60, 140, 220)),
+    "break": ("word_break", "破击", (40, 90, 230)),
+    "combo": ("word_combo", "连击", (230, 150, 0)),
+    "doubleHurt": ("word_doubleHurt", "双倍", (200, 20, 40)),
+    "heji": ("word_heji", "合击", (220, 120, 20)),
+    "godSpell": ("word_godSpell", "神通", (110, 60, 220)),
+    "infiniteGloves": ("word_infiniteGloves", "手套", (120, 50, 200)),
+    "fabao": ("word_fabao", "法宝", (190, 20, 60)),
+    "hurtBack": ("word_hurtBack", "反伤", (170, 30, 30)),
+    "hundun": ("word_hundun", "混沌", (90, 40, 180)),
+    "defhurt": ("word_defhurt", "格挡", (150, 40, 40)),
+    "bossbuff": ("word_bossbuff", "护盾", (200, 130, 0)),
 }
 ATTR_WORDS = {
-    "exp": "EXP", "hp": "HP", "atk": "ATK", "def": "DEF", "cri": "CRIT", "dodge": "DODGE",
-    "break": "BREAK", "hit": "HIT", "tenacity": "TENACITY",
+    "exp": "经验", "hp": "生命", "atk": "攻击", "def": "防御", "cri": "暴击", "dodge": "闪避",
+    "break": "破击", "hit": "命中", "tenacity": "韧性",
 }
 
 

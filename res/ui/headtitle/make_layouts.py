@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the head-title window's layout and plain images (our own): the
 window with the current and next level sides, the conditions and the
-buttons; the level badges "ui/common_/<n>.png" (one per three levels), the
+buttons; the level badges "ui/common_/<n>.png" (one per three levels, with the
+realm's name), the
 hint arrow and the light streak that sweeps the head marks. Run from the
 repository root."""
 import json
@@ -9,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import cjktext  # noqa: E402
 import pngart  # noqa: E402
 
 FONT = "font0.ttf"
@@ -114,7 +116,11 @@ def save(path, data):
 
 
 save("res/ui/headtitle/headTitleWin.json", window())
-for n, fill in enumerate([(70, 130, 200, 255), (150, 80, 200, 255), (220, 140, 40, 255)], start=1):
-    png("res/ui/common_/%d.png" % n, 66, 28, badge(fill))
+# The badge of each icon of the head-title table: its realm's name (three
+# cultivation levels share one icon).
+for n, (fill, word) in enumerate([((70, 130, 200, 255), "炼气"), ((150, 80, 200, 255), "筑基"),
+                                  ((220, 140, 40, 255), "金丹")], start=1):
+    png("res/ui/common_/%d.png" % n, 66, 28, cjktext.over(badge(fill), 66, 28, word, 20, (255, 250, 230),
+                                                           stroke=(40, 20, 30), stroke_width=1, spacing=2))
 png("res/ui/common_/guild_arrow.png", 40, 32, arrow)
 png("res/ui/headtitle/moveLight.png", 24, 28, streak)

@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
 from pngart import frame, png  # noqa: E402
+import cjktext  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -184,8 +185,10 @@ def pictures():
     out = "res/ui/hunrenlingdun"
     png(os.path.join(out, "stone.png"), 52, 60, stone)
     png(os.path.join(out, "stone_base.png"), 60, 22, stone_base)
-    for i, rgb in ((1, (80, 170, 80)), (2, (70, 120, 220)), (0, (200, 110, 230))):
-        png(os.path.join(out, "quality_%d.png" % i), 64, 32, quality(rgb))
+    # Quality indexes 1, 2 and 0: the low, middle and top quality of a stage, named on their plates.
+    for i, rgb, word in ((1, (80, 170, 80), "下品"), (2, (70, 120, 220), "中品"), (0, (200, 110, 230), "上品")):
+        png(os.path.join(out, "quality_%d.png" % i), 64, 32,
+            cjktext.over(quality(rgb), 64, 32, word, 20, (255, 250, 235), stroke=(30, 30, 40), stroke_width=1))
     png(os.path.join(out, "box.png"), 30, 30, frame((230, 210, 160, 255), (40, 40, 50, 255), 2))
     png(os.path.join(out, "check.png"), 30, 30, check)
     png(os.path.join(out, "progress.png"), 280, 18, progress)

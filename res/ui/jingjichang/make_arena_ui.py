@@ -3,7 +3,8 @@
 count-down window, the duel HUD, the arena window with its rank rows, the
 arena result window and the result content nodes, and the two looped UI
 effects of a result (12 victory, 13 defeat). Plain shapes and the 5 x 7
-letters of res/ui/font5x7.py; needs only Python and is deterministic. Run
+letters of res/ui/font5x7.py, the result plates in the interface font
+(res/ui/cjktext.py); needs Python and FreeType and is deterministic. Run
 from anywhere:
 
     python3 res/ui/jingjichang/make_arena_ui.py
@@ -18,6 +19,7 @@ UI = os.path.dirname(HERE)
 RES = os.path.dirname(UI)
 sys.path.insert(0, UI)
 
+import cjktext  # noqa: E402
 import font5x7  # noqa: E402
 import layoutart as L  # noqa: E402
 import pngart  # noqa: E402
@@ -71,18 +73,21 @@ def fan(path, colour):
 
 
 def title(path, word, colour):
-    """A title plate with a word of capitals."""
-    w, h = max(200, len(word) * 24 + 16), 60
-    glyphs = [font5x7.FONT[c] for c in word]
+    """A title plate with its words in the interface's font."""
+    text = cjktext.text_image(word, 34, (255, 250, 230), stroke=(90, 40, 10), stroke_width=2, spacing=8)
+    w, h = max(200, text.w + 32), 60
+    x0, y0 = (w - text.w) // 2, (h - text.h) // 2
 
     def pixel(x, y):
-        gx0 = (w - len(word) * 24) // 2
-        i, cx = divmod(x - gx0, 24)
-        gx, gy = (cx - 2) // 4, (y - 16) // 4
-        if 0 <= i < len(word) and 0 <= gx < 5 and 0 <= gy < 7 and glyphs[i][gy][gx] == "#":
-            return (255, 250, 230, 255)
         edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-        return (90, 40, 10, 255) if edge else colour + (240,)
+        base = (90, 40, 10, 255) if edge else colour + (240,)
+        tx, ty = x - x0, y - y0
+        if not edge and 0 <= tx < text.w and 0 <= ty < text.h:
+            c = text.get(tx, ty)
+            a = c[3] / 255.0
+            if a > 0:
+                return tuple(int(round(c[k] * a + base[k] * (1 - a))) for k in range(3)) + (max(base[3], c[3]),)
+        return base
     pngart.write(ui(path), w, h, pixel)
 
 
@@ -121,9 +126,9 @@ def pictures():
     plate("ui/result/banner.png", 300, 260, (60, 40, 30), (200, 160, 80))
     fan("ui/result/win_fan.png", (200, 120, 40))
     fan("ui/result/fail_fan.png", (90, 90, 100))
-    title("ui/result/success.png", "VICTORY", (190, 60, 40))
-    title("ui/result/fail.png", "DEFEAT", (80, 80, 90))
-    title("ui/result/fail_title.png", "DEFEAT", (60, 60, 70))
+    title("ui/result/success.png", "胜利", (190, 60, 40))
+    title("ui/result/fail.png", "失败", (80, 80, 90))
+    title("ui/result/fail_title.png", "挑战失败", (60, 60, 70))
     title("ui/result/result_title.png", "TREASURE", (190, 130, 40))
     title("ui/result/up_success.png", "PROMOTED", (190, 60, 40))
     disc("ui/jingjichang/point_1.png", 24, (240, 190, 60), (120, 70, 20))
@@ -307,7 +312,7 @@ def rank_item():
         L.text("guild", "", (250, 42), 16, CREAM),
         L.text("fight", "", (250, 18), 16, GOLD),
         L.button("challengeBtn", "挑战", (440, 30)),
-    ], backgroundColor="#2a3446", backgroundOpacity=220)}
+    ], backgroundColor="#2a3446", backgroundOpacity=255)}
     L.write(os.path.join(CSD, "jingjichang", "rankItem.json"), doc, indent=1)
 
 

@@ -39,7 +39,7 @@ def main():
                 text("textGetinNumber", "", (110, 120), 18),
                 text("textGetinMaxNumber", "", (200, 120), 18),
                 button("btn_get", "领取", (180, 40), box=(130, 48))])],
-            backgroundColor="#1c2433", backgroundOpacity=240, touchEnabled=True)]}}
+            backgroundColor="#1c2433", backgroundOpacity=255, touchEnabled=True)]}}
     write(os.path.join(CSD, "jingyanyu_tips.json"), tips, indent=1)
 
 

@@ -33,7 +33,7 @@ import pngart as P  # noqa: E402
 CSD = os.path.join(UI, "csd")
 GOLD = "#ffe27a"
 CREAM = "#fff1c4"
-GREEN = "#2c863f"
+GREEN = "#4cc35e"
 DARK = "#32373b"
 
 # Banner colours of the seven growth lines: mount, divine weapon, pet, magic tool, wings, sword energy, shadow trace.
@@ -120,7 +120,7 @@ def item():
         L.panel("itemPanel", (200, 64), (0, 92)),
         badge,
         L.button("enterBtn", "挑战", (100, 30), normal="ui/common_/btn_yellow_normal.png", box=(150, 48)),
-    ], backgroundColor="#2a3450", backgroundOpacity=230, touchEnabled=True)
+    ], backgroundColor="#2a3450", backgroundOpacity=255, touchEnabled=True)
     doc = {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [200, 400], "anchor": [0, 0],
                                   "position": [0, 0], "children": [model]}}
     L.write(os.path.join(CSD, "jinjiefuben", "Jinjiemodel.json"), doc, indent=1)
@@ -166,7 +166,7 @@ def result_node():
         L.button("exitBtn", "退出", (160, 40), box=(140, 52)),
         L.button("continueBtn", "继续", (400, 40), box=(140, 52)),
     ])
-    root = L.panel("bgPanel", (600, 290), (0, 0), [exp, jinjie], backgroundColor="#1c2433", backgroundOpacity=230)
+    root = L.panel("bgPanel", (600, 290), (0, 0), [exp, jinjie], backgroundColor="#1c2433", backgroundOpacity=255)
     doc = {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [600, 290], "anchor": [0, 0],
                                   "position": [0, 0], "children": [root]}}
     L.write(os.path.join(CSD, "fuben", "FubenResultWin.json"), doc, indent=1)
@@ -184,7 +184,7 @@ def data_record():
         L.text("expText", "0", (100, 80), 18, GREEN),
         L.text("timeText", "00:00", (134, 48), 20, GOLD, anchor=(0.5, 0.5)),
         L.button("exitBtn", "退出", (134, 16), box=(110, 30), size=16),
-    ], backgroundColor="#1c2433", backgroundOpacity=220)
+    ], backgroundColor="#1c2433", backgroundOpacity=255)
     arrow = L.button("arrowBtn", "<", (284, 110), box=(32, 80))
     doc = {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [300, 220], "anchor": [0, 0.5],
                                   "position": [0, 380], "children": [record, arrow]}}

@@ -173,11 +173,12 @@ def boss_tab():
 
 def stage_window():
     def stage(n, children, rank_y=40):
+        # One stage shows at a time: the window opens on the first.
         return L.panel("panel%d" % n, (320, 330), (0, 0), [
             *children,
             L.text("myJifenText%d" % n, "我的积分:0", (16, 64), 18, GOLD),
             L.button("rankBtn%d" % n, "积分排行", (240, 30), box=(130, 44), size=18),
-        ])
+        ], visible=n == 1)
     panel1 = stage(1, [
         L.text("stage1Head", "第一阶段：击杀守卫", (160, 300), 20, GOLD, anchor=(0.5, 0.5)),
         L.text("waveHead", "击杀数量：", (16, 250), 18, CREAM),
@@ -234,7 +235,7 @@ def rank_row(reward):
 
 
 def rank_windows():
-    tabs = [L.button("tag_%d" % i, t, (90 + (i - 1) * 150, 470), normal="ui/kfbossfuben/tab.png", box=(140, 46))
+    tabs = [L.button("tag_%d" % i, t, (90 + (i - 1) * 150, 460), normal="ui/kfbossfuben/tab.png", box=(140, 46))
             for i, t in ((1, "击杀排行"), (2, "归属排行"))]
     doc = L.window((720, 520), [
         L.text("title", "洪荒巨兽排行", (360, 500), 24, GOLD, anchor=(0.5, 0.5)),

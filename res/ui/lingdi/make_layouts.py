@@ -19,7 +19,7 @@ INK = "#32373b"
 CREAM = "#f0e0b0"
 GOLD = "#f6d600"
 PALE = "#cdd9e4"
-RUST = "#b5541c"
+RUST = "#8f3c10"
 ROOT = os.path.join(HERE, "..", "..", "..")
 
 
@@ -53,11 +53,13 @@ SLOTS = {1: (90, 50), 2: (320, 170), 3: (90, 300), 4: (340, 360)}
 
 def slot(i):
     x, y = SLOTS[i]
-    return panel("m_%d" % i, (120, 130), (x, y), children=[
-        image("icon", "ui/lingdi/1028.png", (0, 0), anchor=(0, 0), scale=0.5),
-        text("name", "", (-14, 110), 20, CREAM, anchor=(0.5, 1)),
-        text("owner", "未占领", (60, -12), 18, GOLD, anchor=(0.5, 0.5)),
-        image("label", "ui/lingdi/grey.png", (110, 118)),
+    # The cell holds the icon, its upright name on the left and its holder
+    # under it.
+    return panel("m_%d" % i, (150, 150), (x - 30, y - 20), children=[
+        image("icon", "ui/lingdi/1028.png", (30, 20), anchor=(0, 0), scale=0.5),
+        text("name", "", (16, 130), 20, CREAM, anchor=(0.5, 1)),
+        text("owner", "未占领", (90, 12), 18, GOLD, anchor=(0.5, 0.5)),
+        image("label", "ui/lingdi/grey.png", (140, 138)),
     ])
 
 
@@ -65,7 +67,7 @@ def map_layout():
     left = panel("Panel_left", (560, 560), (10, 20), backgroundColor="#24324a", backgroundOpacity=200,
                  children=[slot(i) for i in sorted(SLOTS)] + [
                      text("mapTitle", "领地地图", (280, 540), 22, CREAM, anchor=(0.5, 0.5))])
-    right = panel("Panel_right", (270, 560), (580, 20), backgroundColor="#e6dcc4", backgroundOpacity=240, children=[
+    right = panel("Panel_right", (270, 560), (580, 20), backgroundColor="#e6dcc4", backgroundOpacity=255, children=[
         text("myLingdiHead", "我的领地:", (14, 530), 18, INK),
         text("myLingdi", "--", (100, 530), 18, INK),
         text("targetHead", "宣战目标:", (14, 500), 18, INK),

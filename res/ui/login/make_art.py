@@ -10,6 +10,7 @@ import math
 import os
 import random
 import struct
+import sys
 import zlib
 
 RES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -412,16 +413,20 @@ def title_plate(w, h, colour):
     return img
 
 
-def text_column(seed):
-    """A column of seven brush marks, one per row of 23 px."""
+# The two columns of each role's description (male 青云, female 合欢).
+ROLE_LINES = (("desc_01_0", "青云剑修守正道"), ("desc_02_0", "一剑霜寒镇八方"),
+              ("desc_01_1", "合欢仙子善灵术"), ("desc_02_1", "红袖翩跹醉春风"))
+
+
+def text_column(text):
+    """A column of seven characters, one per row of 23 px, in the interface's
+    font (res/ui/cjktext.py)."""
+    sys.path.insert(0, os.path.join(RES, "ui"))
+    import cjktext
     img = Image(25, 161)
-    rnd = random.Random(seed)
-    for row in range(7):
-        y0 = row * 23 + 4
-        for _ in range(3):
-            x0, x1 = rnd.uniform(3, 10), rnd.uniform(15, 22)
-            yy = y0 + rnd.uniform(0, 14)
-            img.rounded_rect(x0, yy, x1, yy + 3, 1.5, flat(hexc("#f3e2b3", 230)))
+    words = cjktext.fitted(text, 25, 161, 20, hexc("#f3e2b3")[:3], vertical=True, stroke=(60, 30, 30),
+                           stroke_width=1)
+    cjktext.centred(img, words, 12.5, 80.5)
     return img
 
 
@@ -496,8 +501,8 @@ def main():
     png("armature/2/nvzhujue_tex.png", figure(hexc("#f0a0c0"), hexc("#9a3c6a"), hexc("#f4e0a0"), True, 2))
     png("ui/create_role/qingyun.png", title_plate(170, 72, hexc("#2f6e62")))
     png("ui/create_role/hehuan.png", title_plate(170, 72, hexc("#9a3c6a")))
-    for i, name in enumerate(("desc_01_0", "desc_02_0", "desc_01_1", "desc_02_1")):
-        png("ui/create_role/%s.png" % name, text_column(20 + i))
+    for name, text in ROLE_LINES:
+        png("ui/create_role/%s.png" % name, text_column(text))
     man = Image(96, 96)
     man.disc(48, 48, 44, lambda x, y, d: mix(hexc("#6fa6e6"), hexc("#24467a"), d))
     png("ui/create_role/sex_man.png", man)

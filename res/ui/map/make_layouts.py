@@ -53,7 +53,7 @@ def map_win():
                   "image": "ui/map/world.png", "size": [1400, 700],
                   "children": [slot(i, p) for i, p in enumerate(SLOTS)]}]}
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1136, 640],
-                                   "backgroundColor": "#0b1018", "backgroundOpacity": 230, "children": [
+                                   "backgroundColor": "#0b1018", "backgroundOpacity": 255, "children": [
         current, world,
         {"kind": "Layout", "name": "Panel_1_0", "position": [40, 572], "size": [300, 60]},
         {"kind": "Button", "name": "button_Close", "position": [1096, 600], "anchor": [0.5, 0.5],

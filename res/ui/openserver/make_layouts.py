@@ -205,7 +205,7 @@ def art():
 
 def first_place_title():
     """The equipment ranking's first-place title (title effect 9), a plate with a word like the ring's titles."""
-    title_effect(9, "ARMS KING", (60, 110, 170))
+    title_effect(9, "神兵之王", (60, 110, 170))
 
 
 def main():

@@ -2,20 +2,23 @@
 """Writes the scene title card's pictures: for each scene prefix a background
 landscape (res/ui/jpg/poem/<prefix>_bg.png) and, in the sprite sheet
 res/ui/poem/0.png with its frame list 0.json, the title column (80 x 176)
-and the two verse columns (30 x 180) as brush marks. Plain shapes drawn
-with the login art's helpers; needs only Python. Run from anywhere:
+and the two verse columns (30 x 180) in the interface's font
+(res/ui/cjktext.py, through FreeType). Plain shapes drawn with the login
+art's helpers. Run from anywhere:
 
     python3 res/ui/poem/make_art.py
 """
 import json
 import os
-import random
 import sys
 
 sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "login"))
 import make_art as art  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import cjktext  # noqa: E402
 
 # Prefix and the two tones of its landscape (sky top, ridge).
 PREFIXES = [
@@ -25,28 +28,35 @@ PREFIXES = [
     ("hai", "#2f6f8f", "#1a3f52"), ("bu", "#7f3f3f", "#472222"),
 ]
 
+# Prefix -> the card's title and its two verses.
+POEMS = {
+    "xian": ("仙人谷", "云深不知仙踪处", "一壶清酒醉长风"),
+    "qing": ("青石村", "青石小径入山林", "炊烟袅袅是人家"),
+    "cao": ("草木原", "草色连天接远山", "风吹牧笛过溪湾"),
+    "ru": ("如意镇", "十里长街灯火明", "如意坊前客不停"),
+    "feng": ("枫林渡", "霜染枫林万点红", "孤舟一叶渡江风"),
+    "ming": ("冥幽谷", "幽谷深深鬼火寒", "阴风阵阵锁重关"),
+    "jin": ("金沙城", "金沙漫漫连大漠", "驼铃声里望孤城"),
+    "bing": ("冰封岭", "千里冰封雪满山", "寒光照甲夜如年"),
+    "wu": ("雾隐峰", "云雾缭绕隐奇峰", "仙鹤一声入碧空"),
+    "hai": ("东海滨", "沧海横流浪拍天", "蓬莱隐约在云间"),
+    "bu": ("不周山", "不周山下烽烟起", "英雄何惧万重关"),
+}
 
-def brush_column(w, h, rows, seed, colour):
-    """A column of brush marks, one group per character row."""
+
+def verse_column(w, h, text, colour, px):
+    """A column of the text, one character a row, centred."""
     img = art.Image(w, h)
-    rnd = random.Random(seed)
-    step = h / rows
-    for row in range(rows):
-        y0 = row * step + step * 0.15
-        for _ in range(3):
-            x0, x1 = rnd.uniform(w * 0.1, w * 0.4), rnd.uniform(w * 0.6, w * 0.9)
-            yy = y0 + rnd.uniform(0, step * 0.6)
-            img.rounded_rect(x0, yy, x1, yy + max(2, step * 0.12), 1.5, art.flat(colour))
+    words = cjktext.fitted(text, w, h, px, colour[:3], vertical=True, stroke=(40, 30, 20), stroke_width=1)
+    cjktext.centred(img, words, w / 2.0, h / 2.0)
     return img
 
 
-def title_column(seed):
+def title_column(text):
     img = art.Image(80, 176)
     img.rounded_rect(4, 2, 76, 174, 8, art.flat(art.hexc("#2a1c10", 200)), 2, art.hexc("#e6c878"))
-    marks = brush_column(56, 150, 3, seed, art.hexc("#ffe9b0"))
-    for y in range(marks.h):
-        for x in range(marks.w):
-            img.blend(12 + x, 13 + y, marks.get(x, y))
+    words = cjktext.fitted(text, 56, 150, 44, art.hexc("#ffe9b0")[:3], vertical=True, spacing=6)
+    cjktext.centred(img, words, 40, 88)
     return img
 
 
@@ -62,9 +72,10 @@ def main():
     frames = []
     for i, (prefix, sky, ridge) in enumerate(PREFIXES):
         art.png("ui/jpg/poem/%s_bg.png" % prefix, background(sky, ridge, 10 + i * 3))
-        frames.append((prefix + "_title.png", title_column(100 + i)))
-        frames.append((prefix + "_1.png", brush_column(30, 180, 7, 200 + i, art.hexc("#fff4cc"))))
-        frames.append((prefix + "_2.png", brush_column(30, 180, 7, 300 + i, art.hexc("#fff4cc"))))
+        title, verse1, verse2 = POEMS[prefix]
+        frames.append((prefix + "_title.png", title_column(title)))
+        frames.append((prefix + "_1.png", verse_column(30, 180, verse1, art.hexc("#fff4cc"), 24)))
+        frames.append((prefix + "_2.png", verse_column(30, 180, verse2, art.hexc("#fff4cc"), 24)))
     width = sum(img.w for _, img in frames)
     height = max(img.h for _, img in frames)
     sheet = art.Image(width, height)

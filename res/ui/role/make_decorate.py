@@ -105,7 +105,7 @@ def decorate_win():
     return window((900, 560), tabs + pages + [
         text("Text_title", "头像选择", (700, 510), 26, "#f0e0b0", (0.5, 0.5)),
         button("upStarBtn", "升星", (800, 30)),
-        button("closeBtn", "X", (872, 532), "ui/common_/circle_red.png", 20),
+        button("closeBtn", "", (872, 532), "ui/main/menu/close.png"),
     ])
 
 
@@ -148,7 +148,7 @@ def up_star_win():
         ]),
         button("getItemBtn", "分解", (250, 30), "ui/common_/btn_white.png"),
         button("upgradeBtn", "升级", (650, 30)),
-        button("closeBtn", "X", (872, 532), "ui/common_/circle_red.png", 20),
+        button("closeBtn", "", (872, 532), "ui/main/menu/close.png"),
     ]
     return window((900, 560), children)
 
@@ -166,7 +166,7 @@ def resolve_win():
          "touchEnabled": True},
         text("selectAllLabel", "全选", (355, 40), 20, "#ffffff"),
         button("resolveBtn", "分解", (540, 40)),
-        button("closeBtn", "X", (612, 492), "ui/common_/circle_red.png", 20),
+        button("closeBtn", "", (612, 492), "ui/main/menu/close.png"),
     ])
 
 

@@ -156,7 +156,7 @@ def role_win():
         panel("Panel_equip", (420, 460), (20, 70)),
         role_rows(True), attribute_page(),
         text("Text_title", "角色", (780, 560), 26, LABEL, (0.5, 0.5)),
-        button("Button_break", "X", (972, 572), "ui/common_/circle_red.png"),
+        button("Button_break", "", (972, 572), "ui/main/menu/close.png"),
     ] + sub_page_switch() + row + side + top)
 
 
@@ -191,7 +191,7 @@ def other_role_win():
         image("Image_61", "ui/role_win/line.png", (700, 520)),
         button("Button_attributes", "角色属性", (110, 565), "ui/common_/tab_top1.png"),
         button("Button_upstep", "进阶", (270, 565), "ui/common_/tab_top1.png"),
-        button("closeBtn", "X", (972, 572), "ui/common_/circle_red.png"),
+        button("closeBtn", "", (972, 572), "ui/main/menu/close.png"),
     ] + sub_page_switch())
 
 

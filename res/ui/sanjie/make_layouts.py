@@ -91,8 +91,9 @@ def main_layout():
     for i in range(1, 6):
         x = 40 + i * 72
         boxes += [
-            image("box_bg_%d" % i, "ui/sanjie/box_bg.png", (x, 452), children=[
-                text("Text_p_%d" % i, "", (28, -12), 16, "#ffffff", anchor=(0.5, 0.5))]),
+            image("box_bg_%d" % i, "ui/sanjie/box_bg.png", (x, 452)),
+            # the best time under its box, clear of the bar below
+            text("Text_p_%d" % i, "", (x, 402), 16, "#ffffff", anchor=(0.5, 0.5)),
             button("Button_treasure_%d" % i, "", (x, 452), normal="ui/sanjie/box.png", box=(44, 40)),
             image("Image_red_%d" % i, "ui/sanjie/red.png", (x + 18, 470)),
         ]
@@ -131,7 +132,7 @@ def main_layout():
         text("leftCount", "", (100, 540), 20, GOLD),
         text("refreshTime", "", (180, 540), 20, GOLD),
         text("refreshTxt", "后恢复1点", (240, 540), 18, "#cdd9e4"),
-        text("maxTxt", "体力已满", (180, 540), 18, "#85f48a"),
+        text("maxTxt", "体力已满", (180, 540), 18, "#85f48a", visible=False),
         text("bestTimeHead", "最佳通关:", (40, 500), 20, "#cdd9e4"),
         text("bestTime", "", (140, 500), 20, GOLD),
         {"kind": "LoadingBar", "name": "Slider_experience", "image": "ui/sanjie/bar.png", "scale9": True,
@@ -176,7 +177,7 @@ def team_row():
         button("tickBtn", "加入", (420, RH // 2), box=(90, 40)),
     ])
     root = {"kind": "Layout", "name": "root", "size": [RW, RH], "children": [
-        panel("member_bg", (RW, RH), (0, 0), backgroundColor="#27324a", backgroundOpacity=230, children=[member])]}
+        panel("member_bg", (RW, RH), (0, 0), backgroundColor="#27324a", backgroundOpacity=255, children=[member])]}
     return {"version": 1, "root": root}
 
 

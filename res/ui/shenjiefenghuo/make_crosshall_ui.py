@@ -152,10 +152,10 @@ def pictures():
     plate("ui/crossServerCcj/bar.png", 200, 16, (250, 190, 60), (160, 100, 20))
     plate("ui/crossServerCcj/panel.png", 300, 200, (238, 226, 196), (140, 100, 50))
     # The titles the ring's places grant (the place reward rows' chenghaoId).
-    for title_id, word, colour in ((53, "SKY KING", (190, 60, 40)), (54, "SKY NO2", (150, 70, 150)),
-                                   (55, "SKY NO3", (60, 110, 170)), (57, "SKY NO4", (60, 140, 90)),
-                                   (56, "EARTH KING", (170, 110, 40)), (58, "EARTH NO2", (120, 90, 60)),
-                                   (59, "EARTH NO3", (90, 100, 120)), (60, "EARTH NO4", (90, 120, 80))):
+    for title_id, word, colour in ((53, "天榜第一", (190, 60, 40)), (54, "天榜第二", (150, 70, 150)),
+                                   (55, "天榜第三", (60, 110, 170)), (57, "天榜第四", (60, 140, 90)),
+                                   (56, "地榜第一", (170, 110, 40)), (58, "地榜第二", (120, 90, 60)),
+                                   (59, "地榜第三", (90, 100, 120)), (60, "地榜第四", (90, 120, 80))):
         title_effect(title_id, word, colour)
 
 

@@ -46,7 +46,7 @@ def ground_layout():
         {"kind": "CheckBox", "name": "CheckBox_gaunzhu", "background": "ui/shoulingjingdi/check_bg.png",
          "cross": "ui/shoulingjingdi/check.png", "anchor": [0.5, 0.5], "position": [210, 70], "touchEnabled": True},
         text("followText", "关注本层首领刷新", (232, 70), 18, "#cdd9e4"),
-        button("Button_qianwang", "", (850, 90), box=(170, 70), children=[
+        button("Button_qianwang", "", (900, 90), box=(170, 70), children=[
             text("Text_btn_title", "", (85, 35), 18, "#3a2a14", anchor=(0.5, 0.5))]),
         button("Button_zhenyao", "镇妖塔", (90, 70), box=(120, 44)),
         button("Button_fengmo", "封魔坛", (480, 70), box=(120, 44)),

@@ -70,6 +70,8 @@ def event_layout():
         text("item_head", "使用道具增加全服贡献度", (30, 330), 20, PALE),
         panel("mid_panel", (490, 150), (10, 166), children=[item_cell(i) for i in (1, 2, 3, 4)]),
         text("des_txt", "", (30, 140), 18, "#ffffff"),
+        image("loadingbar_track", "ui/activityex/bar_bg.png", (30, 106), anchor=(0, 0.5), scale9=True,
+              capInsets=[6, 6, 6, 6], size=[360, 20]),
         {"kind": "LoadingBar", "name": "loadingbar", "image": "ui/activityex/bar.png", "scale9": True,
          "size": [360, 20], "anchor": [0, 0.5], "position": [30, 106], "percent": 0},
         text("rate_txt", "0%", (210, 106), 16, "#ffffff", anchor=(0.5, 0.5)),

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Writes the pictures of the welcome dialog "startGameDialog" that greets a
 new role at its first entry: the background (a mountain landscape on a
-scroll), the hero's figure, the title plate and the line of brush writing
-under it. Plain shapes drawn with the drawing helpers of the login art;
-needs only Python, and writes the same bytes on every run. Run from
+scroll), the hero's figure, the title plate and the line of writing under
+it. Plain shapes drawn with the drawing helpers of the login art, the words
+in the interface's font (res/ui/cjktext.py, through FreeType); writes the
+same bytes on every run. Run from
 anywhere:
 
     python3 res/ui/startgame/make_art.py
 """
 import importlib.util
 import os
-import random
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -19,6 +20,11 @@ _spec = importlib.util.spec_from_file_location("make_art", os.path.join(RES, "ui
 art = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(art)
 Image, png, mix, hexc, flat, vgrad = art.Image, art.png, art.mix, art.hexc, art.flat, art.vgrad
+sys.path.insert(0, os.path.join(RES, "ui"))
+import cjktext  # noqa: E402
+
+TITLE = "仙途初启"
+LINE = "点击任意处，开启你的修仙之旅"
 
 
 def background(w, h):
@@ -52,38 +58,26 @@ def hero(w, h):
     return img
 
 
-def writing(w, h, seed):
-    """A line of brush characters, one per 30 pixels."""
+def writing(w, h):
+    """The line under the title, in the scroll's cream with a dark stroke."""
     img = Image(w, h)
-    rnd = random.Random(seed)
-    ink = hexc("#fff4d8")
-    for k in range(w // 34):
-        x0 = 8 + k * 34
-        for _ in range(4):
-            if rnd.random() < 0.5:
-                y = rnd.uniform(h * 0.25, h * 0.7)
-                img.rounded_rect(x0 + rnd.uniform(0, 6), y, x0 + rnd.uniform(18, 26), y + 3.2, 1.5, flat(ink))
-            else:
-                x = x0 + rnd.uniform(6, 20)
-                img.rounded_rect(x, h * 0.22 + rnd.uniform(0, 6), x + 3.2, h * 0.6 + rnd.uniform(0, 12), 1.5, flat(ink))
+    words = cjktext.fitted(LINE, w - 8, h - 8, 28, hexc("#fff4d8")[:3], stroke=(70, 40, 30), stroke_width=2)
+    cjktext.centred(img, words, w / 2, h / 2)
     return img
 
 
 def title(w, h):
     img = art.title_plate(w, h, hexc("#8a2a20"))
-    marks = writing(w - 120, h - 30, 5)
-    for y in range(marks.h):
-        for x in range(marks.w):
-            c = marks.get(x, y)
-            if c[3]:
-                img.blend(60 + x, 15 + y, c)
+    words = cjktext.fitted(TITLE, w - 120, h - 24, 48, hexc("#ffe9b0")[:3], stroke=(70, 20, 10), stroke_width=2,
+                           spacing=10)
+    cjktext.centred(img, words, w / 2, h / 2)
     return img
 
 
 def main():
     png("ui/startgame/bg.png", background(760, 380))
     png("ui/startgame/role.png", hero(300, 460))
-    png("ui/startgame/text.png", writing(420, 60, 3))
+    png("ui/startgame/text.png", writing(420, 60))
     png("ui/startgame/title.png", title(420, 90))
 
 

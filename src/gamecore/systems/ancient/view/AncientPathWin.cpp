@@ -11,11 +11,12 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "outside/GUIRichText.h"
 
+// The quality colours darkened to read on the row's parchment.
 const std::array<AncientPathWin::Source, 4> AncientPathWin::kSources = {{
-    {"野外挂机", SystemIDS::siFightSys, "{c=32373b}击杀野怪可获取{c=1fa22e}良品{c=32373b}和{c=3e81df}优品器魂"},
-    {"野外首领", SystemIDS::siYWBoss, "{c=32373b}击杀首领掉落{c=bb50da}精品{c=32373b}及以下器魂"},
-    {"首领禁地", SystemIDS::siShoulingjingdi, "{c=32373b}击杀首领掉落{c=db7d2a}极品{c=32373b}及以下器魂"},
-    {"限购商城", SystemIDS::siStore, "{c=32373b}可直接购买{c=db7d2a}太初器魂{c=32373b}，快速升级"},
+    {"野外挂机", SystemIDS::siFightSys, "{c=32373b}击杀野怪可获取{c=176b22}良品{c=32373b}和{c=1a5fa8}优品器魂"},
+    {"野外首领", SystemIDS::siYWBoss, "{c=32373b}击杀首领掉落{c=8e2fae}精品{c=32373b}及以下器魂"},
+    {"首领禁地", SystemIDS::siShoulingjingdi, "{c=32373b}击杀首领掉落{c=964600}极品{c=32373b}及以下器魂"},
+    {"限购商城", SystemIDS::siStore, "{c=32373b}可直接购买{c=964600}太初器魂{c=32373b}，快速升级"},
 }};
 
 AncientPathWin::AncientPathWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,

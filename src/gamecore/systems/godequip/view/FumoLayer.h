@@ -28,7 +28,7 @@ public:
     static constexpr int kGlowEffect = 364;
     static constexpr int kRows = 3;
     static inline const engine::Color3B kActiveColour{60, 200, 90};
-    static inline const engine::Color3B kInactiveColour{230, 40, 40};
+    static inline const engine::Color3B kInactiveColour{255, 90, 74};
 
     FumoLayer();
 

@@ -118,7 +118,8 @@ bool equip_Layer::build() {
     btnLingqi_->addClickEventListenerEx([this](engine::Widget*) {
         if (lingqiItem_) openTips(lingqiItem_);
     });
-    textShouhu_ = engine::Text::create(kNoGuardian, "font0.ttf", 18.0f);
+    // Five characters at 16 px fill the 80 px slot without running past it.
+    textShouhu_ = engine::Text::create(kNoGuardian, "font0.ttf", 16.0f);
     textShouhu_->setAnchorPoint({0.5f, 0.5f});
     const engine::Size size = btnLingqi_->getContentSize();
     textShouhu_->setPosition(size.width / 2.0f, size.height / 2.0f);

@@ -115,14 +115,14 @@ SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     const float barWidth = w("Slider_experience")->getContentSize().width;
     const float barX = w("Slider_experience")->getPosition().x;
     for (int i = 1; i <= 5; ++i) {
-        for (const char* part : {"box_bg_{}", "Button_treasure_{}", "Image_red_{}"}) {
+        for (const char* part : {"box_bg_{}", "Button_treasure_{}", "Image_red_{}", "Text_p_{}"}) {
             show(w(fmt::format(fmt::runtime(part), i)), false);
         }
     }
     for (std::size_t r = 0; r < rows.size() && r < 5; ++r) {
         const int i = static_cast<int>(r) + 1;
         const float x = barX + static_cast<float>(i) * (barWidth / static_cast<float>(rows.size()));
-        for (const char* part : {"box_bg_{}", "Button_treasure_{}", "Image_red_{}"}) {
+        for (const char* part : {"box_bg_{}", "Button_treasure_{}", "Image_red_{}", "Text_p_{}"}) {
             if (auto node = w(fmt::format(fmt::runtime(part), i))) {
                 node->setVisible(true);
                 node->setPositionX(x);

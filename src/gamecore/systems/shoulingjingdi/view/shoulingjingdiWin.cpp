@@ -38,6 +38,8 @@ constexpr engine::Color4B kDarkGreen{44, 134, 63, 255};
 constexpr std::array<int, shoulingjingdiWin::kSlots> kZOrder{1, 2, 3, 2, 1};
 constexpr const char* kTabNormal = "ui/common_/btn_white.png";
 constexpr const char* kTabSelected = "ui/common_/btn_yellow2.png";
+constexpr float kTabWidth = 130;
+constexpr float kTabHeight = 48;
 constexpr float kRewardGap = 100.0f;
 
 template <typename T = engine::Widget>
@@ -151,6 +153,9 @@ void shoulingjingdiWin::drawTabs() {
     for (int f = 1; f <= floors; ++f) {
         auto tab = engine::Button::create(f == page ? kTabSelected : kTabNormal, kTabSelected, kTabSelected);
         tab->setName(fmt::format("tab_{}", f));
+        // Stretched to the list's width so that its caption fits.
+        tab->setScale9Enabled(true);
+        tab->setContentSize({kTabWidth, kTabHeight});
         tab->setTitleText(fmt::format("禁地{}层", f));
         tab->setTitleFontSize(20);
         tab->setTitleColor({58, 42, 20});
