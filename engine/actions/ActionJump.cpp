@@ -1,5 +1,7 @@
 #include "engine/actions/ActionJump.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/scene/Node.h"
@@ -83,6 +85,38 @@ void BezierTo::update(float t) {
     const float d = t * t * t;
     _target->setPosition(Vec2{a * _start.x + b * _control1.x + c * _control2.x + d * _end.x,
                               a * _start.y + b * _control1.y + c * _control2.y + d * _end.y});
+}
+
+CatmullRomTo::CatmullRomTo(float duration, std::vector<Vec2> points)
+    : ActionInterval(duration), _points(std::move(points)) {}
+
+ActionPtr CatmullRomTo::clone() const { return CatmullRomTo::create(_duration, _points); }
+
+Vec2 CatmullRomTo::pointAt(const std::vector<Vec2>& points, float t) {
+    if (points.empty()) return {};
+    const std::size_t n = points.size();
+    if (n == 1 || t <= 0.0f) return points.front();
+    if (t >= 1.0f) return points.back();
+    const float scaled = t * static_cast<float>(n - 1);
+    const std::size_t i = std::min(static_cast<std::size_t>(scaled), n - 2);
+    const float u = scaled - static_cast<float>(i);
+    const Vec2& p0 = points[i == 0 ? 0 : i - 1];
+    const Vec2& p1 = points[i];
+    const Vec2& p2 = points[i + 1];
+    const Vec2& p3 = points[std::min(i + 2, n - 1)];
+    const float u2 = u * u;
+    const float u3 = u2 * u;
+    // The uniform Catmull-Rom weights (tangents half the neighbours' span).
+    const float a = -0.5f * u3 + u2 - 0.5f * u;
+    const float b = 1.5f * u3 - 2.5f * u2 + 1.0f;
+    const float c = -1.5f * u3 + 2.0f * u2 + 0.5f * u;
+    const float d = 0.5f * u3 - 0.5f * u2;
+    return Vec2{a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y};
+}
+
+void CatmullRomTo::update(float t) {
+    if (!_target || _points.empty()) return;
+    _target->setPosition(pointAt(_points, t));
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 // Jumps: the node moves by a distance (or to a position) while hopping a
 // number of times along parabolic arcs of a height above the straight line;
-// and the cubic Bezier move of a node to a position.
+// the cubic Bezier move of a node to a position; and the Catmull-Rom move
+// through a list of points.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Types.h"
@@ -66,6 +68,26 @@ private:
     Vec2 _control2;
     Vec2 _end;
     Vec2 _start;
+};
+
+// Moves along a Catmull-Rom spline through every point of the list in turn
+// (absolute: the node is placed on the first point at the start and ends
+// exactly on the last). Each stretch between two points takes an equal share
+// of the time; the ends repeat the first and last points as their outer
+// neighbours. An empty list moves nothing.
+class CatmullRomTo : public ActionInterval {
+public:
+    CatmullRomTo(float duration, std::vector<Vec2> points);
+    static std::shared_ptr<CatmullRomTo> create(float duration, std::vector<Vec2> points) {
+        return std::make_shared<CatmullRomTo>(duration, std::move(points));
+    }
+    ActionPtr clone() const override;
+    void update(float t) override;
+    // The point of the spline at t from 0 to 1.
+    static Vec2 pointAt(const std::vector<Vec2>& points, float t);
+
+private:
+    std::vector<Vec2> _points;
 };
 
 }  // namespace engine

@@ -56,6 +56,29 @@ TEST_F(Actions, JumpToAndBezierToFollowTheirCurvesAndEndExactly) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(Actions, CatmullRomToPassesThroughEveryPointAtItsShareOfTheTime) {
+    const std::vector<Vec2> points = {{0, 0}, {90, 60}, {30, 150}, {120, 120}};
+    node->setPosition({500, 500});
+    node->runAction(CatmullRomTo::create(1.5f, points));
+    step(1);
+    EXPECT_NE(node->getPosition(), (Vec2{500, 500})) << "the spline starts on its first point";
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        if (k > 1) step(1);
+        step(1);
+        EXPECT_NEAR(node->getPosition().x, points[k].x, 1e-3f) << k;
+        EXPECT_NEAR(node->getPosition().y, points[k].y, 1e-3f) << k;
+    }
+    EXPECT_EQ(node->getPosition(), points.back());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    // Between two points the path bends towards the neighbours, unlike a
+    // straight line or a Bezier whose middle points are only pulled at.
+    const Vec2 mid = CatmullRomTo::pointAt(points, 0.5f);
+    EXPECT_NEAR(mid.x, 60.0f, 1e-3f);
+    EXPECT_NEAR(mid.y, 110.625f, 1e-3f) << "the straight middle would be 105";
+    EXPECT_EQ(CatmullRomTo::pointAt({}, 0.5f), (Vec2{0, 0}));
+    EXPECT_EQ(CatmullRomTo::pointAt({{7, 8}}, 0.5f), (Vec2{7, 8}));
+}
+
 TEST_F(Actions, MoveByStacksAndKeepsOutsideChanges) {
     node->runAction(MoveBy::create(1.0f, {100, 0}));
     node->runAction(MoveBy::create(1.0f, {0, 100}));

@@ -4,6 +4,7 @@
 // selection, the couple trial page and dungeon window, and the advert window.
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "gamecore/model/GameModel.h"
@@ -109,6 +110,29 @@ TEST_F(MarryWindows, TheBondPageTitlesPlayOnTheTopEdgeOfTheirPanels) {
         EXPECT_FLOAT_EQ(at.x, size.width / 2.0f) << name;
         EXPECT_FLOAT_EQ(at.y, size.height) << name;
     }
+}
+
+TEST_F(MarryWindows, FeedingSendsASparkFromTheButtonThatEndsOnTheOrb) {
+    auto win = openRole();
+    win->onMenuClick(4);
+    auto* page = dynamic_cast<JieZhiLayer*>(win->getCurrentLayer());
+    ASSERT_NE(page, nullptr);
+    send(148, 10, ring(1, 1, {7, 0, 0}));
+    const auto sparks = [&] {
+        std::vector<std::shared_ptr<engine::ParticleSystem>> out;
+        for (const auto& c : page->view->getChildren()) {
+            if (auto p = std::dynamic_pointer_cast<engine::ParticleSystem>(c)) out.push_back(p);
+        }
+        return out;
+    };
+    send(148, 12, Body().u8(1));
+    const auto flying = sparks();
+    ASSERT_EQ(flying.size(), 1u) << "the spark of our own particle art";
+    EXPECT_EQ(flying[0]->getConfig().totalParticles, 100);
+    EXPECT_FLOAT_EQ(flying[0]->getConfig().life, 0.5f) << "res/particle/spot.json read for the .plist name";
+    EXPECT_EQ(flying[0]->getPosition(), in(page, "btn_jiezhi_up")->getPosition()) << "it leaves from the button";
+    pass(2.5f);
+    EXPECT_TRUE(sparks().empty()) << "gone on arrival";
 }
 
 TEST_F(MarryWindows, TheRingPageReadsTheOrbsAndTheTopLevel) {

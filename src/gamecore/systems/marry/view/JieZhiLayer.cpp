@@ -257,10 +257,12 @@ void JieZhiLayer::updateAddEffect(int index) {
     const auto randomPoint = [&] {
         return engine::Vec2(randomdraw::fraction(0.0f, pageSize.width), randomdraw::fraction(0.0f, pageSize.height));
     };
+    spot->setTotalParticles(kSpotParticles);
     spot->setPosition(from);
     view->addChild(spot, 20);
+    // Through the button, two random points of the page and the orb.
     spot->runAction(engine::Sequence::create({
-        engine::BezierTo::create(2.0f, randomPoint(), randomPoint(), to),
+        engine::CatmullRomTo::create(kSpotFlight, {from, randomPoint(), randomPoint(), to}),
         engine::CallFunc::create([this] { refreshExps(); }),
         engine::RemoveSelf::create(),
     }));

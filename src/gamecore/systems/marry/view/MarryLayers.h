@@ -92,6 +92,9 @@ public:
     void updateWinData();
     void updateJieZhiLevelData(std::optional<int> level, int curHuanxingId);
     void updateActivateSkill(const std::vector<std::int32_t>& list);
+    // The feeding spark: its particles and its flight's seconds.
+    static constexpr int kSpotParticles = 100;
+    static constexpr float kSpotFlight = 2.0f;
     void updateAddEffect(int index);
     void updatejinJIeRedPoint();
     void updateHxRedPoint();
