@@ -78,6 +78,20 @@ TEST_F(AnQiTest, TheWindowShowsTopPositionsAsFullAndTheMaxAtThirty) {
     EXPECT_EQ(win->seekWidgetByName<engine::Text>("level_2")->getString(), "坤Lv 2");
 }
 
+TEST_F(AnQiTest, TheCentreEffectLoopsHalfSizeInItsPanel) {
+    useShippedLayouts("res/ui/frame_res/csb/new_uieffect/506");
+    auto* win = open();
+    ASSERT_NE(win, nullptr);
+    auto panel = win->seekWidgetByName("Panel_effect");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getChildren().size(), 1u) << "the effect's node";
+    const auto node = panel->getChildren().front();
+    for (int i = 0; i < 200 && node->getChildren().empty(); ++i) step(1, 1.0f / 60);
+    ASSERT_FALSE(node->getChildren().empty()) << "effect 506 loaded";
+    EXPECT_EQ(node->getPosition(), (engine::Vec2{50, 50}));
+    EXPECT_FLOAT_EQ(node->getScale(), 0.5f);
+}
+
 TEST_F(AnQiTest, SkippingToastsAtOnceAndResendsAfterOneSecond) {
     auto* win = open();
     list({1, 1, 1, 1, 1, 1});

@@ -12,6 +12,8 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/anqi/config/AnQiConfig.h"
 #include "gamecore/systems/anqi/control/AnQiCC.h"
 #include "gamecore/systems/anqi/model/AnQiModel.h"
@@ -55,6 +57,9 @@ AnQiWin::AnQiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     slot_->setIconByItemId(item);
     slot_->setClickEvent([item = item] { TipsModel::instance().openTipsByItemId(item); });
     requiredWidget<engine::Widget>("Panel_material")->addChild(slot_->view);
+    centre_ = EffectManage::playUIEffectForEver(
+        requiredWidget<engine::Widget>("Panel_effect").get(), kCentreEffect, kCentreX, kCentreY, std::nullopt,
+        [](const std::shared_ptr<CsbFileEffect>& e) { e->setScale(kCentreScale); }, true);
     auto onTouchDown = [](const std::shared_ptr<engine::Button>& b, std::function<void()> fn) {
         b->addTouchEventListener([fn](engine::Widget*, engine::Widget::TouchEventType t) {
             if (t == engine::Widget::TouchEventType::Began) fn();

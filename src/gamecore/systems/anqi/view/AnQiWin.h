@@ -22,6 +22,7 @@ class Widget;
 }  // namespace engine
 
 class BagSlot;
+class CsbFileEffect;
 
 class AnQiWin : public GUIWindow {
 public:
@@ -31,6 +32,9 @@ public:
     static constexpr float kSkipDelay = 1.0f;
     static constexpr float kFillFull = 10.0f;
     static constexpr float kFillDepth = 85.0f;
+    // The looped centre effect in "Panel_effect": its id, place and scale.
+    static constexpr int kCentreEffect = 506;
+    static constexpr float kCentreX = 50.0f, kCentreY = 50.0f, kCentreScale = 0.5f;
     static constexpr std::array<const char*, 6> kNames = {"天", "坤", "黄", "地", "玄", "乾"};
 
     AnQiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -59,5 +63,6 @@ private:
     std::shared_ptr<engine::Widget> consume_, max_, outer_, inner_;
     std::shared_ptr<engine::CheckBox> skip_;
     std::shared_ptr<BagSlot> slot_;
+    std::shared_ptr<CsbFileEffect> centre_;
     AutoTrainLoop loop_;
 };
