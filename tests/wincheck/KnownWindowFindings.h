@@ -16,13 +16,6 @@ struct KnownFinding {
 };
 
 inline constexpr KnownFinding kKnownWindowFindings[] = {
-    {"DengLongWin", "Text_denglong_count1", "inside"},
-    {"DengLongWin", "Text_denglong_count2", "inside"},
-    {"DengLongWin", "Text_denglong_count3", "inside"},
-    {"DengLongWin", "Text_denglong_count4", "inside"},
-    {"DengLongWin", "Text_denglong_count5", "inside"},
-    {"FbSidePanelWin", "taskTab", "overlap"},
-    {"FbSidePanelWin", "teamTab", "overlap"},
     {"FestivalBoxTipsWin", "close_btn", "frame"},
     {"GodEquipHallWin", "desc", "contrast"},
     {"GodEquipHallWin", "name", "contrast"},
@@ -40,7 +33,6 @@ inline constexpr KnownFinding kKnownWindowFindings[] = {
     {"fuliWin", "Text_active_0", "inside"},
     {"fuliWin", "Text_active_0", "overlap"},
     {"fuliWin", "bagSlot", "overlap"},
-    {"gmwin", "(unnamed)", "contrast"},
     {"jingjieWin", "name", "contrast"},
     {"liudaolunhuiWin", "Text_name", "contrast"},
     {"mainWin", "(unnamed)", "inside"},
