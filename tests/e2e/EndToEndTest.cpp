@@ -7,6 +7,8 @@
 // scene state, with no error in the log. A second run in the same process
 // signs in with the saved name and enters with the role it now has.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -56,12 +58,18 @@
 #include "gamecore/instruction/FullScreenPanel.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
+#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/common/ui/EquipDialog.h"
+#include "gamecore/systems/poem/PoemWin.h"
+#include "gamecore/systems/startgame/StartGameDialog.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/state/GameStates.h"
@@ -120,6 +128,7 @@
 #include "tests/native/TempDir.h"
 #include "tests/support/FloatingTips.h"
 #include "tests/support/Pump.h"
+#include "tests/support/SelfOpened.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TipReader.h"
 #include "tests/support/WholeClientReset.h"
@@ -274,11 +283,19 @@ protected:
 
     // A new account's first role, in the game.
     void enterAsNewcomer(const std::string& account);
-    // A new role's welcome card (when this run greets it) comes and goes.
+    // A new role's welcome card (when this run greets it) comes and goes;
+    // the windows the client opened by itself before and after it are closed
+    // by their close buttons, as a player closes them.
     void waitForTheWelcomeCard() {
-        for (int i = 0; i < 600; ++i) frame();
+        for (int i = 0; i < 600; ++i) {
+            frame();
+            if (SelfOpenQueue::showing()) {
+                ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
+            }
+        }
         ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
         closeTheWelfareHall();
+        ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
     }
     // Once offline hang-up is open the welfare hall opens on its offline page
     // at the first settings answer of every entry; a player closes it by its X.
@@ -409,6 +426,53 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     const auto errors = errorLines();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(log->contains("SceneState:enter")) << "each state reached is logged";
+}
+
+// The first seconds of a new role: the windows the client opens by itself
+// (the greeting, the scene's poem, offers and prompts) come after the loading
+// window, one at a time, each after the player closed the one before; a new
+// role was never away, so the welfare hall's offline page does not open.
+TEST_F(EndToEnd, ANewRolesFirstSecondsShowOneSelfOpenedWindowAtATimeAndNoOfflinePage) {
+    // The scene manager of an earlier run in this process has greeted its
+    // role already: this run starts from a scene manager as a new process has.
+    SceneCamera::instance().fini();
+    SceneManager::instance().fini(false);
+    XGameScene::resetSharedScene();
+    enterAsNewcomer("firstsecs01");
+    std::vector<std::string> selfOpened{PoemWin::kWindowName};
+    for (const auto& row : testsupport::kSelfOpenedCloses) selfOpened.emplace_back(row.window);
+    std::vector<std::string> seen;  // in the order they came
+    std::string shown;
+    int shownFrames = 0;
+    for (int i = 0; i < 12 * 60; ++i) {
+        frame();
+        std::vector<std::string> now;
+        for (const auto& name : selfOpened) {
+            if (ui().findVisibleView(name)) now.push_back(name);
+        }
+        ASSERT_LE(now.size(), 1u) << "at once: " << now.front() << " and " << now.back() << " (frame " << i << ")";
+        if (now.empty()) {
+            shown.clear();
+            continue;
+        }
+        ASSERT_EQ(LoadingWin::openWindow(), nullptr) << now.front() << " over the loading window";
+        ASSERT_NE(now.front(), "fuliWin") << "the offline page of a role that was never away";
+        if (now.front() != shown) {
+            shown = now.front();
+            shownFrames = 0;
+            seen.push_back(shown);
+        }
+        // The player reads it for three seconds and closes it by its close
+        // button (the poem closes by itself).
+        if (++shownFrames >= 180 && testsupport::closeControlOf(shown)) testsupport::tapToClose(shown);
+    }
+    std::string order;
+    for (const auto& name : seen) order += (order.empty() ? "" : ", ") + name;
+    RecordProperty("selfOpened", order);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), StartGameDialog::kWindowName), seen.end())
+        << "the greeting of the new role";
+    EXPECT_FALSE(FuliModel::instance().getOfflineInfo().time.has_value()) << "no offline result came";
 }
 
 TEST_F(EndToEnd, InTheVillageAWolfTheHeroHitsStrikesBackAndTheHerosHpFollows) {

@@ -8,6 +8,7 @@
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
 #include "tests/hudtarget/HudTargetTest.h"
+#include "tests/support/SelfOpened.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ TEST_F(ClimbTip, InADungeonThePromptWaitsForTheField) {
     EXPECT_EQ(prompt(), nullptr);
     EXPECT_TRUE(ClimbTowerModel::instance().getIsNeedPopTip());
     serverEnters(0, kVillage);
+    testsupport::closeTheSelfOpenedBefore(ClimbTipWin::kWindowName);
     EXPECT_NE(prompt(), nullptr);
     EXPECT_FALSE(ClimbTowerModel::instance().getIsNeedPopTip());
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "gamecore/systems/main/view/MenuItemTips.h"
 #include "tests/hudtarget/HudTargetTest.h"
+#include "tests/support/SelfOpened.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ TEST_F(Tips, ATipOfferedInADungeonOpensBackInTheField) {
     EXPECT_EQ(window(), nullptr);
     EXPECT_TRUE(MountModel::instance().getIsNeedPopTip());
     serverEnters(0, kVillage);
+    testsupport::closeTheSelfOpenedBefore(UpstepTipWin::kWindowName);
     EXPECT_EQ(shown(), 3);
     EXPECT_FALSE(MountModel::instance().getIsNeedPopTip());
 }

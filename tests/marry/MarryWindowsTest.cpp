@@ -92,6 +92,25 @@ TEST_F(MarryWindows, TheBondPageFollowsTheThresholds) {
         << "grade 1 has two attributes";
 }
 
+TEST_F(MarryWindows, TheBondPageTitlesPlayOnTheTopEdgeOfTheirPanels) {
+    married(60);
+    auto win = openRole();
+    win->onMenuClick(2);
+    auto* page = dynamic_cast<QingYuanLayer*>(win->getCurrentLayer());
+    ASSERT_NE(page, nullptr);
+    send(148, 9, Body().i32(60));
+    pass(0.5f);
+    for (const char* name : {"panel_now_chenghao", "panel_next_chenghao"}) {
+        auto panel = in(page, name);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->getChildren().size(), 1u) << name << ": one title effect";
+        const auto size = panel->getContentSize();
+        const auto at = panel->getChildren().front()->getPosition();
+        EXPECT_FLOAT_EQ(at.x, size.width / 2.0f) << name;
+        EXPECT_FLOAT_EQ(at.y, size.height) << name;
+    }
+}
+
 TEST_F(MarryWindows, TheRingPageReadsTheOrbsAndTheTopLevel) {
     auto win = openRole();
     win->onMenuClick(4);

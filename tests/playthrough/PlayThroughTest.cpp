@@ -85,6 +85,7 @@
 #include "tests/support/DiskAudio.h"
 #include "tests/support/Display.h"
 #include "tests/support/Pump.h"
+#include "tests/support/SelfOpened.h"
 #include "tests/support/Tap.h"
 #include "tests/support/WholeClientReset.h"
 #include "tools/devserver/DevCreatures.h"
@@ -221,8 +222,11 @@ protected:
     // The start-game dialog greets the new role; a tap closes it once its
     // count-down allows. What else the first minutes bring up (the new
     // fashion's prompt, the welfare hall) is closed, as a player closes it.
+    // The windows the client opens by itself come one at a time: those
+    // before the greeting are closed by their close buttons first.
     void settleIn() {
-        ASSERT_TRUE(runUntil([] { return window<GUIWindow>("startGameDialog") != nullptr; }));
+        ASSERT_TRUE(testsupport::closeTheSelfOpenedBefore(StartGameDialog::kWindowName, [this] { frame(); }));
+        ASSERT_NE(window<GUIWindow>("startGameDialog"), nullptr);
         frames(static_cast<int>((StartGameDialog::kCountdown - StartGameDialog::kClickBelow + 1) / kFrame) + 10);
         if (auto dialog = window<GUIWindow>("startGameDialog")) {
             testsupport::tap(*dialog->seekWidgetByName<engine::Widget>("Panel_1"));
@@ -231,6 +235,7 @@ protected:
         frames(30);
         // The first settings answer opens the welfare hall on its offline page.
         ASSERT_TRUE(runUntil([] { return SettingModel::instance().getSettingInfo() != nullptr; }));
+        ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
         for (const auto& name : ui().getCurAllActiveWinNameByOrder()) {
             if (name != MainPanel::kWindowName) ui().closeWindow(name);
         }

@@ -51,6 +51,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/Settings.h"
 #include "tests/support/StandInWindows.h"
+#include "tests/support/SelfOpened.h"
 
 namespace {
 
@@ -234,10 +235,12 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     for (const char* panel : {"taskPanel", "rightTopMenuPanel"}) {
         EXPECT_TRUE(hudPanel(panel)->isVisible()) << panel << ": the entry resets the HUD";
     }
+    testsupport::closeTheSelfOpenedBefore(UpstepTipWin::kWindowName);
     auto tip = UIManager::instance().find_window(UpstepTipWin::kWindowName);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<UpstepTipWin>(tip)->shownTip(), 7) << "the first pending tip";
     EXPECT_FALSE(MountModel::instance().getIsNeedPopTip());
+    testsupport::closeTheSelfOpenedBefore(ClimbTipWin::kWindowName);
     EXPECT_TRUE(open(ClimbTipWin::kWindowName)) << "level 70";
     EXPECT_TRUE(open("climbTowerWin"));
     EXPECT_FALSE(ClimbTowerModel::instance().getIsClimbScene());
@@ -251,6 +254,8 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     }
     EXPECT_FALSE(open(KuaFuLeiTaiModel::kResultWindowName)) << "3 s later";
     step(13, 0.25f);
+    // The offer comes in its turn, once the player closed the tower prompt.
+    testsupport::closeTheSelfOpenedBefore(TanchuangTips::kWindowName);
     EXPECT_NE(testsupport::confirmText().find("您拥有一颗69级直升丹"), std::string::npos)
         << "the held-back offer for the hero's level: " << testsupport::confirmText();
     EXPECT_TRUE(open(KuaFuLeiTaiModel::kResultWindowName));
@@ -379,6 +384,7 @@ TEST_F(SceneEntry, TheFirstFinishedLoadOfANewRoleGreetsItTwoSecondsLater) {
     step(7, 0.25f);
     EXPECT_FALSE(open(StartGameDialog::kWindowName));
     step(2, 0.25f);
+    testsupport::closeTheSelfOpenedBefore(StartGameDialog::kWindowName);
     EXPECT_TRUE(open(StartGameDialog::kWindowName));
     EXPECT_TRUE(hero()->getCanControl());
 

@@ -18,6 +18,7 @@
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/view/CreateRole.h"
@@ -40,6 +41,7 @@ inline void resetWholeClient() {
     GameSceneModel::instance().fini();
     EntityManager::instance().fini(false);
     Popup::destroyAll();
+    SelfOpenQueue::clear();
     LoadingOverlay::reset();
     ChatModel::instance().reset();
     CreateRole::setSexDraw({});

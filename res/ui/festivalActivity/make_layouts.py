@@ -19,6 +19,7 @@ RES = os.path.join(UI, "..")
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 import pngart  # noqa: E402
+import cjktext  # noqa: E402
 
 W, H = 1120, 630
 PAGE_W, PAGE_H = 880, 590
@@ -129,9 +130,13 @@ def calendar(x, y, w, h):
 def pictures():
     asy = os.path.join(RES, "async_ui", "festivalActivity")
     pngart.png(os.path.join(asy, "bg_1.png"), PAGE_W, PAGE_H, page_bg)
-    pngart.png(os.path.join(asy, "title_1.png"), 420, 64, title_banner)
+    pngart.png(os.path.join(asy, "title_1.png"), 420, 64,
+               cjktext.over(title_banner, 420, 64, "双倍经验", 40, (120, 30, 10), stroke=(255, 236, 170), stroke_width=2,
+                            spacing=8))
     pngart.png(os.path.join(asy, "img_2.png"), 220, 300, lantern)
-    pngart.png(os.path.join(asy, "text_2.png"), 240, 56, caption_plate)
+    pngart.png(os.path.join(asy, "text_2.png"), 240, 56,
+               cjktext.over(caption_plate, 240, 56, "挂机经验翻倍", 30, (255, 236, 170), stroke=(60, 10, 10),
+                            stroke_width=2))
     icons = os.path.join(UI, "mainpanel", "icon")
     pngart.png(os.path.join(icons, "hefu.png"), 70, 70, hud_icon((60, 90, 170, 255), two_swords))
     pngart.png(os.path.join(icons, "daily.png"), 70, 70, hud_icon((60, 140, 80, 255), calendar))

@@ -61,6 +61,7 @@
 #include "outside/xianqipu_model.h"
 #include "outside/yaoshoulieshamodel.h"
 #include "outside/yunyingtimemodel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 
 namespace assembly {
 
@@ -161,6 +162,8 @@ public:
         tanchuangTips::destroy();
         // The next log-in may offer again what the player closed in this one.
         tanchuangTips::forgetClosed();
+        // Nothing this role's game offered opens for the next.
+        SelfOpenQueue::clear();
     }
 };
 

@@ -35,6 +35,7 @@
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
 #include "outside/MountModel.h"
 #include "outside/YunYingModel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 
 namespace assembly {
 
@@ -141,7 +142,7 @@ public:
         ItemModel::instance().showAllMaterialDialog();
         ClothesModel::instance().showAllClothesDialog();
     }
-    void showStartDialog() override { UIManager::instance().showWindow(StartGameDialog::kWindowName); }
+    void showStartDialog() override { SelfOpenQueue::offer(StartGameDialog::kWindowName); }
     void settled() override {
         MapWin::updateCurrentMap();
         ChenghaoModel::instance().enterSceneCB();

@@ -11,6 +11,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/ui/ImageView.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 
 PoemWin::PoemWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param)
@@ -34,9 +35,17 @@ std::optional<std::string> PoemWin::ScenePathPre(int sceneId) {
 }
 
 void PoemWin::openForCurrentScene() {
-    auto& scene = SceneManager::instance();
-    if (scene.get_cur_fuben() != 0) return;
-    if (auto win = UIManager::instance().showWindowAs<PoemWin>(kWindowName)) win->loadPoem(scene.get_cur_scene());
+    if (SceneManager::instance().get_cur_fuben() != 0) return;
+    // In turn with the other windows that open by themselves; the scene is
+    // read when the turn comes.
+    SelfOpenQueue::offer(kWindowName, [] {
+        auto& scene = SceneManager::instance();
+        if (scene.get_cur_fuben() != 0) return false;
+        auto win = UIManager::instance().showWindowAs<PoemWin>(kWindowName);
+        if (!win) return false;
+        win->loadPoem(scene.get_cur_scene());
+        return UIManager::instance().find_window(kWindowName) != nullptr;
+    });
 }
 
 void PoemWin::listenSceneEntries() {

@@ -26,6 +26,7 @@
 #include "gamecore/systems/bag/view/BagTabs.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/MaterialDialog.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
@@ -213,9 +214,15 @@ void ItemModel::updateYuanbao() {
 // ---- prompts ----
 
 void ItemModel::openQuickEquip(const Stack& stack) {
-    const ItemRow* row = ItemConfig::getItemById(stack->itemId);
-    const auto category = row ? getCategoryByType(row->type) : std::nullopt;
-    EquipDialog::show(*stack, row ? row->name : std::string(), category.value_or(ItemCategory::Item));
+    if (!stack) return;
+    // A prompt that opens by itself: in turn with the other such windows, on
+    // the prompt layer; the newest item's when its turn comes.
+    SelfOpenQueue::offerPrompt(EquipDialog::kWindowName, [stack] {
+        const ItemRow* row = ItemConfig::getItemById(stack->itemId);
+        const auto category = row ? getCategoryByType(row->type) : std::nullopt;
+        EquipDialog::show(*stack, row ? row->name : std::string(), category.value_or(ItemCategory::Item));
+        return UIManager::instance().find_window(EquipDialog::kWindowName) != nullptr;
+    });
 }
 
 void ItemModel::checkQuickEquip(const Stack& stack) {
@@ -325,15 +332,26 @@ void ItemModel::showLevelUpDialog(int level) {
                              RichTextHelper::elementMarkup(RichTextHelper::label(
                                  "     现在是使用的最佳时期，是否立即使用？\n", 20, 0x32373b, 255, "font0.ttf"));
     const int pill = pick->itemid;
-    auto hide = [] { UIManager::instance().hide_window(TanchuangTips::kWindowName); };
-    auto win = UIManager::instance().showWindowAs<TanchuangTips>(TanchuangTips::kWindowName);
-    if (!win) return;
-    win->showTipsWin(
-        text, std::string("提示"), hide,
-        [pill, hide] {
-            hide();
-            auto& bag = instance();
-            bag.useItem(bag.getSeriesById(pill), 0);
-        },
-        std::string("我再想想"), std::string("立即使用"));
+    // An offer that opens by itself: in turn with the other such windows. A
+    // turn that comes inside a dungeon holds it back for the field again.
+    SelfOpenQueue::offer(TanchuangTips::kWindowName, [text, pill] {
+        auto& bag = instance();
+        if (bag.getItemCountById(pill) <= 0) return false;
+        if (SceneManager::instance().get_cur_fuben() > 0) {
+            bag.needLevelUpTips_ = true;
+            return false;
+        }
+        auto hide = [] { UIManager::instance().hide_window(TanchuangTips::kWindowName); };
+        auto win = UIManager::instance().showWindowAs<TanchuangTips>(TanchuangTips::kWindowName);
+        if (!win) return false;
+        win->showTipsWin(
+            text, std::string("提示"), hide,
+            [pill, hide] {
+                hide();
+                auto& items = instance();
+                items.useItem(items.getSeriesById(pill), 0);
+            },
+            std::string("我再想想"), std::string("立即使用"));
+        return true;
+    });
 }

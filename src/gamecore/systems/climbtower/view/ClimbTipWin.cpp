@@ -12,6 +12,7 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 
 ClimbTipWin::ClimbTipWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                          engine::NodePtr frame, std::any param)
@@ -38,9 +39,17 @@ void ClimbTipWin::open() {
         return;
     }
     tower.setHasOpenInTime(true);
-    auto& ui = UIManager::instance();
-    if (ui.find_window(kWindowName)) return;
-    if (auto win = ui.showWindowAs<ClimbTipWin>(kWindowName)) win->show();
+    if (UIManager::instance().find_window(kWindowName)) return;
+    // A prompt that opens by itself: in turn with the other such windows, on
+    // the prompt layer.
+    SelfOpenQueue::offerPrompt(kWindowName, [] {
+        auto& ui = UIManager::instance();
+        if (ui.find_window(kWindowName)) return true;
+        auto win = ui.showWindowAs<ClimbTipWin>(kWindowName);
+        if (!win) return false;
+        win->show();
+        return true;
+    });
 }
 
 void ClimbTipWin::closeWithArrowOff() {

@@ -19,6 +19,7 @@
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
 #include "native/net/NetPacket.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 
 namespace {
 
@@ -160,13 +161,22 @@ void ClothesModel::showClothesDialog(int id) {
         tipsDailogList_.push_back(id);
         return;
     }
-    ClothesDialog::show(id);
+    offerClothesDialog(id);
+}
+
+void ClothesModel::offerClothesDialog(int id) {
+    // A prompt that opens by itself: in turn with the other such windows, on
+    // the prompt layer.
+    SelfOpenQueue::offerPrompt(ClothesDialog::kWindowName, [id] {
+        ClothesDialog::show(id);
+        return UIManager::instance().find_window(ClothesDialog::kWindowName) != nullptr;
+    });
 }
 
 void ClothesModel::showAllClothesDialog() {
     std::vector<int> held;
     held.swap(tipsDailogList_);
-    for (int id : held) ClothesDialog::show(id);
+    for (int id : held) offerClothesDialog(id);
 }
 
 // ---- replies ----

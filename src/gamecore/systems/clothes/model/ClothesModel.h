@@ -114,6 +114,10 @@ public:
     void reset();
 
 private:
+    // Offers the can-activate dialog of the fashion to the queue of the
+    // windows that open by themselves.
+    static void offerClothesDialog(int id);
+
     friend ModelSingleton;
     ClothesModel();
     ~ClothesModel();

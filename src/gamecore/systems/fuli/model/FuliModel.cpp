@@ -25,6 +25,7 @@
 #include "outside/OperationalActivitiesConfig.h"
 #include "outside/VIPModel.h"
 #include "outside/YunYingModel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 
 namespace {
 
@@ -341,11 +342,16 @@ void FuliModel::openGuaJiWin() {
         Log::print("FuliModel: no offline hang-up result for this entry; the offline page stays closed");
         return;
     }
-    UIManager::instance().showWindow(FuliHallViews::kWindowName);
-    if (auto h = hall()) {
+    // It opens by itself: in turn with the other windows that do.
+    SelfOpenQueue::offer(FuliHallViews::kWindowName, [this] {
+        if (!GameSysModel::instance().isSysEnabled(SystemIDS::siPractice)) return false;
+        UIManager::instance().showWindow(FuliHallViews::kWindowName);
+        auto h = hall();
+        if (!h) return false;
         h->onMenuClick(kTabOffline);
         h->onSelectFunc(kTabOffline);
-    }
+        return true;
+    });
 }
 
 bool FuliModel::onlineTimerRunning() const {

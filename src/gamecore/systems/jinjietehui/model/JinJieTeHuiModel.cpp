@@ -14,6 +14,7 @@
 #include "native/net/NetPacket.h"
 #include "outside/OperationalActivitiesConfig.h"
 #include "outside/yunyingtimemodel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 
 namespace {
 
@@ -166,7 +167,12 @@ void JinJieTeHuiModel::receiveList(native::NetPacket& p) {
             if (v && v->getCurJinJieType() == r.jinJieType) v->flushRemainTime(seconds);
             // A stage the table lacks cannot tell that its offer just began.
             if (const auto* s = getConfByTypeAndStage(r.jinJieType, stage); s && s->keepTime && *s->keepTime == seconds) {
-                openWindow(r.jinJieType);
+                // A window that opens by itself: in turn with the others.
+                const int kind = r.jinJieType;
+                SelfOpenQueue::offer(kWindow, [kind] {
+                    openWindow(kind);
+                    return UIManager::instance().find_window(kWindow) != nullptr;
+                });
             }
         } else {
             r.remainTime = 0;

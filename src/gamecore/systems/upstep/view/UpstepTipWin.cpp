@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "outside/MountModel.h"
 
@@ -24,6 +25,19 @@ constexpr std::array<int, UpstepTipWin::kLineCount> kSysIds = {
 void shareQuietTable() {
     auto& mount = MountModel::instance();
     if (mount.getCallBack() != UpstepTipWin::quietTable()) mount.setCallBack(UpstepTipWin::quietTable());
+}
+
+// The tip opens by itself: in turn with the other such windows, on the
+// prompt layer, with the first pending tip when its turn comes.
+void offerFirstTip() {
+    SelfOpenQueue::offerPrompt(UpstepTipWin::kWindowName, [] {
+        auto& queue = UpstepTipWin::getTipShows();
+        if (queue.empty()) return false;
+        auto win = UIManager::instance().showWindowAs<UpstepTipWin>(UpstepTipWin::kWindowName);
+        if (!win) return false;
+        win->show(queue.front());
+        return true;
+    });
 }
 
 }  // namespace
@@ -73,14 +87,13 @@ void UpstepTipWin::open(int sysIdx, std::string title, std::string prom, std::fu
         queue.push_back({sysIdx, std::move(title), std::move(prom), std::move(fun)});
         return;
     }
-    auto win = UIManager::instance().showWindowAs<UpstepTipWin>(kWindowName);
     queue.push_back({sysIdx, std::move(title), std::move(prom), std::move(fun)});
-    if (win) win->show(queue.front());
+    offerFirstTip();
 }
 
 void UpstepTipWin::showWaiting() {
     if (getTipShows().empty()) return;
-    if (auto win = UIManager::instance().showWindowAs<UpstepTipWin>(kWindowName)) win->show(getTipShows().front());
+    offerFirstTip();
 }
 
 void UpstepTipWin::show(const Tip& props) {

@@ -1,0 +1,56 @@
+// The windows the client opens by itself, not at the player's tap: the
+// welfare hall on its offline page, the greeting of a new role, the scene's
+// poem, an offer that has just begun, the prompts (a fashion to activate,
+// the tower). They open one at a time: never while the loading window shows
+// (the scene is not on screen yet), and each only when the one opened before
+// it from the queue has closed. A window offered while nothing of the queue
+// is open and the scene shows opens at once.
+//
+// The prompts among them lie on the prompt layer (kPromptZOrder): above the
+// HUD, under every other window and so under a talk's dimming.
+//
+// Used as a singleton: its operations are called on the class. Game thread
+// only.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SelfOpenQueue {
+public:
+    SelfOpenQueue() = delete;
+
+    // The local z-order of the prompts on the UI root.
+    static constexpr int kPromptZOrder = 5;
+
+    // Opens the window now; true when the window `name` is open afterwards.
+    using Opener = std::function<bool()>;
+
+    // Offers the window `name`, opened by `open` when its turn comes. The
+    // window of the queue that is open now is opened again at once (it shows
+    // the newer content); a name already waiting keeps its place and takes
+    // the newer opener.
+    static void offer(std::string_view name, Opener open);
+    // The same with the window manager's plain opening of `name`.
+    static void offer(std::string_view name);
+    // The same for a prompt: after each opening its window moves down to the
+    // prompt layer.
+    static void offerPrompt(std::string_view name, Opener open);
+
+    // The window opened from the queue while it is open; nothing otherwise.
+    static std::optional<std::string> showing();
+    // The names waiting, first to open first.
+    static std::vector<std::string> waiting();
+    // Whether the scene shows: no loading window is open.
+    static bool sceneShows();
+    // Drops what waits and forgets the open one (the game is left: nothing
+    // of this role opens for the next).
+    static void clear();
+    // Opens the next window when its turn has come. The queue calls it itself
+    // (at each offer, at the end of each scene entry and every frame while a
+    // window waits).
+    static void pump();
+};

@@ -1,0 +1,85 @@
+// The queue of the windows that open by themselves: nothing while the loading
+// window shows, one at a time, the next when the one before has closed, the
+// prompts on their layer under the windows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
+#include "gamecore/systems/loading/LoadingWin.h"
+#include "tests/window/WindowTest.h"
+
+namespace {
+
+class SelfOpenQueueTest : public windowtest::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SelfOpenQueue::clear();
+        for (const char* name : {LoadingWin::kWindowName, "a", "b", "c", "talk"}) registerProbe(name);
+    }
+    void TearDown() override {
+        SelfOpenQueue::clear();
+        WindowTest::TearDown();
+    }
+    SelfOpenQueue::Opener opener(const std::string& name) {
+        return [this, name] {
+            opened.push_back(name);
+            return show(name) != nullptr;
+        };
+    }
+    static bool isOpen(const char* name) { return ui().find_window(name) != nullptr; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) step();
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(SelfOpenQueueTest, OneAtATimeAfterTheLoadingEachWhenTheOneBeforeCloses) {
+    show(LoadingWin::kWindowName);
+    SelfOpenQueue::offer("a", opener("a"));
+    SelfOpenQueue::offerPrompt("b", opener("b"));
+    SelfOpenQueue::offer("c", [] { return false; });  // its cause went meanwhile
+    frames(3);
+    EXPECT_TRUE(opened.empty()) << "nothing while the loading window shows";
+    EXPECT_EQ(SelfOpenQueue::waiting(), (std::vector<std::string>{"a", "b", "c"}));
+
+    ui().closeWindow(LoadingWin::kWindowName);
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+    EXPECT_EQ(opened, std::vector<std::string>{"a"}) << "the first at the end of the entry";
+    EXPECT_EQ(SelfOpenQueue::showing(), std::optional<std::string>("a"));
+    SelfOpenQueue::offerPrompt("b", opener("b"));
+    EXPECT_EQ(SelfOpenQueue::waiting(), (std::vector<std::string>{"b", "c"})) << "b keeps its place";
+    SelfOpenQueue::offer("a", opener("a"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"a", "a"})) << "the open one shows the newer content at once";
+    frames(3);
+    EXPECT_FALSE(isOpen("b"));
+
+    show("talk");  // the player talks meanwhile
+    ui().closeWindow("a");
+    frames(2);
+    EXPECT_EQ(opened.back(), "b");
+    ASSERT_TRUE(isOpen("b"));
+    EXPECT_EQ(ui().find_window("b")->windowView->getLocalZOrder(), SelfOpenQueue::kPromptZOrder);
+    EXPECT_LT(ui().find_window("b")->windowView->getLocalZOrder(),
+              ui().find_window("talk")->windowView->getLocalZOrder())
+        << "a prompt lies under the windows";
+
+    ui().closeWindow("b");
+    frames(2);
+    EXPECT_EQ(SelfOpenQueue::showing(), std::nullopt) << "c did not open";
+    EXPECT_TRUE(SelfOpenQueue::waiting().empty());
+
+    SelfOpenQueue::offer("c", opener("c"));
+    EXPECT_TRUE(isOpen("c")) << "nothing of the queue open and the scene shown: at once";
+    SelfOpenQueue::offer("a", opener("a"));
+    SelfOpenQueue::clear();  // the game is left
+    ui().closeWindow("c");
+    frames(2);
+    EXPECT_FALSE(isOpen("a"));
+}
+
+}  // namespace

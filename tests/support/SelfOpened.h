@@ -1,0 +1,132 @@
+// The windows the client opens by itself come one at a time once the entry's
+// loading has ended, each when the one before has closed. A test that waits
+// for one of them closes those shown before it as a player does: a tap
+// through the hit test on the close control of the window shown (the
+// greeting takes it only once its count-down allows it; the scene's poem
+// closes by itself), frames in between.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/ui/GUIWindow.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/Tap.h"
+#include "engine/ui/Widget.h"
+#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/common/ui/EquipDialog.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
+#include "gamecore/systems/fuli/view/FuliViews.h"
+#include "gamecore/systems/jinjietehui/model/JinJieTeHuiModel.h"
+#include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/role/view/TanchuangTips.h"
+#include "gamecore/systems/startgame/StartGameDialog.h"
+#include "gamecore/systems/upstep/view/UpstepTipWin.h"
+
+namespace testsupport {
+
+struct SelfOpenedClose {
+    std::string_view window;
+    // What a player taps to close it.
+    std::string_view control;
+};
+
+// The close control of each window the client opens by itself.
+inline constexpr SelfOpenedClose kSelfOpenedCloses[] = {
+    {FuliHallViews::kWindowName, "Button_break"},
+    {StartGameDialog::kWindowName, "Panel_1"},
+    {ClothesDialog::kWindowName, "Button_close"},
+    {EquipDialog::kWindowName, "Button_close"},
+    {ClimbTipWin::kWindowName, "exitBtn"},
+    {UpstepTipWin::kWindowName, "Button_close"},
+    {JinJieTeHuiModel::kWindow, "btn_close"},
+    // The level-up pill's "我再想想".
+    {TanchuangTips::kWindowName, "Button_close"},
+};
+
+inline std::optional<std::string_view> closeControlOf(std::string_view window) {
+    for (const auto& row : kSelfOpenedCloses) {
+        if (row.window == window) return row.control;
+    }
+    return std::nullopt;
+}
+
+// A tap through the hit test on the close control of the open window
+// `name`; true when the control took it. A prompt lies under the windows:
+// one that a window the test keeps open covers is tapped on its control
+// alone.
+inline bool tapToClose(std::string_view name) {
+    const auto window = UIManager::instance().find_window(name);
+    const auto control = closeControlOf(name);
+    if (!window || !control) return false;
+    const auto widget = window->seekWidgetByName<engine::Widget>(std::string(*control));
+    if (!widget) return false;
+    const auto takers = engine::tapAt(engine::tapPoint(*widget));
+    for (const auto& taker : takers) {
+        if (taker.get() == widget.get()) return true;
+    }
+    return engine::tapWidget(*widget);
+}
+
+// Closes, as a player does, the self-opened windows the queue shows until
+// `name` is the one shown (true then), or, without a name, until none shows
+// or waits (true then). `frame` runs a frame of the game: with one, a
+// window not offered yet is waited for; without one, nothing more waiting
+// is a false, and so is a window that needs time to close (the greeting,
+// the poem). A test that never lets the loading window end (it does when
+// it is through) has it end here.
+inline bool closeSelfOpenedUntil(std::optional<std::string_view> name, const std::function<void()>& frame) {
+    auto& ui = UIManager::instance();
+    if (!SelfOpenQueue::sceneShows()) {
+        ui.closeWindow(LoadingWin::kWindowName);
+        SelfOpenQueue::pump();
+    }
+    std::string tapped;
+    int taps = 0;
+    for (int frames = 0; frames < 60 * 60;) {
+        SelfOpenQueue::pump();
+        const auto shown = SelfOpenQueue::showing();
+        if (shown && name && *shown == *name) return true;
+        const bool idle = !shown && SelfOpenQueue::waiting().empty();
+        if (idle && !name) return true;
+        if (idle && !frame) return false;
+        if (shown && *shown != tapped) {
+            tapped = *shown;
+            taps = 0;
+        }
+        // A few taps, for a window that shows its next content when one is
+        // closed (the advancement tip shows the next line's).
+        if (shown && closeControlOf(*shown) && taps < 8) {
+            ++taps;
+            tapToClose(*shown);
+            continue;
+        }
+        // The greeting takes no tap before its count-down allows; the poem
+        // closes by itself; a window that waits for its turn or its cause
+        // comes at a frame.
+        if (!frame) {
+            ADD_FAILURE() << (shown ? *shown : std::string("nothing")) << " shows and stays without a frame";
+            return false;
+        }
+        frame();
+        ++frames;
+        taps = 0;
+    }
+    ADD_FAILURE() << (name ? std::string(*name) : std::string("the end of the self-opened windows"))
+                  << " did not come in a minute of frames; shown: " << SelfOpenQueue::showing().value_or("nothing");
+    return false;
+}
+
+inline bool closeTheSelfOpenedBefore(std::string_view name, const std::function<void()>& frame = {}) {
+    return closeSelfOpenedUntil(name, frame);
+}
+
+inline bool closeTheSelfOpened(const std::function<void()>& frame = {}) {
+    return closeSelfOpenedUntil(std::nullopt, frame);
+}
+
+}  // namespace testsupport
