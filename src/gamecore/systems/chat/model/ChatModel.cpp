@@ -18,6 +18,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/StringEx.h"
+#include "common/utils/Utils.h"
 #include "config/ServerParms.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -26,6 +27,9 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameFlow.h"
+#include "gamecore/protocol/ProtocolArgs.h"
+#include "gamecore/systems/chat/model/ChatDefines.h"
+#include "gamecore/systems/chat/model/ChatMarkup.h"
 #include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/chat/view/ChatStrip.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
@@ -46,6 +50,50 @@ void trimTo(std::vector<ChatMsgPtr>& list, std::size_t cap) {
     if (list.size() > cap) list.erase(list.begin());
 }
 
+// What a friend line shows: its texts as written, a face, an item, a voice
+// or a position as a word.
+std::string friendLineText(std::string_view markup) {
+    std::string out;
+    for (const ChatBlock& block : ChatMarkup::parseChatText(markup)) {
+        switch (block.msgType) {
+            case ChatMsgType::TEXT:
+                if (const std::string* text = block.attr("text")) out += Utils::decodeChatTextAttri(*text);
+                break;
+            case ChatMsgType::FACE:
+                out += "[表情]";
+                break;
+            case ChatMsgType::ITEM:
+                out += "[物品]";
+                break;
+            case ChatMsgType::VOICE:
+                out += "[语音]";
+                break;
+            case ChatMsgType::POSI:
+                out += "[位置]";
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+// (9, 11): a line from a friend (sender's name, time, info type, text,
+// server id). This client has no one-to-one friend chat view: the line is
+// kept for the friend window, unread, under the sender's name.
+void recvFriendLine(const ProtocolArgs& a) {
+    const std::string sender = a.asString(0);
+    const std::string text = friendLineText(a.asString(3));
+    if (sender.empty() || text.empty()) {
+        Log::logInfo("ChatModel: a friend line without a sender or a text is dropped");
+        return;
+    }
+    // The hero's own line, echoed, is no news.
+    const auto hero = EntityManager::instance().get_player_avatar();
+    if (hero && hero->getName().value_or("") == sender) return;
+    FriendModel::instance().setOnlineNotShowingChat(sender, text);
+}
+
 }  // namespace
 
 ChatModel::ChatModel() { clear(); }
@@ -57,8 +105,7 @@ void ChatModel::registerProtocol() {
     });
     PacketDispatcher::register_protocol_callback(9, 3, [this](const ProtocolArgs& a) { recvPrivateLine(a); });
     PacketDispatcher::register_protocol_callback(9, 9, [this](const ProtocolArgs& a) { recvChatLine(a, true); });
-    // Friend lines reach the friend chat view, which this build does not have.
-    PacketDispatcher::register_protocol_callback(9, 11, [](const ProtocolArgs&) {});
+    PacketDispatcher::register_protocol_callback(9, 11, [](const ProtocolArgs& a) { recvFriendLine(a); });
     PacketDispatcher::register_protocol_callback(9, 12, [](const ProtocolArgs&) {});
     PacketDispatcher::register_protocol_callback(26, 116, [this](const ProtocolArgs& a) { onOthersTeamId(a); });
 }
