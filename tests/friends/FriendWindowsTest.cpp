@@ -276,7 +276,6 @@ TEST_F(FriendWindows, AFriendsLinesWaitOnTheFriendsRowUntilTheChatWithHimOpens) 
     friends({{1, 1, 300}, {2, 1, 300}});
     model().requestFriendData();
     friends({{1, 1, 300}, {2, 1, 300}});
-    hero()->setName(std::string("我自己"));
     const auto line = [this](const std::string& sender, const std::string& typed) {
         const Body b = Body().str(sender).i32(1700000000).u8(1).str(ChatMarkup::formatChatText(typed)).i32(1);
         capture->peer.send(9, 11, b.bytes());
@@ -285,7 +284,9 @@ TEST_F(FriendWindows, AFriendsLinesWaitOnTheFriendsRowUntilTheChatWithHimOpens) 
     line("友1", "在吗");
     line("友1", "今晚一起打宗门战吗？好不好呀");
     line("友2", "");
-    line("我自己", "我发的");
+    const std::string heroName = hero()->getName().value_or("");
+    ASSERT_FALSE(heroName.empty());
+    line(heroName, "我发的");
 
     const auto rowOf = [](int index) -> std::shared_ptr<engine::Widget> {
         auto win = std::dynamic_pointer_cast<FriendWin>(UIManager::instance().find_window("friendwin"));
@@ -312,7 +313,7 @@ TEST_F(FriendWindows, AFriendsLinesWaitOnTheFriendsRowUntilTheChatWithHimOpens) 
     const Shown second = shownOn(1);
     EXPECT_FALSE(second.line) << "an empty line is no news";
     EXPECT_FALSE(second.dot);
-    EXPECT_EQ(model().getWinNotOpenOnlineChat("我自己"), nullptr) << "the hero's own line is no news";
+    EXPECT_EQ(model().getWinNotOpenOnlineChat(heroName), nullptr) << "the hero's own line is no news";
     EXPECT_EQ(MenuItemModel::instance().storedState(MenuSysNames::friendWin), std::optional<bool>(true))
         << "the friend entry's red dot";
 
