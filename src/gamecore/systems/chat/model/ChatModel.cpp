@@ -44,7 +44,6 @@ namespace {
 
 constexpr float kTipFontSize = 22.0f;
 constexpr float kTipRise = 50.0f;
-constexpr float kTipSeconds = 0.5f;
 
 void trimTo(std::vector<ChatMsgPtr>& list, std::size_t cap) {
     if (list.size() > cap) list.erase(list.begin());
@@ -388,10 +387,21 @@ void ChatModel::showTigMsgs(const std::string& text) {
     label->setTextColor(engine::Color4B(255, 255, 0, 255));
     label->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
     label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition({visible.width * 0.5f, visible.height * 0.65f});
+    float y = visible.height * 0.65f;
+    // Over a dialog the tip's whole rise stays under the dialog's title.
+    if (auto title = window->seekWidgetByName<engine::Text>("Text_title"); title && title->isVisible()) {
+        const engine::Size box = title->getContentSize();
+        const engine::Vec2 bottom = window->windowView->convertToNodeSpace(title->convertToWorldSpace({0.0f, 0.0f}));
+        const float top = y + kTipRise + label->getContentSize().height * 0.5f;
+        if (top > bottom.y && y < bottom.y + box.height) y = bottom.y - kTipRise - label->getContentSize().height * 0.5f - 2.0f;
+    }
+    label->setPosition({visible.width * 0.5f, y});
     window->windowView->addChild(label);
+    // As long as a centre notice: it stays, then rises and fades.
     label->runAction(engine::Sequence::create({
-        engine::MoveBy::create(kTipSeconds, {0.0f, kTipRise}),
+        engine::DelayTime::create(CenterNotice::ITEM_SHOW_TIME),
+        engine::Spawn::create({engine::MoveBy::create(CenterNotice::ITEM_EXIT_TIME, {0.0f, kTipRise}),
+                               engine::FadeOut::create(CenterNotice::ITEM_EXIT_TIME)}),
         engine::RemoveSelf::create(),
     }));
 }
