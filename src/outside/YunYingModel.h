@@ -50,15 +50,9 @@ public:
     // row; the welfare model forgets it once the opening days are over.
     engine::WidgetPtr _menuIcon;
 
-    // The daily container's red-dot predicates and the hundred-fold page's
-    // condition, from this model's own state: none of its data is held, so
-    // nothing is claimable and the hundred-fold page is not shown (settable).
-    bool checkPonit1() const { return false; }
-    bool checkPonit3() const { return false; }
-    bool checkPonit4() const { return false; }
-    bool checkPonit6() const { return false; }
-    bool checkPonit11() const { return false; }
-    bool checkPonit12() const { return false; }
+    // The hundred-fold page's condition: shown while the daily pages' model
+    // says a rebate tier is left (settable); the daily container's red dots
+    // come from that model itself.
     bool isShowHundred() const { return showHundred_; }
     void setShowHundred(bool show) { showHundred_ = show; }
 

@@ -460,6 +460,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(national->log);
         return numbered(std::move(national->frames));
     }
+    if (auto daily = dailyPages_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
+        log(daily->log);
+        return numbered(std::move(daily->frames));
+    }
     if (auto flower = flower_.handle(f)) {
         log(flower->log);
         return numbered(std::move(flower->frames));

@@ -66,6 +66,7 @@
 #include "tools/devserver/DevFestival.h"
 #include "tools/devserver/DevHefu.h"
 #include "tools/devserver/DevOpenServer.h"
+#include "tools/devserver/DevDailyPages.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevFlower.h"
 #include "tools/devserver/DevSanjie.h"
@@ -393,6 +394,7 @@ private:
     // The open day that `gm @openday N` sets in place of the server's own (0 goes back).
     std::optional<int> openDayOverride_;
     DevNationalDay nationalDay_;
+    DevDailyPages dailyPages_;
     DevFlower flower_;
     DevFestival festival_;
     DevHefu hefu_;

@@ -2,6 +2,8 @@
 // (gamecore/model/Feature.h).
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
+#include "gamecore/systems/dailyactivity/model/DailyPagesModel.h"
+#include "gamecore/systems/dailyactivity/view/DailyPages.h"
 #include "gamecore/systems/dailyactivity/view/DailyActivityWin.h"
 
 namespace features {
@@ -16,8 +18,12 @@ const feature::Descriptor& dailyactivity() {
         .resets =
             {
                 {43, "DailyActivityModel", "fini", &DailyActivityModel::exists,
-                 [] { DailyActivityModel::instance().fini(); }},
+                 [] {
+                     DailyActivityModel::instance().fini();
+                     if (DailyPagesModel::exists()) DailyPagesModel::instance().fini();
+                 }},
             },
+        .startUp = {[] { dailypages::registerAll(); }},
     };
     return descriptor;
 }

@@ -6,6 +6,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/dailyactivity/model/DailyPagesModel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalActivityModel.h"
 #include "gamecore/systems/festivalActivity/view/EventContainerWin.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingActivityModel.h"
@@ -20,18 +21,22 @@ EventContainerParams DailyActivityModel::instanceParams() {
     p.windowClass = "DailyActivityWin";
     p.windowName = kWindowName;
     const auto yy = [] { return &YunYingModel::instance(); };
+    const auto pages = [] { return &DailyPagesModel::instance(); };
+    using Tier = DailyPagesModel::TierKind;
+    using Draw = DailyPagesModel::DrawKind;
     p.rows = {
-        eventRow(1, "欢乐累充", 16, "HappyRechargeLayer", [yy] { return yy()->checkPonit1(); }),
+        eventRow(1, "欢乐累充", 16, "HappyRechargeLayer", [pages] { return pages()->claimable(Tier::HappyRecharge); }),
         eventRow(2, "进阶返还", 2, "UpstepReturnLayer", [] { return OpenServerActivityModel::checkPonit2(); }),
-        eventRow(3, "消费转盘", 17, "ConsumptionTurntableLayer", [yy] { return yy()->checkPonit4(); }),
-        eventRow(4, "聚宝盆", 20, "YiYuanLayer", [yy] { return yy()->checkPonit3(); }),
-        eventRow(5, "每日限购", 28, "MeiRiXianGouLayer", [yy] { return yy()->checkPonit3(); }),
-        eventRow(6, "百倍返利", 22, "HundredReturnLayer", [yy] { return yy()->checkPonit6(); },
-         [yy] { return yy()->isShowHundred(); }),
-        eventRow(7, "消费好礼", 39, "ConsumebackLayer", [yy] { return yy()->checkPonit11(); }),
+        eventRow(3, "消费转盘", 17, "ConsumptionTurntableLayer", [pages] { return pages()->canDraw(Draw::Turntable); }),
+        // The treasure bowl and the limited purchase share the bowl's dot.
+        eventRow(4, "聚宝盆", 20, "YiYuanLayer", [pages] { return pages()->canDraw(Draw::YiYuan); }),
+        eventRow(5, "每日限购", 28, "MeiRiXianGouLayer", [pages] { return pages()->canDraw(Draw::YiYuan); }),
+        eventRow(6, "百倍返利", 22, "HundredReturnLayer", [pages] { return pages()->claimable(Tier::HundredReturn); },
+                 [yy] { return yy()->isShowHundred(); }),
+        eventRow(7, "消费好礼", 39, "ConsumebackLayer", [pages] { return pages()->claimable(Tier::Consumeback); }),
         eventRow(8, "副本盛宴", 52, "FestivalFbFeastLayer"),
         eventRow(9, "幸运数字", 51, "FestivalLuckyLayer", [] { return FestivalActivityModel::checkPonit3(); }),
-        eventRow(10, "单笔充值", 32, "RapidAwardLayer", [yy] { return yy()->checkPonit12(); }),
+        eventRow(10, "单笔充值", 32, "RapidAwardLayer", [pages] { return pages()->claimable(Tier::Rapid); }),
         eventRow(11, "单笔充值", 53, "GuoQingRapidAwardLayer", [] { return GuoQingActivityModel::checkPonit4(); }),
         eventRow(12, "七日连充", 54, "LianChongLayer", [] { return GuoQingRechargeModel::instance().checkRedPoint(); }),
     };
@@ -57,6 +62,7 @@ void DailyActivityModel::checkIsOpen() {
     opened_ = true;
     YunYingModel::instance().requestHappyCharge();
     YunYingModel::instance().requestConsumeRound();
+    DailyPagesModel::instance().requestAll();
     onGetOpenServerDay();
 }
 

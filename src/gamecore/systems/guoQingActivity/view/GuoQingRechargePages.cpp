@@ -38,7 +38,15 @@ std::shared_ptr<T> childOf(const engine::Node* root, std::string_view name) {
     return w;
 }
 
-RechargeRow makeRow(const char* layout, const std::vector<AwardRecord>& awards, bool rightToLeft) {
+void dayCountdown(const engine::Node* view, int curIndex, bool isDaily) {
+    if (auto label = std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(view, "Text_time"))) {
+        GuoQingActivityModel::instance().showLeftTime(label, curIndex, isDaily);
+    }
+}
+
+}  // namespace
+
+RechargeRow rechargerows::make(const char* layout, const std::vector<AwardRecord>& awards, bool rightToLeft) {
     auto root = resourceHelper::loadCSB(layout).getNode();
     if (!root) throw std::runtime_error(std::string("the row layout cannot be loaded: ") + layout);
     RechargeRow row;
@@ -63,8 +71,7 @@ RechargeRow makeRow(const char* layout, const std::vector<AwardRecord>& awards, 
     return row;
 }
 
-// Claimable, then not reached, then claimed; other states are left out.
-void order(engine::ListView& list, const std::vector<RechargeRow>& rows) {
+void rechargerows::order(engine::ListView& list, const std::vector<RechargeRow>& rows) {
     std::vector<engine::WidgetPtr> items;
     for (int wanted : {1, 0, 2}) {
         for (const auto& r : rows) {
@@ -74,13 +81,6 @@ void order(engine::ListView& list, const std::vector<RechargeRow>& rows) {
     tierorder::refill(list, items);
 }
 
-void dayCountdown(const engine::Node* view, int curIndex, bool isDaily) {
-    if (auto label = std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(view, "Text_time"))) {
-        GuoQingActivityModel::instance().showLeftTime(label, curIndex, isDaily);
-    }
-}
-
-}  // namespace
 
 // ---- cumulative ----
 
@@ -110,7 +110,7 @@ void GuoQingHappyRechargeLayer::updatAward(const std::vector<RechargeTier>& awar
     rows_.clear();
     hasTiers_ = true;
     for (std::size_t i = 0; i < awardList.size(); ++i) {
-        auto row = makeRow(kRowLayout, awardList[i].awards, false);
+        auto row = rechargerows::make(kRowLayout, awardList[i].awards, false);
         row.position = static_cast<int>(i) + 1;
         row.title->setString("累计充值" + std::to_string(awardList[i].rechargeGoal) + "元宝");
         row.button->setVisible(true);
@@ -141,7 +141,7 @@ void GuoQingHappyRechargeLayer::updateHappyRechargeWin() {
         if (row.state == 2) row.button->setVisible(false);
         row.got->setVisible(row.state == 2);
     }
-    order(*list_, rows_);
+    rechargerows::order(*list_, rows_);
 }
 
 // ---- seven-day ----
@@ -152,8 +152,10 @@ GuoQingRechargeLayer::GuoQingRechargeLayer(const EventPageArgs& /*args*/) {
     GuoQingRechargeModel::instance().requestSevenCharge();
 }
 
+void GuoQingRechargeLayer::startCountdown(int curIndex) { dayCountdown(view.get(), curIndex, false); }
+
 void GuoQingRechargeLayer::update(int curIndex) {
-    dayCountdown(view.get(), curIndex, false);
+    startCountdown(curIndex);
     updateSevenRechargeWin();
     GuoQingRechargeModel::instance().requestSevenRechargeAward();
 }
@@ -174,7 +176,7 @@ void GuoQingRechargeLayer::updatAward(const std::vector<RechargeTier>& awardList
     rows_.clear();
     hasTiers_ = true;
     for (std::size_t i = 0; i < awardList.size(); ++i) {
-        auto row = makeRow(kRowLayout, awardList[i].awards, false);
+        auto row = rechargerows::make(kRowLayout, awardList[i].awards, false);
         row.position = static_cast<int>(i) + 1;
         row.title->setString("   累计" + std::to_string(awardList[i].daily) + "天\n充" +
                              std::to_string(awardList[i].rechargeMoney) + "元宝");
@@ -209,7 +211,7 @@ void GuoQingRechargeLayer::updateSevenRechargeWin() {
         row.got->setVisible(row.state == 2);
     }
     widget<engine::Text>("Text_got")->setString(std::to_string(claimed) + "/" + std::to_string(rows_.size()));
-    order(*list_, rows_);
+    rechargerows::order(*list_, rows_);
 }
 
 // ---- single ----
@@ -244,7 +246,7 @@ void GuoQingRapidAwardLayer::updateRapid(const std::vector<RapidTier>& sorted) {
         static const std::vector<AwardRecord> none;
         const auto& awards =
             entry.index <= static_cast<int>(rewards.size()) ? rewards[static_cast<std::size_t>(entry.index - 1)] : none;
-        auto row = makeRow(kRowLayout, awards, true);
+        auto row = rechargerows::make(kRowLayout, awards, true);
         row.position = entry.index;
         row.state = entry.flag;
         row.title->setString("单笔充值" + std::to_string(need) + "元宝");

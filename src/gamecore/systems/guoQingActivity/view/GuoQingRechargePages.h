@@ -27,6 +27,15 @@ struct RechargeRow {
     int state = -1;
 };
 
+namespace rechargerows {
+// A row of the layout (its "Panel_item" with "Text_title", "Button_get",
+// "Image_got" and "Panel_icons") holding a slot per award, left to right or
+// from the right edge; throws when the layout lacks one of them.
+RechargeRow make(const char* layout, const std::vector<AwardRecord>& awards, bool rightToLeft);
+// The list refilled: claimable, then not reached, then claimed; other states are left out.
+void order(engine::ListView& list, const std::vector<RechargeRow>& rows);
+}  // namespace rechargerows
+
 class GuoQingHappyRechargeLayer : public EventPage, public HappyRechargeHook {
 public:
     static constexpr const char* kLayout = "csd/guoQingActivity/guoQingHappyRechargeLayer";
@@ -59,6 +68,10 @@ public:
     const std::vector<RechargeRow>& rows() const { return rows_; }
     // A row's button: the claim when it reads "领取", else the recharge window.
     void clickRow(std::size_t i);
+
+protected:
+    // The countdown to the server's midnight on the page's "Text_time".
+    virtual void startCountdown(int curIndex);
 
 private:
     engine::ListViewPtr list_;
