@@ -213,14 +213,14 @@ void HunDunMiBaoWin::selectTab(int tab) {
 
 void HunDunMiBaoWin::OnClickBtnGetOne() {
     auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->checkMoneyEnough(3, num_1_)) return;
+    if (!hero || !hero->purse().checkMoneyEnough(3, num_1_)) return;
     cur_btn_index_ = 1;
     PlayLotteryAnim(1, 2);
 }
 
 void HunDunMiBaoWin::OnClickBtnGetTen() {
     auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->checkMoneyEnough(3, num_10_)) return;
+    if (!hero || !hero->purse().checkMoneyEnough(3, num_10_)) return;
     cur_btn_index_ = 2;
     PlayLotteryAnim(1, 3);
 }

@@ -336,7 +336,7 @@ void HunRenLingDunWin::autoTick(int kind) {
     if (p.autoBuy) {
         const long long price = MallConfig::getItemByMoneyType(t.progressItemId, kMoneyIngot).price;
         auto hero = EntityManager::instance().get_player_avatar();
-        const long long ingots = hero ? hero->getMoneyByType(kMoneyIngot).value_or(0) : 0;
+        const long long ingots = hero ? hero->purse().getMoneyByType(kMoneyIngot).value_or(0) : 0;
         if (ingots >= price * cost) {
             HRModel::RequestCuiLianOrTupo(kind, HRModel::OPER_CUILIAN, 1);
             return;

@@ -39,7 +39,7 @@ longkubaozangmodel& model() { return longkubaozangmodel::instance(); }
 void hide(const char* name) { UIManager::instance().hide_window(name); }
 
 std::int64_t gold(const std::shared_ptr<PlayerAvatar>& hero) {
-    return hero ? hero->getMoneyByType(3).value_or(0) : 0;
+    return hero ? hero->purse().getMoneyByType(3).value_or(0) : 0;
 }
 
 // The auto-buy box with its label beside it.
