@@ -131,16 +131,23 @@ public:
         return names;
     }
 
-    // Opens the window and draws its first frame; the seconds it took.
-    double firstOpen(const std::string& name) {
+    struct Open {
+        double seconds = 0;  // from the open to the end of the first frame that draws it
+        double built = 0;    // of which the window manager's building and showing it
+    };
+
+    // Opens the window and draws its first frame.
+    Open firstOpen(const std::string& name) {
         const auto begin = Clock::now();
         UIManager::instance().showWindow(name);
+        const auto shown = Clock::now();
         frame();
-        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        const auto drawn = Clock::now();
         UIManager::instance().closeWindow(name);
         frame();
         frame();
-        return seconds;
+        return {std::chrono::duration<double>(drawn - begin).count(),
+                std::chrono::duration<double>(shown - begin).count()};
     }
 
 private:
@@ -156,8 +163,13 @@ PlayingClient& client() {
     return *c;
 }
 
-std::vector<std::pair<double, std::string>>& openTimes() {
-    static std::vector<std::pair<double, std::string>> times;
+struct TimedOpen {
+    PlayingClient::Open open;
+    std::string name;
+};
+
+std::vector<TimedOpen>& openTimes() {
+    static std::vector<TimedOpen> times;
     return times;
 }
 
@@ -185,9 +197,9 @@ void BM_WindowFirstOpen(benchmark::State& state) {
             continue;
         }
         const std::string& name = names[next++];
-        const double seconds = c.firstOpen(name);
-        state.SetIterationTime(seconds);
-        openTimes().emplace_back(seconds, name);
+        const PlayingClient::Open open = c.firstOpen(name);
+        state.SetIterationTime(open.seconds);
+        openTimes().push_back({open, name});
     }
     state.counters["windows"] = static_cast<double>(openTimes().size());
 }
@@ -195,16 +207,18 @@ void BM_WindowFirstOpen(benchmark::State& state) {
 void printOpens(const bench::RatioReporter& reporter) {
     auto times = openTimes();
     if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        const double median = times[times.size() / 2].first * 1000.0;
+        std::sort(times.begin(), times.end(),
+                  [](const TimedOpen& a, const TimedOpen& b) { return a.open.seconds < b.open.seconds; });
+        const double median = times[times.size() / 2].open.seconds * 1000.0;
         const auto over = std::count_if(times.begin(), times.end(),
-                                        [](const auto& t) { return t.first * 1000.0 > kBudgetMs; });
+                                        [](const TimedOpen& t) { return t.open.seconds * 1000.0 > kBudgetMs; });
         std::printf("\nFirst open of %zu windows to their first drawn frame: median %.1f ms, %ld over %.0f ms\n",
                     times.size(), median, static_cast<long>(over), kBudgetMs);
-        std::printf("The five slowest:\n");
+        std::printf("The five slowest (built and shown, then the first frame):\n");
         for (std::size_t i = 0; i < 5 && i < times.size(); ++i) {
-            const auto& [seconds, name] = times[times.size() - 1 - i];
-            std::printf("  %-34s %8.1f ms\n", name.c_str(), seconds * 1000.0);
+            const TimedOpen& t = times[times.size() - 1 - i];
+            std::printf("  %-34s %8.1f ms  (%.1f + %.1f)\n", t.name.c_str(), t.open.seconds * 1000.0,
+                        t.open.built * 1000.0, (t.open.seconds - t.open.built) * 1000.0);
         }
     }
     std::printf("\nMean first open as a multiple of a frame of the scene%s:\n",
