@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "SceneClient.h"
 #include "application/Application.h"
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
@@ -60,8 +61,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr std::int64_t kHero = 0x7000000000000123LL;
-constexpr int kVillage = 1001;
 constexpr double kBudgetMs = 100.0;
 
 using Clock = std::chrono::steady_clock;
@@ -78,37 +77,15 @@ public:
         config.renderer = engine::RendererChoice::Gles2;
         drawing_ = backend_.openOffscreen(config) && backend_.activeRenderer() == engine::RendererChoice::Gles2;
         if (!drawing_) return;
-        native::CCAppConfig::sharedAppConfig().loadFromText(R"({"default_account_password": "246810"})");
-        Config::load();
-        Log::silencePrint();
         capture_ = std::make_unique<testsupport::SentCapture>();
-        UpdateManager::instance().setFinishAtOnce(true);
-        application::run();
-        frame();
-        UIManager::instance().close_all_window();
-        gameStateManager::instance().setState(SceneState::instance());
-        hero_ = EntityManager::instance().create_player_avatar(kHero);
-        loadAllProtocols();
-        PacketRegister::registerAllProtocol();
-        receive(0, 13, testsupport::Body().u16(0).u16(kVillage).i32(1040).i32(784).i32(0).bytes());
-        hero_->setMaxHp(100000);
-        hero_->setHp(100000);
+        hero_ = benchclient::startInVillage([this] { frame(); });
         for (int i = 0; i < 60; ++i) frame();
         Log::silencePrint();
     }
     PlayingClient(const PlayingClient&) = delete;
     PlayingClient& operator=(const PlayingClient&) = delete;
 
-    bool ready() const {
-        return drawing_ && hero_ && UIManager::instance().find_window("mainWin") != nullptr &&
-               SceneManager::instance().get_cur_scene() == kVillage;
-    }
-
-    static void receive(int sys, int sub, std::vector<std::uint8_t> body) {
-        auto packet = native::NetPacket::incoming(0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub),
-                                                  std::move(body));
-        NetManager::on_connect_success(native::eOnRecv, &packet, sys, sub, static_cast<int>(packet.size()));
-    }
+    bool ready() const { return drawing_ && benchclient::inVillage(hero_); }
 
     // One frame, drawn to the end.
     void frame() {
