@@ -165,7 +165,9 @@ void HunDunMiBaoWin::InitPanelMiBao() {
             const auto d = ringOffset(i);
             slot->setPosition(start.x + d.x, start.y + d.y);
         } else if (auto ph = seekWidgetByName<engine::Widget>(fmt::format("bg_slot_{}", i - 12))) {
+            // The mark only gives the place: the slot covers it.
             slot->setPosition(ph->getPosition().x, ph->getPosition().y);
+            ph->setVisible(false);
         }
         slots_mibao_[static_cast<std::size_t>(i - 1)] = std::move(slot);
     }

@@ -144,7 +144,7 @@ void HunRenLingDunWin::InitPanel(int kind, const char* rootName) {
         auto& s = p.stones[static_cast<std::size_t>(k - 1)];
         s.root = need<engine::Layout>(p.panelStars.get(), fmt::format("panel_star_{}", k));
         s.image = need<engine::ImageView>(s.root.get(), "img_lingshi");
-        s.base = need<engine::Widget>(s.root.get(), "bg_slot");
+        s.base = need<engine::Widget>(s.root.get(), "img_base");
     }
     // 4, 5. The skills each stage brings in at level 1, in stage order.
     for (int stage = 1; stage <= HRModel::GetMaxGrade(kind); ++stage) {
