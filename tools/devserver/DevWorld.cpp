@@ -1092,6 +1092,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
+    if (auto answer = quests_.gm(text)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = climb_.gm(text, nowMs())) return dungeonAnswer(std::move(*answer));
     if (auto answer = stageDungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
