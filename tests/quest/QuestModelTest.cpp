@@ -339,7 +339,10 @@ TEST_F(Quest, DailyRingsCountAndGoOnAfterAHandIn) {
     EXPECT_FALSE(model().getDailyTask()) << "all rings done";
     EXPECT_EQ(model().getDailyCount(), 0);
     EXPECT_EQ(ui().findVisibleView(TaskDailyWin::kWindowName), nullptr) << "the daily window goes";
+    CenterNotice::clearAll();
     EXPECT_FALSE(model().openDailyWinEx());
+    EXPECT_FALSE(model().openWeeklyEx()) << "no weekly record either";
+    EXPECT_EQ(notices(), (std::vector<std::string>{"日常任务已经完成", "周环任务已经完成"})) << "in the middle of the screen";
 }
 
 // A ring quest finished but not yet handed in (the quest lists say so) is
