@@ -509,11 +509,6 @@ TEST_F(Combat, MirrorsMonstersAndTheFixedRefusals) {
     auto refusing = monster(9410);
     std::dynamic_pointer_cast<Monster>(refusing)->setDenyAttackedByActor(true);
     auto pet = creature(9411, EntityConfig::TYPE_PET, 1060, 784);
-    // A figure of a show, made by the client: the server never gave it a state word.
-    auto shown = std::dynamic_pointer_cast<Actor>(EntityManager::instance().createMonsterInScene(EntityConfig::TYPE_MONSTER));
-    ASSERT_NE(shown, nullptr);
-    shown->setHp(100);
-    shown->setMaxHp(100);
 
     struct Case {
         const char* what;
@@ -534,10 +529,8 @@ TEST_F(Combat, MirrorsMonstersAndTheFixedRefusals) {
         {"a dead monster", dead.get(), false},
         {"a monster that refuses actors' attacks", refusing.get(), false},
         {"another player's pet", pet.get(), true},
-        {"a monster without a state word", shown.get(), false},
     };
     for (const Case& c : cases) EXPECT_EQ(hero()->canAttackTarget(c.target), c.attackable) << c.what;
-    EntityManager::instance().destroy_entity(shown->getHandle());
 }
 
 // ---- the hurt warning -------------------------------------------------------------

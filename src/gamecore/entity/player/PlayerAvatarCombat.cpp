@@ -17,7 +17,6 @@
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/DisplaySwitches.h"
-#include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Notices.h"
@@ -152,9 +151,7 @@ bool PlayerAvatar::canAttackTarget(const Entity* target) const {
     if (!target || target == this) return false;
     if (EntityManager::isTeleport(*target) || EntityManager::isNPC(target)) return false;
     const Actor* actor = target->asActor();
-    // A figure without a state word (one the client made for a show) is not attackable.
-    if (!actor || target->getAttri("noStateWord").asBool()) return false;
-    if (ACTOR_STATE::has(actor->getState(), ACTOR_STATE::esStateAttackedForbid)) return false;
+    if (!actor || ACTOR_STATE::has(actor->getState(), ACTOR_STATE::esStateAttackedForbid)) return false;
     if (ACTOR_STATE::has(actor->getState(), ACTOR_STATE::esStateDeath)) return false;
     if (EntityManager::isCollectMonster(target)) return false;
 
