@@ -39,7 +39,7 @@ protected:
             "62": {"id": 62, "name": "r", "skillSubLevel": [{"cooldownTime": 0,
                    "spellConds": [{"cond": 13, "value": 200}]}]},
             "63": {"id": 63, "name": "n", "skillSubLevel": [{"cooldownTime": 0}]},
-            "64": {"id": 64, "name": "m", "skillMoveDist": 100, "skillMoveType": 2, "skillSubLevel": [{"cooldownTime": 0,
+            "64": {"id": 64, "name": "m", "skillMoveDist": 100, "skillMoveType": 3, "skillSubLevel": [{"cooldownTime": 0,
                    "spellConds": [{"cond": 13, "value": 200}]}]}
         })");
     }
@@ -230,7 +230,7 @@ TEST_F(Command, ASkillWithoutATargetConditionStillMovesTowardTheFoundTarget) {
     auto cast = std::dynamic_pointer_cast<ActionSkill>(h->getActionManager().getWaitingAction());
     ASSERT_NE(cast, nullptr);
     ASSERT_TRUE(cast->getArgs().movePos);
-    EXPECT_NEAR(cast->getArgs().movePos->x, 300.0f, 1.0f) << "100 px toward the monster";
+    EXPECT_NEAR(cast->getArgs().movePos->x, 250.0f, 1.0f) << "100 px short of the monster";
     EXPECT_NEAR(cast->getArgs().movePos->y, 400.0f, 1.0f);
     ASSERT_TRUE(cast->getArgs().target);
     EXPECT_EQ(cast->getArgs().target->targetEntityHandle, 600);
