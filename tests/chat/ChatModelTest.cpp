@@ -411,8 +411,10 @@ TEST_F(ChatInScene, ToastsAndFloatingTips) {
     ASSERT_NE(label, nullptr) << "in the topmost window";
     EXPECT_EQ(label->getFontSize(), 22.0f);
     EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 255, 0, 255));
-    step(3, 0.25f);
-    EXPECT_EQ(win->windowView->getChildByName("floatingTip"), nullptr) << "gone after 0.5 s";
+    step(2, 0.25f);
+    EXPECT_NE(win->windowView->getChildByName("floatingTip"), nullptr) << "still there after 0.5 s";
+    step(4, 0.25f);
+    EXPECT_EQ(win->windowView->getChildByName("floatingTip"), nullptr) << "gone once a centre notice's time is over";
 }
 
 TEST_F(ChatInScene, OptionsAndHistory) {

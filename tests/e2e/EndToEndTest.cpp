@@ -604,10 +604,10 @@ std::string EndToEnd::aLevel60Hero(const std::string& account) {
         ADD_FAILURE() << "no hero";
         return {};
     }
-    const std::int64_t ingots = hero->getNoBindYuanBao().value_or(0) + 4321;
+    const std::int64_t ingots = hero->purse().getNoBindYuanBao().value_or(0) + 4321;
     ChatModel::instance().sendGMChatInfo("@level 60");
     ChatModel::instance().sendGMChatInfo("@addmoney 3 4321");
-    if (!runUntil([&] { return hero->getLevel() == 60 && hero->getNoBindYuanBao() == ingots; })) {
+    if (!runUntil([&] { return hero->getLevel() == 60 && hero->purse().getNoBindYuanBao() == ingots; })) {
         ADD_FAILURE() << "level 60 and the ingots";
         return {};
     }

@@ -17,10 +17,13 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/chat/model/ChatMarkup.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
 #include "gamecore/systems/friends/view/FriendWins.h"
+#include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "tests/friends/FriendsInScene.h"
@@ -217,7 +220,7 @@ TEST_F(FriendWindows, AGiftSendsOneItemOfItsStack) {
 
 TEST_F(FriendWindows, AShortPurseOffersRechargeAndNoDialog) {
     friends({{1, 1, 300}, {2, 1, 900}});
-    hero()->setNoBindYuanBao(5199);
+    hero()->purse().setNoBindYuanBao(5199);
     model().openSendFlowerWin(1);
     auto win = std::dynamic_pointer_cast<SendFlower>(UIManager::instance().find_window("sendFlower"));
     ASSERT_NE(win, nullptr);
@@ -234,7 +237,7 @@ TEST_F(FriendWindows, AShortPurseOffersRechargeAndNoDialog) {
     EXPECT_FALSE(isOpen(SkillResetTips::kWindowName));
     EXPECT_TRUE(sentOf(31).empty());
     Popup::destroyAll();
-    hero()->setNoBindYuanBao(5200);
+    hero()->purse().setNoBindYuanBao(5200);
     win->sendFlower(0);
     EXPECT_TRUE(isOpen(SkillResetTips::kWindowName)) << "enough gold: the confirm dialog";
 }
@@ -258,6 +261,71 @@ TEST_F(FriendWindows, TheActionPanelFollowsTheFriendsTeamAndSect) {
     captions.clear();
     for (const auto& b : buttons->getItems()) captions.push_back(b->getName());
     EXPECT_EQ(captions, (std::vector<std::string>{"查看", "赠送好友", "申请入队", "删除"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A friend's lines (9, 11) wait unread on the friend's row of the friend
+// window, the newest with their count and a red dot on the chat button, and
+// light the friend entry of the system menu; opening the chat with the
+// friend reads them. A line without a text, or the hero's own, is no news.
+TEST_F(FriendWindows, AFriendsLinesWaitOnTheFriendsRowUntilTheChatWithHimOpens) {
+    ChatModel::instance().registerProtocol();
+    friends({{1, 1, 300}, {2, 1, 300}});
+    model().requestFriendData();
+    friends({{1, 1, 300}, {2, 1, 300}});
+    const auto line = [this](const std::string& sender, const std::string& typed) {
+        const Body b = Body().str(sender).i32(1700000000).u8(1).str(ChatMarkup::formatChatText(typed)).i32(1);
+        capture->peer.send(9, 11, b.bytes());
+        settle();
+    };
+    line("友1", "在吗");
+    line("友1", "今晚一起打宗门战吗？好不好呀");
+    line("友2", "");
+    const std::string heroName = hero()->getName().value_or("");
+    ASSERT_FALSE(heroName.empty());
+    line(heroName, "我发的");
+
+    const auto rowOf = [](int index) -> std::shared_ptr<engine::Widget> {
+        auto win = std::dynamic_pointer_cast<FriendWin>(UIManager::instance().find_window("friendwin"));
+        if (!win || win->list()->getItems().size() <= static_cast<std::size_t>(index)) return nullptr;
+        return win->list()->getItems().at(static_cast<std::size_t>(index));
+    };
+    struct Shown {
+        bool line;
+        std::string text;
+        bool dot;
+    };
+    const auto shownOn = [&](int index) {
+        auto row = rowOf(index);
+        auto text = row ? row->getChildByName<engine::Text>("Text_line") : nullptr;
+        auto chat = row ? row->getChildByName<engine::Widget>("Button_chat") : nullptr;
+        auto dot = chat ? chat->getChildByName<engine::Widget>("Image_chat_red") : nullptr;
+        EXPECT_TRUE(text && dot) << "row " << index;
+        return Shown{text && text->isVisible(), text ? text->getString() : "", dot && dot->isVisible()};
+    };
+    const Shown first = shownOn(0);
+    EXPECT_TRUE(first.line);
+    EXPECT_EQ(first.text, "[2条] 今晚一起打宗门战吗？…") << "the newest, cut to the room under the bar";
+    EXPECT_TRUE(first.dot);
+    const Shown second = shownOn(1);
+    EXPECT_FALSE(second.line) << "an empty line is no news";
+    EXPECT_FALSE(second.dot);
+    EXPECT_EQ(model().getWinNotOpenOnlineChat(heroName), nullptr) << "the hero's own line is no news";
+    EXPECT_EQ(MenuItemModel::instance().storedState(MenuSysNames::friendWin), std::optional<bool>(true))
+        << "the friend entry's red dot";
+
+    testsupport::tap(*rowOf(0)->getChildByName<engine::Widget>("Button_chat"));
+    EXPECT_NE(UIManager::instance().find_window(FriendModel::kChatWindow), nullptr) << "the chat with him";
+    UIManager::instance().hide_window(FriendModel::kChatWindow);
+    model().requestFriendData();
+    friends({{1, 1, 300}, {2, 1, 300}});
+    const Shown read = shownOn(0);
+    EXPECT_FALSE(read.line) << "read";
+    EXPECT_FALSE(read.dot);
+    EXPECT_EQ(MenuItemModel::instance().storedState(MenuSysNames::friendWin), std::optional<bool>(false));
 }
 
 }  // namespace

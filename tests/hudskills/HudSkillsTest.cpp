@@ -273,7 +273,7 @@ TEST_F(HudSkills, TheTargetButtonPicksTheNextAndTheJumpIsGuarded) {
     EXPECT_EQ(hero()->getTarget()->getHandle(), 9002);
 
     capture->clearSent();
-    hero()->setJumpSkillTimeStamp(10.0);
+    hero()->jumps().setJumpSkillTimeStamp(10.0);
     tap(*hud()->skillButtons().jumpButton());
     EXPECT_TRUE(capture->sentOf(1, 9).empty()) << "the jump still cools";
 }
@@ -376,7 +376,7 @@ protected:
         hero()->setFabaoModelID(1013);
         seconds(3.2f);
         ASSERT_NE(hero()->getFabaoModel(), nullptr);
-        hero()->setAngerValue(0);
+        hero()->reserves().setAngerValue(0);
     }
     std::shared_ptr<engine::Button> button(int i) const { return hud()->treasureButtons().fabaoSlots()[i - 1]->btn; }
     int noAngerNotices() const {

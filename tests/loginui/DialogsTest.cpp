@@ -8,6 +8,8 @@
 #include "gamecore/systems/login/SystemNotice.h"
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/QuestionWin.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "engine/ui/Text.h"
 #include "native/storage/Preferences.h"
 #include "tests/loginui/LoginUiTest.h"
 
@@ -58,6 +60,43 @@ TEST_F(DialogsTest, EnterSubmitsTheAccountNameAsTheLoginImageDoes) {
     sharedEventDispatcher().dispatchEvent(enter);
     EXPECT_EQ(role().accountName(), "ab1");
     ASSERT_TRUE(settle());
+}
+
+// The empty account's tip, asked for by Enter, lasts as long as a centre
+// notice and never covers the dialog's title while it rises.
+TEST_F(DialogsTest, TheEmptyAccountsTipLastsAsANoticeDoesUnderTheTitle) {
+    auto w = open<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(w, nullptr);
+    w->accountField()->setString("");
+    engine::EventKeyboard enter(engine::KeyCode::Enter, true);
+    sharedEventDispatcher().dispatchEvent(enter);
+    const auto title = widget<engine::Text>(*w, "Text_title");
+    const auto boxOf = [](engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        const engine::Vec2 low = node.convertToWorldSpace({0.0f, 0.0f});
+        const engine::Vec2 high = node.convertToWorldSpace({size.width, size.height});
+        return std::pair{low, high};
+    };
+    const auto [titleLow, titleHigh] = boxOf(*title);
+    const auto tipLabel = [&]() -> std::shared_ptr<engine::Text> {
+        for (const auto& child : w->windowView->getChildren()) {
+            if (child && child->getName() == "floatingTip") return std::dynamic_pointer_cast<engine::Text>(child);
+        }
+        return nullptr;
+    };
+    ASSERT_NE(tipLabel(), nullptr);
+    EXPECT_EQ(tipLabel()->getString(), "请输入账号");
+    int shownFrames = 0;
+    for (int i = 0; i < 120 && tipLabel(); ++i) {
+        const auto [low, high] = boxOf(*tipLabel());
+        const bool apart = high.y <= titleLow.y || low.y >= titleHigh.y || high.x <= titleLow.x || low.x >= titleHigh.x;
+        ASSERT_TRUE(apart) << "frame " << i << ": the tip covers the title";
+        ++shownFrames;
+        frames(1);
+    }
+    EXPECT_GE(shownFrames * kFrame, CenterNotice::ITEM_SHOW_TIME + CenterNotice::ITEM_EXIT_TIME - 2 * kFrame)
+        << "as long as a centre notice";
+    EXPECT_EQ(tipLabel(), nullptr) << "then it goes";
 }
 
 TEST_F(DialogsTest, TheAccountEntryShowsTheSavedNameAndHidesTheOtherRoads) {

@@ -21,7 +21,7 @@ class MarryWindows : public Marry {
 protected:
     void SetUp() override {
         Marry::SetUp();
-        hero()->setSystemOpenH(1 << (SystemIDS::siMarry - 32));
+        hero()->openWords().setSystemOpenH(1 << (SystemIDS::siMarry - 32));
     }
     void married(std::int32_t friendLy = 300) { send(148, 2, partner(1, 880003, "林婉儿", friendLy)); }
 };

@@ -315,6 +315,23 @@ TEST_F(Quest, ATakeAtAnNpcGoesOnAndTheQuestWindowsShowTheQuest) {
     EXPECT_EQ(handIn[0].body, Body().u16(kGreet).bytes());
 }
 
+// A daily ring quest that is not in the accepted list still names itself in
+// the daily window, and its go button runs it.
+TEST_F(Quest, TheDailyWindowNamesARingQuestThatIsNotAcceptedYet) {
+    send(6, 1, acceptedList({{kGreet, {0}}}));
+    send(146, 1, Body().i32(20).i32(3).i32(kDaily).u8(0).u8(0));
+    ASSERT_EQ(model().getTaskItem(kDaily), nullptr);
+    ASSERT_TRUE(model().openDailyWinEx());
+    auto daily = std::dynamic_pointer_cast<TaskDailyWin>(ui().find_window(TaskDailyWin::kWindowName));
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->nameText(), "日常：除狼");
+    EXPECT_FALSE(daily->descText().empty());
+    EXPECT_EQ(daily->ringText(), "已完成2/20环");
+    testsupport::tap(*daily->seekWidgetByName<engine::Widget>("Button_go"));
+    EXPECT_EQ(ui().find_window(TaskDailyWin::kWindowName), nullptr);
+    EXPECT_EQ(model().getLastDoneTask(), kDaily) << "the go button runs the ring quest";
+}
+
 // ---- rings ----
 
 TEST_F(Quest, DailyRingsCountAndGoOnAfterAHandIn) {

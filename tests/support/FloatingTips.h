@@ -1,7 +1,8 @@
 // The floating tips the player was shown. On the screen: the yellow lines
 // that rise over the open windows (the "floatingTip" labels on the windows'
 // views), read in the windows' order, bottom window first, each window's
-// oldest tip first; a tip leaves its window after half a second of frames.
+// oldest tip first; a tip leaves its window after the time a centre notice
+// shows (it stays, then rises and fades).
 // In the log, as a developer reading it would: the chat model notes every tip
 // it floats over a window ("[INFO] ChatModel.showTigMsgs <text>"), also those
 // that have risen and gone by the time the test looks.

@@ -309,7 +309,7 @@ def arena_win():
         L.button("refreshBtn", "换一批", (340, 20)),
         L.text("timeText", "(倒计时3秒)", (400, 20), 18, "#ff2020"),
         L.button("shopBtn", "商店", (560, 20)),
-        L.button("buyBtn", "购买次数", (780, 20)),
+        L.button("buyBtn", "购买次数", (780, 20), box=(120, 40)),
         rank_panel,
     ]
     L.write(os.path.join(CSD, "jingjichang", "jingjichangWin.json"), L.window((900, 520), children), indent=1)

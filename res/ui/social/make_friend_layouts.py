@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the friend window's layouts (our own): the window with its tabs,
 buttons, friend list, count, auto-accept check box, request and enemy red
-dots, action panel and rule panel, the friend row csd/social/Friend_Item,
+dots, action panel and rule panel, the friend row csd/social/Friend_Item
+(with the newest unread line and the chat button's red dot),
 and the friendliness bar's two images. Run from the repository root."""
 import os
 import sys
@@ -62,7 +63,11 @@ def friend_item():
          "percent": 0, "touchEnabled": False},
         text("Text_percentage", "0/600", (500, 70), 18, "#32373b", anchor=(1, 0.5)),
         button("Button_up", "BUFF", (540, 48), box=(70, 44)),
-        button("Button_chat", "私聊", (610, 48), box=(64, 44)),
+        # The newest unread line of the friend, under the friendliness bar,
+        # and the red dot of unread lines on the chat button.
+        text("Text_line", "", (300, 12), 16, "#a0321e", visible=False),
+        button("Button_chat", "私聊", (610, 48), box=(64, 44), children=[
+            image("Image_chat_red", DOT, (58, 38), visible=False)]),
         button("Button_flower", "送花", (676, 48), box=(64, 44)),
         button("Button_more", "...", (725, 48), box=(26, 44)),
     ])

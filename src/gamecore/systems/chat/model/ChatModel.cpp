@@ -18,6 +18,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/StringEx.h"
+#include "common/utils/Utils.h"
 #include "config/ServerParms.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -26,6 +27,9 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameFlow.h"
+#include "gamecore/protocol/ProtocolArgs.h"
+#include "gamecore/systems/chat/model/ChatDefines.h"
+#include "gamecore/systems/chat/model/ChatMarkup.h"
 #include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/chat/view/ChatStrip.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
@@ -40,10 +44,53 @@ namespace {
 
 constexpr float kTipFontSize = 22.0f;
 constexpr float kTipRise = 50.0f;
-constexpr float kTipSeconds = 0.5f;
 
 void trimTo(std::vector<ChatMsgPtr>& list, std::size_t cap) {
     if (list.size() > cap) list.erase(list.begin());
+}
+
+// What a friend line shows: its texts as written, a face, an item, a voice
+// or a position as a word.
+std::string friendLineText(std::string_view markup) {
+    std::string out;
+    for (const ChatBlock& block : ChatMarkup::parseChatText(markup)) {
+        switch (block.msgType) {
+            case ChatMsgType::TEXT:
+                if (const std::string* text = block.attr("text")) out += Utils::decodeChatTextAttri(*text);
+                break;
+            case ChatMsgType::FACE:
+                out += "[表情]";
+                break;
+            case ChatMsgType::ITEM:
+                out += "[物品]";
+                break;
+            case ChatMsgType::VOICE:
+                out += "[语音]";
+                break;
+            case ChatMsgType::POSI:
+                out += "[位置]";
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+// (9, 11): a line from a friend (sender's name, time, info type, text,
+// server id). This client has no one-to-one friend chat view: the line is
+// kept for the friend window, unread, under the sender's name.
+void recvFriendLine(const ProtocolArgs& a) {
+    const std::string sender = a.asString(0);
+    const std::string text = friendLineText(a.asString(3));
+    if (sender.empty() || text.empty()) {
+        Log::logInfo("ChatModel: a friend line without a sender or a text is dropped");
+        return;
+    }
+    // The hero's own line, echoed, is no news.
+    const auto hero = EntityManager::instance().get_player_avatar();
+    if (hero && hero->getName().value_or("") == sender) return;
+    FriendModel::instance().setOnlineNotShowingChat(sender, text);
 }
 
 }  // namespace
@@ -57,8 +104,7 @@ void ChatModel::registerProtocol() {
     });
     PacketDispatcher::register_protocol_callback(9, 3, [this](const ProtocolArgs& a) { recvPrivateLine(a); });
     PacketDispatcher::register_protocol_callback(9, 9, [this](const ProtocolArgs& a) { recvChatLine(a, true); });
-    // Friend lines reach the friend chat view, which this build does not have.
-    PacketDispatcher::register_protocol_callback(9, 11, [](const ProtocolArgs&) {});
+    PacketDispatcher::register_protocol_callback(9, 11, [](const ProtocolArgs& a) { recvFriendLine(a); });
     PacketDispatcher::register_protocol_callback(9, 12, [](const ProtocolArgs&) {});
     PacketDispatcher::register_protocol_callback(26, 116, [this](const ProtocolArgs& a) { onOthersTeamId(a); });
 }
@@ -341,10 +387,21 @@ void ChatModel::showTigMsgs(const std::string& text) {
     label->setTextColor(engine::Color4B(255, 255, 0, 255));
     label->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
     label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition({visible.width * 0.5f, visible.height * 0.65f});
+    float y = visible.height * 0.65f;
+    // Over a dialog the tip's whole rise stays under the dialog's title.
+    if (auto title = window->seekWidgetByName<engine::Text>("Text_title"); title && title->isVisible()) {
+        const engine::Size box = title->getContentSize();
+        const engine::Vec2 bottom = window->windowView->convertToNodeSpace(title->convertToWorldSpace({0.0f, 0.0f}));
+        const float top = y + kTipRise + label->getContentSize().height * 0.5f;
+        if (top > bottom.y && y < bottom.y + box.height) y = bottom.y - kTipRise - label->getContentSize().height * 0.5f - 2.0f;
+    }
+    label->setPosition({visible.width * 0.5f, y});
     window->windowView->addChild(label);
+    // As long as a centre notice: it stays, then rises and fades.
     label->runAction(engine::Sequence::create({
-        engine::MoveBy::create(kTipSeconds, {0.0f, kTipRise}),
+        engine::DelayTime::create(CenterNotice::ITEM_SHOW_TIME),
+        engine::Spawn::create({engine::MoveBy::create(CenterNotice::ITEM_EXIT_TIME, {0.0f, kTipRise}),
+                               engine::FadeOut::create(CenterNotice::ITEM_EXIT_TIME)}),
         engine::RemoveSelf::create(),
     }));
 }

@@ -186,7 +186,9 @@ public:
     // A centre notice of the text; every "fs=16" in it becomes "fs=20".
     void showText(const std::string& text);
     // A plain text floated in the topmost active window (size 22, yellow,
-    // black outline), rising 50 px over 0.5 s, and noted in the log
+    // black outline), as long as a centre notice: it stays, then rises 50 px
+    // and fades; over a dialog its rise stays under the dialog's title
+    // ("Text_title"). Noted in the log
     // ("[INFO] ChatModel.showTigMsgs <text>"); nothing without an active window.
     void showTigMsgs(const std::string& text);
 

@@ -214,10 +214,32 @@ void FriendModel::checkRed() {
     kept_.haveApply = false;
     if (!heroPresent()) return;
     kept_.haveApply = stay_.applyList && !stay_.applyList->empty();
-    const bool on = kept_.needFuchou.value_or(0) == 1 || kept_.needZhuapu.value_or(0) == 1 || kept_.haveApply;
+    const bool on = kept_.needFuchou.value_or(0) == 1 || kept_.needZhuapu.value_or(0) == 1 || kept_.haveApply ||
+                    hasUnreadFriendLines();
     MenuItemWin::setSysNoticeState(MenuSysNames::friendWin, on);
     refresh(kWindowName, &FriendViews::updateRed);
     refresh(kEnemyWindow, &FriendViews::updateRed);
+}
+
+// ---- friend lines ----
+
+void FriendModel::setOnlineNotShowingChat(const std::string& friendName, std::string text) {
+    auto& lines = stay_.unreadLines[friendName];
+    lines.push_back(std::move(text));
+    if (lines.size() > kKeptLines) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kKeptLines));
+    refresh(kWindowName, &FriendViews::updateView);
+    checkRed();
+}
+
+const std::vector<std::string>* FriendModel::getWinNotOpenOnlineChat(const std::string& friendName) const {
+    const auto it = stay_.unreadLines.find(friendName);
+    return it == stay_.unreadLines.end() ? nullptr : &it->second;
+}
+
+void FriendModel::markFriendLinesRead(const std::string& friendName) {
+    if (stay_.unreadLines.erase(friendName) == 0) return;
+    refresh(kWindowName, &FriendViews::updateView);
+    checkRed();
 }
 
 // ---- requests ----

@@ -87,6 +87,11 @@ public:
     using ApplyMap = std::map<std::int64_t, FriendApply>;
     using WantList = std::vector<WantedRow>;
     using GiveMap = std::map<std::int64_t, int>;
+    // The texts of the lines friends sent (9, 11) that the player has not read
+    // yet, by the friend's name.
+    using LineMap = std::map<std::string, std::vector<std::string>>;
+    // The unread lines kept per friend; older ones go first.
+    static constexpr std::size_t kKeptLines = 50;
 
     static constexpr int kSys = 25;
     static constexpr const char* kWindowName = "friendwin";
@@ -210,6 +215,17 @@ public:
     // Fight start after a load of the fight scene.
     void Countdown();
 
+    // ---- friend lines ----
+    // Keeps a friend line for the friend by that name until it is read: the
+    // friend's row shows how many and the newest, the friend red dot lights.
+    void setOnlineNotShowingChat(const std::string& friendName, std::string text);
+    // The unread lines of that friend, oldest first; null when none.
+    const std::vector<std::string>* getWinNotOpenOnlineChat(const std::string& friendName) const;
+    // That friend's lines read (the player opened the chat with the friend):
+    // forgotten, the dots follow.
+    void markFriendLinesRead(const std::string& friendName);
+    bool hasUnreadFriendLines() const { return !stay_.unreadLines.empty(); }
+
     // ---- gifts and flowers ----
     // The flower-gift window on that friend (any friend without an id); with
     // no friend at all, the notice kNoFriendNotice.
@@ -257,6 +273,7 @@ private:
         std::optional<ApplyMap> applyList;
         std::optional<WantList> wantList;
         std::optional<std::int64_t> firstTime, showTime;
+        LineMap unreadLines;
     };
     // What the game keeps across stays: the gift counts, the counters and the flags.
     struct Kept {

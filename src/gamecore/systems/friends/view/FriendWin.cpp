@@ -9,6 +9,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -35,6 +36,15 @@ using friendwins::child;
 
 FriendModel& model() {
     return FriendModel::instance();
+}
+
+// The row's line of unread friend lines: how many, and the newest cut to
+// what fits under the friendliness bar (ten Chinese characters).
+std::string unreadLine(const std::string& newest, std::size_t count) {
+    constexpr std::int64_t kShownBytes = 30;
+    std::string shown = Utils::truncateUTF8String(newest, kShownBytes);
+    if (shown.size() < newest.size()) shown += "…";
+    return fmt::format("[{}条] {}", count, shown);
 }
 
 }  // namespace
@@ -185,8 +195,19 @@ std::shared_ptr<engine::Widget> FriendWin::createItem(const FriendRecord& r) {
             if (auto buff = std::dynamic_pointer_cast<Friend_buff>(win)) buff->initView(lv.row, lv.next, lv.top);
         });
     }
+    // The friend's unread lines: the newest under the bar with their count,
+    // a red dot on the chat button.
+    const auto* unread = model().getWinNotOpenOnlineChat(r.name);
+    const bool news = unread && !unread->empty();
+    if (auto line = child<engine::Text>(row.get(), "Text_line")) {
+        line->setVisible(news);
+        if (news) line->setString(unreadLine(unread->back(), unread->size()));
+    }
+    if (auto dot = child(row.get(), "Image_chat_red")) dot->setVisible(news);
     if (auto chat = child(row.get(), "Button_chat")) {
         chat->addClickEventListenerEx([record](engine::Widget*) {
+            // The chat with the friend is opened: the lines are read.
+            model().markFriendLinesRead(record.name);
             auto& ui = UIManager::instance();
             ui.hide_window(FriendModel::kWindowName);
             auto win = ui.showWindow(FriendModel::kChatWindow);

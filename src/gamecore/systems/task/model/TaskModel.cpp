@@ -234,7 +234,7 @@ void TaskModel::setDailyTask(DailyRecord record) {
         if (ui.find_window(TaskDailyWin::kWindowName)) ui.hideWindow(TaskDailyWin::kWindowName);
     } else if (auto win = std::dynamic_pointer_cast<TaskDailyWin>(ui.find_window(TaskDailyWin::kWindowName))) {
         win->clearUI();
-        win->setData(getTaskItem(record.taskId), record.finishCount);
+        win->setData(getTaskItem(record.taskId), record.finishCount, record.taskId);
     }
     updateTaskWin();
     if (!rings_.takeDailyHandIn()) return;
@@ -268,7 +268,7 @@ int TaskModel::getDailyState() const {
 
 void TaskModel::openDailyWin(int taskId) {
     auto win = UIManager::instance().showWindowAs<TaskDailyWin>(TaskDailyWin::kWindowName);
-    if (win) win->setData(getTaskItem(taskId), book_.daily() ? book_.daily()->finishCount : 0);
+    if (win) win->setData(getTaskItem(taskId), book_.daily() ? book_.daily()->finishCount : 0, taskId);
 }
 
 bool TaskModel::openDailyWinEx() {

@@ -13,9 +13,10 @@ public:
 
     static constexpr const char* kWindowName = "taskDailyWin";
 
-    // The accepted item of the ring quest (none when it is not accepted) and
-    // the number of finished rings.
-    void setData(const TaskModel::Task* item, int finishedRings);
+    // The accepted item of the ring quest and the number of finished rings.
+    // A ring quest not in the accepted list (none given) shows the quest of
+    // `taskId` by its record, its go button running it.
+    void setData(const TaskModel::Task* item, int finishedRings, std::optional<int> taskId = std::nullopt);
 
 private:
     const char* windowName() const override { return kWindowName; }

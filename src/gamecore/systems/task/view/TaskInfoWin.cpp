@@ -5,6 +5,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/task/config/TaskConfig.h"
 
 TaskInfoWin::TaskInfoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                          std::any param)
@@ -39,6 +40,15 @@ void TaskInfoWin::show(const std::string& title, const TaskModel::Task* item, co
         desc_->setString("");
     }
     ring_->setString(ring);
+}
+
+void TaskInfoWin::showRecord(const std::string& title, int taskId, const std::string& ring) {
+    show(title, nullptr, ring);
+    const TaskRecord* record = TaskConfig::getConfigById(taskId);
+    if (!record) return;
+    taskId_ = taskId;
+    name_->setString(record->name);
+    desc_->setString(record->desc);
 }
 
 void TaskInfoWin::setRing(const std::string& ring) {

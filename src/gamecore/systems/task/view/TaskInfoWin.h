@@ -35,6 +35,9 @@ protected:
     // Shows the quest of the item (none leaves name and description empty)
     // under the title, with the ring line.
     void show(const std::string& title, const TaskModel::Task* item, const std::string& ring);
+    // The same for a quest that is not accepted: its name and description
+    // from the quest table (empty for an id without a record).
+    void showRecord(const std::string& title, int taskId, const std::string& ring);
     void setRing(const std::string& ring);
     // The go button: runs the shown quest and closes the window.
     virtual void onGo();
