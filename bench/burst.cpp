@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "SceneClient.h"
 #include "application/Application.h"
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
@@ -68,8 +69,6 @@ constexpr int kBurst = 5000;
 constexpr float kFrame = 1.0f / 60.0f;
 // After the burst, this long of frames before timing (what it showed leaves).
 constexpr int kSettleFrames = 600;
-constexpr std::int64_t kHero = 0x7000000000000123LL;
-constexpr int kVillage = 1001;
 
 std::size_t nodesBelow(const engine::Node& node) {
     std::size_t n = 1;
@@ -87,23 +86,8 @@ public:
         backend_.recordingRenderer().setRecordQuads(false);
         native::setDataDir(dataDir_.path().string());
         engine::ResourceFiles::setSearchPaths({"res"});
-        native::CCAppConfig::sharedAppConfig().loadFromText(R"({"default_account_password": "246810"})");
-        Config::load();
-        Log::silencePrint();
         capture_ = std::make_unique<testsupport::SentCapture>();
-        UpdateManager::instance().setFinishAtOnce(true);
-        application::run();
-        backend_.step(1, kFrame);
-        // Into the scene as the login road leaves the client: its windows closed.
-        UIManager::instance().close_all_window();
-        gameStateManager::instance().setState(SceneState::instance());
-        hero_ = EntityManager::instance().create_player_avatar(kHero);
-        loadAllProtocols();
-        PacketRegister::registerAllProtocol();
-        // The server's scene entry: the village at its entry point.
-        receive(0, 13, testsupport::Body().u16(0).u16(kVillage).i32(1040).i32(784).i32(0).bytes());
-        hero_->setMaxHp(100000);
-        hero_->setHp(100000);
+        hero_ = benchclient::startInVillage([this] { backend_.step(1, kFrame); });
         hero_->setMoveSpeed(300);
         for (int i = 0; i < 60; ++i) frame(i);
         Log::silencePrint();
@@ -111,16 +95,10 @@ public:
     PlayingClient(const PlayingClient&) = delete;
     PlayingClient& operator=(const PlayingClient&) = delete;
 
-    bool inScene() const {
-        return hero_ && UIManager::instance().find_window("mainWin") != nullptr &&
-               SceneManager::instance().get_cur_scene() == kVillage;
-    }
+    bool inScene() const { return benchclient::inVillage(hero_); }
 
-    // One message handed to the network session as the socket hands it.
     static void receive(int sys, int sub, std::vector<std::uint8_t> body) {
-        auto packet = native::NetPacket::incoming(0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub),
-                                                  std::move(body));
-        NetManager::on_connect_success(native::eOnRecv, &packet, sys, sub, static_cast<int>(packet.size()));
+        benchclient::receive(sys, sub, std::move(body));
     }
 
     // kBurst malformed messages, each id of the catalogue's decoders in turn:

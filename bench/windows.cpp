@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "SceneClient.h"
 #include "application/Application.h"
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
@@ -60,8 +61,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr std::int64_t kHero = 0x7000000000000123LL;
-constexpr int kVillage = 1001;
 constexpr double kBudgetMs = 100.0;
 
 using Clock = std::chrono::steady_clock;
@@ -78,37 +77,15 @@ public:
         config.renderer = engine::RendererChoice::Gles2;
         drawing_ = backend_.openOffscreen(config) && backend_.activeRenderer() == engine::RendererChoice::Gles2;
         if (!drawing_) return;
-        native::CCAppConfig::sharedAppConfig().loadFromText(R"({"default_account_password": "246810"})");
-        Config::load();
-        Log::silencePrint();
         capture_ = std::make_unique<testsupport::SentCapture>();
-        UpdateManager::instance().setFinishAtOnce(true);
-        application::run();
-        frame();
-        UIManager::instance().close_all_window();
-        gameStateManager::instance().setState(SceneState::instance());
-        hero_ = EntityManager::instance().create_player_avatar(kHero);
-        loadAllProtocols();
-        PacketRegister::registerAllProtocol();
-        receive(0, 13, testsupport::Body().u16(0).u16(kVillage).i32(1040).i32(784).i32(0).bytes());
-        hero_->setMaxHp(100000);
-        hero_->setHp(100000);
+        hero_ = benchclient::startInVillage([this] { frame(); });
         for (int i = 0; i < 60; ++i) frame();
         Log::silencePrint();
     }
     PlayingClient(const PlayingClient&) = delete;
     PlayingClient& operator=(const PlayingClient&) = delete;
 
-    bool ready() const {
-        return drawing_ && hero_ && UIManager::instance().find_window("mainWin") != nullptr &&
-               SceneManager::instance().get_cur_scene() == kVillage;
-    }
-
-    static void receive(int sys, int sub, std::vector<std::uint8_t> body) {
-        auto packet = native::NetPacket::incoming(0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub),
-                                                  std::move(body));
-        NetManager::on_connect_success(native::eOnRecv, &packet, sys, sub, static_cast<int>(packet.size()));
-    }
+    bool ready() const { return drawing_ && benchclient::inVillage(hero_); }
 
     // One frame, drawn to the end.
     void frame() {
@@ -131,16 +108,23 @@ public:
         return names;
     }
 
-    // Opens the window and draws its first frame; the seconds it took.
-    double firstOpen(const std::string& name) {
+    struct Open {
+        double seconds = 0;  // from the open to the end of the first frame that draws it
+        double built = 0;    // of which the window manager's building and showing it
+    };
+
+    // Opens the window and draws its first frame.
+    Open firstOpen(const std::string& name) {
         const auto begin = Clock::now();
         UIManager::instance().showWindow(name);
+        const auto shown = Clock::now();
         frame();
-        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        const auto drawn = Clock::now();
         UIManager::instance().closeWindow(name);
         frame();
         frame();
-        return seconds;
+        return {std::chrono::duration<double>(drawn - begin).count(),
+                std::chrono::duration<double>(shown - begin).count()};
     }
 
 private:
@@ -156,8 +140,13 @@ PlayingClient& client() {
     return *c;
 }
 
-std::vector<std::pair<double, std::string>>& openTimes() {
-    static std::vector<std::pair<double, std::string>> times;
+struct TimedOpen {
+    PlayingClient::Open open;
+    std::string name;
+};
+
+std::vector<TimedOpen>& openTimes() {
+    static std::vector<TimedOpen> times;
     return times;
 }
 
@@ -185,9 +174,9 @@ void BM_WindowFirstOpen(benchmark::State& state) {
             continue;
         }
         const std::string& name = names[next++];
-        const double seconds = c.firstOpen(name);
-        state.SetIterationTime(seconds);
-        openTimes().emplace_back(seconds, name);
+        const PlayingClient::Open open = c.firstOpen(name);
+        state.SetIterationTime(open.seconds);
+        openTimes().push_back({open, name});
     }
     state.counters["windows"] = static_cast<double>(openTimes().size());
 }
@@ -195,16 +184,18 @@ void BM_WindowFirstOpen(benchmark::State& state) {
 void printOpens(const bench::RatioReporter& reporter) {
     auto times = openTimes();
     if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        const double median = times[times.size() / 2].first * 1000.0;
+        std::sort(times.begin(), times.end(),
+                  [](const TimedOpen& a, const TimedOpen& b) { return a.open.seconds < b.open.seconds; });
+        const double median = times[times.size() / 2].open.seconds * 1000.0;
         const auto over = std::count_if(times.begin(), times.end(),
-                                        [](const auto& t) { return t.first * 1000.0 > kBudgetMs; });
+                                        [](const TimedOpen& t) { return t.open.seconds * 1000.0 > kBudgetMs; });
         std::printf("\nFirst open of %zu windows to their first drawn frame: median %.1f ms, %ld over %.0f ms\n",
                     times.size(), median, static_cast<long>(over), kBudgetMs);
-        std::printf("The five slowest:\n");
+        std::printf("The five slowest (built and shown, then the first frame):\n");
         for (std::size_t i = 0; i < 5 && i < times.size(); ++i) {
-            const auto& [seconds, name] = times[times.size() - 1 - i];
-            std::printf("  %-34s %8.1f ms\n", name.c_str(), seconds * 1000.0);
+            const TimedOpen& t = times[times.size() - 1 - i];
+            std::printf("  %-34s %8.1f ms  (%.1f + %.1f)\n", t.name.c_str(), t.open.seconds * 1000.0,
+                        t.open.built * 1000.0, (t.open.seconds - t.open.built) * 1000.0);
         }
     }
     std::printf("\nMean first open as a multiple of a frame of the scene%s:\n",

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/helpers/EngineHelper.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/render/ParticleSystem.h"
@@ -271,6 +273,29 @@ TEST_F(ChatInScene, SystemTipsGoWhereTheirRowSays) {
 
     tip(102, Body().str("开服"));
     EXPECT_NE(UIManager::instance().find_window(ChatNoticeWin::kWindowName), nullptr) << "the marquee opens";
+}
+
+TEST_F(ChatInScene, AnAndroidClientDropsTheBackgroundAndSignalTips) {
+    struct Case {
+        std::optional<TargetPlatform> platform;
+        std::int32_t tip;
+        bool shown;
+    };
+    const Case cases[] = {
+        {TargetPlatform::Android, 200011, false}, {TargetPlatform::Android, 200012, false},
+        {TargetPlatform::Android, 200019, false}, {TargetPlatform::Android, 200013, true},
+        {TargetPlatform::iPhone, 200011, true},   {std::nullopt, 200012, true},
+        {std::nullopt, 200019, true},
+    };
+    for (const auto& c : cases) {
+        engineHelper::setTargetPlatform(c.platform);
+        CenterNotice::clearAll();
+        const std::size_t before = listSize(5);
+        tip(c.tip, Body());
+        EXPECT_EQ(listSize(5) > before, c.shown) << c.tip;
+        EXPECT_EQ(!CenterNotice::shown().empty(), c.shown) << c.tip;
+    }
+    engineHelper::setTargetPlatform(std::nullopt);
 }
 
 TEST_F(ChatInScene, ASpeakerTipShowsItsTextInTheSpeakerLine) {

@@ -35,7 +35,7 @@ namespace crosshalltest {
 using testsupport::Body;
 
 inline constexpr int kCity = 9;
-inline constexpr int kRingFightFb = 49;
+inline constexpr int kRingFightFb = 68;
 inline constexpr int kRingFightScene = 1027;
 inline constexpr int kRingWaitFb = 47;
 inline constexpr int kRingWaitScene = 326;

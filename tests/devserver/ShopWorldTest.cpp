@@ -86,6 +86,21 @@ TEST_F(ShopWorld, AMallPurchaseAnswersTheResultFirstThenTheItemsAndTheBalance) {
     EXPECT_EQ(c.readInt(), 3);
 }
 
+TEST_F(ShopWorld, APurchaseOfLimitedGoodsEndsWithTheRowsBoughtCounts) {
+    const auto frames = ask(12, 1, Body().i8(1).i32(1003).i32(4));
+    ASSERT_EQ(ids(frames), (std::vector<std::pair<int, int>>{{12, 1}, {8, frames[1].subId}, {0, 7}, {12, 11}}));
+    EXPECT_EQ(result(frames[0]), 1);
+    auto c = read(frames[3]);
+    const int n = c.readInt();
+    bool found = false;
+    for (int i = 0; i < n; ++i) {
+        const int goods = c.readInt();
+        const int bought = c.readInt();
+        if (goods == 1003) found = bought == 4;
+    }
+    EXPECT_TRUE(found) << "the goods' new count";
+}
+
 TEST_F(ShopWorld, RefusedMallPurchasesAnswerTheResultAloneAndChangeNothing) {
     struct Case {
         const char* what;

@@ -201,7 +201,9 @@ TEST_F(Chaos, TooLittleGoldOffersRechargeAndDrawsNothing) {
 }
 
 TEST_F(Chaos, TheHistoriesFollowTheirLists) {
-    registry().create_player_avatar(4242)->setName("勇者");
+    auto first = registry().create_player_avatar(4242);
+    first->setName("勇者");
+    first->setID(4242);
     auto win = openChaos();
     ASSERT_NE(win, nullptr);
     view(0);
@@ -213,18 +215,28 @@ TEST_F(Chaos, TheHistoriesFollowTheirLists) {
     EXPECT_EQ(model().GetAllServerLotteryHistory().size(), 1u);
 
     for (int i = 0; i < 25; ++i) drawn({i % 2 ? 8 : 1});
-    EXPECT_EQ(model().GetMyLotteryHistory().size(), 21u);
+    EXPECT_EQ(model().GetMyLotteryHistory().size(), 21u) << "single draws hold it at 21";
     drawn({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    EXPECT_EQ(model().GetMyLotteryHistory().size(), 21u) << "trimmed after appending";
+    EXPECT_EQ(model().GetMyLotteryHistory().size(), 30u) << "the oldest goes once per result, then ten come";
     EXPECT_EQ(model().GetMyLotteryHistory().back().id, 38001);
     auto mine = win->seekWidgetByName<engine::ListView>("list_my_reward");
     run(1.1f);
     const auto shownRows = rows(*mine);
-    ASSERT_EQ(shownRows.size(), 21u);
+    ASSERT_EQ(shownRows.size(), 30u);
     EXPECT_EQ(shownRows[18], "恭喜勇者获得元宝") << "a currency names its currency";
     EXPECT_EQ(shownRows.back(), "恭喜勇者获得洗炼石");
+
+    // Leaving the scene keeps the history for the role's return.
     model().fini();
-    EXPECT_TRUE(model().GetMyLotteryHistory().empty()) << "the next role starts afresh";
+    EXPECT_EQ(model().GetMyLotteryHistory().size(), 30u);
+    // Another role sees none of it, and its first draw starts its own.
+    auto next = registry().create_player_avatar(4343);
+    next->setName("新人");
+    next->setID(4343);
+    EXPECT_TRUE(model().GetMyLotteryHistory().empty());
+    drawn({2});
+    ASSERT_EQ(model().GetMyLotteryHistory().size(), 1u);
+    EXPECT_EQ(model().GetMyLotteryHistory().front().player_name, "新人");
 }
 
 TEST_F(Chaos, TheExchangeTabsFollowTheHerosLevel) {

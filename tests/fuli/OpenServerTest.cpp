@@ -325,6 +325,23 @@ TEST_F(OpenServer, TheCountdownShowsTheDaysLeftAndPageFourTheTimeAlone) {
     EXPECT_EQ(w->leftTimeText()->getString(), "00:00:02");
 }
 
+TEST_F(OpenServer, TheDaysOfTheCountdownFollowTheClockAtEveryTick) {
+    // The page ends two days ahead, one second after this time of day.
+    model().setServerOpenDay(2);
+    for (int id : {12, 2}) {
+        YunyingRecord r;
+        r.id = id;
+        r.startTime = now_ - 3600;
+        r.endTime = now_ + 1 + 2 * 86400;
+        osm().setActivityTime(r);
+    }
+    auto w = openOn(Menu::fightValueRank);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->leftTimeText()->getString(), "2天 01:00:02");
+    pass(2.0f);
+    EXPECT_EQ(w->leftTimeText()->getString(), "1天 01:00:00") << "the end's time of day has passed";
+}
+
 TEST_F(OpenServer, TheRollOverReopensOnTheRightPageAndDayEightTakesTheButtonsAway) {
     now_ = justBeforeMidnight();
     GameModel::instance().setServerTime(now_);

@@ -278,7 +278,7 @@ TEST_F(MallTest, RemainingPurchasesFollowTheBoughtCountsByGoodsId) {
     EXPECT_EQ(win->curItemMaxNum(), std::nullopt) << "another row's counts change nothing";
 }
 
-TEST_F(MallTest, APurchaseCountsAgainstTheShownLimitUntilFreshCountsArrive) {
+TEST_F(MallTest, APurchaseLeavesTheRemainingToTheServersBoughtCounts) {
     auto win = open(1);
     win->setSelectState(3);  // 初级强化石, a limit of 20, 10 each
     tap(*win, "showNumBtn");
@@ -289,20 +289,18 @@ TEST_F(MallTest, APurchaseCountsAgainstTheShownLimitUntilFreshCountsArrive) {
     tap(*pad, "ok_btn");
     ASSERT_EQ(text(*win, "num"), "15");
     buyResult(1, 1, 1003);
-    EXPECT_EQ(text(*win, "ownMoney"), "738");
-    EXPECT_EQ(text(*win, "leftBuyCount"), "5");
-    EXPECT_EQ(win->curItemMaxNum(), 5);
-    EXPECT_EQ(text(*win, "num"), "5") << "the count follows what is left";
-    EXPECT_EQ(text(*win, "consumeNum"), "50");
-    buyResult(1, 1, 1003);
-    EXPECT_EQ(text(*win, "leftBuyCount"), "0");
-    EXPECT_EQ(text(*win, "num"), "0");
+    EXPECT_EQ(text(*win, "ownMoney"), "738") << "only the balance drops";
+    EXPECT_EQ(text(*win, "leftBuyCount"), "20");
+    EXPECT_EQ(win->curItemMaxNum(), 20);
+    EXPECT_EQ(text(*win, "num"), "15");
+    EXPECT_EQ(text(*win, "consumeNum"), "150");
     forget();
     tap(*win, "buyBtn");
-    EXPECT_TRUE(sentOf(12, 1).empty());
-    EXPECT_TRUE(noticed(MallWin::kNoCount));
-    boughtCounts({{1003, 12}});
-    EXPECT_EQ(text(*win, "leftBuyCount"), "8") << "the server's counts hold";
+    EXPECT_EQ(sentOf(12, 1).size(), 1u) << "the server decides the limit";
+    boughtCounts({{1003, 15}});
+    EXPECT_EQ(text(*win, "leftBuyCount"), "5") << "the server's counts";
+    EXPECT_EQ(win->curItemMaxNum(), 5);
+    EXPECT_EQ(text(*win, "num"), "15") << "the count stays as the player set it";
 }
 
 TEST_F(MallTest, TheBoughtCountsGiveTheDemonHuntWindowTheRemainingOfTheLookedUpGoods) {

@@ -210,10 +210,11 @@ TEST_F(Activities, SealedBeastFinalRankingOpensTheWindowWithTenRows) {
     EXPECT_TRUE(sent(10, 119).empty()) << "outside both dungeons nothing is asked";
 }
 
-TEST_F(Activities, SealedBeastCountdownRunsFromTheClocksTimeOfDayToTheEnd) {
+TEST_F(Activities, SealedBeastCountdownRunsWithinTheEndsHourOnly) {
     EXPECT_EQ(FengyinyaoshouWin::secondsToEnd("20:20", 20 * 3600 + 10 * 60 + 30), 570);
+    EXPECT_EQ(FengyinyaoshouWin::secondsToEnd("20:20", 20 * 3600 + 25 * 60), 0) << "past the end";
     EXPECT_EQ(FengyinyaoshouWin::secondsToEnd("20:20", 21 * 3600), 0);
-    EXPECT_EQ(FengyinyaoshouWin::secondsToEnd("21:05", 20 * 3600 + 50 * 60), 900) << "across the hour";
+    EXPECT_EQ(FengyinyaoshouWin::secondsToEnd("21:05", 20 * 3600 + 50 * 60), 0) << "another hour: no countdown";
     EXPECT_EQ(FengyinyaoshouWin::secondsToEnd("bad", 0), 0);
 }
 

@@ -8,7 +8,7 @@
 //   "@ringremind" the same list with the start kRemindStartIn seconds away,
 //                 then the entry notice (183, 128): the reminder at 300 s
 //                 comes after a few seconds, the one at 60 s later
-//   "@ringfight"  the hero enters the fight area (dungeon 49, scene 1027):
+//   "@ringfight"  the hero enters the fight area (dungeon 68, scene 1027):
 //                 the match state (183, 123) at once, the result of round 2
 //                 (183, 119) a won bout later, then back to the waiting area
 //                 with the next fight
@@ -54,7 +54,7 @@ public:
     static constexpr int kArenaScene = 1010;
     static constexpr int kWaitFuben = 47;
     static constexpr int kWaitScene = 326;
-    static constexpr int kFightFuben = 49;
+    static constexpr int kFightFuben = 68;
     static constexpr int kFightScene = 1027;
     static constexpr int kRingStartIn = 3600;
     static constexpr int kRemindStartIn = 305;

@@ -139,6 +139,9 @@ DevShop::Answer DevShop::mallBuy(const native::Frame& f, std::int32_t roleId, De
     a.frames.push_back(unnumbered(12, 1, ok));
     a.frames.push_back(items.give(roleId, goods->itemId, count));
     a.frames.push_back(*spend(roleId, type, cost));
+    // Goods with a limit: the row's fresh bought counts follow, so the
+    // window shows what is left.
+    if (goods->singleBuyLimit > 0) a.frames.push_back(boughtCountsOf(label, roleId));
     a.log = fmt::format("mall purchase: {} x item {} for {} (money type {}), {} left", count, goods->itemId, cost, type,
                         *balance);
     return a;
@@ -155,6 +158,10 @@ std::optional<native::Frame> DevShop::spend(std::int32_t roleId, int moneyType, 
 DevShop::Answer DevShop::boughtCounts(const native::Frame& f, std::int32_t roleId) {
     auto in = reader(f);
     const int label = in.readChar();
+    return Answer{{boughtCountsOf(label, roleId)}, fmt::format("mall bought counts of row {}", label)};
+}
+
+native::Frame DevShop::boughtCountsOf(int label, std::int32_t roleId) {
     native::NetPacket out;
     const auto* goodsList = MallConfig::getItems(label);
     out.writeInt(goodsList ? static_cast<std::int32_t>(goodsList->size()) : 0);
@@ -164,7 +171,7 @@ DevShop::Answer DevShop::boughtCounts(const native::Frame& f, std::int32_t roleI
             out.writeInt(boughtCount(roleId, g.id));
         }
     }
-    return Answer{{unnumbered(12, 11, out)}, fmt::format("mall bought counts of row {}", label)};
+    return unnumbered(12, 11, out);
 }
 
 DevShop::Answer DevShop::browse(const native::Frame& f) {

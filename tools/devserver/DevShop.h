@@ -5,9 +5,11 @@
 //   (12, 1)  buy: label (int8), goods   the goods of that row of the client's
 //            (int32), count (int32)     shop table, at its first price in
 //                                       yuanbao (3) or bound yuanbao (2):
-//                                       the balance (0, 7), the items (8, 3)
-//                                       or (8, 2), then (12, 1) 1, label,
-//                                       goods; an unknown row or goods, a
+//                                       (12, 1) 1, label, goods, the items
+//                                       (8, 3) or (8, 2), the balance (0, 7)
+//                                       and, for goods with a limit, the
+//                                       row's bought counts (12, 11); an
+//                                       unknown row or goods, a
 //                                       count below 1, a limit passed, too
 //                                       little money or another currency:
 //                                       (12, 1) 0, label, goods alone
@@ -100,6 +102,8 @@ public:
 private:
     Answer mallBuy(const native::Frame& request, std::int32_t roleId, DevItems& items);
     Answer boughtCounts(const native::Frame& request, std::int32_t roleId);
+    // The bought counts (12, 11) of every goods of a row for the role.
+    native::Frame boughtCountsOf(int label, std::int32_t roleId);
     Answer browse(const native::Frame& request);
     Answer ownListings(std::int32_t roleId);
     Answer averagePrice(const native::Frame& request);

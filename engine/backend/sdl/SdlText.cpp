@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <iterator>
 
 #include "engine/base/Log.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t kLineCache = 256;
 constexpr int kMaxFontSize = 512;
 constexpr int kMaxTextSide = 8192;
+// Font files above this size are read from the file as they are used.
+constexpr std::size_t kMaxFontFileBytes = 64u << 20;
 
 // A line may break after a space, or before and after a CJK character.
 bool isWide(std::uint32_t cp) {
@@ -49,7 +52,13 @@ TTF_Font* SdlText::font(const std::string& file, int size, int outline) {
     const std::string key = fontKey(path, size, outline);
     auto it = _fonts.find(key);
     if (it != _fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* f = nullptr;
+    if (const std::vector<std::uint8_t>* bytes = fontFile(path)) {
+        // The font keeps reading from the bytes, which live as long as this service.
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size);
+    } else {
+        f = TTF_OpenFont(path.c_str(), size);
+    }
     if (!f) {
         logError("SdlText: font '{}' does not open: {}", path, TTF_GetError());
     } else if (outline > 0) {
@@ -57,6 +66,19 @@ TTF_Font* SdlText::font(const std::string& file, int size, int outline) {
     }
     _fonts[key] = f;
     return f;
+}
+
+const std::vector<std::uint8_t>* SdlText::fontFile(const std::string& path) {
+    auto it = _fontFiles.find(path);
+    if (it == _fontFiles.end()) {
+        std::vector<std::uint8_t> bytes;
+        std::ifstream in(path, std::ios::binary);
+        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad() || bytes.size() > kMaxFontFileBytes) bytes.clear();
+        it = _fontFiles.emplace(path, std::move(bytes)).first;
+    }
+    // A file that does not read (or is too large to hold) opens as a file.
+    return it->second.empty() ? nullptr : &it->second;
 }
 
 std::vector<SdlText::Line> SdlText::layout(const std::string& text, TTF_Font* f, float maxWidth) {

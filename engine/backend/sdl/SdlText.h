@@ -7,6 +7,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -38,12 +39,17 @@ private:
         int width = 0;
     };
     TTF_Font* font(const std::string& file, int size, int outline);
+    // The bytes of the font file, read once; none when it cannot be held.
+    const std::vector<std::uint8_t>* fontFile(const std::string& path);
     std::vector<Line> layout(const std::string& text, TTF_Font* f, float maxWidth);
     SDL_Surface* renderLine(TTF_Font* f, const std::string& key, const std::string& text, Color4B color);
 
     std::shared_ptr<Renderer> _renderer;
     std::string _defaultFont;
     std::map<std::string, TTF_Font*> _fonts;
+    // The bytes of each font file, read once: every size and outline of the
+    // file reads its glyphs from them instead of seeking in the file.
+    std::map<std::string, std::vector<std::uint8_t>> _fontFiles;
     std::map<std::string, bool> _warned;
     // The font name table, read at the first text.
     std::optional<FontLocator::NameTable> _names;

@@ -99,35 +99,38 @@ bool Utils::isFirstTime(const std::string& key) {
 // A missing end counts as 0 and is written nowhere.
 void Utils::showActivityTime(Timer& timer, std::optional<double> endTime, ActivityTickFn onTick,
                              std::function<void()> onEnd) {
+    // The days in front are worked out once, here; the start below refuses a
+    // clock without server time.
+    const double ahead =
+        std::floor((endTime.value_or(0.0) - GameModel::instance().getServerTimeStamp()) / kSecondsPerDay);
+    const long long days = std::isfinite(ahead) ? static_cast<long long>(ahead) : 0;
+    ActivityCountDown::start(timer, [days] { return days; }, std::move(onTick), std::move(onEnd));
+}
+
+void ActivityCountDown::start(Timer& timer, std::function<long long()> daysLeft,
+                              std::function<void(const std::string&)> onTick, std::function<void()> onEnd) {
     auto& clock = GameModel::instance();
-    const auto& date = clock.getServerTime();
-    if (!date) {
+    if (!clock.getServerTime()) {
         Log::logError("Utils.showActivityTime: the game clock has no server time yet; no count-down");
         return;
     }
-    struct CountDown {
-        long long left = 0;
-        long long days = 0;
-    };
-    auto state = std::make_shared<CountDown>();
-    const double now = clock.getServerTimeStamp();
-    const DateRecord day = format_time_to_info(now);
-    state->left = kSecondsPerDay - day.hour * 3600LL - day.min * 60LL - day.sec;
-    const double ahead = std::floor((endTime.value_or(0.0) - now) / kSecondsPerDay);
-    state->days = std::isfinite(ahead) ? static_cast<long long>(ahead) : 0;
+    const DateRecord day = Utils::format_time_to_info(clock.getServerTimeStamp());
+    auto left = std::make_shared<long long>(kSecondsPerDay - day.hour * 3600LL - day.min * 60LL - day.sec);
 
     // The timer owns this function and never moves, and destroying it stops
     // the function, so the reference is valid whenever the function runs.
-    auto tick = [&timer, state, onTick = std::move(onTick), onEnd = std::move(onEnd)](float) {
-        if (state->left <= 0) {
+    auto tick = [&timer, left, daysLeft = std::move(daysLeft), onTick = std::move(onTick),
+                 onEnd = std::move(onEnd)](float) {
+        if (*left <= 0) {
             timer.stop();
             if (onEnd) onEnd();
             return;
         }
-        const long long left = state->left;
-        std::string text = fmt::format("{:02d}:{:02d}:{:02d}", left / 3600, left % 3600 / 60, left % 60);
-        if (state->days > 0) text = fmt::format("{}天 ", state->days) + text;
-        --state->left;
+        const long long s = *left;
+        std::string text = fmt::format("{:02d}:{:02d}:{:02d}", s / 3600, s % 3600 / 60, s % 60);
+        const long long days = daysLeft ? daysLeft() : 0;
+        if (days > 0) text = fmt::format("{}天 ", days) + text;
+        --*left;
         if (onTick) onTick(text);
     };
     timer.start(1.0f, tick);

@@ -60,25 +60,9 @@ void dispatchValues(const ProtocolRow& row, std::vector<Value>& list, native::Ne
     list = std::move(args.values);
 }
 
+// The bytes of a field of fixed width; 0 for a string (its width is in its text).
 std::size_t fixedWidth(WireType type) {
-    switch (type) {
-        case WireType::UInt8:
-        case WireType::Int8:
-            return 1;
-        case WireType::UInt16:
-        case WireType::Int16:
-            return 2;
-        case WireType::UInt32:
-        case WireType::Int32:
-        case WireType::Float:
-            return 4;
-        case WireType::Int64:
-        case WireType::UInt64:
-            return 8;
-        case WireType::String:
-            return 0;
-    }
-    return 0;
+    return type == WireType::String ? 0 : wireTypeMinBytes(type);
 }
 
 // One counted list: the count, then its elements, as two values.

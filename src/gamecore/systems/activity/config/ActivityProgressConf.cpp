@@ -1,6 +1,7 @@
 #include "gamecore/systems/activity/config/ActivityProgressConf.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -10,11 +11,8 @@ struct Progress {
     std::map<int, ActivityTargetRow> targets;
 };
 
-Progress loadProgress() {
-    Progress out;
-    const auto file = tablefile::readObject(ActivityProgressConf::kFile, "ActivityProgressConf:");
-    if (!file) return out;
-    if (const auto list = file->find("awards"); list != file->end() && list->is_array()) {
+void fillProgress(Progress& out, const nlohmann::json& file) {
+    if (const auto list = file.find("awards"); list != file.end() && list->is_array()) {
         for (const auto& row : *list) {
             const auto need = row.is_object() ? tablefile::int32(row, "needVal") : std::nullopt;
             if (!need) {
@@ -28,7 +26,7 @@ Progress loadProgress() {
             out.awards.push_back(std::move(box));
         }
     }
-    if (const auto list = file->find("targets"); list != file->end() && list->is_object()) {
+    if (const auto list = file.find("targets"); list != file.end() && list->is_object()) {
         for (const auto& [key, row] : list->items()) {
             const auto id = tablefile::parseKey(key);
             if (!id || !row.is_object()) {
@@ -40,19 +38,15 @@ Progress loadProgress() {
                                                  tablefile::int32(row, "add").value_or(0)};
         }
     }
-    return out;
 }
 
 const Progress& progress() {
-    static const Progress p = loadProgress();
-    return p;
+    static auto p = LazyTable<Progress>::object(ActivityProgressConf::kFile, "ActivityProgressConf:", fillProgress);
+    return p.get();
 }
 
-std::map<int, std::string> loadDuli() {
-    std::map<int, std::string> out;
-    const auto file = tablefile::readObject(ActivityProgressConf::kDuliFile, "DuliActivitydata:");
-    if (!file) return out;
-    for (const auto& [key, text] : file->items()) {
+void fillDuli(std::map<int, std::string>& out, const nlohmann::json& file) {
+    for (const auto& [key, text] : file.items()) {
         const auto id = tablefile::parseKey(key);
         if (!id || !text.is_string()) {
             Log::logError("DuliActivitydata: entry", key, "is not a numbered text");
@@ -60,7 +54,6 @@ std::map<int, std::string> loadDuli() {
         }
         out[*id] = text.get<std::string>();
     }
-    return out;
 }
 
 }  // namespace
@@ -79,7 +72,8 @@ const ActivityTargetRow* ActivityProgressConf::target(int id) {
 }
 
 std::optional<std::string> ActivityProgressConf::duliText(int id) {
-    static const auto texts = loadDuli();
+    static auto table = LazyTable<std::map<int, std::string>>::object(kDuliFile, "DuliActivitydata:", fillDuli);
+    const auto& texts = table.get();
     const auto it = texts.find(id);
     if (it == texts.end()) return std::nullopt;
     return it->second;

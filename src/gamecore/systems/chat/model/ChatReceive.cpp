@@ -2,11 +2,14 @@
 // private lines (9, 3) and system tips (9, 2) become chat records and go to
 // the lists, the private-chat store, the queues, the HUD strip, toasts or
 // the big notice.
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "common/Log.h"
+#include "common/helpers/EngineHelper.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/StringEx.h"
 #include "common/utils/Utils.h"
@@ -25,6 +28,9 @@
 namespace {
 
 constexpr std::int32_t kTipAutoFight = 200013;
+// The background, foreground and weak-signal tips, which an Android client
+// does not show.
+constexpr std::int32_t kTipsNotOnAndroid[] = {200011, 200012, 200019};
 constexpr std::int32_t kTipNotToasted = 200030;
 constexpr const char* kRechargeWindow = "rechargeWin";
 
@@ -281,6 +287,10 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
 void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string& text) {
     const auto hero = EntityManager::instance().get_player_avatar();
     if (tipId == kTipAutoFight && hero && hero->isAutoFight()) return;
+    if (engineHelper::getTargetPlatform() == TargetPlatform::Android &&
+        std::find(std::begin(kTipsNotOnAndroid), std::end(kTipsNotOnAndroid), tipId) != std::end(kTipsNotOnAndroid)) {
+        return;
+    }
     if ((tipId == 109400049 || tipId == 112800001 || tipId == 100200050) &&
         text.find("元宝不足") != std::string::npos && text.find("绑定元宝不足") == std::string::npos) {
         Popup::create(

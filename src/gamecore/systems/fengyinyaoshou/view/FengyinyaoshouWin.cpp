@@ -127,7 +127,9 @@ int FengyinyaoshouWin::secondsToEnd(const std::string& end, int now) {
     int hour = 0;
     int minute = 0;
     if (std::sscanf(end.c_str(), "%d:%d", &hour, &minute) != 2) return 0;
-    const int left = hour * 3600 + minute * 60 - now;
+    // The countdown runs within the end's own hour only.
+    if (now / 3600 != hour) return 0;
+    const int left = minute * 60 - now % 3600;
     return left > 0 ? left : 0;
 }
 

@@ -33,7 +33,9 @@ public:
     void updatePlayerInfo();
     void updateGuildInfo();
 
-    // Seconds from the time of day `now` (seconds since midnight) to the end "hh:mm"; 0 once it has passed.
+    // Seconds from the time of day `now` (seconds since midnight) to the end
+    // "hh:mm" when `now` lies in the end's hour; 0 in any other hour and once
+    // the end has passed.
     static int secondsToEnd(const std::string& end, int now);
     // The rule text of the dungeon.
     static const char* ruleText(int fubenId);

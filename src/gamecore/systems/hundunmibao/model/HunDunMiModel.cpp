@@ -40,21 +40,30 @@ void HunDunMiModel::setLotteryResult(std::vector<int> positions, int freeTime) {
     freeTime_ = freeTime;
 }
 
+const std::vector<HunDunMiModel::HistoryEntry>& HunDunMiModel::GetMyLotteryHistory() const {
+    static const std::vector<HistoryEntry> none;
+    auto hero = EntityManager::instance().get_player_avatar();
+    const std::optional<std::int32_t> role = hero ? std::optional<std::int32_t>(hero->getID()) : std::nullopt;
+    return my_history_role_ == role ? my_history_list_ : none;
+}
+
 void HunDunMiModel::SetMyLotteryHistory() {
     if (!lottery_result_) return;
     const auto* view = GetMiBaoViewData();
     auto hero = EntityManager::instance().get_player_avatar();
     const std::string name = hero ? hero->getName().value_or("") : std::string();
+    const std::optional<std::int32_t> role = hero ? std::optional<std::int32_t>(hero->getID()) : std::nullopt;
+    if (my_history_role_ != role) {
+        my_history_list_.clear();
+        my_history_role_ = role;
+    }
+    if (my_history_list_.size() > kMyHistoryKeep) my_history_list_.erase(my_history_list_.begin());
     for (int pos : *lottery_result_) {
         if (pos < 1 || pos > 14) continue;
         const auto k = static_cast<std::size_t>(pos - 1);
         // A position without a prize in the view adds no entry.
         if (!view || k >= view->award.size()) continue;
         my_history_list_.push_back({view->award[k].id, static_cast<int>(view->award[k].count), name, view->award[k].type});
-    }
-    if (my_history_list_.size() > kMyHistoryMax) {
-        my_history_list_.erase(my_history_list_.begin(),
-                               my_history_list_.begin() + static_cast<std::ptrdiff_t>(my_history_list_.size() - kMyHistoryMax));
     }
 }
 
@@ -179,7 +188,6 @@ bool HunDunMiModel::leftTimeRunning() const { return !leftTimeTimer_->isIdle(); 
 void HunDunMiModel::fini() {
     stopTimer();
     down_counter_->stop();
-    my_history_list_.clear();
 }
 
 void HunDunMiModel::reset() {
@@ -190,6 +198,8 @@ void HunDunMiModel::reset() {
     lottery_result_.reset();
     freeTime_.reset();
     all_history_list_.clear();
+    my_history_list_.clear();
+    my_history_role_.reset();
     exchange_data_ = {};
     redDot_ = false;
 }

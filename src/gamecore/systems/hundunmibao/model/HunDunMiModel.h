@@ -41,7 +41,8 @@ class HunDunMiModel : public ModelSingleton<HunDunMiModel> {
 public:
     static constexpr int kActivityId = 40;
     static constexpr const char* kWindow = "HunDunMiBaoWin";
-    static constexpr std::size_t kMyHistoryMax = 21;
+    // Past this many personal entries a draw result first drops the oldest one.
+    static constexpr std::size_t kMyHistoryKeep = 20;
     static constexpr float kRedDotX = 50, kRedDotY = 45;
 
     struct ViewData {
@@ -76,8 +77,12 @@ public:
     std::optional<int> freeTime() const { return freeTime_; }
     void setAllServerLotteryHistory(std::vector<HistoryEntry> list) { all_history_list_ = std::move(list); }
     const std::vector<HistoryEntry>& GetAllServerLotteryHistory() const { return all_history_list_; }
-    const std::vector<HistoryEntry>& GetMyLotteryHistory() const { return my_history_list_; }
-    // After a draw result: one entry per drawn position with a prize, then trimmed to the newest 21.
+    // The personal history of the hero in the game; empty for another role.
+    const std::vector<HistoryEntry>& GetMyLotteryHistory() const;
+    // After a draw result: past 20 entries the oldest goes (once per result),
+    // then one entry per drawn position with a prize. The history outlives
+    // leaving the scene and belongs to the role that drew it: another role's
+    // first draw starts it afresh.
     void SetMyLotteryHistory();
     void setExchangeData(ExchangeData data) { exchange_data_ = std::move(data); }
     const ExchangeData& GetExchangeViewData() const { return exchange_data_; }
@@ -110,7 +115,7 @@ public:
     static void setRedDot(bool on);
     bool redDot() const { return redDot_; }
 
-    // Stops both timers and forgets the personal history.
+    // Stops both timers; everything the server sent stays.
     void fini();
     // Back to the program's start.
     void reset();
@@ -126,6 +131,7 @@ private:
     std::optional<std::vector<int>> lottery_result_;
     std::optional<int> freeTime_;
     std::vector<HistoryEntry> all_history_list_, my_history_list_;
+    std::optional<std::int32_t> my_history_role_;  // the role whose draws the personal history holds
     ExchangeData exchange_data_;
     std::unique_ptr<Timer> down_counter_, leftTimeTimer_;
     int downLeft_ = 0;

@@ -1,5 +1,6 @@
 #include "gamecore/systems/jingyanyu/model/jingyanyuModel.h"
 
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
@@ -9,11 +10,10 @@
 
 namespace {
 
-jingyanyuModel::Row loadJade() {
-    jingyanyuModel::Row row;
-    auto list = tablefile::readList(jingyanyuModel::kFile, "jingyanyuModel:");
-    if (!list || list->empty() || !(*list)[0].is_object()) return row;
-    const auto& r = (*list)[0];
+// Row 1 of the jade table.
+void fillJade(jingyanyuModel::Row& row, const nlohmann::json& list) {
+    if (list.empty() || !list[0].is_object()) return;
+    const auto& r = list[0];
     row.itemid = tablefile::int32(r, "itemid").value_or(0);
     row.maxExpParamA = tablefile::number(r, "maxExpParamA").value_or(0);
     row.maxExpParamB = tablefile::number(r, "maxExpParamB").value_or(0);
@@ -24,14 +24,13 @@ jingyanyuModel::Row loadJade() {
             }
         }
     }
-    return row;
 }
 
 }  // namespace
 
 const jingyanyuModel::Row& jingyanyuModel::firstRow() {
-    static const Row row = loadJade();
-    return row;
+    static auto row = LazyTable<Row>::list(kFile, "jingyanyuModel:", fillJade);
+    return row.get();
 }
 
 std::int64_t jingyanyuModel::fullExperience() {

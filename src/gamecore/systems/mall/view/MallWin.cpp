@@ -433,29 +433,12 @@ void MallWin::updateTotalMoneyData(std::optional<int> moneyType) {
 }
 
 void MallWin::updateMoney() {
+    // Only the shown balance drops; the remaining purchases and the pad's
+    // maximum wait for the server's bought counts (12, 11), and the server
+    // refuses what passes the limit.
     const long long count = labelNumber(*num_);
     const long long left = labelNumber(*ownMoney_) - count * labelNumber(*curPrice_);
     ownMoney_->setString(std::to_string(left));
-    // The purchase also counts against the goods' limit: the shown remaining
-    // purchases and the count follow it until fresh bought counts arrive
-    // (the reply brings none), so the window never offers what the server
-    // would refuse.
-    if (!curAward_ || curAward_->singleBuyLimit == 0 || count <= 0) return;
-    if (!hasBuyDataList_) hasBuyDataList_.emplace();
-    auto record = std::find_if(hasBuyDataList_->begin(), hasBuyDataList_->end(),
-                               [&](const MallItemStruct& r) { return r.id == curAward_->id; });
-    if (record == hasBuyDataList_->end()) {
-        hasBuyDataList_->push_back(MallItemStruct{curAward_->id, 0});
-        record = std::prev(hasBuyDataList_->end());
-    }
-    record->buyCount = static_cast<std::int32_t>(std::min<long long>(record->buyCount + count, INT32_MAX));
-    const int remaining = remainingOf(*curAward_, *record);
-    leftBuyCount_->setString(std::to_string(remaining));
-    curItemMaxNum_ = remaining;
-    if (count > remaining) {
-        num_->setString(std::to_string(remaining));
-        setBuyPrice();
-    }
 }
 
 void MallWin::onShowNum() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/helpers/EngineUIHelper.h"
+#include "common/utils/ActivityTimeText.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/RankCaption.h"
 #include "common/utils/Utils.h"
@@ -410,14 +411,10 @@ int OpenServerWin::getLeftDay() const {
 }
 
 void OpenServerWin::showLeftTime() {
-    // The days ahead come from the shown page's end (none on page 4); the
-    // time of day from the advancing server clock.
-    std::optional<double> end;
-    if (curIndex_ != 0 && curIndex_ != Menu::upstepReturn) {
-        if (const auto* row = model().row(curIndex_)) end = row->endTime;
-    }
-    Utils::showActivityTime(
-        countdown_, end,
+    // The days ahead come from the shown page's end (none on page 4), read
+    // again at every tick; the time of day from the advancing server clock.
+    ActivityCountDown::start(
+        countdown_, [this] { return static_cast<long long>(getLeftDay()); },
         [this](const std::string& text) {
             if (auto* page = getCurrentLayer()) {
                 page->updateEndTime(text);
