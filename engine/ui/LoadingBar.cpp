@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include "engine/render/GLProgram.h"
+#include "engine/ui/UiImageUniforms.h"
 
 namespace engine {
 
@@ -44,8 +48,13 @@ void LoadingBar::draw(Renderer& renderer, const AffineTransform& toWorld) {
     ImageDrawOptions o = imageOptions();
     o.scale9 = _scale9;
     o.capInsets = _capInsets;
+    const std::vector<ProgramUniform>* uniforms = nullptr;
+    if (_programState) {
+        o.program = _programState->programIdFor(renderer);
+        if (!_programState->getUniforms().empty()) uniforms = &_programState->getUniforms();
+    }
     drawUiImagePart(renderer, _image, Rect(0, 0, s.width, s.height), _percent / 100.0f, _direction == Direction::Right,
-                    toWorld, o);
+                    toWorld, o, uniforms);
 }
 
 void LoadingBar::copySpecialProperties(const Widget& model) {
@@ -55,6 +64,7 @@ void LoadingBar::copySpecialProperties(const Widget& model) {
     _percent = m->_percent;
     _direction = m->_direction;
     _scale9 = m->_scale9;
+    _programState = m->_programState;
     if (!m->_image.empty()) _image.load(m->_image.path(), m->_image.type());
 }
 

@@ -4,10 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Widget.h"
 
 namespace engine {
+
+class GLProgramState;
 
 class LoadingBar : public Widget {
 public:
@@ -29,6 +32,10 @@ public:
     bool isScale9Enabled() const { return _scale9; }
     void setCapInsets(Rect insets) { _capInsets = insets; }
     Rect getCapInsets() const { return _capInsets; }
+    // Draws the bar through the state's program with its uniforms; none: the
+    // widget's own program.
+    void setGLProgramState(std::shared_ptr<GLProgramState> state) { _programState = std::move(state); }
+    const std::shared_ptr<GLProgramState>& getGLProgramState() const { return _programState; }
 
     Size getVirtualRendererSize() const override { return _image.size(); }
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
@@ -44,6 +51,7 @@ private:
     float _percent = 0.0f;
     Direction _direction = Direction::Left;
     bool _scale9 = false;
+    std::shared_ptr<GLProgramState> _programState;
 };
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/UiImageUniforms.h"
 
 namespace engine {
 
@@ -73,7 +75,8 @@ bool sourceGeometry(const ImageFrame& f, Rect& source, Size& imageSize) {
     return true;
 }
 
-QuadCommand baseQuad(const ImageFrame& f, const AffineTransform& toWorld, const ImageDrawOptions& o) {
+QuadCommand baseQuad(const ImageFrame& f, const AffineTransform& toWorld, const ImageDrawOptions& o,
+                     const std::vector<ProgramUniform>* uniforms = nullptr) {
     QuadCommand q;
     q.texture = f.texture;
     q.sourceRotated = f.rotated;
@@ -83,12 +86,14 @@ QuadCommand baseQuad(const ImageFrame& f, const AffineTransform& toWorld, const 
     q.color = o.color;
     q.blend = o.blend;
     q.program = o.program;
+    q.uniforms = uniforms;
     return q;
 }
 
 void drawStretched(Renderer& renderer, const ImageFrame& f, const Rect& dest, const AffineTransform& toWorld,
-                   const ImageDrawOptions& o) {
-    QuadCommand q = baseQuad(f, toWorld, o);
+                   const ImageDrawOptions& o,
+                   const std::vector<ProgramUniform>* uniforms = nullptr) {
+    QuadCommand q = baseQuad(f, toWorld, o, uniforms);
     q.source = f.source;
     q.rect = dest;
     if (!f.trimmed.size.empty() && !f.size.empty()) {
@@ -105,11 +110,12 @@ void drawStretched(Renderer& renderer, const ImageFrame& f, const Rect& dest, co
 }
 
 void drawNineSlice(Renderer& renderer, const ImageFrame& f, const Rect& dest, const AffineTransform& toWorld,
-                   const ImageDrawOptions& o) {
+                   const ImageDrawOptions& o,
+                   const std::vector<ProgramUniform>* uniforms = nullptr) {
     Rect source;
     Size image;
     if (f.rotated || !sourceGeometry(f, source, image)) {
-        drawStretched(renderer, f, dest, toWorld, o);
+        drawStretched(renderer, f, dest, toWorld, o, uniforms);
         return;
     }
     Rect caps = o.capInsets;
@@ -153,7 +159,7 @@ void drawNineSlice(Renderer& renderer, const ImageFrame& f, const Rect& dest, co
             Rect d(destX[col], destY[row], destW[col], destH[row]);
             if (o.flipX) d.origin.x = dest.origin.x + dest.getMaxX() - d.getMaxX();
             if (o.flipY) d.origin.y = dest.origin.y + dest.getMaxY() - d.getMaxY();
-            QuadCommand q = baseQuad(f, toWorld, o);
+            QuadCommand q = baseQuad(f, toWorld, o, uniforms);
             q.rect = d;
             q.source = Rect(srcX[col], srcY[row], srcW[col], srcH[row]);
             renderer.drawQuad(q);
@@ -215,13 +221,19 @@ void drawUiImage(Renderer& renderer, const UiImage& image, const Rect& dest, con
 
 void drawUiImagePart(Renderer& renderer, const UiImage& image, const Rect& dest, float fraction, bool fromRight,
                      const AffineTransform& toWorld, const ImageDrawOptions& options) {
+    drawUiImagePart(renderer, image, dest, fraction, fromRight, toWorld, options, nullptr);
+}
+
+void drawUiImagePart(Renderer& renderer, const UiImage& image, const Rect& dest, float fraction, bool fromRight,
+                     const AffineTransform& toWorld, const ImageDrawOptions& options,
+                     const std::vector<ProgramUniform>* uniforms) {
     if (!image.isResolved() || !image.frame().valid() || dest.size.empty()) return;
     fraction = std::clamp(fraction, 0.0f, 1.0f);
     if (fraction <= 0.0f) return;
     const float w = dest.size.width * fraction;
     const Rect part(fromRight ? dest.getMaxX() - w : dest.origin.x, dest.origin.y, w, dest.size.height);
     if (options.scale9) {
-        drawNineSlice(renderer, image.frame(), part, toWorld, options);
+        drawNineSlice(renderer, image.frame(), part, toWorld, options, uniforms);
         return;
     }
     const ImageFrame& f = image.frame();
@@ -229,10 +241,10 @@ void drawUiImagePart(Renderer& renderer, const UiImage& image, const Rect& dest,
     Size imageSize;
     if (f.rotated || !sourceGeometry(f, source, imageSize)) {
         // Without a known source size the whole texture stands in for the part.
-        drawStretched(renderer, f, part, toWorld, options);
+        drawStretched(renderer, f, part, toWorld, options, uniforms);
         return;
     }
-    QuadCommand q = baseQuad(f, toWorld, options);
+    QuadCommand q = baseQuad(f, toWorld, options, uniforms);
     const float sw = source.size.width * fraction;
     q.source = Rect(fromRight ? source.getMaxX() - sw : source.origin.x, source.origin.y, sw, source.size.height);
     q.rect = part;

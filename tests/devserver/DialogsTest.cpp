@@ -49,20 +49,19 @@ TEST_F(Dialogs, TheDialogGmLineSendsADialogAndItsAnswerIsLogged) {
     Reader r(dialog[0]);
     const std::uint64_t npc = r.u64();
     EXPECT_EQ(r.str(), "妖兽来袭，是否迎战？");
-    ASSERT_EQ(r.u8(), 2);
-    EXPECT_EQ(r.str(), "迎战");
-    EXPECT_EQ(r.str(), "撤退");
+    ASSERT_EQ(r.u8(), 1);
+    EXPECT_EQ(r.str(), "迎战") << "one button text follows the count";
     EXPECT_EQ(r.u32(), 30u) << "seconds it stays";
     const std::int32_t messageId = r.i32();
     r.u8();
     EXPECT_FALSE(r.str().empty()) << "the tip";
     r.u16();
-    EXPECT_EQ(r.i32(), 1) << "the timeout answers the second button";
+    EXPECT_EQ(r.i32(), -1) << "the timeout answers no button";
     EXPECT_EQ(r.u8(), 1) << "a close button";
     EXPECT_TRUE(r.done());
 
-    EXPECT_TRUE(send(0, 6, Body().u64(npc).u8(1).i32(messageId)).empty());
-    EXPECT_NE(logText().find("button 1 (撤退)"), std::string::npos) << logText();
+    EXPECT_TRUE(send(0, 6, Body().u64(npc).u8(0).i32(messageId)).empty());
+    EXPECT_NE(logText().find("button 0 (迎战)"), std::string::npos) << logText();
     EXPECT_TRUE(send(0, 6, Body().u64(npc).u8(9).i32(messageId)).empty());
     EXPECT_NE(logText().find("button 9 (unknown)"), std::string::npos) << logText();
     // Too short to read: logged, answered with nothing.

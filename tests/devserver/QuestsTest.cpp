@@ -84,5 +84,54 @@ TEST_F(Quests, EveryTargetOfTheMainChainIsInItsScene) {
     EXPECT_EQ(entry->log.find("not in this world"), std::string::npos) << entry->log;
 }
 
+// The daily rings: "@dailydone" through the world's GM channel lists the
+// ring's quest as done; its hand-in brings the next ring's quest and record;
+// a collect counts the herb ring; after ring 20 the record says all are done.
+TEST_F(Quests, TheDailyRingsAreHandedInOneAfterAnother) {
+    logIn("dev01");
+    const std::int32_t roleId = create("青云子").first;
+    ASSERT_FALSE(send(255, 5, Body().i32(roleId).str("corvel")).empty());
+    const Frames done = send(9, 1, Body().u8(7).u8(0).str("@dailydone"));
+    ASSERT_EQ(done.size(), 3u);
+    Reader lists(done[0]);
+    ASSERT_EQ(lists.u16(), 1);
+    EXPECT_EQ(lists.u16(), devserver::kQuestDaily);
+    lists.u16();
+    EXPECT_EQ(lists.i32(), 5) << "five wolves: the ring's target is reached";
+
+    using Ids = std::vector<std::pair<int, int>>;
+    const auto idsOf = [](const std::vector<native::Frame>& frames) {
+        Ids out;
+        for (const auto& f : frames) out.emplace_back(f.systemId, f.subId);
+        return out;
+    };
+    EXPECT_TRUE(send(146, 6, Body().u16(devserver::kQuestDailyHerbs).bytes()).empty()) << "not the ring's quest";
+    const Frames next = send(146, 6, Body().u16(devserver::kQuestDaily).bytes());
+    ASSERT_EQ(idsOf(next), (Ids{{6, 3}, {6, 2}, {146, 1}}));
+    EXPECT_EQ(Reader(next[1]).u16(), devserver::kQuestDailyHerbs);
+    Reader record(next[2]);
+    EXPECT_EQ(record.i32(), 20);
+    EXPECT_EQ(record.i32(), 2) << "ring 2";
+    EXPECT_EQ(record.i32(), devserver::kQuestDailyHerbs);
+    EXPECT_TRUE(send(146, 6, Body().u16(devserver::kQuestDailyHerbs).bytes()).empty()) << "the herb is still to pick";
+    const Frames picked = send(26, 24, Body().i64(0x901).i32(0).i32(0).i32(0).bytes());
+    ASSERT_EQ(idsOf(picked), (Ids{{26, 24}, {26, 24}, {6, 8}})) << "the herb ring counts the collect";
+
+    devserver::DevQuests book;
+    for (int ring = 1; ring <= devserver::kDailyRings; ++ring) {
+        const int quest = ring % 2 == 1 ? devserver::kQuestDaily : devserver::kQuestDailyHerbs;
+        ASSERT_TRUE(book.gm("@dailydone").has_value());
+        const auto answer = book.onRequest(native::Frame{0, 146, 6, Body().u16(static_cast<std::uint16_t>(quest)).bytes()});
+        ASSERT_TRUE(answer.has_value());
+        ASSERT_FALSE(answer->frames.empty()) << "ring " << ring << ": " << answer->log;
+        if (ring < devserver::kDailyRings) continue;
+        ASSERT_EQ(idsOf(answer->frames), (Ids{{6, 3}, {146, 1}})) << "no ring after the last";
+        Reader last(answer->frames[1]);
+        last.i32();
+        EXPECT_EQ(last.i32(), devserver::kDailyRings + 1) << "every ring done";
+    }
+    EXPECT_TRUE(book.gm("@dailydone")->frames.empty());
+}
+
 }  // namespace
 }  // namespace devservertest

@@ -56,7 +56,12 @@ TEST_F(Target, AnyoneElseIsOfflineAndALongQueryIsRefused) {
 }
 
 TEST_F(Target, TheWorldLevelIsOpenWithTheHerosLevel) {
-    enter();
+    logIn("dev01");
+    const std::int32_t roleId = create("青云子").first;
+    const Frames entry = send(255, 5, Body().i32(roleId).str("corvel"));
+    int told = 0;
+    for (const auto& f : entry) told += f.systemId == 179 && f.subId == 32 && Reader(f).u8() == 1;
+    EXPECT_EQ(told, 1) << "the first entry tells the open world level unasked";
     const Frames answer = send(179, 31, Body());
     ASSERT_EQ(ids(answer), (Ids{{179, 32}}));
     Reader r(answer[0]);

@@ -38,7 +38,9 @@ protected:
                    "spellConds": [{"cond": 13, "value": 200}, {"cond": 20, "value": 1}]}]},
             "62": {"id": 62, "name": "r", "skillSubLevel": [{"cooldownTime": 0,
                    "spellConds": [{"cond": 13, "value": 200}]}]},
-            "63": {"id": 63, "name": "n", "skillSubLevel": [{"cooldownTime": 0}]}
+            "63": {"id": 63, "name": "n", "skillSubLevel": [{"cooldownTime": 0}]},
+            "64": {"id": 64, "name": "m", "skillMoveDist": 100, "skillMoveType": 3, "skillSubLevel": [{"cooldownTime": 0,
+                   "spellConds": [{"cond": 13, "value": 200}]}]}
         })");
     }
     static const SkillConfig::Record& skill(int id) {
@@ -214,6 +216,31 @@ TEST_F(Command, InRangeOnFootTheCastIsQueuedInTheSameCall) {
     h->setCanControl(false);
     ActionCommond::ApproachAndUseSkill(h, skill(61));
     EXPECT_EQ(h->getActionManager().getWaitingAction(), nullptr);
+}
+
+// A self-moving skill without a target condition moves the hero toward the
+// target found for the cast and carries that target's handle; without a
+// self-move, or once the target went, the hero stays where it is.
+TEST_F(Command, ASkillWithoutATargetConditionStillMovesTowardTheFoundTarget) {
+    useSkillTable();
+    auto h = heroAt(200, 400);
+    auto m = monsterAt(600, 350, 400);
+    h->setTarget(m);
+    ActionCommond::ApproachAndUseSkill(h, skill(64));
+    auto cast = std::dynamic_pointer_cast<ActionSkill>(h->getActionManager().getWaitingAction());
+    ASSERT_NE(cast, nullptr);
+    ASSERT_TRUE(cast->getArgs().movePos);
+    EXPECT_NEAR(cast->getArgs().movePos->x, 250.0f, 1.0f) << "100 px short of the monster";
+    EXPECT_NEAR(cast->getArgs().movePos->y, 400.0f, 1.0f);
+    ASSERT_TRUE(cast->getArgs().target);
+    EXPECT_EQ(cast->getArgs().target->targetEntityHandle, 600);
+
+    h->stopAllActions();
+    ActionCommond::ApproachAndUseSkill(h, skill(62));
+    cast = std::dynamic_pointer_cast<ActionSkill>(h->getActionManager().getWaitingAction());
+    ASSERT_NE(cast, nullptr);
+    ASSERT_TRUE(cast->getArgs().movePos);
+    EXPECT_NEAR(cast->getArgs().movePos->x, 200.0f, 1.0f) << "no self-move: the hero stays";
 }
 
 TEST_F(Command, AnApproachToATargetAlreadyInReachEndsAtOnceAndTheCastRuns) {

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GLProgram.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "gamecore/customshader/shader_helper.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
@@ -347,6 +349,13 @@ TEST_F(HudFrame, TheLatencyLevelsFillTheSignalBarAndTintIt) {
         EXPECT_EQ(shown.latencyBars, c.level) << c.ms;
         EXPECT_FLOAT_EQ(widget<engine::LoadingBar>("LoadingBar_signal")->getPercent(), c.level * 25.0f) << c.ms;
         EXPECT_EQ(panel->signalHue(), c.hue) << c.ms;
+        // The bar is drawn through the hue program with that hue.
+        const auto& state = widget<engine::LoadingBar>("LoadingBar_signal")->getGLProgramState();
+        ASSERT_NE(state, nullptr) << c.ms;
+        EXPECT_EQ(state->getProgramName(), shader_helper::kAdjustHSV) << c.ms;
+        const auto* hue = state->getUniform("u_HugeOffset");
+        ASSERT_NE(hue, nullptr) << c.ms;
+        EXPECT_FLOAT_EQ(hue->value[0], static_cast<float>(c.hue)) << c.ms;
     }
     EXPECT_EQ(widget("LoadingBar_signal")->getParent(), panel->view.get()) << "straight under the root";
 }

@@ -270,8 +270,11 @@ TEST_F(LinkTest, CalleeRowsPassTheirModelsAnswerOn) {
     EXPECT_EQ(notices(), (Strings{"请先穿上装备"}));
     // The daily quest without a daily record.
     CenterNotice::clearAll();
+    const std::size_t toasts = Toast::shown().size();
     EXPECT_FALSE(HyperLink::gotoLink(L::DailyTask));
-    EXPECT_EQ(Toast::shown().back(), "日常任务已经完成");
+    EXPECT_EQ(notices(), (Strings{"日常任务已经完成"})) << "a notice in the middle of the screen";
+    EXPECT_EQ(Toast::shown().size(), toasts) << "not the bottom bar";
+    CenterNotice::clearAll();
     // Sect treasure: true with the model's own notice; sect weapon: false.
     EXPECT_TRUE(HyperLink::gotoLink(L::Treasure));
     EXPECT_FALSE(HyperLink::gotoLink(L::guildWeapon));

@@ -356,7 +356,54 @@ TEST_F(Quest, DailyRingsCountAndGoOnAfterAHandIn) {
     EXPECT_FALSE(model().getDailyTask()) << "all rings done";
     EXPECT_EQ(model().getDailyCount(), 0);
     EXPECT_EQ(ui().findVisibleView(TaskDailyWin::kWindowName), nullptr) << "the daily window goes";
+    CenterNotice::clearAll();
     EXPECT_FALSE(model().openDailyWinEx());
+    EXPECT_FALSE(model().openWeeklyEx()) << "no weekly record either";
+    EXPECT_EQ(notices(), (std::vector<std::string>{"日常任务已经完成", "周环任务已经完成"})) << "in the middle of the screen";
+}
+
+// A ring quest finished but not yet handed in (the quest lists say so) is
+// handed in by a tap on its row in the HUD, and the next ring record then
+// starts the next ring by itself, for the daily and the weekly rings alike.
+TEST_F(Quest, ATappedFinishedRingIsHandedInAndTheNextRingStartsByItself) {
+    struct Case {
+        const char* what;
+        int quest;
+        std::int32_t done;
+        int handInSub;
+        int recordSub;
+        Body nextRecord;
+        int nextQuest;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"daily", kDaily, 5, 6, 1, Body().i32(20).i32(5).i32(15).u8(0).u8(0), 15, "执行第5环日常任务：日常：采药"},
+        {"weekly", kWeekly, 2, 9, 7, Body().i32(10).i32(6).i32(kWeekly2).u8(0), kWeekly2, "执行第6环周环任务：周环：除妖"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model().setWinTaskId(std::nullopt);  // no ring of the other kind to go back to
+        send(6, 1, acceptedList({{c.quest, {c.done}}}));
+        ASSERT_EQ(model().getTaskState(c.quest), TaskState::Finished);
+        capture->clearSent();
+        auto hud = MainPanel::find();
+        ASSERT_NE(hud, nullptr);
+        const auto& rows = hud->taskPanel().questList()->rows();
+        ASSERT_EQ(rows.size(), 1u);
+        testsupport::tap(*rows[0].view);
+        auto hero = EntityManager::instance().get_player_avatar();
+        ASSERT_EQ(hero->commandCount(), 1u);
+        hero->onIdle();
+        ASSERT_EQ(sentOf(146, c.handInSub).size(), 1u) << "the hand-in goes out";
+        send(6, 3, Body().u16(static_cast<std::uint16_t>(c.quest)).u8(0));
+        send(6, 2, Body().u16(static_cast<std::uint16_t>(c.nextQuest)));
+        send(146, c.recordSub, c.nextRecord);
+        EXPECT_EQ(model().getWinTaskId(), c.nextQuest);
+        const auto shown = notices();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.notice), shown.end());
+        EXPECT_EQ(goesOnWith(), c.nextQuest) << "the next ring runs at the hero's next idle moment";
+        CenterNotice::clearAll();
+    }
 }
 
 TEST_F(Quest, WeeklyRingsCountFromTheCurrentRing) {

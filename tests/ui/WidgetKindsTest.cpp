@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/GLProgram.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "tests/ui/UiTest.h"
@@ -48,6 +49,30 @@ TEST_F(WidgetKindsTest, LoadingBarDrawsThePartOfItsPercent) {
     bar->setPercent(0);
     step();
     EXPECT_EQ(renderer().quadCountLastFrame(), 0u);
+}
+
+TEST_F(WidgetKindsTest, ALoadingBarWithAProgramStateDrawsThroughItsProgramAndUniforms) {
+    auto bar = LoadingBar::create("ui/loading/bar.png");
+    bar->ignoreContentAdaptWithSize(false);
+    bar->setContentSize(Size(200, 20));
+    scene->addChild(bar);
+    bar->setPercent(50);
+    auto state = std::make_shared<GLProgramState>(std::make_shared<GLProgram>("t_barTint", "", ""));
+    state->setUniformFloat("u_tint", -30.0f);
+    bar->setGLProgramState(state);
+    step();
+    ASSERT_EQ(renderer().quadCountLastFrame(), 1u);
+    const QuadCommand& q = renderer().lastFrame()[0].quad;
+    EXPECT_EQ(q.program, state->programIdFor(renderer()));
+    EXPECT_NE(q.program, kStandardProgram);
+    ASSERT_NE(q.uniforms, nullptr);
+    ASSERT_EQ(q.uniforms->size(), 1u);
+    EXPECT_FLOAT_EQ((*q.uniforms)[0].value[0], -30.0f);
+    EXPECT_EQ(q.rect, Rect(0, 0, 100, 20)) << "still the part of its percent";
+    bar->setGLProgramState(nullptr);
+    step();
+    EXPECT_EQ(renderer().lastFrame()[0].quad.program, kStandardProgram);
+    EXPECT_EQ(renderer().lastFrame()[0].quad.uniforms, nullptr);
 }
 
 TEST_F(WidgetKindsTest, TextFieldCountsItsMaximumLengthInCharacters) {

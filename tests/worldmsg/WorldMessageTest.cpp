@@ -74,12 +74,11 @@ protected:
             UIManager::instance().find_window(MessageDialogWin::kWindowName));
     }
 
-    // A dialog message: two buttons unless told otherwise.
-    static Body dialogBody(std::vector<std::string> buttons, std::uint32_t aliveSeconds, std::int32_t timeoutButton,
-                           std::uint8_t closeButton) {
+    // A dialog message: the button count, then one button text.
+    static Body dialogBody(const std::string& button, std::uint32_t aliveSeconds, std::int32_t timeoutButton,
+                           std::uint8_t closeButton, std::uint8_t count = 1) {
         Body b;
-        b.u64(kDialogNpc).str("妖兽来袭，是否迎战？").u8(static_cast<std::uint8_t>(buttons.size()));
-        for (const auto& text : buttons) b.str(text);
+        b.u64(kDialogNpc).str("妖兽来袭，是否迎战？").u8(count).str(button);
         b.u32(aliveSeconds).i32(9001).u8(2).str("限时应答").u16(17).i32(timeoutButton).u8(closeButton);
         return b;
     }
@@ -112,15 +111,15 @@ TEST_F(WorldMessages, EachRequestWritesItsFieldsInOrder) {
 // ---- the server's dialog ----
 
 TEST_F(WorldMessages, TheServersDialogShowsItsTextsAndAButtonAnswersWithItsIndex) {
-    deliver(0, 22, dialogBody({"迎战", "撤退"}, 0, -1, 0));
+    // The count says two; one button text follows it, then the other fields.
+    deliver(0, 22, dialogBody("迎战", 0, -1, 0, 2));
     auto win = dialogWindow();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->contentText()->getString(), "妖兽来袭，是否迎战？");
     EXPECT_EQ(win->tipText()->getString(), "限时应答");
     EXPECT_FALSE(win->closeButton()->isVisible()) << "no close button asked for";
-    ASSERT_EQ(win->answerButtons().size(), 2u);
+    ASSERT_EQ(win->answerButtons().size(), 1u);
     EXPECT_EQ(win->answerButtons()[0]->getTitleText(), "迎战");
-    EXPECT_EQ(win->answerButtons()[1]->getTitleText(), "撤退");
     const auto* record = FubenCenterModel::instance().shownDialog();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->npc_handle, kDialogNpc);
@@ -132,8 +131,8 @@ TEST_F(WorldMessages, TheServersDialogShowsItsTextsAndAButtonAnswersWithItsIndex
     EXPECT_FALSE(record->has_close_btn);
 
     forget();
-    tap(*win->answerButtons()[1]);
-    EXPECT_EQ(sentOf(0, 6), (std::vector<SentFrame>{{0, 6, Body().u64(kDialogNpc).u8(1).i32(9001)}}));
+    tap(*win->answerButtons()[0]);
+    EXPECT_EQ(sentOf(0, 6), (std::vector<SentFrame>{{0, 6, Body().u64(kDialogNpc).u8(0).i32(9001)}}));
     EXPECT_EQ(dialogWindow(), nullptr) << "answered: the dialog goes";
     run(1.0f);
     EXPECT_EQ(sentOf(0, 6).size(), 1u) << "one answer";
@@ -148,7 +147,7 @@ TEST_F(WorldMessages, TheDialogsLifetimeAnswersItsTimeoutButtonOrJustCloses) {
     for (const Case& c : {Case{"the timeout button 0", 0, {{0, 6, Body().u64(kDialogNpc).u8(0).i32(9001)}}},
                           Case{"no timeout button", -1, {}}, Case{"a timeout button beyond one byte", 300, {}}}) {
         SCOPED_TRACE(c.what);
-        deliver(0, 22, dialogBody({"迎战", "撤退"}, 5, c.timeoutButton, 0));
+        deliver(0, 22, dialogBody("迎战", 5, c.timeoutButton, 0));
         ASSERT_NE(dialogWindow(), nullptr);
         forget();
         run(4.5f);
@@ -160,17 +159,17 @@ TEST_F(WorldMessages, TheDialogsLifetimeAnswersItsTimeoutButtonOrJustCloses) {
 }
 
 TEST_F(WorldMessages, TheCloseButtonClosesWithoutAnAnswerAndALaterDialogTakesThePlace) {
-    deliver(0, 22, dialogBody({"好"}, 3, 0, 1));
+    deliver(0, 22, dialogBody("好", 3, 0, 1));
     auto first = dialogWindow();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->closeButton()->isVisible());
     run(2.0f);
     // A second dialog replaces the first one's texts, buttons and lifetime.
-    deliver(0, 22, dialogBody({"一", "二", "三", "四", "五"}, 3, 0, 1));
+    deliver(0, 22, dialogBody("一", 3, 0, 1));
     auto second = dialogWindow();
     ASSERT_EQ(second, first) << "one dialog window";
-    ASSERT_EQ(second->answerButtons().size(), MessageDialogWin::kMaxButtons) << "the first four are shown";
-    EXPECT_EQ(second->answerButtons()[3]->getTitleText(), "四");
+    ASSERT_EQ(second->answerButtons().size(), 1u);
+    EXPECT_EQ(second->answerButtons()[0]->getTitleText(), "一");
     forget();
     run(2.0f);
     EXPECT_NE(dialogWindow(), nullptr) << "the first dialog's lifetime no longer counts";
@@ -182,7 +181,7 @@ TEST_F(WorldMessages, TheCloseButtonClosesWithoutAnAnswerAndALaterDialogTakesThe
 }
 
 TEST_F(WorldMessages, ADialogWithoutButtonsCanStillBeClosed) {
-    deliver(0, 22, dialogBody({}, 0, -1, 0));
+    deliver(0, 22, dialogBody("", 0, -1, 0, 0));
     auto win = dialogWindow();
     ASSERT_NE(win, nullptr);
     EXPECT_TRUE(win->answerButtons().empty());

@@ -53,9 +53,8 @@ TEST_F(WorldShots, TheServersDialogShowsItsTextTipButtonsAndCloseButton) {
                        testsupport::Body()
                            .u64(77)
                            .str("妖兽来袭，是否迎战？")
-                           .u8(2)
+                           .u8(1)
                            .str("迎战")
-                           .str("撤退")
                            .u32(0)
                            .i32(9001)
                            .u8(1)
@@ -81,15 +80,12 @@ TEST_F(WorldShots, TheServersDialogShowsItsTextTipButtonsAndCloseButton) {
     EXPECT_GT(inked(img, *dialog->contentText(), white), 200) << "the dialog's text";
     ASSERT_EQ(dialog->tipText()->getString(), "限时应答");
     EXPECT_GT(inked(img, *dialog->tipText(), gold), 60) << "the tip";
-    ASSERT_EQ(dialog->answerButtons().size(), 2u);
+    ASSERT_EQ(dialog->answerButtons().size(), 1u);
     for (const auto& button : dialog->answerButtons()) {
         SCOPED_TRACE(button->getTitleText());
         EXPECT_GT(inked(img, *button, gold), 1500) << "the button's image";
         EXPECT_GT(inked(img, *button, dark), 60) << "its title";
     }
-    EXPECT_LT(dialog->answerButtons()[0]->getWorldBoundingBox().getMaxX(),
-              dialog->answerButtons()[1]->getWorldBoundingBox().getMinX())
-        << "side by side, in order";
     ASSERT_TRUE(dialog->closeButton()->isVisible());
     EXPECT_GT(inked(img, *dialog->closeButton(), white), 15) << "the close button's X";
     // Outside the dialog the backdrop dims the dark ground.

@@ -40,20 +40,21 @@ std::optional<DevDialogs::Answer> DevDialogs::onRequest(const native::Frame& req
 
 std::optional<DevDialogs::Answer> DevDialogs::gm(std::string_view line) {
     if (line != "@dialog") return std::nullopt;
-    buttons_ = {"迎战", "撤退"};
+    // The message carries one button text after the button count.
+    buttons_ = {"迎战"};
     native::NetPacket out;
     out.writeUint64(kDevDialogNpc);
     out.writeString("妖兽来袭，是否迎战？");
-    out.writeByte(static_cast<std::uint8_t>(buttons_.size()));
-    for (const auto& text : buttons_) out.writeString(text);
+    out.writeByte(1);
+    out.writeString(buttons_.front());
     out.writeUInt(30);  // seconds it stays
     out.writeInt(kDevDialogMessageId);
     out.writeByte(1);
     out.writeString("30秒内未选择视为撤退");
     out.writeWord(0);
-    out.writeInt(1);   // the timeout answers the second button
+    out.writeInt(-1);  // the timeout answers nothing: the retreat
     out.writeByte(1);  // with a close button
-    return Answer{{unnumbered(0, 22, out)}, "@dialog: a dialog with two buttons sent"};
+    return Answer{{unnumbered(0, 22, out)}, "@dialog: a dialog with its button sent"};
 }
 
 }  // namespace devserver

@@ -899,6 +899,8 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(fabao_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
+    // The world level's figures, open: the HUD icon shows from its minimum level.
+    for (auto& m : numbered({DevTarget::worldLevel(r.role.level)})) out.push_back(std::move(m));
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
     const std::optional<std::int64_t> away =
         r.lastSeen ? std::optional<std::int64_t>(now() - *r.lastSeen) : options_.newRoleAway;
@@ -1089,6 +1091,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(withCreatures(std::move(answer->frames)));
     }
     if (auto answer = dialogs_.gm(text)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = quests_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

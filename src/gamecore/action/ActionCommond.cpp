@@ -128,6 +128,10 @@ void castStep(const std::weak_ptr<Actor>& weakCaster, const SkillConfig::Record&
             Log::print("怪物超出攻击范围.....");
             return;
         }
+    } else {
+        // A skill that needs no target still moves the hero toward the one
+        // found for the cast and names it to the server, while it is there.
+        target = EntityManager::instance().get_entity(targetHandle);
     }
     engine::Vec2 movePos = own;
     if (auto args = SkillConfig::getSkillMoveArgs(skill); args && target) {

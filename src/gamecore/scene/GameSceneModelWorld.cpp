@@ -3,6 +3,7 @@
 // search for the next monster in a dungeon, the feature-open state, and the
 // messages received without effect.
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "common/utils/WallClock.h"
@@ -52,8 +53,10 @@ void GameSceneModel::do_message_dialog(const ProtocolArgs& args) {
     ServerDialog dialog;
     dialog.npc_handle = in.readUint64();
     dialog.text = in.readString();
-    const int buttons = in.readByte();
-    for (int i = 0; i < buttons; ++i) dialog.btn_text_dict.push_back(in.readString());
+    // The count is followed by one button text, whatever the count says.
+    const int count = in.readByte();
+    std::string button = in.readString();
+    if (count > 0 || !button.empty()) dialog.btn_text_dict.push_back(std::move(button));
     dialog.alive_time = in.readUInt();
     dialog.message_id = in.readInt();
     dialog.type = in.readByte();

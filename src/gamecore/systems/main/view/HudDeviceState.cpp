@@ -48,7 +48,7 @@ void HudDeviceState::setLantencyState(double ms) {
     const int level = MainPanel::latencyLevel(ms);
     signalHue_ = latencyHue(level);
     // The hue goes on the bar's program with every estimate.
-    shader_helper::AdjustHSV(static_cast<float>(signalHue_), 0.0f, 0.0f);
+    signalIcon_->setGLProgramState(shader_helper::AdjustHSV(static_cast<float>(signalHue_), 0.0f, 0.0f));
     if (currentSignalLevel_ == level) return;
     currentSignalLevel_ = level;
     signalIcon_->setPercent(static_cast<float>(level) / 4.0f * 100.0f);

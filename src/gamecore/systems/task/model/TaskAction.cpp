@@ -156,10 +156,13 @@ void TaskModel::doTask(std::optional<int> taskId) {
             break;
         }
         case TaskState::Finished: {
+            // A ring quest handed in here starts the next ring when its record comes.
             if (TaskConfig::isDailyTask(id)) {
                 requestFinishDailyTasks(id);
+                rings_.markDailyHandIn();
             } else if (TaskConfig::isWeeklyTask(id)) {
                 PacketDispatcher::send_protocol(146, 9, {Value(id)});
+                rings_.markWeeklyHandIn();
             } else if (TaskConfig::isBranchTask(id)) {
                 openBranchTaskWin(id);
             } else {

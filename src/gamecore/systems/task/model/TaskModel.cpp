@@ -18,7 +18,6 @@
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/FbSidePanelWin.h"
-#include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -274,7 +273,7 @@ void TaskModel::openDailyWin(int taskId) {
 
 bool TaskModel::openDailyWinEx() {
     if (!book_.daily()) {
-        Toast::show("日常任务已经完成");
+        ChatModel::instance().showText("日常任务已经完成");
         return false;
     }
     openDailyWin(book_.daily()->taskId);
@@ -308,7 +307,7 @@ void TaskModel::openWeeklyWin(int taskId) {
 
 bool TaskModel::openWeeklyEx() {
     if (!book_.weekly()) {
-        Toast::show("周环任务已经完成");
+        ChatModel::instance().showText("周环任务已经完成");
         return false;
     }
     openWeeklyWin(book_.weekly()->taskId);
