@@ -273,10 +273,11 @@ Sequence::Sequence(std::vector<FiniteTimeActionPtr> actions)
     : ActionInterval(0.0f), _actions(withoutEmpty(std::move(actions), "Sequence")) {
     setDuration(totalDuration(_actions));
     double end = 0;
-    _ends.reserve(_actions.size());
+    _parts.reserve(_actions.size());
     for (const auto& a : _actions) {
-        end += a->getDuration();
-        _ends.push_back(end);
+        const double d = a->getDuration();
+        end += d;
+        _parts.push_back({a.get(), end - d, end, d});
     }
 }
 
@@ -316,14 +317,14 @@ void Sequence::abort() {
 void Sequence::update(float t) {
     const bool final = t >= 1.0f;
     const double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * _duration;
-    while (_target && _current < _actions.size()) {
-        const auto& a = _actions[_current];
+    while (_target && _current < _parts.size()) {
+        const Part& part = _parts[_current];
+        FiniteTimeAction* a = part.action;
         if (!_currentStarted) {
             a->startWithTarget(_target);
             _currentStarted = true;
         }
-        const double end = _ends[_current];
-        if (final || now + kActionTimeEpsilon >= end) {
+        if (final || now + kActionTimeEpsilon >= part.end) {
             a->update(1.0f);
             if (!_target) return;  // aborted from inside the child
             a->stop();
@@ -331,9 +332,7 @@ void Sequence::update(float t) {
             ++_current;
             continue;
         }
-        const double d = a->getDuration();
-        const double start = end - d;
-        a->update(static_cast<float>(std::clamp((now - start) / d, 0.0, 1.0)));
+        a->update(static_cast<float>(std::clamp((now - part.start) / part.duration, 0.0, 1.0)));
         break;
     }
 }

@@ -242,8 +242,16 @@ public:
     void update(float t) override;
 
 private:
+    // What a step reads of each action, side by side: the action and the
+    // span of the sequence's time it covers.
+    struct Part {
+        FiniteTimeAction* action;
+        double start;
+        double end;
+        double duration;
+    };
     std::vector<FiniteTimeActionPtr> _actions;
-    std::vector<double> _ends;
+    std::vector<Part> _parts;
     std::size_t _current = 0;
     bool _currentStarted = false;
 };

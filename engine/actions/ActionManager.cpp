@@ -55,6 +55,7 @@ std::shared_ptr<Action> ActionManager::takeAt(Element& e, std::size_t index) {
     std::shared_ptr<Action> a = std::move(e.actions[index]);
     e.actions[index] = nullptr;
     if (a) a->_managedBy = nullptr;
+    if (_inUpdate && !e.needsCompact) _compactAfterUpdate.push_back(&e);
     e.needsCompact = true;
     // During an update the action may be the one whose step is running: keep
     // it alive until the update ends.
@@ -269,11 +270,12 @@ void ActionManager::update(float dt) {
     }
     // Still flagged as updating, so that dropping elements does not compact
     // the list while it is walked.
-    for (auto& e : _elements) {
+    for (Element* e : _compactAfterUpdate) {
         if (e->removed || !e->needsCompact) continue;
         compact(*e);
         dropElementIfUnused(*e);
     }
+    _compactAfterUpdate.clear();
     _inUpdate = false;
     compactElements();
     auto released = std::move(_releasedInUpdate);

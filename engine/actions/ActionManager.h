@@ -71,6 +71,8 @@ private:
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
     std::vector<std::shared_ptr<Action>> _releasedInUpdate;
+    // Records that lost an action during the update, compacted at its end.
+    std::vector<Element*> _compactAfterUpdate;
     std::uint64_t _updateSerial = 1;
     bool _inUpdate = false;
     bool _elementsDirty = false;

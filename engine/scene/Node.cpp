@@ -15,25 +15,77 @@ namespace {
 
 // Sine and cosine of a clockwise angle, exact at multiples of 90 degrees.
 void sinCosDegrees(float degrees, float& sn, float& cs) {
-    const float m = std::fmod(degrees, 360.0f);
-    if (m == 0.0f) {
+    if (degrees == 0.0f) {
         sn = 0.0f;
         cs = 1.0f;
-    } else if (m == 90.0f || m == -270.0f) {
-        sn = 1.0f;
-        cs = 0.0f;
-    } else if (m == 180.0f || m == -180.0f) {
-        sn = 0.0f;
-        cs = -1.0f;
-    } else if (m == 270.0f || m == -90.0f) {
-        sn = -1.0f;
-        cs = 0.0f;
-    } else {
-        const float r = degreesToRadians(degrees);
-        sn = std::sin(r);
-        cs = std::cos(r);
+        return;
     }
+    // A whole number of quarter turns: the exact values, without the remainder
+    // of a division by 360 for every other angle.
+    const float quarters = degrees / 90.0f;
+    if (quarters == std::trunc(quarters) && quarters * 90.0f == degrees && std::fabs(quarters) < 16777216.0f) {
+        const long long q = static_cast<long long>(quarters);
+        switch (((q % 4) + 4) % 4) {
+            case 0:
+                sn = 0.0f;
+                cs = 1.0f;
+                return;
+            case 1:
+                sn = 1.0f;
+                cs = 0.0f;
+                return;
+            case 2:
+                sn = 0.0f;
+                cs = -1.0f;
+                return;
+            default:
+                sn = -1.0f;
+                cs = 0.0f;
+                return;
+        }
+    }
+    const float r = degreesToRadians(degrees);
+    sn = std::sin(r);
+    cs = std::cos(r);
 }
+
+// The children of a node as they were when a walk over them (entering,
+// leaving, cleaning up) began, held on one stack that every walk shares: the
+// walks nest (a child's runs inside its parent's), so once the stack has
+// grown to the depth of the trees it holds, walks allocate nothing. Each
+// child is held for the length of the walk, whatever the hooks do.
+class ChildWalk {
+public:
+    explicit ChildWalk(const std::vector<NodePtr>& children) : stack_(stack()), begin_(stack_.size()) {
+        for (const auto& c : children) {
+            if (c) stack_.push_back(c);
+        }
+        end_ = stack_.size();
+    }
+    ~ChildWalk() {
+        // One at a time, each released after it has left the stack: a node
+        // that dies here may start a walk of its own.
+        while (stack_.size() > begin_) {
+            NodePtr last = std::move(stack_.back());
+            stack_.pop_back();
+        }
+    }
+    ChildWalk(const ChildWalk&) = delete;
+    ChildWalk& operator=(const ChildWalk&) = delete;
+
+    std::size_t size() const { return end_ - begin_; }
+    // Read afresh each time: a nested walk may have moved the stack.
+    Node* operator[](std::size_t i) const { return stack_[begin_ + i].get(); }
+
+private:
+    static std::vector<NodePtr>& stack() {
+        static std::vector<NodePtr> s;
+        return s;
+    }
+    std::vector<NodePtr>& stack_;
+    std::size_t begin_;
+    std::size_t end_;
+};
 
 }  // namespace
 
@@ -46,11 +98,16 @@ Node::~Node() {
             c->markWorldDirty();
         }
     }
-    if (Director* d = Director::current()) {
-        d->getActionManager().removeAllActionsFromTarget(this);
-        d->getScheduler().unscheduleAllForTarget(this);
-        d->getEventDispatcher().removeEventListenersForTarget(this);
-    }
+    dropFromManagers();
+}
+
+// Only the managers the node has been handed to know it.
+void Node::dropFromManagers() {
+    Director* d = Director::current();
+    if (!d) return;
+    if (_usesActions) d->getActionManager().removeAllActionsFromTarget(this);
+    if (_usesScheduler) d->getScheduler().unscheduleAllForTarget(this);
+    if (_usesListeners) d->getEventDispatcher().removeEventListenersForTarget(this);
 }
 
 // ---- tree ----
@@ -487,16 +544,20 @@ void Node::onEnter() {
     if (_usesListeners) {
         if (Director* d = Director::current()) d->getEventDispatcher().sceneGraphNodeEntered(this);
     }
-    std::vector<NodePtr> snapshot = _children;
-    for (auto& c : snapshot) {
-        if (c && c->_parent == this && !c->_running && _running) c->onEnter();
+    const ChildWalk walk(_children);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        Node* c = walk[i];
+        if (c->_parent == this && !c->_running && _running) c->onEnter();
     }
 }
 
 void Node::onExit() {
-    std::vector<NodePtr> snapshot = _children;
-    for (auto& c : snapshot) {
-        if (c && c->_parent == this && c->_running) c->onExit();
+    {
+        const ChildWalk walk(_children);
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            Node* c = walk[i];
+            if (c->_parent == this && c->_running) c->onExit();
+        }
     }
     pauseManagers();
     if (_usesListeners) {
@@ -506,14 +567,11 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    if (Director* d = Director::current()) {
-        d->getActionManager().removeAllActionsFromTarget(this);
-        d->getScheduler().unscheduleAllForTarget(this);
-        d->getEventDispatcher().removeEventListenersForTarget(this);
-    }
-    std::vector<NodePtr> snapshot = _children;
-    for (auto& c : snapshot) {
-        if (c && c->_parent == this) c->cleanup();
+    dropFromManagers();
+    const ChildWalk walk(_children);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        Node* c = walk[i];
+        if (c->_parent == this) c->cleanup();
     }
 }
 

@@ -275,6 +275,8 @@ private:
     void updateCascadeColor();
     void pauseManagers();
     void resumeManagers();
+    // Drops this node's actions, scheduled callbacks and listeners.
+    void dropFromManagers();
     std::weak_ptr<const void> lifeline() const;
 
     static inline std::uint64_t s_graphVersion = 0;
@@ -324,7 +326,8 @@ private:
     mutable bool _transformDirty = true;
     mutable bool _worldDirty = true;
     mutable bool _inverseDirty = true;
-    // Which managers know this node, so that enter/exit only talk to those.
+    // Which managers know this node, so that entering, leaving, cleanup and
+    // destruction only talk to those.
     bool _usesScheduler = false;
     bool _usesActions = false;
     bool _usesListeners = false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -41,11 +42,8 @@ std::optional<AwardRecord> awardOf(const nlohmann::json& j) {
     return a;
 }
 
-std::vector<HunDunMiBaoConf::Variant> load() {
-    std::vector<HunDunMiBaoConf::Variant> rows;
-    auto json = tablefile::readList(HunDunMiBaoConf::kTableFile, kOwner);
-    if (!json) return rows;
-    for (const auto& j : *json) {
+void fill(std::vector<HunDunMiBaoConf::Variant>& rows, const nlohmann::json& json) {
+    for (const auto& j : json) {
         HunDunMiBaoConf::Variant v;
         if (j.is_object()) {
             v.showShengqiId = tablefile::int32(j, "showShengqiId").value_or(0);
@@ -79,19 +77,17 @@ std::vector<HunDunMiBaoConf::Variant> load() {
         }
         rows.push_back(std::move(v));
     }
-    return rows;
 }
 
-std::optional<std::vector<HunDunMiBaoConf::Variant>>& table() {
-    static std::optional<std::vector<HunDunMiBaoConf::Variant>> rows;
-    return rows;
+LazyTable<std::vector<HunDunMiBaoConf::Variant>>& table() {
+    static auto t = LazyTable<std::vector<HunDunMiBaoConf::Variant>>::list(HunDunMiBaoConf::kTableFile, kOwner, fill);
+    return t;
 }
 
 }  // namespace
 
 const std::vector<HunDunMiBaoConf::Variant>& HunDunMiBaoConf::variants() {
-    if (!table()) table() = load();
-    return *table();
+    return table().get();
 }
 
 const HunDunMiBaoConf::Variant* HunDunMiBaoConf::variant(int conf) {

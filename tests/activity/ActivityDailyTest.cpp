@@ -58,7 +58,7 @@ TEST_F(Daily, EntriesLeftLightTheHallDotExceptOnTheQuietRows) {
     // The team dungeon (feature 33, bit 1 of the hero's high open word) with entries left does.
     TeamFbModel::instance().setLeftCount(2);
     EXPECT_FALSE(model().checkRedPoint());
-    hero()->setSystemOpenH(1 << 1);
+    hero()->openWords().setSystemOpenH(1 << 1);
     EXPECT_TRUE(model().checkRedPoint());
     EXPECT_TRUE(hallDot());
     TeamFbModel::instance().setLeftCount(0);

@@ -69,8 +69,8 @@ protected:
     void SetUp() override {
         Activity::SetUp();
         // Every feature of the hero's open words but marriage (42) and children (46).
-        hero()->setSystemOpenL(0xffffffffLL);
-        hero()->setSystemOpenH(0xffffffffLL & ~((1LL << 10) | (1LL << 14)));
+        hero()->openWords().setSystemOpenL(0xffffffffLL);
+        hero()->openWords().setSystemOpenH(0xffffffffLL & ~((1LL << 10) | (1LL << 14)));
         model().Init();
         CenterNotice::clearAll();
         clockAt(2, 10, 0);  // a Tuesday, 10:00
@@ -176,7 +176,7 @@ TEST_F(Hall, CountsAndButtonsFollowTheRowsSpecialRules) {
     EXPECT_EQ(textIn(hall->dailyItem(8), "Text_number"), "3/10");
     EXPECT_TRUE(enterOf(hall->dailyItem(8))->getNoticeVisibleState());
     // Row 14 (the child trial) with its feature open and resets left reads "可重置".
-    hero()->setSystemOpenH(0xffffffffLL);
+    hero()->openWords().setSystemOpenH(0xffffffffLL);
     BringUpShiLianModel::instance().setShiLianResetCishu(1);
     UIManager::instance().hide_window(ActivityHallWin::kWindowName);
     hall = openHall();
@@ -667,7 +667,7 @@ bool showsText(const std::string& window, std::string_view part) {
 // does, and the window shows what it is for; a system outside the client
 // reads that it is not open.
 TEST_F(Hall, EveryRowReachesItsWindowAsItsOwnRoadDoes) {
-    hero()->setSystemOpenH(0xffffffffLL);
+    hero()->openWords().setSystemOpenH(0xffffffffLL);
     auto& ui = UIManager::instance();
     for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
         if (name != MainPanel::kWindowName) ui.hide_window(name);

@@ -188,11 +188,11 @@ TEST_F(Approach, ByJumpAsksOnceUnder384PxThenDashesToTheGrantAndTheCastFollows) 
     EXPECT_EQ(dashRequests().size(), 1u) << "asked once";
 
     // The server's consent: the dash to its point in the next step.
-    h->setCanStartJump(PlayerAvatar::CanStartJumpInfo{true, 604, 400});
+    h->jumps().setCanStartJump(HeroJumps::CanStartJumpInfo{true, 604, 400});
     const float fromX = h->getPos()->x;
     run(kFrame);
     ASSERT_TRUE(approach->isJumping());
-    EXPECT_FALSE(h->canStartJump()) << "the consent is used up";
+    EXPECT_FALSE(h->jumps().canStartJump()) << "the consent is used up";
     ASSERT_TRUE(approach->getJumpIndex());
     const int style = *approach->getJumpIndex();
     ASSERT_TRUE(style == 1 || style == 2) << style;
@@ -255,12 +255,12 @@ TEST_F(Approach, ARefusedDashStopsTheApproachAndGivesControlBack) {
 TEST_F(Approach, AConsentLeftFromAnEarlierApproachDashesAtTheFirstStep) {
     auto h = heroAt(200, 400);
     auto m = monsterAt(600, 900, 400);
-    h->setCanStartJump(PlayerAvatar::CanStartJumpInfo{true, 500, 400});
+    h->jumps().setCanStartJump(HeroJumps::CanStartJumpInfo{true, 500, 400});
     auto approach = std::make_shared<ActionApproachByJump>(ActionApproachByJump::Args{h, m, 96.0f, 384.0f});
     h->add_action_queue({approach});
     run(2 * kFrame);
     EXPECT_TRUE(approach->isJumping());
-    EXPECT_FALSE(h->canStartJump());
+    EXPECT_FALSE(h->jumps().canStartJump());
     EXPECT_FALSE(approach->isWatching()) << "nothing more is asked during the dash";
     run(1.0f);
     EXPECT_EQ(approach->get_state(), ActionConfig::ACTION_END);
@@ -304,7 +304,7 @@ TEST_F(Approach, TheDashIsAskedToAWalkablePointShortOfTheTarget) {
         auto m = monsterAt(600, c.targetX, 400);
         if (c.dead) m->life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
         forget();
-        EXPECT_EQ(h->approachJump(m, 96.0f), c.aimX.has_value());
+        EXPECT_EQ(h->jumps().approachJump(m, 96.0f), c.aimX.has_value());
         const auto asked = dashRequests();
         if (c.aimX) {
             EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{*c.aimX, 400}}));

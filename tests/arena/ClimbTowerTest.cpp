@@ -27,6 +27,7 @@
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "tests/arena/ArenaFixture.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -97,7 +98,7 @@ protected:
         jingyanlunmodel::instance().initJingyanlunProtocol();
         ClimbTowerModel::instance().fini();
         ClimbTowerModel::instance().setCurLevel(-1);
-        Instruction::instance().startGuide(-1);
+        Instruction::instance().fini();
         EventSystem::instance().reset();
         hero()->setLevel(60);
         hero()->setName("林月如");
@@ -106,7 +107,7 @@ protected:
         if (auto pop = ClimbWheelWin::current()) pop->remove();
         ClimbTowerModel::instance().fini();
         jingyanlunmodel::instance().fini();
-        Instruction::instance().startGuide(-1);
+        Instruction::instance().fini();
         CenterNotice::clearAll();
         ArenaTest::TearDown();
     }
@@ -230,7 +231,8 @@ TEST_F(ClimbTower, ClosingTheResultScreenStopsTheCount) {
 }
 
 TEST_F(ClimbTower, TheGuideOnFloorOneDisablesTheNextFloorAndLeavesAfterSixSeconds) {
-    Instruction::instance().startGuide(instruct_index::WDXM);
+    testsupport::GuideWaiting guide({instruct_index::WDXM});
+    ASSERT_TRUE(guide.start());
     enterFloor(1);
     capture->clearSent();
     result(1, 1);

@@ -99,7 +99,7 @@ protected:
         return out;
     }
     static void ingots(std::int64_t n) {
-        EntityManager::instance().get_player_avatar()->setNoBindYuanBao(n);
+        EntityManager::instance().get_player_avatar()->purse().setNoBindYuanBao(n);
         CenterNotice::clearAll();
     }
 };
@@ -394,7 +394,7 @@ TEST_F(ExpWindows, TheEnterClosesThePlayersWindowsAndKeepsTheHud) {
     auto& ui = UIManager::instance();
     auto hud = MainPanel::find();
     ASSERT_NE(hud, nullptr);
-    EntityManager::instance().get_player_avatar()->setNoBindYuanBao(777);
+    EntityManager::instance().get_player_avatar()->purse().setNoBindYuanBao(777);
     ASSERT_NE(ui.showWindow("ruleWin"), nullptr);
     auto win = openWin();
     data(1, 0);

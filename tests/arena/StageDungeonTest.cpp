@@ -22,8 +22,9 @@
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/result/view/ResultWin.h"
-#include "tests/arena/ArenaFixture.h"
 #include "native/system/SystemHelpers.h"
+#include "tests/arena/ArenaFixture.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -123,7 +124,7 @@ protected:
     }
     static void level(int lv) { EntityManager::instance().get_player_avatar()->setLevel(lv); }
     static void ingots(std::int64_t n) {
-        EntityManager::instance().get_player_avatar()->setNoBindYuanBao(n);
+        EntityManager::instance().get_player_avatar()->purse().setNoBindYuanBao(n);
         CenterNotice::clearAll();
     }
     void counts(int index, int left, int resets, int extra, int sweep, int sub = 125) {
@@ -266,7 +267,8 @@ TEST_F(StageDungeon, WithOnlySweepableDungeonsLeftContinueOnlyLeaves) {
 
 TEST_F(StageDungeon, TheRideGuideStopsTheCount) {
     counts(5, 2, 1, 0, 1);
-    Instruction::instance().startGuide(instruct_index::Ride_Fuben);
+    testsupport::GuideWaiting guide({instruct_index::Ride_Fuben});
+    ASSERT_TRUE(guide.start());
     playRun(120);
     auto win = ResultWin::find();
     ASSERT_NE(win, nullptr);

@@ -105,7 +105,7 @@ protected:
     }
 
     static HeroAutoFightAI& fightAI(const PlayerAvatar& h) {
-        return static_cast<HeroAutoFightAI&>(*h.getHeroAI(PlayerAvatar::HERO_AUTO_FIGHT));
+        return static_cast<HeroAutoFightAI&>(*h.aiSwitch().getHeroAI(HeroAISwitch::HERO_AUTO_FIGHT));
     }
 
     static double frameRate() { return 1.0 / engine::Director::instance().getAnimationInterval(); }
@@ -129,7 +129,7 @@ TEST_F(AutoFight, UnattendedForFiveMinutesDropsTo30FpsAndATouchGives60ForAnother
     h->startAutoFight();
     EXPECT_TRUE(h->isAutoFight());
     EXPECT_TRUE(UIManager::instance().isAutoFight);
-    EXPECT_EQ(h->getActionManager().getAI(), h->getHeroAI(PlayerAvatar::HERO_AUTO_FIGHT));
+    EXPECT_EQ(h->getActionManager().getAI(), h->aiSwitch().getHeroAI(HeroAISwitch::HERO_AUTO_FIGHT));
     EXPECT_DOUBLE_EQ(frameRate(), 60.0);
 
     // 60 until five minutes have passed unattended, then 30.
@@ -140,14 +140,14 @@ TEST_F(AutoFight, UnattendedForFiveMinutesDropsTo30FpsAndATouchGives60ForAnother
         now += 0.1;
         run(kFrame);
         EXPECT_DOUBLE_EQ(frameRate(), 30.0);
-        EXPECT_FALSE(h->getBeginAutoFight());
+        EXPECT_FALSE(h->aiSwitch().getBeginAutoFight());
     };
     fiveMinutes();
 
     // A touch on the HUD: 60 again, counted from the touch.
     MainModel::instance().recodeTouchTime();
     EXPECT_DOUBLE_EQ(frameRate(), 60.0);
-    EXPECT_EQ(h->getBeginAutoFight(), now);
+    EXPECT_EQ(h->aiSwitch().getBeginAutoFight(), now);
     fiveMinutes();
 
     // Without auto fight a touch changes nothing.
@@ -163,26 +163,26 @@ TEST_F(AutoFight, UnattendedForFiveMinutesDropsTo30FpsAndATouchGives60ForAnother
 TEST_F(AutoFight, ToggledTwiceLeavesNoAIAt60FpsAndEveryDetachForgetsTheHunt) {
     auto h = fighter();
     GameConfig::setAnimationInterval(CC_UI_FPS);
-    h->toggleAutoFight();
-    EXPECT_EQ(h->getAIType(), PlayerAvatar::HERO_AUTO_FIGHT);
-    h->toggleAutoFight();
-    EXPECT_EQ(h->getAIType(), std::nullopt);
-    EXPECT_EQ(h->getAI(), nullptr);
+    h->aiSwitch().toggleAutoFight();
+    EXPECT_EQ(h->aiSwitch().getAIType(), HeroAISwitch::HERO_AUTO_FIGHT);
+    h->aiSwitch().toggleAutoFight();
+    EXPECT_EQ(h->aiSwitch().getAIType(), std::nullopt);
+    EXPECT_EQ(h->aiSwitch().getAI(), nullptr);
     EXPECT_EQ(h->getActionManager().getAI(), nullptr);
     EXPECT_FALSE(UIManager::instance().isAutoFight);
-    EXPECT_FALSE(h->getBeginAutoFight());
+    EXPECT_FALSE(h->aiSwitch().getBeginAutoFight());
     EXPECT_DOUBLE_EQ(frameRate(), 60.0);
 
     // Auto fight leaves with the kill-monster id, also for the follow AI,
     // which takes nothing over yet; toggling from follow starts auto fight.
     h->startAutoFight();
     HeroAutoFightAI::setKillMonsterId(10001);
-    h->setAI(PlayerAvatar::HERO_FOLLOW);
+    h->aiSwitch().setAI(HeroAISwitch::HERO_FOLLOW);
     EXPECT_EQ(HeroAutoFightAI::getKillMonsterId(), std::nullopt);
     EXPECT_FALSE(h->isAutoFight());
     EXPECT_FALSE(UIManager::instance().isAutoFight);
-    EXPECT_FALSE(h->getHeroAI(PlayerAvatar::HERO_FOLLOW)->think());
-    h->toggleAutoFight();
+    EXPECT_FALSE(h->aiSwitch().getHeroAI(HeroAISwitch::HERO_FOLLOW)->think());
+    h->aiSwitch().toggleAutoFight();
     EXPECT_TRUE(h->isAutoFight());
 
     // The hero's end detaches its AI.
@@ -366,7 +366,7 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.anger << " " << c.autoAnger.value_or(-1) << " " << c.firstSlot);
         // The treasure's last attack has ended before the case begins.
-        h->setAngerValue(0);
+        h->reserves().setAngerValue(0);
         run(Fabao::kAttackWindow + kFrame);
         SettingModel::instance().reset();
         testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
@@ -374,7 +374,7 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
         auto& treasures = FabaoModel::instance();
         treasures.setFabaoInfoData(std::vector<FabaoModel::FabaoInfo>{{1, 1, 0, 1}, {2, 0, 0, 1}, {3, 3, 0, 1}});
         treasures.setFazhen({{c.firstSlot}}, {});
-        h->setAngerValue(c.anger);
+        h->reserves().setAngerValue(c.anger);
         h->skills().getSkillById(5)->cd = 0.0;
         const auto before = treasureCasts();
         thinkOnce(*h);

@@ -640,7 +640,7 @@ TEST_F(ComposeTest, TheMenuOpensAndShutsItsLevels) {
 }
 
 TEST_F(ComposeTest, TheNumberPadCapsByMoneyWhenGivenOne) {
-    EntityManager::instance().get_player_avatar()->setBindCoin(2500);
+    EntityManager::instance().get_player_avatar()->purse().setBindCoin(2500);
     auto label = engine::Text::create("0");
     auto pad = InputBuyNumWin::createByLabel(label, 10, 1000, std::string("铜钱不足"), 0);
     ASSERT_NE(pad, nullptr);

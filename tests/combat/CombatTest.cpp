@@ -447,11 +447,11 @@ TEST_F(Combat, TheSkillListRestartsCoolingSkillsAtTheirShareLeftAndCountsDownToZ
 
     hero()->setSkills({{5, skill(5, 3.0, 10.0)}});
     SkillModel::instance().getShenBianSkills()[kGodSkill] = skill(kGodSkill, 2.0, 20.0);
-    hero()->setJumpSkillTimeStamp(10.0);
+    hero()->jumps().setJumpSkillTimeStamp(10.0);
     hero()->updateSkillCD(50.0);
     EXPECT_EQ(hero()->skills().getSkillById(5)->cd, 0.0);
     EXPECT_EQ(SkillModel::instance().getShenBianSkills()[kGodSkill].cd, 0.0);
-    EXPECT_EQ(hero()->getSkillJumpCD(), 0.0);
+    EXPECT_EQ(hero()->jumps().getSkillJumpCD(), 0.0);
 }
 
 // ---- whom the hero may attack -----------------------------------------------------
@@ -581,10 +581,10 @@ TEST_F(Combat, APeacefulHeroHitByAnotherPlayersPetIsWarnedOnceFor2Point9Seconds)
 // ---- anger, the attack pose and the normal attacks --------------------------------
 
 TEST_F(Combat, AngerNormalAttacksAndTheAttackPose) {
-    hero()->setAngerValue(99);
-    EXPECT_FALSE(hero()->canUseAngerSkill());
-    hero()->setAngerValue(100);
-    EXPECT_TRUE(hero()->canUseAngerSkill());
+    hero()->reserves().setAngerValue(99);
+    EXPECT_FALSE(hero()->reserves().canUseAngerSkill());
+    hero()->reserves().setAngerValue(100);
+    EXPECT_TRUE(hero()->reserves().canUseAngerSkill());
     EXPECT_EQ(MainPanel::shown().anger, 100);
 
     hero()->setSkills({}, {{1, skill(1)}, {2, skill(2)}, {3, skill(3)}, {4, skill(4)}});

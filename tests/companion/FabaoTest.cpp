@@ -45,7 +45,7 @@ protected:
 
     std::shared_ptr<Fabao> herosTreasure(int anger) {
         auto h = hero(300, 300);
-        h->setAngerValue(anger);
+        h->reserves().setAngerValue(anger);
         return worn(h, 1013);
     }
 
@@ -159,7 +159,7 @@ TEST_F(Treasure, WithoutFullAngerOrASkillNothingIsCast) {
     // A skill without a record is refused quietly.
     auto hero = std::dynamic_pointer_cast<PlayerAvatar>(f->getMasterEntity());
     ASSERT_NE(hero, nullptr);
-    hero->setAngerValue(100);
+    hero->reserves().setAngerValue(100);
     EXPECT_FALSE(f->attack(99999));
     EXPECT_EQ(noAngerToasts(), 1);
     EXPECT_FALSE(f->isAttacking());

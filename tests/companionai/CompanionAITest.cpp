@@ -252,7 +252,7 @@ TEST_F(CompanionAI, AStopControlBuffOrAnUnattackableTargetStopsRequestAndRestAnd
             auto h = heroFighting(900, 500);
             auto target = h->getTarget()->asActor();
             target->setState(w.targetState);
-            h->setStopControlBuff(w.buff);
+            h->setStopControl(w.buff);
             auto c = companion(k, kHeroX - 40, kHeroY);
             forget();
 
@@ -263,7 +263,7 @@ TEST_F(CompanionAI, AStopControlBuffOrAnUnattackableTargetStopsRequestAndRestAnd
             EXPECT_TRUE(c->getActionManager().getAI()->think()) << "the think still takes over";
 
             // Lifted: the very next idle frame attacks.
-            h->setStopControlBuff(false);
+            h->setStopControl(false);
             target->setState(0);
             const Step next = think(*c);
             EXPECT_EQ(next.what, Step::Rest);

@@ -160,7 +160,7 @@ TEST_F(Chaos, ADrawRunsOverTheBoardAndIsSentAlsoWhenTheWindowCloses) {
 
 TEST_F(Chaos, AFreeDrawAfterATenDrawOffersTheTenAgain) {
     auto hero = registry().create_player_avatar(4242);
-    hero->setNoBindYuanBao(100000);
+    hero->purse().setNoBindYuanBao(100000);
     auto win = openChaos();
     ASSERT_NE(win, nullptr);
     view(0);
@@ -189,7 +189,7 @@ TEST_F(Chaos, AFreeDrawAfterATenDrawOffersTheTenAgain) {
 
 TEST_F(Chaos, TooLittleGoldOffersRechargeAndDrawsNothing) {
     auto hero = registry().create_player_avatar(4242);
-    hero->setNoBindYuanBao(10);
+    hero->purse().setNoBindYuanBao(10);
     auto win = openChaos();
     ASSERT_NE(win, nullptr);
     view(0);

@@ -173,7 +173,7 @@ TEST_F(Services, ReviveInPlaceTakesThePillFirstOrTenGoldAndShowsWhatItCosts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.costLine);
         ItemModel::instance().setItemCount(FuhuoTips::kReviveItemId, c.pills);
-        hero->setNoBindYuanBao(c.gold);
+        hero->purse().setNoBindYuanBao(c.gold);
         deliver(139, 40, knockDown("魔头", 20, 0, 50, 0));
         auto win = fuhuo();
         ASSERT_NE(win, nullptr);

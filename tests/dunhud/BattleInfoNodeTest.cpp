@@ -261,7 +261,8 @@ TEST_F(BattleInfo, TheExitTextFollowsTheDungeonAndTheMailGuideComesLast) {
               "{c=32373b}当前副本进行中，是否确认退出？\n {c=32373b}(确定退出则奖励只计数到当前进度)");
     EXPECT_EQ(BattleInfoNode::exitText(kTerritory), "{c=32373b}是否退出仙宗属地？");
     EXPECT_EQ(BattleInfoNode::exitText(21), "{c=32373b}是否退出仙宗试炼？");
-    Instruction::instance().startGuide(instruct_index::MAIL);
+    testsupport::GuideWaiting guide({instruct_index::MAIL});
+    ASSERT_TRUE(guide.start());
     for (int dungeon : {kExpDungeon, kTerritory, 21}) {
         EXPECT_EQ(BattleInfoNode::exitText(dungeon), "{c=32373b}是否退出封魔坛？") << dungeon;
     }
@@ -272,7 +273,6 @@ TEST_F(BattleInfo, ConfirmingTheExitLeavesTheDungeonAndRestoresTheFieldLayout) {
     auto hud = MainPanel::find();
     ASSERT_NE(hud, nullptr);
     EXPECT_FALSE(hud->seekWidgetByName("taskPanel")->isVisible());
-    Instruction::instance().startGuide(instruct_index::MAIL);
     // The mail guide hears each tap on the exit and on its confirm.
     testsupport::GuideWaiting guide({instruct_index::MAIL, instruct_index::MAIL, instruct_index::MAIL});
     ASSERT_TRUE(guide.start());
@@ -334,7 +334,8 @@ TEST_F(BattleInfo, TheEndClosesWhatTheDungeonFeaturesLeftOpen) {
     for (const auto& name : sideWindows) testsupport::showStandIn(name);
     testsupport::showStandIn("xianzongPracticeLayer");
     yaoshoulieshamodel::instance().isGuideing = true;
-    Instruction::instance().startGuide(instruct_index::MAIL);
+    testsupport::GuideWaiting guide({instruct_index::MAIL});
+    ASSERT_TRUE(guide.start());
     testsupport::StandInNotes notes;
 
     UIManager::instance().hide_window(BattleInfoNode::kWindowName);

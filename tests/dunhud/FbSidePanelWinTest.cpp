@@ -272,7 +272,7 @@ TEST_F(SidePanel, TheTeamTabSwitchesPagesOnlyWhenTheFeatureIsOpen) {
     EXPECT_TRUE(win->seekWidgetByName("panel_main")->isVisible());
     EXPECT_EQ(win->lastTabSelect, 1);
 
-    hero()->setSystemOpenH(1 << (SystemIDS::siTeamFuben - 32));
+    hero()->openWords().setSystemOpenH(1 << (SystemIDS::siTeamFuben - 32));
     EXPECT_FALSE(win->chageTab(2));
     EXPECT_FALSE(win->seekWidgetByName("panel_main")->isVisible());
     ASSERT_NE(win->teamList, nullptr);

@@ -58,6 +58,13 @@
 #include "gamecore/instruction/FullScreenPanel.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
+#include "common/helpers/EngineUIHelper.h"
+#include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
+#include "gamecore/systems/dailyactivity/model/DailyPagesModel.h"
+#include "gamecore/systems/dailyactivity/view/DailyActivityWin.h"
+#include "gamecore/systems/dailyactivity/view/DailyTierPages.h"
+#include "outside/YunYingModel.h"
+#include "outside/yunyingtimemodel.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
@@ -597,10 +604,10 @@ std::string EndToEnd::aLevel60Hero(const std::string& account) {
         ADD_FAILURE() << "no hero";
         return {};
     }
-    const std::int64_t ingots = hero->getNoBindYuanBao().value_or(0) + 4321;
+    const std::int64_t ingots = hero->purse().getNoBindYuanBao().value_or(0) + 4321;
     ChatModel::instance().sendGMChatInfo("@level 60");
     ChatModel::instance().sendGMChatInfo("@addmoney 3 4321");
-    if (!runUntil([&] { return hero->getLevel() == 60 && hero->getNoBindYuanBao() == ingots; })) {
+    if (!runUntil([&] { return hero->getLevel() == 60 && hero->purse().getNoBindYuanBao() == ingots; })) {
         ADD_FAILURE() << "level 60 and the ingots";
         return {};
     }
@@ -1366,6 +1373,61 @@ TEST_F(EndToEnd, SettingsSavedByOneClientProcessComeBackToTheNextProcess) {
     EXPECT_EQ(model.getSettingInfo()->size(), static_cast<std::size_t>(SettingModel::kKeyCount));
     EXPECT_NE(log->text().find("SettingModel"), std::string::npos) << "printing was on";
     EXPECT_EQ(log->text().find("123456"), std::string::npos) << "the account password reached a print";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+// The daily container's own tabs against the development server: their
+// eight settings running, the HUD's "每日活动" button is there and opens the
+// container, each tab tapped where it is drawn shows what the world sent,
+// and a reached tier's "领取" is answered with the tier claimed.
+TEST_F(EndToEnd, TheDailyContainersTabsShowWhatTheDevelopmentWorldSends) {
+    ASSERT_FALSE(aLevel60Hero("daily07").empty());
+    const double now = GameModel::instance().getServerTimeStamp();
+    for (int id : {16, 17, 20, 28, 22, 39, 32, 54}) {
+        yunyingtimemodel::instance().setRunning(id, true, 1, now + 3 * 86400.0, now - 3600.0, 1);
+    }
+    auto& daily = DailyActivityModel::instance();
+    ASSERT_TRUE(runUntil([&] { return daily.hudButton().widget() != nullptr; })) << "the HUD button";
+    ASSERT_TRUE(runUntil([&] { return YunYingModel::instance().isShowHundred(); })) << "the rebate's data";
+    // The button's own click (the quick-use prompt of the level-up items
+    // can lie over the HUD's top-right corner here).
+    daily.openDailyActivityWin();
+    ASSERT_TRUE(runUntil([] { return window<DailyActivityWin>(DailyActivityModel::kWindowName) != nullptr; }));
+    auto win = window<DailyActivityWin>(DailyActivityModel::kWindowName);
+    ASSERT_EQ(win->tabs().items().size(), 8u);
+    for (int i = 0; i < 5; ++i) frame();
+
+    // Per tab: the text that shows the world's data, and what it reads.
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"Text_money", "680"}, {"Text_left", "3"},    {"Text_left", "5"},   {"Text_leftcap", "今日剩余："},
+        {"Text_money", "1280"}, {"Text_money", "520"}, {"Text_money", "328"}, {"Text_day", "2/5"},
+    };
+    for (std::size_t place = 0; place < expected.size(); ++place) {
+        SCOPED_TRACE(place);
+        tap(*win->tabs().items()[place]);
+        const auto& [label, text] = expected[place];
+        const auto shows = [&, label = label, text = text] {
+            EventPage* page = win->getCurrentLayer();
+            if (!page || win->getCurrentId() != win->getMenuList()[place].id) return false;
+            auto t = engineUIHelper::findWidgetByName<engine::Text>(page->view.get(), label);
+            return t && t->getString() == text;
+        };
+        EXPECT_TRUE(runUntil(shows)) << win->getMenuList()[place].text;
+    }
+
+    // The first tab again: its reached tier claimed through its button.
+    tap(*win->tabs().items()[0]);
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<HappyRechargeLayer*>(win->getCurrentLayer()) != nullptr; }));
+    auto* happy = dynamic_cast<HappyRechargeLayer*>(win->getCurrentLayer());
+    for (int i = 0; i < 5; ++i) frame();
+    ASSERT_FALSE(happy->rows().empty());
+    ASSERT_EQ(happy->rows().front().title->getString(), "累计充值100元宝");
+    tap(*happy->rows().front().button);
+    EXPECT_TRUE(runUntil([&] {
+        const auto& t = DailyPagesModel::instance().tiers(DailyPagesModel::TierKind::HappyRecharge);
+        return t && t->tiers.front().state == 2;
+    }));
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }

@@ -16,7 +16,7 @@ TEST_F(Checks, StrengthenNeedsTheNextRowTheMaterialAndTheMoneyAndWaitsForTheBrea
     model().getEquiInfo().push_back(sword);
     stock(39000, 1);
     EXPECT_EQ(model().isCanStrong(*sword), (std::pair<bool, std::optional<int>>{true, 0}));
-    h->setBindCoin(999);
+    h->purse().setBindCoin(999);
     EXPECT_EQ(model().isCanStrong(*sword), (std::pair<bool, std::optional<int>>{false, 2})) << "money short";
     stock(39000, 0);
     EXPECT_EQ(model().isCanStrong(*sword), (std::pair<bool, std::optional<int>>{false, 3})) << "both short";
@@ -25,7 +25,7 @@ TEST_F(Checks, StrengthenNeedsTheNextRowTheMaterialAndTheMoneyAndWaitsForTheBrea
     EXPECT_EQ(model().isCanStrong(*capped), (std::pair<bool, std::optional<int>>{false, std::nullopt}));
     EXPECT_FALSE(model().isCanBreak(*capped));
 
-    h->setSystemOpenL(0);
+    h->openWords().setSystemOpenL(0);
     EXPECT_EQ(model().isCanStrong(*sword), (std::pair<bool, std::optional<int>>{false, std::nullopt}));
 }
 
@@ -67,7 +67,7 @@ TEST_F(Checks, RaisingASetGemCarriesTheLowerLevelsUp) {
     }
     stock(40001, 8);
     stock(40003, 1);
-    EntityManager::instance().get_player_avatar()->setBindCoin(10);
+    EntityManager::instance().get_player_avatar()->purse().setBindCoin(10);
     EXPECT_FALSE(model().isCanUpgradGem(40003)) << "the recipe's money is short";
     stock(40004, 1);
     EXPECT_TRUE(model().isCanUpgradGem(40003)) << "a higher gem needs no money";
@@ -177,14 +177,14 @@ TEST_F(RedDots, TenCallsInHalfASecondRecomputeOnceAndFiniCancels) {
     run(0.6f);
     EXPECT_EQ(win->redPoints(), (std::vector<bool>{false, false})) << "a later call schedules afresh";
 
-    EntityManager::instance().get_player_avatar()->setSystemOpenL(0);
+    EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL(0);
     model().checkShowRedPoint();
     EXPECT_FALSE(model().redPointPending()) << "strengthening closed";
 }
 
 TEST_F(RedDots, TheTabListFollowsLevelsAndFeaturesAndTheFlagsFollowTheTabs) {
     auto h = player(60);
-    h->setSystemOpenH(1 << (SystemIDS::siJinglian - 32));
+    h->openWords().setSystemOpenH(1 << (SystemIDS::siJinglian - 32));
     std::vector<std::string> texts;
     for (const auto& row : model().checkOpenMenu()) texts.emplace_back(row.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"强化", "镶嵌", "精炼"}));

@@ -232,7 +232,7 @@ TEST_F(Entry, TheEntryPointsCheckTheirGatesThenOpenTheirTabOnTheItemsSlot) {
     EXPECT_EQ(lastNotice(), "角色110级开启红装升阶功能");
     EXPECT_EQ(UIManager::instance().find_window(EquipModel::kBaseWindow), nullptr);
 
-    h->setSystemOpenL(1 << SystemIDS::isQiangHua);
+    h->openWords().setSystemOpenL(1 << SystemIDS::isQiangHua);
     EXPECT_TRUE(model().openStrongWin(kClothes));
     auto win = EquipBaseWin::find();
     ASSERT_NE(win, nullptr);
@@ -285,10 +285,10 @@ TEST_F(Entry, RenewalTextAndTheExpiryPromptOnlyForExpiredGuardianGearOnce) {
 TEST_F(Entry, TheRenewalDialogAsksOnceTheGoldIsThereAndItsButtonRenews) {
     auto h = player();
     auto gear = piece(7, 50014);
-    h->setNoBindYuanBao(100);
+    h->purse().setNoBindYuanBao(100);
     model().showPayLingqi(gear, 388);
     EXPECT_EQ(UIManager::instance().find_window(SkillResetTips::kWindowName), nullptr) << "gold short";
-    h->setNoBindYuanBao(400);
+    h->purse().setNoBindYuanBao(400);
     model().showPayLingqi(gear, 388);
     auto win = std::dynamic_pointer_cast<SkillResetTips>(UIManager::instance().find_window(SkillResetTips::kWindowName));
     ASSERT_NE(win, nullptr);

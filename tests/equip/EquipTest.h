@@ -129,9 +129,9 @@ protected:
     std::shared_ptr<PlayerAvatar> player(int level = 60, bool strong = true, std::int64_t coin = 100000, int vip = 0) {
         auto h = heroFigure();
         h->setLevel(level);
-        h->setSystemOpenL(strong ? (1 << SystemIDS::isQiangHua) : 0);
-        h->setSystemOpenH(0);
-        h->setBindCoin(coin);
+        h->openWords().setSystemOpenL(strong ? (1 << SystemIDS::isQiangHua) : 0);
+        h->openWords().setSystemOpenH(0);
+        h->purse().setBindCoin(coin);
         h->setVIP(vip);
         return h;
     }

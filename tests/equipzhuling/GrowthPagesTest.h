@@ -40,7 +40,7 @@ protected:
         EquipBaseWin::registerLayer(EquipZhuLingLayer::kClassName, [] { return EquipZhuLingLayer::create(); });
         EquipBaseWin::registerLayer(jinglianWin::kClassName, [] { return jinglianWin::create(); });
         hero = player(120);
-        hero->setSystemOpenH(1 << (SystemIDS::siJinglian - 32));
+        hero->openWords().setSystemOpenH(1 << (SystemIDS::siJinglian - 32));
     }
 
     // Wears the stage-ten piece of the slot type (series 9000 + type) and returns it.

@@ -57,9 +57,9 @@ TEST_F(Jinglian, TheSlotListReplacesTheLastOneWithPositionsMovedToSlotTypes) {
     } cases[] = {{1, true}, {5, false}, {10, true}, {2, false}, {0, false}, {11, false}};
     for (const auto& c : cases) EXPECT_EQ(refine().isCanJinglian(c.slot), c.can) << c.slot;
 
-    hero->setSystemOpenH(0);
+    hero->openWords().setSystemOpenH(0);
     EXPECT_FALSE(refine().isCanJinglian(1)) << "the feature closed";
-    hero->setSystemOpenH(1 << (SystemIDS::siJinglian - 32));
+    hero->openWords().setSystemOpenH(1 << (SystemIDS::siJinglian - 32));
 
     states({{2, 1}});
     EXPECT_EQ(*refine().stateData(), (States{{3, 1}}));

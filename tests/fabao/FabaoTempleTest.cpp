@@ -178,6 +178,18 @@ TEST_F(Temple, TheDataOpensTheWindowAndLaterRefreshesIt) {
     EXPECT_EQ(win->widgets().rewardDes->getString(), "累计31次");
 }
 
+TEST_F(Temple, TheOpenWindowFollowsTheUnboundYuanbao) {
+    RoleInfoModel::instance().init();
+    registry().create_player_avatar(4242);
+    auto win = openTemple();
+    ASSERT_NE(win, nullptr);
+    const auto row = static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, "noBindYuanBao") - 1);
+    for (std::uint32_t amount : {8800u, 0u, 4'000'000'000u}) {
+        deliver(0, 7, Body().u8(1).u8(row).u32(amount));
+        EXPECT_EQ(win->widgets().myMoney->getString(), std::to_string(amount));
+    }
+}
+
 TEST_F(Temple, PurchasesAndVouchers) {
     auto win = openTemple();
     ASSERT_NE(win, nullptr);

@@ -59,7 +59,7 @@ protected:
 
     // The follow AI of the hero following the master, then attached.
     std::shared_ptr<FollowAI> follower(const std::shared_ptr<PlayerAvatar>& hero, const std::shared_ptr<Actor>& master) {
-        auto ai = std::dynamic_pointer_cast<FollowAI>(hero->getHeroAI(kFollowType));
+        auto ai = std::dynamic_pointer_cast<FollowAI>(hero->aiSwitch().getHeroAI(kFollowType));
         EXPECT_NE(ai, nullptr);
         if (!ai) return nullptr;
         if (master) {
@@ -69,7 +69,7 @@ protected:
             ai->setMaster(master, static_cast<float>(h.first), static_cast<float>(h.second));
             run(3 * kFrame);
         }
-        hero->setAI(kFollowType);
+        hero->aiSwitch().setAI(kFollowType);
         return ai;
     }
 
@@ -105,13 +105,13 @@ protected:
 TEST_F(Follow, AttachingTakesTheHerosControlAndDetachingGivesItBack) {
     auto h = heroAt(384, 384);
     ASSERT_TRUE(h->getCanControl());
-    h->setAI(kFollowType);
+    h->aiSwitch().setAI(kFollowType);
     EXPECT_FALSE(h->getCanControl());
-    h->setAI(std::nullopt);
+    h->aiSwitch().setAI(std::nullopt);
     EXPECT_TRUE(h->getCanControl());
 
     // The hero's lock lets go by itself 10 s after the follow AI took it.
-    h->setAI(kFollowType);
+    h->aiSwitch().setAI(kFollowType);
     run(9.5f);
     EXPECT_FALSE(h->getCanControl());
     run(0.6f);
@@ -160,7 +160,7 @@ TEST_F(Follow, TheHeroRunsToSixtyFourPixelsShortOfAMasterBeyondOneHundredFiftyPi
         follower(h, master);
         run(2.0f);
         EXPECT_EQ(mapPosOf(*h), c.endsAt);
-        h->setAI(std::nullopt);
+        h->aiSwitch().setAI(std::nullopt);
         EntityManager::instance().destroy_entity(900);
     }
 }
@@ -214,11 +214,11 @@ TEST_F(Follow, AHeroInFollowModeStartsJumpsWithoutControl) {
     auto h = heroAt(384, 384);
     for (const bool following : {true, false}) {
         SCOPED_TRACE(following ? "following" : "no AI");
-        h->setAI(following ? std::optional<int>(kFollowType) : std::nullopt);
+        h->aiSwitch().setAI(following ? std::optional<int>(kFollowType) : std::nullopt);
         h->setCanControl(false);
         forget();
         std::optional<bool> answer;
-        h->readyToJump([&](bool ok) { answer = ok; }, false);
+        h->jumps().readyToJump([&](bool ok) { answer = ok; }, false);
         std::size_t asks = 0;
         for (const auto& f : sentMoves()) asks += f.sub == 9 ? 1 : 0;
         EXPECT_EQ(asks, following ? 1u : 0u) << "the protected-state request (1, 9)";

@@ -220,7 +220,7 @@ TEST_F(FriendWindows, AGiftSendsOneItemOfItsStack) {
 
 TEST_F(FriendWindows, AShortPurseOffersRechargeAndNoDialog) {
     friends({{1, 1, 300}, {2, 1, 900}});
-    hero()->setNoBindYuanBao(5199);
+    hero()->purse().setNoBindYuanBao(5199);
     model().openSendFlowerWin(1);
     auto win = std::dynamic_pointer_cast<SendFlower>(UIManager::instance().find_window("sendFlower"));
     ASSERT_NE(win, nullptr);
@@ -237,7 +237,7 @@ TEST_F(FriendWindows, AShortPurseOffersRechargeAndNoDialog) {
     EXPECT_FALSE(isOpen(SkillResetTips::kWindowName));
     EXPECT_TRUE(sentOf(31).empty());
     Popup::destroyAll();
-    hero()->setNoBindYuanBao(5200);
+    hero()->purse().setNoBindYuanBao(5200);
     win->sendFlower(0);
     EXPECT_TRUE(isOpen(SkillResetTips::kWindowName)) << "enough gold: the confirm dialog";
 }

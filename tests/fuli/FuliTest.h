@@ -57,9 +57,7 @@ protected:
     }
     void onlineTime(std::int32_t seconds, std::uint8_t bits) { send(150, 2, Body().i32(seconds).u8(bits)); }
     // Opens or closes offline hang-up (a server bit of the hero).
-    void offlineOpen(bool open) {
-        hero()->setSystemOpenL(open ? (1 << SystemIDS::siPractice) : 0);
-    }
+    void offlineOpen(bool open) { hero()->openWords().setSystemOpenL(open ? (1 << SystemIDS::siPractice) : 0); }
     int awardSounds() const {
         int n = 0;
         for (const auto& c : const_cast<Fuli*>(this)->backend.recordingAudio().calls()) {

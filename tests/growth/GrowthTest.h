@@ -41,7 +41,7 @@ protected:
         ui.switchScene(scene.get());
         hero = heroFigure(100, 100);
         // Every feature of the server bits open.
-        hero->setSystemOpenL(-1);
+        hero->openWords().setSystemOpenL(-1);
         hero->setLevel(200);
         VIPModel::instance().setVIPLevel(0);
         ItemModel::instance().clear();

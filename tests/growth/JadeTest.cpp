@@ -84,11 +84,11 @@ TEST_F(JadeTest, AFullJadeOpensTheClaimWindowWithItsFillCapped) {
 
 TEST_F(JadeTest, OptionTwoChecksBoundIngotsAndSendsTheRate) {
     auto* win = openWith(jade(0, 0, {0, 0, 0, 0}, 0x0102030405060708));
-    hero->setBindYuanBao(50);
+    hero->purse().setBindYuanBao(50);
     win->onOption(2);
     EXPECT_TRUE(sentOf(179).empty());
     EXPECT_EQ(shown(jingyan_Jade::kNoBound), 1u);
-    hero->setBindYuanBao(100);
+    hero->purse().setBindYuanBao(100);
     win->onOption(2);
     EXPECT_EQ(sentOf(179), (std::vector<SentFrame>{{179, 30, Body().u64(0x0102030405060708).i8(4).bytes()}}));
     EXPECT_EQ(jingyan_Jade::getLingquNum(), 2);
@@ -100,7 +100,7 @@ TEST_F(JadeTest, OptionTwoChecksBoundIngotsAndSendsTheRate) {
 
 TEST_F(JadeTest, RefusalsExplainAndASuccessCloses) {
     auto* win = openWith(jade(0, 0, {0, 0, 0, 0}));
-    hero->setBindYuanBao(500);
+    hero->purse().setBindYuanBao(500);
     win->onOption(2);
     deliver(179, 30, Body().i8(0).bytes());
     EXPECT_EQ(shown(fmt::format("至尊{}免费领取2倍经验", VIP_NUMBER(2))), 1u);

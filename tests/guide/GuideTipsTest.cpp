@@ -123,7 +123,7 @@ protected:
     void openMount(bool zunBao) {
         std::uint32_t word = 1u << SystemIDS::siMount;
         if (zunBao) word |= 1u << SystemIDS::siZunBao;
-        EntityManager::instance().get_player_avatar()->setSystemOpenL(word);
+        EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL(word);
     }
     void swipe(float dy) {
         // Above the HUD's joystick pad.
@@ -164,7 +164,7 @@ TEST_F(RidePrompt, TheNextMountStateFollowsTheOpenMountFeatures) {
 
 TEST_F(GuideTest, TheRidePromptsCountDownAsksToRideAtZero) {
     auto hero = EntityManager::instance().get_player_avatar();
-    hero->setSystemOpenL(1u << SystemIDS::siMount);
+    hero->openWords().setSystemOpenL(1u << SystemIDS::siMount);
     hero->setHp(100);
     capture->clearSent();
     GuideModel::instance().showGuideRide("骑乘", 2, {});

@@ -97,11 +97,57 @@ TEST_F(GuildBuildings, TheShopCountsWithinContributionAndItsLimit) {
     win->plus();
     EXPECT_EQ(win->count(), 0);
     EXPECT_TRUE(shown("贡献不足"));
-    EXPECT_EQ(win->seekWidgetByName<engine::Text>("consumNum")->getString(), "0") << "a count of 0 costs 0";
+    EXPECT_EQ(win->seekWidgetByName<engine::Text>("consumNum")->getString(), "100")
+        << "a count of 0 leaves the last total";
     capture->clearSent();
     win->buy();
     EXPECT_TRUE(shown("请选择购买数量"));
     EXPECT_TRUE(capture->sentOf(10, 104).empty());
+}
+
+TEST_F(GuildBuildings, TheShopTotalKeepsItsLastValueAtACountOfZero) {
+    info(77);
+    model().setBuildingLevels(3, 2, 1);
+    send(21, Body().i32(1000));
+    auto win = open<GuildZhenbaoWin>();
+    ASSERT_NE(win, nullptr);
+    send(103, Body().i32(1).i32(5).i32(42064));
+    auto total = win->seekWidgetByName<engine::Text>("consumNum");
+    tap(*win->seekWidgetByName("addBtn"));
+    EXPECT_EQ(total->getString(), "200");
+    tap(*win->seekWidgetByName("minusBtn"));
+    tap(*win->seekWidgetByName("minusBtn"));
+    EXPECT_EQ(win->count(), 0);
+    EXPECT_EQ(total->getString(), "100") << "the total before the count reached 0";
+    tap(*win->seekWidgetByName("addBtn"));
+    EXPECT_EQ(total->getString(), "100");
+}
+
+TEST_F(GuildBuildings, AnotherGoodsStockChangeShowsWhenThatGoodIsSelected) {
+    info(77);
+    model().setBuildingLevels(3, 2, 1);
+    send(21, Body().i32(1000));
+    auto win = open<GuildZhenbaoWin>();
+    ASSERT_NE(win, nullptr);
+    send(103, Body().i32(3).i32(5).i32(42064).i32(4).i32(42065).i32(7).i32(42066));
+    ASSERT_EQ(win->list()->getItems().size(), 2u);
+    auto left = win->seekWidgetByName<engine::Text>("itemLeftNum");
+    auto second = engine::seekWidgetByName(win->list()->getItems()[0].get(), "item_2");
+    auto third = engine::seekWidgetByName(win->list()->getItems()[1].get(), "item_1");
+    ASSERT_TRUE(second && third);
+    EXPECT_EQ(left->getString(), "5");
+    // Another member buys the third good out, then some of the second.
+    send(102, Body().i32(0).i32(42066));
+    send(102, Body().i32(2).i32(42065));
+    EXPECT_EQ(left->getString(), "5") << "the selected good's stock stays";
+    EXPECT_FALSE(engine::seekWidgetByName(third.get(), "soldOut")->isVisible()) << "nothing else changes at once";
+    tap(*third);
+    EXPECT_EQ(win->selectedItem(), 42066);
+    EXPECT_EQ(left->getString(), "0");
+    EXPECT_TRUE(engine::seekWidgetByName(third.get(), "soldOut")->isVisible());
+    tap(*second);
+    EXPECT_EQ(left->getString(), "2");
+    EXPECT_FALSE(engine::seekWidgetByName(second.get(), "soldOut")->isVisible());
 }
 
 TEST_F(GuildBuildings, TitlesSaveOneEntryPerRowWithGroupRows) {

@@ -35,7 +35,7 @@ TEST_F(HeroControl, AStunKeepsControlOffUntilTheLastStopControlBuffGoes) {
     EXPECT_FALSE(h->getCanControl()) << "the buffs still hold it";
 
     h->removeBuff(buff(12));
-    EXPECT_TRUE(h->getStopControlBuff()) << "a buff that stops nothing changes nothing";
+    EXPECT_TRUE(h->isStopControl()) << "a buff that stops nothing changes nothing";
     h->removeBuff(buff(10));
     EXPECT_FALSE(h->getCanControl()) << "one stop-control buff is left";
     h->removeBuff(buff(11));

@@ -80,7 +80,7 @@ protected:
     static void openFeatures(std::initializer_list<int> ids) {
         std::uint32_t bits = 0;
         for (const int id : ids) bits |= 1u << id;
-        EntityManager::instance().get_player_avatar()->setSystemOpenL(bits);
+        EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL(bits);
     }
 
     // The legs the client reported since the last forget().

@@ -97,18 +97,18 @@ TEST_F(HeroMessages, TheHeroMessageCreatesTheHeroWithEveryRowInOrder) {
     EXPECT_EQ(h->getWeaponModelId(), 1002);
     EXPECT_EQ(h->getJingjie(), 3);
     EXPECT_EQ(h->getFightValue(), 5000);
-    EXPECT_EQ(h->getExp(), 2ULL * 4294967296ULL + 7);
-    EXPECT_EQ(h->getMaxExp(), 3ULL * 4294967296ULL + 9);
-    EXPECT_EQ(h->getNoBindYuanBao(), 4'000'000'000LL) << "a uint row arrives whole";
-    EXPECT_EQ(h->getSystemOpenL(), 0b0101u);
+    EXPECT_EQ(h->experience().getExp(), 2ULL * 4294967296ULL + 7);
+    EXPECT_EQ(h->experience().getMaxExp(), 3ULL * 4294967296ULL + 9);
+    EXPECT_EQ(h->purse().getNoBindYuanBao(), 4'000'000'000LL) << "a uint row arrives whole";
+    EXPECT_EQ(h->openWords().getSystemOpenL(), 0b0101u);
     EXPECT_EQ(h->getName(), "青云子") << "the first part of the display name";
-    EXPECT_EQ(h->getCreateTime(), 1262275200) << "create time 0 is the base";
-    EXPECT_EQ(h->getCreateTime(), MINI_DATE_TIME_BASE);
+    EXPECT_EQ(h->reserves().getCreateTime(), 1262275200) << "create time 0 is the base";
+    EXPECT_EQ(h->reserves().getCreateTime(), MINI_DATE_TIME_BASE);
     EXPECT_EQ(h->getGuildName(), "");
     EXPECT_EQ(h->getPlatformId(), 6);
     EXPECT_TRUE(h->isTicking()) << "the creation finished";
     EXPECT_EQ(Joystick::instance().getPlayer(), h) << "the stick drives the new hero, HUD or not";
-    EXPECT_FALSE(h->getLevelChange()) << "the creation is no level change of a later message";
+    EXPECT_FALSE(h->experience().getLevelChange()) << "the creation is no level change of a later message";
     EXPECT_TRUE(GameSysModel::instance().isSysEnabled(2)) << "the first feature words count at once";
     EXPECT_TRUE(SystemOpenDialog::created().empty()) << "a hero's first words reveal nothing";
     EXPECT_TRUE(changes.empty()) << "the creation is no property change";
@@ -130,7 +130,7 @@ TEST_F(HeroMessages, TheCreatedHerosLevelReachesTheLevelUpPillsOffer) {
 
 TEST_F(HeroMessages, TheCreateTimeCountsFromTheServerClocksBase) {
     createHero(500);
-    EXPECT_EQ(heroNow()->getCreateTime(), 1262275200 + 500);
+    EXPECT_EQ(heroNow()->reserves().getCreateTime(), 1262275200 + 500);
 }
 
 TEST_F(HeroMessages, ACrossServerUpdateMovesTheHandleAndReappliesRowsWithoutANewName) {
@@ -160,7 +160,7 @@ TEST_F(HeroMessages, ACrossServerUpdateMovesTheHandleAndReappliesRowsWithoutANew
     EXPECT_EQ(h->getFightValue(), 6000);
     EXPECT_EQ(h->getName(), "青云子");
     EXPECT_EQ(h->getPlatformId(), 7);
-    EXPECT_EQ(h->getCreateTime(), 1262275210);
+    EXPECT_EQ(h->reserves().getCreateTime(), 1262275210);
     EXPECT_EQ(creationFinishes, 1) << "no second creation finish";
     EXPECT_EQ(SceneCamera::instance().getTarget(), static_cast<std::int64_t>(kNewHandle))
         << "the camera follows the hero under its new handle";
@@ -183,7 +183,7 @@ TEST_F(HeroMessages, AHeroListSetsRowsAndSendsTheChangeMapByName) {
                 .u8(heroIndex("fightValue"))
                 .u64(std::uint64_t{1} << 40));
     EXPECT_EQ(h->getID(), 555);
-    EXPECT_EQ(h->getSkillPoint(), 12);
+    EXPECT_EQ(h->reserves().getSkillPoint(), 12);
     EXPECT_EQ(h->getFightValue(), std::int64_t{1} << 40);
     ASSERT_EQ(changes.size(), 1u);
     const Value::Map& m = changes[0];
@@ -196,7 +196,7 @@ TEST_F(HeroMessages, AHeroListSetsRowsAndSendsTheChangeMapByName) {
     // A level in a list is a level change until the list ends.
     deliver(0, 7, Body().u8(1).u8(heroIndex("level")).i32(22));
     EXPECT_EQ(h->getLevel(), 22);
-    EXPECT_FALSE(h->getLevelChange());
+    EXPECT_FALSE(h->experience().getLevelChange());
 }
 
 TEST_F(HeroMessages, AListStopsAtAnIndexWithoutARowAndKeepsWhatItApplied) {
@@ -211,7 +211,7 @@ TEST_F(HeroMessages, AListStopsAtAnIndexWithoutARowAndKeepsWhatItApplied) {
     EXPECT_EQ(changes[0].size(), 1u);
     EXPECT_TRUE(changes[0].contains("level"));
     EXPECT_TRUE(log.contains("property index 250 has no row")) << log.text();
-    EXPECT_FALSE(h->getLevelChange());
+    EXPECT_FALSE(h->experience().getLevelChange());
     EXPECT_EQ(errorBanners(0), 0u);
 }
 
@@ -257,7 +257,7 @@ TEST_F(HeroMessages, EntityListsUseTheTableOfTheEntitysKind) {
     EXPECT_EQ(monster->getLevel(), 9) << "row 7 of the entity table";
     // The hero by handle takes the hero's table and tells its listeners.
     deliver(0, 6, Body().u64(kHandle).u8(1).u8(heroIndex("bindYuanBao")).u32(66));
-    EXPECT_EQ(heroNow()->getBindYuanBao(), 66);
+    EXPECT_EQ(heroNow()->purse().getBindYuanBao(), 66);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_TRUE(changes[0].contains("bindYuanBao"));
 }
@@ -301,15 +301,15 @@ TEST_F(HeroMessages, TheDevelopmentServersHeroMessageBecomesAHeroWithItsValues) 
     EXPECT_EQ(h->getLevel(), 1);
     EXPECT_EQ(h->getHp(), devserver::kHeroHp);
     EXPECT_EQ(h->getMaxHp(), devserver::kHeroHp);
-    EXPECT_EQ(h->getNoBindYuanBao(), values.at("noBindYuanBao"));
-    EXPECT_EQ(h->getBindCoin(), values.at("bindCoin"));
-    EXPECT_EQ(h->getExp(), static_cast<std::uint64_t>(values.at("expH") << 32) + values.at("expL"));
+    EXPECT_EQ(h->purse().getNoBindYuanBao(), values.at("noBindYuanBao"));
+    EXPECT_EQ(h->purse().getBindCoin(), values.at("bindCoin"));
+    EXPECT_EQ(h->experience().getExp(), static_cast<std::uint64_t>(values.at("expH") << 32) + values.at("expL"));
     // A new role's experience fits the low words.
-    EXPECT_EQ(h->getExp(), 100ULL);
-    EXPECT_EQ(h->getMaxExp(), 500ULL);
-    EXPECT_EQ(h->getSystemOpenL(), static_cast<std::uint32_t>(values.at("systemOpenL")));
-    EXPECT_EQ(h->getBagGridCountEquip(), values.at("bagGridCount_equip"));
-    EXPECT_EQ(h->getCreateTime(), MINI_DATE_TIME_BASE + 1000);
+    EXPECT_EQ(h->experience().getExp(), 100ULL);
+    EXPECT_EQ(h->experience().getMaxExp(), 500ULL);
+    EXPECT_EQ(h->openWords().getSystemOpenL(), static_cast<std::uint32_t>(values.at("systemOpenL")));
+    EXPECT_EQ(h->cells().getBagGridCountEquip(), values.at("bagGridCount_equip"));
+    EXPECT_EQ(h->reserves().getCreateTime(), MINI_DATE_TIME_BASE + 1000);
     EXPECT_EQ(h->getPlatformId(), devserver::kPlatformId);
     EXPECT_TRUE(h->isTicking());
     // It stands at the entry point, converted to layer pixels.

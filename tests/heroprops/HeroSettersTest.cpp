@@ -89,7 +89,7 @@ TEST_F(HeroProps, WideValuesReachTheirSettersWhole) {
     set("noBindCoin", 4'000'000'000LL);
     set("fightValue", 1'099'511'627'776LL);
     set("guildId", 0x0123'4567'89AB'CDEFLL);
-    EXPECT_EQ(h->getNoBindCoin(), 4'000'000'000LL);
+    EXPECT_EQ(h->purse().getNoBindCoin(), 4'000'000'000LL);
     EXPECT_EQ(h->getFightValue(), 1'099'511'627'776LL);
     EXPECT_EQ(h->getGuildId(), 0x0123'4567'89AB'CDEFLL);
     // A hero row applied to another kind of entity does nothing.
@@ -102,10 +102,10 @@ TEST_F(HeroProps, WideValuesReachTheirSettersWhole) {
 
 TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
     auto h = freshHero();
-    h->setBindCoin(100);
-    h->setBindYuanBao(50);
-    h->setNoBindYuanBao(30);
-    h->setNoBindCoin(0);
+    h->purse().setBindCoin(100);
+    h->purse().setBindYuanBao(50);
+    h->purse().setNoBindYuanBao(30);
+    h->purse().setNoBindCoin(0);
     CenterNotice::clearAll();
     struct Case {
         const char* what;
@@ -131,7 +131,7 @@ TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
     for (const auto& c : cases) {
         Popup::destroyAll();
         CenterNotice::clearAll();
-        EXPECT_EQ(h->checkMoneyEnough(c.type, c.amount, c.tips), c.enough) << c.what;
+        EXPECT_EQ(h->purse().checkMoneyEnough(c.type, c.amount, c.tips), c.enough) << c.what;
         EXPECT_EQ(CenterNotice::shown(), c.toasts) << c.what;
         const auto boxes = Popup::openPopups();
         ASSERT_EQ(boxes.size(), c.offer ? 1u : 0u) << c.what;
@@ -142,15 +142,15 @@ TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
         EXPECT_EQ(boxes[0]->captions(), (std::vector<std::string>{"去充值", "取消"}));
         EXPECT_EQ(boxes[0]->buttonCount(), 2);
     }
-    EXPECT_EQ(h->getMoneyByType(0), 100);
-    EXPECT_EQ(h->getMoneyByType(3), 30);
-    EXPECT_EQ(h->getMoneyByType(8), std::nullopt);
+    EXPECT_EQ(h->purse().getMoneyByType(0), 100);
+    EXPECT_EQ(h->purse().getMoneyByType(3), 30);
+    EXPECT_EQ(h->purse().getMoneyByType(8), std::nullopt);
 }
 
 TEST_F(HeroProps, YuanbaoGainsAreToastedAndAboveTenRecheckTheEventsDot) {
     auto h = freshHero();
     const auto yuanbao = [&](std::int64_t value) {
-        return labelAfter("YuanbaoNum", [&] { h->setNoBindYuanBao(value); });
+        return labelAfter("YuanbaoNum", [&] { h->purse().setNoBindYuanBao(value); });
     };
     EXPECT_EQ(yuanbao(5), "5") << "every value refreshes the HUD";
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"你获得5元宝"})) << "the first value shows itself";
@@ -164,25 +164,25 @@ TEST_F(HeroProps, YuanbaoGainsAreToastedAndAboveTenRecheckTheEventsDot) {
     EXPECT_EQ(yuanbao(2), "2");
     EXPECT_TRUE(CenterNotice::shown().empty()) << "a fall shows nothing";
     EXPECT_EQ(notes.count("YunYingModel::checkShowRedPoint"), 1u);
-    EXPECT_EQ(h->getNoBindYuanBao(), 2);
+    EXPECT_EQ(h->purse().getNoBindYuanBao(), 2);
 }
 
 // ---- experience and level ---------------------------------------------------------
 
 TEST_F(HeroProps, ExperienceJoinsItsWordsAndFloatsTheGainAcrossALevelUp) {
     auto h = freshHero();
-    h->setExpL(5);
-    EXPECT_EQ(h->getExp(), std::nullopt) << "the low word alone forms nothing";
-    h->setExpH(1);
-    EXPECT_EQ(h->getExp(), 4294967301ULL);
+    h->experience().setExpL(5);
+    EXPECT_EQ(h->experience().getExp(), std::nullopt) << "the low word alone forms nothing";
+    h->experience().setExpH(1);
+    EXPECT_EQ(h->experience().getExp(), 4294967301ULL);
     EXPECT_TRUE(floated().empty()) << "the first experience floats nothing";
-    h->setMaxExpL(1000);
-    h->setMaxExpH(0);
+    h->experience().setMaxExpL(1000);
+    h->experience().setMaxExpH(0);
     EXPECT_EQ(hud().expText, "4294967301/1000");
 
     // Inside one level: the difference.
-    h->setExpL(205);
-    h->setExpH(1);
+    h->experience().setExpL(205);
+    h->experience().setExpH(1);
     EXPECT_EQ(floated(), (std::vector<std::string>{"exp +200"}));
     EXPECT_EQ(TextEffect::attrs().back().colourType, TextEffect::FLOW_COLOR_TYPE_ATTR_P);
     EXPECT_EQ(MainModel::instance().meterExp(), 4294967501ULL);
@@ -190,16 +190,16 @@ TEST_F(HeroProps, ExperienceJoinsItsWordsAndFloatsTheGainAcrossALevelUp) {
     // The message that brings a level-up: what was left of the level plus the new.
     h = freshHero();
     h->setLevel(3);
-    h->setMaxExpL(1000);
-    h->setMaxExpH(0);
-    h->setExpL(900);
-    h->setExpH(0);
-    h->setLevelChange(false);
+    h->experience().setMaxExpL(1000);
+    h->experience().setMaxExpH(0);
+    h->experience().setExpL(900);
+    h->experience().setExpH(0);
+    h->experience().setLevelChange(false);
     TextEffect::clearAll();
     h->setLevel(4);
-    EXPECT_TRUE(h->getLevelChange());
-    h->setExpL(50);
-    h->setExpH(0);
+    EXPECT_TRUE(h->experience().getLevelChange());
+    h->experience().setExpL(50);
+    h->experience().setExpH(0);
     EXPECT_EQ(floated(), (std::vector<std::string>{"exp +150"})) << "1000 - 900 + 50";
 }
 
@@ -210,7 +210,7 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     const auto stateQueries = [this] { return capture->sentOf(138, 40).size(); };
     auto h = freshHero();
     // Strengthening is open, so the equipment's red dot can be scheduled.
-    h->setSystemOpenL(1u << SystemIDS::isQiangHua);
+    h->openWords().setSystemOpenL(1u << SystemIDS::isQiangHua);
     EquipModel::instance().fini();
     // The open bag window, and a change of the bag it has not been told of:
     // a redraw shows it.
@@ -403,7 +403,7 @@ TEST_F(HeroProps, VipSexAndIconRefreshTheHud) {
     EXPECT_EQ(vip->getRenderFile(), "icon/vip1/vip3.png") << "the VIP badge follows";
     h->setSex(1);
     h->setIconID(7);
-    h->setAngerValue(100);
+    h->reserves().setAngerValue(100);
     EXPECT_EQ(h->getVIP(), 3);
     EXPECT_EQ(h->getSex(), 1);
     EXPECT_EQ(h->getIconID(), 7);
@@ -416,10 +416,10 @@ TEST_F(HeroProps, FeatureWordsGoToTheGatingWithThePreviousWord) {
     auto h = freshHero();
     auto& sys = GameSysModel::instance();
     SystemOpenDialog::clear();
-    h->setSystemOpenL(0b0101 | 1u << SystemIDS::siWing);
-    h->setSystemOpenL(0b0111 | 1u << SystemIDS::siMount);  // the mount opens, the wings close
-    h->setSystemOpenL(0b0111 | 1u << SystemIDS::siMount);  // the same word again
-    h->setSystemOpenH(1);
+    h->openWords().setSystemOpenL(0b0101 | 1u << SystemIDS::siWing);
+    h->openWords().setSystemOpenL(0b0111 | 1u << SystemIDS::siMount);  // the mount opens, the wings close
+    h->openWords().setSystemOpenL(0b0111 | 1u << SystemIDS::siMount);  // the same word again
+    h->openWords().setSystemOpenH(1);
     EXPECT_EQ(SystemOpenDialog::created(), (std::vector<int>{SystemIDS::siMount}))
         << "only a later word that sets a bit opens a feature, and only once";
     EXPECT_TRUE(sys.isSysEnabled(2));
@@ -432,8 +432,8 @@ TEST_F(HeroProps, TheRealmExperienceRechecksTheMenuDot) {
     auto h = freshHero();
     auto& dots = MenuItemModel::instance();
     dots.storeState(MenuSysNames::xianjieWin, true);  // a dot left on from before
-    h->setLiLian(40);
-    EXPECT_EQ(h->getLiLian(), 40);
+    h->purse().setLiLian(40);
+    EXPECT_EQ(h->purse().getLiLian(), 40);
     EXPECT_EQ(dots.storedState(MenuSysNames::xianjieWin), false) << "rechecked: the realm feature is not open";
 }
 

@@ -147,15 +147,15 @@ TEST_F(HudFrame, AHudBuiltAgainShowsTheHeroAndTheSceneAsTheyAreNow) {
     h->setMaxHp(4200);
     h->setHp(3100);
     h->setFightValue(12345);
-    h->setNoBindYuanBao(888);
-    h->setBindYuanBao(66);
+    h->purse().setNoBindYuanBao(888);
+    h->purse().setBindYuanBao(66);
     h->setVIP(3);
     h->setSex(1);
     h->setIconID(2);
-    h->setMaxExpL(5000);
-    h->setMaxExpH(0);
-    h->setExpL(1200);
-    h->setExpH(0);
+    h->experience().setMaxExpL(5000);
+    h->experience().setMaxExpH(0);
+    h->experience().setExpL(1200);
+    h->experience().setExpH(0);
     h->setPKMode(2);
     // The date record outlives the fixture's fini: the next test starts unsynced.
     struct Unsync {
@@ -421,8 +421,8 @@ TEST_F(HudFrame, ExperienceMoneyFightValueAndVipShowTheHerosValues) {
     panel->updateExp(7, 0);
     EXPECT_FLOAT_EQ(widget<engine::LoadingBar>("LoadingBar_exp")->getPercent(), 0.0f) << "no need, no bar";
 
-    hero()->setNoBindYuanBao(888);
-    hero()->setBindYuanBao(100);
+    hero()->purse().setNoBindYuanBao(888);
+    hero()->purse().setBindYuanBao(100);
     hero()->setFightValue(3500);
     EXPECT_EQ(text("YuanbaoNum"), "888");
     EXPECT_EQ(text("YuanbaoNum_0"), "100");

@@ -26,6 +26,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MiniMap.h"
+#include "gamecore/scene/SceneCamera.h"
 #include "gamecore/systems/map/model/MapModel.h"
 #include "gamecore/systems/map/view/LinePanel.h"
 #include "gamecore/systems/map/view/MapMarks.h"
@@ -317,6 +318,37 @@ TEST_F(HudMap, ATapWalksTheHeroAndArrivalSwitchesOnAutoFight) {
         return MainPanel::shown().autoFight;
     })) << "the walk arrived and the HUD fights";
     EXPECT_FALSE(win->flag()->isVisible()) << "the end of the move hides the flag";
+}
+
+// The hero walking: the camera's follow steps move the mini map, its tile
+// label and the open map window's circle and position with the hero, on the
+// way and at the end of the walk.
+TEST_F(HudMap, TheMiniMapAndTheMapWindowFollowTheWalkingHero) {
+    auto win = mapWin();
+    ASSERT_NE(win->picture(), nullptr);
+    ASSERT_EQ(MiniMap::positionText(), "32,24") << "the entry point";
+    // The hero's creation points the camera at it (the fixture makes the hero directly).
+    SceneCamera::instance().add_target(hero()->getHandle());
+    // The picture point (140, 98) is map pixel (1120, 752): tile (35, 23).
+    win->walkToPicturePoint({140.0f, 98.0f});
+    hero()->onIdle();
+    std::vector<std::string> seen;
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        step(1, 0.1f);
+        if (seen.empty() || seen.back() != MiniMap::positionText()) seen.push_back(MiniMap::positionText());
+        return MainPanel::shown().autoFight;
+    })) << "the walk arrives";
+    EXPECT_GT(seen.size(), 2u) << "the label changed on the way, not only at the end";
+    const engine::Vec2 at = hero()->getPos().value_or(engine::Vec2{});
+    const int tileX = static_cast<int>(std::floor(at.x / 32.0f));
+    const int tileY = static_cast<int>(std::floor((kVillageHeight - at.y) / 32.0f));
+    EXPECT_GE(tileX, 34) << "the hero went east";
+    EXPECT_EQ(MiniMap::positionText(), std::to_string(tileX) + "," + std::to_string(tileY));
+    EXPECT_FLOAT_EQ(MiniMap::picture()->getPositionX(), MiniMap::kViewCentre.x - at.x / 16.0f);
+    EXPECT_FLOAT_EQ(MiniMap::picture()->getPositionY(), MiniMap::kViewCentre.y - at.y / 16.0f);
+    EXPECT_EQ(win->positionText(), "( " + std::to_string(tileX) + "," + std::to_string(tileY) + " )");
+    EXPECT_FLOAT_EQ(win->heroCircle()->getPositionX(), at.x / 8.0f);
+    EXPECT_FLOAT_EQ(win->heroCircle()->getPositionY(), at.y / 8.0f);
 }
 
 TEST_F(HudMap, TheListsExpandOneHeadAtATime) {

@@ -88,8 +88,8 @@ protected:
         auto h = hero();
         ASSERT_NE(h, nullptr);
         h->setLevel(grown ? 150 : 1);
-        h->setSystemOpenL(grown ? 0xffffffffLL : 0);
-        h->setSystemOpenH(grown ? 0xffffffffLL : 0);
+        h->openWords().setSystemOpenL(grown ? 0xffffffffLL : 0);
+        h->openWords().setSystemOpenH(grown ? 0xffffffffLL : 0);
         // What the entry into the world sets up for the HUD's corner.
         ShenJieFengHuoModel::instance().Init();
         MainPanel::updateMapLayout();

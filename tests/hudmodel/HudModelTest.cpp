@@ -509,10 +509,10 @@ TEST_F(HudModelTest, SkeletonIconsAndTheKillBossButton) {
 TEST_F(HudModelTest, ATouchOutsideAutoFightChangesNothing) {
     auto h = heroFigure();
     model().recodeTouchTime();
-    EXPECT_FALSE(h->getBeginAutoFight().has_value());
+    EXPECT_FALSE(h->aiSwitch().getBeginAutoFight().has_value());
     h->startAutoFight();
     model().recodeTouchTime();
-    EXPECT_TRUE(h->getBeginAutoFight().has_value());
+    EXPECT_TRUE(h->aiSwitch().getBeginAutoFight().has_value());
     h->endAutoFight();
 }
 

@@ -273,7 +273,7 @@ TEST_F(HudSkills, TheTargetButtonPicksTheNextAndTheJumpIsGuarded) {
     EXPECT_EQ(hero()->getTarget()->getHandle(), 9002);
 
     capture->clearSent();
-    hero()->setJumpSkillTimeStamp(10.0);
+    hero()->jumps().setJumpSkillTimeStamp(10.0);
     tap(*hud()->skillButtons().jumpButton());
     EXPECT_TRUE(capture->sentOf(1, 9).empty()) << "the jump still cools";
 }
@@ -376,7 +376,7 @@ protected:
         hero()->setFabaoModelID(1013);
         seconds(3.2f);
         ASSERT_NE(hero()->getFabaoModel(), nullptr);
-        hero()->setAngerValue(0);
+        hero()->reserves().setAngerValue(0);
     }
     std::shared_ptr<engine::Button> button(int i) const { return hud()->treasureButtons().fabaoSlots()[i - 1]->btn; }
     int noAngerNotices() const {
@@ -621,14 +621,19 @@ TEST_F(HudSkills, TwoSkillsLearntAtOnceFlyOneAfterTheOther) {
     EXPECT_TRUE(SkillOpenWin::pendingShows().empty());
 }
 
-// The greeting takes the tap that flies its icon but lets it through to
-// what lies below: a player tapping the HUD while a big level jump greets
-// several skills one after another is never held up by them.
-TEST_F(HudSkills, TheGreetingLetsATapThroughToWhatLiesBelow) {
+// The greeting takes the tap that flies its icon for itself: a tap on the
+// screen while it shows reaches nothing under it. During the flight the
+// greeting takes no touches, and the next greeting takes its tap again.
+TEST_F(HudSkills, TheGreetingsTapReachesNothingUnderIt) {
     SkillOpenWin::openBySkill(2);
     SkillOpenWin::openBySkill(3);
     auto open = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
     ASSERT_NE(open, nullptr);
+    // The HUD's attack button lies under the greeting.
+    const auto& button = hud()->skillButtons().normalAttackButton();
+    ASSERT_TRUE(button && button->isVisible());
+    int presses = 0;
+    button->addClickEventListener([&presses](engine::Widget*) { ++presses; });
     auto below = engine::Layout::create();
     below->setContentSize({80, 80});
     below->setPosition({900, 300});
@@ -645,19 +650,20 @@ TEST_F(HudSkills, TheGreetingLetsATapThroughToWhatLiesBelow) {
         engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
         dispatcher.dispatchEvent(ended);
     };
-    tapAt(below->convertToWorldSpace({40, 40}));
+    const engine::Size size = button->getContentSize();
+    tapAt(button->convertToWorldSpace({size.width / 2, size.height / 2}));
     EXPECT_TRUE(open->isFlying()) << "the tap flies the icon";
-    EXPECT_EQ(taps, 1) << "and reaches what lies below";
-    // During the flight and the next greeting taps go on reaching it.
+    EXPECT_EQ(presses, 0) << "and does not press the HUD's skill button under it";
+    // During the flight taps reach what lies below.
     tapAt(below->convertToWorldSpace({40, 40}));
-    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(taps, 1);
     open.reset();
     seconds(1.1f);
     auto next = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
     ASSERT_NE(next, nullptr);
     tapAt(below->convertToWorldSpace({40, 40}));
     EXPECT_TRUE(next->isFlying());
-    EXPECT_EQ(taps, 3);
+    EXPECT_EQ(taps, 1) << "the next greeting's tap is its own too";
     below->removeFromParent();
     next.reset();
     seconds(1.1f);

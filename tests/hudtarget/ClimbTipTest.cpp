@@ -19,7 +19,7 @@ class ClimbTip : public HudTargetTest {
 protected:
     void SetUp() override {
         HudTargetTest::SetUp();
-        hero()->setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
+        hero()->openWords().setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
         hero()->setLevel(ClimbTipWin::kMinLevel);
         ClimbTowerModel::instance().setCurLevel(3);
         need = ClimbTowerModel::instance().getCurNeedFightValue().value_or(0);
@@ -108,7 +108,7 @@ TEST_F(ClimbTip, TheButtons) {
     // With the tower closed the go button does nothing.
     UIManager::instance().hide_window(ClimbTipWin::kTowerWindow);
     ClimbTipWin::open();
-    hero()->setSystemOpenL(0);
+    hero()->openWords().setSystemOpenL(0);
     testsupport::tap(*prompt()->seekWidgetByName("okBtn"));
     EXPECT_NE(prompt(), nullptr);
     EXPECT_EQ(UIManager::instance().find_window(ClimbTipWin::kTowerWindow), nullptr);

@@ -79,7 +79,7 @@ protected:
         return widget<engine::Text>("tag_task_" + std::to_string(tab))->getTextColor();
     }
     // The team-dungeon feature (id 33: bit 1 of the upper open word).
-    static void openTeamFeature() { hero()->setSystemOpenH(1 << (SystemIDS::siTeamFuben - 32)); }
+    static void openTeamFeature() { hero()->openWords().setSystemOpenH(1 << (SystemIDS::siTeamFuben - 32)); }
     void settleTweens() { step(8, 0.1f); }
 
     static TeamModel::TeamMember member(std::int64_t id, std::string name, std::int64_t hp, std::int64_t maxHp) {

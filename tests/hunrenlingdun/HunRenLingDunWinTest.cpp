@@ -166,11 +166,11 @@ TEST_F(HrldWinTest, TheAutomaticLoopTicksEveryHalfSecondAndStopsOnItsConditions)
     // Ingots: price 10 (no shop sells the stone) times the whole cost of 2.
     ItemModel::instance().setItemCount(kRefine, 1);
     w->ClickAutoBuy(kBlade, false);
-    hero->setNoBindYuanBao(20);
+    hero->purse().setNoBindYuanBao(20);
     forget();
     run(0.5f);
     EXPECT_EQ(sent17(), (std::vector<SentFrame>{oper(kBlade, 2, 1)}));
-    hero->setNoBindYuanBao(19);
+    hero->purse().setNoBindYuanBao(19);
     forget();
     run(0.5f);
     EXPECT_TRUE(sent17().empty());

@@ -359,7 +359,7 @@ protected:
     void SetUp() override {
         Bag::SetUp();
         hero = registry().create_player_avatar(5151);
-        hero->setBagGridCountUpStep(40);
+        hero->cells().setBagGridCountUpStep(40);
         CenterNotice::clearAll();
     }
     std::shared_ptr<SkillResetTips> dialog() {
@@ -370,7 +370,7 @@ protected:
 
 TEST_F(Cells, OpeningCellsAsksWithThePriceAndSendsWhenItIsPaid) {
     forget();
-    hero->setNoBindYuanBao(1000);
+    hero->purse().setNoBindYuanBao(1000);
     bag().requestExpandBagSlot(43, 2);
     auto win = dialog();
     ASSERT_NE(win, nullptr);
@@ -382,7 +382,7 @@ TEST_F(Cells, OpeningCellsAsksWithThePriceAndSendsWhenItIsPaid) {
 
 TEST_F(Cells, TooFewYuanbaoToastsAndSendsNothing) {
     forget();
-    hero->setNoBindYuanBao(10);  // 3 cells of page 2 cost 14
+    hero->purse().setNoBindYuanBao(10);  // 3 cells of page 2 cost 14
     bag().requestExpandBagSlot(43, 2);
     ASSERT_NE(dialog(), nullptr);
     testsupport::tap(*dialog()->getButtonConfirm());
@@ -394,7 +394,7 @@ TEST_F(Cells, TooFewYuanbaoToastsAndSendsNothing) {
 
 TEST_F(Cells, CellCountsOutsideOneTo255AskNothing) {
     forget();
-    hero->setNoBindYuanBao(1'000'000'000);
+    hero->purse().setNoBindYuanBao(1'000'000'000);
     for (int target : {40, 39, 40 + 256, 40 + 1000}) {
         bag().requestExpandBagSlot(target, 2);
         EXPECT_EQ(dialog(), nullptr) << target;
@@ -407,7 +407,7 @@ TEST_F(Cells, CellCountsOutsideOneTo255AskNothing) {
 TEST_F(Bag, TheOpenCellsAreTheHerosOrForty) {
     EXPECT_EQ(bag().getBagGirdCount(), 40);
     auto hero = registry().create_player_avatar(5151);
-    hero->setBagGridCountEquip(60);
+    hero->cells().setBagGridCountEquip(60);
     EXPECT_EQ(bag().getBagGirdCount(1), 60);
     EXPECT_EQ(bag().getBagGirdCount(2), 40) << "not set";
     EXPECT_EQ(bag().getBagGirdCount(9), 40);

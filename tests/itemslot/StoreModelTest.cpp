@@ -158,13 +158,13 @@ TEST_F(Warehouse, MovesGoOutAsSeriesAndChangeNothingHere) {
 }
 
 TEST_F(Warehouse, OpeningCellsAsksFirstAndPaysOnlyWithEnoughYuanbao) {
-    hero->setStoreGridCountUpStep(20);
-    hero->setStoreGridCountMater(30);
+    hero->cells().setStoreGridCountUpStep(20);
+    hero->cells().setStoreGridCountMater(30);
     EXPECT_EQ(store().getBagGirdCount(2), 20);
     EXPECT_FALSE(store().getBagGirdCount(4));
 
     // Page 2, three more cells: 9 + 3 + 2 = 14 yuanbao, exactly what the hero has.
-    hero->setNoBindYuanBao(14);
+    hero->purse().setNoBindYuanBao(14);
     store().requestExpandBagSlot(23, 2);
     auto w = std::dynamic_pointer_cast<OpenSoltConfirmWin>(ui().find_window(OpenSoltConfirmWin::kWindowName));
     ASSERT_NE(w, nullptr);
@@ -177,7 +177,7 @@ TEST_F(Warehouse, OpeningCellsAsksFirstAndPaysOnlyWithEnoughYuanbao) {
 
     // One yuanbao short: the prompt "元宝不足", nothing sent.
     capture->clearSent();
-    hero->setNoBindYuanBao(13);
+    hero->purse().setNoBindYuanBao(13);
     store().requestExpandBagSlot(23, 2);
     auto ask = std::dynamic_pointer_cast<OpenSoltConfirmWin>(ui().find_window(OpenSoltConfirmWin::kWindowName));
     ASSERT_NE(ask, nullptr);
@@ -193,7 +193,7 @@ TEST_F(Warehouse, OpeningCellsAsksFirstAndPaysOnlyWithEnoughYuanbao) {
     step(1);
 
     // Nothing to open, or more than one byte can carry: no dialog, no request.
-    hero->setNoBindYuanBao(1000000000);
+    hero->purse().setNoBindYuanBao(1000000000);
     for (const int index : {20, 19, 20 + 256, 20 + 300}) {
         store().requestExpandBagSlot(index, 2);
         EXPECT_EQ(ui().find_window(OpenSoltConfirmWin::kWindowName), nullptr) << index;

@@ -107,8 +107,7 @@ TEST_F(LoginShots, TheLoginWindowShowsItsChineseTexts) {
     ASSERT_EQ(img.height, 640);
 
     auto server = login->seekWidgetByName<Text>("text_Server");
-    ASSERT_EQ(server->getString(), "2服 开发二服");
-    EXPECT_GT(inked(img, *server, light), 150) << "the server's name";
+    testsupport::expectTextShows(window, img, server, "2服 开发二服");
     auto start = login->seekWidgetByName<Button>("button_Start");
     EXPECT_GT(inked(img, *start, light), 300) << "开始游戏 on the start button";
     auto version = login->seekWidgetByName<Text>("Text_Version");
@@ -152,13 +151,10 @@ TEST_F(LoginShots, TheRoleCreationWindowShowsItsChineseTexts) {
     EXPECT_GT(inked(img, *name, light), 100) << "the random name in the name field";
     auto button = create->seekWidgetByName<Button>("btn_create_role");
     EXPECT_GT(inked(img, *button, light), 300) << "创建角色 on the create button";
-    auto man = create->seekWidgetByName<Widget>("Text_man");
-    EXPECT_GT(inked(img, *man, light), 60) << "男 on the male button";
+    testsupport::expectTextShows(window, img, create->seekWidgetByName<Text>("Text_man"), "男");
     // The title plate at the top right names the chosen school.
     auto school = create->seekWidgetByName<Text>("Text_title");
-    ASSERT_NE(school, nullptr);
-    EXPECT_EQ(school->getString(), "青云");
-    EXPECT_GT(inked(img, *school, light), 60) << "青云 on the title plate";
+    testsupport::expectTextShows(window, img, school, "青云");
 }
 
 TEST_F(LoginShots, TheAccountEntryOverTheLoginWindowShowsItsTexts) {
@@ -210,7 +206,10 @@ TEST_F(LoginShots, TheLoadingOverlayDimsTheLoginScreenAndShowsItsText) {
     // The label under the spinning images, drawn light over the dimmed screen.
     auto* label = LoadingOverlay::label();
     ASSERT_NE(label, nullptr);
-    EXPECT_GT(inked(img, *label, light), 60) << "正在登录 below the centre";
+    EXPECT_EQ(label->getString(), "正在登录");
+    const testsupport::TextInk ink = testsupport::compareWithReference(window, img, *label, "正在登录");
+    EXPECT_GT(ink.shown, 10) << "正在登录 below the centre is drawn";
+    EXPECT_GT(ink.overlap, 0.99) << "正在登录 below the centre";
     // The black backdrop at 125 of 255 dims what is under it: the start
     // button's gold is far darker than without the overlay.
     auto start = login->seekWidgetByName<Button>("button_Start");
@@ -238,16 +237,9 @@ TEST_F(LoginShots, TheWebPageWindowShowsItsTitleAndAddress) {
     ASSERT_EQ(launcher.opened(), std::vector<std::string>{address});
     const RgbaImage img = window.shoot("webviewWin", 4);
 
-    auto title = page->seekWidgetByName<Text>("Text_title");
-    EXPECT_GT(inked(img, *title, [](int r, int g, int b) { return r > 220 && g > 200 && b > 120; }), 60)
-        << "公告 as the title";
-    auto url = page->seekWidgetByName<Text>("Text_url");
-    ASSERT_EQ(url->getString(), address);
-    EXPECT_GT(inked(img, *url, [](int r, int g, int b) { return b > 200 && g > 190 && r > 170; }), 200)
-        << "the address";
-    auto state = page->seekWidgetByName<Text>("Text_state");
-    ASSERT_EQ(state->getString(), WebViewWin::kOpenedText);
-    EXPECT_GT(inked(img, *state, light), 80) << "已在浏览器中打开";
+    testsupport::expectTextShows(window, img, page->seekWidgetByName<Text>("Text_title"), "公告");
+    testsupport::expectTextShows(window, img, page->seekWidgetByName<Text>("Text_url"), address);
+    testsupport::expectTextShows(window, img, page->seekWidgetByName<Text>("Text_state"), "已在浏览器中打开");
     auto close = page->seekWidgetByName<Widget>("Button_close");
     EXPECT_GT(inked(img, *close, light), 100) << "关闭 on the close button";
 }

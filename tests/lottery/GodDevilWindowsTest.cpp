@@ -49,7 +49,7 @@ TEST_F(GodDevilWindows, TheConfirmationShowsTicketsAndTheMoneyLeft) {
     EXPECT_EQ(GodDevilTreasureWin::confirmFigures(c, 0), (std::pair{0, 1000}));
 
     auto hero = registry().create_player_avatar(4242);
-    hero->setNoBindYuanBao(5000);
+    hero->purse().setNoBindYuanBao(5000);
     auto win = openDraw();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(text(*win, "text_have_2"), "【0/10】");
@@ -64,7 +64,7 @@ TEST_F(GodDevilWindows, TheConfirmationShowsTicketsAndTheMoneyLeft) {
     EXPECT_EQ(sentNow(175, 1).back(), (SentFrame{175, 74, Body().i8(2).bytes()}));
     // Ticked away: the draw goes at once, without a money check.
     PopupModel::instance().setNeedTipFlag(GodDevilTreasureWin::kTipKey, false);
-    hero->setNoBindYuanBao(0);
+    hero->purse().setNoBindYuanBao(0);
     forget();
     win->checkMoney(3);
     EXPECT_EQ(sentNow(175, 1).back(), (SentFrame{175, 74, Body().i8(3).bytes()}));

@@ -84,7 +84,7 @@ TEST_F(MachineWindows, TheArcTurnsClockwiseTowardsHigherNumbers) {
 
 TEST_F(MachineWindows, TheMoneyRuleWithBoundGold) {
     auto hero = registry().create_player_avatar(4242);
-    hero->setNoBindYuanBao(10);
+    hero->purse().setNoBindYuanBao(10);
     auto win = openMachine();
     ASSERT_NE(win, nullptr);
     win->OnClickBtnTaoBao();
@@ -96,7 +96,7 @@ TEST_F(MachineWindows, TheMoneyRuleWithBoundGold) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->content(), "您的元宝不足，是否前往充值？");
     Popup::destroyAll();
-    hero->setBindYuanBao(500);
+    hero->purse().setBindYuanBao(500);
     treasury(1, pool8(), 100, 100);
     EXPECT_TRUE(win->seekWidgetByName("Text_6")->isVisible());
     win->OnClickBtnTaoBao();
@@ -105,7 +105,7 @@ TEST_F(MachineWindows, TheMoneyRuleWithBoundGold) {
 
 TEST_F(MachineWindows, TheRouletteMarksAndHuntsOnce) {
     auto hero = registry().create_player_avatar(4242);
-    hero->setNoBindYuanBao(1000);
+    hero->purse().setNoBindYuanBao(1000);
     auto win = openMachine();
     ASSERT_NE(win, nullptr);
     treasury(2, pool8());
@@ -139,7 +139,7 @@ TEST_F(MachineWindows, TheRouletteMarksAndHuntsOnce) {
 
 TEST_F(MachineWindows, ClosingDuringTheRouletteHuntsOnce) {
     auto hero = registry().create_player_avatar(4242);
-    hero->setNoBindYuanBao(1000);
+    hero->purse().setNoBindYuanBao(1000);
     auto win = openMachine();
     ASSERT_NE(win, nullptr);
     treasury(2, pool8());

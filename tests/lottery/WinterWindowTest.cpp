@@ -91,7 +91,7 @@ TEST_F(WinterWindow, StandingDrawsTheWindow) {
 
 TEST_F(WinterWindow, TheRouletteSendsPastThreeSecondsAndTheResultOffersATenDraw) {
     auto hero = registry().create_player_avatar(4242);
-    hero->setNoBindYuanBao(100000);
+    hero->purse().setNoBindYuanBao(100000);
     auto win = openWinter();
     ASSERT_NE(win, nullptr);
     standing(1, 0, 0);
@@ -126,7 +126,7 @@ TEST_F(WinterWindow, TheRouletteSendsPastThreeSecondsAndTheResultOffersATenDraw)
 
 TEST_F(WinterWindow, WithSkipOnTheButtonsNeverDim) {
     auto hero = registry().create_player_avatar(4242);
-    hero->setNoBindYuanBao(100000);
+    hero->purse().setNoBindYuanBao(100000);
     winter().setSkipAnimation(true);
     auto win = openWinter();
     ASSERT_NE(win, nullptr);
@@ -138,7 +138,7 @@ TEST_F(WinterWindow, WithSkipOnTheButtonsNeverDim) {
     const auto sent = sentNow(151, 2);
     EXPECT_EQ(sent[0], (SentFrame{151, 250, Body().i8(2).bytes()}));
     EXPECT_EQ(sent[1], (SentFrame{151, 250, Body().i8(3).bytes()}));
-    hero->setNoBindYuanBao(10);
+    hero->purse().setNoBindYuanBao(10);
     forget();
     win->OnClickBtnGetTen();
     EXPECT_TRUE(popup()) << "too little gold: the recharge offer";

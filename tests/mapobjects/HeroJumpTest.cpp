@@ -41,11 +41,11 @@ protected:
 TEST_F(HeroJump, EnteringABoxPreparesItsJumpOnceAndTheGrantSendsIt) {
     // The box's right edge is (12 + 1) x 32 = 416 px: on it the hero is in.
     putAt(*hero, 416, centre(6));
-    hero->checkCollisionWithJumpPoint();
+    hero->jumps().checkCollisionWithJumpPoint();
     EXPECT_EQ(sentOf(9).size(), 1u) << "the protected state is asked for";
     EXPECT_FALSE(hero->getCanControl()) << "control is locked until the answer";
-    ASSERT_TRUE(hero->getHeldJumpPoint());
-    EXPECT_EQ(hero->getHeldJumpPoint()->id, 21);
+    ASSERT_TRUE(hero->jumps().getHeldJumpPoint());
+    EXPECT_EQ(hero->jumps().getHeldJumpPoint()->id, 21);
     EXPECT_TRUE(sentOf(6).empty()) << "no jump before the grant";
 
     forget();
@@ -57,16 +57,16 @@ TEST_F(HeroJump, EnteringABoxPreparesItsJumpOnceAndTheGrantSendsIt) {
     hero->setCanControl(true);
     for (const float x : {320.0f, 352.0f, 400.0f}) {
         putAt(*hero, x, centre(5));
-        hero->checkCollisionWithJumpPoint();
+        hero->jumps().checkCollisionWithJumpPoint();
     }
     EXPECT_TRUE(sentMoves().empty());
 
     // Out (one pixel past the edge) and in again: a new jump.
     putAt(*hero, 417, centre(6));
-    hero->checkCollisionWithJumpPoint();
-    EXPECT_FALSE(hero->getHeldJumpPoint());
+    hero->jumps().checkCollisionWithJumpPoint();
+    EXPECT_FALSE(hero->jumps().getHeldJumpPoint());
     putAt(*hero, 330, centre(6));
-    hero->checkCollisionWithJumpPoint();
+    hero->jumps().checkCollisionWithJumpPoint();
     EXPECT_EQ(sentOf(9).size(), 1u);
 }
 
@@ -80,9 +80,9 @@ TEST_F(HeroJump, AGrantAfterAStopStillJumpsARefusalDoesNot) {
         SCOPED_TRACE(c.answer);
         hero->setCanControl(true);
         putAt(*hero, centre(3), centre(6));
-        hero->checkCollisionWithJumpPoint();
+        hero->jumps().checkCollisionWithJumpPoint();
         putAt(*hero, centre(11), centre(6));
-        hero->checkCollisionWithJumpPoint();
+        hero->jumps().checkCollisionWithJumpPoint();
         forget();
         answerProtect(c.answer);
         EXPECT_EQ(sentOf(6).size(), c.jumps ? 1u : 0u);
@@ -93,31 +93,31 @@ TEST_F(HeroJump, AGrantAfterAStopStillJumpsARefusalDoesNot) {
 TEST_F(HeroJump, WithoutControlNothingIsSentAndThePointStaysHeld) {
     hero->setCanControl(false);
     putAt(*hero, centre(11), centre(6));
-    hero->checkCollisionWithJumpPoint();
+    hero->jumps().checkCollisionWithJumpPoint();
     EXPECT_TRUE(sentMoves().empty());
-    EXPECT_TRUE(hero->getHeldJumpPoint()) << "tried again only after leaving the box";
+    EXPECT_TRUE(hero->jumps().getHeldJumpPoint()) << "tried again only after leaving the box";
     hero->setCanControl(true);
-    hero->checkCollisionWithJumpPoint();
+    hero->jumps().checkCollisionWithJumpPoint();
     EXPECT_TRUE(sentMoves().empty());
 
     bool told = true;
     hero->setCanControl(false);
-    hero->readyToJump([&](bool granted) { told = granted; }, true);
+    hero->jumps().readyToJump([&](bool granted) { told = granted; }, true);
     EXPECT_FALSE(told) << "a refused preparation reports false at once";
 }
 
 TEST_F(HeroJump, TheHeldPointIsACopyThatOutlivesItsMapAndALandingInAnotherBoxJumpsOn) {
     putAt(*hero, centre(11), centre(6));
-    hero->checkCollisionWithJumpPoint();
-    ASSERT_TRUE(hero->getHeldJumpPoint());
+    hero->jumps().checkCollisionWithJumpPoint();
+    ASSERT_TRUE(hero->jumps().getHeldJumpPoint());
     // A new map whose jump point lies where the hero now stands (landing 50, 20).
     showObjects({{object(30, 2, "0,0,5,8,50,20")}});
     putAt(*hero, centre(2), centre(2));
     hero->setCanControl(true);
     forget();
-    hero->checkCollisionWithJumpPoint();
-    ASSERT_TRUE(hero->getHeldJumpPoint());
-    EXPECT_EQ(hero->getHeldJumpPoint()->id, 30) << "out of the old box, into the new one at once";
+    hero->jumps().checkCollisionWithJumpPoint();
+    ASSERT_TRUE(hero->jumps().getHeldJumpPoint());
+    EXPECT_EQ(hero->jumps().getHeldJumpPoint()->id, 30) << "out of the old box, into the new one at once";
     answerProtect(MoveCC::kInvincibleGranted);
     EXPECT_EQ(sentOf(6), (std::vector<SentFrame>{jumpFrame(1001, 50, 20, MoveType::mtJumpPoint)}));
 }
@@ -132,11 +132,11 @@ TEST_F(HeroJump, ATeleportIsInRangeStrictlyWithin91PixelsAndAskedForOncePerEntry
     for (const Case c : {Case{91, 0, false}, Case{0, -91, false}, Case{90, 0, true}, Case{-90, 90, true}}) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
         putAt(*hero, 500, 500);
-        hero->checkCollisionWithTransport();
+        hero->jumps().checkCollisionWithTransport();
         forget();
         putAt(*hero, 640 + c.dx, 640 + c.dy);
-        hero->checkCollisionWithTransport();
-        hero->checkCollisionWithTransport();
+        hero->jumps().checkCollisionWithTransport();
+        hero->jumps().checkCollisionWithTransport();
         const auto sent = sentOf(2);
         EXPECT_EQ(sent.size(), c.asks ? 1u : 0u);
         if (c.asks) {
@@ -145,11 +145,11 @@ TEST_F(HeroJump, ATeleportIsInRangeStrictlyWithin91PixelsAndAskedForOncePerEntry
     }
     // Leaving the range and entering it again asks again.
     putAt(*hero, 800, 640);
-    hero->checkCollisionWithTransport();
-    EXPECT_FALSE(hero->getHeldTeleport());
+    hero->jumps().checkCollisionWithTransport();
+    EXPECT_FALSE(hero->jumps().getHeldTeleport());
     forget();
     putAt(*hero, 640, 640);
-    hero->checkCollisionWithTransport();
+    hero->jumps().checkCollisionWithTransport();
     EXPECT_EQ(sentOf(2).size(), 1u);
     EXPECT_TRUE(sentOf(9).empty()) << "no protected state for a teleport";
 }
@@ -164,17 +164,17 @@ TEST_F(HeroJump, TheNearestCollectMonsterWithin90PixelsShowsTheCollectPanel) {
     };
     auto far = collect(501, at.x + 90, at.y + 90);
     ASSERT_TRUE(far);
-    hero->checkCollisionWithCollectMonster();
-    EXPECT_EQ(hero->getCurrentMonster().lock(), far) << "exactly 90 px on both axes counts";
+    hero->jumps().checkCollisionWithCollectMonster();
+    EXPECT_EQ(hero->jumps().getCurrentMonster().lock(), far) << "exactly 90 px on both axes counts";
     auto near = collect(502, at.x - 20, at.y);
     auto monster = figure(503, EntityConfig::TYPE_MONSTER, at.x, at.y);
-    hero->checkCollisionWithCollectMonster();
-    EXPECT_EQ(hero->getCurrentMonster().lock(), near) << "the nearest; a plain monster is no candidate";
+    hero->jumps().checkCollisionWithCollectMonster();
+    EXPECT_EQ(hero->jumps().getCurrentMonster().lock(), near) << "the nearest; a plain monster is no candidate";
 
     near->setPos(at.x - 91, at.y);
     far->setPos(at.x + 91, at.y);
-    hero->checkCollisionWithCollectMonster();
-    EXPECT_EQ(hero->getCurrentMonster().lock(), nullptr);
+    hero->jumps().checkCollisionWithCollectMonster();
+    EXPECT_EQ(hero->jumps().getCurrentMonster().lock(), nullptr);
 }
 
 // The collect check reads the registry's collect monsters: one replaced under
@@ -185,14 +185,14 @@ TEST_F(HeroJump, TheCollectCheckFollowsCollectablesReplacedAndRemoved) {
     auto collect = registry().create_entity(601, EntityConfig::TYPE_COLLECTABLE);
     ASSERT_TRUE(collect);
     collect->setPos(at.x + 10, at.y);
-    hero->checkCollisionWithCollectMonster();
-    EXPECT_EQ(hero->getCurrentMonster().lock(), collect);
+    hero->jumps().checkCollisionWithCollectMonster();
+    EXPECT_EQ(hero->jumps().getCurrentMonster().lock(), collect);
 
     auto monster = registry().create_entity(601, EntityConfig::TYPE_MONSTER);
     ASSERT_TRUE(monster);
     monster->setPos(at.x + 10, at.y);
-    hero->checkCollisionWithCollectMonster();
-    EXPECT_EQ(hero->getCurrentMonster().lock(), nullptr) << "the handle holds a monster now";
+    hero->jumps().checkCollisionWithCollectMonster();
+    EXPECT_EQ(hero->jumps().getCurrentMonster().lock(), nullptr) << "the handle holds a monster now";
     EXPECT_TRUE(registry().get_collect_monster_handles().empty());
 
     for (std::int64_t handle : {602, 603}) {
@@ -200,12 +200,12 @@ TEST_F(HeroJump, TheCollectCheckFollowsCollectablesReplacedAndRemoved) {
         ASSERT_TRUE(e);
         e->setPos(at.x - 10, at.y);
     }
-    hero->checkCollisionWithCollectMonster();
-    ASSERT_NE(hero->getCurrentMonster().lock(), nullptr);
+    hero->jumps().checkCollisionWithCollectMonster();
+    ASSERT_NE(hero->jumps().getCurrentMonster().lock(), nullptr);
     EXPECT_EQ(registry().get_collect_monster_handles().size(), 2u);
     registry().removeEntityExceptHero();
     EXPECT_TRUE(registry().get_collect_monster_handles().empty());
-    EXPECT_EQ(hero->getCurrentMonster().lock(), nullptr) << "checked once the batch is gone";
+    EXPECT_EQ(hero->jumps().getCurrentMonster().lock(), nullptr) << "checked once the batch is gone";
     EXPECT_EQ(registry().get_player_avatar(), hero);
 }
 
@@ -213,7 +213,7 @@ TEST_F(HeroJump, TheSkillJumpAngleOfEachFacing) {
     constexpr double kDeg = std::numbers::pi / 180.0;
     const std::pair<int, double> cases[] = {{0, 0}, {2, 90}, {3, 135}, {4, -180}, {5, -135}, {6, -90}, {7, -45}};
     for (const auto& [dir, degrees] : cases) {
-        EXPECT_NEAR(PlayerAvatar::jumpAngleOfDirection(dir), degrees * kDeg, 1e-12) << dir;
+        EXPECT_NEAR(HeroJumps::jumpAngleOfDirection(dir), degrees * kDeg, 1e-12) << dir;
     }
 }
 
@@ -222,26 +222,26 @@ TEST_F(HeroJump, TheSkillJumpLandsOnTheFarthestWalkablePointAheadAndStartsItsCoo
     GameModel::instance().setServerTime(5000);
     putAt(*hero, centre(20), centre(16));
     hero->setDir(OBJECT_DIR::RIGHT);
-    auto jump = hero->skillJumpCB();
+    auto jump = hero->jumps().skillJumpCB();
     ASSERT_TRUE(jump);
     jump();
     // 350 px to the right of x = 656 is 1006: tile 31.
     EXPECT_EQ(sentOf(6), (std::vector<SentFrame>{jumpFrame(1001, 31, 16, MoveType::mtSkillJump)}));
-    EXPECT_DOUBLE_EQ(hero->getSkillJumpCD(), 10.0);
-    EXPECT_EQ(hero->getJumpSkillStamp(), 5000.0);
+    EXPECT_DOUBLE_EQ(hero->jumps().getSkillJumpCD(), 10.0);
+    EXPECT_EQ(hero->jumps().getJumpSkillStamp(), 5000.0);
     ASSERT_TRUE(MainPanel::shown().skillCD);
     EXPECT_EQ(*MainPanel::shown().skillCD, (MainPanel::Shown::SkillCD{-1, 10.0, 100}));
-    EXPECT_FALSE(hero->canUseJumpSkill());
+    EXPECT_FALSE(hero->jumps().canUseJumpSkill());
 
     run(10.1f);
-    EXPECT_DOUBLE_EQ(hero->getSkillJumpCD(), 0.0) << "counted down by the frames";
-    EXPECT_TRUE(hero->canUseJumpSkill());
+    EXPECT_DOUBLE_EQ(hero->jumps().getSkillJumpCD(), 0.0) << "counted down by the frames";
+    EXPECT_TRUE(hero->jumps().canUseJumpSkill());
     // A cooldown of 0 does not allow a second jump in the same server second.
     GameModel::instance().setServerTime(6000);
-    hero->setJumpSkillTimeStamp(0);
-    EXPECT_FALSE(hero->canUseJumpSkill());
+    hero->jumps().setJumpSkillTimeStamp(0);
+    EXPECT_FALSE(hero->jumps().canUseJumpSkill());
     GameModel::instance().setServerTime(6001);
-    EXPECT_TRUE(hero->canUseJumpSkill());
+    EXPECT_TRUE(hero->jumps().canUseJumpSkill());
     EXPECT_FALSE(CenterNotice::current());
     MainPanel::close();
 }
@@ -250,24 +250,24 @@ TEST_F(HeroJump, NoJumpWithoutRoomAheadAndTheThreeRealmsSceneSaysSo) {
     // Facing down-left at the map's corner: nothing walkable ahead.
     putAt(*hero, 20, 1000);
     hero->setDir(OBJECT_DIR::DOWN_LEFT);
-    EXPECT_FALSE(hero->skillJumpCB());
+    EXPECT_FALSE(hero->jumps().skillJumpCB());
     EXPECT_FALSE(CenterNotice::current());
 
     SanjieConfig::setSceneId(1001);
-    EXPECT_FALSE(hero->skillJumpCB());
-    EXPECT_EQ(CenterNotice::current(), PlayerAvatar::kNoJumpDirectionNotice);
+    EXPECT_FALSE(hero->jumps().skillJumpCB());
+    EXPECT_EQ(CenterNotice::current(), HeroJumps::kNoJumpDirectionNotice);
 
     // Room: the three realms' cooldown is 1 s and a refused use says so.
     CenterNotice::clearAll();
     putAt(*hero, centre(30), centre(16));
-    auto jump = hero->skillJumpCB();
+    auto jump = hero->jumps().skillJumpCB();
     ASSERT_TRUE(jump);
     jump();
-    EXPECT_DOUBLE_EQ(hero->getSkillJumpCD(), 1.0);
-    EXPECT_FALSE(hero->canUseJumpSkill());
-    EXPECT_EQ(CenterNotice::current(), PlayerAvatar::kJumpCoolingNotice);
+    EXPECT_DOUBLE_EQ(hero->jumps().getSkillJumpCD(), 1.0);
+    EXPECT_FALSE(hero->jumps().canUseJumpSkill());
+    EXPECT_EQ(CenterNotice::current(), HeroJumps::kJumpCoolingNotice);
     run(1.05f);
-    EXPECT_TRUE(hero->canUseJumpSkill()) << "the same second does not matter here";
+    EXPECT_TRUE(hero->jumps().canUseJumpSkill()) << "the same second does not matter here";
 }
 
 TEST_F(HeroJump, SpaceStopsTheHeroAsksForProtectionAndJumpsOnTheGrant) {
@@ -301,7 +301,7 @@ TEST_F(HeroJump, SpaceStopsTheHeroAsksForProtectionAndJumpsOnTheGrant) {
 TEST_F(HeroJump, TheDashAimsShortOfALiveTargetOnAWalkableTile) {
     const auto from = *hero->getPos();
     auto target = figure(601, EntityConfig::TYPE_MONSTER, from.x + 300, from.y);
-    ASSERT_TRUE(hero->approachJump(target, 96));
+    ASSERT_TRUE(hero->jumps().approachJump(target, 96));
     const auto aim = SceneManager::instance().GLPosToMapPos(from.x + 204, from.y);
     EXPECT_EQ(sentOf(5), (std::vector<SentFrame>{{1, 5, Body().u16(static_cast<std::uint16_t>(aim.x))
                                                            .u16(static_cast<std::uint16_t>(aim.y))}}));
@@ -309,39 +309,39 @@ TEST_F(HeroJump, TheDashAimsShortOfALiveTargetOnAWalkableTile) {
     // The aim on the hero's own tile: the walkable variant 64 px shorter.
     forget();
     target->setPos(from.x + 100, from.y);
-    ASSERT_TRUE(hero->approachJump(target, 90));
+    ASSERT_TRUE(hero->jumps().approachJump(target, 90));
     const auto shorter = sentOf(5);
     ASSERT_EQ(shorter.size(), 1u);
     // Even that one on the hero's own tile: no dash that would go nowhere.
     forget();
     target->setPos(from.x + 40, from.y);
-    EXPECT_FALSE(hero->approachJump(target, 30));
+    EXPECT_FALSE(hero->jumps().approachJump(target, 30));
     EXPECT_TRUE(sentOf(5).empty());
 
     forget();
     target->life().setDeadState(DEAD_STATE::DEADSTATE_DOING);
-    EXPECT_FALSE(hero->approachJump(target, 96));
+    EXPECT_FALSE(hero->jumps().approachJump(target, 96));
     EXPECT_TRUE(sentMoves().empty());
 
-    hero->setCanStartJump(PlayerAvatar::CanStartJumpInfo{true, 10, 20});
-    ASSERT_TRUE(hero->canStartJump());
-    EXPECT_EQ(hero->canStartJump()->tx, 10);
-    hero->setCanStartJump(std::nullopt);
-    EXPECT_FALSE(hero->canStartJump());
+    hero->jumps().setCanStartJump(HeroJumps::CanStartJumpInfo{true, 10, 20});
+    ASSERT_TRUE(hero->jumps().canStartJump());
+    EXPECT_EQ(hero->jumps().canStartJump()->tx, 10);
+    hero->jumps().setCanStartJump(std::nullopt);
+    EXPECT_FALSE(hero->jumps().canStartJump());
 }
 
 TEST_F(HeroJump, ThePollRunsTheChecksUntilStoppedOrTheHeroGoes) {
     putAt(*hero, centre(11), centre(6));
-    hero->checkCollision();
+    hero->jumps().checkCollision();
     run(0.04f);
     EXPECT_TRUE(sentOf(9).empty());
     run(0.02f);
     EXPECT_EQ(sentOf(9).size(), 1u);
-    hero->stopCheckCollision();
-    EXPECT_FALSE(hero->isCollisionPolling());
-    hero->checkCollision();
+    hero->jumps().stopCheckCollision();
+    EXPECT_FALSE(hero->jumps().isCollisionPolling());
+    hero->jumps().checkCollision();
     registry().destroy_entity(hero->getHandle());
-    EXPECT_FALSE(hero->isCollisionPolling());
+    EXPECT_FALSE(hero->jumps().isCollisionPolling());
 }
 
 }  // namespace

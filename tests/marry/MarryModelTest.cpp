@@ -252,8 +252,8 @@ TEST_F(Marry, TrialResultsAddTheOneStarRewardsToThreeStars) {
 TEST_F(Marry, TheAdvertButtonShowsBelowTheEndLevelWithoutAPartner) {
     const auto& conf = MarryConfig::getRecordConf();
     ASSERT_GT(conf.endlevel, conf.level);
-    hero()->setSystemOpenH(0);
-    hero()->setSystemOpenL(0);
+    hero()->openWords().setSystemOpenH(0);
+    hero()->openWords().setSystemOpenL(0);
     // The feature opens by level in the tables; the rule reads its gate.
     struct Case {
         int level;

@@ -21,7 +21,7 @@ class MarryWindows : public Marry {
 protected:
     void SetUp() override {
         Marry::SetUp();
-        hero()->setSystemOpenH(1 << (SystemIDS::siMarry - 32));
+        hero()->openWords().setSystemOpenH(1 << (SystemIDS::siMarry - 32));
     }
     void married(std::int32_t friendLy = 300) { send(148, 2, partner(1, 880003, "林婉儿", friendLy)); }
 };
@@ -90,6 +90,25 @@ TEST_F(MarryWindows, TheBondPageFollowsTheThresholds) {
     send(148, 9, Body().i32(10));
     EXPECT_FALSE(engine::seekWidgetByName<engine::Widget>(now.get(), "text_attr_name_3")->isVisible())
         << "grade 1 has two attributes";
+}
+
+TEST_F(MarryWindows, TheBondPageTitlesPlayOnTheTopEdgeOfTheirPanels) {
+    married(60);
+    auto win = openRole();
+    win->onMenuClick(2);
+    auto* page = dynamic_cast<QingYuanLayer*>(win->getCurrentLayer());
+    ASSERT_NE(page, nullptr);
+    send(148, 9, Body().i32(60));
+    pass(0.5f);
+    for (const char* name : {"panel_now_chenghao", "panel_next_chenghao"}) {
+        auto panel = in(page, name);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->getChildren().size(), 1u) << name << ": one title effect";
+        const auto size = panel->getContentSize();
+        const auto at = panel->getChildren().front()->getPosition();
+        EXPECT_FLOAT_EQ(at.x, size.width / 2.0f) << name;
+        EXPECT_FLOAT_EQ(at.y, size.height) << name;
+    }
 }
 
 TEST_F(MarryWindows, TheRingPageReadsTheOrbsAndTheTopLevel) {

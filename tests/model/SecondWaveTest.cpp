@@ -136,15 +136,15 @@ TEST_F(SecondWave, APhoneReportsTheDeviceIdsOfTheDeviceServices) {
 
 TEST_F(SecondWave, TheHudButtonsFollowTheOpenFeatures) {
     // The welfare hall open, the mount closed.
-    EntityManager::instance().get_player_avatar()->setSystemOpenL(1u << SystemIDS::siFuliHall);
+    EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL(1u << SystemIDS::siFuliHall);
     runWave();
     EXPECT_EQ(MainPanel::shown().rightMenuButtons, (std::set<int>{3}));
     EXPECT_FALSE(MainPanel::shown().rideButton);
 }
 
 TEST_F(SecondWave, TheMountShowsTheRideButtonAndTheWheelCountsItsEntry) {
-    EntityManager::instance().get_player_avatar()->setSystemOpenL((1u << SystemIDS::siMount) |
-                                                                  (1u << SystemIDS::siXianlun));
+    EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL((1u << SystemIDS::siMount) |
+                                                                              (1u << SystemIDS::siXianlun));
     jingyanlunmodel::instance().enterBack = 0;
     runWave();
     EXPECT_TRUE(MainPanel::shown().rideButton);

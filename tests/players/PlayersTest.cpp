@@ -619,7 +619,7 @@ TEST_F(Players, ADashIsTheHerosConsentAPlayersDashAndNothingForAMonster) {
     EXPECT_FALSE(dash->isInvincible());
 
     receive(23, teleport(kHero, 1040, 784, 1200, 800, OBJECT_DIR::RIGHT, MoveType::mtRapid));
-    const auto& consent = hero()->canStartJump();
+    const auto& consent = hero()->jumps().canStartJump();
     ASSERT_TRUE(consent);
     EXPECT_TRUE(consent->flag);
     EXPECT_EQ(consent->tx, 1200);

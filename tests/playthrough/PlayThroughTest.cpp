@@ -244,9 +244,13 @@ protected:
 
     // Frames for a while of real time: the audio thread writes at the pace
     // of a sound card.
+    // Runs frames for a span of real time (the mixer writes the disk audio in
+    // real time), and at least as many frames as that span holds, so a loaded
+    // machine's slow frames do not shorten the game's own time.
     void runFor(std::chrono::milliseconds span) {
         const auto end = std::chrono::steady_clock::now() + span;
-        while (std::chrono::steady_clock::now() < end) {
+        const int least = static_cast<int>(std::chrono::duration<double>(span).count() / kFrame);
+        for (int n = 0; n < least || std::chrono::steady_clock::now() < end; ++n) {
             frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -56,8 +56,8 @@ protected:
         return h;
     }
     static void setExp(PlayerAvatar& h, std::uint32_t exp) {
-        h.setExpL(exp);
-        h.setExpH(0);
+        h.experience().setExpL(exp);
+        h.experience().setExpH(0);
     }
     std::shared_ptr<ExpAddWin> openMeter() {
         return std::dynamic_pointer_cast<ExpAddWin>(UIManager::instance().showWindow(ExpAddWin::kWindowName));
@@ -216,7 +216,7 @@ TEST_F(ProtectTest, AFormatStringThatDoesNotFitItsValuesShowsUnfilled) {
 
 TEST_F(ProtectTest, RenewShortOfYuanbaoOffersRechargeAndSendsNothingOtherwiseConfirmSendsTheGuid) {
     auto h = player();
-    h->setNoBindYuanBao(387);
+    h->purse().setNoBindYuanBao(387);
     GameModel::instance().setServerTime(1000);
     auto gear = inBag(piece(kGearSeries, kGear));
     gear->deadline = 900;
@@ -237,7 +237,7 @@ TEST_F(ProtectTest, RenewShortOfYuanbaoOffersRechargeAndSendsNothingOtherwiseCon
     EXPECT_TRUE(sentOf(7, 42).empty());
 
     Popup::destroyAll();
-    h->setNoBindYuanBao(388);
+    h->purse().setNoBindYuanBao(388);
     testsupport::tap(*win->requiredWidget<engine::Button>(ProtectPayWin::kPayButton));
     auto confirm = window<SkillResetTips>(SkillResetTips::kWindowName);
     ASSERT_TRUE(confirm);
@@ -256,7 +256,7 @@ TEST_F(ProtectTest, RenewShortOfYuanbaoOffersRechargeAndSendsNothingOtherwiseCon
 }
 
 TEST_F(ProtectTest, ARenewalWindowWithoutARecordShowsNothingAndItsButtonDoesNothing) {
-    player()->setNoBindYuanBao(10000);
+    player()->purse().setNoBindYuanBao(10000);
     auto win = std::dynamic_pointer_cast<ProtectPayWin>(UIManager::instance().showWindow(ProtectPayWin::kWindowName));
     ASSERT_TRUE(win);
     EXPECT_EQ(win->item(), nullptr);

@@ -188,10 +188,10 @@ TEST_F(AutoRun, WithoutAChainNothingWalksAndTheBannerStaysUntilAStop) {
 
 TEST_F(AutoRun, StopAutoRunWithoutARunStillClearsTheJumpStep) {
     bool stepped = false;
-    hero->setJumpCallback([&] { stepped = true; });
+    hero->jumps().setJumpCallback([&] { stepped = true; });
     ActionCommond::move(hero, centre(40), centre(6));
     TaskModel::instance().stopAutoRun();
-    EXPECT_FALSE(hero->getJumpCallback());
+    EXPECT_FALSE(hero->jumps().getJumpCallback());
     EXPECT_FALSE(stepped);
 }
 
@@ -219,7 +219,7 @@ TEST_F(AutoRun, BehindAWallTheRunGoesOverTheJumpPointThenMakesTheFinalMove) {
 
     int arrived = 0;
     tasks.runToDest(50, 6, [&] { ++arrived; }, CommandType::MOVE_AND_ASK_NPC);
-    ASSERT_TRUE(hero->getJumpCallback()) << "the walk waits for the jump";
+    ASSERT_TRUE(hero->jumps().getJumpCallback()) << "the walk waits for the jump";
     const auto toJump = ActionCommond::lastMoveOrder();
     ASSERT_TRUE(toJump.has_value());
     EXPECT_GE(toJump->mapX, 24 * 32.0f);
@@ -227,9 +227,9 @@ TEST_F(AutoRun, BehindAWallTheRunGoesOverTheJumpPointThenMakesTheFinalMove) {
     EXPECT_EQ(std::fmod(toJump->mapX, 32.0f), 16.0f) << "a tile centre";
 
     // The landing runs the next step: the last one clears the callback and walks to the target.
-    auto landed = hero->getJumpCallback();
+    auto landed = hero->jumps().getJumpCallback();
     landed();
-    EXPECT_FALSE(hero->getJumpCallback());
+    EXPECT_FALSE(hero->jumps().getJumpCallback());
     ASSERT_TRUE(ActionCommond::lastMoveOrder());
     EXPECT_EQ(ActionCommond::lastMoveOrder()->mapX, 50 * 32.0f);
     EXPECT_EQ(ActionCommond::lastMoveOrder()->mapY, 6 * 32.0f);

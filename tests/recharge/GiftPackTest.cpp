@@ -68,7 +68,7 @@ protected:
     void gold(std::int64_t amount) {
         auto hero = registry().get_player_avatar();
         if (!hero) hero = registry().create_player_avatar(4242);
-        hero->setNoBindYuanBao(amount);
+        hero->purse().setNoBindYuanBao(amount);
     }
 };
 

@@ -187,14 +187,14 @@ TEST_F(Widgets, TheTitleBarsCloseWaitsForItsCallbackAndTheMoneyBarShowsTheHerosA
     EXPECT_EQ(title->view, nullptr);
 
     auto hero = registry().create_player_avatar(99);
-    hero->setNoBindCoin(12345);
-    hero->setNoBindYuanBao(678);
+    hero->purse().setNoBindCoin(12345);
+    hero->purse().setNoBindYuanBao(678);
     auto money = GUINode::create<MoneyInfo>();
     scene->addChild(money->view, 70);
     EXPECT_EQ(money->coinText()->getString(), "12345");
     EXPECT_EQ(money->goldText()->getString(), "678");
     EXPECT_EQ(money->strengthText()->getString(), "0");
-    hero->setNoBindCoin(20000);
+    hero->purse().setNoBindCoin(20000);
     CustomEventHelper::dispatchEvent(CustomEvent::HeroPropChange);
     EXPECT_EQ(money->coinText()->getString(), "20000") << "the money-changed event";
     tap(*money->addCoinButton());

@@ -180,9 +180,9 @@ TEST(CostKinds, IconsNamesAndCountsWithoutAHero) {
 TEST(CostKinds, TheHerosOwnAmounts) {
     auto hero = EntityManager::instance().create_player_avatar(77);
     ASSERT_NE(hero, nullptr);
-    hero->setNoBindCoin(1200);
-    hero->setBindCoin(5);
-    hero->setGuildExp(33);
+    hero->purse().setNoBindCoin(1200);
+    hero->purse().setBindCoin(5);
+    hero->purse().setGuildExp(33);
     EXPECT_EQ(ConsumedRes::getHasResCount({ConsumedRes::Type_Money, 1, {}}), 1200) << "the unbound coins";
     EXPECT_EQ(ConsumedRes::getHasResCount({ConsumedRes::Type_Money, 2, {}}), 0) << "no gold value yet";
     EXPECT_EQ(ConsumedRes::getHasResCount({ConsumedRes::Type_GuildContri, 0, {}}), 33);

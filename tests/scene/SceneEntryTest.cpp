@@ -214,7 +214,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     // The pill of levels 1 to 69 waits in the bag for the held-back level-up offer.
     ItemModel::instance().setItemCount(50001, 1);
     // The tower is open for the hero (its climb tip needs it).
-    hero()->setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
+    hero()->openWords().setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
     UpstepTipWin::getTipShows() = {{7, "影迹可进阶", "", {}}, {6, "剑气可进阶", "", {}}};
     MountModel::instance().setIsNeedPopTip(true);
     ClimbTowerModel::instance().setIsNeedPopTip(true);
@@ -408,7 +408,7 @@ TEST_F(SceneEntry, TheStoredEntryCallbackIsTheLastOneSetAndRunsOnce) {
 TEST_F(SceneEntry, InAnAutoFightDungeonWithTheHudClosedOnlyTheFlyingRequestIsMade) {
     serverEnters(kExpFuben, kVillage, 1040, 784);
     UIManager::instance().hide_window(MainPanel::kWindowName);
-    EntityManager::instance().get_player_avatar()->setSystemOpenL(1u << SystemIDS::siZunBao);
+    EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL(1u << SystemIDS::siZunBao);
     hero()->setMountState(EntityConfig::MOUNT_STATE_RIDE);
     capture->clearSent();
     CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);

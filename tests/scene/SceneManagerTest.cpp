@@ -198,7 +198,8 @@ TEST_F(SceneManagerTest, ATouchUnder100UnitsUpOrDownIsAClickAtTheLayerPoint) {
     ASSERT_TRUE(testsupport::showMap(testsupport::plainMap(64, 48)));
     clicks();
     heroInState(0);
-    EntityManager::instance().get_player_avatar()->setSystemOpenL((1u << SystemIDS::siMount) | (1u << SystemIDS::siZunBao));
+    EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL((1u << SystemIDS::siMount) |
+                                                                              (1u << SystemIDS::siZunBao));
 
     touch({500, 300}, {500, 399});  // 99 units up: a click
     touch({200, 300}, {900, 250});  // a long horizontal slide: a click
@@ -229,7 +230,7 @@ TEST_F(SceneManagerTest, SlidesCycleTheMountStateByTheOpenFeatures) {
           Case{"mount only, riding", mount, 1, 0}, Case{"neither", 0, 0, std::nullopt}}) {
         server.clearSent();
         heroInState(c.state);
-        EntityManager::instance().get_player_avatar()->setSystemOpenL(c.bits);
+        EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL(c.bits);
         touch({500, 100}, {500, 300});
         const auto sent = mountRequests();
         if (c.sent) {
@@ -247,7 +248,7 @@ TEST_F(SceneManagerTest, ASlideWithoutAHeroOrWhileItCannotRideChangesNothing) {
     clicks();
     touch({500, 100}, {500, 300});  // no hero
     auto hero = heroInState(0);
-    hero->setSystemOpenL(1u << SystemIDS::siMount);
+    hero->openWords().setSystemOpenL(1u << SystemIDS::siMount);
     hero->setCanControl(false);
     touch({500, 100}, {500, 300});
     hero->setCanControl(true);

@@ -404,7 +404,7 @@ TEST_F(SceneStateTest, AClickLogsTheMapPointAndTileUnderTheCursor) {
     backend.input().mouseDown({100, 400}, engine::MouseButton::Left);
     // Scene point (300, 500): map (300, -20), tile (9, -1).
     EXPECT_TRUE(log->contains("当前地图坐标 300 -20 9 -1")) << log->text();
-    EXPECT_EQ(hero->getBeginAutoFight(), 6000.0) << "the touch is recorded";
+    EXPECT_EQ(hero->aiSwitch().getBeginAutoFight(), 6000.0) << "the touch is recorded";
     WallClock::setSource(nullptr);
     hero->endAutoFight();
 }

@@ -49,7 +49,7 @@ protected:
         if (IsSkipped()) return;
         hero_ = EntityManager::instance().create_player_avatar(0x7000000000000888LL);
         hero_->setLevel(100);
-        hero_->setBindCoin(123456);
+        hero_->purse().setBindCoin(123456);
         ComposeLayer::listen();
         MountModel::instance().getSysModel()[0].stage = 10;
         MountModel::instance().setEquipItem(51, stack(11000, 900));

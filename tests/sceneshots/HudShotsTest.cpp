@@ -176,8 +176,11 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
 // his upper body a fixed height over his feet, at the window's centre), and
 // the HUD spreads over the whole width: the map corner keeps to the right
 // edge, the task area to the left one and the experience bar runs along the
-// whole foot, however wide the window.
-TEST_F(HudShots, AtEveryWindowShapeTheHudAndAPopupLieInsideTheWindow) {
+// whole foot, however wide the window. The window shapes are a suite of
+// their own: each shape reopens the world, the longest run of these shots.
+class HudShapeShots : public HudShots {};
+
+TEST_F(HudShapeShots, AtEveryWindowShapeTheHudAndAPopupLieInsideTheWindow) {
     for (const Size frame : kWindowShapes) {
         const std::string shape = reopenAt(frame);
         SCOPED_TRACE(shape);

@@ -52,8 +52,8 @@ protected:
         MallConfig::reload();
         MarketConfig::reload();
         hero_ = EntityManager::instance().create_player_avatar(0x7000000000000778LL);
-        hero_->setNoBindYuanBao(888);
-        hero_->setBindYuanBao(100);
+        hero_->purse().setNoBindYuanBao(888);
+        hero_->purse().setBindYuanBao(100);
         hero_->setLevel(30);
         // The balances above came in as gains: their notices go, they would cover the windows.
         CenterNotice::clearAll();

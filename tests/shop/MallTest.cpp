@@ -107,7 +107,7 @@ TEST_F(MallTest, RowsAreLabelledInTableOrderAndAtMost127AreKept) {
 }
 
 TEST_F(MallTest, TheBalanceOfEachPriceType) {
-    hero->setRenown(70);
+    hero->purse().setRenown(70);
     EXPECT_EQ(MallModel::getMoneyType(1), 888);
     EXPECT_EQ(MallModel::getMoneyType(3), 888);
     EXPECT_EQ(MallModel::getMoneyType(2), 100);
@@ -246,7 +246,7 @@ TEST_F(MallTest, ASuccessfulReplyLowersTheBalanceAndTellsTheOtherWindows) {
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(notes.calls("UpStepWin::updateTotalMoneyData"), 1u);
     EXPECT_EQ(notes.last("UpStepWin::updateTotalMoneyData"), "UpStepWin::updateTotalMoneyData 1 1001");
-    hero->setNoBindYuanBao(848);
+    hero->purse().setNoBindYuanBao(848);
     model().updateMoney();
     EXPECT_EQ(text(*win, "ownMoney"), "848") << "the hero's balance, read again";
 }
@@ -330,7 +330,7 @@ TEST_F(MallTest, TheBalanceIsRedBelowTheUnitPrice) {
     auto own = widget<engine::Text>(*win, "ownMoney");
     EXPECT_EQ(own->getString(), "0") << "no renown yet";
     EXPECT_EQ(own->getTextColor(), engine::Color4B(0xc4, 0x1c, 0x1c, 255));
-    hero->setRenown(5000);
+    hero->purse().setRenown(5000);
     win->updateTotalMoneyData();
     EXPECT_EQ(own->getTextColor(), engine::Color4B(0x32, 0x37, 0x3b, 255));
 }

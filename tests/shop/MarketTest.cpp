@@ -245,7 +245,7 @@ TEST_F(MarketTest, TheGoldLabelsFollowTheUnboundYuanbaoAndTheListenerIsRegistere
     ASSERT_NE(stall, nullptr);
     model().initEvent();
     model().initEvent();
-    hero->setNoBindYuanBao(1234);
+    hero->purse().setNoBindYuanBao(1234);
     Value::Map changed;
     changed["noBindYuanBao"] = Value(1234);
     CustomEventHelper::dispatchEvent(CustomEvent::HeroPropChange, changed);

@@ -72,7 +72,7 @@ TEST_F(NumberPadTest, EachKeyIsCutByMoneyAndMaximumFromTheLastAcceptedCount) {
         SCOPED_TRACE(c.what);
         CenterNotice::clearAll();
         events.clear();
-        hero->setNoBindYuanBao(c.balance);
+        hero->purse().setNoBindYuanBao(c.balance);
         auto pad = InputBuyNumWin::createByLabel(label, c.maximum, c.price, std::nullopt, c.moneyType);
         ASSERT_NE(pad, nullptr);
         std::vector<int> shown;
@@ -120,7 +120,7 @@ TEST_F(NumberPadTest, LongInputSaturatesInsideTheMessagesRange) {
     EXPECT_EQ(label->getString(), std::to_string(InputBuyNumWin::kMaxValue));
     EXPECT_EQ(events.back(), InputBuyNumWin::kMaxValue);
     auto paid = InputBuyNumWin::createByLabel(label, std::nullopt, 1, std::nullopt, 3);
-    hero->setNoBindYuanBao(4'000'000'000LL);
+    hero->purse().setNoBindYuanBao(4'000'000'000LL);
     press(*paid, "99999999999");
     EXPECT_EQ(label->getString(), std::to_string(InputBuyNumWin::kMaxValue))
         << "a balance past 32 bits still gives a count inside them";

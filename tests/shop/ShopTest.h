@@ -50,8 +50,8 @@ protected:
         MarketConfig::reload();
         CenterNotice::clearAll();
         hero = heroFigure(100, 100);
-        hero->setNoBindYuanBao(888);
-        hero->setBindYuanBao(100);
+        hero->purse().setNoBindYuanBao(888);
+        hero->purse().setBindYuanBao(100);
         hero->setLevel(30);
         forget();
     }

@@ -106,7 +106,8 @@ protected:
 
     // Whether an effect of the id shows on the caster (the hero keeps its own).
     static bool hasEffect(const Actor& a, int effectId) {
-        if (const auto* hero = dynamic_cast<const PlayerAvatar*>(&a)) return hero->findKeptEffect(effectId) != nullptr;
+        if (const auto* hero = dynamic_cast<const PlayerAvatar*>(&a))
+            return hero->keptEffects().find(effectId) != nullptr;
         return a.effects().get(std::to_string(effectId)) != nullptr;
     }
 

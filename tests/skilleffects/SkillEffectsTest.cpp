@@ -217,7 +217,7 @@ TEST_F(SkillEffects, ATimedHeroEffectUsedAgainIsHiddenAtItsEarlierEnd) {
     timed.time = 2000;
     auto first = Effect::create(timed, hero);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(hero->getUnremoveEffect(801), first);
+    EXPECT_EQ(hero->keptEffects().find(801), first);
     run(1.0f);
     auto second = Effect::create(timed, hero);
     EXPECT_EQ(second, first) << "the cached effect is replayed";
@@ -235,7 +235,7 @@ TEST_F(SkillEffects, TheOneFileIdsAreBuiltAnewForTheHeroAndGoAtTheirEnd) {
     auto first = Effect::create(effectRecord(10101, "selfRootEffect"), hero);
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->canCacheEffect());
-    EXPECT_EQ(hero->getUnremoveEffect(10101), nullptr);
+    EXPECT_EQ(hero->keptEffects().find(10101), nullptr);
     auto second = Effect::create(effectRecord(10101, "selfRootEffect"), hero);
     EXPECT_NE(second, first);
     run(1.0f);

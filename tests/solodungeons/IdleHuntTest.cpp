@@ -128,7 +128,7 @@ TEST_F(IdleHunt, TheGroupButtonWaitsForGroupDungeons) {
     testsupport::tap(*this->in<engine::Button>(win(), "Button_team"));
     EXPECT_EQ(CenterNotice::current(), std::optional<std::string>("30级开启组队"));
     EXPECT_NE(win(), nullptr) << "the window stays";
-    hero()->setSystemOpenH(std::int64_t{1} << (SystemIDS::siTeamFuben % 32));
+    hero()->openWords().setSystemOpenH(std::int64_t{1} << (SystemIDS::siTeamFuben % 32));
     ASSERT_TRUE(GameSysModel::instance().isSysEnabled(SystemIDS::siTeamFuben));
     testsupport::tap(*this->in<engine::Button>(win(), "Button_team"));
     EXPECT_EQ(win(), nullptr);

@@ -120,7 +120,8 @@ TEST_F(Foreground, TheRefreshReachesTheModelsThatExistInItsOrder) {
     ChatModel::instance();
     jingyanlunmodel::instance();
     yaoshoulieshamodel::instance();
-    EntityManager::instance().get_player_avatar()->setSystemOpenL(1u << SystemIDS::siXianlun);  // the experience wheel is open
+    EntityManager::instance().get_player_avatar()->openWords().setSystemOpenL(
+        1u << SystemIDS::siXianlun);  // the experience wheel is open
     ui().registerWindow<windowtest::ProbeWin>("probeWin", "login/loginWin");
     auto probe = ui().showWindowAs<windowtest::ProbeWin>("probeWin");
     ASSERT_NE(probe, nullptr);

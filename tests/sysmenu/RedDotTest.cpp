@@ -333,15 +333,15 @@ TEST_F(RedDots, TheImmortalRankDotNeedsItsDataAndStopsAtTheLastStepRow) {
     EXPECT_EQ(stored(MenuSysNames::xianjieWin), true) << "left unchanged";
 
     // Step 1 is row 2; its star 1 wants level 30 and 300 points.
-    h->setLiLian(299);
+    h->purse().setLiLian(299);
     EXPECT_EQ(MenuItemWin::solveXianjie(), false);
-    h->setLiLian(300);
+    h->purse().setLiLian(300);
     EXPECT_EQ(MenuItemWin::solveXianjie(), true);
     h->setLevel(29);
     EXPECT_EQ(MenuItemWin::solveXianjie(), false);
 
     h->setLevel(99);
-    h->setLiLian(9999);
+    h->purse().setLiLian(9999);
     XianjieModel::instance().setData(XianjieModel::Data{2, 0});
     EXPECT_EQ(MenuItemWin::solveXianjie(), false) << "the last step row";
     EXPECT_EQ(stored(MenuSysNames::xianjieWin), false);

@@ -2,9 +2,12 @@
 // rows, the camp rank list and the hero's rank in it, the camp change, the
 // post change with and without the boss hall, and the post page, the rank
 // window and the top-players page.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TableView.h"
@@ -114,6 +117,28 @@ TEST_F(CampModel, APromotionShowsOnlyWithTheHallOpenAndOnlyForARise) {
     const auto ab = CampLayerModel::instance().getPostNameAB();
     EXPECT_EQ(ab.name[0], "仙卫");
     EXPECT_EQ(ab.name[1], "仙将");
+    {
+        // Title row 6 holds both posts, under the award row, which stands
+        // under title row 1; the other title rows are hidden.
+        auto row6 = result->seekWidgetByName("title_6");
+        ASSERT_NE(row6, nullptr);
+        EXPECT_TRUE(row6->isVisible());
+        EXPECT_TRUE(result->seekWidgetByName("title_1")->isVisible());
+        for (int r = 2; r <= 5; ++r) EXPECT_FALSE(result->seekWidgetByName("title_" + std::to_string(r))->isVisible());
+        EXPECT_EQ(textOf(row6.get(), "postName_1"), "仙卫");
+        EXPECT_EQ(textOf(row6.get(), "postName_2"), "仙将");
+        auto icon = engine::seekWidgetByName<engine::ImageView>(row6.get(), "postIcon_2");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getRenderFile(), "icon/vocation/big_" + std::to_string(ab.iconId[1]) + ".png");
+        const auto bottom = [](const engine::WidgetPtr& w) { return w->convertToWorldSpace({0, 0}).y; };
+        const auto top = [](const engine::WidgetPtr& w) {
+            return w->convertToWorldSpace({0, w->getContentSize().height}).y;
+        };
+        auto awards = result->seekWidgetByName("awardPanel");
+        auto row1 = result->seekWidgetByName("title_1");
+        EXPECT_GE(bottom(awards), top(row6)) << "the awards sit above the post row";
+        EXPECT_GE(bottom(row1), top(awards)) << "title row 1 above the awards";
+    }
 
     UIManager::instance().hide_window(ResultWin::kWindowName);
     hero_->setCampVocation(0);
@@ -124,6 +149,53 @@ TEST_F(CampModel, APromotionShowsOnlyWithTheHallOpenAndOnlyForARise) {
     CampLayerModel::instance().updateWin();
     run(1.2f);
     EXPECT_EQ(ResultWin::find(), nullptr) << "neither post 0 nor a hero without a camp shows a promotion";
+}
+
+// The pictures of the sprites under a node, its own included.
+void spritePictures(const engine::Node& node, std::vector<std::string>& out) {
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->getTexture()) {
+        out.push_back(sprite->getTexture()->getPath());
+    }
+    for (const auto& c : node.getChildren()) spritePictures(*c, out);
+}
+
+TEST_F(CampModel, ThePostEmblemIsTheLoopedEffectAlone) {
+    for (int id = 323; id <= 327; ++id) useShippedLayouts("res/ui/frame_res/csb/new_uieffect/" + std::to_string(id));
+    useShippedLayouts("res/icon/vocation");
+    hero_->setGuildCamp(1);
+    hero_->setCampVocation(1);
+    auto hall = hallOn(4);
+    ASSERT_NE(hall, nullptr);
+    auto* page = dynamic_cast<CampLayer*>(hall->getCurrentLayer());
+    ASSERT_NE(page, nullptr);
+    run(0.2f);
+    auto panel = engine::seekWidgetByName(page->root().get(), "Panel_effect");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getChildren().size(), 1u) << "the effect, and no still picture beside it";
+    EXPECT_EQ(dynamic_cast<engine::ImageView*>(panel->getChildren().front().get()), nullptr);
+    std::vector<std::string> pictures;
+    const auto loaded = [&] {
+        pictures.clear();
+        if (panel->getChildren().size() == 1u) spritePictures(*panel->getChildren().front(), pictures);
+        return !pictures.empty();
+    };
+    const auto waitLoaded = [&] {
+        for (int i = 0; i < 200 && !loaded(); ++i) run(1.0f / 60);
+        return loaded();
+    };
+    ASSERT_TRUE(waitLoaded()) << "the effect loaded";
+    const auto icon = CampConfig::getIconId(2);
+    ASSERT_TRUE(icon);
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), CampConfig::iconPath(*icon)), pictures.end())
+        << "the effect draws the post's emblem";
+    // A later post restarts the emblem: still one effect, now of the new post.
+    hero_->setCampVocation(2);
+    page->update();
+    run(0.2f);
+    ASSERT_TRUE(waitLoaded());
+    ASSERT_EQ(panel->getChildren().size(), 1u);
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), CampConfig::iconPath(*CampConfig::getIconId(3))),
+              pictures.end());
 }
 
 TEST_F(CampModel, ThePostPageShowsTheNextScoreOrMaxOnTheTopPost) {

@@ -293,9 +293,9 @@ protected:
     }
     void enableFeature(int id) {
         if (id < 32) {
-            player->setSystemOpenL(std::int64_t{1} << id);
+            player->openWords().setSystemOpenL(std::int64_t{1} << id);
         } else {
-            player->setSystemOpenH(std::int64_t{1} << (id - 32));
+            player->openWords().setSystemOpenH(std::int64_t{1} << (id - 32));
         }
     }
 

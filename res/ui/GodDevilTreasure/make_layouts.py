@@ -79,7 +79,8 @@ def board_places():
     out = []
     for k in range(10):
         a = math.pi / 2 + 2 * math.pi * (k - 6) / 10
-        out.append((BOARD_W / 2 + 225 * math.cos(a), BOARD_H / 2 + 140 * math.sin(a)))
+        # 130 high: the top place stays clear of the reward row above the board.
+        out.append((BOARD_W / 2 + 225 * math.cos(a), BOARD_H / 2 + 130 * math.sin(a)))
     return out
 
 

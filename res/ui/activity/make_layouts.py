@@ -47,7 +47,8 @@ def listview(name, pos, size, direction="vertical", margin=0):
 
 
 def hall():
-    daily = L.panel("Panel_dailyWin", (W, 530), (0, 0), [
+    # Tall enough to hold the timed list's heading above its list.
+    daily = L.panel("Panel_dailyWin", (W, 560), (0, 0), [
         L.panel("gridBg", (640, 380), (16, 145), backgroundColor="#263247", backgroundOpacity=255),
         listview("ListView_activity1", (20, 150), (632, 370)),
         L.panel("listBg", (352, 380), (672, 145), backgroundColor="#263247", backgroundOpacity=255),

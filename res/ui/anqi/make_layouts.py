@@ -46,11 +46,14 @@ def main():
     for k in range(1, 7):
         a = math.radians(90 - 60 * (k - 1))
         x, y = 260 + 190 * math.cos(a), 300 + 190 * math.sin(a)
+        # One slot in layers: its frame, the rising fill clipped to the
+        # frame's inside, the name over the fill.
         kids.append(panel("Image_slot%d" % k, (90, 90), (x - 45, y - 45), [
-            image("slot_bg", "ui/anqi/slot.png", (45, 45)),
-            panel("slot_clip", (80, 80), (5, 5), [
-                image("fill_%d" % k, "ui/anqi/fill.png", (40, 10), anchor=(0.5, 1))], clipping=True),
-            text("name_%d" % k, NAMES[k - 1], (45, 45), 22, GOLD, anchor=(0.5, 0.5)),
+            image("slot_bg", "ui/anqi/slot.png", (45, 45), children=[
+                panel("slot_clip", (80, 80), (5, 5), [
+                    image("fill_%d" % k, "ui/anqi/fill.png", (40, 10), anchor=(0.5, 1)),
+                    text("name_%d" % k, NAMES[k - 1], (40, 40), 22, GOLD, anchor=(0.5, 0.5)),
+                ], clipping=True)]),
         ]))
         ly = 470 - (k - 1) * 40
         kids += [text("attr_%d" % k, "", (540, ly), 18, INK), text("level_%d" % k, "", (720, ly), 18),

@@ -194,15 +194,20 @@ def pictures():
     pngart.png(os.path.join(RES, "async_ui", "campvocation", "ShenMoLu", "bg_shenmolu.png"), PW, PH, sky)
 
 
-def effect_doc(name, image, track):
-    return {"version": 1, "root": {"kind": "Node", "name": name, "children": [
-        {"kind": "Sprite", "name": "Sprite_1", "image": image, "anchor": [0.5, 0.5]}]},
+def effect_doc(name, image, track, under=None):
+    """A looped effect of one sprite moved by the track; `under` is a still
+    picture drawn beneath it."""
+    children = [{"kind": "Sprite", "name": "Sprite_1", "image": image, "anchor": [0.5, 0.5]}]
+    if under:
+        children.insert(0, {"kind": "Sprite", "name": "Sprite_0", "image": under, "anchor": [0.5, 0.5]})
+    return {"version": 1, "root": {"kind": "Node", "name": name, "children": children},
         "timeline": {"fps": 60, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
                      "tracks": [track]}}
 
 
 def effects():
-    """The post emblems' glow (effect icon + 322) and the top players' place
+    """The post emblems (effect icon + 322: the post's big icon in a turning
+    ring of light) and the top players' place
     titles (91 to 93 for 神, 95 to 97 for 魔; 94 and 98 stay unused but
     drawn), each a looped effect of our own."""
     pulse = {"target": "Sprite_1", "property": "scale",
@@ -220,7 +225,8 @@ def effects():
             return (0, 0, 0, 0)
         pngart.png(os.path.join(RES, "frame_res", "effect", str(eid), "0.png"), 180, 180, ring)
         write(os.path.join(UI, "frame_res", "csb", "new_uieffect", str(eid), "act_all.json"),
-              effect_doc("effect_%d" % eid, "frame_res/effect/%d/0.png" % eid, spin), indent=1)
+              effect_doc("effect_%d" % eid, "frame_res/effect/%d/0.png" % eid, spin,
+                         under="icon/vocation/big_%d.png" % icon), indent=1)
     tones = {91: (250, 210, 60), 92: (220, 220, 230), 93: (205, 127, 50), 94: (150, 150, 150),
              95: (200, 40, 40), 96: (150, 60, 200), 97: (90, 40, 120), 98: (110, 110, 110)}
     for tid, (r, g, b) in tones.items():

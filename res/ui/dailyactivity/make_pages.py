@@ -173,14 +173,6 @@ def bowl(x, y, w, h):
     return CLEAR
 
 
-def plate(fill, rim):
-    def pixel(x, y, w, h):
-        if x < 2 or y < 2 or x >= w - 2 or y >= h - 2:
-            return rim
-        return fill
-    return pixel
-
-
 def hit(x, y, w, h):
     inner = 6 <= x < w - 6 and 6 <= y < h - 6
     return CLEAR if inner else (255, 230, 80, 255)
@@ -196,10 +188,10 @@ def pictures():
         pngart.png(os.path.join(art, "banner_%s.png" % name), PAGE_W, 90, banner(top, bottom))
     pngart.png(os.path.join(art, "wheel.png"), 400, 400, wheel)
     pngart.png(os.path.join(art, "bowl.png"), 300, 150, bowl)
-    pngart.png(os.path.join(art, "sector.png"), 90, 90, plate((40, 24, 20, 255), (230, 180, 60, 255)))
+    pngart.png(os.path.join(art, "sector.png"), 90, 90, pngart.frame((230, 180, 60, 255), (40, 24, 20, 255), 2))
     pngart.png(os.path.join(art, "hit.png"), 100, 100, hit)
-    pngart.png(os.path.join(art, "goods_bg.png"), 800, 106, plate((60, 40, 24, 255), (230, 180, 60, 255)))
-    pngart.png(os.path.join(art, "over.png"), 120, 44, plate((100, 100, 100, 255), (170, 170, 170, 255)))
+    pngart.png(os.path.join(art, "goods_bg.png"), 800, 106, pngart.frame((230, 180, 60, 255), (60, 40, 24, 255), 2))
+    pngart.png(os.path.join(art, "over.png"), 120, 44, pngart.frame((170, 170, 170, 255), (100, 100, 100, 255), 2))
 
 
 def main():

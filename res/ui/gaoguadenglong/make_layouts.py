@@ -64,7 +64,7 @@ def main_layout():
         x = 40 + (i - 1) * 108
         lanterns.append(panel("Panel_denglong%d" % i, (80, 100), (x, 250), touchEnabled=True, children=[
             image("lantern", "ui/gaoguadenglong/lantern.png", (40, 60)),
-            text("Text_denglong_count%d" % i, "0", (40, 4), 18, GOLD, anchor=(0.5, 0.5)),
+            text("Text_denglong_count%d" % i, "0", (40, 12), 18, GOLD, anchor=(0.5, 0.5)),
         ]))
     return window((W, H), [
         text("title", "高挂灯笼", (W // 2, H - 26), 26, "#f0e0b0", anchor=(0.5, 0.5)),

@@ -23,7 +23,7 @@ def stars():
     kids = []
     for k, (x, y) in enumerate(STONES, 1):
         kids.append(panel("panel_star_%d" % k, (80, 80), (x - 40, y - 40), [
-            image("bg_slot", "ui/hunrenlingdun/stone_base.png", (40, 20)),
+            image("img_base", "ui/hunrenlingdun/stone_base.png", (40, 20)),
             image("img_lingshi", "ui/hunrenlingdun/stone.png", (40, 45)),
         ]))
     return panel("panel_stars", (640, 560), (0, 0), kids)
@@ -55,7 +55,7 @@ def action_block(twin):
         text("text_skill_t", "下阶技能：", (10, 130), 18, GOLD),
         text("text_skill_name", "", (110, 130), 18, INK),
         text("text_consume", "消耗：", (10, 180), 18, INK),
-        text("text_attr_add", "", (10, 230), 18, "#5ae35a"),
+        text("text_attr_add", "", (10, 238), 18, "#5ae35a"),
         button("btn_active", "激活", (210, 35), box=(150, 50)),
     ])
 

@@ -32,12 +32,13 @@ def art():
 
 
 def pill(root, sprite, used, open_, notice, owned, pos, caption):
-    return panel(root, (70, 70), pos, [
-        image("bg", "ui/jianqiao/pill.png", (35, 35)),
-        image(sprite, "icon/item/01.png", (35, 35), scale=0.7),
-        text(used, "0", (35, -10), 16, anchor=(0.5, 0.5)),
-        text(open_, "", (35, 35), 14, "#ff8080", anchor=(0.5, 0.5), visible=False),
-        text("caption", caption, (35, 80), 16, INK, anchor=(0.5, 0.5)),
+    # The cell holds the pill with its name above and its count below.
+    return panel(root, (70, 110), (pos[0], pos[1] - 20), [
+        image("bg", "ui/jianqiao/pill.png", (35, 55)),
+        image(sprite, "icon/item/01.png", (35, 55), scale=0.7),
+        text(used, "0", (35, 10), 16, anchor=(0.5, 0.5)),
+        text(open_, "", (35, 55), 14, "#ff8080", anchor=(0.5, 0.5), visible=False),
+        text("caption", caption, (35, 100), 16, INK, anchor=(0.5, 0.5)),
         panel(notice, (1, 1), (0, 0), [text(owned, "0", (0, 0), 12)], visible=False),
     ], touchEnabled=True)
 

@@ -161,6 +161,18 @@ def title_row(n, children):
     return L.panel("title_%d" % n, (500, 40), (30, 200), children)
 
 
+def promotion_row():
+    """Title row 6: the post left and the post reached, each a post picture
+    over its name. It sits under the award row, which the promotion lifts
+    (with title row 1) to make room."""
+    posts = []
+    for i, x in ((1, 125), (2, 375)):
+        posts += [L.image("postIcon_%d" % i, "icon/vocation/big_1.png", (x, 62), scale=0.5),
+                  L.text("postName_%d" % i, "", (x, 12), 22, DARK, anchor=(0.5, 0.5))]
+    posts.append(L.text("postArrow", ">>", (250, 62), 24, "#c41c1c", anchor=(0.5, 0.5)))
+    return L.panel("title_6", (500, 100), (30, 0), posts)
+
+
 def sanjie_panel():
     """The three-realms pass: place, pass time, the first three members with
     their scores and best-player marks, and its own award row."""
@@ -202,6 +214,7 @@ def result_win():
                           L.text("resultWord", "", (80, 10), 20, "#c41c1c"),
                           L.text("crossScore", "", (400, 10), 20, GOLD)]),
             title_row(5, [L.text("title5Text", "", (250, 20), 20, DARK, anchor=(0.5, 0.5))]),
+            promotion_row(),
         ]),
         L.panel("strongPanel", (400, 70), (368, 150), [
             L.text("strongTip", "提升实力再来挑战", (200, 60), 18, DARK, anchor=(0.5, 0.5)),
@@ -296,7 +309,7 @@ def arena_win():
         L.button("refreshBtn", "换一批", (340, 20)),
         L.text("timeText", "(倒计时3秒)", (400, 20), 18, "#ff2020"),
         L.button("shopBtn", "商店", (560, 20)),
-        L.button("buyBtn", "购买次数", (780, 20)),
+        L.button("buyBtn", "购买次数", (780, 20), box=(120, 40)),
         rank_panel,
     ]
     L.write(os.path.join(CSD, "jingjichang", "jingjichangWin.json"), L.window((900, 520), children), indent=1)

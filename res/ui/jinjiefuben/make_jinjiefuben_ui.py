@@ -99,7 +99,8 @@ def jinjie_win():
         L.text("title", "进阶副本", (450, 494), 24, GOLD, anchor=(0.5, 0.5)),
         L.button("closeBtn", "X", (872, 490), box=(44, 44)),
         L.button("detailBtn", "?", (28, 490), box=(44, 44)),
-        {"kind": "ListView", "name": "listView", "position": [20, 40], "anchor": [0, 0], "size": [860, 400],
+        # Four whole cards of 200 at rest: the fifth waits wholly past the edge.
+        {"kind": "ListView", "name": "listView", "position": [32, 40], "anchor": [0, 0], "size": [836, 400],
          "direction": "horizontal", "itemsMargin": 12, "touchEnabled": True},
     ])
     L.write(os.path.join(CSD, "jinjiefuben", "jinjieFubenWin.json"), doc, indent=1)

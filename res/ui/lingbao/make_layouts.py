@@ -67,7 +67,8 @@ def page(number):
     kids = []
     for k in range(1, 6):
         a = math.radians(90 + 72 * (k - 1))
-        x, y = 230 + 150 * math.cos(a), 190 + 140 * math.sin(a)
+        # The ring sits so that the lowest treasures' stage lines stay on the page.
+        x, y = 230 + 150 * math.cos(a), 205 + 130 * math.sin(a)
         kids += [panel("Panel_effect%s%d" % (sep, k), (100, 100), (x - 50, y - 50), []),
                  panel("Panel_lb%s%d" % (sep, k), (100, 100), (x - 50, y - 50), [], touchEnabled=True),
                  text("Text_name%s%d" % (sep, k), "", (x, y - 62), 18, GOLD, anchor=(0.5, 0.5)),

@@ -171,8 +171,9 @@ def layout():
             text("Text_choujiang_des", "免费摇", (100, 32), 22, "#3a2a14", anchor=(0.5, 0.5))]),
         text("Text_shengyu_des", "剩余次数:", (x0 + 30, 228), 18, PALE),
         text("Text_shengyu", "0", (x0 + 130, 228), 18, GOLD),
-        dict(CHECK, name="CheckBox_auto_1", position=[x0 + 40, 194], children=[
-            text("autoBuyText", "秘卷不足时自动购买", (38, 15), 16, PALE)]),
+        # The label beside its box (shown and hidden with it).
+        dict(CHECK, name="CheckBox_auto_1", position=[x0 + 40, 194]),
+        text("autoBuyText", "秘卷不足时自动购买", (x0 + 63, 194), 16, PALE),
         text("logHead", "寻宝记录", (x0, 162), 18, GOLD),
         {"kind": "ListView", "name": "ListView_1", "size": [240, 130], "anchor": [0, 0], "position": [x0, 20],
          "direction": "vertical", "itemsMargin": 4, "children": []},

@@ -82,15 +82,15 @@ def mall_window():
 
 
 def goods_cell():
-    badge = image("Image_discount", "ui/mall/discount.png", (18, 82), scale=0.7)
+    # The discount badge rides on the slot's corner, above the slot put in it.
+    badge = image("Image_discount", "ui/mall/discount.png", (9, 73), scale=0.7, zOrder=10)
     badge["children"] = [text("Text_discount", "", (24, 24), 16, "#ffffff", anchor=(0.5, 0.5))]
     cell = panel("Panel_item", (200, 100), (0, 0), [
         image("Image_select", "ui/mall/cell_select.png", (100, 50), visible=False),
-        panel("Panel_slot", (82, 82), (9, 9)),
+        panel("Panel_slot", (82, 82), (9, 9), [badge]),
         text("Text_name", "", (100, 72), 18, INK),
         image("Image_money", "icon/money/s1.png", (110, 36), scale=0.5),
         text("Text_price", "0", (126, 36), 18, "#8a3a0d"),
-        badge,
     ], backgroundImage="ui/mall/cell_bg.png", backgroundScale9=True, touchEnabled=True)
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [200, 100], "anchor": [0, 0],
                                    "position": [0, 0], "children": [cell]}}

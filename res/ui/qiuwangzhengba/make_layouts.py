@@ -61,8 +61,9 @@ def rank_row():
 
 
 def reward_row():
-    return panel("rankRewardModel", (300, 64), (0, 0), backgroundColor="#1f3550", backgroundOpacity=255, children=[
-        text("indexText", "", (10, 48), 16, GOLD),
+    # The band's caption over its row of slots, clear of them.
+    return panel("rankRewardModel", (300, 70), (0, 0), backgroundColor="#1f3550", backgroundOpacity=255, children=[
+        text("indexText", "", (10, 56), 16, GOLD),
         panel("reawardItemPanel", (290, 40), (6, 2))])
 
 

@@ -375,10 +375,13 @@ def slot_node(stage, position, x, y):
     content = [L.text("text_name", "", (8, 30), 14, DARK), L.text("text_zhuwei", "", (8, 12), 12, "#1c6cc4")]
     if stage == 3:
         content += [L.text("text_fight", "0", (142, 12), 12, DARK, anchor=(1, 0.5))]
+    # The entry's words ride on its plate (the plate fills the entry).
     children = [
-        L.image("img_slot_bg", "ui/shenjiefenghuo/slot.png", (70, 21), scale9=True, size=[140, 42]),
-        L.panel("panel_null", (140, 42), (0, 0), [L.text("text_null", "虚位以待", (70, 21), 14, DARK, anchor=(0.5, 0.5))]),
-        L.panel("panel_content", (140, 42), (0, 0), content),
+        L.image("img_slot_bg", "ui/shenjiefenghuo/slot.png", (70, 21), scale9=True, size=[140, 42], children=[
+            L.panel("panel_null", (140, 42), (0, 0),
+                    [L.text("text_null", "虚位以待", (70, 21), 14, DARK, anchor=(0.5, 0.5))]),
+            L.panel("panel_content", (140, 42), (0, 0), content),
+        ]),
     ]
     if stage == 3:
         children.append(L.image("img_rank", "ui/shenjiefenghuo/top_1.png", (130, 38)))
@@ -533,7 +536,8 @@ def reward_win():
     doc = L.window((600, 440), [
         L.text("text_title", "奖励预览", (300, 420), 22, GOLD, anchor=(0.5, 0.5)),
         *tabs(),
-        listview("listview_reward", (560, 330), (20, 15), margin=6),
+        # Four whole rows of 84 at rest: no row cut by the list's foot.
+        listview("listview_reward", (560, 342), (20, 10), margin=2),
         L.button("btn_close", "X", (572, 412), normal="ui/common_/btn_white.png", box=(44, 40), size=22,
                  titleColor="#c41c1c"),
     ])

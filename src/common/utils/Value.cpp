@@ -38,28 +38,6 @@ Value Value::record(std::function<void(native::NetPacket&)> writer, std::string 
     return Value(RecordPtr(std::make_shared<FunctionRecord>(std::move(writer), std::move(description))));
 }
 
-Value::Kind Value::kind() const noexcept {
-    switch (v_.index()) {
-        case 0:
-            return Kind::Nil;
-        case 1:
-            return Kind::Bool;
-        case 2:
-        case 3:
-            return Kind::Integer;
-        case 4:
-            return Kind::Double;
-        case 5:
-            return Kind::String;
-        case 6:
-            return Kind::List;
-        case 7:
-            return Kind::Map;
-        default:
-            return Kind::Record;
-    }
-}
-
 std::string_view Value::kindName(Kind kind) noexcept {
     switch (kind) {
         case Kind::Nil:
@@ -121,8 +99,7 @@ int Value::asInt() const {
     return static_cast<int>(n);
 }
 
-std::int64_t Value::asInt64() const {
-    if (const auto* n = std::get_if<std::int64_t>(&v_)) return *n;
+void Value::notInt64() const {
     if (const auto* u = std::get_if<std::uint64_t>(&v_)) {
         throw ValueError(fmt::format("integer {} does not fit a signed 64-bit int", *u));
     }

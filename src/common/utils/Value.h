@@ -81,7 +81,27 @@ public:
     // An ad-hoc record whose writer is the given function.
     static Value record(std::function<void(native::NetPacket&)> writer, std::string description = "record");
 
-    Kind kind() const noexcept;
+    Kind kind() const noexcept {
+        switch (v_.index()) {
+            case 0:
+                return Kind::Nil;
+            case 1:
+                return Kind::Bool;
+            case 2:
+            case 3:
+                return Kind::Integer;
+            case 4:
+                return Kind::Double;
+            case 5:
+                return Kind::String;
+            case 6:
+                return Kind::List;
+            case 7:
+                return Kind::Map;
+            default:
+                return Kind::Record;
+        }
+    }
     // "nil", "boolean", "integer", "double", "string", "list", "map", "record".
     std::string_view kindName() const noexcept;
     static std::string_view kindName(Kind kind) noexcept;
@@ -102,7 +122,10 @@ public:
     // integer ones also when the number does not fit the asked type.
     bool asBool() const;
     int asInt() const;
-    std::int64_t asInt64() const;
+    std::int64_t asInt64() const {
+        if (const auto* n = std::get_if<std::int64_t>(&v_)) return *n;
+        notInt64();
+    }
     std::uint64_t asUInt64() const;
     // An integer or a double, as a double (an integer beyond 2^53 rounds).
     double asDouble() const;
@@ -169,6 +192,8 @@ private:
 
     void appendText(std::string& out, bool nested) const;
     [[noreturn]] void wrongKind(std::string_view wanted) const;
+    // asInt64 of a value that holds no int64_t.
+    [[noreturn]] void notInt64() const;
 
     Variant v_;
 };

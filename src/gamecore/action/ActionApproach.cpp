@@ -187,7 +187,7 @@ void ActionApproachByJump::watch() {
     const auto from = actor->getPos();
     const auto to = target->getPos();
     if (!from || !to || distanceOf(*from, *to) >= rapidDistance_) return;
-    if (!hero->approachJump(target, skillDistance_)) return;
+    if (!hero->jumps().approachJump(target, skillDistance_)) return;
     asked_ = true;
     can_break = false;
     hero->setCanControl(false);
@@ -198,7 +198,7 @@ bool ActionApproachByJump::dash() {
     auto actor = getEntity();
     auto* hero = heroOf(actor.get());
     if (!hero) return false;
-    const auto grant = hero->canStartJump();
+    const auto grant = hero->jumps().canStartJump();
     if (!grant || !grant->flag) return false;
     const auto pos = actor->getPos();
     if (!pos) return false;
@@ -214,7 +214,7 @@ bool ActionApproachByJump::dash() {
     actor->movement().doJumpMove(style, to.x, to.y, seconds);
     jumpIndex_ = style;
     dashSeconds_ = seconds;
-    hero->setCanStartJump(std::nullopt);
+    hero->jumps().setCanStartJump(std::nullopt);
     dashEnd_.start(seconds, [this](float) {
         if (auto mount = flyingMountOf(getEntity().get())) mount->setTimeSpeed(1.0f);
         end_action();

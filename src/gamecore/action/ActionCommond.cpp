@@ -396,9 +396,9 @@ std::function<void()> ActionCommond::landingCallback(const std::shared_ptr<Playe
         auto landed = weak.lock();
         if (!landed) return;
         // Landing inside another jump point starts the next jump.
-        landed->checkCollisionWithJumpPoint();
+        landed->jumps().checkCollisionWithJumpPoint();
         // The quests' auto-path walks on to the next jump point of its route.
-        if (const auto& next = landed->getJumpCallback()) {
+        if (const auto& next = landed->jumps().getJumpCallback()) {
             const auto run = next;
             run();
         }

@@ -231,7 +231,7 @@ void ActionRapid::finish() {
 void ActionRapid::_on_end() {
     finish();
     // Whoever dashed, the hero may now stand at a collectable.
-    if (auto hero = EntityManager::instance().get_player_avatar()) hero->checkCollisionWithCollectMonster();
+    if (auto hero = EntityManager::instance().get_player_avatar()) hero->jumps().checkCollisionWithCollectMonster();
 }
 
 void ActionRapid::_on_fail() {

@@ -242,7 +242,8 @@ void ActionMove::_on_ready() {
     if (EntityManager::instance().isPlayerAvatar(actor.get())) {
         std::weak_ptr<Actor> weak = actor;
         checkTimer_.start(kCollectCheckSeconds, [weak](float) {
-            if (auto hero = std::dynamic_pointer_cast<PlayerAvatar>(weak.lock())) hero->checkCollisionWithCollectMonster();
+            if (auto hero = std::dynamic_pointer_cast<PlayerAvatar>(weak.lock()))
+                hero->jumps().checkCollisionWithCollectMonster();
         });
     }
 }

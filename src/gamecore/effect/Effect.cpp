@@ -59,7 +59,7 @@ std::shared_ptr<Effect> Effect::create(const SkillEvent& record, const std::shar
     const bool isHero = entity && entity.get() == hero.get();
 
     if (isHero) {
-        if (auto cached = std::dynamic_pointer_cast<Effect>(hero->getUnremoveEffect(*record.id));
+        if (auto cached = std::dynamic_pointer_cast<Effect>(hero->keptEffects().find(*record.id));
             cached && !cached->destroyed_) {
             cached->reset(record, entity, target, hueShift, true);
             return cached;
@@ -72,7 +72,7 @@ std::shared_ptr<Effect> Effect::create(const SkillEvent& record, const std::shar
     if (!effect->build(effect->use_)) return nullptr;
     live().insert(effect);
     if (isHero) {
-        if (effect->canCache_) hero->setUnremoveEffect(effect->effectId_, effect);
+        if (effect->canCache_) hero->keptEffects().keep(effect->effectId_, effect);
     } else if (entity && !isMapOrRole(effect->effectType_)) {
         entity->effects().set(effect->key(), effect);
     }

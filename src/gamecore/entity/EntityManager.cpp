@@ -212,7 +212,7 @@ void EntityManager::destroy_entity(std::int64_t handle) {
 }
 
 void EntityManager::checkHeroAtCollectMonster() const {
-    if (auto hero = hero_) hero->checkCollisionWithCollectMonster();
+    if (auto hero = hero_) hero->jumps().checkCollisionWithCollectMonster();
 }
 
 void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {

@@ -165,8 +165,6 @@ public:
     bool isYMLSInstruction() const { return next_id_ == instruct_index::YMLS; }
     bool isMAILInstruction() const { return next_id_ == instruct_index::MAIL; }
     int lastStartedId() const { return next_id_; }
-    // Marks the guide as the last started without running it.
-    void startGuide(int guideId) { next_id_ = guideId; }
     std::optional<int> getCurrentAnchor() const;
 
     // ---- the click routines that steps and tips name ----

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +52,28 @@ void appendWireValue(std::vector<Value>& out, native::NetPacket& pack, WireType 
 // NetManager, writes the fields and sends it (or dispatches, for a
 // decoder-shaped entry). Throws on failure; the caller's guard reports it.
 void runEncoder(const ProtocolRow& row, const std::vector<Value>& args);
+
+// A decoder row's fields compiled once into steps: each run of fixed-width
+// fields is read after one check of the bytes left, straight into the value
+// list; strings and counted lists are read one field at a time. A run the
+// packet is too short for is read field by field, so the error names the
+// field that is cut off.
+struct DecodePlan {
+    struct Step {
+        std::uint16_t field = 0;  // the step's first field (a position in row.fields)
+        std::uint16_t count = 0;  // a fixed run: its fields; 0: one string or counted list
+        std::uint32_t bytes = 0;  // a fixed run: its bytes
+    };
+    std::vector<Step> steps;
+    // For each field, the wire type it reads (a boolean step reads an int8).
+    std::vector<WireType> types;
+    // The values the fields give (a counted list gives two: its count and its elements).
+    std::size_t values = 0;
+};
+// The plan of a row that reads fields.
+std::shared_ptr<const DecodePlan> compileDecodePlan(const ProtocolRow& row);
+// Whether the row's decoder reads fields (and so has a plan).
+bool readsFields(const ProtocolRow& row);
 
 // Runs a decoder row on a received packet and dispatches the result. A read
 // past the end throws native::PacketReadError before the handler is called.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "gamecore/protocol/ProtocolCodec.h"
 #include "native/system/SystemHelpers.h"
 
 ProtocolFuncMap protocol_func_map_client;
@@ -15,7 +16,8 @@ SystemTable::SystemTable(std::uint8_t sys, std::vector<ProtocolRow> rows) : sys_
                      [](const ProtocolRow& a, const ProtocolRow& b) { return a.sub < b.sub; });
     index_.fill(-1);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const ProtocolRow& row = rows_[i];
+        ProtocolRow& row = rows_[i];
+        if (row.direction == Direction::ToClient && readsFields(row)) row.plan = compileDecodePlan(row);
         if (!row.isEntry()) continue;
         if (index_[row.sub] >= 0) {
             throw std::logic_error(fmt::format("system {} has two entries for sub id {}", sys, row.sub));

@@ -139,6 +139,9 @@ enum class ProtocolForm : std::uint8_t {
 // "fixed-fields", "raw-pass", "counted-list-of-records", ...
 std::string_view protocolFormName(ProtocolForm form);
 
+// The decoder's compiled form of a row's fields (ProtocolCodec.h).
+struct DecodePlan;
+
 struct ProtocolRow {
     std::uint8_t sys = 0;
     std::uint8_t sub = 0;
@@ -174,6 +177,9 @@ struct ProtocolRow {
     std::vector<std::uint8_t> order;
     // A later row of the same module replaced an earlier one for this pair.
     bool definedTwice = false;
+    // A decoder that reads fields: its fields compiled once, when its table
+    // is made (none: the decoder compiles them for each message).
+    std::shared_ptr<const DecodePlan> plan;
 
     bool isEntry() const { return shape != RowShape::Outside; }
     // The entry's forms, in the order of ProtocolForm.

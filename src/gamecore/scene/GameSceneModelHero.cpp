@@ -106,10 +106,10 @@ void readHeroMessage(native::NetPacket& packet, bool newHero) {
     }
     // The rows end with no property message: a level among them is not a
     // level change of a later message.
-    hero->setLevelChange(false);
+    hero->experience().setLevelChange(false);
 
     const std::string name = scenewire::readDisplayName(packet).shown();
-    hero->setCreateTime(static_cast<std::int64_t>(packet.readUInt()) + MINI_DATE_TIME_BASE);
+    hero->reserves().setCreateTime(static_cast<std::int64_t>(packet.readUInt()) + MINI_DATE_TIME_BASE);
     if (newHero) hero->setName(name);
     hero->setGuildName("");
     hero->setPlatformId(packet.readInt());
@@ -157,7 +157,7 @@ Value::Map GameSceneModel::readEntityChangedProperties(const std::shared_ptr<Ent
 
     if (EntityManager::instance().isPlayerAvatar(entity.get())) {
         CustomEventHelper::dispatchEvent(CustomEvent::HeroPropChange, changes);
-        if (auto hero = EntityManager::instance().get_player_avatar()) hero->setLevelChange(false);
+        if (auto hero = EntityManager::instance().get_player_avatar()) hero->experience().setLevelChange(false);
     }
     // In the immortal-demon fight dungeons the camp mark follows the name.
     if (changes.contains("fubenCamp") && inXianMoFightDungeon() && entity->getName()) {

@@ -156,7 +156,7 @@ void GameSceneModel::do_entity_teleport(const ProtocolArgs& args) {
         }
         case MoveType::mtRapid:
             if (isHero) {
-                hero->setCanStartJump(PlayerAvatar::CanStartJumpInfo{true, tx, ty});
+                hero->jumps().setCanStartJump(HeroJumps::CanStartJumpInfo{true, tx, ty});
             } else if (EntityManager::isPlayer(entity.get()) || isCompanion(entity.get())) {
                 actor.jumpTo(tx, ty, moveType, false);
             }

@@ -13,6 +13,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/SceneSteps.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void SceneCamera::fini() {
 
 void SceneCamera::add_target(std::int64_t handle) {
     target_ = handle;
+    miniMapPoint_.reset();
     followTimer_.start(kFollowInterval, [this](float) { followStep(); });
 }
 
@@ -81,7 +83,15 @@ void SceneCamera::followStep() {
         return;
     }
     // A target that was never placed is followed once it has a position.
-    if (pos) lookAt(pos->x, pos->y + kTargetHeightOffset);
+    if (!pos) return;
+    lookAt(pos->x, pos->y + kTargetHeightOffset);
+    // The HUD's mini map keeps the hero at its centre: it is told where the
+    // hero went whenever the hero stands somewhere new (the step of a walk's
+    // end included, when the hero is idle again).
+    if (target_ != EntityManager::instance().get_player_avatar_handle()) return;
+    if (miniMapPoint_ == *pos) return;
+    miniMapPoint_ = *pos;
+    if (auto* steps = SceneSteps::port.get()) steps->miniMapLookAt(pos->x, pos->y + kTargetHeightOffset, pos->x, pos->y);
 }
 
 // ---- the view ----

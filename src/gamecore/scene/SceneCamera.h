@@ -66,7 +66,9 @@ public:
     // zoomed goes back to factor 1.
     void fini();
 
-    // Follows the entity from the next follow step on (restarting the follow timer).
+    // Follows the entity from the next follow step on (restarting the follow
+    // timer). When it is the hero, each step that finds it somewhere new also
+    // moves the HUD's mini map (and through it the open map window's mark).
     void add_target(std::int64_t handle);
     std::optional<std::int64_t> getTarget() const { return target_; }
     // Centres the view on (mx, my) at once.
@@ -142,6 +144,8 @@ private:
     void applyZoom(float factor);
 
     std::optional<std::int64_t> target_;
+    // Where the mini map was last told the hero stands.
+    std::optional<engine::Vec2> miniMapPoint_;
     Timer followTimer_;
     Timer lookAtTimer_;
     Timer lockTimer_;

@@ -262,7 +262,7 @@ void SceneState::onKeyPressed(engine::KeyCode key) {
             break;
 #endif
         case engine::KeyCode::Space:
-            if (auto hero = EntityManager::instance().get_player_avatar()) hero->trySkillJump(false);
+            if (auto hero = EntityManager::instance().get_player_avatar()) hero->jumps().trySkillJump(false);
             break;
         case engine::KeyCode::F3:
             MiscCC::instance().send_relive(kF3SettingIndex, kF3SettingValue);

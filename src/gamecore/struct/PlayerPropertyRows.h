@@ -10,7 +10,8 @@
 //              property event's change map);
 //   wire type  int (int32), uint (uint32), float (32-bit floating point) or
 //              double (64 bits, read as an unsigned 64-bit integer);
-//   setter     the member of the figure that takes the value.
+//   setter     the member of the figure that takes the value (for the
+//              hero's own rows, of the part of the hero that keeps it).
 // Row n is the server's property index n - 1. New rows go before the last
 // one: the transformation id always ends a table.
 //
@@ -83,50 +84,50 @@
     X(transformId, int, setTransformId)
 
 // The hero: every property of another player, then its own.
-#define PLAYER_AVATAR_PROPERTY_ROWS(X)                    \
-    PLAYER_COMMON_PROPERTY_ROWS(X)                        \
-    PLAYER_LOOK_PROPERTY_ROWS(X)                          \
-    X(hunRenDamage, int, setHunRenDamage)                 \
-    X(lingDunDamage, int, setLingDunDamage)               \
-    X(hpStore, uint, setHpStore)                          \
-    X(mpStore, uint, setMpStore)                          \
-    X(expL, uint, setExpL)                                \
-    X(expH, uint, setExpH)                                \
-    X(maxExpL, uint, setMaxExpL)                          \
-    X(maxExpH, uint, setMaxExpH)                          \
-    X(bagVolumn, int, setBagVolumn)                       \
-    X(storeVolumn, int, setStoreVolumn)                   \
-    X(bindCoin, uint, setBindCoin)                        \
-    X(noBindCoin, uint, setNoBindCoin)                    \
-    X(bindYuanBao, uint, setBindYuanBao)                  \
-    X(noBindYuanBao, uint, setNoBindYuanBao)              \
-    X(renown, uint, setRenown)                            \
-    X(zhanGong, uint, setZhanGong)                        \
-    X(honor, uint, setHonor)                              \
-    X(glory, uint, setGlory)                              \
-    X(jingPo, uint, setjingPo)                            \
-    X(liLian, uint, setLiLian)                            \
-    X(guildExp, uint, setGuildExp)                        \
-    X(systemOpenL, uint, setSystemOpenL)                  \
-    X(systemOpenH, uint, setSystemOpenH)                  \
-    X(angerValue, int, setAngerValue)                     \
-    X(hunli, uint, setHunli)                              \
-    X(lingQiPoint, uint, setLingQiPoint)                  \
-    X(skillPoint, int, setSkillPoint)                     \
-    X(shengbingFight, double, setShengBingFight)          \
-    X(bingCoinPower, int, setbingCoinPower)               \
-    X(fashionEffect, uint, setFashionEffect)              \
-    X(footEffect, int, setFootEffect)                     \
-    X(jingyanlunModel, int, setjingyanlunModel)           \
-    X(bagGridCount_equip, int, setBagGridCountEquip)      \
-    X(bagGridCount_Upset, int, setBagGridCountUpStep)     \
-    X(bagGridCount_Mater, int, setBagGridCountMater)      \
-    X(bagGridCount_Resevs, int, setBagGridCountResevs)    \
-    X(storeGridCount_equip, int, setStoreGridCountEquip)  \
-    X(storeGridCount_Upset, int, setStoreGridCountUpStep) \
-    X(storeGridCount_Mater, int, setStoreGridCountMater)  \
-    X(storeGridCount_Resevs, int, setStoreGridCountResevs) \
-    X(campScore, uint, setCampScore)                      \
+#define PLAYER_AVATAR_PROPERTY_ROWS(X)                             \
+    PLAYER_COMMON_PROPERTY_ROWS(X)                                 \
+    PLAYER_LOOK_PROPERTY_ROWS(X)                                   \
+    X(hunRenDamage, int, setHunRenDamage)                          \
+    X(lingDunDamage, int, setLingDunDamage)                        \
+    X(hpStore, uint, reserves().setHpStore)                        \
+    X(mpStore, uint, reserves().setMpStore)                        \
+    X(expL, uint, experience().setExpL)                            \
+    X(expH, uint, experience().setExpH)                            \
+    X(maxExpL, uint, experience().setMaxExpL)                      \
+    X(maxExpH, uint, experience().setMaxExpH)                      \
+    X(bagVolumn, int, cells().setBagVolumn)                        \
+    X(storeVolumn, int, cells().setStoreVolumn)                    \
+    X(bindCoin, uint, purse().setBindCoin)                         \
+    X(noBindCoin, uint, purse().setNoBindCoin)                     \
+    X(bindYuanBao, uint, purse().setBindYuanBao)                   \
+    X(noBindYuanBao, uint, purse().setNoBindYuanBao)               \
+    X(renown, uint, purse().setRenown)                             \
+    X(zhanGong, uint, purse().setZhanGong)                         \
+    X(honor, uint, purse().setHonor)                               \
+    X(glory, uint, purse().setGlory)                               \
+    X(jingPo, uint, setjingPo)                                     \
+    X(liLian, uint, purse().setLiLian)                             \
+    X(guildExp, uint, purse().setGuildExp)                         \
+    X(systemOpenL, uint, openWords().setSystemOpenL)               \
+    X(systemOpenH, uint, openWords().setSystemOpenH)               \
+    X(angerValue, int, reserves().setAngerValue)                   \
+    X(hunli, uint, reserves().setHunli)                            \
+    X(lingQiPoint, uint, reserves().setLingQiPoint)                \
+    X(skillPoint, int, reserves().setSkillPoint)                   \
+    X(shengbingFight, double, reserves().setShengBingFight)        \
+    X(bingCoinPower, int, reserves().setbingCoinPower)             \
+    X(fashionEffect, uint, reserves().setFashionEffect)            \
+    X(footEffect, int, reserves().setFootEffect)                   \
+    X(jingyanlunModel, int, reserves().setjingyanlunModel)         \
+    X(bagGridCount_equip, int, cells().setBagGridCountEquip)       \
+    X(bagGridCount_Upset, int, cells().setBagGridCountUpStep)      \
+    X(bagGridCount_Mater, int, cells().setBagGridCountMater)       \
+    X(bagGridCount_Resevs, int, cells().setBagGridCountResevs)     \
+    X(storeGridCount_equip, int, cells().setStoreGridCountEquip)   \
+    X(storeGridCount_Upset, int, cells().setStoreGridCountUpStep)  \
+    X(storeGridCount_Mater, int, cells().setStoreGridCountMater)   \
+    X(storeGridCount_Resevs, int, cells().setStoreGridCountResevs) \
+    X(campScore, uint, setCampScore)                               \
     X(transformId, int, setTransformId)
 
 namespace playerprops {

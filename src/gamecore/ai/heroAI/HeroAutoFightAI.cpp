@@ -84,7 +84,8 @@ void HeroAutoFightAI::doAattack(const std::shared_ptr<Entity>&) {
     // The treasure casts through its own request, beside the hero's queue:
     // the hero's own attack is chosen as well.
     const auto* switches = DisplaySwitches::port.get();
-    if (owner_.getAngerValue() >= kFullAnger && switches && switches->autoUseAnger() && owner_.getFabaoModel()) {
+    if (owner_.reserves().getAngerValue() >= kFullAnger && switches && switches->autoUseAnger() &&
+        owner_.getFabaoModel()) {
         askTreasure();
     }
 

@@ -1,6 +1,7 @@
 #include "gamecore/ai/monsterAI/AiConfig.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -8,16 +9,6 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kOwner = "AiConfig:";
-
-struct Table {
-    bool loaded = false;
-    std::map<int, AiConfigRow> rows;
-};
-
-Table& table() {
-    static Table t;
-    return t;
-}
 
 std::optional<std::vector<AiConfigRow::Skill>> skillsOf(const json& row) {
     const auto it = row.find("skills");
@@ -70,28 +61,29 @@ std::optional<AiConfigRow> rowOf(int id, const json& value) {
     return row;
 }
 
-void load() {
-    auto& t = table();
-    if (t.loaded) return;
-    t.loaded = true;
-    auto file = tablefile::readObject(AiConfig::kFile, kOwner);
-    if (!file) return;
-    for (const auto& [key, value] : file->items()) {
+using Rows = std::map<int, AiConfigRow>;
+
+void fill(Rows& rows, const json& file) {
+    for (const auto& [key, value] : file.items()) {
         const auto id = tablefile::parseKey(key);
         auto row = id ? rowOf(*id, value) : std::nullopt;
         if (!row) {
             Log::logError(kOwner, "row", key, "is not a complete AI row; left out");
             continue;
         }
-        t.rows[*id] = std::move(*row);
+        rows[*id] = std::move(*row);
     }
+}
+
+LazyTable<Rows>& table() {
+    static auto t = LazyTable<Rows>::object(AiConfig::kFile, kOwner, fill);
+    return t;
 }
 
 }  // namespace
 
 const std::map<int, AiConfigRow>& AiConfig::rows() {
-    load();
-    return table().rows;
+    return table().get();
 }
 
 const AiConfigRow* AiConfig::getRow(int id) {
@@ -102,5 +94,5 @@ const AiConfigRow* AiConfig::getRow(int id) {
 }
 
 void AiConfig::reload() {
-    table() = Table{};
+    table().reset();
 }

@@ -108,7 +108,7 @@ void Fabao::removeEffect() {
 
 bool Fabao::attack(int skillId) {
     const auto hero = std::dynamic_pointer_cast<PlayerAvatar>(getMasterEntity());
-    if (hero && hero->canUseAngerSkill() && !attacking_) {
+    if (hero && hero->reserves().canUseAngerSkill() && !attacking_) {
         const SkillConfig::Record* skill = SkillConfig::loadSkillConfig(skillId);
         if (!skill || !ActionCommond::fabaoUseSkill(hero, *skill)) return false;
         attacking_ = true;

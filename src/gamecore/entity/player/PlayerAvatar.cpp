@@ -15,7 +15,7 @@
 #include "gamecore/entity/player/HeroHud.h"
 
 PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
-    : Avatar(handle, entityType), heroAIs_(makeHeroAIs(*this)), resumeControlCB_(std::make_unique<Callback>()) {}
+    : Avatar(handle, entityType), resumeControlCB_(std::make_unique<Callback>()) {}
 
 // ---- control lock ----
 
@@ -76,7 +76,7 @@ void PlayerAvatar::setTarget(const std::shared_ptr<Entity>& target) {
 void PlayerAvatar::tick(float dt) {
     Actor::tick(dt);
     updateSkillCD(dt);
-    checkAutoFightFrameRate();
+    aiSwitch_.checkAutoFightFrameRate();
 }
 
 void PlayerAvatar::setBuff(BuffRecord record) {

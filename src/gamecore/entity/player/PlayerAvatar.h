@@ -4,16 +4,16 @@
 // its automatic release and the stop-control flag of its buffs), its idle
 // command queue and the auto normal attack, its legs and stops told to the
 // server, the ride precondition, whom it may attack, its target with the
-// selection circle, its skill cooldowns counted down every frame, the
-// effects it keeps across model reloads for reuse, its guide arrow and the
-// body and weapon ids it remembers across the masked look.
+// selection circle, its skill cooldowns counted down every frame, its guide
+// arrow and the body and weapon ids it remembers across the masked look.
+// Its parts (Hero*.h beside this header) own the AI switch, the jumps, the
+// currencies, the experience, the reserves, the feature-open words, the bag
+// cells, the kept effects and the god-skill show.
 // The sources: PlayerAvatar.cpp (control, buffs, idle commands, targets),
-// PlayerAvatarLife.cpp (creation finish, effect cache, destruction),
-// PlayerAvatarMove.cpp (movement requests, the move end, riding) and
-// PlayerAvatarJump.cpp (jump points, teleports and collect monsters where
-// it stands, jumps, the jump skill and the dash request) and
-// PlayerAvatarCombat.cpp (cooldowns, attack rules, the hurt warning, the
-// attack pose).
+// PlayerAvatarLife.cpp (creation finish, destruction), PlayerAvatarMove.cpp
+// (movement requests, the move end, riding), PlayerAvatarCombat.cpp
+// (cooldowns, attack rules, the hurt warning, the attack pose) and
+// PlayerAvatarProps.cpp (the property rows and the figure's setters).
 // Game thread only.
 #pragma once
 
@@ -27,11 +27,16 @@
 #include <vector>
 
 #include "common/helpers/Callback.h"
-#include "common/helpers/Timer.h"
-#include "gamecore/ai/AI.h"
-#include "gamecore/scene/JumpPoint.h"
-#include "gamecore/scene/SceneConfig.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/player/HeroAISwitch.h"
+#include "gamecore/entity/player/HeroCells.h"
+#include "gamecore/entity/player/HeroExperience.h"
+#include "gamecore/entity/player/HeroGodShow.h"
+#include "gamecore/entity/player/HeroJumps.h"
+#include "gamecore/entity/player/HeroKeptEffects.h"
+#include "gamecore/entity/player/HeroOpenWords.h"
+#include "gamecore/entity/player/HeroPurse.h"
+#include "gamecore/entity/player/HeroReserves.h"
 
 namespace engine {
 class Node;
@@ -80,11 +85,9 @@ public:
     // Every frame: own skills, transformation skills and the jump skill count
     // down by the seconds, never below 0.
     void updateSkillCD(double dt);
-    // The server reports a skill of the hero: a transformation skill (an
-    // event-table entry marked as a god skill) plays its start effects once
-    // on the hero and its shakes shake the camera (after their delay, when
-    // the screen-shake setting is on when they are due); then any skill's
-    // sound for the hero's sex plays once, when its file ships.
+    // The server reports a skill of the hero: a transformation skill shows
+    // its start (HeroGodShow); then any skill's sound for the hero's sex
+    // plays once, when its file ships.
     void useGodSkillId(int skillId);
     // Whom the hero may attack, the first rule that applies deciding: never
     // none, itself, teleports, NPCs, entities without a state word or whose
@@ -103,98 +106,36 @@ public:
     void onHurt(const HurtInfo& hurt) override;
     static constexpr int kHurtWarningTag = 877444;
     static constexpr int kHurtWarningZOrder = 99999;
-    static constexpr const char* kHurtWarningImage = "nopack/hurt.png";
     static constexpr const char* kHurtWarningText = "你正在被其他玩家攻击！！！";
-    // The frame's picture size, which the screen size scales.
-    static constexpr float kHurtWarningWidth = 600.0f;
-    static constexpr float kHurtWarningHeight = 386.0f;
     // The attack pose: the mount and its mask hide, then "attack<index>".
     void doAttack(int index = 1) override;
     // The skill id of the normal attack of the combo index (from 1), or none.
     std::optional<int> getNormalAttackSkillID(int index) const;
 
-    // ======== collisions and jumps (PlayerAvatarJump.cpp) ========
+    // ======== parts ========
 
-    // The jump point whose trigger box the hero is in and for which a jump
-    // was prepared (or refused): a copy of its box and landing tile, so it
-    // outlives the map object, which goes with its map.
-    struct HeldJumpPoint {
-        int id = 0;
-        JumpPointData data;
-    };
-    // The server's consent to a dash, waiting for the dash action.
-    struct CanStartJumpInfo {
-        bool flag = true;
-        float tx = 0.0f;  // map pixels
-        float ty = 0.0f;
-    };
-
-    // A teleport is in range within this many map pixels on both axes
-    // (strictly: 3 tiles less 5 pixels); a collect monster within this many
-    // layer pixels (inclusive); the jump skill reaches this far.
-    static constexpr float kTeleportRange = 91.0f;
-    static constexpr float kCollectRange = 90.0f;
-    static constexpr float kSkillJumpDistance = 350.0f;
-    // A skill jump must land farther than a tile from the hero on an axis.
-    static constexpr float kSkillJumpMinOffset = 32.0f;
-    static constexpr double JUMP_SANJIE_CD = 1.0;
-    static constexpr float kCollisionPollInterval = 0.05f;
-    static constexpr const char* kNoJumpDirectionNotice = "请调整跳跃方向，现在所面对方向无法跳跃";
-    static constexpr const char* kJumpCoolingNotice = "跳跃cd冷却中";
-
-    // The hero walked or landed: a jump point's box entered prepares its
-    // jump (once per entry into the box); leaving the held box and standing
-    // in another starts that one.
-    void checkCollisionWithJumpPoint();
-    // The first teleport of the scene in range sends (1, 2) once per entry
-    // into its range.
-    void checkCollisionWithTransport();
-    // The nearest collect monster in range shows the quests' collect panel;
-    // none in range hides it.
-    void checkCollisionWithCollectMonster();
-    // A 0.05 s poll of the collect-monster and jump-point checks (no caller
-    // starts it); destroy stops it.
-    void checkCollision();
-    void stopCheckCollision();
-    bool isCollisionPolling() const { return collisionTimer_ && !collisionTimer_->isIdle(); }
-
-    const std::optional<HeldJumpPoint>& getHeldJumpPoint() const { return jumpPoint_; }
-    const std::optional<SceneTeleport>& getHeldTeleport() const { return teleport_; }
-    const std::weak_ptr<Entity>& getCurrentMonster() const { return currentMonster_; }
-
-    // Prepares a jump: with control free the hero (optionally) stops
-    // walking, locks its control and asks for the protected state (1, 9),
-    // whose answer calls the callback; without control the callback gets
-    // false at once and nothing is sent.
-    using JumpReadyCallback = std::function<void(bool granted)>;
-    void readyToJump(JumpReadyCallback callback, bool stopFirst);
-    // The skill jump in the hero's facing: the callback that sends it, or
-    // none when no walkable point lies more than a tile ahead (up to 350
-    // pixels). The callback sends (1, 6) with the landing tile and starts
-    // the cooldown (10 s, 1 s in the three-realms scene).
-    std::function<void()> skillJumpCB();
-    // The angle (radians, from up towards the right, within (-pi, pi]) of a
-    // facing 0 to 7.
-    static double jumpAngleOfDirection(int dir);
-    void setJumpSkillTimeStamp(double cooldown);
-    // Whether the jump skill may be used now (see PlayerAvatarJump.cpp).
-    bool canUseJumpSkill() const;
-    double getSkillJumpCD() const { return skillJumpCD_; }
-    const std::optional<double>& getJumpSkillStamp() const { return jumpSkillStamp_; }
-    // The space key and the HUD's jump button: the skill jump when the hero
-    // may take it (the button also asks canUseJumpSkill).
-    void trySkillJump(bool fromButton);
-
-    // The dash towards a live target: aims `distance` layer pixels short of
-    // it (a walkable point nearer the hero when that tile is blocked or the
-    // hero's own) and sends (1, 5); false (nothing sent) for a dead target.
-    bool approachJump(const std::shared_ptr<Entity>& target, float distance);
-    void setCanStartJump(std::optional<CanStartJumpInfo> info) { canStartJumpInfo_ = info; }
-    const std::optional<CanStartJumpInfo>& canStartJump() const { return canStartJumpInfo_; }
-    // Run after every landing of the hero's jumps and dashes while set.
-    void setJumpCallback(std::function<void()> callback) { jumpCallback_ = std::move(callback); }
-    const std::function<void()>& getJumpCallback() const { return jumpCallback_; }
-
+    // The AI switch (HeroAISwitch), the collisions and jumps (HeroJumps),
+    // the currencies (HeroPurse), the
+    // experience (HeroExperience), the reserves and plain values
+    // (HeroReserves), the feature-open words (HeroOpenWords) and the bag
+    // cells (HeroCells), which the hero's property rows write into, and the
+    // effects it keeps across model reloads (HeroKeptEffects).
+    HeroAISwitch& aiSwitch() { return aiSwitch_; }
+    const HeroAISwitch& aiSwitch() const { return aiSwitch_; }
+    HeroJumps& jumps() { return jumps_; }
+    const HeroJumps& jumps() const { return jumps_; }
+    HeroPurse& purse() { return purse_; }
+    const HeroPurse& purse() const { return purse_; }
+    HeroExperience& experience() { return experience_; }
+    const HeroExperience& experience() const { return experience_; }
+    HeroReserves& reserves() { return reserves_; }
+    const HeroReserves& reserves() const { return reserves_; }
+    HeroOpenWords& openWords() { return openWords_; }
+    const HeroOpenWords& openWords() const { return openWords_; }
+    HeroCells& cells() { return cells_; }
+    const HeroCells& cells() const { return cells_; }
+    HeroKeptEffects& keptEffects() { return keptEffects_; }
+    const HeroKeptEffects& keptEffects() const { return keptEffects_; }
 
     // ---- creation ----
 
@@ -262,14 +203,6 @@ public:
     // figure starts dying.
     void startDead() override;
 
-    // Effects kept per effect id across model reloads, reused when shown
-    // again. Keeping another effect under an id destroys the one it replaces.
-    std::shared_ptr<AttachedEffect> findKeptEffect(int effectId) const;
-    void keepEffect(int effectId, std::shared_ptr<AttachedEffect> effect);
-    std::shared_ptr<AttachedEffect> getUnremoveEffect(int effectId) const { return findKeptEffect(effectId); }
-    void setUnremoveEffect(int effectId, std::shared_ptr<AttachedEffect> effect) {
-        keepEffect(effectId, std::move(effect));
-    }
     // Also forgets (and destroys) the kept effects.
     void removeAllEffect() override;
 
@@ -299,171 +232,18 @@ public:
     const std::shared_ptr<engine::Node>& getArrowImage() const { return arrowImage_; }
     void setArrowImage(std::shared_ptr<engine::Node> arrow) { arrowImage_ = std::move(arrow); }
 
-    // ======== the AI switch and auto fight (PlayerAvatarAI.cpp) ========
+    // Auto fight on and off (HeroAISwitch).
+    void startAutoFight() { aiSwitch_.setAI(HeroAISwitch::HERO_AUTO_FIGHT); }
+    void endAutoFight() { aiSwitch_.setAI(std::nullopt); }
+    bool isAutoFight() const { return aiSwitch_.isAutoFight(); }
 
-    // The hero's AIs by type, made with the hero: auto fight and follow.
-    static constexpr int HERO_AUTO_FIGHT = 1;
-    static constexpr int HERO_FOLLOW = 2;
-    // Unattended auto fight drops to the HUD frame rate after this long.
-    static constexpr double kAutoFightIdleSeconds = 300.0;
-
-    // Attaches the AI of the type, or none: the window manager's auto-fight
-    // flag, the frame rate (auto fight's, else the game's) and the
-    // unattended countdown follow; the running AI leaves (exit), the new
-    // one enters with the dungeon stage none and the action manager asks it
-    // on the hero's idle frames. An unknown type attaches nothing.
-    void setAI(std::optional<int> type);
-    void startAutoFight() { setAI(HERO_AUTO_FIGHT); }
-    void endAutoFight() { setAI(std::nullopt); }
-    // Ends auto fight when it runs, else starts it (replacing a follow).
-    void toggleAutoFight();
-    bool isAutoFight() const { return aiType_ == HERO_AUTO_FIGHT; }
-    const std::optional<int>& getAIType() const { return aiType_; }
-    // The running AI, or none.
-    const std::shared_ptr<HeroAI>& getAI() const { return ai_; }
-    // The AI of the hero's list for the type, or none.
-    std::shared_ptr<HeroAI> getHeroAI(int type) const;
-    // A HUD touch during auto fight: the auto-fight frame rate again and the
-    // unattended countdown restarts. Nothing otherwise.
-    void recodeTouchTime();
-    // Wall-clock seconds when the unattended countdown began; none when no
-    // countdown runs.
-    const std::optional<double>& getBeginAutoFight() const { return beginAutoFight_; }
-    // In every frame tick: an unattended auto fight past its time drops to
-    // the HUD frame rate, once per countdown.
-    void checkAutoFightFrameRate();
-
-    // ======== properties and currencies (PlayerAvatarProps.cpp) ========
+    // ======== properties (PlayerAvatarProps.cpp) ========
 
     // The hero's property rows in the server's order
     // (gamecore/struct/PlayerPropertyRows.h); each setter calls the hero's
     // own (or the figure's) and does nothing on another entity.
     static const std::vector<PropertyRow>& PLAYER_AVATAR_PROPERTYS();
     static const PropertyRow* heroPropertyRow(int rowNumber);
-
-    // Money types: the number every cost table and window uses.
-    static constexpr int kMoneyBindCoin = 0;
-    static constexpr int kMoneyNoBindCoin = 1;
-    static constexpr int kMoneyBindYuanBao = 2;
-    static constexpr int kMoneyNoBindYuanBao = 3;
-    static constexpr int kMoneyGuildContribution = 4;
-    static constexpr int kMoneyZhanGong = 5;
-    static constexpr int kMoneyRenown = 7;
-    static constexpr int kMoneyJingPo = 9;
-    static constexpr int kMoneyHonor = 16;
-    // The amount of a money type; none for a type without an amount and
-    // before the amount's first value.
-    std::optional<std::int64_t> getMoneyByType(int type) const;
-    // Whether the amount of the type covers the cost. Not enough: with tips
-    // (true) yuanbao opens the recharge offer and bound money and bound
-    // yuanbao show their toast; with tips absent only yuanbao opens the
-    // offer; with false nothing shows. A type without an amount, or one not
-    // known yet, is never enough and shows nothing.
-    bool checkMoneyEnough(int type, std::int64_t amount, std::optional<bool> showTips = std::nullopt) const;
-    // The recharge offer: a popup leading to "rechargeWin".
-    static void showRechargeOffer();
-
-    // Currencies. The unbound yuanbao toasts a gain ("你获得%d元宝"; the
-    // first value toasts itself) and above 10 has the operational events
-    // re-check their red dot.
-    void setBindCoin(std::int64_t v) { bindCoin_ = v; }
-    std::optional<std::int64_t> getBindCoin() const { return bindCoin_; }
-    void setNoBindCoin(std::int64_t v) { noBindCoin_ = v; }
-    std::optional<std::int64_t> getNoBindCoin() const { return noBindCoin_; }
-    void setBindYuanBao(std::int64_t v);
-    std::optional<std::int64_t> getBindYuanBao() const { return bindYuanBao_; }
-    void setNoBindYuanBao(std::int64_t v);
-    std::optional<std::int64_t> getNoBindYuanBao() const { return noBindYuanBao_; }
-    void setRenown(std::int64_t v) { renown_ = v; }
-    std::optional<std::int64_t> getRenown() const { return renown_; }
-    void setZhanGong(std::int64_t v) { zhanGong_ = v; }
-    std::optional<std::int64_t> getZhanGong() const { return zhanGong_; }
-    void setHonor(std::int64_t v) { honor_ = v; }
-    std::optional<std::int64_t> getHonor() const { return honor_; }
-    void setGlory(std::int64_t v) { glory_ = v; }
-    std::optional<std::int64_t> getGlory() const { return glory_; }
-    // The realm's experience; the menu re-checks the realm's red dot.
-    void setLiLian(std::int64_t v);
-    std::optional<std::int64_t> getLiLian() const { return liLian_; }
-    void setGuildExp(std::int64_t v) { guildExp_ = v; }
-    std::optional<std::int64_t> getGuildExp() const { return guildExp_; }
-
-    // Reserves and plain values.
-    void setHpStore(std::int64_t v) { hpStore_ = v; }
-    std::optional<std::int64_t> getHpStore() const { return hpStore_; }
-    void setMpStore(std::int64_t v) { mpStore_ = v; }
-    std::optional<std::int64_t> getMpStore() const { return mpStore_; }
-    void setHunli(std::int64_t v) { hunli_ = v; }
-    std::optional<std::int64_t> getHunli() const { return hunli_; }
-    void setLingQiPoint(std::int64_t v) { lingQiPoint_ = v; }
-    std::int64_t getLingQiPoint() const { return lingQiPoint_; }
-    // Reported as "skillPoint", the hero table's name.
-    void setSkillPoint(std::int64_t v) { skillpoint_ = v; }
-    std::optional<std::int64_t> getSkillPoint() const { return skillpoint_; }
-    void setShengBingFight(std::int64_t v) { shengbingFight_ = v; }
-    std::optional<std::int64_t> getShengBingFight() const { return shengbingFight_; }
-    void setbingCoinPower(std::int64_t v) { bingCoinPower_ = v; }
-    std::optional<std::int64_t> getbingCoinPower() const { return bingCoinPower_; }
-    // The low 16 bits are the head-ornament effect.
-    void setFashionEffect(std::int64_t v) { fashionEffect_ = v; }
-    std::optional<std::int64_t> getFashionEffect() const { return fashionEffect_; }
-    void setFootEffect(std::int64_t v) { footEffect_ = v; }
-    std::optional<std::int64_t> getFootEffect() const { return footEffect_; }
-    void setjingyanlunModel(std::int64_t v) { jingyanlunModel_ = v; }
-    std::optional<std::int64_t> getjingyanlunModel() const { return jingyanlunModel_; }
-    // Anger, 0 to 100; the HUD shows it.
-    void setAngerValue(std::int64_t v);
-    std::int64_t getAngerValue() const { return angerValue_; }
-
-    // ---- anger skill (the treasure's cast) ----
-    static constexpr std::int64_t kFullAnger = 100;
-    // The treasure skill may be cast: the anger is full.
-    bool canUseAngerSkill() const { return angerValue_ >= kFullAnger; }
-    // ---- end of anger skill ----
-    // Seconds (since 1970) of the character's creation.
-    void setCreateTime(std::int64_t seconds) { createTime_ = seconds; }
-    std::optional<std::int64_t> getCreateTime() const { return createTime_; }
-
-    // Experience: low and high 32-bit words; exp = high * 2^32 + low, formed
-    // when the high word arrives (a low word alone changes nothing yet).
-    void setExpL(std::int64_t v) { expL_ = static_cast<std::uint32_t>(v); }
-    void setExpH(std::int64_t v);
-    void setMaxExpL(std::int64_t v) { maxExpL_ = static_cast<std::uint32_t>(v); }
-    void setMaxExpH(std::int64_t v);
-    std::optional<std::uint64_t> getExp() const { return exp_; }
-    std::optional<std::uint64_t> getMaxExp() const { return maxExp_; }
-    // True from a level value to the end of the message that brought it.
-    void setLevelChange(bool changed) { levelChange_ = changed; }
-    bool getLevelChange() const { return levelChange_; }
-
-    // Feature-open words (features 0 to 31 and 32 to 63), handed to the
-    // feature gating with the previous word; an unchanged word is ignored.
-    void setSystemOpenL(std::int64_t v);
-    void setSystemOpenH(std::int64_t v);
-    std::optional<std::uint32_t> getSystemOpenL() const { return systemOpenL_; }
-    std::optional<std::uint32_t> getSystemOpenH() const { return systemOpenH_; }
-
-    // Cell counts of the bag and the warehouse.
-    void setBagVolumn(std::int64_t v) { bagVolumn_ = v; }
-    std::optional<std::int64_t> getBgVolumn() const { return bagVolumn_; }
-    void setStoreVolumn(std::int64_t v) { storeVolumn_ = v; }
-    std::optional<std::int64_t> getStoreVolumn() const { return storeVolumn_; }
-    void setBagGridCountEquip(std::int64_t v) { bagGrid_[0] = v; }
-    void setBagGridCountUpStep(std::int64_t v) { bagGrid_[1] = v; }
-    void setBagGridCountMater(std::int64_t v) { bagGrid_[2] = v; }
-    void setBagGridCountResevs(std::int64_t v) { bagGrid_[3] = v; }
-    std::int64_t getBagGridCountEquip() const { return bagGrid_[0].value_or(0); }
-    std::int64_t getBagGridCountUpStep() const { return bagGrid_[1].value_or(0); }
-    std::int64_t getBagGridCountMater() const { return bagGrid_[2].value_or(0); }
-    std::int64_t getBagGridCountResevs() const { return bagGrid_[3].value_or(0); }
-    void setStoreGridCountEquip(std::int64_t v) { storeGrid_[0] = v; }
-    void setStoreGridCountUpStep(std::int64_t v) { storeGrid_[1] = v; }
-    void setStoreGridCountMater(std::int64_t v) { storeGrid_[2] = v; }
-    void setStoreGridCountResevs(std::int64_t v) { storeGrid_[3] = v; }
-    std::int64_t getStoreGridCountEquip() const { return storeGrid_[0].value_or(0); }
-    std::int64_t getStoreGridCountUpStep() const { return storeGrid_[1].value_or(0); }
-    std::int64_t getStoreGridCountMater() const { return storeGrid_[2].value_or(0); }
-    std::int64_t getStoreGridCountResevs() const { return storeGrid_[3].value_or(0); }
 
     // The figure's setters with the hero's side effects.
     // A level-up plays its effects and sound and notifies the features; the
@@ -503,21 +283,6 @@ public:
     static constexpr std::int64_t kTowerTipMinRise = 100;
 
 private:
-    // Combat: the shakes of transformation skills waiting for their delay
-    // (finished ones are dropped as new ones come).
-    std::vector<std::unique_ptr<Callback>> godShakes_;
-    // Its start effects while they play (removed ones are dropped likewise).
-    std::vector<std::shared_ptr<CsbFileEffect>> godEffects_;
-
-    void playGodShow(int skillId);
-
-    // The AI switch.
-    static std::vector<std::shared_ptr<HeroAI>> makeHeroAIs(PlayerAvatar& hero);
-    std::vector<std::shared_ptr<HeroAI>> heroAIs_;
-    std::shared_ptr<HeroAI> ai_;
-    std::optional<int> aiType_;
-    std::optional<double> beginAutoFight_;
-
     void updateStopControl();
     void preloadEffects();
 
@@ -527,61 +292,21 @@ private:
     // The automatic release of the control lock; gone after destroy().
     std::unique_ptr<Callback> resumeControlCB_;
     bool stopControl_ = false;
-    std::map<int, std::shared_ptr<AttachedEffect>> keptEffects_;
     std::shared_ptr<engine::Node> arrowImage_;
     std::vector<std::function<void()>> commandQueues_;
-
-    // Collisions and jumps.
-    std::optional<HeldJumpPoint> jumpPoint_;
-    std::optional<SceneTeleport> teleport_;
-    std::weak_ptr<Entity> currentMonster_;
-    std::function<void()> jumpCallback_;
-    std::optional<CanStartJumpInfo> canStartJumpInfo_;
-    double skillJumpCD_ = 0.0;
-    std::optional<double> jumpSkillStamp_;
-    double specialJumpCd_ = 0.0;
-    std::unique_ptr<Timer> collisionTimer_;
 
     // A combat attribute's change: floats it (a stored value only) and says
     // whether the setter goes on.
     bool flowAttributeChange(const char* prefix, std::optional<std::int32_t> old, std::int32_t v);
-    void applyFeatureWord(std::optional<std::uint32_t>& word, std::int64_t v, int first, int last);
     void startTowerTip();
 
-    // Properties and currencies.
-    std::optional<std::int64_t> bindCoin_;
-    std::optional<std::int64_t> noBindCoin_;
-    std::optional<std::int64_t> bindYuanBao_;
-    std::optional<std::int64_t> noBindYuanBao_;
-    std::optional<std::int64_t> renown_;
-    std::optional<std::int64_t> zhanGong_;
-    std::optional<std::int64_t> honor_;
-    std::optional<std::int64_t> glory_;
-    std::optional<std::int64_t> liLian_;
-    std::optional<std::int64_t> guildExp_;
-    std::optional<std::int64_t> hpStore_;
-    std::optional<std::int64_t> mpStore_;
-    std::optional<std::int64_t> hunli_;
-    std::int64_t lingQiPoint_ = 0;
-    std::optional<std::int64_t> skillpoint_;
-    std::optional<std::int64_t> shengbingFight_;
-    std::optional<std::int64_t> bingCoinPower_;
-    std::optional<std::int64_t> fashionEffect_;
-    std::optional<std::int64_t> footEffect_;
-    std::optional<std::int64_t> jingyanlunModel_;
-    std::int64_t angerValue_ = 0;
-    std::optional<std::int64_t> createTime_;
-    std::optional<std::uint32_t> expL_;
-    std::optional<std::uint32_t> expH_;
-    std::optional<std::uint64_t> exp_;
-    std::optional<std::uint32_t> maxExpL_;
-    std::optional<std::uint32_t> maxExpH_;
-    std::optional<std::uint64_t> maxExp_;
-    bool levelChange_ = false;
-    std::optional<std::uint32_t> systemOpenL_;
-    std::optional<std::uint32_t> systemOpenH_;
-    std::optional<std::int64_t> bagVolumn_;
-    std::optional<std::int64_t> storeVolumn_;
-    std::optional<std::int64_t> bagGrid_[4];
-    std::optional<std::int64_t> storeGrid_[4];
+    HeroAISwitch aiSwitch_{*this};
+    HeroJumps jumps_{*this};
+    HeroPurse purse_{*this};
+    HeroExperience experience_{*this};
+    HeroReserves reserves_;
+    HeroOpenWords openWords_;
+    HeroCells cells_;
+    HeroKeptEffects keptEffects_;
+    HeroGodShow godShow_{*this};
 };

@@ -43,6 +43,10 @@ int cooldownPercent(const UserSkill& skill) {
     return static_cast<int>(std::floor(skill.cd / skill.maxCD * 100.0));
 }
 
+// The warning frame's picture and its size, which the screen size scales.
+constexpr const char* kHurtWarningImage = "nopack/hurt.png";
+constexpr float kHurtWarningWidth = 600.0f;
+constexpr float kHurtWarningHeight = 386.0f;
 // The warning frame's fades: to 100 and back to full three times, then out.
 constexpr float kFadeSeconds = 0.4f;
 constexpr std::uint8_t kFadeLow = 100;
@@ -91,13 +95,13 @@ void PlayerAvatar::updateSkillCD(double dt) {
             if (skill.cd > 0.0) skill.cd = std::max(skill.cd - dt, 0.0);
         }
     }
-    skillJumpCD_ = std::max(skillJumpCD_ - dt, 0.0);
+    jumps_.countDown(dt);
 }
 
 // ---- transformation skills ----
 
 void PlayerAvatar::useGodSkillId(int skillId) {
-    playGodShow(skillId);
+    godShow_.play(skillId);
     // Every skill the server reports sounds once, when its file ships. The
     // hero's own cast of it sounded when it started: the report of that cast
     // adds no second sound.
@@ -107,42 +111,6 @@ void PlayerAvatar::useGodSkillId(int skillId) {
     }
     const auto sound = SoundConfig::getSkillSound(skillId, getSex());
     if (sound && engine::ResourceFiles::exists(*sound)) SoundManager::instance().playEffect(*sound);
-}
-
-void PlayerAvatar::playGodShow(int skillId) {
-    const auto& table = SkillConfig::getActionEvent();
-    auto entry = table.find(skillId);
-    if (entry == table.end() || !entry->second.isGodSkill) return;
-    std::erase_if(godShakes_, [](const std::unique_ptr<Callback>& cb) { return cb->isIdle(); });
-    std::erase_if(godEffects_, [](const std::shared_ptr<CsbFileEffect>& file) { return !file->getNode(); });
-    for (const SkillEvent& event : entry->second.startEvent) {
-        if (event.type == CsbFileEffect::EventName::Effect) {
-            if (!event.id || !getRoot()) continue;
-            auto [path, action] = SkillConfig::getEffectCsbPath(*event.id);
-            godEffects_.push_back(
-                CsbFileEffect::create(getRoot().get(), path, [action](const std::shared_ptr<CsbFileEffect>& file, int) {
-                    if (!file) return;
-                    file->playByName(action, false);
-                    file->removeOnFinish();
-                }));
-        } else if (event.type == CsbFileEffect::EventName::Shake) {
-            const float time = static_cast<float>(event.time.value_or(0.0));
-            const float range = static_cast<float>(event.range.value_or(0.0));
-            // The setting is read when the shake is due.
-            auto shake = [time, range](float) {
-                if (scalesScreen()) {
-                    SceneCamera::instance().play_screen_jitter(0, time, range);
-                }
-            };
-            if (event.delayShow && *event.delayShow > 0.0) {
-                auto cb = std::make_unique<Callback>();
-                cb->start(static_cast<float>(*event.delayShow), shake);
-                godShakes_.push_back(std::move(cb));
-            } else {
-                shake(0.0f);
-            }
-        }
-    }
 }
 
 // ---- whom the hero may attack ----

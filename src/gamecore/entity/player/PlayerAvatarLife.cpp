@@ -60,45 +60,13 @@ void PlayerAvatar::preloadEffects() {
 void PlayerAvatar::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model, std::optional<int> modelId) {
     const bool current = model && (!modelId || *modelId == getModelID()) && isValid();
     if (current && isModelLoadFinish()) {
-        for (auto it = keptEffects_.begin(); it != keptEffects_.end();) {
-            auto* effect = dynamic_cast<Effect*>(it->second.get());
-            if (effect && effect->getEffectType() == "selfEffect") {
-                auto dropped = std::move(it->second);
-                it = keptEffects_.erase(it);
-                dropped->destroy();
-            } else {
-                ++it;
-            }
-        }
+        keptEffects_.dropBodyEffects();
     }
     Avatar::onModelLoadFinishCB(std::move(model), modelId);
 }
 
-std::shared_ptr<AttachedEffect> PlayerAvatar::findKeptEffect(int effectId) const {
-    auto it = keptEffects_.find(effectId);
-    return it == keptEffects_.end() ? nullptr : it->second;
-}
-
-void PlayerAvatar::keepEffect(int effectId, std::shared_ptr<AttachedEffect> effect) {
-    auto it = keptEffects_.find(effectId);
-    if (it != keptEffects_.end() && it->second && it->second != effect) {
-        auto replaced = std::move(it->second);
-        keptEffects_.erase(it);
-        replaced->destroy();
-    }
-    if (effect) {
-        keptEffects_[effectId] = std::move(effect);
-    } else {
-        keptEffects_.erase(effectId);
-    }
-}
-
 void PlayerAvatar::removeAllEffect() {
-    auto kept = std::move(keptEffects_);
-    keptEffects_.clear();
-    for (const auto& [id, effect] : kept) {
-        if (effect) effect->destroy();
-    }
+    keptEffects_.destroyAll();
     Actor::removeAllEffect();
 }
 
@@ -116,7 +84,7 @@ float PlayerAvatar::getScale() const {
 void PlayerAvatar::destroy() {
     requestedEffects().clear();
     resumeControlCB_.reset();
-    stopCheckCollision();
-    if (ai_) setAI(std::nullopt);
+    jumps_.destroy();
+    if (aiSwitch_.getAI()) aiSwitch_.setAI(std::nullopt);
     Avatar::destroy();
 }

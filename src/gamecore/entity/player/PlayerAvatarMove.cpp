@@ -35,8 +35,8 @@ void PlayerAvatar::onMoveFinish() {
     // been replaced: the registry's hero is the one that stands there.
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    hero->checkCollisionWithJumpPoint();
-    hero->checkCollisionWithTransport();
+    hero->jumps().checkCollisionWithJumpPoint();
+    hero->jumps().checkCollisionWithTransport();
     if (auto* steps = SceneSteps::port.get()) steps->heroMoveFinished();
 }
 

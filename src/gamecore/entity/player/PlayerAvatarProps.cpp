@@ -1,7 +1,7 @@
-// The hero's properties and currencies: its property table, the money types
-// with the money check, and the setters whose values the HUD, the floating
-// texts, the level-up notifications, the feature gating and the other
-// players' name colours follow.
+// The hero's properties: its property table (whose currency, experience,
+// reserve, open-word and cell rows write into the hero's parts) and the
+// figure's setters whose values the HUD, the floating texts, the level-up
+// notifications and the other players' name colours follow.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -12,8 +12,6 @@
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/EntityManager.h"
-#include "gamecore/entity/FeatureGates.h"
-#include "gamecore/entity/Notices.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/HeroProgress.h"
@@ -22,7 +20,6 @@
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
-#include "outside/YunYingModel.h"
 
 namespace {
 
@@ -39,14 +36,6 @@ void hudProp(std::string_view name) {
     if (auto* hud = HeroHud::port.get()) hud->showProperty(name);
 }
 
-void hudExp(std::uint64_t exp, std::uint64_t maxExp) {
-    if (auto* hud = HeroHud::port.get()) hud->showExp(exp, maxExp);
-}
-
-void chatLine(std::string_view text) {
-    if (auto* notices = Notices::port.get()) notices->chatLine(text);
-}
-
 // A change written for a floating text: a rise with its "+".
 std::string signedText(std::int64_t change) {
     return change > 0 ? fmt::format("+{}", change) : fmt::format("{}", change);
@@ -56,8 +45,6 @@ std::string signedText(std::int64_t change) {
 constexpr int kLevelUpScreenEffect = 5;
 constexpr int kLevelUpHeroEffect = 34;
 constexpr int kLevelUpEffectZ = 999;
-// A yuanbao amount above which the operational events re-check their dot.
-constexpr std::int64_t kYuanBaoRedPointAbove = 10;
 
 }  // namespace
 
@@ -69,115 +56,6 @@ const std::vector<Actor::PropertyRow>& PlayerAvatar::PLAYER_AVATAR_PROPERTYS() {
 
 const Actor::PropertyRow* PlayerAvatar::heroPropertyRow(int rowNumber) {
     return rowIn(rows(), rowNumber);
-}
-
-// ---- money ----
-
-std::optional<std::int64_t> PlayerAvatar::getMoneyByType(int type) const {
-    switch (type) {
-        case kMoneyBindCoin:
-            return bindCoin_;
-        case kMoneyNoBindCoin:
-            return noBindCoin_;
-        case kMoneyBindYuanBao:
-            return bindYuanBao_;
-        case kMoneyNoBindYuanBao:
-            return noBindYuanBao_;
-        case kMoneyGuildContribution: {
-            const auto* progress = HeroProgress::port.get();
-            return progress ? progress->sectContribution() : std::nullopt;
-        }
-        case kMoneyZhanGong:
-            return zhanGong_;
-        case kMoneyRenown:
-            return renown_;
-        case kMoneyJingPo:
-            return getjingPo();
-        case kMoneyHonor:
-            return honor_;
-        default:
-            return std::nullopt;
-    }
-}
-
-bool PlayerAvatar::checkMoneyEnough(int type, std::int64_t amount, std::optional<bool> showTips) const {
-    const auto have = getMoneyByType(type);
-    // Nothing to compare: no amount of this type, or none known yet.
-    if (!have) return false;
-    if (*have >= amount) return true;
-    if (showTips == true) {
-        if (type == kMoneyNoBindYuanBao) {
-            showRechargeOffer();
-        } else if (type == kMoneyBindCoin) {
-            chatLine("铜币不足");
-        } else if (type == kMoneyBindYuanBao) {
-            chatLine("绑元不足");
-        }
-    } else if (!showTips && type == kMoneyNoBindYuanBao) {
-        showRechargeOffer();
-    }
-    return false;
-}
-
-void PlayerAvatar::showRechargeOffer() {
-    if (auto* progress = HeroProgress::port.get()) progress->offerRecharge();
-}
-
-// ---- currencies ----
-
-void PlayerAvatar::setBindYuanBao(std::int64_t v) {
-    bindYuanBao_ = v;
-    hudProp("bindyuanbao");
-}
-
-void PlayerAvatar::setNoBindYuanBao(std::int64_t v) {
-    const auto old = noBindYuanBao_;
-    noBindYuanBao_ = v;
-    hudProp("yuanbao");
-    if (!old) {
-        // The first value (the hero's creation) is announced whole.
-        chatLine(fmt::format("你获得{}元宝", v));
-    } else if (v > *old) {
-        chatLine(fmt::format("你获得{}元宝", v - *old));
-        if (v > kYuanBaoRedPointAbove) YunYingModel::instance().checkShowRedPoint();
-    }
-}
-
-void PlayerAvatar::setLiLian(std::int64_t v) {
-    liLian_ = v;
-    if (auto* progress = HeroProgress::port.get()) progress->liLianChanged();
-}
-
-void PlayerAvatar::setAngerValue(std::int64_t v) {
-    angerValue_ = v;
-    if (auto* hud = HeroHud::port.get()) hud->showAnger(v);
-}
-
-// ---- experience ----
-
-void PlayerAvatar::setExpH(std::int64_t v) {
-    const std::uint64_t high = static_cast<std::uint32_t>(v);
-    const std::uint64_t exp = (high << 32) + expL_.value_or(0);
-    if (exp_) {
-        const auto now = static_cast<std::int64_t>(exp);
-        const auto before = static_cast<std::int64_t>(*exp_);
-        // Across a level-up of this message the gain is what was left of the
-        // old level plus what stands in the new one.
-        const std::int64_t gain =
-            levelChange_ ? static_cast<std::int64_t>(maxExp_.value_or(0)) - before + now : now - before;
-        TextEffect::FlowAttr(getHandle(), "exp", TextEffect::FLOW_COLOR_TYPE_ATTR_P, signedText(gain));
-    }
-    expH_ = static_cast<std::uint32_t>(high);
-    exp_ = exp;
-    if (maxExp_) hudExp(exp, *maxExp_);
-    if (auto* progress = HeroProgress::port.get()) progress->expChanged(exp);
-}
-
-void PlayerAvatar::setMaxExpH(std::int64_t v) {
-    const std::uint64_t high = static_cast<std::uint32_t>(v);
-    maxExpH_ = static_cast<std::uint32_t>(high);
-    maxExp_ = (high << 32) + maxExpL_.value_or(0);
-    if (exp_) hudExp(*exp_, *maxExp_);
 }
 
 // ---- level, hit points, combat attributes ----
@@ -203,7 +81,7 @@ void PlayerAvatar::setLevel(int level) {
         hud->refreshSkillPanel();
     }
     hudProp("level");
-    levelChange_ = true;
+    experience_.setLevelChange(true);
 }
 
 void PlayerAvatar::setHp(std::int64_t hp) {
@@ -297,24 +175,6 @@ void PlayerAvatar::setSex(int sex) {
 void PlayerAvatar::setIconID(int id) {
     Avatar::setIconID(id);
     if (auto* hud = HeroHud::port.get()) hud->showHead(id);
-}
-
-// ---- feature-open words ----
-
-void PlayerAvatar::applyFeatureWord(std::optional<std::uint32_t>& word, std::int64_t v, int first, int last) {
-    const auto bits = static_cast<std::uint32_t>(v);
-    if (word && *word == bits) return;
-    const auto previous = word;
-    word = bits;
-    if (auto* gates = FeatureGates::port.get()) gates->openWordChanged(bits, first, last, previous);
-}
-
-void PlayerAvatar::setSystemOpenL(std::int64_t v) {
-    applyFeatureWord(systemOpenL_, v, 0, 31);
-}
-
-void PlayerAvatar::setSystemOpenH(std::int64_t v) {
-    applyFeatureWord(systemOpenH_, v, 32, 63);
 }
 
 // ---- the other players' name colours ----

@@ -44,7 +44,7 @@ ComposeLayer::ComposeLayer() {
     if (!view) throw std::runtime_error(std::string("ComposeLayer: no layout ") + kLayout);
     recipe_ = std::make_unique<ComposeRecipePanel>(view);
     const auto hero = EntityManager::instance().get_player_avatar();
-    updateCoin(hero ? hero->getMoneyByType(0).value_or(0) : 0);
+    updateCoin(hero ? hero->purse().getMoneyByType(0).value_or(0) : 0);
 
     menu_ = ComposeModel::instance().getCompoundMenuConf();
     menuList_ = engine::ListView::create();

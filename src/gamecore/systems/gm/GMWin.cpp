@@ -15,6 +15,8 @@
 
 namespace {
 constexpr float kFontSize = 22.0f;
+// Ink on the lists' parchment.
+constexpr engine::Color4B kInk{0x3a, 0x2a, 0x14, 255};
 constexpr float kPresetGap = 25.0f;
 }  // namespace
 
@@ -39,6 +41,7 @@ void GMWin::initCommonList() {
     presets_->setItemsMargin(kPresetGap);
     for (std::size_t i = 0; i < kPresets.size(); ++i) {
         auto text = engine::Text::create(kPresets[i], "", kFontSize);
+        text->setTextColor(kInk);
         const engine::Size size = text->getContentSize();
         auto entry = engine::Layout::create();
         entry->setContentSize(size);
@@ -87,6 +90,7 @@ void GMWin::addResponse(const std::string& text) {
 
 void GMWin::addHistoryLine(std::string text) {
     auto line = engine::Text::create(std::move(text), "", kFontSize);
+    line->setTextColor(kInk);
     history_->insertCustomItem(line, historyIndex_);
     ++historyIndex_;
 }

@@ -32,7 +32,8 @@ ExpAddWin::ExpAddWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     figure_->setString("0");
     mark_->setVisible(false);
     second_->setVisible(false);
-    if (const auto hero = EntityManager::instance().get_player_avatar()) lastExp_ = hero->getExp().value_or(0);
+    if (const auto hero = EntityManager::instance().get_player_avatar())
+        lastExp_ = hero->experience().getExp().value_or(0);
 }
 
 void ExpAddWin::updateExp(std::uint64_t curExp) {

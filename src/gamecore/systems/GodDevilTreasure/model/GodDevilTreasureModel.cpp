@@ -6,6 +6,7 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Value.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "engine/input/Event.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -29,13 +30,8 @@ WarehouseViews* warehouseView() {
         UIManager::instance().find_window(GodDevilTreasureModel::kWarehouseWindow).get());
 }
 
-std::optional<std::vector<GodDevilTreasureModel::Conf>>& table() {
-    static std::optional<std::vector<GodDevilTreasureModel::Conf>> rows;
-    if (rows) return rows;
-    rows.emplace();
-    auto json = tablefile::readList(GodDevilTreasureModel::kTableFile, kOwner);
-    if (!json) return rows;
-    for (const auto& j : *json) {
+void fillTable(std::vector<GodDevilTreasureModel::Conf>& rows, const nlohmann::json& json) {
+    for (const auto& j : json) {
         GodDevilTreasureModel::Conf c;
         if (j.is_object()) {
             if (auto it = j.find("choice"); it != j.end() && it->is_array()) {
@@ -74,9 +70,14 @@ std::optional<std::vector<GodDevilTreasureModel::Conf>>& table() {
                 }
             }
         }
-        rows->push_back(std::move(c));
+        rows.push_back(std::move(c));
     }
-    return rows;
+}
+
+LazyTable<std::vector<GodDevilTreasureModel::Conf>>& table() {
+    static auto t =
+        LazyTable<std::vector<GodDevilTreasureModel::Conf>>::list(GodDevilTreasureModel::kTableFile, kOwner, fillTable);
+    return t;
 }
 
 }  // namespace
@@ -154,7 +155,7 @@ int GodDevilTreasureModel::getConfIndex() {
 }
 
 const GodDevilTreasureModel::Conf* GodDevilTreasureModel::getConfig() {
-    const auto& rows = *table();
+    const auto& rows = table().get();
     const int n = getConfIndex();
     if (n < 1 || static_cast<std::size_t>(n) > rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(n - 1)];

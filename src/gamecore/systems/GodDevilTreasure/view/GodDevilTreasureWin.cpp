@@ -182,7 +182,7 @@ void GodDevilTreasureWin::updateMyItem() {
 
 void GodDevilTreasureWin::updateYuanbao() {
     auto hero = EntityManager::instance().get_player_avatar();
-    money_->setString(std::to_string(hero ? hero->getMoneyByType(3).value_or(0) : 0));
+    money_->setString(std::to_string(hero ? hero->purse().getMoneyByType(3).value_or(0) : 0));
 }
 
 // ---- the draw confirmation ----
@@ -209,7 +209,7 @@ void GodDevilTreasureWin::checkMoney(int i) {
         text,
         [i, type, money = money] {
             auto hero = EntityManager::instance().get_player_avatar();
-            if (hero && hero->checkMoneyEnough(type, money)) model().requestBuy(i);
+            if (hero && hero->purse().checkMoneyEnough(type, money)) model().requestBuy(i);
         },
         2, {"确定", "取消"}, std::string("提示"), 350.0f, std::nullopt, true, std::string(kTipKey));
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -37,11 +38,11 @@ bool clocksReadable(const std::vector<std::string>& list) {
     return true;
 }
 
-std::map<int, ActivityScheduleRow> loadSchedules() {
-    std::map<int, ActivityScheduleRow> out;
-    auto list = tablefile::readList(ActivityConfig::kScheduleFile, "ActivityConfig:");
-    if (!list) return out;
-    for (const auto& row : *list) {
+using Schedules = std::map<int, ActivityScheduleRow>;
+using Descriptions = std::map<int, ActivityDesRow>;
+
+void fillSchedules(Schedules& out, const nlohmann::json& list) {
+    for (const auto& row : list) {
         if (!row.is_object()) continue;
         ActivityScheduleRow r;
         const auto id = tablefile::int32(row, "id");
@@ -59,14 +60,10 @@ std::map<int, ActivityScheduleRow> loadSchedules() {
         r.id = *id;
         out[r.id] = std::move(r);
     }
-    return out;
 }
 
-std::map<int, ActivityDesRow> loadDes(std::string_view file, std::string_view owner) {
-    std::map<int, ActivityDesRow> out;
-    auto list = tablefile::readList(file, owner);
-    if (!list) return out;
-    for (const auto& row : *list) {
+void fillDes(Descriptions& out, const nlohmann::json& list, std::string_view owner) {
+    for (const auto& row : list) {
         const auto id = row.is_object() ? tablefile::int32(row, "id") : std::nullopt;
         if (!id) {
             Log::logError(owner, "a row without an id is left out");
@@ -89,7 +86,13 @@ std::map<int, ActivityDesRow> loadDes(std::string_view file, std::string_view ow
         }
         out[r.id] = std::move(r);
     }
-    return out;
+}
+
+// A description table: its rows' errors are logged under the table's own tag.
+LazyTable<Descriptions> descriptions(std::string_view file, std::string_view owner) {
+    return LazyTable<Descriptions>([file = std::string(file), owner = std::string(owner)](Descriptions& out) {
+        if (auto list = tablefile::readList(file, owner)) fillDes(out, *list, owner);
+    });
 }
 
 template <typename Row>
@@ -101,18 +104,18 @@ const Row* find(const std::map<int, Row>& rows, int id) {
 }  // namespace
 
 const ActivityScheduleRow* ActivityConfig::getRow(int id) {
-    static const auto rows = loadSchedules();
-    return find(rows, id);
+    static auto rows = LazyTable<Schedules>::list(kScheduleFile, "ActivityConfig:", fillSchedules);
+    return find(rows.get(), id);
 }
 
 const ActivityDesRow* ActivityConfig::getActivityDes(int id) {
-    static const auto rows = loadDes(kActivityDesFile, "activityDes:");
-    return find(rows, id);
+    static auto rows = descriptions(kActivityDesFile, "activityDes:");
+    return find(rows.get(), id);
 }
 
 const ActivityDesRow* ActivityConfig::getFubenDes(int id) {
-    static const auto rows = loadDes(kFubenDesFile, "fubenDes:");
-    return find(rows, id);
+    static auto rows = descriptions(kFubenDesFile, "fubenDes:");
+    return find(rows.get(), id);
 }
 
 bool ActivityConfig::parseClock(std::string_view text, int& hour, int& minute) {

@@ -1,6 +1,7 @@
 #include "gamecore/systems/activityex/config/ActivityExConfig.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -23,11 +24,7 @@ const nlohmann::json* listOf(const nlohmann::json& conf, const char* key) {
     return &*it;
 }
 
-Tables load() {
-    Tables t;
-    const auto json = tablefile::readObject(ActivityExConfig::kFile, kOwner);
-    if (!json) return t;
-    const auto& conf = *json;
+void fill(Tables& t, const nlohmann::json& conf) {
     if (const auto* rows = listOf(conf, "ActivitybossConf"); rows && !rows->empty() && (*rows)[0].is_object()) {
         const auto& r = (*rows)[0];
         t.boss = ActivityBossRow{tablefile::int32(r, "bossId").value_or(0), tablefile::int32(r, "scene").value_or(0),
@@ -50,12 +47,11 @@ Tables load() {
                                             tablefile::int32(r, "sceneId").value_or(0)});
         }
     }
-    return t;
 }
 
 const Tables& tables() {
-    static const Tables t = load();
-    return t;
+    static auto t = LazyTable<Tables>::object(ActivityExConfig::kFile, kOwner, fill);
+    return t.get();
 }
 
 }  // namespace

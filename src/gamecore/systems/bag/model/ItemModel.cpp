@@ -13,6 +13,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Text.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -40,18 +41,17 @@ struct Valuation {
     double unitVal = 0.0;
 };
 
-const std::vector<Valuation>& valuation() {
-    static std::optional<std::vector<Valuation>> rows;
-    if (rows) return *rows;
-    rows.emplace();
-    const auto json = tablefile::readList(ItemModel::kValuationFile, "ItemModel:");
-    if (!json) return *rows;
-    for (const auto& r : *json) {
+void fillValuation(std::vector<Valuation>& rows, const nlohmann::json& json) {
+    for (const auto& r : json) {
         const auto id = tablefile::int32(r, "attrId");
         const auto unit = tablefile::number(r, "unitVal");
-        if (id && unit) rows->push_back({*id, *unit});
+        if (id && unit) rows.push_back({*id, *unit});
     }
-    return *rows;
+}
+
+const std::vector<Valuation>& valuation() {
+    static auto rows = LazyTable<std::vector<Valuation>>::list(ItemModel::kValuationFile, "ItemModel:", fillValuation);
+    return rows.get();
 }
 
 template <typename Add>
@@ -204,13 +204,13 @@ int ItemModel::getBagGirdCount(std::optional<int> bagType) const {
     std::int64_t n = 0;
     switch (*bagType) {
         case 1:
-            n = hero->getBagGridCountEquip();
+            n = hero->cells().getBagGridCountEquip();
             break;
         case 2:
-            n = hero->getBagGridCountUpStep();
+            n = hero->cells().getBagGridCountUpStep();
             break;
         case 3:
-            n = hero->getBagGridCountMater();
+            n = hero->cells().getBagGridCountMater();
             break;
         default:
             return kDefaultGridCount;
@@ -597,7 +597,7 @@ void ItemModel::requestExpandBagSlot(int cellNumber, int bagType) {
     auto hide = [] { UIManager::instance().hide_window(SkillResetTips::kWindowName); };
     auto confirm = [price, cells, bagType, hide] {
         const auto hero = EntityManager::instance().get_player_avatar();
-        const std::int64_t yuanbao = hero ? hero->getNoBindYuanBao().value_or(0) : 0;
+        const std::int64_t yuanbao = hero ? hero->purse().getNoBindYuanBao().value_or(0) : 0;
         if (price > yuanbao) {
             ChatModel::instance().showText("元宝不足");
         } else {

@@ -47,6 +47,8 @@ public:
     using Stack = std::shared_ptr<UserItem>;
     using BagList = std::vector<Stack>;
 
+    // The jade that stores experience and the jade that comes full: the one
+    // pair of ids the bag and the jade feature use.
     static constexpr int kJadeItem = 46015;
     static constexpr int kFullJadeItem = 46016;
     static constexpr int kDefaultGridCount = 40;

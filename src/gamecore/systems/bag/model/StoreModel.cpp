@@ -101,7 +101,7 @@ void StoreModel::requestExpandBagSlot(int cellIndex, int page) {
     const int n = static_cast<int>(cells);
     window->setData(kOpenLevel, cost, n, [cost, page, n] {
         auto hero = EntityManager::instance().get_player_avatar();
-        const std::int64_t yuanbao = hero ? hero->getNoBindYuanBao().value_or(0) : 0;
+        const std::int64_t yuanbao = hero ? hero->purse().getNoBindYuanBao().value_or(0) : 0;
         if (cost > yuanbao) {
             engineUIHelper::openConfirmWin("提示", "元宝不足", nullptr);
             return;
@@ -116,9 +116,12 @@ std::optional<std::int64_t> StoreModel::getBagGirdCount(int page) const {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return std::nullopt;
     switch (page) {
-        case 1: return hero->getStoreGridCountEquip();
-        case 2: return hero->getStoreGridCountUpStep();
-        case 3: return hero->getStoreGridCountMater();
+        case 1:
+            return hero->cells().getStoreGridCountEquip();
+        case 2:
+            return hero->cells().getStoreGridCountUpStep();
+        case 3:
+            return hero->cells().getStoreGridCountMater();
         default: return std::nullopt;
     }
 }

@@ -372,7 +372,7 @@ void BagWin::fillSlot(BagSlot& slot, const UserItem& item, Candidates& candidate
             }
         }
     }
-    if (item.itemId == jingyanyuTips::jadeItemId()) {
+    if (item.itemId == ItemModel::kJadeItem) {
         const std::uint32_t capacity = ItemModel::jadeCapacity(item);
         const int owned = model.getItemCountById(item.itemId);
         if (ItemModel::jadeStored(item) < capacity || capacity == 0) {
@@ -412,7 +412,7 @@ void BagWin::updateItems(std::optional<int> type) {
 
 void BagWin::updateCoin() {
     const auto hero = EntityManager::instance().get_player_avatar();
-    const std::int64_t coin = hero ? hero->getMoneyByType(0).value_or(0) : 0;
+    const std::int64_t coin = hero ? hero->purse().getMoneyByType(0).value_or(0) : 0;
     money_->setString(std::to_string(coin));
     if (auto* layer = dynamic_cast<BagCoinLayer*>(layer_.get())) layer->updateCoin(coin);
 }

@@ -97,7 +97,7 @@ void ListOfferWin::updateItems(const std::vector<GiftPack>& shown) {
                 if (!can) return;
                 auto hero = EntityManager::instance().get_player_avatar();
                 // The shortage popup of the money check leads to the recharge window.
-                if (hero && hero->checkMoneyEnough(kGold, price)) m->reqBuyChaozhitehuiPackage(index);
+                if (hero && hero->purse().checkMoneyEnough(kGold, price)) m->reqBuyChaozhitehuiPackage(index);
             });
         }
         list_->pushBackCustomItem(row);

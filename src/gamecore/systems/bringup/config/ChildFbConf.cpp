@@ -1,26 +1,13 @@
 #include "gamecore/systems/bringup/config/ChildFbConf.h"
 
-#include <optional>
-
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
-std::optional<std::vector<ChildFbConf::Row>>& trialCached() {
-    static std::optional<std::vector<ChildFbConf::Row>> rows;
-    return rows;
-}
-
-}  // namespace
-
-const std::vector<ChildFbConf::Row>& ChildFbConf::rows() {
-    auto& c = trialCached();
-    if (c) return *c;
-    c.emplace();
-    const auto list = tablefile::readList(kFile, "ChildFbConf:");
-    if (!list) return *c;
-    for (const auto& j : *list) {
-        Row r;
+void fill(std::vector<ChildFbConf::Row>& rows, const nlohmann::json& list) {
+    for (const auto& j : list) {
+        ChildFbConf::Row r;
         if (j.is_object()) {
             r.fbIndex = tablefile::int32(j, "fbIndex").value_or(0);
             r.fbName = tablefile::text(j, "fbName").value_or("");
@@ -44,9 +31,19 @@ const std::vector<ChildFbConf::Row>& ChildFbConf::rows() {
                 }
             }
         }
-        c->push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return *c;
+}
+
+LazyTable<std::vector<ChildFbConf::Row>>& trialCached() {
+    static auto t = LazyTable<std::vector<ChildFbConf::Row>>::list(ChildFbConf::kFile, "ChildFbConf:", fill);
+    return t;
+}
+
+}  // namespace
+
+const std::vector<ChildFbConf::Row>& ChildFbConf::rows() {
+    return trialCached().get();
 }
 
 const ChildFbConf::Row* ChildFbConf::row(int index) {

@@ -338,8 +338,8 @@ void BringUpLayer::flushClothesRedPoint() {
 void BringUpLayer::updateYuanbao() {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    widget<engine::Text>("YuanbaoNum_0")->setString(std::to_string(hero->getMoneyByType(2).value_or(0)));
-    widget<engine::Text>("YuanbaoNum")->setString(std::to_string(hero->getMoneyByType(3).value_or(0)));
+    widget<engine::Text>("YuanbaoNum_0")->setString(std::to_string(hero->purse().getMoneyByType(2).value_or(0)));
+    widget<engine::Text>("YuanbaoNum")->setString(std::to_string(hero->purse().getMoneyByType(3).value_or(0)));
 }
 
 // ---- taps ----
@@ -357,7 +357,7 @@ void BringUpLayer::clickAdopt(int sex) {
         fmt::format("你的情缘等级不够{}级，是否用{}元宝领养", needBond, price),
         [sex, price] {
             auto hero = EntityManager::instance().get_player_avatar();
-            if (hero && hero->checkMoneyEnough(3, price)) BringUpModel::instance().requestAdoptChild(sex);
+            if (hero && hero->purse().checkMoneyEnough(3, price)) BringUpModel::instance().requestAdoptChild(sex);
         },
         2, {"确定", "取消"}, "提示", 220.0f);
 }

@@ -430,6 +430,6 @@ void ZhouYinLayer::updateAllRedPoint() {
 void ZhouYinLayer::updateYuanbao() {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    widget<engine::Text>("YuanbaoNum_0")->setString(std::to_string(hero->getMoneyByType(2).value_or(0)));
-    widget<engine::Text>("YuanbaoNum")->setString(std::to_string(hero->getMoneyByType(3).value_or(0)));
+    widget<engine::Text>("YuanbaoNum_0")->setString(std::to_string(hero->purse().getMoneyByType(2).value_or(0)));
+    widget<engine::Text>("YuanbaoNum")->setString(std::to_string(hero->purse().getMoneyByType(3).value_or(0)));
 }

@@ -3,33 +3,18 @@
 #include <fmt/format.h>
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
 constexpr const char* kOwner = "CampConfig:";
 
-struct PostTable {
-    bool read = false;
-    std::vector<PostRow> rows;
-};
-
-PostTable& postTable() {
-    static PostTable t;
-    return t;
-}
-
-const std::vector<PostRow>& rows() {
-    auto& t = postTable();
-    if (t.read) return t.rows;
-    t.read = true;
-    auto list = tablefile::readList(CampConfig::kPostFile, kOwner);
-    if (!list) return t.rows;
-    for (const auto& row : *list) {
+void fillPosts(std::vector<PostRow>& rows, const nlohmann::json& list) {
+    for (const auto& row : list) {
         PostRow r;
         auto names = row.is_object() ? row.find("postname") : row.end();
         if (!row.is_object() || names == row.end() || !names->is_array() || names->size() != 2 ||
@@ -47,9 +32,17 @@ const std::vector<PostRow>& rows() {
             r.desc = tablefile::text(row, "desc").value_or("");
             r.promoteAwards = tablefile::awards(row, "promoteAwards");
         }
-        t.rows.push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return t.rows;
+}
+
+LazyTable<std::vector<PostRow>>& postTable() {
+    static auto t = LazyTable<std::vector<PostRow>>::list(CampConfig::kPostFile, kOwner, fillPosts);
+    return t;
+}
+
+const std::vector<PostRow>& rows() {
+    return postTable().get();
 }
 
 const PostRow* at(int row) {
@@ -61,28 +54,15 @@ const PostRow* at(int row) {
     return &all[static_cast<std::size_t>(row - 1)];
 }
 
-struct RankTable {
-    bool read = false;
-    std::map<int, std::vector<RankBracket>> camps;
-};
+using Camps = std::map<int, std::vector<RankBracket>>;
 
-RankTable& rankTable() {
-    static RankTable t;
-    return t;
-}
-
-const std::map<int, std::vector<RankBracket>>& brackets() {
-    auto& t = rankTable();
-    if (t.read) return t.camps;
-    t.read = true;
-    auto conf = tablefile::readObject(RankLayerConfig::kFile, "RankLayerConfig:");
-    if (!conf) return t.camps;
-    for (auto it = conf->begin(); it != conf->end(); ++it) {
+void fillBrackets(Camps& camps, const nlohmann::json& conf) {
+    for (auto it = conf.begin(); it != conf.end(); ++it) {
         const auto camp = tablefile::parseKey(it.key());
         if (!camp || !it->is_object()) continue;
         auto list = it->find("rankAwards");
         if (list == it->end() || !list->is_array()) continue;
-        auto& out = t.camps[*camp];
+        auto& out = camps[*camp];
         for (const auto& b : *list) {
             if (!b.is_object()) continue;
             RankBracket r;
@@ -92,7 +72,15 @@ const std::map<int, std::vector<RankBracket>>& brackets() {
             out.push_back(std::move(r));
         }
     }
-    return t.camps;
+}
+
+LazyTable<Camps>& rankTable() {
+    static auto t = LazyTable<Camps>::object(RankLayerConfig::kFile, "RankLayerConfig:", fillBrackets);
+    return t;
+}
+
+const Camps& brackets() {
+    return rankTable().get();
 }
 
 }  // namespace
@@ -145,7 +133,9 @@ std::string CampConfig::postName(int camp, int row) {
 
 std::string CampConfig::iconPath(int iconId) { return fmt::format("icon/vocation/big_{}.png", iconId); }
 
-void CampConfig::reload() { postTable() = PostTable{}; }
+void CampConfig::reload() {
+    postTable().reset();
+}
 
 const RankBracket* RankLayerConfig::getRankData(int camp, int i) {
     const auto& all = brackets();
@@ -160,4 +150,6 @@ int RankLayerConfig::getMaxCount(int camp) {
     return it == all.end() ? 0 : static_cast<int>(it->second.size());
 }
 
-void RankLayerConfig::reload() { rankTable() = RankTable{}; }
+void RankLayerConfig::reload() {
+    rankTable().reset();
+}

@@ -45,7 +45,6 @@ constexpr const char* kAwardWin = AwardPreview::kWindowName;
 constexpr const char* kTopListWin = ShenMoRankLayer::kWindowName;
 constexpr const char* kNoCamp = "请先加入阵营归属";
 constexpr int kEmblemBase = 322;
-constexpr int kEmblemTag = 7301;
 
 template <typename T = engine::Widget>
 std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
@@ -153,14 +152,10 @@ CampLayer::CampLayer() : view_(pageFrom(kLayout)) {
 void CampLayer::restartEmblem(int iconId) {
     if (!effectPanel_) return;
     if (effect_) effect_->remove();
-    effectPanel_->removeChildByTag(kEmblemTag);
     effectPanel_->stopAllActions();
     effectPanel_->setPosition(effectHome_);
     const auto size = effectPanel_->getContentSize();
-    auto emblem = engine::ImageView::create(CampConfig::iconPath(iconId));
-    emblem->setTag(kEmblemTag);
-    emblem->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-    effectPanel_->addChild(emblem, 10);
+    // The emblem is the post's looped effect alone, drawn over the panel.
     effect_ = EffectManage::playUIEffectForEver(effectPanel_.get(), iconId + kEmblemBase, size.width / 2.0f,
                                                 size.height / 2.0f, 11, {}, true);
     effectPanel_->runAction(engine::RepeatForever::create(engine::Sequence::create(

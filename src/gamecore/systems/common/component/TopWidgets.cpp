@@ -93,9 +93,9 @@ MoneyInfo::MoneyInfo(engine::NodePtr viewNode) : GUINode(std::move(viewNode)) {
 void MoneyInfo::update() {
     const auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    updateCoin(hero->getNoBindCoin().value_or(0));
+    updateCoin(hero->purse().getNoBindCoin().value_or(0));
     updateStrength(0);
-    updateDiamond(hero->getNoBindYuanBao().value_or(0));
+    updateDiamond(hero->purse().getNoBindYuanBao().value_or(0));
 }
 
 void MoneyInfo::updateStrength(std::int64_t num) {

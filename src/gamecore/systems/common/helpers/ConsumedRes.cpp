@@ -49,9 +49,9 @@ std::int64_t getHasResCount(const Cost& cost) {
     if (!hero) return 0;
     switch (cost.type) {
         case Type_Money:
-            return (cost.id == 1 ? hero->getNoBindCoin() : hero->getNoBindYuanBao()).value_or(0);
+            return (cost.id == 1 ? hero->purse().getNoBindCoin() : hero->purse().getNoBindYuanBao()).value_or(0);
         case Type_GuildContri:
-            return hero->getGuildExp().value_or(0);
+            return hero->purse().getGuildExp().value_or(0);
         default:
             return 0;
     }

@@ -14,18 +14,12 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
-#include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
+#include "gamecore/systems/dailyactivity/view/DailyPages.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 
 namespace {
 
 using Draw = DailyPagesModel::DrawKind;
-
-void dailyCountdown(const engine::Node* view, int curIndex) {
-    if (auto label = std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(view, "Text_time"))) {
-        DailyActivityModel::instance().showLeftTime(label, curIndex, true);
-    }
-}
 
 template <typename T = engine::Widget>
 std::shared_ptr<T> childOf(const engine::Node* root, std::string_view name) {
@@ -62,7 +56,7 @@ DailyDrawPage::DailyDrawPage(const EventPageArgs& /*args*/, const DailyDrawLooks
 }
 
 void DailyDrawPage::update(int curIndex) {
-    dailyCountdown(view.get(), curIndex);
+    dailypages::countdown(view.get(), curIndex);
     onDailyData();
     DailyPagesModel::instance().requestBoard(looks_.kind);
 }
@@ -110,7 +104,7 @@ MeiRiXianGouLayer::MeiRiXianGouLayer(const EventPageArgs& /*args*/) {
 }
 
 void MeiRiXianGouLayer::update(int curIndex) {
-    dailyCountdown(view.get(), curIndex);
+    dailypages::countdown(view.get(), curIndex);
     onDailyData();
     DailyPagesModel::instance().requestGoods();
 }

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "common/helpers/EngineUIHelper.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
 #include "gamecore/systems/dailyactivity/view/DailyDrawPages.h"
 #include "gamecore/systems/dailyactivity/view/DailyTierPages.h"
 
@@ -23,4 +26,10 @@ void dailypages::registerAll() {
     add<ConsumebackLayer>("ConsumebackLayer");
     add<RapidAwardLayer>("RapidAwardLayer");
     add<LianChongLayer>("LianChongLayer");
+}
+
+void dailypages::countdown(const engine::Node* view, int curIndex) {
+    if (auto label = std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(view, "Text_time"))) {
+        DailyActivityModel::instance().showLeftTime(label, curIndex, true);
+    }
 }

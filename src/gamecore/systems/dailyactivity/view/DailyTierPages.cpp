@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
+#include "gamecore/systems/dailyactivity/view/DailyPages.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/mall/model/MallModel.h"
 
@@ -19,12 +19,6 @@ namespace {
 constexpr const char* kRechargeWin = "rechargeWin";
 
 using Kind = DailyPagesModel::TierKind;
-
-void dailyCountdown(const engine::Node* view, int curIndex) {
-    if (auto label = std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(view, "Text_time"))) {
-        DailyActivityModel::instance().showLeftTime(label, curIndex, true);
-    }
-}
 
 }  // namespace
 
@@ -37,7 +31,7 @@ DailyTierPage::DailyTierPage(const EventPageArgs& args, const DailyTierLooks& lo
 }
 
 void DailyTierPage::update(int curIndex) {
-    dailyCountdown(view.get(), curIndex);
+    dailypages::countdown(view.get(), curIndex);
     onDailyData();
     DailyPagesModel::instance().requestTiers(looks_.kind);
 }
@@ -92,4 +86,4 @@ ConsumebackLayer::ConsumebackLayer(const EventPageArgs& args)
 RapidAwardLayer::RapidAwardLayer(const EventPageArgs& args)
     : DailyTierPage(args, {Kind::Rapid, "csd/dailyactivity/rapid_award_layer", "单笔充值{}元宝"}) {}
 
-void LianChongLayer::startCountdown(int curIndex) { dailyCountdown(view.get(), curIndex); }
+void LianChongLayer::startCountdown(int curIndex) { dailypages::countdown(view.get(), curIndex); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/ui/UIManager.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -37,13 +38,8 @@ std::vector<int> ids(const nlohmann::json& row, const char* key, const char* fie
     return out;
 }
 
-std::optional<std::vector<DengLongModel::ConfRow>>& table() {
-    static std::optional<std::vector<DengLongModel::ConfRow>> rows;
-    if (rows) return rows;
-    rows.emplace();
-    auto json = tablefile::readList(DengLongModel::kTableFile, kOwner);
-    if (!json) return rows;
-    for (const auto& j : *json) {
+void fillTable(std::vector<DengLongModel::ConfRow>& rows, const nlohmann::json& json) {
+    for (const auto& j : json) {
         DengLongModel::ConfRow r;
         if (j.is_object()) {
             r.oneTimeNeedYB = tablefile::int32(j, "GuaDengOneTimeNeedYB");
@@ -56,9 +52,13 @@ std::optional<std::vector<DengLongModel::ConfRow>>& table() {
                 for (const auto& e : *ex) r.exchangeNeeds.push_back(e.is_object() ? ids(e, "needDengLong", nullptr) : std::vector<int>{});
             }
         }
-        rows->push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return rows;
+}
+
+LazyTable<std::vector<DengLongModel::ConfRow>>& table() {
+    static auto t = LazyTable<std::vector<DengLongModel::ConfRow>>::list(DengLongModel::kTableFile, kOwner, fillTable);
+    return t;
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void DengLongModel::requestGuaDengLong(int kind) { PacketDispatcher::send_protoc
 void DengLongModel::requestDuiHuan(int row) { PacketDispatcher::send_protocol(kSys, 126, {row}); }
 
 const DengLongModel::ConfRow* DengLongModel::row(int number) {
-    const auto& rows = *table();
+    const auto& rows = table().get();
     if (number < 1 || static_cast<std::size_t>(number) > rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(number - 1)];
 }

@@ -128,7 +128,7 @@ std::pair<bool, std::optional<int>> EquipModel::isCanStrong(const UserItem& item
     if (!next->money.empty()) {
         const auto h = hero();
         const auto& money = next->money.front();
-        if (!h || h->getMoneyByType(money.type).value_or(0) < money.count) flag += 2;
+        if (!h || h->purse().getMoneyByType(money.type).value_or(0) < money.count) flag += 2;
     }
     return {flag == 0, flag};
 }
@@ -202,7 +202,7 @@ bool EquipModel::isCanUpgradGem(int gemId) const {
     if (!own || stock + carry < own->needItemCount - 1) return false;
     if (own->needMoney.count <= 0) return true;
     const auto h = hero();
-    return h && h->checkMoneyEnough(own->needMoney.type, own->needMoney.count, false);
+    return h && h->purse().checkMoneyEnough(own->needMoney.type, own->needMoney.count, false);
 }
 
 std::shared_ptr<UserItem> EquipModel::getMaxGemStone(int gemType) const {

@@ -457,7 +457,7 @@ std::string EquipModel::payLingqiText(int yuanbao, int seconds) {
 void EquipModel::showPayLingqi(const Record& item, int yuanbao) {
     if (!item) return;
     const auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->checkMoneyEnough(3, yuanbao)) return;
+    if (!hero || !hero->purse().checkMoneyEnough(3, yuanbao)) return;
     const std::string text = payLingqiText(yuanbao, EquipConfig::getShouhuAddTime(item->itemId).value_or(0));
     const std::int64_t series = item->series;
     auto hide = [] { UIManager::instance().hide_window(SkillResetTips::kWindowName); };

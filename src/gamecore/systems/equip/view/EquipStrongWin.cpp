@@ -337,7 +337,7 @@ void EquipStrongWin::showCostSide(const UserItem&, int level) {
     setText(find<engine::Text>("strong_add_text"), kLevelPrefix + n(level));
     setText(find<engine::Text>("next_strong_add_text"), kLevelPrefix + n(level + 1));
     const auto hero = EntityManager::instance().get_player_avatar();
-    const auto owned = hero ? hero->getMoneyByType(kOwnedMoneyType).value_or(0) : 0;
+    const auto owned = hero ? hero->purse().getMoneyByType(kOwnedMoneyType).value_or(0) : 0;
     setText(find<engine::Text>("text_menoy_has"), fmt::format("{}", owned));
 }
 

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/AwardList.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
@@ -53,16 +54,11 @@ std::vector<fabaoMagicmodel::Price> priceList(const nlohmann::json& row, const c
     return out;
 }
 
-std::optional<std::vector<fabaoMagicmodel::ConfRow>>& table() {
-    static std::optional<std::vector<fabaoMagicmodel::ConfRow>> rows;
-    if (rows) return rows;
-    rows.emplace();
-    auto json = tablefile::readList(fabaoMagicmodel::kTableFile, kOwner);
-    if (!json) return rows;
-    for (const auto& j : *json) {
+void fillTable(std::vector<fabaoMagicmodel::ConfRow>& rows, const nlohmann::json& json) {
+    for (const auto& j : json) {
         fabaoMagicmodel::ConfRow r;
         if (!j.is_object()) {
-            rows->push_back(std::move(r));
+            rows.push_back(std::move(r));
             continue;
         }
         if (auto chou = j.find("chouConf"); chou != j.end() && chou->is_array()) {
@@ -81,9 +77,14 @@ std::optional<std::vector<fabaoMagicmodel::ConfRow>>& table() {
             r.voucherItem = tablefile::int32(item->front(), "id");
         }
         r.showModelId = tablefile::int32(j, "showModelId");
-        rows->push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return rows;
+}
+
+LazyTable<std::vector<fabaoMagicmodel::ConfRow>>& table() {
+    static auto t =
+        LazyTable<std::vector<fabaoMagicmodel::ConfRow>>::list(fabaoMagicmodel::kTableFile, kOwner, fillTable);
+    return t;
 }
 
 fabaoMagicWinView* openWin() {
@@ -146,7 +147,7 @@ void fabaoMagicmodel::requestlingqufabao() { PacketDispatcher::send_protocol(kSy
 // ---- the table ----
 
 const fabaoMagicmodel::ConfRow* fabaoMagicmodel::confRow(int row) {
-    const auto& rows = *table();
+    const auto& rows = table().get();
     if (row < 1 || row > static_cast<int>(rows.size())) return nullptr;
     return &rows[static_cast<std::size_t>(row - 1)];
 }

@@ -176,7 +176,7 @@ void fabaoMagic::initView(int lucky, int cishu, int lingjiang) {
 
     w_.lucky->setString(std::to_string(lucky));
     const auto hero = EntityManager::instance().get_player_avatar();
-    updateMoney(hero ? hero->getNoBindYuanBao().value_or(0) : 0);
+    updateMoney(hero ? hero->purse().getNoBindYuanBao().value_or(0) : 0);
     if (config_ && config_->showModelId) {
         if (auto node = Fabao::createShowModel(w_.modelHolder.get(), *config_->showModelId)) {
             const auto size = w_.modelHolder->getContentSize();
@@ -197,7 +197,7 @@ void fabaoMagic::updateView(int lucky, int cishu, int lingjiang) {
     w_.lucky->setString(std::to_string(lucky));
     w_.rewardDes->setString(fmt::format("累计{}次", cishu));
     const auto hero = EntityManager::instance().get_player_avatar();
-    updateMoney(hero ? hero->getNoBindYuanBao().value_or(0) : 0);
+    updateMoney(hero ? hero->purse().getNoBindYuanBao().value_or(0) : 0);
     drawChests();
     if (auto again = seekWidgetByName<engine::Button>("Button_zaimai")) {
         again->setTitleText(fmt::format("再购买{}次", selectNumber_));

@@ -252,7 +252,7 @@ void SendFlower::sendFlower(std::size_t index) {
     }
     auto hero = EntityManager::instance().get_player_avatar();
     // Short gold: the check itself offers recharging, no dialog opens.
-    if (!hero || !hero->checkMoneyEnough(3, flower.buyNeedYB)) return;
+    if (!hero || !hero->purse().checkMoneyEnough(3, flower.buyNeedYB)) return;
     SkillModel::showTipsWin(
         fmt::format("是否花费{}元宝购买并赠送？\n", flower.buyNeedYB), std::string("提示"),
         [] { UIManager::instance().hide_window(kTipsWindow); },

@@ -161,7 +161,7 @@ void FubenModel::getExpByYuanbao(double buyType, int needYuanBao, int expType, s
                 return;
             }
             auto hero = EntityManager::instance().get_player_avatar();
-            if (!hero || !hero->checkMoneyEnough(kUnboundYuanbao, needYuanBao)) {
+            if (!hero || !hero->purse().checkMoneyEnough(kUnboundYuanbao, needYuanBao)) {
                 CenterNotice::addNotice(kShortOfIngots);
                 return;
             }

@@ -5,6 +5,7 @@
 
 #include "common/CommonDefines.h"
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -27,20 +28,10 @@ struct StoneTable {
     std::map<int, std::map<int, std::vector<GodEquipConfig::StoneLevelEntry>>> levels;
 };
 
-struct Tables {
-    bool enchantRead = false;
+struct EnchantTable {
     std::vector<GodEquipConfig::FumoPos> enchant;
     std::vector<GodEquipConfig::FumoSuit> suits;
-    bool starColourRead = false;
-    std::vector<GodEquipConfig::HuancaiPos> starColour;
-    std::unique_ptr<SoulFusionTable> soulFusion;
-    std::unique_ptr<StoneTable> stones;
 };
-
-Tables& tables() {
-    static Tables t;
-    return t;
-}
 
 int intOr(const json& row, std::string_view key, int fallback = 0) {
     return tablefile::int32(row, key).value_or(fallback);
@@ -81,11 +72,8 @@ void sortBy(std::vector<Level>& rows, int Level::*field) {
     std::stable_sort(rows.begin(), rows.end(), [field](const Level& a, const Level& b) { return a.*field < b.*field; });
 }
 
-void loadEnchant(Tables& t) {
-    t.enchantRead = true;
-    auto file = tablefile::readObject(GodEquipConfig::kEnchantFile, kOwner);
-    if (!file) return;
-    for (const auto& [k, row] : keyedRows(*file, "posConf")) {
+void fillEnchant(EnchantTable& t, const json& file) {
+    for (const auto& [k, row] : keyedRows(file, "posConf")) {
         auto posId = tablefile::int32(*row, "posId");
         if (!posId) {
             Log::logError(kOwner, "enchant position row", k, "has no posId; left out");
@@ -101,7 +89,7 @@ void loadEnchant(Tables& t) {
         sortBy(pos.pos, &GodEquipConfig::FumoLevel::level);
         t.enchant.push_back(std::move(pos));
     }
-    for (const auto& [_, row] : keyedRows(*file, "suitConf")) {
+    for (const auto& [_, row] : keyedRows(file, "suitConf")) {
         GodEquipConfig::FumoSuit suit;
         for (const auto& [__, req] : keyedRows(*row, "requireLevels")) {
             suit.requireLevels.push_back({intOr(*req, "posId"), intOr(*req, "level")});
@@ -111,11 +99,8 @@ void loadEnchant(Tables& t) {
     }
 }
 
-void loadStarColour(Tables& t) {
-    t.starColourRead = true;
-    auto file = tablefile::readObject(GodEquipConfig::kStarColourFile, kOwner);
-    if (!file) return;
-    for (const auto& [k, row] : keyedRows(*file, "posConf")) {
+void fillStarColour(std::vector<GodEquipConfig::HuancaiPos>& starColour, const json& file) {
+    for (const auto& [k, row] : keyedRows(file, "posConf")) {
         auto posId = tablefile::int32(*row, "posId");
         if (!posId) {
             Log::logError(kOwner, "star-colour position row", k, "has no posId; left out");
@@ -129,30 +114,12 @@ void loadStarColour(Tables& t) {
                                intOr(*s, "tips"), tablefile::text(*s, "showName").value_or("")});
         }
         sortBy(pos.pos, &GodEquipConfig::HuancaiStar::star);
-        t.starColour.push_back(std::move(pos));
+        starColour.push_back(std::move(pos));
     }
 }
 
-const std::vector<GodEquipConfig::FumoPos>& enchant() {
-    Tables& t = tables();
-    if (!t.enchantRead) loadEnchant(t);
-    return t.enchant;
-}
-
-const std::vector<GodEquipConfig::HuancaiPos>& starColour() {
-    Tables& t = tables();
-    if (!t.starColourRead) loadStarColour(t);
-    return t.starColour;
-}
-
-const SoulFusionTable& soulFusion() {
-    Tables& t = tables();
-    if (t.soulFusion) return *t.soulFusion;
-    t.soulFusion = std::make_unique<SoulFusionTable>();
-    SoulFusionTable& s = *t.soulFusion;
-    auto file = tablefile::readObject(GodEquipConfig::kSoulFusionFile, kOwner);
-    if (!file) return s;
-    for (const auto& [type, row] : keyedRows(*file, "buweiConf")) {
+void fillSoulFusion(SoulFusionTable& s, const json& file) {
+    for (const auto& [type, row] : keyedRows(file, "buweiConf")) {
         GodEquipConfig::BuWei buwei{intOr(*row, "buweiIdx", type), {}};
         std::map<int, GodEquipConfig::RongHunLevel> levels;
         for (const auto& [level, lv] : keyedRows(*row, "levelConf")) {
@@ -176,25 +143,18 @@ const SoulFusionTable& soulFusion() {
         }
         s.buwei[type] = std::move(buwei);
     }
-    s.minLevel = intOr(*file, "minLevel", GodEquipConfig::kDefaultMinLevel);
-    s.minQuality = intOr(*file, "minQuality", GodEquipConfig::kDefaultMinQuality);
-    for (const auto& [k, v] : keyedRows(*file, "qualityName")) {
+    s.minLevel = intOr(file, "minLevel", GodEquipConfig::kDefaultMinLevel);
+    s.minQuality = intOr(file, "minQuality", GodEquipConfig::kDefaultMinQuality);
+    for (const auto& [k, v] : keyedRows(file, "qualityName")) {
         if (v->is_string()) s.qualityName[k] = v->get<std::string>();
     }
-    for (const auto& [k, v] : keyedRows(*file, "qualityColor")) {
+    for (const auto& [k, v] : keyedRows(file, "qualityColor")) {
         if (v->is_number_integer()) s.qualityColor[k] = v->get<int>();
     }
-    return s;
 }
 
-const StoneTable& stones() {
-    Tables& t = tables();
-    if (t.stones) return *t.stones;
-    t.stones = std::make_unique<StoneTable>();
-    StoneTable& s = *t.stones;
-    auto file = tablefile::readObject(GodEquipConfig::kStoneFile, kOwner);
-    if (!file) return s;
-    for (const auto& [type, holes] : keyedRows(*file, "holeConf")) {
+void fillStones(StoneTable& s, const json& file) {
+    for (const auto& [type, holes] : keyedRows(file, "holeConf")) {
         std::vector<int> list;
         if (holes->is_array()) {
             for (const auto& hole : *holes) {
@@ -205,10 +165,10 @@ const StoneTable& stones() {
         }
         s.holes[type] = std::move(list);
     }
-    for (const auto& [type, row] : keyedRows(*file, "stoneConf")) {
+    for (const auto& [type, row] : keyedRows(file, "stoneConf")) {
         s.stones[type] = {intOr(*row, "itemId"), attrList(*row, "attr")};
     }
-    for (const auto& [type, levels] : keyedRows(*file, "levelConf")) {
+    for (const auto& [type, levels] : keyedRows(file, "levelConf")) {
         if (!levels->is_object() && !levels->is_array()) continue;
         auto& byLevel = s.levels[type];
         const auto addLevel = [&byLevel](int level, const json& list) {
@@ -227,7 +187,40 @@ const StoneTable& stones() {
             }
         }
     }
-    return s;
+}
+
+LazyTable<EnchantTable>& enchantTable() {
+    static auto t = LazyTable<EnchantTable>::object(GodEquipConfig::kEnchantFile, kOwner, fillEnchant);
+    return t;
+}
+
+LazyTable<std::vector<GodEquipConfig::HuancaiPos>>& starColourTable() {
+    static auto t = LazyTable<std::vector<GodEquipConfig::HuancaiPos>>::object(GodEquipConfig::kStarColourFile, kOwner,
+                                                                               fillStarColour);
+    return t;
+}
+
+LazyTable<SoulFusionTable>& soulFusionTable() {
+    static auto t = LazyTable<SoulFusionTable>::object(GodEquipConfig::kSoulFusionFile, kOwner, fillSoulFusion);
+    return t;
+}
+
+LazyTable<StoneTable>& stoneTable() {
+    static auto t = LazyTable<StoneTable>::object(GodEquipConfig::kStoneFile, kOwner, fillStones);
+    return t;
+}
+
+const std::vector<GodEquipConfig::FumoPos>& enchant() {
+    return enchantTable().get().enchant;
+}
+const std::vector<GodEquipConfig::HuancaiPos>& starColour() {
+    return starColourTable().get();
+}
+const SoulFusionTable& soulFusion() {
+    return soulFusionTable().get();
+}
+const StoneTable& stones() {
+    return stoneTable().get();
 }
 
 template <typename Pos>
@@ -286,8 +279,7 @@ const std::vector<GodEquipConfig::FumoPos>& GodEquipConfig::getFumoStagePosAllCf
 }
 
 const std::vector<GodEquipConfig::FumoSuit>& GodEquipConfig::getFumoStageAttAllCfg() {
-    enchant();
-    return tables().suits;
+    return enchantTable().get().suits;
 }
 
 std::string GodEquipConfig::getFumoTransformLv(int lv) {
@@ -431,5 +423,8 @@ std::optional<std::vector<AttrEntry>> GodEquipConfig::getTipsLevelAllConf(int po
 }
 
 void GodEquipConfig::reload() {
-    tables() = Tables{};
+    enchantTable().reset();
+    starColourTable().reset();
+    soulFusionTable().reset();
+    stoneTable().reset();
 }

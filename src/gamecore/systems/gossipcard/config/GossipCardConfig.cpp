@@ -1,10 +1,10 @@
 #include "gamecore/systems/gossipcard/config/GossipCardConfig.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -12,17 +12,9 @@ namespace {
 using json = nlohmann::json;
 constexpr const char* kGcOwner = "GossipCardConfig:";
 
-struct GossipCardTables {
-    std::optional<int> viceLevel;
-    std::optional<std::vector<GossipCardConfig::SetRow>> sets;
-    std::optional<std::vector<GossipCardConfig::CardRow>> cards;
-    std::optional<std::vector<std::vector<GossipCardConfig::PosGrades>>> bugua;
-};
-
-GossipCardTables& gcTables() {
-    static GossipCardTables t;
-    return t;
-}
+using Sets = std::vector<GossipCardConfig::SetRow>;
+using Cards = std::vector<GossipCardConfig::CardRow>;
+using Decks = std::vector<std::vector<GossipCardConfig::PosGrades>>;
 
 int gcInt(const json& row, std::string_view key, int fallback = 0) {
     if (auto v = tablefile::int32(row, key)) return *v;
@@ -46,13 +38,8 @@ std::vector<std::string> gcTexts(const json& row, std::string_view key) {
     return out;
 }
 
-const std::vector<GossipCardConfig::SetRow>& gcSets() {
-    auto& t = gcTables();
-    if (t.sets) return *t.sets;
-    t.sets.emplace();
-    auto list = tablefile::readList(GossipCardConfig::kSetFile, kGcOwner);
-    if (!list) return *t.sets;
-    for (const auto& row : *list) {
+void fillSets(Sets& sets, const json& list) {
+    for (const auto& row : list) {
         const auto id = row.is_object() ? tablefile::int32(row, "id") : std::nullopt;
         if (!id) {
             Log::logError(kGcOwner, "gossipcardSetConf row without an id left out");
@@ -70,18 +57,12 @@ const std::vector<GossipCardConfig::SetRow>& gcSets() {
                                           tablefile::attributes(tier, "setAttrs"), gcInt(tier, "setIconId")});
             }
         }
-        t.sets->push_back(std::move(out));
+        sets.push_back(std::move(out));
     }
-    return *t.sets;
 }
 
-const std::vector<GossipCardConfig::CardRow>& gcCards() {
-    auto& t = gcTables();
-    if (t.cards) return *t.cards;
-    t.cards.emplace();
-    auto list = tablefile::readList(GossipCardConfig::kCardFile, kGcOwner);
-    if (!list) return *t.cards;
-    for (const auto& row : *list) {
+void fillCards(Cards& cards, const json& list) {
+    for (const auto& row : list) {
         const auto id = row.is_object() ? tablefile::int32(row, "id") : std::nullopt;
         if (!id) {
             Log::logError(kGcOwner, "gossipcardConf row without an id left out");
@@ -110,19 +91,13 @@ const std::vector<GossipCardConfig::CardRow>& gcCards() {
             }
         }
         out.addGualingValue = gcInt(row, "addGualingValue");
-        t.cards->push_back(std::move(out));
+        cards.push_back(std::move(out));
     }
-    return *t.cards;
 }
 
 // buguaConf is a list of decks (deck 1 first) or an object keyed by deck.
-const std::vector<std::vector<GossipCardConfig::PosGrades>>& gcBugua() {
-    auto& t = gcTables();
-    if (t.bugua) return *t.bugua;
-    t.bugua.emplace();
-    auto list = tablefile::readList(GossipCardConfig::kBuguaFile, kGcOwner);
-    if (!list) return *t.bugua;
-    for (const auto& deck : *list) {
+void fillBugua(Decks& decks, const json& list) {
+    for (const auto& deck : list) {
         std::vector<GossipCardConfig::PosGrades> positions;
         if (const auto* ps = gcList(deck, "psIdConf")) {
             for (const auto& pos : *ps) {
@@ -137,9 +112,48 @@ const std::vector<std::vector<GossipCardConfig::PosGrades>>& gcBugua() {
                 positions.push_back(std::move(grades));
             }
         }
-        t.bugua->push_back(std::move(positions));
+        decks.push_back(std::move(positions));
     }
-    return *t.bugua;
+}
+
+// The vice deck's opening level: the second value of the first row's activeCond.
+void fillViceLevel(int& level, const json& list) {
+    if (list.empty()) return;
+    if (const auto* cond = gcList(list[0], "activeCond"); cond && cond->size() > 1 && (*cond)[1].is_number()) {
+        level = (*cond)[1].get<int>();
+    } else {
+        Log::logError(kGcOwner, "gossipcardSystemConf names no vice deck level");
+    }
+}
+
+LazyTable<Sets>& setsTable() {
+    static auto t = LazyTable<Sets>::list(GossipCardConfig::kSetFile, kGcOwner, fillSets);
+    return t;
+}
+
+LazyTable<Cards>& cardsTable() {
+    static auto t = LazyTable<Cards>::list(GossipCardConfig::kCardFile, kGcOwner, fillCards);
+    return t;
+}
+
+LazyTable<Decks>& buguaTable() {
+    static auto t = LazyTable<Decks>::list(GossipCardConfig::kBuguaFile, kGcOwner, fillBugua);
+    return t;
+}
+
+LazyTable<int>& viceLevelTable() {
+    static auto t = LazyTable<int>::list(GossipCardConfig::kSystemFile, kGcOwner, fillViceLevel);
+    return t;
+}
+
+const Sets& gcSets() {
+    return setsTable().get();
+}
+const Cards& gcCards() {
+    return cardsTable().get();
+}
+const Decks& gcBugua() {
+    return buguaTable().get();
 }
 
 const GossipCardConfig::SetTier* gcTier(int setId, int count) {
@@ -158,18 +172,7 @@ const GossipCardConfig::PosGrades* gcGrades(int cardIndex, int posIndex) {
 }  // namespace
 
 int GossipCardConfig::getViceCardOpenLevel() {
-    auto& t = gcTables();
-    if (t.viceLevel) return *t.viceLevel;
-    t.viceLevel = 0;
-    auto list = tablefile::readList(kSystemFile, kGcOwner);
-    if (list && !list->empty()) {
-        if (const auto* cond = gcList((*list)[0], "activeCond"); cond && cond->size() > 1 && (*cond)[1].is_number()) {
-            t.viceLevel = (*cond)[1].get<int>();
-        } else {
-            Log::logError(kGcOwner, "gossipcardSystemConf names no vice deck level");
-        }
-    }
-    return *t.viceLevel;
+    return viceLevelTable().get();
 }
 
 const std::vector<GossipCardConfig::SetRow>& GossipCardConfig::getGossipCardSetConf() { return gcSets(); }
@@ -243,4 +246,9 @@ int GossipCardConfig::getCardPosMaxGrade(int cardIndex, int posIndex) {
     return grades ? static_cast<int>(grades->size()) : 0;
 }
 
-void GossipCardConfig::reload() { gcTables() = GossipCardTables{}; }
+void GossipCardConfig::reload() {
+    setsTable().reset();
+    cardsTable().reset();
+    buguaTable().reset();
+    viceLevelTable().reset();
+}

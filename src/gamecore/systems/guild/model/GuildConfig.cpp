@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -12,21 +13,13 @@ using nlohmann::json;
 constexpr const char* kOwner = "GuildConfig:";
 
 struct Tables {
-    bool loaded = false;
     GuildConfig::Rules rules;
     std::vector<GuildConfig::LevelRow> levels;
     GuildConfig::Building building;
     std::vector<GuildConfig::WeaponRow> weapons;
     std::vector<GuildConfig::ContribRow> contrib;
-    bool fyysSet = false;
-    std::optional<GuildConfig::FyysAwards> fyys;
     GuildConfig::CampConf camp;
 };
-
-Tables& tables() {
-    static Tables t;
-    return t;
-}
 
 std::string pathOf(std::string_view file) {
     return std::string(GuildConfig::kDir) + std::string(file);
@@ -197,18 +190,27 @@ void loadCamp(Tables& t) {
     c.showText = textOf(*file, "showText");
 }
 
-const Tables& loaded() {
-    auto& t = tables();
-    if (!t.loaded) {
-        t.loaded = true;
-        loadRules(t);
-        loadLevels(t);
-        loadBuilding(t);
-        loadWeapons(t);
-        loadContrib(t);
-        loadCamp(t);
-    }
+LazyTable<Tables>& tables() {
+    static LazyTable<Tables> t([](Tables& tables) {
+        loadRules(tables);
+        loadLevels(tables);
+        loadBuilding(tables);
+        loadWeapons(tables);
+        loadContrib(tables);
+        loadCamp(tables);
+    });
     return t;
+}
+
+// The personal awards of the sect's defence, read on their own first use.
+LazyTable<std::optional<GuildConfig::FyysAwards>>& fyysTable() {
+    static LazyTable<std::optional<GuildConfig::FyysAwards>> t(
+        [](std::optional<GuildConfig::FyysAwards>& awards) { awards = loadFyys(); });
+    return t;
+}
+
+const Tables& loaded() {
+    return tables().get();
 }
 
 const GuildConfig::LevelRow* levelRow(int lv) {
@@ -375,18 +377,11 @@ std::string GuildConfig::getBuildingCondByLevel(int lv, int buildingType) {
 }
 
 const std::optional<GuildConfig::FyysAwards>& GuildConfig::getFyysPersonalAward() {
-    auto& t = tables();
-    if (!t.fyysSet) {
-        t.fyys = loadFyys();
-        t.fyysSet = true;
-    }
-    return t.fyys;
+    return fyysTable().get();
 }
 
 void GuildConfig::setFyysPersonalAward(std::optional<FyysAwards> table) {
-    auto& t = tables();
-    t.fyys = std::move(table);
-    t.fyysSet = true;
+    fyysTable().set(std::move(table));
 }
 
 const GuildConfig::CampConf& GuildConfig::getCampConf() {
@@ -394,5 +389,6 @@ const GuildConfig::CampConf& GuildConfig::getCampConf() {
 }
 
 void GuildConfig::reload() {
-    tables() = Tables{};
+    tables().reset();
+    fyysTable().reset();
 }

@@ -473,8 +473,10 @@ void GuildZhenbaoWin::select(std::size_t index, engine::Widget& cell) {
 }
 
 void GuildZhenbaoWin::showTotal() {
-    // A count of 0 shows a total of 0.
-    guildkit::setText(view.get(), "consumNum", std::to_string(price_ * count()));
+    // A total of 0 (a count of 0, or a free good) leaves the last total shown.
+    const std::int64_t total = price_ * count();
+    if (total == 0) return;
+    guildkit::setText(view.get(), "consumNum", std::to_string(total));
 }
 
 void GuildZhenbaoWin::minus() {
@@ -519,10 +521,13 @@ void GuildZhenbaoWin::buy() {
 }
 
 void GuildZhenbaoWin::updateStoreItem(std::int32_t num, std::int32_t itemId) {
+    // The goods follow the model's stock at once, so that selecting another
+    // good later shows its stock as it now stands; only the selected good's
+    // lines change on screen.
+    filter(model().getStoreList());
     if (!selectedId_ || *selectedId_ != itemId) return;
     guildkit::setText(view.get(), "itemLeftNum", std::to_string(num));
     updateMoney();
-    filter(model().getStoreList());
     if (selectedCell_) {
         if (auto sold = child(selectedCell_.get(), "soldOut")) sold->setVisible(num <= 0);
     }

@@ -1,17 +1,15 @@
 #include "gamecore/systems/headtitle/config/HeadTitleConfig.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
 constexpr const char* kOwner = "HeadTitleConfig:";
 
-std::vector<HeadTitleConfig::Level> readTable() {
-    std::vector<HeadTitleConfig::Level> out;
-    auto rows = tablefile::readList(HeadTitleConfig::kConfigFile, kOwner);
-    if (!rows) return out;
-    for (const auto& row : *rows) {
+void fill(std::vector<HeadTitleConfig::Level>& out, const nlohmann::json& rows) {
+    for (const auto& row : rows) {
         HeadTitleConfig::Level level;
         level.name = tablefile::text(row, "name").value_or("");
         if (auto icon = tablefile::int32(row, "icon")) {
@@ -28,18 +26,15 @@ std::vector<HeadTitleConfig::Level> readTable() {
         }
         out.push_back(std::move(level));
     }
-    return out;
 }
 
-std::optional<std::vector<HeadTitleConfig::Level>>& table() {
-    static std::optional<std::vector<HeadTitleConfig::Level>> t;
+LazyTable<std::vector<HeadTitleConfig::Level>>& table() {
+    static auto t = LazyTable<std::vector<HeadTitleConfig::Level>>::list(HeadTitleConfig::kConfigFile, kOwner, fill);
     return t;
 }
 
 const std::vector<HeadTitleConfig::Level>& rows() {
-    auto& t = table();
-    if (!t) t = readTable();
-    return *t;
+    return table().get();
 }
 
 }  // namespace
@@ -97,7 +92,7 @@ std::string HeadTitleConfig::shortName(std::string_view name) {
 }
 
 void HeadTitleConfig::setLevels(std::vector<Level> levels) {
-    table() = std::move(levels);
+    table().set(std::move(levels));
 }
 
 void HeadTitleConfig::reload() {

@@ -165,7 +165,9 @@ void HunDunMiBaoWin::InitPanelMiBao() {
             const auto d = ringOffset(i);
             slot->setPosition(start.x + d.x, start.y + d.y);
         } else if (auto ph = seekWidgetByName<engine::Widget>(fmt::format("bg_slot_{}", i - 12))) {
+            // The mark only gives the place: the slot covers it.
             slot->setPosition(ph->getPosition().x, ph->getPosition().y);
+            ph->setVisible(false);
         }
         slots_mibao_[static_cast<std::size_t>(i - 1)] = std::move(slot);
     }
@@ -211,14 +213,14 @@ void HunDunMiBaoWin::selectTab(int tab) {
 
 void HunDunMiBaoWin::OnClickBtnGetOne() {
     auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->checkMoneyEnough(3, num_1_)) return;
+    if (!hero || !hero->purse().checkMoneyEnough(3, num_1_)) return;
     cur_btn_index_ = 1;
     PlayLotteryAnim(1, 2);
 }
 
 void HunDunMiBaoWin::OnClickBtnGetTen() {
     auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->checkMoneyEnough(3, num_10_)) return;
+    if (!hero || !hero->purse().checkMoneyEnough(3, num_10_)) return;
     cur_btn_index_ = 2;
     PlayLotteryAnim(1, 3);
 }

@@ -1,17 +1,12 @@
 #include "gamecore/systems/hunrenlingdun/config/HunRenLingDunConfig.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
 constexpr const char* kOwner = "HunRenLingDunConfig:";
-
-std::optional<HunRenLingDunConfig::Table>& cached(int kind) {
-    static std::optional<HunRenLingDunConfig::Table> knife;
-    static std::optional<HunRenLingDunConfig::Table> aegis;
-    return kind == HunRenLingDunConfig::kLingDun ? aegis : knife;
-}
 
 int intOr(const nlohmann::json& j, std::string_view key) { return tablefile::int32(j, key).value_or(0); }
 
@@ -37,11 +32,8 @@ HunRenLingDunConfig::StepRow readRow(const nlohmann::json& j) {
     return r;
 }
 
-HunRenLingDunConfig::Table readTable(const char* file) {
-    HunRenLingDunConfig::Table t;
-    auto json = tablefile::readObject(file, kOwner);
-    if (!json) return t;
-    if (auto steps = json->find("step"); steps != json->end() && steps->is_array()) {
+void fillTable(const char* file, HunRenLingDunConfig::Table& t, const nlohmann::json& json) {
+    if (auto steps = json.find("step"); steps != json.end() && steps->is_array()) {
         for (const auto& row : *steps) {
             if (row.is_object()) {
                 t.step.push_back(readRow(row));
@@ -51,24 +43,37 @@ HunRenLingDunConfig::Table readTable(const char* file) {
             }
         }
     }
-    if (auto active = json->find("activeItem"); active != json->end() && active->is_array() && !active->empty() &&
-                                                active->front().is_object()) {
+    if (auto active = json.find("activeItem");
+        active != json.end() && active->is_array() && !active->empty() && active->front().is_object()) {
         t.activeItemId = intOr(active->front(), "id");
         t.activeItemCount = intOr(active->front(), "count");
     }
-    t.progressItemId = intOr(*json, "progressItemId");
-    t.stepItemId = intOr(*json, "stepItemId");
-    t.lingdanId = intOr(*json, "lingdanId");
-    t.lingdanAttr = tablefile::attributes(*json, "lingdanAttr");
-    return t;
+    t.progressItemId = intOr(json, "progressItemId");
+    t.stepItemId = intOr(json, "stepItemId");
+    t.lingdanId = intOr(json, "lingdanId");
+    t.lingdanAttr = tablefile::attributes(json, "lingdanAttr");
+}
+
+void fillKnife(HunRenLingDunConfig::Table& t, const nlohmann::json& json) {
+    fillTable(HunRenLingDunConfig::kKnifeFile, t, json);
+}
+
+void fillAegis(HunRenLingDunConfig::Table& t, const nlohmann::json& json) {
+    fillTable(HunRenLingDunConfig::kAegisFile, t, json);
+}
+
+LazyTable<HunRenLingDunConfig::Table>& cached(int kind) {
+    static auto knife =
+        LazyTable<HunRenLingDunConfig::Table>::object(HunRenLingDunConfig::kKnifeFile, kOwner, fillKnife);
+    static auto aegis =
+        LazyTable<HunRenLingDunConfig::Table>::object(HunRenLingDunConfig::kAegisFile, kOwner, fillAegis);
+    return kind == HunRenLingDunConfig::kLingDun ? aegis : knife;
 }
 
 }  // namespace
 
 const HunRenLingDunConfig::Table& HunRenLingDunConfig::table(int kind) {
-    auto& t = cached(kind);
-    if (!t) t = readTable(kind == kLingDun ? kAegisFile : kKnifeFile);
-    return *t;
+    return cached(kind).get();
 }
 
 const HunRenLingDunConfig::StepRow* HunRenLingDunConfig::row(int kind, int realGrade) {

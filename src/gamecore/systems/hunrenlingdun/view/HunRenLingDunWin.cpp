@@ -144,7 +144,7 @@ void HunRenLingDunWin::InitPanel(int kind, const char* rootName) {
         auto& s = p.stones[static_cast<std::size_t>(k - 1)];
         s.root = need<engine::Layout>(p.panelStars.get(), fmt::format("panel_star_{}", k));
         s.image = need<engine::ImageView>(s.root.get(), "img_lingshi");
-        s.base = need<engine::Widget>(s.root.get(), "bg_slot");
+        s.base = need<engine::Widget>(s.root.get(), "img_base");
     }
     // 4, 5. The skills each stage brings in at level 1, in stage order.
     for (int stage = 1; stage <= HRModel::GetMaxGrade(kind); ++stage) {
@@ -336,7 +336,7 @@ void HunRenLingDunWin::autoTick(int kind) {
     if (p.autoBuy) {
         const long long price = MallConfig::getItemByMoneyType(t.progressItemId, kMoneyIngot).price;
         auto hero = EntityManager::instance().get_player_avatar();
-        const long long ingots = hero ? hero->getMoneyByType(kMoneyIngot).value_or(0) : 0;
+        const long long ingots = hero ? hero->purse().getMoneyByType(kMoneyIngot).value_or(0) : 0;
         if (ingots >= price * cost) {
             HRModel::RequestCuiLianOrTupo(kind, HRModel::OPER_CUILIAN, 1);
             return;

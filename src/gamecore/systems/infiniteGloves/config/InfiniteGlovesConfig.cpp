@@ -2,25 +2,18 @@
 
 #include <algorithm>
 
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
 constexpr const char* kOwner = "InfiniteGlovesConfig:";
 
-std::optional<std::vector<InfiniteGlovesConfig::SlotRow>>& cached() {
-    static std::optional<std::vector<InfiniteGlovesConfig::SlotRow>> rows;
-    return rows;
-}
-
 int intOr(const nlohmann::json& j, std::string_view key) { return tablefile::int32(j, key).value_or(0); }
 
-std::vector<InfiniteGlovesConfig::SlotRow> load() {
-    std::vector<InfiniteGlovesConfig::SlotRow> out;
-    auto json = tablefile::readObject(InfiniteGlovesConfig::kFile, kOwner);
-    if (!json) return out;
-    auto list = json->find("InlayConf");
-    if (list == json->end() || !list->is_array()) return out;
+void fill(std::vector<InfiniteGlovesConfig::SlotRow>& out, const nlohmann::json& json) {
+    auto list = json.find("InlayConf");
+    if (list == json.end() || !list->is_array()) return;
     for (const auto& j : *list) {
         if (!j.is_object()) continue;
         InfiniteGlovesConfig::SlotRow r;
@@ -41,15 +34,18 @@ std::vector<InfiniteGlovesConfig::SlotRow> load() {
         }
         out.push_back(std::move(r));
     }
-    return out;
+}
+
+LazyTable<std::vector<InfiniteGlovesConfig::SlotRow>>& cached() {
+    static auto t =
+        LazyTable<std::vector<InfiniteGlovesConfig::SlotRow>>::object(InfiniteGlovesConfig::kFile, kOwner, fill);
+    return t;
 }
 
 }  // namespace
 
 const std::vector<InfiniteGlovesConfig::SlotRow>& InfiniteGlovesConfig::getInlayConf() {
-    auto& c = cached();
-    if (!c) c = load();
-    return *c;
+    return cached().get();
 }
 
 int InfiniteGlovesConfig::getConfMaxHole() { return std::max(0, static_cast<int>(getInlayConf().size()) - 1); }

@@ -281,7 +281,7 @@ bool JianqiaoWin::tryUpStep() {
     }
     const auto [type, amount] = Config::getNeedMoney(st().currentLv);
     auto hero = EntityManager::instance().get_player_avatar();
-    if (amount > 0 && (!hero || !hero->checkMoneyEnough(type, amount, true))) {
+    if (amount > 0 && (!hero || !hero->purse().checkMoneyEnough(type, amount, true))) {
         stopAuto();
         return false;
     }

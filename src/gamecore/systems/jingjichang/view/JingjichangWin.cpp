@@ -256,7 +256,8 @@ void JingjichangWin::pressBuy() {
         [price] {
             UIManager::instance().hide_window(kTipsWindow);
             auto hero = EntityManager::instance().get_player_avatar();
-            if (hero && hero->checkMoneyEnough(kMoneyGold, price)) JingjichangModel::instance().requestAddCishu();
+            if (hero && hero->purse().checkMoneyEnough(kMoneyGold, price))
+                JingjichangModel::instance().requestAddCishu();
         },
         std::string("取消"), std::string("确定"));
 }

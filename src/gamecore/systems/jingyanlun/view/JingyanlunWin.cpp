@@ -279,7 +279,7 @@ void JingyanlunWin::updatecishu(int used, int time) {
 }
 
 void JingyanlunWin::huanhuaSuccess(std::uint32_t id) {
-    if (auto hero = EntityManager::instance().get_player_avatar()) hero->setjingyanlunModel(id);
+    if (auto hero = EntityManager::instance().get_player_avatar()) hero->reserves().setjingyanlunModel(id);
 }
 
 void JingyanlunWin::onClose() {

@@ -3,6 +3,7 @@
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/jingyanyu/view/jingyanJade.h"
 #include "native/net/NetPacket.h"
 
@@ -35,7 +36,8 @@ const jingyanyuModel::Row& jingyanyuModel::firstRow() {
 
 std::int64_t jingyanyuModel::fullExperience() {
     const Row& row = firstRow();
-    return row.itemid == kJadeItem ? static_cast<std::int64_t>(row.maxExpParamA + row.maxExpParamB) : 2000000;
+    return row.itemid == ItemModel::kJadeItem ? static_cast<std::int64_t>(row.maxExpParamA + row.maxExpParamB)
+                                              : 2000000;
 }
 
 void jingyanyuModel::init_jingyanyuJadeModel() {

@@ -14,9 +14,6 @@
 class jingyanyuModel : public ModelSingleton<jingyanyuModel> {
 public:
     static constexpr const char* kFile = "res/data/config/activity/ExpJadeItemConf.json";
-    // The jade that stores experience, and the jade that comes full.
-    static constexpr int kJadeItem = 46015;
-    static constexpr int kFullJadeItem = 46016;
     struct Option {
         int rate = 0;
         int consumeMoney = 0;

@@ -47,7 +47,7 @@ void jingyan_Jade::textDuration(const UserItem& item) {
     std::int64_t capacity = ItemModel::jadeCapacity(item);
     std::int64_t stored = std::min<std::int64_t>(ItemModel::jadeStored(item), capacity);
     // The jade that comes full carries no fill of its own: it holds a full jade's experience.
-    if (item.itemId == jingyanyuModel::kFullJadeItem && capacity == 0) stored = capacity = jingyanyuModel::fullExperience();
+    if (item.itemId == ItemModel::kFullJadeItem && capacity == 0) stored = capacity = jingyanyuModel::fullExperience();
     auto label = requiredWidget<engine::Text>("Text_exp");
     label->setString(fmt::format("{}/{}", stored, capacity));
     auto bg = requiredWidget<engine::Widget>("Image_exp_bg");
@@ -60,7 +60,7 @@ void jingyan_Jade::onOption(int option) {
     const auto& o = options[static_cast<std::size_t>(option - 1)];
     if (option == 2) {
         auto hero = EntityManager::instance().get_player_avatar();
-        if (!hero || !hero->checkMoneyEnough(2, o.consumeMoney, false)) {
+        if (!hero || !hero->purse().checkMoneyEnough(2, o.consumeMoney, false)) {
             CenterNotice::addNotice(kNoBound);
             return;
         }

@@ -21,8 +21,6 @@ public:
     static constexpr const char* kLayout = "csd/jingyanyu/jingyanyu_tips.csb";
     static constexpr int kZOrder = 100;
     static constexpr const char* kNotFull = "该经验玉还未存满，暂不可领取";
-    // The item id of the jade table's first row.
-    static constexpr int jadeItemId() { return 46015; }
 
     void openJadeTips(const UserItem& item, std::uint32_t capacity, std::uint32_t stored);
     // The claim button: opens the claim window for a full jade, else the toast.

@@ -60,7 +60,7 @@ std::vector<std::shared_ptr<BagSlot>> placeSlots(engine::Widget& panel, const st
 
 bool hasIngots(int price) {
     auto hero = EntityManager::instance().get_player_avatar();
-    return hero && hero->checkMoneyEnough(JinjieFubenWin::kIngots, price);
+    return hero && hero->purse().checkMoneyEnough(JinjieFubenWin::kIngots, price);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -28,22 +29,22 @@ LimitmachineModel::Views* openWindow() {
         UIManager::instance().find_window(LimitmachineModel::kWindow).get());
 }
 
-std::optional<std::vector<LimitmachineModel::ConfRow>>& table() {
-    static std::optional<std::vector<LimitmachineModel::ConfRow>> rows;
-    if (rows) return rows;
-    rows.emplace();
-    auto json = tablefile::readList(LimitmachineModel::kTableFile, kOwner);
-    if (!json) return rows;
-    for (const auto& j : *json) {
+void fillTable(std::vector<LimitmachineModel::ConfRow>& rows, const nlohmann::json& json) {
+    for (const auto& j : json) {
         LimitmachineModel::ConfRow r;
         if (j.is_object()) {
             r.BaoKuName = tablefile::text(j, "BaoKuName").value_or("");
             r.NeedYB = tablefile::int32(j, "NeedYB").value_or(0);
             r.UseYBAward = tablefile::awards(j, "UseYBAward");
         }
-        rows->push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return rows;
+}
+
+LazyTable<std::vector<LimitmachineModel::ConfRow>>& table() {
+    static auto t =
+        LazyTable<std::vector<LimitmachineModel::ConfRow>>::list(LimitmachineModel::kTableFile, kOwner, fillTable);
+    return t;
 }
 
 }  // namespace
@@ -127,7 +128,9 @@ bool LimitmachineModel::activityTimerRunning() const { return !activityTimer_->i
 
 // ---- lookups ----
 
-const std::vector<LimitmachineModel::ConfRow>& LimitmachineModel::getConf() { return *table(); }
+const std::vector<LimitmachineModel::ConfRow>& LimitmachineModel::getConf() {
+    return table().get();
+}
 
 void LimitmachineModel::reloadTable() { table().reset(); }
 

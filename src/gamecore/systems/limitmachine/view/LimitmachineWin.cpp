@@ -304,8 +304,9 @@ void LimitmachineWin::setHuntButton(bool on) {
 void LimitmachineWin::OnClickBtnTaoBao() {
     if (!store_) return;
     auto hero = EntityManager::instance().get_player_avatar();
-    const bool bindOk = store_->needBindNum > 0 && hero && hero->checkMoneyEnough(2, store_->needBindNum, false);
-    const bool goldOk = hero && hero->checkMoneyEnough(3, store_->needYuanbaoNum, false);
+    const bool bindOk =
+        store_->needBindNum > 0 && hero && hero->purse().checkMoneyEnough(2, store_->needBindNum, false);
+    const bool goldOk = hero && hero->purse().checkMoneyEnough(3, store_->needYuanbaoNum, false);
     if (bindOk || goldOk) {
         randItem();
         return;

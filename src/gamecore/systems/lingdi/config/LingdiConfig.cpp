@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -10,16 +11,10 @@ namespace {
 constexpr const char* kOwner = "LingdiConfig:";
 
 struct Table {
-    bool read = false;
     std::optional<int> fbId;
     std::string openDesc;
     std::map<int, LingdiSpot> spots;
 };
-
-Table& table() {
-    static Table t;
-    return t;
-}
 
 std::pair<int, int> tile(const nlohmann::json& row, const char* key) {
     auto it = row.find(key);
@@ -54,17 +49,12 @@ LingdiSpot readSpot(const nlohmann::json& row, int sceneId) {
     return s;
 }
 
-const Table& loaded() {
-    auto& t = table();
-    if (t.read) return t;
-    t.read = true;
-    auto conf = tablefile::readObject(LingdiConfig::kFile, kOwner);
-    if (!conf) return t;
-    t.fbId = tablefile::int32(*conf, "fbid");
+void fill(Table& t, const nlohmann::json& conf) {
+    t.fbId = tablefile::int32(conf, "fbid");
     if (!t.fbId) Log::logError(kOwner, LingdiConfig::kFile, "has no fbid");
-    t.openDesc = tablefile::text(*conf, "openDesc").value_or("");
-    auto scenes = conf->find("SceneConf");
-    if (scenes == conf->end() || !scenes->is_object()) return t;
+    t.openDesc = tablefile::text(conf, "openDesc").value_or("");
+    auto scenes = conf.find("SceneConf");
+    if (scenes == conf.end() || !scenes->is_object()) return;
     for (auto it = scenes->begin(); it != scenes->end(); ++it) {
         if (!it->is_object()) continue;
         auto id = tablefile::int32(*it, "sceneId");
@@ -75,7 +65,15 @@ const Table& loaded() {
         }
         t.spots[*id] = readSpot(*it, *id);
     }
+}
+
+LazyTable<Table>& table() {
+    static auto t = LazyTable<Table>::object(LingdiConfig::kFile, kOwner, fill);
     return t;
+}
+
+const Table& loaded() {
+    return table().get();
 }
 
 }  // namespace
@@ -101,4 +99,6 @@ std::map<int, std::vector<const LingdiSpot*>> LingdiConfig::getSortLingdi() {
 
 std::optional<int> LingdiConfig::getFbId() { return loaded().fbId; }
 std::string LingdiConfig::getOpenDesc() { return loaded().openDesc; }
-void LingdiConfig::reload() { table() = Table{}; }
+void LingdiConfig::reload() {
+    table().reset();
+}

@@ -5,6 +5,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameModel.h"
@@ -40,13 +41,8 @@ int amount(const nlohmann::json* row, const char* key) {
     return row ? tablefile::int32(*row, key).value_or(0) : 0;
 }
 
-std::optional<std::vector<linglonghuanjingModel::ConfRow>>& table() {
-    static std::optional<std::vector<linglonghuanjingModel::ConfRow>> rows;
-    if (rows) return rows;
-    rows.emplace();
-    auto json = tablefile::readList(linglonghuanjingModel::kTableFile, kOwner);
-    if (!json) return rows;
-    for (const auto& j : *json) {
+void fillTable(std::vector<linglonghuanjingModel::ConfRow>& rows, const nlohmann::json& json) {
+    for (const auto& j : json) {
         linglonghuanjingModel::ConfRow r;
         if (j.is_object()) {
             if (const auto* t = entry(j, "treasure", 0)) r.pool = tablefile::awards(*t, "pool");
@@ -68,9 +64,14 @@ std::optional<std::vector<linglonghuanjingModel::ConfRow>>& table() {
             r.tenPlay = amount(entry(j, "lottery", 2), "YBcount");
             r.flush = amount(entry(j, "refresh", 1), "YBcount");
         }
-        rows->push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return rows;
+}
+
+LazyTable<std::vector<linglonghuanjingModel::ConfRow>>& table() {
+    static auto t = LazyTable<std::vector<linglonghuanjingModel::ConfRow>>::list(linglonghuanjingModel::kTableFile,
+                                                                                 kOwner, fillTable);
+    return t;
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ void linglonghuanjingModel::askToGetRewards(int winType) { PacketDispatcher::sen
 const linglonghuanjingModel::ConfRow* linglonghuanjingModel::getCfg() {
     const auto* record = yunyingtimemodel::instance().getYunyingById(kActivityId);
     const int conf = record ? record->conf : 1;
-    const auto& rows = *table();
+    const auto& rows = table().get();
     if (conf < 1 || static_cast<std::size_t>(conf) > rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(conf - 1)];
 }

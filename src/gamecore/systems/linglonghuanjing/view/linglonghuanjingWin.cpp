@@ -74,13 +74,13 @@ linglonghuanjingWin::linglonghuanjingWin(engine::NodePtr root, WINDOW_TYPE type,
         [](engine::Widget*) { model().askToPlayGame(linglonghuanjingModel::kBoard, 1); });
     oneBtn_->addClickEventListenerEx([](engine::Widget*) {
         auto hero = EntityManager::instance().get_player_avatar();
-        if (hero && hero->checkMoneyEnough(3, linglonghuanjingModel::getOnePlayNeed())) {
+        if (hero && hero->purse().checkMoneyEnough(3, linglonghuanjingModel::getOnePlayNeed())) {
             model().askToPlayGame(linglonghuanjingModel::kBoard, 2);
         }
     });
     tenBtn_->addClickEventListenerEx([](engine::Widget*) {
         auto hero = EntityManager::instance().get_player_avatar();
-        if (hero && hero->checkMoneyEnough(3, linglonghuanjingModel::getTenPlayNeed())) {
+        if (hero && hero->purse().checkMoneyEnough(3, linglonghuanjingModel::getTenPlayNeed())) {
             model().askToPlayGame(linglonghuanjingModel::kBoard, 3);
         }
     });

@@ -190,7 +190,7 @@ void tiangeduobaoWin::onFlush() {
     const int price = linglonghuanjingModel::getFlushNeed();
     auto pay = [price] {
         auto hero = EntityManager::instance().get_player_avatar();
-        if (hero && hero->checkMoneyEnough(3, price)) model().askToFlush(linglonghuanjingModel::kHunt, 2);
+        if (hero && hero->purse().checkMoneyEnough(3, price)) model().askToFlush(linglonghuanjingModel::kHunt, 2);
     };
     if (!PopupModel::instance().getNeedTipFlag(kTipKey)) {
         pay();
@@ -221,7 +221,7 @@ void tiangeduobaoWin::onHunt() {
 void tiangeduobaoWin::sendHunt() {
     const auto price = linglonghuanjingModel::getTiangeduobaoNeed(duobaoNum_ + 1);
     auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->checkMoneyEnough(price.YBtype, price.YBcount)) return;
+    if (!hero || !hero->purse().checkMoneyEnough(price.YBtype, price.YBcount)) return;
     if (jifen_ < price.integral) {
         CenterNotice::addNotice("积分不足");
         return;

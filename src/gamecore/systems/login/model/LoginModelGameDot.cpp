@@ -219,7 +219,7 @@ std::optional<std::string> LoginModel::roleReportJson(const std::string& funcNam
         if (const auto level = hero->getLevel()) report["role_lv"] = *level;
         report["role_name"] = hero->getName().value_or("");
         report["role_vip"] = VIPModel::instance().getVIPInfo().level;
-        report["createTime"] = hero->getCreateTime().value_or(0);
+        report["createTime"] = hero->reserves().getCreateTime().value_or(0);
         report["friendlist"] = FriendModel::instance().assemblyFriendsInfo();
         report["partyId"] = hero->getGuildId().value_or(0);
         report["partyName"] = GuildModel::instance().getGuildName().value_or("");
@@ -229,7 +229,7 @@ std::optional<std::string> LoginModel::roleReportJson(const std::string& funcNam
     }
     if (hero) {
         const int sex = hero->getSex();
-        report["role_yuanbao"] = hero->getNoBindYuanBao().value_or(0);
+        report["role_yuanbao"] = hero->purse().getNoBindYuanBao().value_or(0);
         report["role_jobId"] = sex;
         report["role_job"] = jobName(sex);
         report["role_sex"] = sexName(sex);

@@ -1,18 +1,12 @@
 #include "gamecore/systems/longkubaozang/config/LKBXGeneralConf.h"
 
-#include <optional>
-
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
-std::optional<std::vector<LKBXGeneralConf::Row>>& table() {
-    static std::optional<std::vector<LKBXGeneralConf::Row>> rows;
-    if (rows) return rows;
-    rows.emplace();
-    auto json = tablefile::readList(LKBXGeneralConf::kFile, "LKBXGeneralConf:");
-    if (!json) return rows;
-    for (const auto& j : *json) {
+void fill(std::vector<LKBXGeneralConf::Row>& rows, const nlohmann::json& json) {
+    for (const auto& j : json) {
         LKBXGeneralConf::Row r;
         if (j.is_object()) {
             r.purchaseItem = tablefile::int32(j, "purchaseItem").value_or(0);
@@ -31,15 +25,20 @@ std::optional<std::vector<LKBXGeneralConf::Row>>& table() {
                 }
             }
         }
-        rows->push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return rows;
+}
+
+LazyTable<std::vector<LKBXGeneralConf::Row>>& table() {
+    static auto t =
+        LazyTable<std::vector<LKBXGeneralConf::Row>>::list(LKBXGeneralConf::kFile, "LKBXGeneralConf:", fill);
+    return t;
 }
 
 }  // namespace
 
 const LKBXGeneralConf::Row* LKBXGeneralConf::row(int n) {
-    const auto& rows = *table();
+    const auto& rows = table().get();
     if (n < 1 || static_cast<std::size_t>(n) > rows.size()) return nullptr;
     return &rows[static_cast<std::size_t>(n - 1)];
 }

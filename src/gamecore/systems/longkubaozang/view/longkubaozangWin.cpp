@@ -39,7 +39,14 @@ longkubaozangmodel& model() { return longkubaozangmodel::instance(); }
 void hide(const char* name) { UIManager::instance().hide_window(name); }
 
 std::int64_t gold(const std::shared_ptr<PlayerAvatar>& hero) {
-    return hero ? hero->getMoneyByType(3).value_or(0) : 0;
+    return hero ? hero->purse().getMoneyByType(3).value_or(0) : 0;
+}
+
+// The auto-buy box with its label beside it.
+void showAutoBuy(const longkubaozangWin& win, bool shown) {
+    for (const char* name : {"CheckBox_auto_1", "autoBuyText"}) {
+        if (auto w = win.seekWidgetByName(name)) w->setVisible(shown);
+    }
 }
 
 }  // namespace
@@ -159,7 +166,7 @@ void longkubaozangWin::initBtnEvent() {
     autoBuy_->addEventListener([this](engine::CheckBox*, engine::CheckBox::EventType t) {
         isAutoBuy_ = t == engine::CheckBox::EventType::Selected;
     });
-    autoBuy_->setVisible(model().shengyucishu().value_or(0) <= 0);
+    showAutoBuy(*this, model().shengyucishu().value_or(0) <= 0);
 }
 
 void longkubaozangWin::initReward() {
@@ -215,7 +222,7 @@ void longkubaozangWin::updateView() {
         leftHead_->setString("剩余次数:");
         left_->setString(std::to_string(free));
     } else {
-        autoBuy_->setVisible(true);
+        showAutoBuy(*this, true);
         rollText_->setString("秘卷摇(2个)");
         leftHead_->setString("秘卷数量:");
         const int scroll = config_ ? config_->purchaseItem : 0;
@@ -228,7 +235,7 @@ void longkubaozangWin::updateView() {
         rollText_->setString(fmt::format("重置({}次)", model().resetNumber().value_or(0)));
         leftHead_->setVisible(false);
         left_->setVisible(false);
-        autoBuy_->setVisible(false);
+        showAutoBuy(*this, false);
         canReset_ = true;
     }
     initMyData();

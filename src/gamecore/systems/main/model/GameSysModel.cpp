@@ -46,7 +46,7 @@ bool GameSysModel::isSysEnabled(int sysId) const {
         const auto level = sysopenConf::OpenLevel(sysId);
         return level && hero->getLevel().value_or(0) >= *level;
     }
-    const auto word = sysId < 32 ? hero->getSystemOpenL() : hero->getSystemOpenH();
+    const auto word = sysId < 32 ? hero->openWords().getSystemOpenL() : hero->openWords().getSystemOpenH();
     return word && ((*word >> (sysId % 32)) & 1u);
 }
 

@@ -446,7 +446,7 @@ void MainModel::updateExp(std::uint64_t exp) {
 }
 
 void MainModel::recodeTouchTime() {
-    if (auto hero = EntityManager::instance().get_player_avatar()) hero->recodeTouchTime();
+    if (auto hero = EntityManager::instance().get_player_avatar()) hero->aiSwitch().recodeTouchTime();
 }
 
 void MainModel::fini() {

@@ -150,9 +150,9 @@ void HudHeroPanel::updateProp(std::string_view prop) {
         if (auto value = avatar->getFightValue()) updteFightValue(*value);
         MenuItemModel::instance().solveXiuwei();
     } else if (prop == "yuanbao") {
-        if (auto value = avatar->getNoBindYuanBao()) updateYuanbao(*value);
+        if (auto value = avatar->purse().getNoBindYuanBao()) updateYuanbao(*value);
     } else if (prop == "bindyuanbao") {
-        if (auto value = avatar->getBindYuanBao()) updatebindYuanbao(*value);
+        if (auto value = avatar->purse().getBindYuanBao()) updatebindYuanbao(*value);
     }
 }
 
@@ -175,10 +175,10 @@ void HudHeroPanel::showHero() {
     if (const auto maxHp = avatar->getMaxHp()) bloodTotalNum_->setString(std::to_string(*maxHp));
     updateHeroBlood(avatar->getHp(), avatar->getMaxHp());
     if (const auto value = avatar->getFightValue()) updteFightValue(*value);
-    if (const auto value = avatar->getNoBindYuanBao()) updateYuanbao(*value);
-    if (const auto value = avatar->getBindYuanBao()) updatebindYuanbao(*value);
-    const auto exp = avatar->getExp();
-    const auto maxExp = avatar->getMaxExp();
+    if (const auto value = avatar->purse().getNoBindYuanBao()) updateYuanbao(*value);
+    if (const auto value = avatar->purse().getBindYuanBao()) updatebindYuanbao(*value);
+    const auto exp = avatar->experience().getExp();
+    const auto maxExp = avatar->experience().getMaxExp();
     if (exp && maxExp) updateExp(*exp, *maxExp);
     const auto icon = avatar->getIconID();
     if (avatar->hasSex() || icon) {

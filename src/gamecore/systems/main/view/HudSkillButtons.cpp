@@ -144,7 +144,7 @@ void HudSkillButtons::useSkill(int skillId) {
 }
 
 void HudSkillButtons::onJumpTap() {
-    if (auto h = hero()) h->trySkillJump(true);
+    if (auto h = hero()) h->jumps().trySkillJump(true);
 }
 
 void HudSkillButtons::onChangeTargetTap() {

@@ -479,7 +479,7 @@ std::optional<bool> MenuItemWin::solveXianjie() {
     }
     const auto& data = XianjieModel::instance().getData();
     const auto hero = EntityManager::instance().get_player_avatar();
-    if (!data || !data->step || !data->star || !hero || !hero->getLiLian()) return std::nullopt;
+    if (!data || !data->step || !data->star || !hero || !hero->purse().getLiLian()) return std::nullopt;
     const int row = *data->step + 1;
     const int star = *data->star + 1;
     if (row > static_cast<int>(XianjieConfig::getStars().size()) - 1) {
@@ -489,7 +489,7 @@ std::optional<bool> MenuItemWin::solveXianjie() {
     const auto needLv = XianjieConfig::getNeedLvByLv(row, star);
     const auto needLilian = XianjieConfig::getNeedLilianByLv(row, star);
     const bool on =
-        needLv && needLilian && hero->getLevel().value_or(0) >= *needLv && *hero->getLiLian() >= *needLilian;
+        needLv && needLilian && hero->getLevel().value_or(0) >= *needLv && *hero->purse().getLiLian() >= *needLilian;
     setSysNoticeState(MenuSysNames::xianjieWin, on);
     return on;
 }

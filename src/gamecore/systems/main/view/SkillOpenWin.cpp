@@ -31,9 +31,9 @@ SkillOpenWin::SkillOpenWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     flyIcon_ = requiredWidget<engine::ImageView>("flyIcon");
     centerPanel_ = requiredWidget<engine::Widget>("centerPanel");
     centerPanel_->setTouchEnabled(false);
-    // The tap that flies the icon goes on to what lies below: the greetings
-    // of a big level jump follow one another without holding the player up.
-    panel_->setSwallowTouches(false);
+    // The whole screen is the greeting's tap area: the tap that flies the
+    // icon is its own and reaches nothing under it.
+    panel_->setSwallowTouches(true);
     flyIcon_->setVisible(false);
     skillTimer_ = &createCallback();
 }

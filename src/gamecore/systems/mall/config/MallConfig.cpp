@@ -1,6 +1,7 @@
 #include "gamecore/systems/mall/config/MallConfig.h"
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -24,14 +25,11 @@ MallConfig::Goods readGoods(const nlohmann::json& row) {
     return g;
 }
 
-std::vector<MallConfig::StoreRow> load() {
-    std::vector<MallConfig::StoreRow> rows;
-    const auto doc = tablefile::readList(MallConfig::kPath, kOwner);
-    if (!doc) return rows;
-    for (const auto& row : *doc) {
+void fillStore(std::vector<MallConfig::StoreRow>& rows, const nlohmann::json& doc) {
+    for (const auto& row : doc) {
         if (static_cast<int>(rows.size()) == MallConfig::kMaxRows) {
-            Log::logError(kOwner, "the shop table has", doc->size(), "rows; a label id names at most",
-                       MallConfig::kMaxRows, "so the rows after that are refused");
+            Log::logError(kOwner, "the shop table has", doc.size(), "rows; a label id names at most",
+                          MallConfig::kMaxRows, "so the rows after that are refused");
             break;
         }
         MallConfig::StoreRow r;
@@ -47,12 +45,11 @@ std::vector<MallConfig::StoreRow> load() {
         // A malformed row keeps its place: the label ids after it stay as numbered.
         rows.push_back(std::move(r));
     }
-    return rows;
 }
 
-std::optional<std::vector<MallConfig::StoreRow>>& table() {
-    static std::optional<std::vector<MallConfig::StoreRow>> rows;
-    return rows;
+LazyTable<std::vector<MallConfig::StoreRow>>& table() {
+    static auto t = LazyTable<std::vector<MallConfig::StoreRow>>::list(MallConfig::kPath, kOwner, fillStore);
+    return t;
 }
 
 const MallConfig::StoreRow* rowOf(int labelId) {
@@ -69,9 +66,7 @@ const MallConfig::Price& MallConfig::Goods::firstPrice() const {
 }
 
 const std::vector<MallConfig::StoreRow>& MallConfig::getGameStoreConfig() {
-    auto& rows = table();
-    if (!rows) rows = load();
-    return *rows;
+    return table().get();
 }
 
 void MallConfig::reload() { table().reset(); }
@@ -118,13 +113,8 @@ const std::vector<MallConfig::Goods>* MallConfig::getItems(int labelId) {
 
 namespace {
 
-std::optional<std::vector<MallGetLoadConfig::Row>>& getLoadTable() {
-    static std::optional<std::vector<MallGetLoadConfig::Row>> rows;
-    if (rows) return rows;
-    rows.emplace();
-    const auto doc = tablefile::readList(MallGetLoadConfig::kPath, "MallGetLoadConfig:");
-    if (!doc) return rows;
-    for (const auto& row : *doc) {
+void fillLoad(std::vector<MallGetLoadConfig::Row>& rows, const nlohmann::json& doc) {
+    for (const auto& row : doc) {
         MallGetLoadConfig::Row r;
         if (row.is_object()) {
             r.name = tablefile::text(row, "name").value_or("");
@@ -136,19 +126,26 @@ std::optional<std::vector<MallGetLoadConfig::Row>>& getLoadTable() {
                 }
             }
         }
-        rows->push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return rows;
+}
+
+LazyTable<std::vector<MallGetLoadConfig::Row>>& getLoadTable() {
+    static auto t =
+        LazyTable<std::vector<MallGetLoadConfig::Row>>::list(MallGetLoadConfig::kPath, "MallGetLoadConfig:", fillLoad);
+    return t;
 }
 
 }  // namespace
 
 const MallGetLoadConfig::Row* MallGetLoadConfig::getRow(int n) {
-    const auto& rows = *getLoadTable();
+    const auto& rows = getLoadTable().get();
     if (n < 1 || n > static_cast<int>(rows.size())) return nullptr;
     return &rows[static_cast<std::size_t>(n - 1)];
 }
 
-int MallGetLoadConfig::rowCount() { return static_cast<int>(getLoadTable()->size()); }
+int MallGetLoadConfig::rowCount() {
+    return static_cast<int>(getLoadTable().get().size());
+}
 
 void MallGetLoadConfig::reload() { getLoadTable().reset(); }

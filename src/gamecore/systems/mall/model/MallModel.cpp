@@ -50,17 +50,17 @@ std::optional<std::int64_t> MallModel::getMoneyType(int priceType) {
     switch (priceType) {
         case 1:
         case 3:
-            return hero->getNoBindYuanBao();
+            return hero->purse().getNoBindYuanBao();
         case 2:
-            return hero->getBindYuanBao();
+            return hero->purse().getBindYuanBao();
         case 5:
-            return hero->getZhanGong();
+            return hero->purse().getZhanGong();
         case 7:
-            return hero->getRenown();
+            return hero->purse().getRenown();
         case 9:
             return hero->getjingPo();
         case 16:
-            return hero->getHonor();
+            return hero->purse().getHonor();
         case 17:
             return hero->getCampCoin();
         default:

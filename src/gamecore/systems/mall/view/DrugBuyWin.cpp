@@ -66,10 +66,6 @@ void DrugBuyWin::showByItem(int itemId, int count) {
     UIManager::instance().showWindow(kWindowName, std::any(Offer{itemId, std::max(1, count)}));
 }
 
-int DrugBuyWin::count() const {
-    return static_cast<int>(MallWin::labelNumber(*num_));
-}
-
 void DrugBuyWin::setCount(long long count) {
     // The count stays inside the signed 32-bit field of the buy request.
     num_->setString(std::to_string(std::clamp<long long>(count, 1, INT32_MAX)));

@@ -40,10 +40,6 @@ public:
     // the toast when the mall sells it nowhere.
     static void showByItem(int itemId, int count);
 
-    int count() const;
-    // The goods row of the offer (none when the window was opened without one).
-    const std::optional<MallConfig::PriceInfo>& goods() const { return goods_; }
-
 private:
     void setCount(long long count);
     void showTotal();

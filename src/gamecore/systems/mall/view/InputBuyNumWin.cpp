@@ -81,7 +81,7 @@ void InputBuyNumWin::accept(std::string candidate) {
     auto& chat = ChatModel::instance();
     if (moneyType_) {
         const auto hero = EntityManager::instance().get_player_avatar();
-        const auto balance = hero ? hero->getMoneyByType(*moneyType_) : std::nullopt;
+        const auto balance = hero ? hero->purse().getMoneyByType(*moneyType_) : std::nullopt;
         if (!balance) {
             chat.showText(kNoMoneyType);
             return;

@@ -312,6 +312,12 @@ void MallWin::buildCells() {
                 cell->slot->view->setAnchorPoint({0.5f, 0.5f});
                 cell->slot->view->setPosition(hs.width / 2, hs.height / 2);
                 holder->addChild(cell->slot->view);
+                // The discount badge rides on the slot's corner (the slot
+                // fills its holder: the corner keeps its place).
+                if (auto badge = cell->find<engine::ImageView>("Image_discount")) {
+                    badge->removeFromParent();
+                    cell->slot->view->addChild(badge, 10);
+                }
             }
             cell->view->setTouchEnabled(true);
             cell->view->addClickEventListener([this, c](engine::Widget*) { setSelectState(c); });

@@ -1,8 +1,7 @@
 #include "gamecore/systems/market/config/MarketConfig.h"
 
-#include <optional>
-
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -11,11 +10,6 @@ struct Values {
     int stalls = 1;
     int sellLimit = 1;
 };
-
-std::optional<Values>& table() {
-    static std::optional<Values> values;
-    return values;
-}
 
 int atLeastOne(const nlohmann::json& doc, const char* key) {
     const auto v = tablefile::int32(doc, key);
@@ -26,16 +20,18 @@ int atLeastOne(const nlohmann::json& doc, const char* key) {
     return *v;
 }
 
+void fill(Values& v, const nlohmann::json& doc) {
+    v.stalls = atLeastOne(doc, "person_stall_limit");
+    v.sellLimit = atLeastOne(doc, "sell_limit_count");
+}
+
+LazyTable<Values>& table() {
+    static auto t = LazyTable<Values>::object(MarketConfig::kPath, "MarketConfig:", fill);
+    return t;
+}
+
 const Values& values() {
-    auto& v = table();
-    if (!v) {
-        v.emplace();
-        if (const auto doc = tablefile::readObject(MarketConfig::kPath, "MarketConfig:")) {
-            v->stalls = atLeastOne(*doc, "person_stall_limit");
-            v->sellLimit = atLeastOne(*doc, "sell_limit_count");
-        }
-    }
-    return *v;
+    return table().get();
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ std::shared_ptr<BagSlot> addSlot(engine::Node& holder, const UserItem& item, boo
 // The hero's unbound yuanbao as the gold labels show it.
 std::string heroGold() {
     const auto hero = EntityManager::instance().get_player_avatar();
-    return std::to_string(hero ? hero->getNoBindYuanBao().value_or(0) : 0);
+    return std::to_string(hero ? hero->purse().getNoBindYuanBao().value_or(0) : 0);
 }
 
 }  // namespace

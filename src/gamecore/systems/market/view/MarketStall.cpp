@@ -39,7 +39,7 @@ constexpr const char* kTitle = "我的摊位";
 
 std::string heroGold() {
     const auto hero = EntityManager::instance().get_player_avatar();
-    return std::to_string(hero ? hero->getNoBindYuanBao().value_or(0) : 0);
+    return std::to_string(hero ? hero->purse().getNoBindYuanBao().value_or(0) : 0);
 }
 
 // The pad beside the dialog, clear of its fields.

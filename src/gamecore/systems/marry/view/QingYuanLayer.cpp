@@ -129,7 +129,8 @@ void QingYuanLayer::refreshChengHaoPanel(std::optional<int> curChengHaoId, std::
         emptyPanel(panel);
         if (!id) continue;
         const auto size = panel->getContentSize();
-        keepEffect(panel.get(), EffectManage::playChenghaoEffectForEver(panel.get(), *id, size.width / 2.0f,
-                                                                        size.height / 2.0f));
+        // Centred on the panel's top edge.
+        keepEffect(panel.get(),
+                   EffectManage::playChenghaoEffectForEver(panel.get(), *id, size.width / 2.0f, size.height));
     }
 }

@@ -5,6 +5,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -36,13 +37,8 @@ int firstCount(const nlohmann::json& row, const char* key) {
     return tablefile::int32(it->front(), "count").value_or(0);
 }
 
-std::optional<std::vector<QiuwangzhengbaModel::ConfRow>>& table() {
-    static std::optional<std::vector<QiuwangzhengbaModel::ConfRow>> rows;
-    if (rows) return rows;
-    rows.emplace();
-    auto json = tablefile::readList(QiuwangzhengbaModel::kTableFile, kOwner);
-    if (!json) return rows;
-    for (const auto& j : *json) {
+void fillTable(std::vector<QiuwangzhengbaModel::ConfRow>& rows, const nlohmann::json& json) {
+    for (const auto& j : json) {
         QiuwangzhengbaModel::ConfRow r;
         if (j.is_object()) {
             if (auto it = j.find("rank"); it != j.end() && it->is_array()) {
@@ -76,9 +72,14 @@ std::optional<std::vector<QiuwangzhengbaModel::ConfRow>>& table() {
                 }
             }
         }
-        rows->push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    return rows;
+}
+
+LazyTable<std::vector<QiuwangzhengbaModel::ConfRow>>& table() {
+    static auto t =
+        LazyTable<std::vector<QiuwangzhengbaModel::ConfRow>>::list(QiuwangzhengbaModel::kTableFile, kOwner, fillTable);
+    return t;
 }
 
 std::vector<QiuwangzhengbaModel::RankEntry> readRanks(native::NetPacket& p) {
@@ -153,7 +154,7 @@ void QiuwangzhengbaModel::RequestAllRankInfo() { PacketDispatcher::send_protocol
 void QiuwangzhengbaModel::RequestBuy(int kind) { PacketDispatcher::send_protocol(kSys, 250, {kind}); }
 
 const QiuwangzhengbaModel::ConfRow* QiuwangzhengbaModel::getConfig() {
-    const auto& rows = *table();
+    const auto& rows = table().get();
     const auto* record = yunyingtimemodel::instance().getYunyingById(activityId);
     const int n = record ? record->conf : 1;
     if (n < 1 || static_cast<std::size_t>(n) > rows.size()) return nullptr;

@@ -147,14 +147,14 @@ void QiuwangzhengbaWin::initPanel() {
 
 void QiuwangzhengbaWin::OnClickBtnGetTen() {
     auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->checkMoneyEnough(3, num_10_)) return;
+    if (!hero || !hero->purse().checkMoneyEnough(3, num_10_)) return;
     cur_btn_index_ = 1;
     PlayLotteryAnim(2);
 }
 
 void QiuwangzhengbaWin::OnClickBtnGetFifty() {
     auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->checkMoneyEnough(3, num_50_)) return;
+    if (!hero || !hero->purse().checkMoneyEnough(3, num_50_)) return;
     cur_btn_index_ = 2;
     PlayLotteryAnim(3);
 }

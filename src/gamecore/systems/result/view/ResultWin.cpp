@@ -71,7 +71,9 @@ ResultWin::ResultWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     btn1_ = requiredWidget<engine::Button>("btn_1");
     btn2_ = requiredWidget<engine::Button>("btn_2");
     exitBtn_ = requiredWidget<engine::Button>("exitBtn");
-    for (int row : {2, 3, 4, 5}) requiredWidget<engine::Widget>(fmt::format("title_{}", row))->setVisible(false);
+    for (int row : {2, 3, 4, 5, 6}) requiredWidget<engine::Widget>(fmt::format("title_{}", row))->setVisible(false);
+    awardRowY_ = awardRow_->getPositionY();
+    titleRowY_ = requiredWidget<engine::Widget>("title_1")->getPositionY();
     for (const auto& w : std::initializer_list<std::shared_ptr<engine::Widget>>{
              strongPanel_, btn1_, btn2_, exitBtn_, fan_, titleArea_, leftFlower_, rightFlower_, continueText_}) {
         w->setVisible(false);
@@ -277,23 +279,14 @@ void ResultWin::openCampUpResult(std::vector<AwardRecord> awards, PromotionRecor
     c.awards = std::move(awards);
     c.endResult = 6;
     openLater(std::move(c), [record = std::move(record)](ResultWin& win) {
-        // The post left and the post reached, side by side over the awards.
-        auto area = win.requiredWidget<engine::Widget>("contentArea");
-        area->removeAllChildren();
-        area->setVisible(true);
-        const float width = area->getContentSize().width;
+        // Title row 6: the post left and the post reached, under the awards.
+        for (int row = 2; row <= 5; ++row) win.requiredWidget<engine::Widget>(fmt::format("title_{}", row))->setVisible(false);
+        win.requiredWidget<engine::Widget>("title_1")->setVisible(true);
+        win.requiredWidget<engine::Widget>("title_6")->setVisible(true);
         for (std::size_t i = 0; i < 2; ++i) {
-            const float x = width * (i == 0 ? 0.3f : 0.7f);
-            auto icon = engine::ImageView::create(fmt::format("icon/vocation/big_{}.png", record.iconId[i]));
-            icon->setName(fmt::format("postIcon_{}", i + 1));
-            icon->setPosition(engine::Vec2(x, 150.0f));
-            icon->setScale(0.6f);
-            area->addChild(icon);
-            auto name = engine::Text::create(record.name[i], "", 22.0f);
-            name->setName(fmt::format("postName_{}", i + 1));
-            name->setTextColor(engine::Color4B(0xff, 0xe2, 0x7a, 0xff));
-            name->setPosition(engine::Vec2(x, 95.0f));
-            area->addChild(name);
+            win.requiredWidget<engine::ImageView>(fmt::format("postIcon_{}", i + 1))
+                ->loadTexture(fmt::format("icon/vocation/big_{}.png", record.iconId[i]));
+            win.requiredWidget<engine::Text>(fmt::format("postName_{}", i + 1))->setString(record.name[i]);
         }
     });
 }
@@ -306,7 +299,7 @@ void ResultWin::openBaozangResult(std::vector<AwardRecord> awards, int endResult
 }
 
 void ResultWin::showTitleRow(int row) {
-    for (int i = 1; i <= 5; ++i) requiredWidget<engine::Widget>(fmt::format("title_{}", i))->setVisible(i == row);
+    for (int i = 1; i <= 6; ++i) requiredWidget<engine::Widget>(fmt::format("title_{}", i))->setVisible(i == row);
 }
 
 void ResultWin::store(Content content) {
@@ -315,6 +308,8 @@ void ResultWin::store(Content content) {
 
 void ResultWin::updateData(const std::vector<AwardRecord>& awards, int endResult) {
     code_ = endResult;
+    awardRow_->setPositionY(awardRowY_);
+    requiredWidget<engine::Widget>("title_1")->setPositionY(titleRowY_);
     scroll_->stopAllActions();
     const float lift = backdrop_->getContentSize().height + kScrollLift;
     scroll_->setPosition(engine::Vec2(0.0f, lift));
@@ -366,6 +361,8 @@ void ResultWin::updateData(const std::vector<AwardRecord>& awards, int endResult
         titleImg_->loadTexture(kPromotionTitle);
         showTitleRow(1);
         requiredWidget<engine::Text>("title1Text")->setString("获得晋升奖励");
+        awardRow_->setPositionY(awardRowY_ + kPromotionAwardLift);
+        requiredWidget<engine::Widget>("title_1")->setPositionY(titleRowY_ + kPromotionTitleLift);
     }
     EffectManage::playUIEffectForEver(view.get(), kWinEffect, centre.x, centre.y, kEffectZOrder);
     AudioManager::instance().playEffect(SoundConfig::success);

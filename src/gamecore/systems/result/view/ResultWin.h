@@ -51,6 +51,9 @@ public:
     static constexpr float kSlotCell = 76.0f;
     static constexpr float kSlotGap = 15.0f;
     static constexpr float kSlotY = 38.0f;
+    // A promotion lifts the award row and title row 1 over the post row.
+    static constexpr float kPromotionAwardLift = 40.0f;
+    static constexpr float kPromotionTitleLift = 20.0f;
     static constexpr int kWinEffect = 12;
     static constexpr int kFailEffect = 13;
     static constexpr const char* kFailTitle = "ui/result/fail.png";
@@ -173,6 +176,8 @@ private:
     Content content_;
     Timer* flourish_ = nullptr;
     Callback* landing_ = nullptr;
+    float awardRowY_ = 0.0f;  // the layout's heights of the award row and title row 1
+    float titleRowY_ = 0.0f;
     float flourishWidth_ = 0.0f;
     bool flourished_ = false;
     bool leavable_ = false;

@@ -4,27 +4,17 @@
 #include <optional>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
 
 constexpr const char* kOwner = "RoleConfig:";
 
-struct Tables {
-    std::optional<std::vector<RoleConfig::Decoration>> heads, bubbles, frames;
-    std::optional<RoleConfig::ChangeName> changeName;
-};
+using Decorations = std::vector<RoleConfig::Decoration>;
 
-Tables& tables() {
-    static Tables t;
-    return t;
-}
-
-std::vector<RoleConfig::Decoration> readDecorations(const char* file, std::string_view idField) {
-    std::vector<RoleConfig::Decoration> out;
-    auto rows = tablefile::readList(file, kOwner);
-    if (!rows) return out;
-    for (const auto& row : *rows) {
+void fillDecorations(Decorations& out, const nlohmann::json& rows, const char* file, std::string_view idField) {
+    for (const auto& row : rows) {
         auto id = tablefile::int32(row, idField);
         if (!id) {
             Log::logError(kOwner, file, "has a row without", idField, "; left out");
@@ -38,27 +28,53 @@ std::vector<RoleConfig::Decoration> readDecorations(const char* file, std::strin
         d.Attributes = tablefile::attributes(row, "Attributes");
         out.push_back(std::move(d));
     }
-    return out;
+}
+
+// A decoration table whose rows are named by the id field.
+LazyTable<Decorations> decorations(const char* file, const char* idField) {
+    return LazyTable<Decorations>([file, idField](Decorations& out) {
+        if (auto rows = tablefile::readList(file, kOwner)) fillDecorations(out, *rows, file, idField);
+    });
+}
+
+LazyTable<Decorations>& heads() {
+    static auto t = decorations(RoleConfig::kIconFile, "IconId");
+    return t;
+}
+
+LazyTable<Decorations>& bubbles() {
+    static auto t = decorations(RoleConfig::kBubbleFile, "bubbleId");
+    return t;
+}
+
+LazyTable<Decorations>& frames() {
+    static auto t = decorations(RoleConfig::kIconFrameFile, "iconFrameId");
+    return t;
+}
+
+void fillChangeName(RoleConfig::ChangeName& c, const nlohmann::json& row) {
+    c.ChangeCd = tablefile::int32(row, "ChangeCd").value_or(0);
+    c.ItemId = tablefile::int32(row, "ItemId").value_or(0);
+    c.NeedItemCount = tablefile::int32(row, "NeedItemCount").value_or(1);
+}
+
+LazyTable<RoleConfig::ChangeName>& changeName() {
+    static auto t = LazyTable<RoleConfig::ChangeName>::object(RoleConfig::kChangeNameFile, kOwner, fillChangeName);
+    return t;
 }
 
 }  // namespace
 
 const std::vector<RoleConfig::Decoration>& RoleConfig::getRoleHeadConf() {
-    auto& t = tables();
-    if (!t.heads) t.heads = readDecorations(kIconFile, "IconId");
-    return *t.heads;
+    return heads().get();
 }
 
 const std::vector<RoleConfig::Decoration>& RoleConfig::getBubbleConf() {
-    auto& t = tables();
-    if (!t.bubbles) t.bubbles = readDecorations(kBubbleFile, "bubbleId");
-    return *t.bubbles;
+    return bubbles().get();
 }
 
 const std::vector<RoleConfig::Decoration>& RoleConfig::getIconFrameConf() {
-    auto& t = tables();
-    if (!t.frames) t.frames = readDecorations(kIconFrameFile, "iconFrameId");
-    return *t.frames;
+    return frames().get();
 }
 
 const RoleConfig::Decoration* RoleConfig::findHead(int id) {
@@ -69,18 +85,12 @@ const RoleConfig::Decoration* RoleConfig::findHead(int id) {
 }
 
 const RoleConfig::ChangeName& RoleConfig::getChangeNameConf() {
-    auto& t = tables();
-    if (!t.changeName) {
-        t.changeName = ChangeName{};
-        if (auto row = tablefile::readObject(kChangeNameFile, kOwner)) {
-            t.changeName->ChangeCd = tablefile::int32(*row, "ChangeCd").value_or(0);
-            t.changeName->ItemId = tablefile::int32(*row, "ItemId").value_or(0);
-            t.changeName->NeedItemCount = tablefile::int32(*row, "NeedItemCount").value_or(1);
-        }
-    }
-    return *t.changeName;
+    return changeName().get();
 }
 
 void RoleConfig::reload() {
-    tables() = Tables{};
+    heads().reset();
+    bubbles().reset();
+    frames().reset();
+    changeName().reset();
 }

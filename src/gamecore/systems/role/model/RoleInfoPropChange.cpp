@@ -29,6 +29,7 @@
 #include "gamecore/systems/dailyrecharge/model/DailyRechargeModel.h"
 #include "gamecore/systems/denglong/model/DengLongModel.h"
 #include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
+#include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
 #include "gamecore/systems/festivalActivity/model/FestivalActivityModel.h"
 #include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
 #include "gamecore/systems/godbiggift/model/GodBigGiftModel.h"
@@ -184,6 +185,10 @@ void RoleInfoModel::onHeroPropChange(engine::EventCustom* event) {
             UIManager::instance().showWindow(RoleInfoModel::kAscensionWindow);
         }
         if (p == "noBindYuanBao") {
+            if (auto temple = std::dynamic_pointer_cast<fabaoMagic>(
+                    UIManager::instance().find_window(fabaoMagicWinView::kWindowName))) {
+                temple->updateMoney(value.asInt64());
+            }
             if (auto cave = std::dynamic_pointer_cast<longkubaozangWin>(
                     UIManager::instance().find_window(longkubaozangmodel::kWindow))) {
                 cave->updateText();

@@ -74,7 +74,7 @@ void FuhuoTips::initView(const RichLabel& text, const std::string& title, int ga
 void FuhuoTips::showCost() {
     const int pills = ItemModel::instance().getItemCountById(kReviveItemId);
     std::int64_t gold = 0;
-    if (auto hero = EntityManager::instance().get_player_avatar()) gold = hero->getNoBindYuanBao().value_or(0);
+    if (auto hero = EntityManager::instance().get_player_avatar()) gold = hero->purse().getNoBindYuanBao().value_or(0);
     char pillPart[64];
     std::snprintf(pillPart, sizeof pillPart, "%s复活丹(%d/%d)", covered(pills >= 1), pills, 1);
     costMarkup_ = std::string("{c=32373b}原地复活：优先使用消耗") + pillPart + "{c=32373b}或者消耗" +
@@ -117,7 +117,7 @@ void FuhuoTips::onReviveInPlace() {
     if (!can) {
         // The gold check offers the recharge box itself when the gold is short.
         auto hero = EntityManager::instance().get_player_avatar();
-        can = hero && hero->checkMoneyEnough(kReviveMoneyType, kReviveMoneyCost);
+        can = hero && hero->purse().checkMoneyEnough(kReviveMoneyType, kReviveMoneyCost);
     }
     if (!can) {
         ChatModel::instance().showText(kNotEnough);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 
 namespace {
@@ -30,16 +31,8 @@ void each(const nlohmann::json& j, std::string_view key, F f) {
     }
 }
 
-std::optional<std::vector<ShengqiConfig::Row>>& cached() {
-    static std::optional<std::vector<ShengqiConfig::Row>> rows;
-    return rows;
-}
-
-std::vector<ShengqiConfig::Row> load() {
-    std::vector<ShengqiConfig::Row> out;
-    auto list = tablefile::readList(ShengqiConfig::kFile, kOwner);
-    if (!list) return out;
-    for (const auto& j : *list) {
+void fill(std::vector<ShengqiConfig::Row>& out, const nlohmann::json& list) {
+    for (const auto& j : list) {
         if (!j.is_object()) continue;
         ShengqiConfig::Row r;
         r.id = intOr(j, "id");
@@ -66,7 +59,11 @@ std::vector<ShengqiConfig::Row> load() {
         });
         out.push_back(std::move(r));
     }
-    return out;
+}
+
+LazyTable<std::vector<ShengqiConfig::Row>>& cached() {
+    static auto t = LazyTable<std::vector<ShengqiConfig::Row>>::list(ShengqiConfig::kFile, kOwner, fill);
+    return t;
 }
 
 const ShengqiConfig::Tuteng* tuteng(int shengqiId, int no) {
@@ -95,9 +92,7 @@ int starsPerLevel() {
 }  // namespace
 
 const std::vector<ShengqiConfig::Row>& ShengqiConfig::rows() {
-    auto& c = cached();
-    if (!c) c = load();
-    return *c;
+    return cached().get();
 }
 
 const ShengqiConfig::Row* ShengqiConfig::row(int shengqiId) {

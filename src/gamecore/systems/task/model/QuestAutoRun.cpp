@@ -103,13 +103,13 @@ void QuestAutoRun::runToDestOnJumpPoint(float tileX, float tileY, std::function<
         auto h = walk->hero.lock();
         if (!h) return;
         if (i >= walk->targets.size()) {
-            h->setJumpCallback({});
+            h->jumps().setJumpCallback({});
             finalMove(h, walk->tileX, walk->tileY, walk->callback, walk->commandType, walk->commandParam);
             return;
         }
         // The callback owns the step function; the step holds itself only weakly.
         auto self = weakStep.lock();
-        h->setJumpCallback([self, i] { (*self)(i + 1); });
+        h->jumps().setJumpCallback([self, i] { (*self)(i + 1); });
         ActionCommond::move(h, walk->targets[i].first, walk->targets[i].second);
     };
     (*step)(0);

@@ -164,13 +164,13 @@ void TaskModel::listenEnterScene() {
 void TaskModel::enterScene() {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    hero->checkCollisionWithTransport();
+    hero->jumps().checkCollisionWithTransport();
     auto& scenes = SceneManager::instance();
     if (auto run = run_.arriveInScene(scenes.get_cur_scene())) {
         runToDoSomething(run->goalSceneId, run->first, run->second, std::move(run->callback), false, run->isTalk,
                          run->param2);
     }
-    hero->checkCollisionWithCollectMonster();
+    hero->jumps().checkCollisionWithCollectMonster();
     EnterFuben(scenes.get_cur_fuben());
     if (scenes.get_cur_scene() != kRedBagScene) ActivityExModel::instance().removeAllRedBag();
     // Outside dungeons the scene's title card opens.
@@ -195,7 +195,7 @@ void TaskModel::stopAutoRun() {
     // A guide's walk that blocked the input ends with the run.
     if (Instruction::exists()) Instruction::instance().liftInputBlock();
     if (auto hero = EntityManager::instance().get_player_avatar()) {
-        hero->setJumpCallback({});
+        hero->jumps().setJumpCallback({});
         hero->stopMove();
     }
     run_.stopRun();

@@ -87,7 +87,7 @@ void EquipSaleWin::setData(const std::shared_ptr<UserItem>& item) {
     topPanel_->addChild(slot_->view);
     const int dealType = row ? row->dealType : 0;
     auto hero = EntityManager::instance().get_player_avatar();
-    has_->setString(std::to_string(hero ? hero->getMoneyByType(dealType).value_or(0) : 0));
+    has_->setString(std::to_string(hero ? hero->purse().getMoneyByType(dealType).value_or(0) : 0));
     const auto icon = ItemConfig::getMoneyIconByType(dealType);
     money1_->loadTexture(icon);
     money2_->loadTexture(icon);

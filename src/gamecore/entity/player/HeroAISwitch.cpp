@@ -1,6 +1,5 @@
-// The hero's AI switch: auto fight and follow attached to the hero's action
-// queue, the frame rate of auto fight and its drop after a long unattended
-// fight.
+#include "gamecore/entity/player/HeroAISwitch.h"
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,17 +13,16 @@
 #include "gamecore/ai/heroAI/HeroAutoFightAI.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 
-std::vector<std::shared_ptr<HeroAI>> PlayerAvatar::makeHeroAIs(PlayerAvatar& hero) {
-    // Position = type - 1.
-    return {std::make_shared<HeroAutoFightAI>(hero), std::make_shared<FollowAI>(hero)};
-}
+// Position = type - 1.
+HeroAISwitch::HeroAISwitch(PlayerAvatar& hero)
+    : hero_(hero), heroAIs_{std::make_shared<HeroAutoFightAI>(hero), std::make_shared<FollowAI>(hero)} {}
 
-std::shared_ptr<HeroAI> PlayerAvatar::getHeroAI(int type) const {
+std::shared_ptr<HeroAI> HeroAISwitch::getHeroAI(int type) const {
     if (type < 1 || static_cast<std::size_t>(type) > heroAIs_.size()) return nullptr;
     return heroAIs_[static_cast<std::size_t>(type - 1)];
 }
 
-void PlayerAvatar::setAI(std::optional<int> type) {
+void HeroAISwitch::setAI(std::optional<int> type) {
     const auto next = type ? getHeroAI(*type) : nullptr;
     if (type && !next) {
         Log::logWarn("PlayerAvatar: no AI of type", *type);
@@ -43,25 +41,21 @@ void PlayerAvatar::setAI(std::optional<int> type) {
         ai_->enter();
         ai_->setStage(std::nullopt);
     }
-    getActionManager().setAI(ai_);
+    hero_.getActionManager().setAI(ai_);
     aiType_ = type;
 }
 
-void PlayerAvatar::toggleAutoFight() {
-    if (isAutoFight()) {
-        endAutoFight();
-    } else {
-        startAutoFight();
-    }
+void HeroAISwitch::toggleAutoFight() {
+    setAI(isAutoFight() ? std::nullopt : std::optional<int>(HERO_AUTO_FIGHT));
 }
 
-void PlayerAvatar::recodeTouchTime() {
+void HeroAISwitch::recodeTouchTime() {
     if (!isAutoFight()) return;
     GameConfig::setAnimationInterval(CC_AUTO_FIGHT_FPS);
     beginAutoFight_ = WallClock::now();
 }
 
-void PlayerAvatar::checkAutoFightFrameRate() {
+void HeroAISwitch::checkAutoFightFrameRate() {
     if (!isAutoFight() || !beginAutoFight_) return;
     if (WallClock::now() - *beginAutoFight_ < kAutoFightIdleSeconds) return;
     GameConfig::setAnimationInterval(CC_UI_FPS);

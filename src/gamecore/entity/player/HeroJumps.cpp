@@ -1,7 +1,5 @@
-// The hero's collisions and jumps: the jump point, teleport and collect
-// monster where it stands, the preparation of every jump (control lock and
-// protected-state request), the skill jump with its cooldown, the dash
-// request and the consent and landing hooks its actions read.
+#include "gamecore/entity/player/HeroJumps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -37,8 +35,8 @@ int tileOf(float pixels) {
 
 // ---- where the hero stands ----
 
-void PlayerAvatar::checkCollisionWithJumpPoint() {
-    const auto pos = getPos();
+void HeroJumps::checkCollisionWithJumpPoint() {
+    const auto pos = hero_.getPos();
     if (!pos) return;
     auto& scene = SceneManager::instance();
     const engine::Vec2 p = scene.GLPosToMapPos(pos->x, pos->y);
@@ -68,8 +66,8 @@ void PlayerAvatar::checkCollisionWithJumpPoint() {
     }
 }
 
-void PlayerAvatar::checkCollisionWithTransport() {
-    const auto pos = getPos();
+void HeroJumps::checkCollisionWithTransport() {
+    const auto pos = hero_.getPos();
     if (!pos) return;
     auto& scene = SceneManager::instance();
     const engine::Vec2 p = scene.GLPosToMapPos(pos->x, pos->y);
@@ -89,8 +87,8 @@ void PlayerAvatar::checkCollisionWithTransport() {
     }
 }
 
-void PlayerAvatar::checkCollisionWithCollectMonster() {
-    const auto pos = getPos();
+void HeroJumps::checkCollisionWithCollectMonster() {
+    const auto pos = hero_.getPos();
     if (!pos) return;
     std::shared_ptr<Entity> nearest;
     float best = 0.0f;
@@ -120,7 +118,7 @@ void PlayerAvatar::checkCollisionWithCollectMonster() {
     if (quests) quests->showCollectPanel(nearest->getHandle());
 }
 
-void PlayerAvatar::checkCollision() {
+void HeroJumps::checkCollision() {
     if (!collisionTimer_) collisionTimer_ = std::make_unique<Timer>();
     // The timer is the hero's: it stops when the hero goes.
     collisionTimer_->start(kCollisionPollInterval, [this](float) {
@@ -129,32 +127,32 @@ void PlayerAvatar::checkCollision() {
     });
 }
 
-void PlayerAvatar::stopCheckCollision() {
+void HeroJumps::stopCheckCollision() {
     if (collisionTimer_) collisionTimer_->stop();
 }
 
 // ---- jumps ----
 
-void PlayerAvatar::readyToJump(JumpReadyCallback callback, bool stopFirst) {
+void HeroJumps::readyToJump(JumpReadyCallback callback, bool stopFirst) {
     // The follow AI keeps control locked while it runs the hero, jumps included.
-    if (!getCanControl() && aiType_ != HERO_FOLLOW) {
+    if (!hero_.getCanControl() && hero_.aiSwitch().getAIType() != HeroAISwitch::HERO_FOLLOW) {
         if (callback) callback(false);
         return;
     }
-    if (stopFirst) stopMove();
-    setCanControl(false);
+    if (stopFirst) hero_.stopMove();
+    hero_.setCanControl(false);
     MoveCC::instance().reqInvincible(std::move(callback));
 }
 
-double PlayerAvatar::jumpAngleOfDirection(int dir) {
+double HeroJumps::jumpAngleOfDirection(int dir) {
     double degrees = dir * 45.0;
     if (degrees >= 180.0) degrees -= 360.0;
     return degrees * std::numbers::pi / 180.0;
 }
 
-std::function<void()> PlayerAvatar::skillJumpCB() {
-    const auto pos = getPos();
-    const auto dir = getDir();
+std::function<void()> HeroJumps::skillJumpCB() {
+    const auto pos = hero_.getPos();
+    const auto dir = hero_.getDir();
     std::optional<MovePoint> landing;
     if (pos && dir && *dir >= OBJECT_DIR::UP && *dir <= OBJECT_DIR::UP_LEFT) {
         landing = Utils::calCanMovePoint(*pos, jumpAngleOfDirection(*dir), kSkillJumpDistance);
@@ -168,7 +166,7 @@ std::function<void()> PlayerAvatar::skillJumpCB() {
         return {};
     }
     const engine::Vec2 point = landing->point;
-    std::weak_ptr<Actor> weak = sharedActor();
+    std::weak_ptr<Entity> weak = hero_.weak_from_this();
     return [weak, point] {
         auto hero = std::dynamic_pointer_cast<PlayerAvatar>(weak.lock());
         if (!hero) return;
@@ -176,18 +174,18 @@ std::function<void()> PlayerAvatar::skillJumpCB() {
         const engine::Vec2 map = scene.GLPosToMapPos(point.x, point.y);
         MoveCC::instance().reqJump(scene.get_cur_scene(), tileOf(map.x), tileOf(map.y), MoveType::mtSkillJump);
         const double cooldown = inSanjieScene() ? JUMP_SANJIE_CD : static_cast<double>(EntityConfig::JUMP_CD);
-        hero->specialJumpCd_ = cooldown;
+        hero->jumps().specialJumpCd_ = cooldown;
         if (auto* hud = HeroHud::port.get()) hud->playJumpCooldown(cooldown, 100);
-        hero->setJumpSkillTimeStamp(cooldown);
+        hero->jumps().setJumpSkillTimeStamp(cooldown);
     };
 }
 
-void PlayerAvatar::setJumpSkillTimeStamp(double cooldown) {
+void HeroJumps::setJumpSkillTimeStamp(double cooldown) {
     jumpSkillStamp_ = GameModel::instance().getServerTimeStamp();
     skillJumpCD_ = cooldown;
 }
 
-bool PlayerAvatar::canUseJumpSkill() const {
+bool HeroJumps::canUseJumpSkill() const {
     if (specialJumpCd_ == JUMP_SANJIE_CD) {
         if (skillJumpCD_ <= 0.0) return true;
         if (auto* notices = Notices::port.get()) notices->centerNotice(kJumpCoolingNotice);
@@ -199,8 +197,8 @@ bool PlayerAvatar::canUseJumpSkill() const {
     return skillJumpCD_ <= 0.0 && now != std::floor(*jumpSkillStamp_);
 }
 
-void PlayerAvatar::trySkillJump(bool fromButton) {
-    if (isDoingRideAction() || !getCanControl() || !canAddAction()) return;
+void HeroJumps::trySkillJump(bool fromButton) {
+    if (hero_.isDoingRideAction() || !hero_.getCanControl() || !hero_.canAddAction()) return;
     if (fromButton && !canUseJumpSkill()) return;
     auto jump = skillJumpCB();
     if (!jump) return;
@@ -212,11 +210,15 @@ void PlayerAvatar::trySkillJump(bool fromButton) {
         true);
 }
 
+void HeroJumps::countDown(double dt) {
+    skillJumpCD_ = std::max(skillJumpCD_ - dt, 0.0);
+}
+
 // ---- the dash ----
 
-bool PlayerAvatar::approachJump(const std::shared_ptr<Entity>& target, float distance) {
+bool HeroJumps::approachJump(const std::shared_ptr<Entity>& target, float distance) {
     if (!target || target->isDead()) return false;
-    const auto from = getPos();
+    const auto from = hero_.getPos();
     const auto to = target->getPos();
     if (!from || !to) return false;
     auto& scene = SceneManager::instance();
