@@ -298,8 +298,8 @@ TEST_F(HudMenus, AGrownHerosFirstRowKeepsClearOfThePkButtonsAndComesBackWithAReb
     auto hero = EntityManager::instance().get_player_avatar();
     ASSERT_NE(hero, nullptr);
     hero->setLevel(150);
-    hero->setSystemOpenL(0xffffffffLL);
-    hero->setSystemOpenH(0xffffffffLL);
+    hero->openWords().setSystemOpenL(0xffffffffLL);
+    hero->openWords().setSystemOpenH(0xffffffffLL);
     for (int index : {MainPanel::kBtnActivity, MainPanel::kBtnFuli, MainPanel::kBtnCross, MainPanel::kBtnKfBoss}) {
         MainPanel::updateRightMenuPanel(index);
     }
