@@ -197,6 +197,13 @@ TEST_F(EveryButton, TheFirstRowAndTheDemonHuntOpenTheirWindowsOrSayWhyNot) {
             SCOPED_TRACE(std::string(c.widget) + (grown ? ", grown hero" : ", new hero"));
             auto button = hud()->seekWidgetByName(c.widget);
             ASSERT_NE(button, nullptr);
+            // A crowded first row shows a page at a time: its page button
+            // turns to the button's page, as a player turns it.
+            for (int turn = 0; turn < 4 && !button->isVisible(); ++turn) {
+                auto page = hud()->seekWidgetByName("btnFirstRowPage");
+                ASSERT_NE(page, nullptr) << "a hidden first-row button and no page button";
+                engine::tapAt(engine::tapPoint(*page));
+            }
             const Answer a = tapOn(button);
             EXPECT_EQ(a.taker, c.widget) << "nothing lies over the button";
             const std::string expected = grown ? c.forGrown : c.forNew;

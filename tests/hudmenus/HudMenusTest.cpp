@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "engine/input/Event.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -286,6 +289,57 @@ TEST_F(HudMenus, TheFirstRowPacksItsVisibleButtonsInTheirOrder) {
     panel->updateHunBaoBtn(false);
     EXPECT_FALSE(panel->getBtnHunBao()->isVisible());
     EXPECT_EQ(MainPanel::shown().rightMenuButtons, (std::set<int>{3, 5}));
+}
+
+// A grown hero's first row keeps clear of the PK-mode buttons: with more
+// buttons than the slots clear of them it shows a page at a time, its page
+// button turning to the others; a HUD built again shows the same buttons.
+TEST_F(HudMenus, AGrownHerosFirstRowKeepsClearOfThePkButtonsAndComesBackWithARebuiltHud) {
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    hero->setLevel(150);
+    hero->openWords().setSystemOpenL(0xffffffffLL);
+    hero->openWords().setSystemOpenH(0xffffffffLL);
+    for (int index : {MainPanel::kBtnActivity, MainPanel::kBtnFuli, MainPanel::kBtnCross, MainPanel::kBtnKfBoss}) {
+        MainPanel::updateRightMenuPanel(index);
+    }
+    hud()->updateHunBaoBtn(true);
+    const auto boxOf = [](engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        const engine::Vec2 low = node.convertToWorldSpace({0.0f, 0.0f});
+        const engine::Vec2 high = node.convertToWorldSpace({size.width, size.height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    // The first-row buttons a player reaches, page by page, each clear of the PK buttons.
+    const auto reached = [&] {
+        std::set<std::string> names;
+        auto pk = widget("PKModelPanel");
+        EXPECT_NE(pk, nullptr);
+        if (!pk) return names;
+        const engine::Rect pkBox = boxOf(*pk);
+        for (int turn = 0; turn < 4; ++turn) {
+            for (const auto& button : hud()->rightMenusView()) {
+                if (!button->isVisible() || button->getName() == "btnXianQiPu") continue;
+                EXPECT_FALSE(boxOf(*button).intersectsRect(pkBox)) << button->getName() << " covers the PK buttons";
+                names.insert(button->getName());
+            }
+            auto page = widget("btnFirstRowPage");
+            if (!page || !page->isVisible()) break;
+            EXPECT_FALSE(boxOf(*page).intersectsRect(pkBox)) << "the page button covers the PK buttons";
+            testsupport::tap(*page);
+        }
+        return names;
+    };
+    const std::set<std::string> all{"btnBeiBao",         "btnHuoDong", "btnFuLi",  "btnShangCheng",
+                                    "btnShenJieFengHuo", "btnKfBoss",  "btnHunBao"};
+    EXPECT_EQ(reached(), all);
+    ASSERT_NE(widget("btnFirstRowPage"), nullptr) << "seven buttons do not fit beside the PK buttons";
+
+    // The mystery treasure's button follows its running activity, which this hero has none of.
+    reopenHud();
+    std::set<std::string> rebuilt = all;
+    rebuilt.erase("btnHunBao");
+    EXPECT_EQ(reached(), rebuilt) << "the rebuilt HUD shows the buttons of the features the hero has open";
 }
 
 TEST_F(HudMenus, TheGuideFindsTheFirstRowByPosition) {

@@ -22,6 +22,8 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/login/model/LoginModel.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/HudShown.h"
@@ -29,6 +31,8 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/shenjiefenghuo/model/ShenJieFengHuoModel.h"
 #include "outside/OperationalActivitiesConfig.h"
+#include "outside/yunyingtimemodel.h"
+#include "gamecore/systems/hundunmibao/model/HunDunMiModel.h"
 #include "outside/xianqipu_model.h"
 
 namespace {
@@ -45,6 +49,7 @@ constexpr const char* kRowIconFallback = "09.png";
 constexpr const char* kRowPageIcon = "ui/mainpanel/icon/row_page.png";
 constexpr const char* kSecondRowPageName = "btnSecondRowPage";
 constexpr const char* kThirdRowPageName = "btnThirdRowPage";
+constexpr const char* kFirstRowPageName = "btnFirstRowPage";
 constexpr engine::Vec2 kXianqipuNoticePos{47.0f, 78.0f};
 // The corner's slide: its tweens' length and the rest before the toggle
 // takes touches again.
@@ -156,8 +161,10 @@ void HudRightTopMenus::initRightMenuPanel() {
             HudNoticeStore::instance().setNoticeState(button, entry.noticeKey, std::nullopt, aliveToken_);
         rightMenusView_.push_back(std::move(button));
     }
-    rightMenusView_[MainPanel::kBtnBag - 1]->setVisible(true);
-    rightMenusView_[MainPanel::kBtnMall - 1]->setVisible(true);
+    firstRowWanted_.assign(rightMenusView_.size(), false);
+    firstRowWanted_[MainPanel::kBtnBag - 1] = true;
+    firstRowWanted_[MainPanel::kBtnMall - 1] = true;
+    restoreFirstRow();
     repackFirstRow();
     updateXianqipuBtn();
 
@@ -189,21 +196,105 @@ engine::WidgetPtr HudRightTopMenus::firstRowButton(int index) const {
     return rightMenusView_[static_cast<std::size_t>(index - 1)];
 }
 
+void HudRightTopMenus::restoreFirstRow() {
+    if (!EntityManager::instance().get_player_avatar()) return;
+    const auto& gating = GameSysModel::instance();
+    const auto open = [&](int index, bool on) {
+        if (on && index >= 1 && index <= static_cast<int>(firstRowWanted_.size())) {
+            firstRowWanted_[static_cast<std::size_t>(index - 1)] = true;
+        }
+    };
+    open(MainPanel::kBtnActivity, gating.isSysEnabled(SystemIDS::siActivity));
+    open(MainPanel::kBtnFuli, gating.isSysEnabled(SystemIDS::siFuliHall));
+    open(MainPanel::kBtnCross, gating.isSysEnabled(SystemIDS::siShenJieFengHuo));
+    open(MainPanel::kBtnKfBoss, gating.isSysEnabled(SystemIDS::siKfBossFuben));
+    open(MainPanel::kBtnHunBao, gating.isSysEnabled(SystemIDS::siHunDunMiBao) &&
+                                    yunyingtimemodel::instance().getYunyingById(HunDunMiModel::kActivityId));
+}
+
+int HudRightTopMenus::firstRowSlots() const {
+    const auto& panel = regions().rightTopMenuPanel;
+    const auto& pk = regions().pkModelPanel;
+    if (!panel || !pk || rightMenusView_.empty()) return kRowSlots;
+    // The PK panel's box in the corner's space, the corner at its place on
+    // screen (slid away it stands kMenusSlide higher).
+    const engine::Size pkSize = pk->getContentSize();
+    engine::Vec2 low = panel->convertToNodeSpace(pk->convertToWorldSpace({0.0f, 0.0f}));
+    engine::Vec2 high = panel->convertToNodeSpace(pk->convertToWorldSpace({pkSize.width, pkSize.height}));
+    if (!rightTopMenusIsShow_) {
+        low.y += MainPanel::kMenusSlide;
+        high.y += MainPanel::kMenusSlide;
+    }
+    const engine::Rect pkBox(low.x, low.y, high.x - low.x, high.y - low.y);
+    const engine::Size size = panel->getContentSize();
+    const engine::Rect bag = rightMenusView_.front()->getBoundingBox();
+    int slots = 0;
+    for (int slot = 1; slot <= kRowSlots; ++slot) {
+        const engine::Rect at(slotX(slot) * size.width - bag.size.width / 2,
+                              MainPanel::kFirstRowY * size.height - bag.size.height / 2, bag.size.width,
+                              bag.size.height);
+        if (at.intersectsRect(pkBox)) break;
+        slots = slot;
+    }
+    // At least one button and the page button.
+    return std::max(slots, 2);
+}
+
+void HudRightTopMenus::turnFirstRowPage() {
+    ++firstPager_.page;
+    repackFirstRow();
+}
+
 void HudRightTopMenus::repackFirstRow() {
-    int slot = 0;
+    std::vector<int> shown;
     for (int index = 1; index <= static_cast<int>(rightMenusView_.size()); ++index) {
         const auto& button = rightMenusView_[static_cast<std::size_t>(index - 1)];
         if (index == MainPanel::kBtnXianqipu) {
             placeAt(button, MainPanel::kXianqipuPos);
-        } else if (button->isVisible()) {
-            placeAt(button, {slotX(++slot), MainPanel::kFirstRowY});
+        } else if (firstRowWanted_[static_cast<std::size_t>(index - 1)]) {
+            shown.push_back(index);
+        } else {
+            button->setVisible(false);
         }
     }
+    const int slots = firstRowSlots();
+    const int count = static_cast<int>(shown.size());
+    const bool paged = count > slots;
+    const int perPage = paged ? slots - 1 : slots;
+    const int pages = paged ? (count + perPage - 1) / perPage : 1;
+    firstPager_.page %= pages;
+    for (int i = 0; i < count; ++i) {
+        const auto& button = rightMenusView_[static_cast<std::size_t>(shown[static_cast<std::size_t>(i)] - 1)];
+        const bool onPage = i / perPage == firstPager_.page;
+        button->setVisible(onPage);
+        if (onPage) placeAt(button, {slotX(i % perPage + 1), MainPanel::kFirstRowY});
+    }
+    if (!paged) {
+        if (firstPager_.button) firstPager_.button->setVisible(false);
+        return;
+    }
+    if (!firstPager_.button) {
+        auto [button, caption] = MainModel::instance().createCaptionedButton(std::nullopt, kRowPageIcon, "");
+        button->setName(kFirstRowPageName);
+        caption->setName("text");
+        regions().rightTopMenuPanel->addChild(button);
+        button->addClickEventListenerEx([this, alive = std::weak_ptr<const int>(aliveToken_)](engine::Widget*) {
+            if (!alive.expired()) turnFirstRowPage();
+        });
+        firstPager_.button = button;
+        firstPager_.caption = caption;
+    }
+    firstPager_.button->setVisible(true);
+    placeAt(firstPager_.button, {slotX(slots), MainPanel::kFirstRowY});
+    firstPager_.caption->setString(std::to_string(firstPager_.page + 1) + "/" + std::to_string(pages));
 }
 
 engine::WidgetPtr HudRightTopMenus::updateRightMenuPanel(std::optional<int> index) {
     auto button = index ? firstRowButton(*index) : nullptr;
-    if (button) button->setVisible(true);
+    if (button) {
+        if (*index == MainPanel::kBtnXianqipu) button->setVisible(true);
+        firstRowWanted_[static_cast<std::size_t>(*index - 1)] = true;
+    }
     repackFirstRow();
     return button;
 }
@@ -211,7 +302,8 @@ engine::WidgetPtr HudRightTopMenus::updateRightMenuPanel(std::optional<int> inde
 void HudRightTopMenus::setFirstRowButton(int index, bool visible) {
     auto button = firstRowButton(index);
     if (!button) return;
-    button->setVisible(visible);
+    if (index == MainPanel::kBtnXianqipu) button->setVisible(visible);
+    firstRowWanted_[static_cast<std::size_t>(index - 1)] = visible;
     repackFirstRow();
 }
 
@@ -417,7 +509,7 @@ void HudRightTopMenus::fillShown(HudShown& out) const {
     // always show; the xianqipu button follows its collection).
     for (int index = 1; index <= static_cast<int>(rightMenusView_.size()); ++index) {
         if (index == MainPanel::kBtnBag || index == MainPanel::kBtnMall || index == MainPanel::kBtnXianqipu) continue;
-        if (rightMenusView_[static_cast<std::size_t>(index - 1)]->isVisible()) out.rightMenuButtons.insert(index);
+        if (firstRowWanted_[static_cast<std::size_t>(index - 1)]) out.rightMenuButtons.insert(index);
     }
 }
 

@@ -5,7 +5,9 @@
 // feature models fill with one button per activity key, all on
 // "rightTopMenuPanel" and placed by fractions of its size (a row longer
 // than the panel's seven slots shows its buttons six at a time, with a
-// page button in the seventh slot that turns to the next six); the red dots
+// page button in the seventh slot that turns to the next six; the first row
+// keeps clear of the PK-mode buttons and pages the same way, its page button
+// "btnFirstRowPage"); the red dots
 // through the store that outlives the HUD; the corner's slide; the xianqipu
 // button with its trail and the marriage-record button. The frame's
 // operations of the same names forward here.
@@ -37,7 +39,8 @@ public:
     // The first row is forgotten and the red-dot bindings end.
     void destroy();
 
-    // First-row button `index` (1 to 8), or nothing.
+    // First-row button `index` (1 to 8), or nothing. A button the feature
+    // shows may stand on another page of the row (then it is hidden).
     engine::WidgetPtr firstRowButton(int index) const;
     // Shows first-row button `index` (when given), re-packs the first row
     // and gives that button back.
@@ -87,6 +90,19 @@ private:
     // Turns the row to its next page (the first after the last).
     void turnRowPage(Row row);
     void repackFirstRow();
+
+    // The first-row buttons the features show (by position 1 to 8; the bag
+    // and the mall always). Which of them stand on screen is the packing's:
+    // the first row keeps clear of the PK-mode buttons and shows a page at
+    // a time when the clear slots do not hold them all.
+    std::vector<bool> firstRowWanted_;
+    RowPager firstPager_;
+    // The first row's slots whose buttons keep clear of the PK-mode panel.
+    int firstRowSlots() const;
+    void turnFirstRowPage();
+    // A HUD built while the hero is in the world shows the first-row
+    // buttons of the features the hero has open.
+    void restoreFirstRow();
 
     std::vector<engine::WidgetPtr> rightMenusView_;
     std::vector<engine::WidgetPtr> sceondRowMenus_;
