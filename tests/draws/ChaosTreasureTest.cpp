@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/hundunmibao/control/HunDunMiBaoCtrl.h"
 #include "tests/draws/DrawsTest.h"
+#include "tests/support/FirstRowPage.h"
 
 namespace drawstest {
 namespace {
@@ -90,6 +91,8 @@ TEST_F(Chaos, TheFreeDrawsCounterOwnsTheRedDot) {
     heroLevel(150);
     auto btn = MainPanel::find()->getBtnHunBao();
     ASSERT_NE(btn, nullptr);
+    // The grown hero's first row shows a page at a time.
+    ASSERT_NO_FATAL_FAILURE(testsupport::turnFirstRowTo(*MainPanel::find(), *btn));
     EXPECT_TRUE(btn->isVisible()) << "shown by the level hook";
     view(0);
     EXPECT_TRUE(btn->getNoticeVisibleState()) << "a due free draw lights the dot at once";

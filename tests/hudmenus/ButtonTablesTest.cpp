@@ -32,6 +32,7 @@
 #include "gamecore/systems/shenjiefenghuo/model/ShenJieFengHuoModel.h"
 #include "gamecore/systems/systemopen/SystemOpenDialog.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/FirstRowPage.h"
 
 namespace {
 
@@ -197,13 +198,8 @@ TEST_F(EveryButton, TheFirstRowAndTheDemonHuntOpenTheirWindowsOrSayWhyNot) {
             SCOPED_TRACE(std::string(c.widget) + (grown ? ", grown hero" : ", new hero"));
             auto button = hud()->seekWidgetByName(c.widget);
             ASSERT_NE(button, nullptr);
-            // A crowded first row shows a page at a time: its page button
-            // turns to the button's page, as a player turns it.
-            for (int turn = 0; turn < 4 && !button->isVisible(); ++turn) {
-                auto page = hud()->seekWidgetByName("btnFirstRowPage");
-                ASSERT_NE(page, nullptr) << "a hidden first-row button and no page button";
-                engine::tapAt(engine::tapPoint(*page));
-            }
+            // A crowded first row shows a page at a time.
+            ASSERT_NO_FATAL_FAILURE(testsupport::turnFirstRowTo(*hud(), *button));
             const Answer a = tapOn(button);
             EXPECT_EQ(a.taker, c.widget) << "nothing lies over the button";
             const std::string expected = grown ? c.forGrown : c.forNew;
