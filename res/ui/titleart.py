@@ -18,19 +18,13 @@ def title_effect(title_id, word, colour):
     text = cjktext.text_image(word, 26, (255, 250, 220), stroke=tuple(int(c * 0.45) for c in colour),
                               stroke_width=2)
     w, h = max(160, text.w + 28), 48
-    x0, y0 = (w - text.w) // 2, (h - text.h) // 2
 
-    def pixel(x, y, w, h):
+    def plate(x, y, w, h):
         if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
             return (250, 210, 90, 255)
-        base = colour + (235,)
-        tx, ty = x - x0, y - y0
-        if 0 <= tx < text.w and 0 <= ty < text.h:
-            c = text.get(tx, ty)
-            a = c[3] / 255.0
-            if a > 0:
-                return tuple(int(round(c[k] * a + base[k] * (1 - a))) for k in range(3)) + (max(base[3], c[3]),)
-        return base
+        return colour + (235,)
+    pixel = cjktext.over(plate, w, h, word, 26, (255, 250, 220), stroke=tuple(int(c * 0.45) for c in colour),
+                         stroke_width=2)
     pngart.png(os.path.join(RES, image), w, h, pixel)
     doc = {"version": 1,
            "root": {"kind": "Node", "name": "act_all", "children": [

@@ -76,19 +76,12 @@ def title(path, word, colour):
     """A title plate with its words in the interface's font."""
     text = cjktext.text_image(word, 34, (255, 250, 230), stroke=(90, 40, 10), stroke_width=2, spacing=8)
     w, h = max(200, text.w + 32), 60
-    x0, y0 = (w - text.w) // 2, (h - text.h) // 2
 
-    def pixel(x, y):
+    def plate(x, y, w, h):
         edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-        base = (90, 40, 10, 255) if edge else colour + (240,)
-        tx, ty = x - x0, y - y0
-        if not edge and 0 <= tx < text.w and 0 <= ty < text.h:
-            c = text.get(tx, ty)
-            a = c[3] / 255.0
-            if a > 0:
-                return tuple(int(round(c[k] * a + base[k] * (1 - a))) for k in range(3)) + (max(base[3], c[3]),)
-        return base
-    pngart.write(ui(path), w, h, pixel)
+        return (90, 40, 10, 255) if edge else colour + (240,)
+    pngart.png(ui(path), w, h, cjktext.over(plate, w, h, word, 34, (255, 250, 230), stroke=(90, 40, 10),
+                                            stroke_width=2, spacing=8))
 
 
 def disc(path, size, colour, ring=None):
