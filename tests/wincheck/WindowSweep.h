@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <typeinfo>
 #include <set>
 #include <string>
 #include <tuple>
@@ -25,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/RadioButton.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/WindowRules.h"
@@ -83,6 +87,19 @@ inline bool frameFindingStands(const Finding& f, engine::Node& view, const engin
     return false;
 }
 
+// The shown tree of a window, one line a node: its kind, name, box and
+// text (WINCHECK_DUMP=<window name> prints it while sweeping).
+inline void dumpTree(engine::Node& n, std::ostream& out, int depth = 0) {
+    if (!n.isVisible()) return;
+    const engine::Rect b = worldBox(n);
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << typeid(n).name() << " "
+        << (n.getName().empty() ? "(unnamed)" : n.getName()) << " [" << b.getMinX() << "," << b.getMinY() << " "
+        << b.size.width << "x" << b.size.height << "]";
+    if (auto* t = dynamic_cast<engine::Text*>(&n)) out << " \"" << t->getString() << "\"";
+    out << "\n";
+    for (const auto& child : n.getChildren()) dumpTree(*child, out, depth + 1);
+}
+
 // The findings, known ones left out, of one open window.
 inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindow& window) {
     std::vector<Finding> out;
@@ -115,7 +132,12 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
         settle();
         if (window && window->view) {
             ++opened;
-            for (const auto& f : openWindowFindings(name, *window)) ADD_FAILURE() << where << ": " << describe(f);
+            if (const char* dump = std::getenv("WINCHECK_DUMP"); dump && name == dump) dumpTree(*window->view, std::cout);
+            const auto* cls = ui.windowClass(name);
+            const std::string layout = cls ? cls->layoutPath : std::string();
+            for (const auto& f : openWindowFindings(name, *window)) {
+                ADD_FAILURE() << where << ": " << describe(f) << " (layout " << layout << ")";
+            }
         }
         window.reset();
         if (!keepOpen.count(name)) {
