@@ -67,6 +67,16 @@ TEST_F(GrowthShots, TheExperienceWheelWithAClaimDue) {
     expectDrawn(shot, *time, "the claim state");
     expectDrawn(shot, *number, "the claims");
     expectDrawn(shot, *text(*win, "Text_nextTiojian"), "the next level's condition");
+    // The full gauge is round: water at its middle, none in the corners of its slot outside the ring.
+    const auto isWater = [](int r, int g, int b) { return b > 180 && g > 100 && r < 110; };
+    const Rect slot = testsupport::windowBox(*win->seekWidgetByName("Image_solt"));
+    const float m = 6;
+    EXPECT_GT(testsupport::inked(shot, Rect(slot.getMidX() - m, slot.getMidY() - m, 2 * m, 2 * m), isWater), 0);
+    for (const Vec2 corner : {Vec2(slot.getMinX() + 1, slot.getMinY() + 1), Vec2(slot.getMaxX() - 1 - m, slot.getMinY() + 1),
+                              Vec2(slot.getMinX() + 1, slot.getMaxY() - 1 - m),
+                              Vec2(slot.getMaxX() - 1 - m, slot.getMaxY() - 1 - m)}) {
+        EXPECT_EQ(testsupport::inked(shot, Rect(corner.x, corner.y, m, m), isWater), 0) << corner.x << "," << corner.y;
+    }
 }
 
 TEST_F(GrowthShots, TheSwordSheathAtItsFirstLevel) {
