@@ -17,7 +17,6 @@
 #include "gamecore/entity/player/AvatarAuras.h"
 #include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/entity/companion/Jianqiao.h"
-#include "gamecore/entity/companion/Zhanqi.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
@@ -37,7 +36,6 @@ protected:
 
     void TearDown() override {
         if (window.isOpen()) Director::instance().setTimeScale(1.0f);
-        Zhanqi::resetCurCount();
         ShotWorldTest::TearDown();
     }
 
