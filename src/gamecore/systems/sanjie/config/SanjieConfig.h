@@ -60,12 +60,10 @@ public:
     // nothing when no area has it or the scene has no table.
     static std::optional<TilePos> getJieshiPos(int id);
 
-    static void setBuffid(std::optional<int> id) { buffOverride_ = id; }
     static void setSceneId(std::optional<int> id) { sceneOverride_ = id; }
     // Reads the table again at the next question.
     static void reload();
 
 private:
-    static inline std::optional<int> buffOverride_;
     static inline std::optional<int> sceneOverride_;
 };
