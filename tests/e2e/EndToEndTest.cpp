@@ -457,6 +457,10 @@ TEST_F(EndToEnd, ANewRolesFirstSecondsShowOneSelfOpenedWindowAtATimeAndNoOffline
         for (const auto& name : selfOpened) {
             if (ui().findVisibleView(name)) now.push_back(name);
         }
+        // The corner tips (a full jade, a title to activate) take their turns too.
+        const auto queued = SelfOpenQueue::showing();
+        if (tanchuangTips::jingYanYuTip()) now.emplace_back(tanchuangTips::kJadeTipKey);
+        if (tanchuangTips::titleTipCount() > 0) now.push_back(queued && queued->starts_with("titleTip") ? *queued : "titleTip");
         ASSERT_LE(now.size(), 1u) << "at once: " << now.front() << " and " << now.back() << " (frame " << i << ")";
         if (now.empty()) {
             shown.clear();

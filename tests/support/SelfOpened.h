@@ -14,12 +14,14 @@
 #include <string_view>
 
 #include "common/ui/GUIWindow.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
+#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/fuli/view/FuliViews.h"
 #include "gamecore/systems/jinjietehui/model/JinJieTeHuiModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
@@ -48,22 +50,35 @@ inline constexpr SelfOpenedClose kSelfOpenedCloses[] = {
     {TanchuangTips::kWindowName, "Button_close"},
 };
 
+// The corner tips (a full jade, a title to activate) wait in the same queue
+// under names of their own; each closes by its close button.
+inline constexpr std::string_view kTipClose = "Button_close";
+
 inline std::optional<std::string_view> closeControlOf(std::string_view window) {
     for (const auto& row : kSelfOpenedCloses) {
         if (row.window == window) return row.control;
     }
+    if (tanchuangTips::tipOfKey(std::string(window))) return kTipClose;
     return std::nullopt;
 }
 
-// A tap through the hit test on the close control of the open window
-// `name`; true when the control took it. A prompt lies under the windows:
+// The widget a player taps to close the self-opened window or tip `name`.
+inline std::shared_ptr<engine::Widget> closeWidgetOf(std::string_view name) {
+    const auto control = closeControlOf(name);
+    if (!control) return nullptr;
+    if (const auto tip = tanchuangTips::tipOfKey(std::string(name))) {
+        return engineUIHelper::seekWidgetByName(tip.get(), *control);
+    }
+    const auto window = UIManager::instance().find_window(name);
+    return window ? window->seekWidgetByName<engine::Widget>(std::string(*control)) : nullptr;
+}
+
+// A tap through the hit test on the close control of the open window (or
+// tip) `name`; true when the control took it. A prompt lies under the windows:
 // one that a window the test keeps open covers is tapped on its control
 // alone.
 inline bool tapToClose(std::string_view name) {
-    const auto window = UIManager::instance().find_window(name);
-    const auto control = closeControlOf(name);
-    if (!window || !control) return false;
-    const auto widget = window->seekWidgetByName<engine::Widget>(std::string(*control));
+    const auto widget = closeWidgetOf(name);
     if (!widget) return false;
     const auto takers = engine::tapAt(engine::tapPoint(*widget));
     for (const auto& taker : takers) {

@@ -11,7 +11,9 @@
 #include "common/ui/UIManager.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chenghao/model/ChenghaoModel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+#include "tests/support/SelfOpened.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/control/ControlTest.h"
 
@@ -30,12 +32,14 @@ protected:
         model().fini();
         model().setNotice(false);
         tanchuangTips::destroy();
+        SelfOpenQueue::clear();
         SceneManager::instance().set_cur_fuben(0);
         log = std::make_unique<native::ScopedLogCapture>();
     }
     void TearDown() override {
         log.reset();
         tanchuangTips::destroy();
+        SelfOpenQueue::clear();
         SceneManager::instance().set_cur_fuben(0);
         model().fini();
         ControlTest::TearDown();
@@ -111,7 +115,12 @@ TEST_F(Titles, AnActivationIsPendingUntilTheNextListAndClosesItsTip) {
 
 TEST_F(Titles, NewsShowTipsOutdoorsAndHoldTheLastOneBackInDungeons) {
     deliver(43, 2, news({10, 11}));
-    EXPECT_EQ(tanchuangTips::titleTipCount(), 2u);
+    EXPECT_EQ(tanchuangTips::titleTipCount(), 1u) << "one tip at a time, in the corner they share";
+    ASSERT_NE(tanchuangTips::titleTip(10), nullptr);
+    ASSERT_TRUE(testsupport::tapToClose(tanchuangTips::titleTipKey(10)));
+    SelfOpenQueue::pump();
+    EXPECT_EQ(tanchuangTips::titleTipCount(), 1u);
+    EXPECT_NE(tanchuangTips::titleTip(11), nullptr) << "the next when the player closed the first";
     tanchuangTips::destroy();
 
     SceneManager::instance().set_cur_fuben(7);

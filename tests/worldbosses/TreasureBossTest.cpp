@@ -8,6 +8,8 @@
 
 #include "common/ui/UIManager.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
@@ -15,10 +17,12 @@
 #include "gamecore/systems/activityex/view/RedBag.h"
 #include "gamecore/systems/activityex/view/SkyCityWin.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/rule/config/RuleConfig.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/net/NetPacket.h"
 #include "native/time/Clock.h"
+#include "outside/RichTextHelper.h"
 #include "tests/activity/ActivityTest.h"
 
 namespace {
@@ -257,6 +261,62 @@ TEST_F(WorldBoss, TheSkyCityPanelFollowsTheFloorsAndTickets) {
     scenes.set_cur_scene(1001);
     ex().enterScene();
     EXPECT_EQ(SkyCityWin::find(), nullptr);
+}
+
+// The help of the sky-city panel reads the first section of activity 13's
+// rulebook: its title over its text, inside the tips panel and clear of the
+// close button; the close button hides it again.
+TEST_F(WorldBoss, TheSkyCityHelpShowsTheFirstRuleSectionOfItsActivity) {
+    // The login road closes its windows on the way into the game.
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto& scenes = SceneManager::instance();
+    scenes.set_cur_fuben(40);
+    scenes.set_cur_scene(1008);
+    ex().enterScene();
+    auto win = SkyCityWin::find();
+    ASSERT_NE(win, nullptr);
+    auto tips = win->seekWidgetByName("Panel_tips");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(tips->isVisible());
+    auto help = win->seekWidgetByName("Button_qustion");
+    ASSERT_NE(help, nullptr);
+    const auto takers = engine::tapAt(engine::tapPoint(*help));
+    ASSERT_FALSE(takers.empty());
+    EXPECT_EQ(takers.front().get(), help.get())
+        << "taken by " << (takers.front() ? takers.front()->getName() : std::string("-"));
+    ASSERT_TRUE(tips->isVisible());
+
+    const auto& rules = RuleConfig::rules(RuleConfig::Kind::Activity, 13);
+    ASSERT_FALSE(rules.titles.empty());
+    ASSERT_FALSE(rules.texts.empty());
+    EXPECT_EQ(text(win, "text_title"), rules.titles.front());
+    EXPECT_EQ(text(win, "Text_award_title_0"), "");
+    std::shared_ptr<engine::RichText> body;
+    for (const auto& child : tips->getChildren()) {
+        if (auto r = std::dynamic_pointer_cast<engine::RichText>(child)) body = r;
+    }
+    ASSERT_NE(body, nullptr) << "the rule text is on the tips panel";
+    std::string shown;
+    for (const auto& element : body->getElements()) {
+        if (auto t = std::dynamic_pointer_cast<engine::RichElementText>(element)) shown += t->getText();
+    }
+    // Line breaks are elements of their own: the words read in order.
+    std::string words = RichTextHelper::plainText(rules.texts.front());
+    std::erase(words, '\n');
+    EXPECT_EQ(shown, words);
+    body->formatText();
+    const auto box = body->getBoundingBox();
+    const auto size = tips->getContentSize();
+    EXPECT_GE(box.getMinX(), 0.0f);
+    EXPECT_LE(box.getMaxX(), size.width) << "the text runs out of the panel";
+    const auto close = win->seekWidgetByName("btn_close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_GT(box.getMinY(), close->getBoundingBox().getMaxY()) << "the text lies over the close button";
+    EXPECT_LT(box.getMaxY(), win->seekWidgetByName("text_title")->getBoundingBox().getMinY())
+        << "the text lies over the title";
+
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*close)).empty());
+    EXPECT_FALSE(tips->isVisible());
 }
 
 TEST_F(WorldBoss, AShortListReadsAsEmpty) {

@@ -97,14 +97,15 @@ def award_item():
 
 def sky_layout():
     W, H = 300, 250
-    tips = panel("Panel_tips", (360, 250), (310, 0), backgroundColor="#1c2433", backgroundOpacity=240,
+    # The help: the window writes the rulebook's first section (its title,
+    # and its dark text hanging up from 45 below "Text_award_title_0", 395
+    # wide) on a light card.
+    TW = 440
+    tips = panel("Panel_tips", (TW, 250), (310, 0), backgroundColor="#f3ead2", backgroundOpacity=255,
                  touchEnabled=True, children=[
-        text("text_title", "规则简介", (180, 228), 22, GOLD, anchor=(0.5, 0.5)),
-        text("Text_award_title_0", "", (20, 200), 18, "#ffffff"),
-        text("Text_rule_1", "击杀怪物获得下一层门票", (20, 180), 18, "#ffffff"),
-        text("Text_rule_2", "门票足够即可进入下一层", (20, 154), 18, "#ffffff"),
-        text("Text_rule_3", "第五层可开启金宝箱", (20, 128), 18, "#ffffff"),
-        button("btn_close", "关闭", (180, 30), box=(110, 40)),
+        text("text_title", "规则简介", (TW // 2, 228), 22, "#7a3e12", anchor=(0.5, 0.5)),
+        text("Text_award_title_0", "", (22, 120), 18, INK),
+        button("btn_close", "关闭", (TW // 2, 30), box=(110, 40)),
     ])
     return side_window((W, H), [
         panel("Panel_bg", (W, H), (0, 0), backgroundColor="#101722", backgroundOpacity=200),

@@ -4,8 +4,11 @@
 
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/activityex/config/ActivityExConfig.h"
+#include "gamecore/systems/rule/config/RuleConfig.h"
+#include "outside/RichTextHelper.h"
 
 SkyCityWin::SkyCityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param)
@@ -25,6 +28,26 @@ SkyCityWin::SkyCityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     requiredWidget<engine::Button>("btn_close")->addClickEventListener([tips](engine::Widget*) {
         tips->setVisible(false);
     });
+    showRules(*tips);
+}
+
+void SkyCityWin::showRules(engine::Widget& tips) {
+    // The first section of the sky city's rulebook: its title, and its text
+    // in place of the anchor label, hanging up from 45 below it.
+    const auto& rules = RuleConfig::rules(RuleConfig::Kind::Activity, kActivityId);
+    if (!rules.titles.empty()) {
+        if (auto title = requiredWidget<engine::Text>("text_title")) title->setString(rules.titles.front());
+    }
+    auto anchor = requiredWidget<engine::Text>("Text_award_title_0");
+    anchor->setString("");
+    if (rules.texts.empty()) return;
+    auto body = RichTextHelper::create(
+        RichTextHelper::label(rules.texts.front(), kRuleFontSize, kRuleColour, 255, "font0.ttf"), kRuleWidth);
+    if (!body) return;
+    body->formatText();
+    body->setAnchorPoint({0.0f, 0.0f});
+    body->setPosition({anchor->getPosition().x, anchor->getPosition().y - kRuleDrop});
+    tips.addChild(body);
 }
 
 std::shared_ptr<SkyCityWin> SkyCityWin::find() {

@@ -306,8 +306,15 @@ void ItemModel::checkAndShowJingYanYuTip(std::optional<BagList> stacks) {
     std::vector<tanchuangTips::JadeItem> items;
     for (const auto& s : list) items.push_back({s->itemId, s->colorLv});
     const Stack first = list.front();
-    tanchuangTips::openJingYanYuTip(items, "温馨提示", "经验玉存储已满",
-                                    [first](const tanchuangTips::JadeItem&) { UIManager::instance().showWindow(kJadeWindow, std::any(first)); });
+    // Waits its turn behind the windows the client opened by itself.
+    SelfOpenQueue::offerTip(
+        tanchuangTips::kJadeTipKey,
+        [items = std::move(items), first] {
+            return tanchuangTips::openJingYanYuTip(items, "温馨提示", "经验玉存储已满", [first](const tanchuangTips::JadeItem&) {
+                UIManager::instance().showWindow(kJadeWindow, std::any(first));
+            });
+        },
+        [] { return tanchuangTips::jingYanYuTip() != nullptr; });
 }
 
 void ItemModel::levelUpTips(int level) {

@@ -7,6 +7,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chenghao/view/ChenghaoViews.h"
 #include "gamecore/systems/chenghao/view/ChenghaoWin.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
@@ -108,8 +109,14 @@ bool ChenghaoModel::isHaveDitchTitle(int ditchId, int platId) const {
 // ---- tips ----
 
 void ChenghaoModel::showTip(int id) {
-    tanchuangTips::openChenghaoTips(id, "温馨提示", "称号可激活",
-                                    [](int) { UIManager::instance().showWindow(ChenghaoWinView::kWindowName); });
+    // Waits its turn behind the windows the client opened by itself.
+    SelfOpenQueue::offerTip(
+        tanchuangTips::titleTipKey(id),
+        [id] {
+            return tanchuangTips::openChenghaoTips(id, "温馨提示", "称号可激活",
+                                                   [](int) { UIManager::instance().showWindow(ChenghaoWinView::kWindowName); });
+        },
+        [id] { return tanchuangTips::titleTip(id) != nullptr; });
 }
 
 void ChenghaoModel::enterSceneCB() {

@@ -24,6 +24,8 @@ struct Waiting {
     std::string name;
     SelfOpenQueue::Opener open;
     bool prompt = false;
+    // Set for a tip that is not a window.
+    SelfOpenQueue::Shown shown;
 };
 
 struct State {
@@ -38,8 +40,9 @@ State& state() {
     return s;
 }
 
-bool isOpen(const std::string& name) {
-    return UIManager::instance().find_window(name) != nullptr;
+bool isOpen(const Waiting& w) {
+    if (w.shown) return w.shown();
+    return UIManager::instance().find_window(w.name) != nullptr;
 }
 
 // Runs the opener; for a prompt, its window then lies on the prompt layer.
@@ -51,6 +54,7 @@ bool run(const Waiting& w) {
         Log::print("SelfOpenQueue: opening", w.name, "failed:", e.what());
         opened = false;
     }
+    if (w.shown) return opened && w.shown();
     auto window = UIManager::instance().find_window(w.name);
     if (!opened || !window) return false;
     if (w.prompt && window->windowView) {
@@ -82,7 +86,7 @@ void watch() {
 void offerWaiting(Waiting w) {
     listen();
     auto& s = state();
-    if (s.current && s.current->name == w.name && isOpen(w.name)) {
+    if (s.current && s.current->name == w.name && isOpen(*s.current)) {
         s.current = std::move(w);
         run(*s.current);
         return;
@@ -99,7 +103,7 @@ void offerWaiting(Waiting w) {
 }  // namespace
 
 void SelfOpenQueue::offer(std::string_view name, Opener open) {
-    offerWaiting(Waiting{std::string(name), std::move(open), false});
+    offerWaiting(Waiting{std::string(name), std::move(open), false, {}});
 }
 
 void SelfOpenQueue::offer(std::string_view name) {
@@ -108,12 +112,16 @@ void SelfOpenQueue::offer(std::string_view name) {
 }
 
 void SelfOpenQueue::offerPrompt(std::string_view name, Opener open) {
-    offerWaiting(Waiting{std::string(name), std::move(open), true});
+    offerWaiting(Waiting{std::string(name), std::move(open), true, {}});
+}
+
+void SelfOpenQueue::offerTip(std::string_view key, Opener open, Shown shown) {
+    offerWaiting(Waiting{std::string(key), std::move(open), false, std::move(shown)});
 }
 
 std::optional<std::string> SelfOpenQueue::showing() {
     auto& s = state();
-    if (s.current && isOpen(s.current->name)) return s.current->name;
+    if (s.current && isOpen(*s.current)) return s.current->name;
     return std::nullopt;
 }
 

@@ -7,7 +7,9 @@
 // is open and the scene shows opens at once.
 //
 // The prompts among them lie on the prompt layer (kPromptZOrder): above the
-// HUD, under every other window and so under a talk's dimming.
+// HUD, under every other window and so under a talk's dimming. The small
+// tips of the upper right (a full jade, a title to activate) are not windows
+// but wait their turn in the same queue.
 //
 // Used as a singleton: its operations are called on the class. Game thread
 // only.
@@ -39,6 +41,11 @@ public:
     // The same for a prompt: after each opening its window moves down to the
     // prompt layer.
     static void offerPrompt(std::string_view name, Opener open);
+    // Whether a tip opened from the queue still shows.
+    using Shown = std::function<bool()>;
+    // The same for a tip that is not a window: `key` names it in the queue,
+    // `shown` tells whether it still shows (its turn ends when it is closed).
+    static void offerTip(std::string_view key, Opener open, Shown shown);
 
     // The window opened from the queue while it is open; nothing otherwise.
     static std::optional<std::string> showing();

@@ -1,8 +1,11 @@
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <system_error>
 
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
@@ -22,6 +25,7 @@ constexpr float kEffectX = 89.0f;
 constexpr float kEffectY = 70.0f;
 constexpr float kEffectScale = 0.7f;
 constexpr float kSlotRaise = 10.0f;
+constexpr const char* kTitleTipPrefix = "titleTip:";
 
 struct State {
     std::map<int, engine::NodePtr> titles;
@@ -190,4 +194,20 @@ std::shared_ptr<engine::Node> tanchuangTips::jingYanYuTip() {
 
 std::size_t tanchuangTips::titleTipCount() {
     return state().titles.size();
+}
+
+std::string tanchuangTips::titleTipKey(int chenghaoid) {
+    return std::string(kTitleTipPrefix) + std::to_string(chenghaoid);
+}
+
+std::shared_ptr<engine::Node> tanchuangTips::tipOfKey(const std::string& key) {
+    if (key == kJadeTipKey) return jingYanYuTip();
+    const std::string_view prefix = kTitleTipPrefix;
+    if (!key.starts_with(prefix)) return nullptr;
+    int id = 0;
+    const char* first = key.data() + prefix.size();
+    const char* last = key.data() + key.size();
+    const auto [end, error] = std::from_chars(first, last, id);
+    if (error != std::errc() || end != last) return nullptr;
+    return titleTip(id);
 }

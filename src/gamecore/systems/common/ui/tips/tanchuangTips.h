@@ -67,4 +67,10 @@ public:
     static std::shared_ptr<engine::Node> titleTip(int chenghaoid);
     static std::shared_ptr<engine::Node> jingYanYuTip();
     static std::size_t titleTipCount();
+
+    // Their names in the queue of what the client opens by itself, and the
+    // tip of such a name (none when it is not open).
+    static constexpr const char* kJadeTipKey = "jadeTip";
+    static std::string titleTipKey(int chenghaoid);
+    static std::shared_ptr<engine::Node> tipOfKey(const std::string& key);
 };
