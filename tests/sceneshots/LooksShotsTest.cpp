@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/scene/Director.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/companion/Zhanqi.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/player/AvatarAuras.h"
