@@ -6,8 +6,8 @@
 // stage-1 scene's own area list. Read once on first use; a missing or broken
 // table reads as empty rows and zeros (logged).
 //
-// The buff and scene answers can be set for a test; nothing set (or
-// std::nullopt set) reads the table again.
+// The scene answer can be set for a test; nothing set (or std::nullopt
+// set) reads the table again.
 //
 // Game thread only.
 #pragma once
