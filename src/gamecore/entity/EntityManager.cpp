@@ -17,6 +17,7 @@
 #include "gamecore/action/QuestRun.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/BossViews.h"
+#include "gamecore/entity/ClientFigures.h"
 #include "gamecore/entity/Collectable.h"
 #include "gamecore/entity/DisplayMonster.h"
 #include "gamecore/entity/DropItem.h"
@@ -162,6 +163,7 @@ void EntityManager::reset() {
     shown_.reset();
     headMarks_.clear();
     monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
+    clientfigures::clear();
     // fini leaves the handles unset; the process starts with their first values.
     heroHandle_ = 0;
     playerPetHandle_ = kInitialPetHandle;
