@@ -22,11 +22,7 @@ namespace {
 // Known faults: bodies (of windows, tips and cells) still short of opaque.
 // Each is a fault to fix in its layout script; the test fails when one is
 // fixed and still listed, so the list only shrinks. Add nothing to it.
-const std::set<std::pair<std::string, std::string>> kKnownTranslucentBodies = {
-    {"clothes/clothesWin", "Panel_bg"},
-    {"csd/clothes/clothes_item", "panel_item"},
-    {"csd/festivalActivity/festivalFbFeastNode", "Panel_node"},
-};
+const std::set<std::pair<std::string, std::string>> kKnownTranslucentBodies = {};
 
 class ShippedLayouts : public enginetest::EngineTest {
 protected:

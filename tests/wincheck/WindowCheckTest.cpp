@@ -50,7 +50,10 @@ protected:
         for (const std::string& name : ui().registeredNames()) {
             if (!inRange(name, firsts)) continue;
             auto window = ui().showWindow(name);
-            step(2);
+            // A window is judged once its opening movement is over: a
+            // second after it opens, in frames of a tenth of a second (a
+            // staggered entrance moves one step a frame).
+            step(10, 0.1f);
             if (window && window->view) {
                 ++opened;
                 const engine::Rect frame = wincheck::worldBox(*window->view);

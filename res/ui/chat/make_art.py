@@ -68,7 +68,7 @@ def strip_art():
     pngart.png(out("ui", "common_", "horn.png"), 36, 30, horn((250, 200, 60)))
     pngart.png(out("ui", "common_richtext", "horn_image.png"), 24, 20, horn((250, 200, 60)))
     pngart.png(out("ui", "common_", "set_up.png"), 30, 30, gear())
-    pngart.png(out("ui", "mainpanel", "extension.png"), 28, 22, arrow())
+    pngart.png(out("ui", "mainpanel", "extension.png"), 32, 26, arrow())
     pngart.png(out("ui", "common_", "chat_voice.png"), 24, 18,
                pngart.frame((90, 170, 90, 255), (40, 90, 40, 230), edge=2))
     pngart.png(out("ui", "common_richtext", "voice.png"), 16, 16, waves())

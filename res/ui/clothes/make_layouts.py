@@ -31,7 +31,7 @@ def panel(name, pos, size, anchor=(0, 0), children=None, colour=None, touch=Fals
     node = {"kind": "Layout", "name": name, "size": list(size), "anchor": list(anchor), "position": list(pos)}
     if colour:
         node["backgroundColor"] = colour
-        node["backgroundOpacity"] = 220
+        node["backgroundOpacity"] = 255
     if touch:
         node["touchEnabled"] = True
     if children:
@@ -94,7 +94,7 @@ window = {"version": 1, "root": panel("root", (568, 320), (960, 580), anchor=(0.
 
 item = {"version": 1, "root": panel("root", (0, 0), (250, 90), children=[
     {"kind": "Layout", "name": "panel_item", "size": [250, 90], "anchor": [0, 0], "position": [0, 0],
-     "backgroundColor": "#263045", "backgroundOpacity": 230, "touchEnabled": True, "children": [
+     "backgroundColor": "#263045", "backgroundOpacity": 255, "touchEnabled": True, "children": [
         image("icon_bg", "ui/clothes/item_bg.png", (45, 45), size=(72, 72)),
         image("text_icon", "icon/clothes/1000.png", (45, 45)),
         text("text_name", "", (92, 60), colour=PALE),

@@ -74,7 +74,7 @@ def feast_page():
 def feast_row():
     RW, RH = 800, 90
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [RW, RH], "children": [
-        panel("Panel_node", (RW, RH), (0, 0), backgroundColor="#3a2a40", backgroundOpacity=230, children=[
+        panel("Panel_node", (RW, RH), (0, 0), backgroundColor="#3a2a40", backgroundOpacity=255, children=[
             image("Image_icon", "ui/mainpanel/icon/01.png", (50, RH // 2), scale=0.9),
             text("Text_name", "", (110, 60), 22, GOLD),
             text("Text_desc", "", (110, 28), 18, "#ffffff"),

@@ -115,7 +115,7 @@ def box_tips_window():
         text("Text_number", "", (220, 220), 20, WHITE, anchor=(0.5, 0.5)),
         panel("Panel_award", (420, 110), (10, 80)),
         button("Button_confirm", "领取", (220, 40), box=(150, 50), size=22),
-        button("close_btn", "", (420, 280), normal="ui/festivalActivity/close.png"),
+        button("close_btn", "", (414, 276), normal="ui/festivalActivity/close.png"),
     ])
 
 

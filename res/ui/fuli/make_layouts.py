@@ -76,7 +76,7 @@ def sign_layer():
         children.append(image("Image_point%d" % i, "ui/fuli/point.png", (x - 40, 500), visible=False))
         children.append(button("Button_treasure%d" % i, "", (x + 20, 500),
                                normal="ui/fuli/box_%s.png" % ("white" if i <= 2 else "yellow"), box=(64, 56),
-                               scale9=False, children=[text("Text_active_0", "", (32, -10), 18, LIGHT,
+                               scale9=False, children=[text("Text_active_0", "", (32, 14), 18, LIGHT,
                                                             anchor=(0.5, 0.5))]))
     children.append(listview("ListView_1", (20, 8), (850, 450), margin=4))
     return page(children)
@@ -86,8 +86,8 @@ def sign_slot():
     return item([
         image("Image_bg", "ui/fuli/slot_bg.png", (54, 54)),
         panel("Panel_icon", (82, 82), (13, 13)),
-        image("Image_vip_bg", "ui/fuli/vip_bg.png", (54, 96), visible=False),
-        text("Text_vip", "", (54, 96), 14, "#ffffff", anchor=(0.5, 0.5), visible=False),
+        image("Image_vip_bg", "ui/fuli/vip_bg.png", (54, 86), visible=False),
+        text("Text_vip", "", (54, 86), 14, "#ffffff", anchor=(0.5, 0.5), visible=False),
         panel("Panel_got", (108, 108), (0, 0), visible=False, children=[
             image("Image_got", "ui/fuli/got.png", (54, 54)),
         ]),

@@ -82,7 +82,7 @@ def main_layout():
         text("title", "限时翻牌", (W // 2, H - 26), 26, "#f0e0b0", anchor=(0.5, 0.5)),
         text("timeHead", "活动时间:", (30, H - 62), 18, "#cdd9e4"),
         text("text_time", "", (112, H - 62), 18, GOLD),
-        panel("panel_tip", (680, 36), (40, H - 106), backgroundColor="#e6dcc4", backgroundOpacity=255),
+        panel("panel_tip", (680, 36), (40, H - 106), backgroundColor="#f2ead8", backgroundOpacity=255),
         panel("panel_item", (4 * CARD_W + 30, 2 * CARD_H), (60, 80), backgroundColor="#27324a",
               backgroundOpacity=120),
         button("btn_wash", "洗牌", (W // 2 - 100, 40), box=(150, 50)),

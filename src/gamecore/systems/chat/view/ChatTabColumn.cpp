@@ -38,12 +38,13 @@ void ChatTabColumn::addTab(int tabId, const std::string& name, const std::string
     dot->setPosition({size.width - 5.0f, size.height - 5.0f});
     dot->setVisible(false);
     button->addChild(dot, 2);
+    // The caption rides on its tab, a little left of the middle (clear of the dot).
     auto text = engine::Text::create(label, {}, 22.0f);
     text->setTextColor(kTabLabel);
     text->setAnchorPoint({0.5f, 0.5f});
-    text->setPosition({50.0f, 30.0f});
+    text->setPosition({size.width / 2.0f - 3.0f, size.height / 2.0f});
+    button->addChild(text, 1);
     item->addChild(button);
-    item->addChild(text, 1);
     column_->pushBackCustomItem(item);
     ids_.push_back(tabId);
     buttons_.push_back(button);

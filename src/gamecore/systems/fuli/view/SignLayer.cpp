@@ -27,6 +27,16 @@ std::string n(int i) {
     return std::to_string(i);
 }
 
+// Moves `part` under `carrier`, keeping where it shows on the screen.
+void rideOn(engine::Node& carrier, const std::shared_ptr<engine::Node>& part) {
+    if (!part || !part->getParent()) return;
+    const engine::Vec2 world = part->getParent()->convertToWorldSpace(part->getPosition());
+    auto keep = part;
+    keep->removeFromParent();
+    keep->setPosition(carrier.convertToNodeSpace(world));
+    carrier.addChild(keep, 5);
+}
+
 }  // namespace
 
 void SignLayer::Slot::setGetState(bool signed_) {
@@ -96,6 +106,9 @@ SignLayer::SignLayer() : FuliPage(kLayout) {
                                            icon->getContentSize().height / 2 - BagSlot::kSlotSize / 2});
                 icon->addChild(s.item->view);
                 s.item->setClickEvent([this, index] { onSlotClick(index); });
+                // The double-reward ribbon rides on its day's slot, over its top edge.
+                rideOn(*s.item->view, vipBg);
+                rideOn(*s.item->view, vipText);
             }
             row->addChild(s.view);
         }

@@ -372,6 +372,8 @@ MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::s
         button = image;
     }
     auto text = createCaption(std::move(str), 16.0f, captionAt);
+    // A picture button's caption stays on its picture, however low it is meant.
+    if (!skeleton) text->setPositionY(std::max(captionAt.y, text->getContentSize().height / 2.0f));
     button->addChild(text);
     return {button, text};
 }
@@ -429,7 +431,10 @@ std::shared_ptr<engine::Widget> MainModel::createKillBossBtn(engine::Node* paren
     box->setTouchEnabled(true);
     box->setName(std::move(btnName));
     createDragonBoneIcon(box.get(), "killboss", engine::Vec2(45.0f, 55.0f), 1.1f);
-    box->addChild(caption(std::move(str), 18.0f, {55.0f, 110.0f * 0.015f}));
+    // The caption's foot stands at the box's foot: the caption lies inside the box.
+    auto label = caption(std::move(str), 18.0f, {55.0f, 110.0f * 0.015f});
+    label->setAnchorPoint({0.5f, 0.0f});
+    box->addChild(label);
     box->addClickEventListenerInstruction([fn = std::move(fun)](engine::Widget* sender) {
         if (fn) fn(sender);
     });
