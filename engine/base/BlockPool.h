@@ -1,7 +1,9 @@
 // Pools of fixed-size blocks for objects made and dropped by the thousand
 // (the entities of a scene and their nodes): one free list per block size,
 // fed from slabs that are kept for the next objects of that size (the next
-// scene's) instead of being handed back to the system.
+// scene's) instead of being handed back to the system, also when a pool of
+// one's own is destroyed. The slabs of all pools are cut from shared regions
+// of 2 MB, each one huge page where the system offers them.
 //
 // A block costs a pop on allocation and a push on release: no search, no
 // merging with neighbouring blocks, nothing that reads memory other than the
@@ -62,7 +64,6 @@ private:
     FreeBlock* _free = nullptr;
     std::size_t _inUse = 0;
     std::size_t _held = 0;
-    std::vector<std::unique_ptr<std::byte[]>> _slabs;
 };
 
 // Whether PoolAllocator takes its blocks from the pools (false under AddressSanitizer).
