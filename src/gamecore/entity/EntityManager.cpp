@@ -155,6 +155,7 @@ void EntityManager::fini(bool quitGame) {
     playerPetHandle_.reset();
     playerChildHandle_.reset();
     entities_.clear();
+    auraPlays_ = 0;
     syncHero();
 }
 
