@@ -23,6 +23,9 @@
 #include "gamecore/systems/lingbao/model/LingBaoModel.h"
 #include "gamecore/systems/lingbao/view/LingBaoLevelUpWin.h"
 #include "gamecore/systems/lingbao/view/LingBaoWin.h"
+#include "gamecore/systems/shenluo/model/ShenLuoModel.h"
+#include "gamecore/systems/shenluo/view/ShenLuoWin.h"
+#include "outside/MountModel.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/sceneshots/VillageWorldShots.h"
 #include "tests/support/Pump.h"
@@ -44,6 +47,8 @@ protected:
         if (window.isOpen()) {
             jingyanlunmodel::instance().fini();
             AnQiModel::instance().fini();
+            ShenLuoModel::instance().fini();
+            MountModel::instance().fini();
             JianqiaoModel::instance().fini();
             GodSpellModel::instance().fini();
             HolySpiritModel::instance().fini();
@@ -108,6 +113,25 @@ TEST_F(GrowthShots, TheHiddenWeaponsFillRisesInsideItsRoundSlot) {
         EXPECT_EQ(testsupport::inked(shot, Rect(x, box.getMinY() + 5, m, m), isFill), 0) << "a bottom corner, outside the rim";
     }
     expectDrawn(shot, *text(*win, "exp_1"), "the first position's experience");
+}
+
+TEST_F(GrowthShots, TheDivineWebsLineTabsReadOnTheirPlates) {
+    ShenLuoModel::instance().init_protocol();
+    ASSERT_TRUE(heroInTheVillage());
+    for (std::size_t line : {0u, 1u, 2u}) MountModel::instance().getSysModel()[line].stage = 10;
+    ShenLuoModel::instance().enterShenLuoWin(1);
+    auto* win = ShenLuoWin::find();
+    ASSERT_NE(win, nullptr);
+    fromTheWorld(19, 200, testsupport::Body().u8(6), [win] { return win->kind().has_value(); });
+    window.runFrames(3);
+    const RgbaImage shot = window.shoot("shenluo_tabs", 3);
+    for (const char* name : {"tab_1", "tab_2", "tab_3"}) {
+        auto tab = win->seekWidgetByName(name);
+        ASSERT_NE(tab, nullptr) << name;
+        auto button = engine::seekWidgetByName<Button>(tab.get(), "tabButton");
+        ASSERT_NE(button, nullptr);
+        expectDrawn(shot, button, std::string(name) + "'s plate and label");
+    }
 }
 
 TEST_F(GrowthShots, TheSwordSheathAtItsFirstLevel) {

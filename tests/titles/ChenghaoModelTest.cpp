@@ -4,12 +4,14 @@
 // requests read byte for byte at the peer, and short replies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/Layout.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chenghao/model/ChenghaoModel.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
@@ -166,6 +168,22 @@ TEST_F(Titles, ATitleTipsEffectStandsInTheMiddleOfTheTipClearOfItsTexts) {
     // Our title plates are about 40 px high at the tip's scale.
     EXPECT_LE(effect.y + 20.0f, heading.getMinY()) << "the plate under the heading";
     EXPECT_GE(effect.y - 20.0f, line.getMaxY()) << "the plate over the line";
+}
+
+// A HUD built again while a tip shows (back from a dungeon) does not cover
+// it: the tip lies above the HUD and under the windows.
+TEST_F(Titles, ATitleTipStaysAboveAHudBuiltAfterIt) {
+    deliver(43, 2, news({10}));
+    const auto tip = tanchuangTips::titleTip(10);
+    ASSERT_NE(tip, nullptr);
+    auto hud = engine::Layout::create();
+    UIManager::instance().get_ui_root()->addChild(hud, UIManager::kMainZOrder);
+    const auto& order = UIManager::instance().get_ui_root()->getChildren();
+    const auto at = [&](const engine::NodePtr& node) { return std::find(order.begin(), order.end(), node) - order.begin(); };
+    UIManager::instance().get_ui_root()->sortAllChildren();
+    EXPECT_GT(at(tip), at(hud)) << "drawn after the HUD";
+    EXPECT_LT(tip->getLocalZOrder(), UIManager::kWindowZOrder) << "under the windows";
+    hud->removeFromParent();
 }
 
 TEST_F(Titles, TitleSeventeenIsActivatedAndWornAtOnceEvenInADungeon) {
