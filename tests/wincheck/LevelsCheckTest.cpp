@@ -4,11 +4,6 @@
 // the children's and the ring's items): a window that reads well empty
 // but overlaps or runs out of its cells once rows, names and figures fill
 // it is found here. One suite a level, each signing in afresh.
-//
-// The sweeps at levels 60 and 150 stay switched off while the HUD's skill
-// ring overlaps: its second, third and fourth buttons (86 px at a 77 px
-// step round the attack button) cover one another's corners (run them
-// with --gtest_also_run_disabled_tests).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -52,13 +47,13 @@ TEST_F(HeroAtLevel1, EveryWindowKeepsTheRules) {
     checkEveryWindow("level 1");
 }
 
-TEST_F(HeroAtLevel60, DISABLED_EveryWindowKeepsTheRules) {
+TEST_F(HeroAtLevel60, EveryWindowKeepsTheRules) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("wincheck60"));
     ASSERT_NO_FATAL_FAILURE(grow(60, {"@addmoney 2 20000", "@addmoney 3 5000", "@sect"}));
     checkEveryWindow("level 60");
 }
 
-TEST_F(HeroAtLevel150, DISABLED_EveryWindowKeepsTheRules) {
+TEST_F(HeroAtLevel150, EveryWindowKeepsTheRules) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("wincheck150"));
     ASSERT_NO_FATAL_FAILURE(grow(150, {"@addmoney 2 2000000", "@addmoney 3 880000", "@sect 1", "@child items",
                                        "@marrygive", "@friends"}));
