@@ -5,7 +5,7 @@
 // dispatch: no table, no Value) and a plain memcpy of the same bytes. All
 // report messages per second (items_per_second); at the end of the run the
 // catalogue's time per message is printed as a multiple of the hand-written
-// decoder's and of the memcpy's.
+// decoder's and of the memcpy's, each case standing by the least of its runs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -152,6 +152,14 @@ void decodePrepared(benchmark::State& state, Decode decode, const std::int64_t& 
     state.SetItemsProcessed(state.iterations() * messages);
 }
 
+// The figures are short and the machine may be shared: each case runs in
+// many short repetitions, interleaved at random with the other cases' (main
+// below), and stands by its least time, the run the fewest other programs
+// disturbed. Compared cases thus meet the same spells of load.
+void steadily(benchmark::internal::Benchmark* b) {
+    b->Repetitions(25)->MinTime(0.1)->ComputeStatistics("min", bench::leastOfRuns)->DisplayAggregatesOnly(true);
+}
+
 void catalogueDecode(int sys, int sub, native::NetPacket& p) {
     PacketDispatcher::do_game_logic(sys, sub, p, static_cast<int>(p.size()));
 }
@@ -159,12 +167,12 @@ void catalogueDecode(int sys, int sub, native::NetPacket& p) {
 void BM_DecodeAndDispatch(benchmark::State& state) {
     decodeStream(state, catalogueDecode, setup().sink);
 }
-BENCHMARK(BM_DecodeAndDispatch);
+BENCHMARK(BM_DecodeAndDispatch)->Apply(steadily);
 
 void BM_DispatchPreparedPackets(benchmark::State& state) {
     decodePrepared(state, catalogueDecode, setup().sink);
 }
-BENCHMARK(BM_DispatchPreparedPackets);
+BENCHMARK(BM_DispatchPreparedPackets)->Apply(steadily);
 
 // ---- the hand-written decoder ---------------------------------------------
 
@@ -308,14 +316,14 @@ void BM_HandWrittenDecodeAndDispatch(benchmark::State& state) {
     decodeStream(
         state, [&h](int sys, int sub, native::NetPacket& p) { h.decode(sys, sub, p); }, h.sink);
 }
-BENCHMARK(BM_HandWrittenDecodeAndDispatch);
+BENCHMARK(BM_HandWrittenDecodeAndDispatch)->Apply(steadily);
 
 void BM_HandWrittenPreparedPackets(benchmark::State& state) {
     HandWritten h;
     decodePrepared(
         state, [&h](int sys, int sub, native::NetPacket& p) { h.decode(sys, sub, p); }, h.sink);
 }
-BENCHMARK(BM_HandWrittenPreparedPackets);
+BENCHMARK(BM_HandWrittenPreparedPackets)->Apply(steadily);
 
 void BM_MemcpySameBytes(benchmark::State& state) {
     int messages = 0;
@@ -329,12 +337,12 @@ void BM_MemcpySameBytes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * messages);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
 }
-BENCHMARK(BM_MemcpySameBytes);
+BENCHMARK(BM_MemcpySameBytes)->Apply(steadily);
 
 // The ratios printed at the end: each benchmark processes the same messages
 // per iteration.
 void printRatios(const bench::RatioReporter& reporter) {
-    std::printf("\nTime per message, as a multiple%s:\n", reporter.usedMedians() ? " (medians)" : "");
+    std::printf("\nTime per message, as a multiple%s:\n", reporter.figuresNote());
     reporter.printRatio("BM_DecodeAndDispatch", "BM_HandWrittenDecodeAndDispatch");
     reporter.printRatio("BM_DecodeAndDispatch", "BM_MemcpySameBytes");
     reporter.printRatio("BM_DispatchPreparedPackets", "BM_HandWrittenPreparedPackets");
@@ -345,5 +353,5 @@ void printRatios(const bench::RatioReporter& reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runAndReport(argc, argv, printRatios);
+    return bench::runAndReport(argc, argv, printRatios, {"--benchmark_enable_random_interleaving=true"});
 }

@@ -12,6 +12,17 @@ namespace {
 // Most rounds a RepeatForever runs within one step (a long frame on a short action).
 constexpr int kMaxRoundsPerStep = 100;
 
+// toByte's value (the nearest integer, halves away from zero, clamped to
+// 0..255) without the library call: fades run on every frame of every node
+// that fades. Below 255 the difference to the truncation is exact.
+std::uint8_t nearestByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 255.0f) return 255;
+    auto whole = static_cast<int>(v);
+    if (v - static_cast<float>(whole) >= 0.5f) ++whole;
+    return static_cast<std::uint8_t>(whole);
+}
+
 std::vector<FiniteTimeActionPtr> withoutEmpty(std::vector<FiniteTimeActionPtr> actions, const char* who) {
     const auto before = actions.size();
     std::erase_if(actions, [](const FiniteTimeActionPtr& a) { return !a; });
@@ -202,7 +213,7 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float t) {
-    if (_target) _target->setOpacity(toByte(lerp(_from, static_cast<float>(_to), t)));
+    if (_target) _target->setOpacity(nearestByte(lerp(_from, static_cast<float>(_to), t)));
 }
 
 ActionPtr FadeIn::clone() const {

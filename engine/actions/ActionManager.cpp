@@ -2,11 +2,33 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+
+// The object a step of `action` goes to after the action itself.
+const void* aheadOf(const Action* action) {
+    if (action && typeid(*action) == typeid(RepeatForever)) {
+        return static_cast<const RepeatForever*>(action)->getInnerAction().get();
+    }
+    return nullptr;
+}
+
+// Asks for the cache lines of an object that an update reads (its first three).
+void fetchObject(const void* p) {
+    if (!p) return;
+    const char* c = static_cast<const char*>(p);
+    __builtin_prefetch(c);
+    __builtin_prefetch(c + 64);
+    __builtin_prefetch(c + 128);
+}
+
+}  // namespace
 
 ActionManager::ActionManager() = default;
 
@@ -48,6 +70,8 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target, bool
     action->_addedInUpdate = _inUpdate ? _updateSerial : 0;
     action->_managedBy = target;
     e.actions.push_back(action);
+    e.ahead.resize(e.actions.size());
+    e.ahead.back() = aheadOf(action.get());
     action->startWithTarget(target);
 }
 
@@ -66,7 +90,37 @@ std::shared_ptr<Action> ActionManager::takeAt(Element& e, std::size_t index) {
 void ActionManager::compact(Element& e) {
     if (!e.needsCompact) return;
     std::erase(e.actions, nullptr);
+    e.ahead.resize(e.actions.size());
+    for (std::size_t i = 0; i < e.actions.size(); ++i) e.ahead[i] = aheadOf(e.actions[i].get());
     e.needsCompact = false;
+}
+
+// A frame steps thousands of records, each a chain of objects (the record,
+// its list, its actions, their inner actions, the node) spread over the
+// heap: each stage of the chain is asked for a few records ahead of the one
+// being stepped, so that the memory works on several records at once
+// instead of one miss after the other.
+void ActionManager::fetchAhead(std::size_t index) const {
+    constexpr std::size_t kRecord = 8;
+    constexpr std::size_t kList = 6;
+    constexpr std::size_t kActions = 4;
+    constexpr std::size_t kInner = 2;
+    const std::size_t n = _elements.size();
+    if (index + kRecord < n) __builtin_prefetch(_elements[index + kRecord].get());
+    if (index + kList < n) {
+        const Element& e = *_elements[index + kList];
+        __builtin_prefetch(e.actions.data());
+        __builtin_prefetch(e.ahead.data());
+    }
+    if (index + kActions < n) {
+        const Element& e = *_elements[index + kActions];
+        for (const auto& a : e.actions) fetchObject(a.get());
+        fetchObject(e.target);
+    }
+    if (index + kInner < n) {
+        const Element& e = *_elements[index + kInner];
+        for (const void* p : e.ahead) fetchObject(p);
+    }
 }
 
 void ActionManager::dropElementIfUnused(Element& e) {
@@ -224,6 +278,7 @@ void ActionManager::update(float dt) {
     ++_updateSerial;
     const std::uint64_t serial = _updateSerial;
     for (std::size_t ei = 0; ei < _elements.size(); ++ei) {
+        fetchAhead(ei);
         Element* e = _elements[ei].get();
         if (e->removed || e->paused) continue;
         std::shared_ptr<Node> keep;

@@ -57,6 +57,10 @@ private:
         bool removed = false;
         bool needsCompact = false;
         std::vector<std::shared_ptr<Action>> actions;  // null slots are compacted away
+        // For each action, the object its step goes to next (an endless
+        // repeat's inner action), or null: what the update fetches ahead of
+        // time. Only a hint: a stale one costs a wasted fetch, nothing more.
+        std::vector<const void*> ahead;
     };
 
     Element* find(const Node* target) const;
@@ -66,6 +70,8 @@ private:
     void dropElementIfUnused(Element& e);
     void compact(Element& e);
     void compactElements();
+    // Asks the memory for what the updates of the records after `index` will read.
+    void fetchAhead(std::size_t index) const;
     void noteElementRemoved();
 
     std::vector<std::unique_ptr<Element>> _elements;

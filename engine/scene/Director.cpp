@@ -12,6 +12,38 @@
 namespace engine {
 namespace {
 
+// The list a drain releases from, shared by every director: it trades places
+// with the release pool and both keep their capacity, so a frame that
+// releases as many objects as the one before allocates nothing for it (a
+// scene of many entities leaving grows no list one doubling at a time). It is
+// empty between drains, and never destroyed (a drain may come late at exit).
+std::vector<std::shared_ptr<void>>& drainList() {
+    static auto* list = new std::vector<std::shared_ptr<void>>();
+    return *list;
+}
+bool g_draining = false;
+
+void drainReleasePool(std::vector<std::shared_ptr<void>>& pool) {
+    if (g_draining) {
+        // A drain started by a release (a director torn down by a destructor):
+        // the shared list is in use, release from a list of its own.
+        while (!pool.empty()) {
+            auto batch = std::move(pool);
+            pool.clear();
+            batch.clear();
+        }
+        return;
+    }
+    g_draining = true;
+    auto& draining = drainList();
+    while (!pool.empty()) {
+        draining.swap(pool);
+        // What the releases hand over goes to the other list, drained next round.
+        draining.clear();
+    }
+    g_draining = false;
+}
+
 // Never destroyed by static destruction (see the header); resetInstance ends it.
 std::unique_ptr<Director>& holder() {
     static auto* h = new std::unique_ptr<Director>();
@@ -66,11 +98,7 @@ void Director::shutdown() {
         running->cleanup();
         running.reset();
     }
-    while (!_releasePool.empty()) {
-        auto batch = std::move(_releasePool);
-        _releasePool.clear();
-        batch.clear();
-    }
+    drainReleasePool(_releasePool);
     _scheduler->unscheduleAll();
     _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();
@@ -143,11 +171,7 @@ void Director::mainLoop(float dt) {
     }
     writeRequestedFrames();
     ++_totalFrames;
-    while (!_releasePool.empty()) {
-        auto batch = std::move(_releasePool);
-        _releasePool.clear();
-        batch.clear();
-    }
+    drainReleasePool(_releasePool);
     if (_endRequested) {
         shutdown();
         _ended = true;

@@ -21,10 +21,11 @@ void sinCosDegrees(float degrees, float& sn, float& cs) {
         return;
     }
     // A whole number of quarter turns: the exact values, without the remainder
-    // of a division by 360 for every other angle.
-    const float quarters = degrees / 90.0f;
-    if (quarters == std::trunc(quarters) && quarters * 90.0f == degrees && std::fabs(quarters) < 16777216.0f) {
-        const long long q = static_cast<long long>(quarters);
+    // of a division by 360 for every other angle. The angle is one exactly
+    // when the nearest whole number of quarters, times 90, gives it back.
+    const float scaled = degrees * (1.0f / 90.0f);
+    const auto q = std::fabs(scaled) < 4194304.0f ? static_cast<long long>(scaled + (scaled < 0.0f ? -0.5f : 0.5f)) : 0;
+    if (q != 0 && static_cast<float>(q) * 90.0f == degrees) {
         switch (((q % 4) + 4) % 4) {
             case 0:
                 sn = 0.0f;
@@ -86,6 +87,19 @@ private:
     std::size_t begin_;
     std::size_t end_;
 };
+
+// Asks the memory for a sibling a few places after the one about to be
+// drawn: a layer of many nodes is drawn one node after the other, each spread
+// over several cache lines, and the walk would otherwise wait for each.
+void fetchChildAhead(const std::vector<NodePtr>& children, std::size_t i) {
+    constexpr std::size_t kAhead = 4;
+    // The lines a draw reads of a node and of the usual kinds derived from it.
+    constexpr std::size_t kLines = 7;
+    if (i + kAhead >= children.size()) return;
+    const char* p = reinterpret_cast<const char*>(children[i + kAhead].get());
+    if (!p) return;
+    for (std::size_t line = 0; line < kLines; ++line) __builtin_prefetch(p + 64 * line);
+}
 
 }  // namespace
 
@@ -607,10 +621,12 @@ void Node::visit(Renderer& renderer) {
     // A child may leave while its siblings draw: its slot is then empty.
     std::size_t i = 0;
     for (; i < _children.size() && (!_children[i] || _children[i]->_localZOrder < 0); ++i) {
+        fetchChildAhead(_children, i);
         if (_children[i]) _children[i]->visit(renderer);
     }
     draw(renderer, toWorld);
     for (; i < _children.size(); ++i) {
+        fetchChildAhead(_children, i);
         if (_children[i]) _children[i]->visit(renderer);
     }
 }

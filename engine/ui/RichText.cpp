@@ -315,6 +315,7 @@ void RichText::formatText() {
         top = bottom - _verticalSpace;
     }
     _lineCount = _elements.empty() ? 0 : lines.size();
+    _widest = widest;
     _laidOut = Size(width, total);
     if (_laidOut != getContentSize()) {
         // The custom size (the wrap width) stays what the caller gave.

@@ -172,6 +172,8 @@ public:
     void removeLinkListeners(const std::string& event) { _links.erase(event); }
     void dispatchLink(const std::string& event, const std::string& data);
     std::size_t getLineCount() const { return _lineCount; }
+    // The width of the widest line as last laid out (under the wrap width).
+    float getWidestLine() const { return _widest; }
 
     Size getVirtualRendererSize() const override { return _laidOut; }
     void ignoreContentAdaptWithSize(bool ignore) override;
@@ -193,6 +195,7 @@ private:
     std::map<std::string, std::vector<LinkListener>, std::less<>> _links;
     Size _laidOut;
     float _verticalSpace = 0.0f;
+    float _widest = 0.0f;
     std::size_t _lineCount = 0;
     TextAlign _align = TextAlign::Left;
     bool _dirty = false;

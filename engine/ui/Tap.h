@@ -24,7 +24,8 @@
 namespace engine {
 
 // Where a finger taps a node: the centre of its box (0, 0, content size), in
-// design space.
+// design space; of the part of it left visible when a clipping layout above
+// it (a list, an input's frame) cuts it.
 Vec2 tapPoint(const Node& node);
 
 // The nodes whose listeners claimed the touch as it began, in the order the

@@ -2,8 +2,10 @@
 // host's byte order.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace native::byteorder {
@@ -15,13 +17,21 @@ inline void appendLE(std::vector<std::uint8_t>& out, Unsigned value) {
     }
 }
 
+// On a little-endian host one unaligned load (the compiler does not always
+// merge the byte loop into one); elsewhere the bytes one by one.
 template <typename Unsigned>
 inline Unsigned loadLE(const std::uint8_t* bytes) {
-    Unsigned value = 0;
-    for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
-        value = static_cast<Unsigned>(value | (static_cast<Unsigned>(bytes[i]) << (8 * i)));
+    if constexpr (std::endian::native == std::endian::little) {
+        Unsigned value;
+        std::memcpy(&value, bytes, sizeof(Unsigned));
+        return value;
+    } else {
+        Unsigned value = 0;
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+            value = static_cast<Unsigned>(value | (static_cast<Unsigned>(bytes[i]) << (8 * i)));
+        }
+        return value;
     }
-    return value;
 }
 
 }  // namespace native::byteorder

@@ -1,5 +1,8 @@
 #include "outside/SlotArtifact.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -55,7 +58,15 @@ void SlotArtifact::set_Icon(const std::string& path, std::optional<int> source, 
 }
 
 void SlotArtifact::setNameInfo(const std::string& text, engine::Color3B colour) {
+    // The caption keeps inside its cell: a long name is drawn smaller.
+    constexpr float kFont = 14, kSmallest = 9, kMargin = 4;
+    name_->setFontSize(kFont);
     name_->setString(text);
+    const float room = view_->getContentSize().width - kMargin;
+    const float wide = name_->getContentSize().width;
+    if (wide > room && room > 0) {
+        name_->setFontSize(std::max(kSmallest, std::floor(kFont * room / wide)));
+    }
     name_->setTextColor({colour.r, colour.g, colour.b, 255});
 }
 

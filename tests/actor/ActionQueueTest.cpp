@@ -490,7 +490,7 @@ TEST_F(HeroQueue, TheHerosIdleChainAsksTheQuestsTheAITheJoystickThenItsCommands)
     EXPECT_EQ(h->getDoingAction(), "idle");
     Step(m);
     EXPECT_EQ(commands, 2);
-    EXPECT_EQ(h->commandCount(), 0u);
+    EXPECT_EQ(h->commands().count(), 0u);
     EXPECT_EQ(mind->asked.size(), 4u);
 }
 

@@ -116,8 +116,6 @@ protected:
         SkillModel::instance().fini();
         GodSpellModel::instance().setEntityHandle(std::nullopt);
         GodSpellModel::instance().setShownMonsters({});
-        BringUpConfig::setTogetherSkillId(std::nullopt);
-        SanjieConfig::setBuffid(std::nullopt);
         SkillConfig::reload();
         ActionConfig::reload();
         BuffConfig::reload();

@@ -183,7 +183,8 @@ TEST_F(Buff, RemoveAllBuffDestroysEveryEffect) {
 
 TEST_F(Buff, TheThreeRealmsBuffOffersAReleaseButtonOverOtherPlayersOnly) {
     TipMsg::loadFromJson(R"({"116400007": ["队友被禁锢，点击其头顶按钮解救", "", 2, 0]})", "test");
-    SanjieConfig::setBuffid(9003);
+    // The shipped table's binding buff of the third stage.
+    ASSERT_EQ(SanjieConfig::getBuffid(), std::optional<int>(9003));
     auto h = heroFigure(0, 500);
     h->setID(501);
     h->setBuff(buff(9003));

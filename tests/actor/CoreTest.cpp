@@ -19,6 +19,7 @@
 #include "gamecore/entity/player/Avatar.h"
 #include "outside/HPBar.h"
 #include "tests/actor/ActorTest.h"
+#include "tests/support/DungeonEntry.h"
 #include "tests/support/Settings.h"
 
 namespace actortest {
@@ -62,7 +63,7 @@ TEST_F(Core, HpBarDelayFollowsTheHerosLevelAndTheDungeon) {
         SCOPED_TRACE(c.heroLevel * 100 + c.fuben);
         auto h = hero();
         h->setLevel(c.heroLevel);
-        SceneManager::instance().set_cur_fuben(c.fuben);
+        if (c.fuben != 0) testsupport::enterScene(c.fuben);
         auto a = actor(1, EntityConfig::TYPE_MONSTER);
         a->setMaxHp(200);
         a->setHp(150);
@@ -78,7 +79,7 @@ TEST_F(Core, HpBarDelayFollowsTheHerosLevelAndTheDungeon) {
         EXPECT_FLOAT_EQ(a->getHpBar()->getHeight(), 8.0f);
         registry().destroy_entity(1);
         registry().destroy_entity(kHeroHandle);
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
     }
 }
 

@@ -97,7 +97,8 @@ TEST_F(Hurt, SkillsChooseTheirOwnLabels) {
         std::uint32_t lost;
         std::optional<std::string> prefix;
     };
-    BringUpConfig::setTogetherSkillId(501);
+    // The shipped child skill table's joint skill.
+    ASSERT_EQ(BringUpConfig::getTogetherSkillId(), std::optional<int>(501));
     const Case cases[] = {
         {101, 0, std::nullopt}, {101, 30, "fabao"}, {21, 5, "fabao"},      {403, 0, "infiniteGloves"},
         {501, 0, std::nullopt}, {501, 30, "heji"},  {1, 30, std::nullopt},

@@ -322,6 +322,10 @@ TEST_F(ChatInScene, TheMarqueeCrossesTwiceThenCloses) {
     ASSERT_NE(win->current(), nullptr);
     EXPECT_TRUE(win->isRunning());
     const float width = win->current()->getContentSize().width;
+    // Four characters of 18 px: the line leaves the panel with its text, not
+    // with the 1280 px box it was first laid out in.
+    EXPECT_GT(width, 50.0f);
+    EXPECT_LT(width, 120.0f);
     const float crossing = (ChatNoticeWin::kStartX + width) / ChatNoticeWin::kSpeed;
     EXPECT_FLOAT_EQ(win->current()->getPositionX(), 600.0f);
     step(static_cast<int>(crossing / 0.1f) + 2, 0.1f);

@@ -509,7 +509,7 @@ TEST_F(ChatWindow, AVoiceRowPlaysThroughTheChatModel) {
     auto voice = message(kHeroId, "少侠");
     voice->getFrom()->type = ChatMsgType::VOICE;
     voice->getFrom()->voiceTime = 7;
-    voice->getFrom()->localPath = ChatModel::voiceFolder() + "r0.wav";
+    voice->getFrom()->localPath = VoiceBridge::voiceFolder() + "r0.wav";
     win->addChannelMsgs(voice);
     auto row = win->messageList()->getItems().back();
     auto button = engine::seekWidgetByName<engine::Button>(row.get(), "voiceButton");
@@ -520,7 +520,7 @@ TEST_F(ChatWindow, AVoiceRowPlaysThroughTheChatModel) {
     testsupport::tap(*button);
     // The tapped line is the one played: its own recording goes to the player.
     ASSERT_FALSE(im->calls().empty());
-    EXPECT_EQ(im->calls().back(), "StartPlayAudio(" + ChatModel::voiceFolder() + "r0.wav)");
+    EXPECT_EQ(im->calls().back(), "StartPlayAudio(" + VoiceBridge::voiceFolder() + "r0.wav)");
     testsupport::ScriptedIM::uninstall();
 }
 

@@ -533,6 +533,21 @@ TEST_F(Combat, MirrorsMonstersAndTheFixedRefusals) {
     for (const Case& c : cases) EXPECT_EQ(hero()->canAttackTarget(c.target), c.attackable) << c.what;
 }
 
+TEST_F(Combat, AFigureTheServerNeverDescribedIsNoTarget) {
+    // A boss entry show's figure stands nearer than the server's monster: the
+    // hero's search (the attack button's, the auto fight's) passes over it.
+    auto wolf = monster(9451, 1200, 784);
+    auto show = std::dynamic_pointer_cast<Actor>(registry().createMonsterInScene(EntityConfig::TYPE_MONSTER));
+    ASSERT_NE(show, nullptr);
+    show->setMapPos(1030, 784);
+    show->setMaxHp(1);
+    show->setHp(1);
+    show->onCreateFinish();
+    EXPECT_FALSE(hero()->canAttackTarget(show.get()));
+    EXPECT_TRUE(hero()->canAttackTarget(wolf.get()));
+    EXPECT_EQ(registry().find_nearest_target(hero().get()), wolf);
+}
+
 // ---- the hurt warning -------------------------------------------------------------
 
 TEST_F(Combat, APeacefulHeroHitByAnotherPlayersPetIsWarnedOnceFor2Point9Seconds) {

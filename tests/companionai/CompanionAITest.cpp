@@ -252,7 +252,7 @@ TEST_F(CompanionAI, AStopControlBuffOrAnUnattackableTargetStopsRequestAndRestAnd
             auto h = heroFighting(900, 500);
             auto target = h->getTarget()->asActor();
             target->setState(w.targetState);
-            h->setStopControl(w.buff);
+            h->setStopControlBuff(w.buff);
             auto c = companion(k, kHeroX - 40, kHeroY);
             forget();
 
@@ -263,7 +263,7 @@ TEST_F(CompanionAI, AStopControlBuffOrAnUnattackableTargetStopsRequestAndRestAnd
             EXPECT_TRUE(c->getActionManager().getAI()->think()) << "the think still takes over";
 
             // Lifted: the very next idle frame attacks.
-            h->setStopControl(false);
+            h->setStopControlBuff(false);
             target->setState(0);
             const Step next = think(*c);
             EXPECT_EQ(next.what, Step::Rest);

@@ -174,7 +174,7 @@ TEST_F(BuffMessages, AnAddForAnEntityOutOfViewOnlyLoadsTheShieldSheetOnce) {
 TEST_F(BuffMessages, TheHerosAddAndRemoveRefreshTheIconsAndTheStopControlLock) {
     auto h = heroFigure(0, 500);
     deliver(4, 1, buffMsg(kHeroHandle, 11, 1, 3000));
-    EXPECT_TRUE(h->isStopControl());
+    EXPECT_TRUE(h->getStopControlBuff());
     EXPECT_TRUE(stripRebuilt());
     deliver(4, 1, buffMsg(kHeroHandle, 1, 1, 3000, {{8, 50, 100}}));
     EXPECT_TRUE(stripRebuilt());
@@ -182,7 +182,7 @@ TEST_F(BuffMessages, TheHerosAddAndRemoveRefreshTheIconsAndTheStopControlLock) {
     EXPECT_FALSE(bossbuffmodel::instance().getShield().has_value()) << "the hero's shield is not a boss's";
 
     deliver(4, 2, buffMsg(kHeroHandle, 11, 1, 0));
-    EXPECT_FALSE(h->isStopControl());
+    EXPECT_FALSE(h->getStopControlBuff());
     EXPECT_TRUE(stripRebuilt());
     EXPECT_EQ(icons(), (std::vector<int>{1}));
 }
@@ -225,14 +225,14 @@ TEST_F(BuffMessages, AnUpdateReplacesTheRecordKeepsItsEffectAndMovesTheShield) {
 
     // The hero: a level that no longer stops it frees its control; the icons follow.
     deliver(4, 1, buffMsg(kHeroHandle, 11, 1, 3000));
-    ASSERT_TRUE(h->isStopControl());
+    ASSERT_TRUE(h->getStopControlBuff());
     EXPECT_TRUE(stripRebuilt());
     deliver(4, 3, buffMsg(kHeroHandle, 11, 2, 3000));
-    EXPECT_FALSE(h->isStopControl());
+    EXPECT_FALSE(h->getStopControlBuff());
     EXPECT_EQ(h->buffs().getBuff().at(11).buffLV, 2);
     EXPECT_TRUE(stripRebuilt());
     deliver(4, 3, buffMsg(kHeroHandle, 11, 1, 2000));
-    EXPECT_TRUE(h->isStopControl());
+    EXPECT_TRUE(h->getStopControlBuff());
     EXPECT_TRUE(stripRebuilt());
     EXPECT_EQ(icons(), (std::vector<int>{11}));
 }
@@ -255,7 +255,7 @@ TEST_F(BuffMessages, TheHerosListIsAppliedOnceAndAnEmptyOneStillRefreshesTheIcon
     deliver(4, 4, list);
     EXPECT_TRUE(stripRebuilt());
     EXPECT_EQ(icons(), (std::vector<int>{1, 11}));
-    EXPECT_TRUE(h->isStopControl());
+    EXPECT_TRUE(h->getStopControlBuff());
     EXPECT_DOUBLE_EQ(h->buffs().getBuff().at(1).endtimeStamp, 503.0);
     EXPECT_EQ(static_cast<std::int32_t>(h->buffs().getBuff().at(1).arr.at(0).change), -5);
 

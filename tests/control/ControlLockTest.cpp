@@ -18,14 +18,14 @@ TEST_F(ControlLock, EachLockRestartsTheTenSecondRelease) {
     EXPECT_FALSE(h->getCanControl()) << "16 s after the first lock, 10 s not yet after the second";
     run(0.2f);
     EXPECT_TRUE(h->getCanControl());
-    EXPECT_FALSE(h->isResumeControlPending());
+    EXPECT_FALSE(h->control().isReleasePending());
 }
 
 TEST_F(ControlLock, GivingControlBackEndsTheRelease) {
     auto h = heroFigure();
     h->setCanControl(false);
     h->setCanControl(true);
-    EXPECT_FALSE(h->isResumeControlPending());
+    EXPECT_FALSE(h->control().isReleasePending());
     h->cancelResumeControlCB();
     EXPECT_TRUE(h->getCanControl());
 
@@ -33,14 +33,14 @@ TEST_F(ControlLock, GivingControlBackEndsTheRelease) {
     h->setCanControl(false);
     h->cancelResumeControlCB();
     EXPECT_TRUE(h->getCanControl());
-    EXPECT_FALSE(h->isResumeControlPending());
+    EXPECT_FALSE(h->control().isReleasePending());
 }
 
 TEST_F(ControlLock, AfterTheHeroIsDestroyedALockStaysUntilGivenBack) {
     auto h = heroFigure();
     h->setCanControl(false);
     registry().destroy_entity(kHeroHandle);
-    EXPECT_FALSE(h->isResumeControlPending());
+    EXPECT_FALSE(h->control().isReleasePending());
     run(11.0f);
     EXPECT_FALSE(h->getCanControl());
     h->setCanControl(true);

@@ -185,7 +185,7 @@ TEST_F(MoveAnswers, ProtectedStateAnswers) {
         deliver(1, 9, Body().i8(c.result));
         EXPECT_EQ(told, c.granted);
         EXPECT_EQ(h->getCanControl(), c.heroReleased);
-        EXPECT_EQ(h->isResumeControlPending(), !c.heroReleased) << "giving control back ends the release";
+        EXPECT_EQ(h->control().isReleasePending(), !c.heroReleased) << "giving control back ends the release";
         if (c.heroReleased) {
             EXPECT_TRUE(stoppedAndReported());
         } else {

@@ -246,10 +246,10 @@ TEST_F(SidePanel, TheQuestRowRunsItsQuestOncePerTapAndGivesWayToTheLimitNotice) 
     ASSERT_TRUE(row->onTouchBegan(&touch, &began));
     engine::EventTouch moved(engine::EventTouch::EventCode::Moved, {&touch});
     row->onTouchMoved(&touch, &moved);
-    EXPECT_EQ(hero()->commandCount(), 0u);
+    EXPECT_EQ(hero()->commands().count(), 0u);
     engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
     row->onTouchEnded(&touch, &ended);
-    EXPECT_EQ(hero()->commandCount(), 1u);
+    EXPECT_EQ(hero()->commands().count(), 1u);
 
     // Progress in the quest book redraws the open panel's row; the quest,
     // now finished, runs nothing when tapped.
@@ -258,7 +258,7 @@ TEST_F(SidePanel, TheQuestRowRunsItsQuestOncePerTapAndGivesWayToTheLimitNotice) 
     EXPECT_NE(win->taskRow(), before);
     hero()->clearCommand();
     win->onTaskItemClick(42);
-    EXPECT_EQ(hero()->commandCount(), 0u);
+    EXPECT_EQ(hero()->commands().count(), 0u);
 
     win->flushXmTaskData(6, 42);
     EXPECT_TRUE(win->seekWidgetByName("text_task_tip")->isVisible());

@@ -79,6 +79,23 @@ TEST_F(Actions, CatmullRomToPassesThroughEveryPointAtItsShareOfTheTime) {
     EXPECT_EQ(CatmullRomTo::pointAt({{7, 8}}, 0.5f), (Vec2{7, 8}));
 }
 
+// A fade shows the nearest opacity at every frame, halves rounding up, both
+// ways: with steps of 1/512 s over one second, frame k sits at exactly
+// 255 k / 512 (or that far below 255), a value with every fraction of 1/512.
+TEST_F(Actions, FadesShowTheNearestOpacityEveryFrame) {
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "fading in" : "fading out");
+        node->setOpacity(up ? 0 : 255);
+        node->runAction(FadeTo::create(1.0f, up ? 255 : 0));
+        for (int k = 1; k <= 512; ++k) {
+            step(1, 1.0f / 512.0f);
+            const int covered = up ? k : 512 - k;
+            const int nearest = (510 * covered + 512) / 1024;  // floor(255 covered / 512 + 1/2)
+            ASSERT_EQ(node->getOpacity(), nearest) << "frame " << k;
+        }
+    }
+}
+
 TEST_F(Actions, MoveByStacksAndKeepsOutsideChanges) {
     node->runAction(MoveBy::create(1.0f, {100, 0}));
     node->runAction(MoveBy::create(1.0f, {0, 100}));

@@ -13,6 +13,7 @@
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Pet.h"
 #include "tests/entity/EntityTest.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace entitytest {
 namespace {
@@ -293,7 +294,7 @@ TEST_F(Base, CampSuffixInTheCampBattles) {
         {7003, EntityConfig::TYPE_AVATAR, 1, "赵六"},
     };
     for (const auto& c : cases) {
-        SceneManager::instance().set_cur_fuben(c.fuben);
+        testsupport::enterScene(c.fuben);
         auto e = actor(16, c.type);
         if (c.camp) e->setFubenCamp(*c.camp);
         e->setName("赵六");

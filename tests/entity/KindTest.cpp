@@ -6,6 +6,7 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 #include "tests/entity/EntityTest.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace entitytest {
 namespace {
@@ -114,16 +115,24 @@ TEST_F(Kinds, CrossServerPlayersOnlyInTheirDungeons) {
     auto h = hero();
     h->setPlatformId(1);
     h->setServerId(12);
-    auto other = std::static_pointer_cast<Avatar>(registry().create_entity(5, EntityConfig::TYPE_AVATAR));
-    other->setPlatformId(2);
-    other->setServerId(13);
+    // The other player of another platform, as the server shows it after an
+    // entry (an entry clears the scene's other entities).
+    const auto otherPlayer = [this] {
+        auto other = std::static_pointer_cast<Avatar>(registry().create_entity(5, EntityConfig::TYPE_AVATAR));
+        other->setPlatformId(2);
+        other->setServerId(13);
+        return other;
+    };
 
     for (int fuben : {0, 4000}) {  // no dungeon, an ordinary dungeon
-        SceneManager::instance().set_cur_fuben(fuben);
+        testsupport::enterScene(fuben);
+        const auto other = otherPlayer();
         EXPECT_FALSE(registry().isCrossPlayer(other.get())) << fuben;
     }
+    std::shared_ptr<Avatar> other;
     for (int fuben : {60, 9002}) {
-        SceneManager::instance().set_cur_fuben(fuben);
+        testsupport::enterScene(fuben);
+        other = otherPlayer();
         EXPECT_TRUE(registry().isCrossPlayer(other.get())) << fuben;
         EXPECT_FALSE(registry().isCrossPlayer(h.get())) << "the hero is never a cross-server player";
     }
@@ -138,7 +147,10 @@ TEST_F(Kinds, CrossServerPlayersOnlyInTheirDungeons) {
     other->initGuildTitle();
     other->updateGuildTitle("天剑 · 宗主", 1);
     EXPECT_EQ(other->getGuildLabel()->getString(), "[外服]  天剑 · 宗主");
-    SceneManager::instance().set_cur_fuben(4000);
+    testsupport::enterScene(4000);
+    other = otherPlayer();
+    other->onCreateFinish();
+    other->initGuildTitle();
     other->updateGuildTitle("天剑 · 宗主", 1);
     EXPECT_EQ(other->getGuildLabel()->getString(), "[仙宗]  天剑 · 宗主");
 }

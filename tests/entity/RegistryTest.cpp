@@ -416,7 +416,7 @@ TEST_F(Registry, AMapTapWalksAControllableHero) {
     EXPECT_EQ(SceneManager::instance().getSceneEffectRoot()->getChildrenCount(), 0u);
 
     ActionCommond::clearMoveOrder();
-    h->setStopControl(true);
+    h->setStopControlBuff(true);
     tasks.setRunTodoTaskId(7);
     SceneManager::instance().map_event_notice(SceneManager::MAP_EVENT_CLICK, {10, 10});
     EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());

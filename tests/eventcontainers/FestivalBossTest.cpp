@@ -183,6 +183,28 @@ TEST_F(FestivalBoss, TheMoonRabbitNoticeAndTrip) {
     EXPECT_EQ(pending->param2, FestivalYueTuCaiBingModel::entry(1)->monId);
 }
 
+// The moon-rabbit reminder started before the schedule named record 56: at
+// each check it reads the day's start from the row of the record's
+// configuration, here row 2 (21:00), not row 1 (20:00).
+TEST_F(FestivalBoss, TheMoonRabbitReminderFollowsTheRowOfItsRecord) {
+    ASSERT_NE(FestivalYueTuCaiBingModel::entry(2), nullptr);
+    ASSERT_EQ(FestivalYueTuCaiBingModel::entry(2)->startTime, "21:00");
+    ASSERT_EQ(FestivalYueTuCaiBingModel::entry(1)->startTime, "20:00");
+    auto& rabbit = FestivalYueTuCaiBingModel::instance();
+    clockAt(19, 57, 0);
+    rabbit.Init();
+    run(10.1f);
+    EXPECT_EQ(popups("七夕活动"), 0u) << "no record yet";
+    record(FestivalYueTuCaiBingModel::kSetting, 5, -60, 3 * eventtest::kDay, 2);
+    run(10.1f);
+    EXPECT_EQ(popups("七夕活动"), 0u) << "row 2 starts at 21:00: an hour to go";
+    EXPECT_TRUE(rabbit.reminderRunning());
+    clockAt(20, 57, 0);
+    run(10.1f);
+    EXPECT_EQ(popups("七夕活动"), 1u) << "three minutes before row 2's start";
+    EXPECT_FALSE(rabbit.reminderRunning());
+}
+
 TEST_F(FestivalBoss, AFeastReplyGoesToTheFirstOpenContainerOnly) {
     record(FestivalFeastmodel::kSetting, 5);
     FestivalActivityModel::instance().openWinById(3);

@@ -114,6 +114,25 @@ TEST_F(Festival, PageModelsReachARefreshOnlyOnTheShownPageThatOffersIt) {
     EXPECT_EQ(award->last, 7);
 }
 
+TEST_F(Festival, OpenedOnARowThatIsNotOpenTheWindowShowsItsMenuAndNoPage) {
+    recordPages();
+    record(51, 5);
+    record(93, 5);
+    festival().openWinById(7);
+    run(0.1f);
+    auto* w = window();
+    ASSERT_NE(w, nullptr) << "the window opens with its menu";
+    EXPECT_EQ(menuIds(*w), (std::vector<int>{4, 9}));
+    EXPECT_EQ(w->getCurrentId(), std::nullopt);
+    EXPECT_EQ(w->getCurrentLayer(), nullptr);
+    EXPECT_TRUE(pages.empty()) << "no page is made";
+    EXPECT_EQ(w->tabs().selectedPlace(), 1) << "the first tab stays highlighted";
+    // A tap on a tab shows its page.
+    testsupport::tap(*w->tabs().items()[1]);
+    EXPECT_EQ(w->getCurrentId(), std::optional<int>(9));
+    ASSERT_EQ(pages.size(), 1u);
+}
+
 TEST_F(Festival, RedDotsGoByMenuPlaceAndReachTheButton) {
     heroLevel(45);
     record(51, 5);

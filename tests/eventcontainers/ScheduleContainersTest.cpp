@@ -9,6 +9,7 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/input/Event.h"
+#include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
 #include "tests/eventcontainers/EventContainerTest.h"
 #include "tests/support/ResourceOverlay.h"
 #include "tests/support/StandInNotes.h"
@@ -60,6 +61,25 @@ TEST_F(Daily, TheFirstLevelUpAtTheOpenLevelAddsTheButtonAndTheTwoRequestsOnce) {
     EXPECT_FALSE(daily().openStepDone());
     daily().openDailyActivityWin();
     EXPECT_EQ(toasts("没有每日活动"), 1u) << "the times are forgotten";
+}
+
+TEST_F(Daily, AdvancementReturnClaimsLightTheButtonsRedDotAsTheyArrive) {
+    OpenServerActivityModel::instance().init_fuli_cc();
+    record(2, 1);
+    heroLevel(30);
+    daily().checkIsOpen();
+    auto button = daily().hudButton().widget();
+    ASSERT_TRUE(button) << "the advancement return is open";
+    EXPECT_FALSE(button->getNoticeVisibleState());
+    // The claim states of the advancement return: the second stage claimable, no tiers.
+    deliver(151, 6, testsupport::Body().u8(2).u8(0).u8(1).u8(0).bytes());
+    EXPECT_TRUE(button->getNoticeVisibleState()) << "a claim is due";
+    daily().openDailyActivityWin();
+    ASSERT_NE(window(), nullptr);
+    deliver(151, 6, testsupport::Body().u8(2).u8(0).u8(2).u8(0).bytes());
+    EXPECT_FALSE(button->getNoticeVisibleState()) << "claimed";
+    ASSERT_FALSE(window()->tabs().items().empty());
+    EXPECT_FALSE(window()->tabs().items()[0]->getNoticeVisibleState()) << "nor on its menu item";
 }
 
 TEST_F(Daily, TheDayIndexCountsFromTheStartAndNamesTheAdvancementReturn) {

@@ -1,7 +1,10 @@
 // The hidden weapon: the overall level, the list and train replies, the skip
 // choice kept in the model, the wheel's timing of the next automatic request
 // and the stop that cancels it.
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/anqi/config/AnQiConfig.h"
@@ -76,6 +79,38 @@ TEST_F(AnQiTest, TheWindowShowsTopPositionsAsFullAndTheMaxAtThirty) {
     list({1, 2, 1, 1, 1, 1});
     EXPECT_EQ(win->seekWidgetByName<engine::Text>("exp_1")->getString(), "(1/5)");
     EXPECT_EQ(win->seekWidgetByName<engine::Text>("level_2")->getString(), "坤Lv 2");
+}
+
+TEST_F(AnQiTest, EachSlotsFillRisesInsideItsRoundInside) {
+    auto* win = open();
+    ASSERT_NE(win, nullptr);
+    list({1, 1, 1, 1, 1, 300});
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        auto fill = win->seekWidgetByName<engine::ImageView>("fill_" + std::to_string(k));
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->getRenderFile(), "ui/anqi/effect" + std::to_string(k) + ".png");
+        auto* clip = dynamic_cast<engine::ClippingNode*>(fill->getParent());
+        ASSERT_NE(clip, nullptr) << "the fill is clipped";
+        EXPECT_TRUE(clip->clipsToShape()) << "to the stencil's round shape, not a box";
+        EXPECT_FLOAT_EQ(clip->getAlphaThreshold(), 0.5f);
+        EXPECT_FALSE(clip->isInverted());
+        auto stencil = std::dynamic_pointer_cast<engine::Sprite>(clip->getStencil());
+        ASSERT_NE(stencil, nullptr);
+        // Centred on the slot's face.
+        auto face = clip->getParent();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(clip->getPosition(), (engine::Vec2{face->getContentSize().width / 2, face->getContentSize().height / 2}));
+        EXPECT_EQ(stencil->getPosition(), (engine::Vec2{0, 0}));
+        // The name stays over the fill.
+        auto name = win->seekWidgetByName("name_" + std::to_string(k));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getParent(), face);
+        EXPECT_GT(name->getLocalZOrder(), clip->getLocalZOrder());
+    }
+    // One of five: a fifth of the way from empty (-85) to full (0); the top position sits at 10.
+    EXPECT_FLOAT_EQ(win->seekWidgetByName("fill_1")->getPositionY(), AnQiWin::kFillDepth * 0.2f - AnQiWin::kFillDepth);
+    EXPECT_FLOAT_EQ(win->seekWidgetByName("fill_6")->getPositionY(), AnQiWin::kFillFull);
 }
 
 TEST_F(AnQiTest, TheCentreEffectLoopsHalfSizeInItsPanel) {

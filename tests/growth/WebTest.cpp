@@ -2,6 +2,8 @@
 // automatic train 0.5 s after each state and its end, the red flags lowered
 // per train request, the one menu update a second and the last stage.
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/shenluo/config/ShenLuoConfig.h"
@@ -133,7 +135,41 @@ TEST_F(WebTest, ATrainRequestLowersItsLinesFlag) {
     auto tab = win->seekWidgetByName("tab_1");
     ASSERT_NE(tab, nullptr);
     state(kMount, 0, 1, 50);
-    EXPECT_FALSE(tab->getNoticeVisibleState());
+    EXPECT_FALSE(engine::seekWidgetByName(tab.get(), "Image_notice")->isVisible());
+}
+
+TEST_F(WebTest, TheTabsAreOneGroupWithTheirRedDotsNearTheTopRight) {
+    MountModel::instance().getSysModel()[1].stage = 10;  // the wing joins the web
+    auto* win = open();
+    ASSERT_NE(win, nullptr);
+    auto mount = win->seekWidgetByName("tab_1");
+    auto wing = win->seekWidgetByName("tab_2");
+    ASSERT_TRUE(mount && wing);
+    const auto button = [](const engine::WidgetPtr& tab) {
+        return engine::seekWidgetByName<engine::Button>(tab.get(), "tabButton");
+    };
+    const auto picture = [&](const engine::WidgetPtr& tab) { return button(tab)->getNormalFile(); };
+    EXPECT_EQ(mount->getContentSize(), (engine::Size{116, 60}));
+    EXPECT_EQ(button(mount)->getTitleText(), "坐骑");
+    EXPECT_EQ(button(mount)->getTitleFontSize(), 22);
+    EXPECT_EQ(button(mount)->getTitleColor(), (engine::Color3B{129, 56, 13}));
+    EXPECT_EQ(picture(mount), "ui/common_/tag_select_small.png") << "the shown line";
+    EXPECT_EQ(picture(wing), "ui/common_/tag_normal_small.png");
+    auto dot = engine::seekWidgetByName<engine::ImageView>(wing.get(), "Image_notice");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->getRenderFile(), "ui/common_/new_notice.png");
+    EXPECT_EQ(dot->getPosition(), (engine::Vec2{116 - 15, 60 - 12}));
+    EXPECT_FALSE(dot->isVisible());
+    push(7);
+    EXPECT_TRUE(dot->isVisible()) << "the wing's flag";
+    EXPECT_FALSE(engine::seekWidgetByName(mount.get(), "Image_notice")->isVisible());
+
+    forget();
+    testsupport::tap(*button(wing));
+    EXPECT_EQ(win->currentLine(), 2);
+    EXPECT_EQ(sentOf(19), (std::vector<SentFrame>{{19, 200, Body().u8(7).bytes()}}));
+    EXPECT_EQ(picture(wing), "ui/common_/tag_select_small.png");
+    EXPECT_EQ(picture(mount), "ui/common_/tag_normal_small.png");
 }
 
 TEST_F(WebTest, TwoPushesWithinASecondMakeOneMenuUpdate) {

@@ -2,7 +2,10 @@
 // its dot, the window's fill, countdown and gauge, the claims text, the claim
 // prices with the confirm, the level button and the close path.
 #include "common/CommonDefines.h"
+#include "engine/animation/DragonBoneHelper.h"
+#include "engine/render/ClippingNode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
@@ -151,6 +154,37 @@ TEST_F(WheelTest, TimeZeroCountsDownFromFourteenFiftyNineWithAnEmptyGauge) {
     EXPECT_LE(water->getPositionY(), Wheel::kMaskFull);
     EXPECT_TRUE(JingyanlunWin::find()->canClaim());
     EXPECT_EQ(text("Text_time"), JingyanlunWin::kClaimable);
+}
+
+TEST_F(WheelTest, TheGaugeFillsARoundVesselBesideTheLevelsSkeletonFigure) {
+    Wheel::instance().requestJingyanlunData();
+    data(1, 900, 0, 0);
+    auto* win = JingyanlunWin::find();
+    ASSERT_NE(win, nullptr);
+    auto slot = win->seekWidgetByName<engine::Layout>("Image_solt");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->isClippingEnabled()) << "the slot's square does not shape the water";
+    auto vessel = std::dynamic_pointer_cast<engine::ClippingNode>(slot->getChildByName(JingyanlunWin::kGaugeVessel));
+    ASSERT_NE(vessel, nullptr);
+    EXPECT_TRUE(vessel->clipsToShape()) << "the vessel follows its disc, not its box";
+    auto disc = std::dynamic_pointer_cast<engine::Sprite>(vessel->getStencil());
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->getPosition(), (engine::Vec2{slot->getContentSize().width / 2, slot->getContentSize().height / 2}))
+        << "centred in the ring";
+    for (const char* layer : {"Image_water", "Image_wave"}) {
+        EXPECT_EQ(win->seekWidgetByName(layer)->getParent(), vessel.get()) << layer;
+    }
+    EXPECT_FLOAT_EQ(win->seekWidgetByName("Image_water")->getPositionY(), Wheel::kMaskFull) << "a claim due: full";
+
+    // The level's figure: its skeleton, idling, in its own place.
+    auto holder = win->seekWidgetByName("Image_28");
+    ASSERT_EQ(holder->getChildren().size(), 1u);
+    auto figure = std::dynamic_pointer_cast<engine::DragonBoneNode>(holder->getChildren().front());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getArmatureName(), "xianlun");
+    EXPECT_TRUE(figure->isPlaying());
+    EXPECT_EQ(figure->getCurrentAnimation(), "idle");
+    EXPECT_EQ(Wheel::skeletonFile(Wheel::row(1)->modelId), "ui/jingyanlun/xianlun/1/1.json");
 }
 
 TEST_F(WheelTest, ClaimsTextFormsByVipLevel) {

@@ -31,11 +31,11 @@ TEST_F(HeroControl, AStunKeepsControlOffUntilTheLastStopControlBuffGoes) {
     run(9.9f);
     EXPECT_FALSE(h->getCanControl());
     run(0.2f);
-    EXPECT_FALSE(h->isResumeControlPending()) << "released 10 s after the second lock";
+    EXPECT_FALSE(h->control().isReleasePending()) << "released 10 s after the second lock";
     EXPECT_FALSE(h->getCanControl()) << "the buffs still hold it";
 
     h->removeBuff(buff(12));
-    EXPECT_TRUE(h->isStopControl()) << "a buff that stops nothing changes nothing";
+    EXPECT_TRUE(h->getStopControlBuff()) << "a buff that stops nothing changes nothing";
     h->removeBuff(buff(10));
     EXPECT_FALSE(h->getCanControl()) << "one stop-control buff is left";
     h->removeBuff(buff(11));
@@ -62,7 +62,7 @@ TEST_F(HeroControl, OneCommandRunsPerIdleStepAndNoneWhileTheAttackButtonIsHeld) 
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     run(kFrame);
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(h->commandCount(), 0u);
+    EXPECT_EQ(h->commands().count(), 0u);
     EXPECT_GT(h->getActionManager().getIdleTime(), 0.0f);
 }
 
@@ -80,7 +80,7 @@ TEST_F(HeroControl, QueuedWalksRunOneAfterTheOtherEachAfterThePreviousEnded) {
     forget();
     // Each walk of 64 px takes half a second at 128 px/s.
     run(0.4f);
-    EXPECT_EQ(h->commandCount(), 2u) << "the first walk keeps the hero busy";
+    EXPECT_EQ(h->commands().count(), 2u) << "the first walk keeps the hero busy";
     EXPECT_TRUE(ended.empty());
     run(2.0f);
     EXPECT_EQ(ended, (std::vector<std::string>{"464", "528", "592"}));

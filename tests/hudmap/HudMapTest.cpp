@@ -310,7 +310,7 @@ TEST_F(HudMap, ATapWalksTheHeroAndArrivalSwitchesOnAutoFight) {
     win->walkToPicturePoint({130.0f, 90.0f});
     EXPECT_TRUE(win->flag()->isVisible());
     EXPECT_FALSE(TaskModel::instance().getCurTaskId()) << "the quest run stops";
-    ASSERT_EQ(hero()->commandCount(), 1u) << "the walk waits for the hero's next idle step";
+    ASSERT_EQ(hero()->commands().count(), 1u) << "the walk waits for the hero's next idle step";
     hero()->onIdle();
     EXPECT_TRUE(TaskModel::instance().isDoingTask()) << "the auto-run banner shows";
     EXPECT_TRUE(testsupport::pumpUntil([&] {

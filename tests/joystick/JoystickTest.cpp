@@ -268,12 +268,12 @@ TEST_F(JoystickTest, ALockedHeroGetsNoCommandAndTheDirectionIsNotKept) {
     EXPECT_EQ(walk(*h), nullptr);
     EXPECT_EQ(stick().getOldDirection(), std::nullopt);
     h->setCanControl(true);
-    h->setStopControl(true);
+    h->setStopControlBuff(true);
     touchMove({0, -31});
     EXPECT_EQ(walk(*h), nullptr);
 
     // Unlocked, the same direction walks at the next knob step.
-    h->setStopControl(false);
+    h->setStopControlBuff(false);
     EXPECT_TRUE(stick().onPlayerIdle());
     ASSERT_NE(walk(*h), nullptr);
     EXPECT_EQ(walk(*h)->getJoystickDir(), std::make_optional(Joystick::BOTTOM - 1));

@@ -86,8 +86,10 @@ protected:
     }
 
     // The first scene (a world scene) with the fixture's map shown again.
-    static void enterFirstScene() {
-        SceneManager::instance().enter_scene(0, ActionCommond::kFlyingJumpScene, 3000, 496, 0, true);
+    // The scene manager's entry of the flying-jump scene, or of a dungeon
+    // held in it, then the test's map of it.
+    static void enterFirstScene(int fuben = 0) {
+        SceneManager::instance().enter_scene(fuben, ActionCommond::kFlyingJumpScene, 3000, 496, 0, true);
         showMap();
     }
 };
@@ -279,8 +281,7 @@ TEST_F(Jumps, TheFlyingJumpBelongsToTheHeroInItsPlaceOfTheFirstScene) {
     auto other = playerAt(11, 0, 496);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        enterFirstScene();
-        SceneManager::instance().set_cur_fuben(c.fuben);
+        enterFirstScene(c.fuben);
         const std::shared_ptr<Actor> who = c.hero ? std::shared_ptr<Actor>(hero) : other;
         const auto at = scenePos(3184 + c.dx, 496);
         who->setPos(at.x, at.y);
@@ -291,7 +292,7 @@ TEST_F(Jumps, TheFlyingJumpBelongsToTheHeroInItsPlaceOfTheFirstScene) {
         EXPECT_EQ(current<ActionJump>(*who) != nullptr, !c.flies);
         who->stopAllActions();
     }
-    SceneManager::instance().set_cur_fuben(0);
+    enterFirstScene();
 }
 
 TEST_F(Jumps, TheFlightEndsByItsGuardWhenTheSwordNeverLoads) {

@@ -69,7 +69,7 @@ TEST_F(WorldTeleport, RefusalsComeInOrderSectSceneLevelDungeonCombat) {
         CenterNotice::clearAll();
         scene().teleportToScene(2002);
         EXPECT_EQ(lastToast(), c.toast);
-        EXPECT_EQ(hero->commandCount(), 0u) << "a refusal changes nothing else";
+        EXPECT_EQ(hero->commands().count(), 0u) << "a refusal changes nothing else";
         EXPECT_FALSE(scene().isTeleportScene());
     }
 }
@@ -91,7 +91,7 @@ TEST_F(WorldTeleport, TheStepStopsEveryoneShowsTheTeleportAndAsksAtItsTop) {
     ASSERT_TRUE(hero->isMoving());
 
     scene().teleportToScene(2002);
-    EXPECT_EQ(hero->commandCount(), 1u) << "only the teleport step waits";
+    EXPECT_EQ(hero->commands().count(), 1u) << "only the teleport step waits";
     EXPECT_FALSE(scene().isTeleportScene()) << "not before the hero's idle turn";
     EXPECT_FALSE(MainPanel::shown().autoFight);
     run(kFrame);
@@ -114,7 +114,7 @@ TEST_F(WorldTeleport, ATargetWithoutATableOrAnAreaCentreIsNotAskedFor) {
     for (const int target : {2003, 2999}) {
         SCOPED_TRACE(target);
         scene().teleportToScene(target);
-        EXPECT_EQ(hero->commandCount(), 0u);
+        EXPECT_EQ(hero->commands().count(), 0u);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "outside/HPBar.h"
 #include "tests/monster/MonsterTest.h"
+#include "tests/support/DungeonEntry.h"
 #include "tests/support/SceneMaps.h"
 
 namespace monstertest {
@@ -141,7 +142,7 @@ TEST_F(MonsterActor, ANewModelInAScreeningAreaIsDrawnTranslucent) {
 }
 
 TEST_F(MonsterActor, ThePropertyTablesModelIdReachesEachKindsModelCreationOnce) {
-    SceneManager::instance().set_cur_fuben(7);  // monster models load at once
+    testsupport::enterScene(7);  // monster models load at once
     auto m = monster(501, 10001);
     const auto& row = modelIdRow();
     m->onPropertyChange(4, 1001, row.setter);
@@ -164,7 +165,7 @@ TEST_F(MonsterActor, ThePropertyTablesModelIdReachesEachKindsModelCreationOnce) 
     step(2, kFrame);
     ASSERT_NE(n->getModel(), nullptr);
     EXPECT_EQ(n->getModel()->getFilePath(), "frame_res/csb/npc/" + std::to_string(*npcModel) + "/act_all.csb");
-    SceneManager::instance().set_cur_fuben(0);
+    testsupport::leaveDungeon();
 }
 
 TEST_F(MonsterActor, DyingCancelsAPendingHpBarAndSchedulesTheRemoval) {

@@ -3,6 +3,7 @@
 // once or delayed, the fade-in and hiding, death with removal 3 s later,
 // monsters the server does not know, and the fast move.
 #include "tests/monster/MonsterTest.h"
+#include "tests/support/DungeonEntry.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -249,7 +250,7 @@ TEST_F(Monsters, TheModelLoadsAtOnceOrAfterARandomDelay) {
         // The previous case's monster left its model in the reuse cache; each
         // case loads afresh.
         CsbFile::clearAll();
-        SceneManager::instance().set_cur_fuben(c.fuben);
+        if (c.fuben != 0) testsupport::enterScene(c.fuben);
         if (c.heroLevel) hero()->setLevel(*c.heroLevel);
         for (int i = 0; i < c.otherPlayers; ++i) registry().create_entity(100 + i, EntityConfig::TYPE_AVATAR);
 
@@ -260,7 +261,7 @@ TEST_F(Monsters, TheModelLoadsAtOnceOrAfterARandomDelay) {
             step(1, kFrame);
             EXPECT_NE(m->getModel(), nullptr);
             EXPECT_EQ(m->getLoadingModel(), nullptr);
-            SceneManager::instance().set_cur_fuben(0);
+            testsupport::leaveDungeon();
             continue;
         }
         ASSERT_TRUE(m->isModelLoadPending());
@@ -279,7 +280,7 @@ TEST_F(Monsters, TheModelLoadsAtOnceOrAfterARandomDelay) {
         auto first = m->getModel();
         advance(3.0f);
         EXPECT_EQ(m->getModel(), first);
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
     }
 }
 

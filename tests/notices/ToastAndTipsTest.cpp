@@ -136,7 +136,7 @@ TEST_F(PushTipsTest, TitleTipsKeepOnePerIdAndCloseByButtonCloseOrDestroy) {
     const auto older = tanchuangTips::titleTip(5);
     ASSERT_NE(older, nullptr);
     EXPECT_EQ(older->getParent(), ui().get_ui_root());
-    EXPECT_EQ(older->getLocalZOrder(), 1);
+    EXPECT_EQ(older->getLocalZOrder(), tanchuangTips::kTitleZOrder) << "on the prompt layer, above the HUD";
     EXPECT_EQ(part<engine::Text>(older, "textSaid")->getString(), "称号可激活");
     EXPECT_EQ(part<engine::Text>(older, "Text_equipname")->getString(), "温馨提示");
     const engine::Size visible = director().getVisibleSize();

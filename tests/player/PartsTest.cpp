@@ -19,6 +19,7 @@
 #include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/entity/player/ShowAvatar.h"
 #include "tests/player/PlayerTest.h"
+#include "tests/support/DungeonEntry.h"
 #include "tests/support/Settings.h"
 
 namespace playertest {
@@ -216,7 +217,7 @@ TEST_F(Parts, AFigureDestroyedBeforeItsLoadsCompleteGetsNothing) {
 }
 
 TEST_F(Parts, TheHiddenIdentitySceneMasksOtherBodiesAndEveryWeapon) {
-    SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben);
+    testsupport::enterScene(SceneManager::kHiddenIdentityFuben);
     auto other = player(1);
     other->setModelID(2001);
     other->setWeaponModelId(1002);

@@ -284,6 +284,26 @@ TEST_F(DecoderForms, AHandlerMayRegisterHandlersAndDispatchWhileItRuns) {
     EXPECT_EQ(seen, (std::vector<std::string>{"outer", "inner 9"}));
 }
 
+// A module loaded again while one of its messages is being handled: the
+// message in hand finishes, and the messages after it (a nested one
+// included) read the new rows.
+TEST_F(DecoderForms, AHandlerMayLoadItsSystemAgainWhileItsMessageRuns) {
+    std::vector<std::vector<Value>> seen;
+    PacketDispatcher::register_protocol_callback(kSys, 1, [&](const ProtocolArgs& a) {
+        seen.push_back(a.values);
+        if (seen.size() == 1) {
+            CatalogueModule m(kSys);
+            m.dec(1, {wire::U8});
+            m.install();
+            decode(1, Body().u8(7));
+            seen.push_back(a.values);
+        }
+    });
+    decode(1, Body().i32(-3).str("old"));
+    decode(1, Body().u8(9));
+    EXPECT_EQ(seen, (std::vector<std::vector<Value>>{{-3, "old"}, {7}, {-3, "old"}, {9}}));
+}
+
 TEST(DispatcherBanner, HasTheExactShape) {
     EXPECT_EQ(PacketDispatcher::errorBanner(26, 98, "bad", "stack traceback:\n\tf"),
               "\n----------PacketDispatcher Error Begin--sid=26, pid=98----------\n[bad]stack traceback:\n\tf\n"

@@ -261,7 +261,7 @@ TEST_F(Quest, AFinishedQuestWithAnNpcHandInQueuesTheRun) {
     send(6, 8, Body().u16(kKillWolves).u8(0).i32(3));
     EXPECT_TRUE(model().isFinish(kKillWolves));
     EXPECT_EQ(model().getTaskState(kKillWolves), TaskState::Finished);
-    ASSERT_EQ(hero->commandCount(), 1u);
+    ASSERT_EQ(hero->commands().count(), 1u);
     hero->onIdle();
     EXPECT_EQ(model().getLastDoneTask(), kKillWolves) << "the queued hand-in runs when the hero is idle";
 }
@@ -276,7 +276,7 @@ TEST_F(Quest, ATappedHudRowRunsItsQuestOnceTheHeroIsIdle) {
     auto hero = EntityManager::instance().get_player_avatar();
     hero->addCommandQueue([] {});
     testsupport::tap(*rows[1].view);
-    ASSERT_EQ(hero->commandCount(), 1u) << "older queued steps go";
+    ASSERT_EQ(hero->commands().count(), 1u) << "older queued steps go";
     hero->onIdle();
     EXPECT_EQ(model().getLastDoneTask(), kGreet);
 }
@@ -392,7 +392,7 @@ TEST_F(Quest, ATappedFinishedRingIsHandedInAndTheNextRingStartsByItself) {
         ASSERT_EQ(rows.size(), 1u);
         testsupport::tap(*rows[0].view);
         auto hero = EntityManager::instance().get_player_avatar();
-        ASSERT_EQ(hero->commandCount(), 1u);
+        ASSERT_EQ(hero->commands().count(), 1u);
         hero->onIdle();
         ASSERT_EQ(sentOf(146, c.handInSub).size(), 1u) << "the hand-in goes out";
         send(6, 3, Body().u16(static_cast<std::uint16_t>(c.quest)).u8(0));

@@ -79,7 +79,7 @@ protected:
     static std::optional<int> goesOnWith() {
         auto hero = EntityManager::instance().get_player_avatar();
         std::optional<int> quest;
-        for (int i = 0; hero && hero->commandCount() > 0 && i < 8; ++i) {
+        for (int i = 0; hero && hero->commands().count() > 0 && i < 8; ++i) {
             model().setLastDoneTask(std::nullopt);
             hero->onIdle();
             if (model().getLastDoneTask()) quest = model().getLastDoneTask();

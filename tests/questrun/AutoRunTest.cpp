@@ -201,9 +201,9 @@ TEST_F(AutoRun, StopAIQueuesTheCallbackAfterClearingTheQueue) {
     hero->addCommandQueue([] {});
     int ran = 0;
     tasks.stopAI([&] { ++ran; });
-    EXPECT_EQ(hero->commandCount(), 1u);
+    EXPECT_EQ(hero->commands().count(), 1u);
     tasks.stopAI();
-    EXPECT_EQ(hero->commandCount(), 0u) << "nothing is queued without a callback";
+    EXPECT_EQ(hero->commands().count(), 0u) << "nothing is queued without a callback";
 }
 
 TEST_F(AutoRun, BehindAWallTheRunGoesOverTheJumpPointThenMakesTheFinalMove) {
@@ -249,13 +249,13 @@ TEST_F(AutoRun, FlyingIsAskedOutsideDungeonTwentyThreeAndRedBagsStayOnlyInSceneN
     scenes.set_cur_fuben(23);
     tasks.flyToScene(1001);
     EXPECT_EQ(refusals(), 0u) << "already there; and never inside dungeon 23";
-    EXPECT_EQ(hero->commandCount(), 0u);
+    EXPECT_EQ(hero->commands().count(), 0u);
     scenes.set_cur_fuben(27);
     tasks.flyToScene(1001);
     EXPECT_EQ(refusals(), 1u) << "the scene manager refuses inside another dungeon";
     scenes.set_cur_fuben(0);
     tasks.flyToScene(1001);
-    EXPECT_EQ(hero->commandCount(), 1u) << "the teleport waits for the hero's next idle turn";
+    EXPECT_EQ(hero->commands().count(), 1u) << "the teleport waits for the hero's next idle turn";
     hero->clearCommand();
 
     auto& bags = ActivityExModel::instance();

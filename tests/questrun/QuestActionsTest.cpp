@@ -332,18 +332,18 @@ TEST_F(QuestActions, TheMainQuestGoesOnByItselfOnlyAtLowLevels) {
     hero->setLevel(20);
     tasks.doNextTask(task(1));
     tasks.doNextTask(task(6));
-    EXPECT_EQ(hero->commandCount(), 0u) << "quest 1 and branch quests never";
+    EXPECT_EQ(hero->commands().count(), 0u) << "quest 1 and branch quests never";
     tasks.doNextTask(task(2));
-    EXPECT_EQ(hero->commandCount(), 1u);
+    EXPECT_EQ(hero->commands().count(), 1u);
     hero->clearCommand();
     hero->setLevel(31);
     tasks.doNextTask(task(2));
-    EXPECT_EQ(hero->commandCount(), 0u) << "above the level";
+    EXPECT_EQ(hero->commands().count(), 0u) << "above the level";
 
     tasks.continueTask();
     EXPECT_FALSE(tasks.getLastDoneTask().has_value()) << "nothing to go on with";
     EXPECT_FALSE(tasks.getCurTaskId().has_value());
-    EXPECT_EQ(hero->commandCount(), 0u);
+    EXPECT_EQ(hero->commands().count(), 0u);
 }
 
 TEST_F(QuestActions, TheWatchdogRedoesTheQuestWhenTheHeroStopsShort) {

@@ -8,6 +8,10 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
+#include "gamecore/entity/ShowModelNode.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/Avatar.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "outside/StandInCalls.h"
 #include "tests/recharge/RechargeTest.h"
@@ -95,6 +99,35 @@ TEST_F(Bubble, TheButtonsCloseItAndRunTheKindsAction) {
     EXPECT_EQ(notes.count("YunYingModel::OpenHurdredReturn"), 1u);
     seconds(10);
     EXPECT_EQ(t.bubbleCount(), 0u);
+}
+
+// The hundred-fold return's bubble shows the awakened magic treasure (show
+// id 1005: the body of treasure 1000 playing its show, with the display
+// effect of quality 6) turning on its picture, at 0.7, while the picture
+// itself keeps its own size.
+TEST_F(Bubble, TheHundredFoldReturnShowsItsTreasureOnThePicture) {
+    tanchaung_win::instance().openTuisongWindow(2, host.get());
+    auto picture = part("Image_Reward2");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_FLOAT_EQ(picture->getScale(), 1.0f) << "the picture keeps its size";
+    EXPECT_FALSE(part("Image_Reward1")->isVisible());
+    EXPECT_FALSE(part("Image_Reward3")->isVisible());
+    auto model = std::dynamic_pointer_cast<ShowModelNode>(picture->getChildByName(tanchaung_win::kHundredReturnModel));
+    ASSERT_NE(model, nullptr) << "the treasure stands on the picture";
+    EXPECT_FLOAT_EQ(model->getScale(), 0.7f);
+    EXPECT_FLOAT_EQ(model->getPosition().x, picture->getContentSize().width / 2);
+    EXPECT_FLOAT_EQ(model->getPosition().y, picture->getContentSize().height / 2);
+    const auto& look = model->getPart(ShowModelNode::Part::Model);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->getFilePath(), Avatar::partPath("fabao", 1000));
+    const auto& expected = Fabao::createShowModel(nullptr, 1005);
+    const auto& effect = model->getPart(ShowModelNode::Part::Effect);
+    const auto& wanted = std::dynamic_pointer_cast<ShowModelNode>(expected)->getPart(ShowModelNode::Part::Effect);
+    ASSERT_TRUE(effect && wanted);
+    EXPECT_EQ(effect->getFilePath(), wanted->getFilePath()) << "the display effect of quality 6";
+    seconds(6);
+    EXPECT_EQ(panel(), nullptr);
 }
 
 TEST_F(Bubble, OnDayEightTheInvestmentActionOnlyClosesWhileTheBodyStillOpensThePlan) {

@@ -92,7 +92,7 @@ TEST_F(Registration, EveryRowTakesExactlyItsPairsAndNoPairTwice) {
                 << "row " << r.row << " repeats (" << r.sys << ", " << sub << ")";
         }
     }
-    EXPECT_EQ(expected.size(), 606u);
+    EXPECT_EQ(expected.size(), 609u);
     const auto actual = registeredPairs();
     for (const auto& p : expected) {
         EXPECT_TRUE(actual.count(p)) << "no handler for (" << p.first << ", " << p.second << ")";

@@ -196,6 +196,7 @@ const std::vector<std::pair<std::string, std::string>> kRegistrationTable = {
     {"GodSpellModel", "init_protocol_cc"},
     {"HundunCardModel", "init_protocol"},
     {"InfiniteGlovesModel", "initInfiniteGlovesProtocol"},
+    {"DailyPagesModel", "registerProtocol"},
 };
 
 // The pairs that each row of a model of the client registers, by row.
@@ -353,6 +354,7 @@ const std::vector<RowPairs> kRowPairs = {
     {185, 26, {151, 152}},
     {186, 26, {153, 154, 155, 156}},
     {187, 26, {157, 158, 159, 160}},
+    {188, 156, {1, 3, 5}},
 };
 
 // The rows of the outside models.

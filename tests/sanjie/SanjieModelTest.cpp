@@ -86,10 +86,6 @@ TEST_F(SanjieModelTest, TheShippedTableGivesItsRowsAndTheBoardCentresComeFromThe
     EXPECT_FALSE(SanjieConfig::getDesc(0).has_value());
     EXPECT_FALSE(SanjieConfig::getDesc(4).has_value());
     for (int stage : {1, 2, 3}) EXPECT_TRUE(SanjieConfig::getDesc(stage).has_value()) << stage;
-    // A test's answer wins until it is taken back.
-    SanjieConfig::setBuffid(77);
-    EXPECT_EQ(SanjieConfig::getBuffid(), 77);
-    SanjieConfig::setBuffid(std::nullopt);
     EXPECT_EQ(SanjieConfig::getBuffid(), 9003);
 }
 

@@ -19,6 +19,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/result/view/ResultWin.h"
+#include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/sanjie/view/SanjieSideWins.h"
@@ -172,6 +173,46 @@ TEST_F(SanjieTeams, OpeningAndClosingTellTheTeamDungeonModelAndOpenTeamsFillTheL
     EXPECT_EQ(capture->sentOf(172, 76).size(), 1u);
     EXPECT_EQ(capture->sentOf(154, 73).size(), 1u);
     deliver(172, 72, openTeams({{74, "流云", 1, ""}}, 1));  // no window listens any more
+}
+
+TEST_F(SanjieTeams, EachOfTheFirstThreePlacesCarriesItsRewardRowsTitleWithOrWithoutATeam) {
+    for (const char* title : {"40", "41", "42"}) useShippedLayouts(std::string("res/ui/frame_res/csd/uichenghao/") + title);
+    auto win = openMain();
+    ASSERT_NE(win, nullptr);
+    // One team in the ranking: place 1, passed in 95 s, two members.
+    Body ranking;
+    ranking.i8(1).u8(1).i32(95).u8(2);
+    for (int m = 0; m < 2; ++m) ranking.str("队员" + std::to_string(m + 1)).i16(100).i32(m + 1).u8(0).u8(m == 0).u8(m == 0).i16(1);
+    const auto titles = [&](int place) {
+        auto mark = win->seekWidgetByName("rank_" + std::to_string(place));
+        EXPECT_NE(mark, nullptr);
+        std::vector<engine::NodePtr> out;
+        if (!mark) return out;
+        for (const auto& child : mark->getChildren()) {
+            if (child->getTag() == CsbFile::CSB_TAG) out.push_back(child);
+        }
+        return out;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        deliver(154, 52, ranking.bytes());
+        step(30, 1.0f / 60);
+        EXPECT_TRUE(shown(win.get(), "playerInfo_1"));
+        EXPECT_FALSE(shown(win.get(), "playerInfo_2")) << "no team holds place 2";
+        for (int place = 1; place <= 3; ++place) {
+            SCOPED_TRACE(place);
+            const auto found = titles(place);
+            ASSERT_EQ(found.size(), 1u) << "one title, also on a second ranking";
+            const auto size = win->seekWidgetByName("rank_" + std::to_string(place))->getContentSize();
+            EXPECT_FLOAT_EQ(found.front()->getPositionX(), size.width / 2);
+            EXPECT_FLOAT_EQ(found.front()->getPositionY(), size.height * 0.7f);
+        }
+    }
+    for (const auto& row : SanjieConfig::getRankAward()) {
+        if (row.rankMax == 4 || row.rankMax > 10) {
+            EXPECT_EQ(row.chenghaoId, 0) << "the lower places carry no title";
+        }
+    }
 }
 
 TEST_F(SanjieTeams, RefusingTheLastApplicationTurnsOffTheDotsAndAgreeingAcceptsTheApplicant) {

@@ -45,6 +45,7 @@ protected:
         clear();
         dailypages::registerAll();
         GuoQingRechargeModel::instance().InitProtocol();
+        DailyPagesModel::registerProtocol();
         const double start = testsupport::serverTimeOf(2026, 1, 27);
         GameModel::instance().setServerTime(start + 3600);
         for (int id : {16, 17, 20, 28, 22, 39, 32, 54}) {

@@ -9,6 +9,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/anqi/model/AnQiModel.h"
+#include "gamecore/systems/anqi/view/AnQiWin.h"
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "gamecore/systems/god_spell/view/GodSpellWin.h"
 #include "gamecore/systems/holy_spirit/model/HolySpiritModel.h"
@@ -21,6 +23,9 @@
 #include "gamecore/systems/lingbao/model/LingBaoModel.h"
 #include "gamecore/systems/lingbao/view/LingBaoLevelUpWin.h"
 #include "gamecore/systems/lingbao/view/LingBaoWin.h"
+#include "gamecore/systems/shenluo/model/ShenLuoModel.h"
+#include "gamecore/systems/shenluo/view/ShenLuoWin.h"
+#include "outside/MountModel.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/sceneshots/VillageWorldShots.h"
 #include "tests/support/Pump.h"
@@ -41,6 +46,9 @@ protected:
     void TearDown() override {
         if (window.isOpen()) {
             jingyanlunmodel::instance().fini();
+            AnQiModel::instance().fini();
+            ShenLuoModel::instance().fini();
+            MountModel::instance().fini();
             JianqiaoModel::instance().fini();
             GodSpellModel::instance().fini();
             HolySpiritModel::instance().fini();
@@ -67,6 +75,63 @@ TEST_F(GrowthShots, TheExperienceWheelWithAClaimDue) {
     expectDrawn(shot, *time, "the claim state");
     expectDrawn(shot, *number, "the claims");
     expectDrawn(shot, *text(*win, "Text_nextTiojian"), "the next level's condition");
+    // The full gauge is round: water at its middle, none in the corners of its slot outside the ring.
+    const auto isWater = [](int r, int g, int b) { return b > 180 && g > 100 && r < 110; };
+    const Rect slot = testsupport::windowBox(*win->seekWidgetByName("Image_solt"));
+    const float m = 6;
+    EXPECT_GT(testsupport::inked(shot, Rect(slot.getMidX() - m, slot.getMidY() - m, 2 * m, 2 * m), isWater), 0);
+    for (const Vec2 corner : {Vec2(slot.getMinX() + 1, slot.getMinY() + 1), Vec2(slot.getMaxX() - 1 - m, slot.getMinY() + 1),
+                              Vec2(slot.getMinX() + 1, slot.getMaxY() - 1 - m),
+                              Vec2(slot.getMaxX() - 1 - m, slot.getMaxY() - 1 - m)}) {
+        EXPECT_EQ(testsupport::inked(shot, Rect(corner.x, corner.y, m, m), isWater), 0) << corner.x << "," << corner.y;
+    }
+}
+
+TEST_F(GrowthShots, TheHiddenWeaponsFillRisesInsideItsRoundSlot) {
+    AnQiModel::instance().init_protocol();
+    ASSERT_TRUE(heroInTheVillage());
+    ASSERT_TRUE(world.gm("@growth items", 1, items));
+    UIManager::instance().showWindow(AnQiWin::kWindowName);
+    auto* win = AnQiWin::find();
+    ASSERT_NE(win, nullptr);
+    fromTheWorld(26, 142, {}, [] { return AnQiModel::instance().getAnQiData().has_value(); });
+    // One train, shown at once: the first position holds 2 of its 5, so its fill stands below the middle.
+    AnQiModel::instance().setTiaoGuoTag(true);
+    fromTheWorld(26, 143, {}, [] { return (*AnQiModel::instance().getAnQiData())[0].exp > 0; });
+    window.runFrames(3);
+    const RgbaImage shot = window.shoot("anqi_first_fill", 3);
+    auto face = win->seekWidgetByName("Image_slot1")->getChildByName("slot_bg");
+    ASSERT_NE(face, nullptr);
+    const Rect box = testsupport::windowBox(*face);
+    const auto isFill = [](int r, int g, int b) { return b > 150 && g > 120 && r < 120; };
+    const float m = 8;
+    EXPECT_GT(testsupport::inked(shot, Rect(box.getMidX() - m, box.getMinY() + 12, 2 * m, m), isFill), 0)
+        << "the fill at the bottom of the slot";
+    EXPECT_EQ(testsupport::inked(shot, Rect(box.getMidX() - m, box.getMaxY() - 14, 2 * m, m), isFill), 0)
+        << "nothing above the fill's level";
+    for (const float x : {box.getMinX() + 5, box.getMaxX() - 5 - m}) {
+        EXPECT_EQ(testsupport::inked(shot, Rect(x, box.getMinY() + 5, m, m), isFill), 0) << "a bottom corner, outside the rim";
+    }
+    expectDrawn(shot, *text(*win, "exp_1"), "the first position's experience");
+}
+
+TEST_F(GrowthShots, TheDivineWebsLineTabsReadOnTheirPlates) {
+    ShenLuoModel::instance().init_protocol();
+    ASSERT_TRUE(heroInTheVillage());
+    for (std::size_t line : {0u, 1u, 2u}) MountModel::instance().getSysModel()[line].stage = 10;
+    ShenLuoModel::instance().enterShenLuoWin(1);
+    auto* win = ShenLuoWin::find();
+    ASSERT_NE(win, nullptr);
+    fromTheWorld(19, 200, testsupport::Body().u8(6), [win] { return win->kind().has_value(); });
+    window.runFrames(3);
+    const RgbaImage shot = window.shoot("shenluo_tabs", 3);
+    for (const char* name : {"tab_1", "tab_2", "tab_3"}) {
+        auto tab = win->seekWidgetByName(name);
+        ASSERT_NE(tab, nullptr) << name;
+        auto button = engine::seekWidgetByName<Button>(tab.get(), "tabButton");
+        ASSERT_NE(button, nullptr);
+        expectDrawn(shot, button, std::string(name) + "'s plate and label");
+    }
 }
 
 TEST_F(GrowthShots, TheSwordSheathAtItsFirstLevel) {

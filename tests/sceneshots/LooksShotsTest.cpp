@@ -12,12 +12,12 @@
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/scene/Director.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/companion/Zhanqi.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/player/AvatarAuras.h"
 #include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/entity/companion/Jianqiao.h"
-#include "gamecore/entity/companion/Zhanqi.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
@@ -37,7 +37,6 @@ protected:
 
     void TearDown() override {
         if (window.isOpen()) Director::instance().setTimeScale(1.0f);
-        Zhanqi::resetCurCount();
         ShotWorldTest::TearDown();
     }
 

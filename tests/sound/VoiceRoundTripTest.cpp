@@ -163,7 +163,7 @@ TEST_F(VoiceRoundTrip, AToneRecordedByTheButtonComesBackThroughTheStoreAndPlays)
     engine::Touch touch(1, 9001, at);
     engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
     ASSERT_TRUE(record->onTouchBegan(&touch, &began));
-    ASSERT_TRUE(ChatModel::instance().isRecording());
+    ASSERT_TRUE(ChatModel::instance().voice().isRecording());
     realTimeUntil([] { return false; }, std::chrono::milliseconds(1500));
     engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
     record->onTouchEnded(&touch, &ended);
@@ -209,7 +209,7 @@ TEST_F(VoiceRoundTrip, AToneRecordedByTheButtonComesBackThroughTheStoreAndPlays)
     ASSERT_NE(voiceButton, nullptr) << "the other player's voice row";
     const auto mark = testsupport::DiskAudio::written(output);
     testsupport::tap(*voiceButton);
-    const std::string local = ChatModel::voiceFolder() + "0.wav";
+    const std::string local = VoiceBridge::voiceFolder() + "0.wav";
     ASSERT_TRUE(realTimeUntil([&] { return std::filesystem::exists(local); })) << "fetched as im/0.wav";
     // Played to its end, then drained.
     const double seconds = static_cast<double>(stored->samples.size()) / kRate + 0.6;

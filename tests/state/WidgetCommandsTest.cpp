@@ -206,6 +206,26 @@ TEST_F(ConsoleWidgets, WhatTookATapIsNamedWhereverItLies) {
     EXPECT_EQ(ui().find_window("pauseWin"), nullptr) << "the button had the tap's end";
 }
 
+// A widget a clipping layout cuts (an input wider than its frame) is tapped
+// in the part the clip leaves visible: the finger reaches it there.
+TEST_F(ConsoleWidgets, ATapAimsAtThePartOfAWidgetItsClipLeavesVisible) {
+    ask("open pauseWin");
+    auto& root = widgetOf<engine::Widget>("pauseWin", "root");
+    auto frame = engine::Layout::create();
+    frame->setName("inputFrame");
+    frame->setContentSize({200, 40});
+    frame->setPosition({100, 100});
+    frame->setClippingEnabled(true);
+    auto field = engine::Layout::create();
+    field->setName("wideField");
+    field->setContentSize({1000, 40});
+    field->setTouchEnabled(true);
+    frame->addChild(field);
+    root.addChild(frame, 100);
+    const std::string answer = ask("tap pauseWin wideField");
+    EXPECT_NE(answer.find("hit wideField in pauseWin"), std::string::npos) << answer;
+}
+
 // The account dialog driven by name as a player types: a tap gives its field
 // the focus, the text goes in, Backspace takes the last letter back, and the
 // keys reach the keyboard listeners, pressed and released.

@@ -4,16 +4,20 @@
 // requests read byte for byte at the peer, and short replies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/Layout.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chenghao/model/ChenghaoModel.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "tests/support/SelfOpened.h"
+#include "tests/support/ShotWindow.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/control/ControlTest.h"
 
@@ -32,6 +36,7 @@ protected:
         model().fini();
         model().setNotice(false);
         tanchuangTips::destroy();
+        tanchuangTips::forgetClosed();
         SelfOpenQueue::clear();
         SceneManager::instance().set_cur_fuben(0);
         log = std::make_unique<native::ScopedLogCapture>();
@@ -135,6 +140,50 @@ TEST_F(Titles, NewsShowTipsOutdoorsAndHoldTheLastOneBackInDungeons) {
     EXPECT_EQ(tanchuangTips::titleTipCount(), 1u);
     EXPECT_NE(tanchuangTips::titleTip(12), nullptr);
     EXPECT_EQ(model().deferredTip(), std::nullopt);
+}
+
+// The title's effect (placed at 89, 70 of the tip's picture box, the jade's
+// slot at its centre) stands in the middle of the tip, between its heading
+// and its line, so the heading stays readable.
+TEST_F(Titles, ATitleTipsEffectStandsInTheMiddleOfTheTipClearOfItsTexts) {
+    deliver(43, 2, news({10}));
+    const auto tip = tanchuangTips::titleTip(10);
+    ASSERT_NE(tip, nullptr);
+    const auto widget = [&](const char* name) {
+        const auto found = engineUIHelper::seekWidgetByName(tip.get(), name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    const auto picture = widget("Image_1");
+    ASSERT_NE(picture, nullptr);
+    const engine::Rect panel = testsupport::windowBox(*widget("Panel_Tips"));
+    const engine::Rect heading = testsupport::windowBox(*widget("Text_equipname"));
+    const engine::Rect line = testsupport::windowBox(*widget("textSaid"));
+    const engine::Vec2 effect = picture->convertToWorldSpace({89, 70});
+    const engine::Size size = picture->getContentSize();
+    const engine::Vec2 centre = picture->convertToWorldSpace({size.width / 2, size.height / 2});
+    EXPECT_NEAR(effect.x, panel.getMidX(), 4.0f) << "the effect at the tip's middle";
+    EXPECT_NEAR(effect.x, centre.x, 1.0f) << "where the jade's slot is";
+    EXPECT_NEAR(effect.y, centre.y + 10.0f, 1.0f) << "the slot stands 10 px over the centre";
+    // Our title plates are about 40 px high at the tip's scale.
+    EXPECT_LE(effect.y + 20.0f, heading.getMinY()) << "the plate under the heading";
+    EXPECT_GE(effect.y - 20.0f, line.getMaxY()) << "the plate over the line";
+}
+
+// A HUD built again while a tip shows (back from a dungeon) does not cover
+// it: the tip lies above the HUD and under the windows.
+TEST_F(Titles, ATitleTipStaysAboveAHudBuiltAfterIt) {
+    deliver(43, 2, news({10}));
+    const auto tip = tanchuangTips::titleTip(10);
+    ASSERT_NE(tip, nullptr);
+    auto hud = engine::Layout::create();
+    UIManager::instance().get_ui_root()->addChild(hud, UIManager::kMainZOrder);
+    const auto& order = UIManager::instance().get_ui_root()->getChildren();
+    const auto at = [&](const engine::NodePtr& node) { return std::find(order.begin(), order.end(), node) - order.begin(); };
+    UIManager::instance().get_ui_root()->sortAllChildren();
+    EXPECT_GT(at(tip), at(hud)) << "drawn after the HUD";
+    EXPECT_LT(tip->getLocalZOrder(), UIManager::kWindowZOrder) << "under the windows";
+    hud->removeFromParent();
 }
 
 TEST_F(Titles, TitleSeventeenIsActivatedAndWornAtOnceEvenInADungeon) {

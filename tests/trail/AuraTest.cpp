@@ -28,13 +28,10 @@ constexpr int kFollowUpAura = 1012;
 
 class Aura : public playertest::PlayerTest {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        Zhanqi::resetCurCount();
-    }
+    // The shared play counter starts at 0 with the entity manager the
+    // fixture starts, and goes with it when the fixture stops it.
     void TearDown() override {
         auras.clear();
-        Zhanqi::resetCurCount();
         PlayerTest::TearDown();
     }
 
@@ -111,7 +108,11 @@ TEST_F(Aura, TheSharedCounterShortensTheBurstOfEveryAuraMadeAfterAnother) {
     };
     for (const Case c : {Case{1, 3}, Case{2, 2}, Case{3, 1}}) {
         SCOPED_TRACE(c.aurasMade);
-        Zhanqi::resetCurCount();
+        // Each case starts a fresh scene: the entity manager's fini destroys
+        // the figures and starts the shared counter again.
+        registry().fini(false);
+        registry().init();
+        ASSERT_EQ(Zhanqi::getCurCount(), 0);
         std::vector<std::shared_ptr<Avatar>> figures;
         for (int i = 0; i < c.aurasMade; ++i) figures.push_back(dressed(10 + i));
         for (const auto& f : figures) aura(f);

@@ -33,7 +33,6 @@ protected:
         playInTheScene();
         ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride(std::string("voice_service_url=") + kStore));
         ChatModel::instance().reset();
-        chatYunYaModel::instance().reset();
         ChatModel::instance().registerProtocol();
         hero()->setID(kHeroId);
         hero()->setName("少侠");
@@ -45,7 +44,6 @@ protected:
         testsupport::ScriptedIM::uninstall();
         testsupport::ScriptedYV::uninstall();
         ChatModel::instance().reset();
-        chatYunYaModel::instance().reset();
         StateTest::TearDown();
     }
     static std::shared_ptr<PlayerAvatar> hero() { return EntityManager::instance().get_player_avatar(); }
@@ -96,7 +94,7 @@ TEST_F(ChatVoice, WithoutAnImLoginNothingHappens) {
     chat().CancelRecord();
     chat().clickRecord(voice(200001, std::string(kStore) + "/voice/1.wav"));
     EXPECT_TRUE(im->calls().empty()) << im->calls().front();
-    EXPECT_FALSE(chat().isRecording());
+    EXPECT_FALSE(chat().voice().isRecording());
     EXPECT_FALSE(CenterNotice::current()) << "and shows nothing";
 }
 
@@ -108,9 +106,9 @@ TEST_F(ChatVoice, HoldingPastElevenSecondsStopsAndSendsOnTheTabsChannel) {
     EXPECT_EQ(im->count("StopAudioSpeech"), 0) << "still recording at 10.75 s";
     step(1, 0.25f);
     EXPECT_EQ(im->count("StopAudioSpeech"), 1) << "stopped at 11 s";
-    EXPECT_FALSE(chat().isRecording());
+    EXPECT_FALSE(chat().voice().isRecording());
     const std::string url = std::string(kStore) + "/voice/1.wav";
-    stopStatus(url, "11", "你好", ChatModel::voiceFolder() + "r0.wav");
+    stopStatus(url, "11", "你好", VoiceBridge::voiceFolder() + "r0.wav");
     const auto sent = capture->sentOf(9, 1);
     ASSERT_EQ(sent.size(), 1u);
     const std::string block = ChatMarkup::formatChatText(ChatMarkup::formatVoice(url, 11, "你好"));
@@ -118,7 +116,7 @@ TEST_F(ChatVoice, HoldingPastElevenSecondsStopsAndSendsOnTheTabsChannel) {
     EXPECT_NE(block.find("|11|"), std::string::npos) << block;
     EXPECT_EQ(sent[0].body, Body().u8(4).u8(0).str(block).bytes());
     EXPECT_FALSE(chat().recordChannel()) << "emptied once sent";
-    EXPECT_EQ(chat().map2LocalPath().at(url), ChatModel::voiceFolder() + "r0.wav");
+    EXPECT_EQ(chat().map2LocalPath().at(url), VoiceBridge::voiceFolder() + "r0.wav");
 }
 
 TEST_F(ChatVoice, OnTabsThatPostNothingTheVoiceIsUploadedButNotPosted) {
@@ -191,7 +189,7 @@ TEST_F(ChatVoice, TheHerosOwnVoicePlaysItsFileWithoutADownload) {
     record(ChatChannel::CHANNEL_WORLD);
     chat().stopRecord();
     const std::string url = std::string(kStore) + "/voice/1.wav";
-    const std::string file = ChatModel::voiceFolder() + "r0.wav";
+    const std::string file = VoiceBridge::voiceFolder() + "r0.wav";
     stopStatus(url, "2", "", file);
     im->clearCalls();
     chat().clickRecord(voice(kHeroId, url));
@@ -204,7 +202,7 @@ TEST_F(ChatVoice, AnotherPlayersVoiceDownloadsOnceAndTheSecondTapPlaysThatFile) 
     const std::string url = std::string(kStore) + "/voice/7.wav";
     auto line = voice(200001, url);
     chat().clickRecord(line);
-    const std::string first = ChatModel::voiceFolder() + "0.wav";
+    const std::string first = VoiceBridge::voiceFolder() + "0.wav";
     EXPECT_EQ(im->calls(), std::vector<std::string>{"DownloadAudioFile(" + url + "," + first + ")"});
     EXPECT_EQ(line->getFrom()->localPath, first) << "noted at once";
     im->post({"OnDownloadByUrl", "0", url, first});
@@ -216,7 +214,7 @@ TEST_F(ChatVoice, AnotherPlayersVoiceDownloadsOnceAndTheSecondTapPlaysThatFile) 
     // The next voice of the run is the next number.
     chat().clickRecord(voice(200002, std::string(kStore) + "/voice/8.wav"));
     EXPECT_EQ(im->calls().back(), "DownloadAudioFile(" + std::string(kStore) + "/voice/8.wav," +
-                                      ChatModel::voiceFolder() + "1.wav)");
+                                      VoiceBridge::voiceFolder() + "1.wav)");
 }
 
 TEST_F(ChatVoice, VoicesFromOutsideTheVoiceStoreAreNeverFetched) {

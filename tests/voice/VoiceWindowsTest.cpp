@@ -192,9 +192,9 @@ TEST_F(VoiceWindows, ClosingWhileTheButtonIsHeldEndsTheRecordingAndTheRollTimer)
     ChatWin::setInputMode(1);
     auto win = openChat();
     Hold hold(*w<engine::Button>(win, "btn_record"));
-    ASSERT_TRUE(ChatModel::instance().isRecording());
+    ASSERT_TRUE(ChatModel::instance().voice().isRecording());
     UIManager::instance().hide_window(ChatWin::kWindowName);
-    EXPECT_FALSE(ChatModel::instance().isRecording());
+    EXPECT_FALSE(ChatModel::instance().voice().isRecording());
     EXPECT_EQ(im->count("CancelAudioSpeech"), 1) << "as a slide-off does";
 }
 

@@ -109,7 +109,7 @@ def draw_window():
             text("tab1", "全服记录", (85, 22), 20, "#ffffff", anchor=(0.5, 0.5))]),
         panel("panel_click_2", (170, 44), (840, 508), children=[
             text("tab2", "我的记录", (85, 22), 20, "#ffffff", anchor=(0.5, 0.5))]),
-        panel("panel_server_record", (340, 440), (670, 60), backgroundColor="#141a26", backgroundOpacity=255),
+        panel("panel_server_record", (340, 440), (670, 60), backgroundColor="#0c1018", backgroundOpacity=255),
         {"kind": "ListView", "name": "list_my_record", "size": [340, 440], "anchor": [0, 0], "position": [670, 60],
          "direction": "vertical", "itemsMargin": 6, "children": []},
     ]

@@ -3,7 +3,8 @@
 wheel rings, six position slots with their fills and lines, the fight value,
 name and level, the cost panel with its slot, the skip box, the train
 buttons and the max mark) and draws its plain pictures (our own art: the two
-rings, the slot and its fill). Run from the repository root; it rewrites the
+rings, the slot, the round stencil of its fill (bg3.png) and a fill of its own
+colour per position (effect1..6.png)). Run from the repository root; it rewrites the
 same files on every run."""
 import math
 import os
@@ -16,6 +17,9 @@ from pngart import disc, png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAMES = ["天", "坤", "黄", "地", "玄", "乾"]
+# The fill colour of each position.
+FILLS = [(80, 180, 240, 210), (110, 200, 120, 210), (230, 190, 80, 210), (200, 130, 70, 210),
+         (160, 110, 220, 210), (230, 100, 100, 210)]
 
 
 def ring(colour, spokes):
@@ -37,7 +41,13 @@ def main():
     png(os.path.join(HERE, "zhuanpan.png"), 260, 260, ring((220, 190, 110, 255), 6))
     png(os.path.join(HERE, "zhuanpan2.png"), 150, 150, ring((150, 200, 230, 255), 12))
     png(os.path.join(HERE, "slot.png"), 90, 90, disc((30, 30, 40, 255), ring=(200, 170, 90, 255)))
-    png(os.path.join(HERE, "fill.png"), 80, 85, lambda x, y, w, h: (80, 180, 240, 200))
+    # The slot's inside, which clips the fill: a disc within the slot's rim.
+    png(os.path.join(HERE, "bg3.png"), 80, 80, disc((255, 255, 255, 255)))
+    # A position's fill: its colour in the lower 130 rows, clear above, so that
+    # centred at 0 it covers the disc and at -85 it lies below it.
+    for k, colour in enumerate(FILLS, start=1):
+        png(os.path.join(HERE, "effect%d.png" % k), 80, 170,
+            lambda x, y, w, h, c=colour: c if y >= 40 else (0, 0, 0, 0))
     kids = [text("Text_title", "暗器", (480, 545), 26, GOLD, anchor=(0.5, 0.5)),
             button("closeBtn", "X", (935, 545), box=(50, 50), size=22),
             image("Image_zhuanPan", "ui/anqi/zhuanpan.png", (260, 300)),
@@ -46,14 +56,11 @@ def main():
     for k in range(1, 7):
         a = math.radians(90 - 60 * (k - 1))
         x, y = 260 + 190 * math.cos(a), 300 + 190 * math.sin(a)
-        # One slot in layers: its frame, the rising fill clipped to the
-        # frame's inside, the name over the fill.
+        # One slot in layers: its frame, the rising fill (the window clips it
+        # to the frame's round inside), the name over the fill.
         kids.append(panel("Image_slot%d" % k, (90, 90), (x - 45, y - 45), [
             image("slot_bg", "ui/anqi/slot.png", (45, 45), children=[
-                panel("slot_clip", (80, 80), (5, 5), [
-                    image("fill_%d" % k, "ui/anqi/fill.png", (40, 10), anchor=(0.5, 1)),
-                    text("name_%d" % k, NAMES[k - 1], (40, 40), 22, GOLD, anchor=(0.5, 0.5)),
-                ], clipping=True)]),
+                text("name_%d" % k, NAMES[k - 1], (45, 45), 22, GOLD, anchor=(0.5, 0.5))]),
         ]))
         ly = 470 - (k - 1) * 40
         kids += [text("attr_%d" % k, "", (540, ly), 18, INK), text("level_%d" % k, "", (720, ly), 18),

@@ -40,7 +40,7 @@ def main_window():
                     image("roleHead", "icon/head/icon_head_1_1.png", (50, 100), scale=0.7),
                     text("roleNameText", "", (50, 40), 16, DARK, anchor=(0.5, 0.5)),
                     text("contectText", "", (100, 140), 18, DARK, anchor=(0, 1)),
-                    text("beBiaobaiNameText", "", (240, 16), 16, "#b4461e", anchor=(0.5, 0.5)),
+                    text("beBiaobaiNameText", "", (240, 16), 16, "#8a3010", anchor=(0.5, 0.5)),
                 ])
     return window((W, H), [
         image("image_bg", "async_ui/biaobai/bg.png", (W / 2, H / 2)),
@@ -49,9 +49,9 @@ def main_window():
         text("Text_time_title", "活动时间:", (260, H - 70), 20, "#f0e0b0"),
         text("Text_time_des", "", (360, H - 70), 20, "#ffffff"),
         panel("Panel_menu", (220, 335), (10, 230)),
-        {"kind": "ListView", "name": "biaobaiList_spe", "size": [740, 150], "anchor": [0, 0], "position": [240, 400],
+        {"kind": "ListView", "name": "biaobaiList_spe", "size": [740, 150], "anchor": [0, 0], "position": [240, 366],
          "direction": "horizontal", "itemsMargin": 8, "backgroundColor": "#3a2233", "backgroundOpacity": 160},
-        {"kind": "ListView", "name": "biaobaiList", "size": [740, 310], "anchor": [0, 0], "position": [240, 80],
+        {"kind": "ListView", "name": "biaobaiList", "size": [740, 276], "anchor": [0, 0], "position": [240, 80],
          "direction": "vertical", "itemsMargin": 6, "backgroundColor": "#2a1a28", "backgroundOpacity": 160},
         button("biaobaiBtn", "我要表白", (W - 100, 40), box=(150, 50)),
         button("Button_break", "X", (W - 24, H - 24), box=(48, 48)),
@@ -60,7 +60,10 @@ def main_window():
 
 
 def select_window():
-    gift = panel("itemModel", (300, 110), (0, 0), visible=False, children=[
+    # The row's ground is the cream of its picture, so that its dark texts
+    # stand on cream wherever the picture does not reach.
+    gift = panel("itemModel", (300, 110), (0, 0), visible=False, backgroundColor="#ece2d2",
+                 backgroundOpacity=255, children=[
         image("bg", "ui/biaobai/itemBg1.png", (150, 55), scale9=True, size=[300, 110]),
         text("itemNameText", "", (110, 76), 20, DARK),
         text("itemTipsText", "", (110, 36), 16, "#5a5f63"),

@@ -99,8 +99,8 @@ def voice_panel():
 
 def chat_win():
     mail_button = L.button("Button_mail", "邮件", (58, 40), box=(96, 50), children=[
-        L.image("Image_mail_notice", "ui/common_/new_notice.png", (88, 44), visible=False),
-        L.text("Text_mail_number", "0", (88, 44), size=16, anchor=(0.5, 0.5), visible=False),
+        L.image("Image_mail_notice", "ui/common_/new_notice.png", (84, 38), visible=False),
+        L.text("Text_mail_number", "0", (84, 38), size=16, anchor=(0.5, 0.5), visible=False),
     ])
     main = L.panel("Panel_2", (600, 640), (0, 0), [
         L.text("Text_title", "聊天", (300, 612), size=26, colour="#f6e2b4", anchor=(0.5, 0.5)),

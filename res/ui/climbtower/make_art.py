@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Writes the climb tower's pictures (res/ui/climbtower/) and the experience
-wheel figures the tower shows (res/ui/jingyanlun/xianlun_1..4.png): the floor
+wheel figures that the tower and the wheel window show (a skeleton figure per
+figure number n: res/ui/jingyanlun/xianlun/n/n.json with its idle
+animation, texture.json and texture.png): the floor
 cell's frame and highlight, the defeated stamp, the floor flag, the pointing
 arrow and the page arrows. Plain shapes; needs only Python and is
 deterministic. Run from anywhere:
 
     python3 res/ui/climbtower/make_art.py
 """
+import json
 import math
 import os
 import sys
@@ -113,7 +116,23 @@ def main():
     P.png(os.path.join(out, "left.png"), 44, 70, page_arrow(True))
     P.png(os.path.join(out, "right.png"), 44, 70, page_arrow(False))
     for level in range(1, 5):
-        P.png(os.path.join(UI, "jingyanlun", "xianlun_%d.png" % level), 120, 120, wheel(level))
+        figure(level)
+
+
+def figure(n):
+    """The skeleton figure of wheel figure n: its picture is the whole atlas."""
+    folder = os.path.join(UI, "jingyanlun", "xianlun", str(n))
+    os.makedirs(folder, exist_ok=True)
+    P.png(os.path.join(folder, "texture.png"), 120, 120, wheel(n))
+    skeleton = {"frameRate": 24, "name": str(n),
+                "armature": [{"name": "xianlun", "aabb": {"x": -60, "y": -60, "width": 120, "height": 120},
+                              "animation": [{"name": "idle", "duration": 48, "playTimes": 0}]}]}
+    atlas = {"name": str(n), "imagePath": "texture.png", "width": 120, "height": 120,
+             "SubTexture": [{"name": "wheel", "x": 0, "y": 0, "width": 120, "height": 120}]}
+    for name, doc in (("%d.json" % n, skeleton), ("texture.json", atlas)):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            json.dump(doc, f, indent=2)
+            f.write("\n")
 
 
 if __name__ == "__main__":

@@ -55,8 +55,9 @@ def hud_icon(x, y, w, h):
 
 def tab_template():
     return panel("btnModel", (220, 64), (0, 0), children=[
-        button("btn", "", (110, 32), normal="ui/dailyrecharge/tab.png", box=(216, 60)),
-        text("showText", "", (110, 32), 20, INK, anchor=(0.5, 0.5)),
+        # The tab's caption rides on its button.
+        button("btn", "", (110, 32), normal="ui/dailyrecharge/tab.png", box=(216, 60), children=[
+            text("showText", "", (108, 30), 20, INK, anchor=(0.5, 0.5))]),
     ])
 
 

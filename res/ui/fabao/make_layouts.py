@@ -87,7 +87,8 @@ def detail():
         text("Text_11_0_1", "消耗", (98, 150), 18, INK, anchor=(0.5, 0.5)),
         panel("materialBg", (150, 64), (165, 120), [
             panel("materialSlot", (60, 60), (0, 2), [], scale=0.75),
-            text("matiralNum", "0", (78, 32), 18, "#85f48a"),
+            # A pale edge: the short count's red reads on the dark panel.
+            text("matiralNum", "0", (78, 32), 18, "#85f48a", outline={"color": "#f4e4c8", "size": 1}),
             text("Text_slash", "/", (112, 32), 18, INK),
             text("totalJinjiedan", "0", (124, 32), 18, INK),
         ]),

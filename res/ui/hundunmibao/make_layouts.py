@@ -132,8 +132,8 @@ def main_layout():
         text("myHead", "我的记录", (520, 250), 18, GOLD),
         {"kind": "ListView", "name": "list_my_reward", "size": [230, 200], "anchor": [0, 0],
          "position": [520, 40], "direction": "vertical", "children": []},
-        text("tearHead", "混沌泪:", (620, 505), 18, PALE),
-        text("text_hdzl_num", "0", (690, 505), 18, GOLD),
+        text("tearHead", "混沌泪:", (596, 505), 18, PALE),
+        text("text_hdzl_num", "0", (658, 505), 18, GOLD),
     ])
     shop = panel("panel_exchange", (700, 530), (280, 30), children=[
         button("btn_sijie", "", (90, 500), normal="ui/hundunmibao/tab_select.png"),

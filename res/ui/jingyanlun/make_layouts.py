@@ -2,8 +2,9 @@
 """Writes the experience wheel window layout (res/ui/jingyanlun/
 jingyanlunWin.json: the level page, the claims, the water gauge with its time
 label, the claim and level buttons and the figure holder) and draws its plain
-pictures (our own art: the water, its surface, and the gauge ring; the money
-icons are the shared ones). Run from the repository root; it rewrites the same files on
+pictures (our own art: the water, its surface, the round stencil that keeps
+them inside the gauge ring, and the ring; the money icons are the shared
+ones). Run from the repository root; it rewrites the same files on
 every run."""
 import os
 import sys
@@ -24,6 +25,8 @@ def art():
     png(os.path.join(HERE, "wave.png"), 130, 12,
         lambda x, y, w, h: (180, 230, 255, 255 if (x // 8 + y) % 3 else 160))
     png(os.path.join(HERE, "ring.png"), 150, 150, disc((0, 0, 0, 0), ring=(230, 200, 120, 255)))
+    # The gauge's round vessel: the water and its surface show only where this disc is drawn.
+    png(os.path.join(HERE, "gauge_disc.png"), 130, 130, disc((255, 255, 255, 255)))
 
 
 def level_page():
@@ -44,8 +47,9 @@ def level_page():
 
 def gauge():
     return [
-        image("Image_figure_bg", "ui/jingyanlun/ring.png", (320, 330)),
-        panel("Image_28", (10, 10), (10, 330), []),
+        # The wheel's figure stands in its own ring beside the gauge.
+        image("Image_figure_bg", "ui/jingyanlun/ring.png", (520, 330)),
+        panel("Image_28", (10, 10), (210, 330), []),
         panel("Image_solt", (130, 150), (255, 250), [
             image("Image_water", "ui/jingyanlun/waterslot.png", (65, 0), anchor=(0.5, 1)),
             image("Image_wave", "ui/jingyanlun/wave.png", (65, 0), anchor=(0.5, 0.5)),

@@ -163,7 +163,7 @@ def hunt_layout():
         y = 270 if i < 4 else 100
         anchors.append(panel("node_%d" % (i + 1), (0, 0), (x, y)))
     template = panel("itemModel", (100, 100), (0, 0), anchor=[0.5, 0.5], visible=False, children=[
-        image("slotBg", "ui/linglonghuanjing/slot.png", (50, 50)),
+        image("cellFrame", "ui/linglonghuanjing/slot.png", (50, 50)),
         image("itemSelectBg", "ui/linglonghuanjing/select.png", (50, 50), visible=False),
         panel("rewardPanel", (100, 100), (0, 0)),
         image("haveGetImg", "ui/linglonghuanjing/taken.png", (50, 50), visible=False)])

@@ -152,7 +152,7 @@ def main_window():
         {"kind": "ListView", "name": "myListView", "size": [260, 110], "anchor": [0, 0], "position": [20, 16],
          "direction": "vertical", "itemsMargin": 4, "children": []},
         text("allHead", "全服记录", (870, 550), 18, GOLD),
-        panel("allServerRecordPanel", (230, 180), (860, 350), backgroundColor="#141a26", backgroundOpacity=255),
+        panel("allServerRecordPanel", (230, 180), (860, 350), backgroundColor="#0c1018", backgroundOpacity=255),
         text("text_lottery_desc", "", (CENTRE[0], 112), 18, PALE, anchor=(0.5, 0.5)),
         image("goldIcon", "icon/money/s1.png", (CENTRE[0] - 30, 86), scale=0.55),
         text("yuanbaoNum", "0", (CENTRE[0] - 12, 86), 20, GOLD),

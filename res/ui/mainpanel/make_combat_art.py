@@ -93,7 +93,7 @@ def main():
     png("ui/mainpanel/skill_slot_bg.png", slot)
 
     frame = Image(300, 200)
-    frame.rounded_rect(0, 0, 300, 200, 18, vgrad(hexc("#2a3346", 230), hexc("#121722", 230), 0, 200), border=3,
+    frame.rounded_rect(0, 0, 300, 200, 18, vgrad(hexc("#2a3346"), hexc("#121722"), 0, 200), border=3,
                        border_colour=hexc("#d8b060"))
     png("ui/mainpanel/skill_open_frame.png", frame)
 

@@ -38,7 +38,7 @@ def map_win():
         {"kind": "Layout", "name": "map_bg_1", "position": [0, 0], "size": [840, 522],
          "backgroundColor": "#1d2a1a", "backgroundOpacity": 255},
         {"kind": "ImageView", "name": "mapNameBG_2", "position": [40, 470], "image": "ui/map/name_bg.png",
-         "anchor": [0.5, 1.0], "children": [text("Text_mapname", (20, 0), 22, anchor=(0.5, 1.0))]},
+         "anchor": [0.5, 1.0], "children": [text("Text_mapname", (20, 190), 22, anchor=(0.5, 1.0))]},
         text("Text_Position", (160, 24), 18),
         text("Text_Line", (560, 24), 18),
         {"kind": "Button", "name": "ButtonRefesh", "position": [700, 24], "anchor": [0.5, 0.5],

@@ -136,8 +136,10 @@ def up_star_win():
                      text("cur_value_%d" % i, "0", (330, y), 20, "#ffffff", (0, 0.5)),
                      image("image_temp_%d" % i, "ui/common_/right_arrow.png", (500, y)),
                      text("next_value_%d" % i, "0", (560, y), 20, "#85f48a", (0, 0.5)),
-                     image("upFlag_%d" % i, "ui/decorate/arrow_up.png", (700, y), visible=False, children=[
-                         text("up_value", "", (20, 10), 18, "#85f48a")])]
+                     # The rise: its arrow and its figure side by side in one cell.
+                     panel("upFlag_%d" % i, (100, 24), (690, y - 12), visible=False, children=[
+                         image("Image_up_%d" % i, "ui/decorate/arrow_up.png", (10, 12)),
+                         text("up_value", "", (24, 12), 18, "#85f48a")])]
     children += [
         {"kind": "LoadingBar", "name": "LoadingBar_exp", "image": "ui/decorate/bar.png", "scale9": True,
          "size": [600, 20], "anchor": [0.5, 0.5], "position": [450, 180], "percent": 0},

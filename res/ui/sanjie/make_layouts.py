@@ -3,8 +3,9 @@
 data panel and the three team side windows (applications, invitations,
 inviting players), the row of the list of open teams
 (csd/teamfb/TeamFbMemModel), our own layouts; the board's trap mark
-"ui/common_/cross_sanjie.png" and the small marks. Run from the repository
-root."""
+"ui/common_/cross_sanjie.png" and the small marks; the looped titles of the
+first three rank places (titles 40 to 42, by the shared title art). Run from
+the repository root."""
 import os
 import sys
 
@@ -12,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 import pngart  # noqa: E402
+from titleart import title_effect  # noqa: E402
 
 W, H = 900, 560
 INK = "#32373b"
@@ -101,7 +103,8 @@ def main_layout():
     for i in range(1, 4):
         y = 330 - (i - 1) * 70
         top.append(image("rank_%d" % i, "ui/common_/rank_%d.png" % i, (60, y)))
-        top.append(panel("playerInfo_%d" % i, (360, 60), (90, y - 30), children=[
+        # Clear of the place's title, which the window lays over the medal.
+        top.append(panel("playerInfo_%d" % i, (350, 60), (106, y - 30), children=[
             image("headIcon", "icon/head/head_0_0.png", (30, 30)),
             text("passTime", "", (70, 30), 18, GOLD),
             *[text("playName_%d" % k, "", (130 + (k - 1) * 78, 30), 16, "#ffffff") for k in (1, 2, 3)],
@@ -264,6 +267,10 @@ def main():
     write(os.path.join(HERE, "SanjieInviteOtherWin.json"), side_layout("邀请玩家", False, True))
     write(os.path.join(HERE, "..", "csd", "teamfb", "TeamFbMemModel.json"), team_row())
     art()
+    # The titles the rank reward rows give the first three places.
+    for title_id, word, colour in ((40, "三界第一", (190, 60, 40)), (41, "三界第二", (60, 110, 170)),
+                                   (42, "三界第三", (90, 140, 80))):
+        title_effect(title_id, word, colour)
 
 
 if __name__ == "__main__":

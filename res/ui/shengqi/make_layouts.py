@@ -76,8 +76,9 @@ def fuhun_panel():
 
 def win():
     tab = panel("tabModel", (150, 60), (0, 0), [
-        button("tabBtn", "", (75, 30), normal="ui/common_/side_btn_normal.png", box=(146, 56)),
-        text("nameText", "", (75, 30), 18, INK, anchor=(0.5, 0.5)),
+        # The tab's caption rides on its button.
+        button("tabBtn", "", (75, 30), normal="ui/common_/side_btn_normal.png", box=(146, 56), children=[
+            text("nameText", "", (73, 28), 18, INK, anchor=(0.5, 0.5))]),
     ])
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [860, 560], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [

@@ -3,7 +3,8 @@
 tab list, the look holder and name, the stage, eight star points with their
 marker, three attribute lines, the fight value, the progress, the cost panel
 with its slot, auto-buy, the train, automatic and breakthrough buttons and
-the max mark) and draws the star points (res/ui/ShenLuo/, our own art). Run
+the max mark) and draws the star points (res/ui/ShenLuo/, our own art) and
+the small tabs of a line list (res/ui/common_/tag_*_small.png). Run
 from the repository root; it rewrites the same files on every run."""
 import math
 import os
@@ -12,13 +13,25 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from growthart import GOLD, GREEN, INK, bar, checkbox  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
-from pngart import disc, png  # noqa: E402
+from pngart import disc, png, rounded  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 POINTS = os.path.join(HERE, "..", "ShenLuo")
 
 
+def tab_pictures():
+    """The small tabs of a line list (res/ui/common_/tag_normal_small.png and
+    tag_select_small.png, 116 x 60): light plates under a dark label, the
+    chosen one gold."""
+    common = os.path.join(HERE, "..", "common_")
+    for name, fill, edge in (("tag_normal_small.png", (214, 196, 160, 255), (150, 118, 70, 255)),
+                             ("tag_select_small.png", (250, 214, 120, 255), (255, 244, 190, 255))):
+        box = rounded(116, 60, fill, edge, radius=10)
+        png(os.path.join(common, name), 116, 60, lambda x, y, w, h, box=box: box(x, y))
+
+
 def main():
+    tab_pictures()
     png(os.path.join(POINTS, "first_point.png"), 36, 36, disc((255, 215, 106, 255), ring=(255, 255, 255, 255)))
     png(os.path.join(POINTS, "last_point.png"), 36, 36, disc((70, 70, 80, 255), ring=(150, 150, 160, 255)))
     png(os.path.join(POINTS, "point1.png"), 28, 28, disc((255, 215, 106, 255)))

@@ -53,11 +53,12 @@ def friend_window():
 def friend_item():
     row = panel("Panel_1", (740, 96), (0, 0), backgroundColor="#e6dcc4", backgroundOpacity=255, children=[
         image("Image_icon", "icon/head/icon_head_1_1.png", (52, 48), children=[
-            text("Text_level", "1", (70, 12), 18, "#ffffff", anchor=(1, 0.5))]),
+            text("Text_level", "1", (70, 12), 18, "#ffffff", anchor=(1, 0.5),
+                 outline={"color": "#000000", "size": 1})]),
         image("Image_chenghao", "ui/common_/1.png", (180, 76), visible=False),
         text("Text_name", "", (104, 70), 22, "#32373b"),
         text("Text_gang", "", (104, 30), 18, "#5a5f63"),
-        text("Text_friendly", "1级", (300, 70), 22, "#b4461e"),
+        text("Text_friendly", "1级", (300, 70), 22, "#8a3010"),
         {"kind": "Slider", "name": "Slider_exp", "bar": "ui/social/bar_bg.png",
          "progressBar": "ui/social/bar_fill.png", "size": [200, 16], "anchor": [0, 0.5], "position": [300, 34],
          "percent": 0, "touchEnabled": False},
@@ -69,7 +70,7 @@ def friend_item():
         button("Button_chat", "私聊", (610, 48), box=(64, 44), children=[
             image("Image_chat_red", DOT, (58, 38), visible=False)]),
         button("Button_flower", "送花", (676, 48), box=(64, 44)),
-        button("Button_more", "...", (725, 48), box=(26, 44)),
+        button("Button_more", "...", (724, 48), box=(30, 44)),
     ])
     return {"version": 1, "root": panel("root", (740, 96), (0, 0), [row])}
 

@@ -36,7 +36,8 @@ def listview(name, size, pos, direction="vertical", **extra):
 
 def head(pos):
     return image("Image_icon", HEAD, pos, children=[text("Text_level", "1", (70, 12), 18, "#ffffff",
-                                                          anchor=(1, 0.5))])
+                                                          anchor=(1, 0.5),
+                                                          outline={"color": "#000000", "size": 1})])
 
 
 def request_window():
@@ -161,7 +162,7 @@ def enemy_item():
         text("Text_name", "", (104, 66), 22, GREY),
         text("Text_gang", "", (104, 30), 18, "#5a5f63"),
         text("Text_chouhen", "仇恨值:", (360, 48), 20, GREY),
-        text("Text_chouhendu", "0", (440, 48), 20, "#b4461e"),
+        text("Text_chouhendu", "0", (440, 48), 20, "#8a3010"),
         button("Button_fuchou", "复仇", (560, 48), box=(100, 46)),
         button("Button_delete", "删除", (670, 48), "ui/common_/btn_white.png", box=(100, 46)),
     ])

@@ -128,7 +128,7 @@ void CompanionAI::attack(const std::shared_ptr<Entity>& target) {
         return;
     }
     // Refused: no request and no rest, the next idle frame thinks again.
-    if (!hero->canAttackTarget(target.get()) || hero->isStopControl()) return;
+    if (!hero->canAttackTarget(target.get()) || hero->getStopControlBuff()) return;
     hasAttack_ = true;
     const auto at = mapPosOf(*target);
     requestAttack(target->getHandle(), static_cast<int>(at.x), static_cast<int>(at.y));

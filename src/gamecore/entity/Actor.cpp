@@ -2,10 +2,14 @@
 // model-load hook, motion blur and the animations by name.
 #include "gamecore/entity/Actor.h"
 
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "common/Log.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/BlockPool.h"
 #include "engine/render/Sprite.h"
 #include "gamecore/action/ActionConfig.h"
 #include "gamecore/action/ActionManager.h"
@@ -26,20 +30,74 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "outside/HPBar.h"
 
-Actor::Actor(std::int64_t handle, int entityType)
-    : Entity(handle, entityType),
-      actionManager_(std::make_unique<ActionManager>(*this)),
-      movement_(std::make_unique<ActorMovement>(*this)),
-      skills_(std::make_unique<ActorSkills>(*this)),
-      hurt_(std::make_unique<ActorHurt>(*this)),
-      buffs_(std::make_unique<ActorBuffs>(*this)),
-      hpBar_(std::make_unique<ActorHpBar>(*this)),
-      touch_(std::make_unique<ActorTouch>(*this)),
-      bubble_(std::make_unique<ActorBubble>(*this)),
-      effects_(std::make_unique<ActorEffects>()),
-      facing_(std::make_unique<ActorFacing>(*this)) {}
+namespace {
 
-Actor::~Actor() = default;
+// The parts of an actor in one block, each at its place, in the order of the
+// members that point at them: one allocation for all of them (from the pool
+// of its size) instead of one each, as actors come and go with the scenes.
+struct ActorParts {
+    alignas(ActionManager) std::byte actionManager[sizeof(ActionManager)];
+    alignas(ActorMovement) std::byte movement[sizeof(ActorMovement)];
+    alignas(ActorSkills) std::byte skills[sizeof(ActorSkills)];
+    alignas(ActorHurt) std::byte hurt[sizeof(ActorHurt)];
+    alignas(ActorBuffs) std::byte buffs[sizeof(ActorBuffs)];
+    alignas(ActorHpBar) std::byte hpBar[sizeof(ActorHpBar)];
+    alignas(ActorTouch) std::byte touch[sizeof(ActorTouch)];
+    alignas(ActorBubble) std::byte bubble[sizeof(ActorBubble)];
+    alignas(ActorEffects) std::byte effects[sizeof(ActorEffects)];
+    alignas(ActorFacing) std::byte facing[sizeof(ActorFacing)];
+};
+static_assert(offsetof(ActorParts, actionManager) == 0, "the block starts with the first part");
+
+using PartsAllocator = engine::PoolAllocator<ActorParts>;
+
+// Ends a part made in the block. Its member keeps pointing at it while it is
+// destroyed, as a member's own destruction would, and is empty afterwards:
+// nothing deletes it on its own.
+template <typename T>
+void endPart(std::unique_ptr<T>& part) {
+    if (T* p = part.get()) {
+        p->~T();
+        static_cast<void>(part.release());
+    }
+}
+
+// Ends the parts one after the other, in the order given.
+template <typename... Parts>
+void endInOrder(Parts&... parts) {
+    (endPart(parts), ...);
+}
+
+}  // namespace
+
+Actor::Actor(std::int64_t handle, int entityType) : Entity(handle, entityType) {
+    // Made in the order of the members, each one's member set before the next
+    // is made (a part may ask the actor for an earlier one).
+    ActorParts* block = PartsAllocator{}.allocate(1);
+    try {
+        actionManager_.reset(new (block->actionManager) ActionManager(*this));
+        movement_.reset(new (block->movement) ActorMovement(*this));
+        skills_.reset(new (block->skills) ActorSkills(*this));
+        hurt_.reset(new (block->hurt) ActorHurt(*this));
+        buffs_.reset(new (block->buffs) ActorBuffs(*this));
+        hpBar_.reset(new (block->hpBar) ActorHpBar(*this));
+        touch_.reset(new (block->touch) ActorTouch(*this));
+        bubble_.reset(new (block->bubble) ActorBubble(*this));
+        effects_.reset(new (block->effects) ActorEffects());
+        facing_.reset(new (block->facing) ActorFacing(*this));
+    } catch (...) {
+        endInOrder(facing_, effects_, bubble_, touch_, hpBar_, buffs_, hurt_, skills_, movement_, actionManager_);
+        PartsAllocator{}.deallocate(block, 1);
+        throw;
+    }
+}
+
+Actor::~Actor() {
+    auto* block = reinterpret_cast<ActorParts*>(actionManager_.get());
+    // In the reverse order of the members, as their own destruction would run.
+    endInOrder(facing_, effects_, bubble_, touch_, hpBar_, buffs_, hurt_, skills_, movement_, actionManager_);
+    PartsAllocator{}.deallocate(block, 1);
+}
 
 std::shared_ptr<Actor> Actor::sharedActor() {
     return std::static_pointer_cast<Actor>(weak_from_this().lock());

@@ -7,6 +7,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/Timer.h"
+#include "engine/base/BlockPool.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -59,9 +60,10 @@ void addCampSheet() {
 Entity::Entity(std::int64_t handle, int entityType)
     : handle_(handle),
       entityType_(entityType),
-      root_(XEntityNode::create()),
-      modelRoot_(engine::Node::create()),
-      headRoot_(engine::Node::create()) {
+      // Made and dropped with every entity: from the node pools.
+      root_(engine::makePooled<XEntityNode>()),
+      modelRoot_(engine::makePooled<engine::Node>()),
+      headRoot_(engine::makePooled<engine::Node>()) {
     root_->addChild(modelRoot_);
     headRoot_->setPosition(headRootAt_.x, headRootAt_.y);
     modelRoot_->addChild(headRoot_, 10);

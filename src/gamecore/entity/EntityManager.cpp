@@ -1,5 +1,7 @@
 #include "gamecore/entity/EntityManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string_view>
@@ -9,11 +11,13 @@
 
 #include "common/Log.h"
 #include "common/helpers/Timer.h"
+#include "engine/base/BlockPool.h"
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/QuestRun.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/BossViews.h"
+#include "gamecore/entity/ClientFigures.h"
 #include "gamecore/entity/Collectable.h"
 #include "gamecore/entity/DisplayMonster.h"
 #include "gamecore/entity/DropItem.h"
@@ -35,9 +39,67 @@ namespace {
 
 using Factory = std::function<EntityManager::EntityPtr(std::int64_t handle, int type)>;
 
+// The entities leaving with a scene, in the order they go: from the highest
+// address down. Their blocks go back to the pools in that order and the next
+// scene's entities take them from the lowest up, so both walk memory in
+// order instead of at random. One list is kept from scene to scene, so that
+// leaving neither allocates nor frees a list as large as the scene (freeing a
+// block that large makes the allocator sweep every small block freed before
+// it). A leave started while another runs gets a list of its own.
+class LeavingEntities {
+public:
+    LeavingEntities() {
+        if (!busy()) {
+            busy() = true;
+            owner_ = true;
+            list_ = &shared();
+        }
+        list_->clear();
+    }
+    ~LeavingEntities() {
+        if (!owner_) return;
+        list_->clear();
+        busy() = false;
+    }
+    LeavingEntities(const LeavingEntities&) = delete;
+    LeavingEntities& operator=(const LeavingEntities&) = delete;
+
+    void reserve(std::size_t n) { list_->reserve(n); }
+    void add(std::int64_t handle, const Entity* entity) {
+        list_->push_back({reinterpret_cast<std::uintptr_t>(entity), handle});
+    }
+    // Calls leave(handle) for each, in the order they go.
+    template <typename Leave>
+    void leave(Leave&& leave) {
+        std::sort(list_->begin(), list_->end(), [](const Leaving& a, const Leaving& b) { return a.at > b.at; });
+        for (const Leaving& l : *list_) leave(l.handle);
+    }
+
+private:
+    struct Leaving {
+        std::uintptr_t at;
+        std::int64_t handle;
+    };
+    static std::vector<Leaving>& shared() {
+        static auto* list = new std::vector<Leaving>();
+        return *list;
+    }
+    static bool& busy() {
+        static bool b = false;
+        return b;
+    }
+    std::vector<Leaving> own_;
+    std::vector<Leaving>* list_ = &own_;
+    bool owner_ = false;
+};
+
+// Entities come and go by the thousand with the scenes: each kind from a
+// pool of its own size, the object and its counts in one block.
 template <typename T>
 Factory factoryOf() {
-    return [](std::int64_t handle, int type) -> EntityManager::EntityPtr { return std::make_shared<T>(handle, type); };
+    return [](std::int64_t handle, int type) -> EntityManager::EntityPtr {
+        return engine::makePooled<T>(handle, type);
+    };
 }
 
 // The entity classes by the class names of the type table. Names of the
@@ -93,6 +155,7 @@ void EntityManager::fini(bool quitGame) {
     playerPetHandle_.reset();
     playerChildHandle_.reset();
     entities_.clear();
+    auraPlays_ = 0;
     syncHero();
 }
 
@@ -101,6 +164,7 @@ void EntityManager::reset() {
     shown_.reset();
     headMarks_.clear();
     monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
+    clientfigures::clear();
     // fini leaves the handles unset; the process starts with their first values.
     heroHandle_ = 0;
     playerPetHandle_ = kInitialPetHandle;
@@ -113,10 +177,10 @@ void EntityManager::remove_all_entity() {
     syncHero();
     playerPetHandle_.reset();
     playerChildHandle_.reset();
-    std::vector<std::int64_t> handles;
-    handles.reserve(entities_.size());
-    for (const auto& [handle, entity] : entities_) handles.push_back(handle);
-    for (auto handle : handles) destroyWithoutCollectCheck(handle);
+    LeavingEntities leaving;
+    leaving.reserve(entities_.size());
+    for (const auto& [handle, entity] : entities_) leaving.add(handle, entity.get());
+    leaving.leave([this](std::int64_t handle) { destroyWithoutCollectCheck(handle); });
     entities_.clear();
     collectMonsters_.clear();
 }
@@ -124,12 +188,12 @@ void EntityManager::remove_all_entity() {
 void EntityManager::removeEntityExceptHero() {
     playerPetHandle_.reset();
     playerChildHandle_.reset();
-    std::vector<std::int64_t> handles;
-    handles.reserve(entities_.size());
+    LeavingEntities leaving;
+    leaving.reserve(entities_.size());
     for (const auto& [handle, entity] : entities_) {
-        if (!heroHandle_ || handle != *heroHandle_) handles.push_back(handle);
+        if (!heroHandle_ || handle != *heroHandle_) leaving.add(handle, entity.get());
     }
-    for (auto handle : handles) destroyWithoutCollectCheck(handle);
+    leaving.leave([this](std::int64_t handle) { destroyWithoutCollectCheck(handle); });
     checkHeroAtCollectMonster();
 }
 

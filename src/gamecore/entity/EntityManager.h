@@ -81,6 +81,10 @@ public:
     // Back to the state of the process start: stopped, empty, no head marks,
     // no players-on-screen setting, the handles at their first values.
     void reset();
+    // The play counter that every battle aura of the scene shares (Zhanqi):
+    // one for all auras, 0 at the start and again once fini has destroyed
+    // every entity.
+    int& auraPlays() { return auraPlays_; }
 
     // ---- creation ----
 
@@ -288,5 +292,6 @@ private:
     // Kept by fini.
     HeadMarks headMarks_;
     std::int64_t monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
+    int auraPlays_ = 0;
     DisplayModels displayModels_{*this};
 };

@@ -25,9 +25,11 @@ struct DispatcherState {
     std::bitset<256 * 256> droppedLogged;
 };
 
+// Constant-initialised: no first-use check on every message.
+constinit DispatcherState g_state{};
+
 DispatcherState& state() {
-    static DispatcherState s;
-    return s;
+    return g_state;
 }
 
 bool validId(int id) {
@@ -55,7 +57,9 @@ void logDroppedOnce(int sysId, int subId, bool systemKnown) {
 
 void PacketDispatcher::do_game_logic(int sysId, int subId, native::NetPacket& packet, int /*size*/) {
     if (!validId(sysId) || !validId(subId)) return;
-    const auto table = protocol_func_map_server.system(static_cast<std::uint8_t>(sysId));
+    // No counted reference per message: the hold keeps the table while its row runs.
+    const ProtocolFuncMap::Hold hold(protocol_func_map_server);
+    const SystemTable* table = protocol_func_map_server.peek(static_cast<std::uint8_t>(sysId));
     const ProtocolRow* row = table ? table->find(static_cast<std::uint8_t>(subId)) : nullptr;
     if (row == nullptr) {
         logDroppedOnce(sysId, subId, table != nullptr);

@@ -16,7 +16,8 @@ bool validId(int id) {
 void PacketDispatcher::send_protocol(int sysId, int subId, const std::vector<Value>& args) {
     if (NetManager::instance().get_socket() == nullptr) return;
     if (!validId(sysId) || !validId(subId)) return;
-    const auto table = protocol_func_map_client.system(static_cast<std::uint8_t>(sysId));
+    const ProtocolFuncMap::Hold hold(protocol_func_map_client);
+    const SystemTable* table = protocol_func_map_client.peek(static_cast<std::uint8_t>(sysId));
     if (!table) {
         Log::release_print("PacketDispatcher:send_protocol Can't find the function:", sysId, subId);
         return;

@@ -1,6 +1,7 @@
 // The one generic decoder of the catalogue.
 #include <fmt/format.h>
 
+#include <array>
 #include <bit>
 #include <deque>
 
@@ -16,30 +17,40 @@ TextTemplateDecoder& textTemplateDecoder() {
     return decoder;
 }
 
-// The value lists of the messages being decoded, one per nesting level (a
-// handler may decode a message of its own). Each list keeps its storage from
-// message to message, so a message of fixed fields allocates nothing once the
-// first few have passed (a string value still holds its own text).
+// The arguments of the messages being decoded, one per nesting level (a
+// handler may decode a message of its own). Each keeps its value list's
+// storage from message to message, so a message of fixed fields allocates
+// nothing once the first few have passed (a string value still holds its own
+// text), and the handler is given them where they were read.
 class ValueLists {
 public:
     class Lease {
     public:
         Lease() : owner_(instance()) {
-            if (owner_.lists_.size() <= owner_.depth_) owner_.lists_.emplace_back();
-            list_ = &owner_.lists_[owner_.depth_++];
-            list_->clear();
+            if (owner_.depth_ < kShallow) {
+                args_ = &owner_.shallow_[owner_.depth_];
+            } else {
+                const std::size_t deep = owner_.depth_ - kShallow;
+                if (owner_.deep_.size() <= deep) owner_.deep_.emplace_back();
+                args_ = &owner_.deep_[deep];
+            }
+            ++owner_.depth_;
+            args_->values.clear();
+            args_->packet = nullptr;
         }
         ~Lease() {
-            list_->clear();
+            args_->values.clear();
+            args_->packet = nullptr;
             --owner_.depth_;
         }
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
-        std::vector<Value>& list() { return *list_; }
+        std::vector<Value>& list() { return args_->values; }
+        ProtocolArgs& args() { return *args_; }
 
     private:
         ValueLists& owner_;
-        std::vector<Value>* list_;
+        ProtocolArgs* args_;
     };
 
 private:
@@ -47,17 +58,20 @@ private:
         static ValueLists lists;
         return lists;
     }
-    // A deque: a deeper level's list never moves the lists of the levels above.
-    std::deque<std::vector<Value>> lists_;
+    // The levels a message and a message decoded by its handler use, in
+    // place; deeper ones in a deque, where a new level never moves the
+    // levels above.
+    static constexpr std::size_t kShallow = 4;
+    std::array<ProtocolArgs, kShallow> shallow_;
+    std::deque<ProtocolArgs> deep_;
     std::size_t depth_ = 0;
 };
 
-// Hands the handler the values of `list` without copying them; the list gets
-// its storage back afterwards.
-void dispatchValues(const ProtocolRow& row, std::vector<Value>& list, native::NetPacket* pack = nullptr) {
-    ProtocolArgs args(std::move(list), pack);
-    PacketDispatcher::dispather(row.sys, row.sub, args);
-    list = std::move(args.values);
+// Hands the handler the values read into the lease, with the packet when the
+// row passes it on.
+void dispatchValues(const ProtocolRow& row, ValueLists::Lease& lease, native::NetPacket* pack = nullptr) {
+    lease.args().packet = pack;
+    PacketDispatcher::dispather(row.sys, row.sub, lease.args());
 }
 
 // The bytes of a field of fixed width; 0 for a string (its width is in its text).
@@ -226,20 +240,20 @@ void runDecoder(const ProtocolRow& row, native::NetPacket& pack) {
             std::vector<Value>& values = lease.list();
             readFields(row, pack, values);
             if (row.order.empty()) {
-                dispatchValues(row, values);
+                dispatchValues(row, lease);
                 return;
             }
             ValueLists::Lease orderedLease;
             std::vector<Value>& ordered = orderedLease.list();
             ordered.reserve(row.order.size());
             for (std::uint8_t at : row.order) ordered.push_back(values.at(at));
-            dispatchValues(row, ordered);
+            dispatchValues(row, orderedLease);
             return;
         }
         case RowShape::LeadingPacket: {
             ValueLists::Lease lease;
             readFields(row, pack, lease.list());
-            dispatchValues(row, lease.list(), &pack);
+            dispatchValues(row, lease, &pack);
             return;
         }
         case RowShape::ReadDrop: {

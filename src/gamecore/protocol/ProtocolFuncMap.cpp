@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "gamecore/protocol/ProtocolCodec.h"
 #include "native/system/SystemHelpers.h"
@@ -26,8 +27,23 @@ SystemTable::SystemTable(std::uint8_t sys, std::vector<ProtocolRow> rows) : sys_
     }
 }
 
+void ProtocolFuncMap::assign(std::uint8_t sys, std::shared_ptr<const SystemTable> table) {
+    std::shared_ptr<const SystemTable> old = std::exchange(systems_[sys], std::move(table));
+    retire(std::move(old));
+}
+
 void ProtocolFuncMap::clear() {
-    for (auto& table : systems_) table.reset();
+    for (auto& table : systems_) retire(std::exchange(table, nullptr));
+}
+
+void ProtocolFuncMap::retire(std::shared_ptr<const SystemTable> table) {
+    if (table && holds_ > 0) retired_.push_back(std::move(table));
+}
+
+void ProtocolFuncMap::releaseRetired() const {
+    // Released tables hold rows only: nothing in their destruction opens a hold.
+    auto released = std::move(retired_);
+    retired_.clear();
 }
 
 std::vector<std::string> catalogueDumpLines() {

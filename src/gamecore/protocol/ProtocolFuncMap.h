@@ -36,15 +36,40 @@ private:
 
 class ProtocolFuncMap {
 public:
-    void assign(std::uint8_t sys, std::shared_ptr<const SystemTable> table) { systems_[sys] = std::move(table); }
-    // The system's table, or none. Callers keep the pointer while they run a
-    // row, so a module reloaded meanwhile does not pull the row away.
+    // A table replaced or cleared while a hold is open stays alive until the
+    // last hold closes, so that a row being run is never pulled away.
+    void assign(std::uint8_t sys, std::shared_ptr<const SystemTable> table);
+    // The system's table, or none. The pointer keeps it.
     std::shared_ptr<const SystemTable> system(std::uint8_t sys) const { return systems_[sys]; }
+    // The system's table, or none, without a counted reference: valid while
+    // a Hold of this registry is open (one thread).
+    const SystemTable* peek(std::uint8_t sys) const { return systems_[sys].get(); }
     bool hasSystem(std::uint8_t sys) const { return systems_[sys] != nullptr; }
     void clear();
 
+    // Keeps every table handed out by peek() alive for its own lifetime, also
+    // when a module is loaded again meanwhile (a handler may do that). Holds
+    // nest; the last one to close releases the tables replaced under them.
+    class Hold {
+    public:
+        explicit Hold(const ProtocolFuncMap& map) : map_(map) { ++map_.holds_; }
+        ~Hold() {
+            if (--map_.holds_ == 0 && !map_.retired_.empty()) map_.releaseRetired();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        const ProtocolFuncMap& map_;
+    };
+
 private:
+    void retire(std::shared_ptr<const SystemTable> table);
+    void releaseRetired() const;
+
     std::array<std::shared_ptr<const SystemTable>, 256> systems_;
+    mutable unsigned holds_ = 0;
+    mutable std::vector<std::shared_ptr<const SystemTable>> retired_;
 };
 
 extern ProtocolFuncMap protocol_func_map_client;

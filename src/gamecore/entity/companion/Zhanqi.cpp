@@ -6,14 +6,17 @@
 
 #include "engine/scene/Node.h"
 #include "gamecore/effect/DisplaySwitches.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/Avatar.h"
 
 namespace {
 
 constexpr int kFollowUpAura = 1012;
 
-// One counter for every aura of the program.
-int curCount = 0;
+// One counter for every aura, kept by the entity manager.
+int& curCount() {
+    return EntityManager::instance().auraPlays();
+}
 
 bool looksHidden() {
     return hidesExterior() || Avatar::needHideIdentity();
@@ -30,11 +33,7 @@ std::string Zhanqi::modelPath(const std::string& id) {
 }
 
 int Zhanqi::getCurCount() {
-    return curCount;
-}
-
-void Zhanqi::resetCurCount() {
-    curCount = 0;
+    return curCount();
 }
 
 void Zhanqi::setInfo(CsbFile& model) {
@@ -48,7 +47,7 @@ Zhanqi::Zhanqi(std::shared_ptr<CsbFileAction> model, std::weak_ptr<Avatar> maste
     if (!model_) return;
     model_->setVisible(false);
     if (!needAddNextEffect(modelId_)) setInfo(*model_);
-    ++curCount;
+    ++curCount();
     // The model is the aura's own and is removed (its function with it)
     // before the aura goes, so `this` outlives every call.
     model_->registerLastFrameFunc([this] { onPlayEnd(); });
@@ -76,7 +75,7 @@ void Zhanqi::think(float /*dt*/) {
 void Zhanqi::onPlayEnd() {
     const auto master = getMaster();
     if (!model_ || !master) return;
-    if (curCount >= RESET_COUTN) {
+    if (curCount() >= RESET_COUTN) {
         if (needAddNextEffect(modelId_) && !nextModel_ && !nextLoading_) {
             loadNextModel(*master);
         } else if (nextModel_) {
@@ -84,12 +83,12 @@ void Zhanqi::onPlayEnd() {
             nextModel_->playByName(kAnimation, false);
         }
         model_->setVisible(false);
-        curCount = 0;
+        curCount() = 0;
     } else {
         model_->setVisible(true);
         model_->playByName(kAnimation, false);
     }
-    ++curCount;
+    ++curCount();
 }
 
 // The follow-up loads once: a burst that ends while it is on the way starts

@@ -6,9 +6,11 @@
 // setting nor the scene hides looks, the aura shows and plays "show_0" once
 // (a play still running goes on). The end of each play counts: the plays of
 // a burst run until the play counter reaches 3, then the aura hides and the
-// counter starts again. The counter is one for all auras of the program, not
-// one per aura, so auras in view share their bursts: a second aura made
-// while another exists continues the count the first has reached.
+// counter starts again. The counter is one for all auras of the scene's
+// entities, not one per aura, so auras in view share their bursts: a second
+// aura made while another exists continues the count the first has reached.
+// The entity manager keeps it (EntityManager::auraPlays), and it starts at 0
+// again when the manager's fini has destroyed every entity.
 //
 // Aura 1012 has a follow-up effect ("<id>_1"): at the end of its first burst
 // it is loaded once into the master's model root, and it plays after every
@@ -45,8 +47,6 @@ public:
     static std::string modelPath(const std::string& id);
     // The play counter shared by all auras.
     static int getCurCount();
-    // Back to 0 (a fresh start of the program's state, as between tests).
-    static void resetCurCount();
 
     Zhanqi(std::shared_ptr<CsbFileAction> model, std::weak_ptr<Avatar> master, int modelId);
     ~Zhanqi();

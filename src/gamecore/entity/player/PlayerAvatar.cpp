@@ -14,24 +14,7 @@
 #include "gamecore/entity/actor/ActorTouch.h"
 #include "gamecore/entity/player/HeroHud.h"
 
-PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
-    : Avatar(handle, entityType), resumeControlCB_(std::make_unique<Callback>()) {}
-
-// ---- control lock ----
-
-void PlayerAvatar::setCanControl(bool canControl) {
-    canControl_ = canControl;
-    if (!resumeControlCB_) return;
-    resumeControlCB_->cancel();
-    // The callback is a member: it cannot run after the hero has gone.
-    if (!canControl) resumeControlCB_->start(kResumeControlSeconds, [this](float) { canControl_ = true; });
-}
-
-void PlayerAvatar::cancelResumeControlCB() {
-    if (!isResumeControlPending()) return;
-    resumeControlCB_->cancel();
-    canControl_ = true;
-}
+PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType) : Avatar(handle, entityType) {}
 
 // ---- targets ----
 
@@ -83,30 +66,18 @@ void PlayerAvatar::setBuff(BuffRecord record) {
     const int buffId = record.buffId;
     const int level = record.buffLV;
     Actor::setBuff(std::move(record));
-    if (BuffConfig::isStopControlBuff(buffId, level)) stopControl_ = true;
+    control_.buffTaken(buffId, level);
 }
 
 void PlayerAvatar::updateBuff(BuffRecord record) {
     Actor::updateBuff(std::move(record));
-    updateStopControl();
+    control_.buffsChanged(buffs().getBuff());
 }
 
 void PlayerAvatar::removeBuff(const BuffRecord& record) {
     const bool held = buffs().getBuff().count(record.buffId) != 0;
     Actor::removeBuff(record);
-    if (held) updateStopControl();
-}
-
-void PlayerAvatar::updateStopControl() {
-    const auto& held = buffs().getBuff();
-    stopControl_ = std::any_of(held.begin(), held.end(), [](const auto& entry) {
-        return BuffConfig::getBuffConfig(entry.first) &&
-               BuffConfig::isStopControlBuff(entry.first, entry.second.buffLV);
-    });
-}
-
-void PlayerAvatar::addCommandQueue(std::function<void()> command) {
-    if (command) commandQueues_.push_back(std::move(command));
+    if (held) control_.buffsChanged(buffs().getBuff());
 }
 
 namespace {
@@ -143,11 +114,7 @@ bool PlayerAvatar::onIdle() {
         useNormalAttackCombo();
         return false;
     }
-    if (!commandQueues_.empty()) {
-        auto command = std::move(commandQueues_.front());
-        commandQueues_.erase(commandQueues_.begin());
-        command();
-    }
+    commands_.runNext();
     idle();
     return true;
 }

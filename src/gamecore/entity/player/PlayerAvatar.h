@@ -1,14 +1,14 @@
 // The hero (type -1), the one figure the player steers. Here: its creation
 // finish (the skill-effect textures preloaded against the loading bar, the
-// camera set on it), whether the player may steer it (the control lock with
-// its automatic release and the stop-control flag of its buffs), its idle
-// command queue and the auto normal attack, its legs and stops told to the
-// server, the ride precondition, whom it may attack, its target with the
-// selection circle, its skill cooldowns counted down every frame, its guide
-// arrow and the body and weapon ids it remembers across the masked look.
-// Its parts (Hero*.h beside this header) own the AI switch, the jumps, the
-// currencies, the experience, the reserves, the feature-open words, the bag
-// cells, the kept effects and the god-skill show.
+// camera set on it), whether the player may steer it, the auto normal
+// attack, its legs and stops told to the server, the ride precondition,
+// whom it may attack, its target with the selection circle, its skill
+// cooldowns counted down every frame, its guide arrow and the body and
+// weapon ids it remembers across the masked look.
+// Its parts (Hero*.h beside this header) own the control lock, the idle
+// command queue, the AI switch, the jumps, the currencies, the experience,
+// the reserves, the feature-open words, the bag cells, the kept effects,
+// the god-skill show and the shows of changed values.
 // The sources: PlayerAvatar.cpp (control, buffs, idle commands, targets),
 // PlayerAvatarLife.cpp (creation finish, destruction), PlayerAvatarMove.cpp
 // (movement requests, the move end, riding), PlayerAvatarCombat.cpp
@@ -17,19 +17,19 @@
 // Game thread only.
 #pragma once
 
-#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "common/helpers/Callback.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/HeroAISwitch.h"
 #include "gamecore/entity/player/HeroCells.h"
+#include "gamecore/entity/player/HeroChangeShow.h"
+#include "gamecore/entity/player/HeroCommands.h"
+#include "gamecore/entity/player/HeroControl.h"
 #include "gamecore/entity/player/HeroExperience.h"
 #include "gamecore/entity/player/HeroGodShow.h"
 #include "gamecore/entity/player/HeroJumps.h"
@@ -49,21 +49,18 @@ public:
 
     // The player may steer the hero: its control flag is set and no
     // stop-control buff holds it.
-    bool getCanControl() const { return canControl_ && !stopControl_; }
-    // The control lock. Taking control (false) also (re)starts the release:
-    // 10 s after the latest lock the flag is set again by itself, for an
-    // operation whose end never comes. Giving it back (true) cancels a
-    // pending release. After destroy() no release runs any more.
-    void setCanControl(bool canControl);
+    bool getCanControl() const { return control_.canControl(); }
+    // The control lock (HeroControl). Taking control (false) also
+    // (re)starts the release: 10 s after the latest lock the flag is set
+    // again by itself, for an operation whose end never comes. Giving it
+    // back (true) cancels a pending release. After destroy() no release
+    // runs any more.
+    void setCanControl(bool canControl) { control_.setCanControl(canControl); }
     // The dungeon stage of the hero's AIs; accepted and not kept (the AIs
     // take their default stage).
     void setFubenStage(std::optional<int>) {}
     // A pending release runs at once (control back now); otherwise nothing.
-    void cancelResumeControlCB();
-    bool isResumeControlPending() const { return resumeControlCB_ && !resumeControlCB_->isIdle(); }
-    static constexpr float kResumeControlSeconds = 10.0f;
-    void setStopControl(bool stopped) { stopControl_ = stopped; }
-    bool isStopControl() const { return stopControl_; }
+    void cancelResumeControlCB() { control_.releaseNow(); }
     // The entity is gone or dead: the hero drops it as its target (and the
     // HUD's boss bar when that target was a boss).
     void onEntityDie(const Entity* entity) override;
@@ -114,12 +111,17 @@ public:
 
     // ======== parts ========
 
-    // The AI switch (HeroAISwitch), the collisions and jumps (HeroJumps),
-    // the currencies (HeroPurse), the
+    // The control lock (HeroControl), the idle command queue
+    // (HeroCommands), the AI switch (HeroAISwitch), the collisions and jumps
+    // (HeroJumps), the currencies (HeroPurse), the
     // experience (HeroExperience), the reserves and plain values
     // (HeroReserves), the feature-open words (HeroOpenWords) and the bag
     // cells (HeroCells), which the hero's property rows write into, and the
     // effects it keeps across model reloads (HeroKeptEffects).
+    HeroControl& control() { return control_; }
+    const HeroControl& control() const { return control_; }
+    HeroCommands& commands() { return commands_; }
+    const HeroCommands& commands() const { return commands_; }
     HeroAISwitch& aiSwitch() { return aiSwitch_; }
     const HeroAISwitch& aiSwitch() const { return aiSwitch_; }
     HeroJumps& jumps() { return jumps_; }
@@ -191,8 +193,8 @@ public:
     // level that no longer stops the hero frees it.
     void updateBuff(BuffRecord record) override;
     void removeBuff(const BuffRecord& record) override;
-    void setStopControlBuff(bool stopped) { stopControl_ = stopped; }
-    bool getStopControlBuff() const { return stopControl_; }
+    void setStopControlBuff(bool stopped) { control_.setStopControl(stopped); }
+    bool getStopControlBuff() const { return control_.isStopControl(); }
 
     // A new body model: the kept effects bound to the old one ("selfEffect")
     // are destroyed and forgotten, then the figure installs it (a stale or
@@ -212,9 +214,8 @@ public:
     // one runs per idle step (one that queues actions makes the hero busy,
     // so the next waits). Callers usually stop the hero, clear the queue and
     // add one command.
-    void addCommandQueue(std::function<void()> command);
-    void clearCommand() { commandQueues_.clear(); }
-    std::size_t commandCount() const { return commandQueues_.size(); }
+    void addCommandQueue(std::function<void()> command) { commands_.add(std::move(command)); }
+    void clearCommand() { commands_.clear(); }
     // The hero's idle step. With the auto normal attack on, the next normal
     // attack is cast and the answer is false (the step is no idle time and
     // the commands wait). Otherwise the first command runs, then the hero
@@ -251,7 +252,7 @@ public:
     void setLevel(int level) override;
     // The head bar, then the store (with the revive rule), then the HUD.
     void setHp(std::int64_t hp) override;
-    // A changed maximum floats its change over the hero.
+    // A changed maximum floats its change over the hero (HeroChangeShow).
     void setMaxHp(std::int64_t maxHp) override;
     // The seven combat attributes float their change ("+" for a rise); the
     // first value is stored silently, an unchanged one changes nothing.
@@ -275,31 +276,15 @@ public:
     void setGuildName(std::string name) override;
     void setFubenCamp(int camp) override;
 
-    // Seconds of play after which a fight-value change shows its effect,
-    // and the least change that shows it.
-    static constexpr double kFightEffectAfterSeconds = 10.0;
-    static constexpr std::int64_t kFightEffectMinChange = 5;
-    // The least fight-value rise that may start the tower tip.
-    static constexpr std::int64_t kTowerTipMinRise = 100;
-
 private:
-    void updateStopControl();
     void preloadEffects();
 
     std::optional<int> oldModelId_;
     std::optional<int> oldWeaponModelId_;
-    bool canControl_ = true;
-    // The automatic release of the control lock; gone after destroy().
-    std::unique_ptr<Callback> resumeControlCB_;
-    bool stopControl_ = false;
     std::shared_ptr<engine::Node> arrowImage_;
-    std::vector<std::function<void()>> commandQueues_;
 
-    // A combat attribute's change: floats it (a stored value only) and says
-    // whether the setter goes on.
-    bool flowAttributeChange(const char* prefix, std::optional<std::int32_t> old, std::int32_t v);
-    void startTowerTip();
-
+    HeroControl control_;
+    HeroCommands commands_;
     HeroAISwitch aiSwitch_{*this};
     HeroJumps jumps_{*this};
     HeroPurse purse_{*this};
@@ -309,4 +294,5 @@ private:
     HeroCells cells_;
     HeroKeptEffects keptEffects_;
     HeroGodShow godShow_{*this};
+    HeroChangeShow changeShow_{*this};
 };

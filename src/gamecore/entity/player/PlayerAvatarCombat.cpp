@@ -18,6 +18,7 @@
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityEnums.h"
+#include "gamecore/entity/ClientFigures.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Notices.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -118,8 +119,10 @@ void PlayerAvatar::useGodSkillId(int skillId) {
 bool PlayerAvatar::canAttackTarget(const Entity* target) const {
     if (!target || target == this) return false;
     if (EntityManager::isTeleport(*target) || EntityManager::isNPC(target)) return false;
+    // A figure without a state word (one the client made for a show) is no target.
     const Actor* actor = target->asActor();
-    if (!actor || ACTOR_STATE::has(actor->getState(), ACTOR_STATE::esStateAttackedForbid)) return false;
+    if (!actor || clientfigures::isClientFigure(*target)) return false;
+    if (ACTOR_STATE::has(actor->getState(), ACTOR_STATE::esStateAttackedForbid)) return false;
     if (ACTOR_STATE::has(actor->getState(), ACTOR_STATE::esStateDeath)) return false;
     if (EntityManager::isCollectMonster(target)) return false;
 

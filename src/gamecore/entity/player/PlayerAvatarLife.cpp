@@ -83,7 +83,7 @@ float PlayerAvatar::getScale() const {
 
 void PlayerAvatar::destroy() {
     requestedEffects().clear();
-    resumeControlCB_.reset();
+    control_.close();
     jumps_.destroy();
     if (aiSwitch_.getAI()) aiSwitch_.setAI(std::nullopt);
     Avatar::destroy();

@@ -2,23 +2,13 @@
 // reserve, open-word and cell rows write into the hero's parts) and the
 // figure's setters whose values the HUD, the floating texts, the level-up
 // notifications and the other players' name colours follow.
-#include <fmt/format.h>
-
-#include <cstdlib>
 #include <memory>
 
-#include "common/ui/UIManager.h"
-#include "engine/scene/Director.h"
-#include "gamecore/effect/EffectManage.h"
-#include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/HeroProgress.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/model/GameModel.h"
-#include "gamecore/sound/SoundConfig.h"
-#include "gamecore/sound/SoundManager.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 
 namespace {
@@ -35,16 +25,6 @@ const std::vector<Actor::PropertyRow>& rows() {
 void hudProp(std::string_view name) {
     if (auto* hud = HeroHud::port.get()) hud->showProperty(name);
 }
-
-// A change written for a floating text: a rise with its "+".
-std::string signedText(std::int64_t change) {
-    return change > 0 ? fmt::format("+{}", change) : fmt::format("{}", change);
-}
-
-// The UI effect of a level-up over the screen, and its hero effect.
-constexpr int kLevelUpScreenEffect = 5;
-constexpr int kLevelUpHeroEffect = 34;
-constexpr int kLevelUpEffectZ = 999;
 
 }  // namespace
 
@@ -63,13 +43,7 @@ const Actor::PropertyRow* PlayerAvatar::heroPropertyRow(int rowNumber) {
 void PlayerAvatar::setLevel(int level) {
     const auto old = getLevel();
     const bool levelUp = old && level > *old;
-    if (levelUp) {
-        const engine::Size screen = engine::Director::instance().getVisibleSize();
-        EffectManage::playUIEffect(UIManager::instance().get_ui_root(), kLevelUpScreenEffect, 0.5f * screen.width,
-                                   0.8f * screen.height, kLevelUpEffectZ);
-        SoundManager::instance().playEffect(SoundConfig::levelup);
-        EffectManage::playUIEffect(getRoot().get(), kLevelUpHeroEffect, 0.0f, 80.0f, kLevelUpEffectZ);
-    }
+    if (levelUp) changeShow_.levelUp();
     // The hero's own name colour does not follow its level.
     Actor::setLevel(level);
     auto* progress = HeroProgress::port.get();
@@ -97,67 +71,47 @@ void PlayerAvatar::setMaxHp(std::int64_t maxHp) {
     const auto old = getMaxHp();
     if (old) {
         if (*old == maxHp) return;
-        TextEffect::FlowAttr(getHandle(), "hp", TextEffect::FLOW_COLOR_TYPE_ATTR_R, signedText(maxHp - *old));
+        changeShow_.maxHp(*old, maxHp);
     }
     Actor::setMaxHp(maxHp);
     if (old) updateHPBar();
     hudProp("maxHp");
 }
 
-bool PlayerAvatar::flowAttributeChange(const char* prefix, std::optional<std::int32_t> old, std::int32_t v) {
-    if (!old) return true;
-    if (*old == v) return false;
-    TextEffect::FlowAttr(getHandle(), prefix, TextEffect::FLOW_COLOR_TYPE_GREEN,
-                         signedText(static_cast<std::int64_t>(v) - *old));
-    return true;
-}
-
 void PlayerAvatar::setAttack(std::int32_t v) {
-    if (flowAttributeChange("atk", stats().getAttack(), v)) Actor::setAttack(v);
+    if (changeShow_.attribute("atk", stats().getAttack(), v)) Actor::setAttack(v);
 }
 
 void PlayerAvatar::setDefence(std::int32_t v) {
-    if (flowAttributeChange("def", stats().getDefence(), v)) Actor::setDefence(v);
+    if (changeShow_.attribute("def", stats().getDefence(), v)) Actor::setDefence(v);
 }
 
 void PlayerAvatar::setCriticalStrikesRate(std::int32_t v) {
-    if (flowAttributeChange("cri", stats().getCriticalStrikesRate(), v)) Actor::setCriticalStrikesRate(v);
+    if (changeShow_.attribute("cri", stats().getCriticalStrikesRate(), v)) Actor::setCriticalStrikesRate(v);
 }
 
 void PlayerAvatar::setDodgeRate(std::int32_t v) {
-    if (flowAttributeChange("dodge", stats().getDodgeRate(), v)) Actor::setDodgeRate(v);
+    if (changeShow_.attribute("dodge", stats().getDodgeRate(), v)) Actor::setDodgeRate(v);
 }
 
 void PlayerAvatar::setSunderArmorRate(std::int32_t v) {
-    if (flowAttributeChange("break", stats().getSunderArmorRate(), v)) Actor::setSunderArmorRate(v);
+    if (changeShow_.attribute("break", stats().getSunderArmorRate(), v)) Actor::setSunderArmorRate(v);
 }
 
 void PlayerAvatar::setHit(std::int32_t v) {
-    if (flowAttributeChange("hit", stats().getHit(), v)) Actor::setHit(v);
+    if (changeShow_.attribute("hit", stats().getHit(), v)) Actor::setHit(v);
 }
 
 void PlayerAvatar::setTenacity(std::int32_t v) {
-    if (flowAttributeChange("tenacity", stats().getTenacity(), v)) Actor::setTenacity(v);
+    if (changeShow_.attribute("tenacity", stats().getTenacity(), v)) Actor::setTenacity(v);
 }
 
-// ---- fight value and the tower tip ----
+// ---- fight value ----
 
 void PlayerAvatar::setFightValue(std::int64_t value) {
-    if (const auto old = getFightValue()) {
-        const std::int64_t change = value - *old;
-        if (GameModel::instance().getGamePassTime() > kFightEffectAfterSeconds &&
-            std::llabs(change) > kFightEffectMinChange) {
-            EffectManage::createFightValueEffect(*old, value);
-        }
-        const auto* progress = HeroProgress::port.get();
-        if (change >= kTowerTipMinRise && progress && progress->towerTipDue(value)) startTowerTip();
-    }
+    if (const auto old = getFightValue()) changeShow_.fightValue(*old, value);
     Avatar::setFightValue(value);
     hudProp("fightValue");
-}
-
-void PlayerAvatar::startTowerTip() {
-    if (auto* progress = HeroProgress::port.get()) progress->startTowerTip();
 }
 
 // ---- HUD-only setters ----

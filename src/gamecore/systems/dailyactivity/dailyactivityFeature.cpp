@@ -11,6 +11,10 @@ namespace features {
 const feature::Descriptor& dailyactivity() {
     static const feature::Descriptor descriptor{
         .name = "dailyactivity",
+        .handlers =
+            {
+                {188, "DailyPagesModel", "registerProtocol", [] { DailyPagesModel::registerProtocol(); }},
+            },
         .windows =
             {
                 feature::window<DailyActivityWin>(DailyActivityModel::kWindowName, DailyActivityWin::kLayout),

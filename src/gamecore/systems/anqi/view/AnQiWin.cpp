@@ -8,8 +8,11 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/effect/EffectManage.h"
@@ -35,8 +38,7 @@ AnQiWin::AnQiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
                      requiredWidget<engine::Text>(fmt::format("level_{}", k)),
                      requiredWidget<engine::Text>(fmt::format("exp_{}", k)),
                      requiredWidget<engine::Text>(fmt::format("upFlag_{}", k)),
-                     requiredWidget<engine::Widget>(fmt::format("fill_{}", k))};
-        lines_[i].fill->setPositionY(kFillFull);
+                     makeFill(k)};
     }
     fight_ = requiredWidget<engine::Text>("fightValue");
     cost_ = requiredWidget<engine::Text>("costText");
@@ -68,6 +70,30 @@ AnQiWin::AnQiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     onTouchDown(requiredWidget<engine::Button>("auto_xiulian"), [this] { onAuto(); });
     onTouchDown(requiredWidget<engine::Button>("xiulian"), [this] { onOnce(); });
     AnQiCC::instance().RequestAnQiData();
+}
+
+std::shared_ptr<engine::Widget> AnQiWin::makeFill(int position) {
+    // The fill rises inside the slot's round inside: a clipping node centred
+    // on the slot's face, shaped by the disc of its stencil, under the
+    // position's name.
+    auto slot = requiredWidget<engine::Widget>(fmt::format("Image_slot{}", position));
+    engine::WidgetPtr face = engine::seekWidgetByName(slot.get(), "slot_bg");
+    if (!face) face = slot;
+    const engine::Size size = face->getContentSize();
+    auto stencil = engine::Sprite::create(kFillStencil);
+    stencil->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    auto clip = engine::ClippingNode::create(stencil);
+    clip->setName(fmt::format("fillClip_{}", position));
+    clip->setAlphaThreshold(kFillAlphaThreshold);
+    clip->setPosition(size.width / 2, size.height / 2);
+    auto fill = engine::ImageView::create(fmt::format("ui/anqi/effect{}.png", position));
+    fill->setName(fmt::format("fill_{}", position));
+    fill->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    fill->setPositionY(kFillFull);
+    clip->addChild(fill);
+    face->addChild(clip, 0);
+    if (auto name = engine::seekWidgetByName(face.get(), fmt::format("name_{}", position))) name->setLocalZOrder(1);
+    return fill;
 }
 
 AnQiWin* AnQiWin::find() { return dynamic_cast<AnQiWin*>(UIManager::instance().find_window(kWindowName).get()); }

@@ -32,6 +32,9 @@ public:
     static constexpr float kSkipDelay = 1.0f;
     static constexpr float kFillFull = 10.0f;
     static constexpr float kFillDepth = 85.0f;
+    // The round stencil of each slot's fill, and the alpha above which its pixels count.
+    static constexpr const char* kFillStencil = "ui/anqi/bg3.png";
+    static constexpr float kFillAlphaThreshold = 0.5f;
     // The looped centre effect in "Panel_effect": its id, place and scale.
     static constexpr int kCentreEffect = 506;
     static constexpr float kCentreX = 50.0f, kCentreY = 50.0f, kCentreScale = 0.5f;
@@ -54,6 +57,9 @@ public:
     bool nextPending() const { return loop_.pending(); }
 
 private:
+    // Builds slot `position`'s clipped fill and gives it.
+    std::shared_ptr<engine::Widget> makeFill(int position);
+
     struct Line {
         std::shared_ptr<engine::Text> attr, level, exp, up;
         std::shared_ptr<engine::Widget> fill;

@@ -219,7 +219,7 @@ int BringUpConfig::getTogetherSkillLevelByGrade(int grade) {
 std::optional<int> BringUpConfig::getNormalAttackId() { return childTables().normalAttackId; }
 
 std::optional<int> BringUpConfig::getTogetherSkillId() {
-    return togetherOverride_ ? togetherOverride_ : childTables().togetherSkillId;
+    return childTables().togetherSkillId;
 }
 
 std::optional<std::string> BringUpConfig::getChildTalkStr() {

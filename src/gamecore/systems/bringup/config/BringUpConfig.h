@@ -79,15 +79,11 @@ public:
     static int getNormalSkillLevelByGrade(int grade);
     static int getTogetherSkillLevelByGrade(int grade);
     static std::optional<int> getNormalAttackId();
-    // The joint skill of the table (a test may put another in its place).
+    // The joint skill of the table.
     static std::optional<int> getTogetherSkillId();
-    static void setTogetherSkillId(std::optional<int> id) { togetherOverride_ = id; }
     // One idle line drawn uniformly at random; none when the list is empty.
     static std::optional<std::string> getChildTalkStr();
 
     // Forgets the tables so that the next call reads the files again.
     static void reload();
-
-private:
-    static inline std::optional<int> togetherOverride_;
 };

@@ -335,8 +335,7 @@ void ChatModel::inputTeam(int memberCount, std::uint32_t teamId, std::string_vie
 void ChatModel::_init() {
     session_ = Session{};
     private_.clearLines();
-    if (voice_.recordTimer) voice_.recordTimer->cancel();
-    voice_ = Voice{};
+    voice_.restart();
     clear();
     options_.loadData();
     options_.isAutoState();
@@ -357,7 +356,7 @@ void ChatModel::reset() {
     kept_ = Kept{};
     private_.reset();
     options_ = ChatOptions{};
-    run_ = Run{};
+    voice_.reset();
     anchor_.reset();
 }
 

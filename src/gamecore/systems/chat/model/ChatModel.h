@@ -2,10 +2,9 @@
 // (ChatDefines.h) with their caps, the private chats and their unread marks,
 // the marquee and speaker queues, sending and receiving system 9, the chat
 // level gate, the HUD's chat strip (ChatStrip), the toast and floating tip,
-// and voice lines (ChatVoice.cpp: MyIM, or YVTool by chatYunYaModel; a voice
-// is fetched and played only from the configured voice store, into numbered
-// files of the writable folder's "im/"). Its parts: the private chats, the
-// options, the history, the team-and-sect query and the anchor room; the
+// and voice lines. Its parts: the private chats, the options, the history,
+// the team-and-sect query, the voice bridge (VoiceBridge: MyIM, or YVTool by
+// chatYunYaModel) and the anchor room; the
 // channels, the markup and the rendering are free functions (ChatChannels,
 // ChatMarkup, ChatRender). No player or server text becomes markup
 // (ChatRender.h; the tip decoder escapes a system tip's values).
@@ -38,9 +37,9 @@
 #include "gamecore/systems/chat/model/ChatRender.h"
 #include "gamecore/systems/chat/model/PrivateChats.h"
 #include "gamecore/systems/chat/model/TeamSectQuery.h"
+#include "gamecore/systems/chat/model/VoiceBridge.h"
 #include "native/voice/VoiceServices.h"
 
-class Callback;
 class Timer;
 class ChatStrip;
 class UserItem;
@@ -198,42 +197,25 @@ public:
     // atomically) and the voice counter to "VoiceId".
     void saveChatData();
     // (The file and its serialiser: ChatHistory.h.)
-    // ---- voice messages (ChatVoice.cpp) ----
-    // The IM bridge (MyIM) when true; the older bridge (chatYunYaModel on
-    // YVTool) when the build offers YVTool. Chosen by initYayaVoice.
-    bool newVersion() const { return run_.newVersion; }
-    bool loginOK() const { return voice_.loginOK; }
-    // Starts voice at scene entry: the older bridge with YVTool, else MyIM's
-    // init and login with the user default "userName".
-    void initYayaVoice();
-    // On leaving the scene state without YVTool: MyIM's UnInit after a successful login.
-    void UnInitMyIM();
+    // ---- voice messages (VoiceBridge.h) ----
+    VoiceBridge& voice() { return voice_; }
+    const VoiceBridge& voice() const { return voice_; }
+    bool newVersion() const { return voice_.newVersion(); }
+    bool loginOK() const { return voice_.loginOK(); }
+    void initYayaVoice() { voice_.start(); }
+    void UnInitMyIM() { voice_.stop(); }
     // IM recording, called by the chat window (nothing without a login).
-    void startRecord();
-    void stopRecord();
-    void CancelRecord();
-    bool isRecording() const { return voice_.recording; }
-    // The channel value of the last recording started, stopped or
-    // cancelled; empty once one was sent.
-    const std::optional<int>& recordChannel() const { return voice_.recordChannel; }
-    // Plays a voice line with the active bridge.
-    void clickRecord(const ChatMsgPtr& record);
-    // The IM bridge's events (the callback installed by initYayaVoice).
-    void onVoiceEvent(const native::VoiceEvent& event);
+    void startRecord() { voice_.startRecord(); }
+    void stopRecord() { voice_.stopRecord(); }
+    void CancelRecord() { voice_.cancelRecord(); }
+    const std::optional<int>& recordChannel() const { return voice_.recordChannel(); }
+    void clickRecord(const ChatMsgPtr& record) { voice_.play(record); }
+    void onVoiceEvent(const native::VoiceEvent& event) { voice_.onEvent(event); }
+    const std::map<std::string, std::string>& map2LocalPath() const { return voice_.localPaths(); }
     // The send rule of both bridges: the private conversation (the partner
     // tab, 9) goes privately with check flag 1 to the chosen partner; the
     // rest through sendChatMsg, each behind the level gate.
     void sendVoiceBlock(int channel, const std::string& blockText);
-    // The tabs on which a recording is uploaded but not posted.
-    static bool postsNothing(int channel, bool imBridge);
-    // URL -> own recording, for the run of the program.
-    const std::map<std::string, std::string>& map2LocalPath() const { return run_.localPaths; }
-    // The record timer's length (seconds).
-    static constexpr float kRecordSeconds = 11.0f;
-    // The voice folder: the writable folder's "im/".
-    static std::string voiceFolder();
-    // The voice store configured, for the address check of played voices.
-    static std::string voiceServiceUrl();
 
     // While an anchor is heard: the background mutes the room; coming back
     // pauses the music and unmutes it.
@@ -279,23 +261,8 @@ private:
         bool autoPlaying = false;
     };
     Kept kept_;
-    // The voice state fini resets: the login, the recording, its timer.
-    struct Voice {
-        bool loginOK = false;
-        bool recording = false;
-        // A recording was cancelled: a stop status before the next start is dropped.
-        bool cancelled = false;
-        std::optional<int> recordChannel;
-        std::shared_ptr<Callback> recordTimer;
-    };
-    Voice voice_;
-    // For the run: the bridge, the own recordings, the download number.
-    struct Run {
-        bool newVersion = true;
-        std::map<std::string, std::string> localPaths;
-        int wavIndex = -1;
-    };
-    Run run_;
+    // The voice bridge: fini forgets its login and recording.
+    VoiceBridge voice_{*this};
     AnchorRoom anchor_;
     // The HUD's strip, which the HUD owns.
     std::weak_ptr<ChatStrip> strip_;

@@ -421,7 +421,7 @@ void ChatModel::autoPlayMainVoice() {
 
 void ChatModel::onPlaybackEnded() {
     kept_.autoPlaying = false;
-    if (voice_.recording || chatYunYaModel::instance().isRecording()) return;
+    if (voice_.isRecording() || chatYunYaModel::instance().isRecording()) return;
     auto win = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(ChatWin::kWindowName));
     if (win) {
         autoPlaychannelVoice(win->getChannelIndex());

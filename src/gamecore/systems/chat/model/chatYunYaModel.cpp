@@ -105,7 +105,7 @@ void chatYunYaModel::onVoiceEvent(const native::YVEvent& e) {
         if (channel != chat.getVoceChannle()) return;
         const std::string tag =
             formatVoice(url_.empty() ? url_ : url_.substr(1), recordName_, downName_, voice_, text);
-        if (tag.empty() || ChatModel::postsNothing(channel, false)) return;
+        if (tag.empty() || VoiceBridge::postsNothing(channel, false)) return;
         chat.sendVoiceBlock(channel, tag);
     } else if (name == "onLoginListern") {
         if (tool_) tool_->setRecord(10, true);

@@ -44,7 +44,8 @@ public:
     const std::string& recordFile() const { return recordName_; }
     const std::string& downFile() const { return downName_; }
 
-    // Back to the state at program start (tests).
+    // Back to the state at program start; the chat model's reset starts
+    // the older bridge again with its own (VoiceBridge::reset).
     void reset();
 
 private:

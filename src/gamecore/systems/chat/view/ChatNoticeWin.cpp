@@ -55,6 +55,10 @@ void ChatNoticeWin::showSpeakerMsg() {
     text_ = RichTextHelper::createRichText(markupOf(*record), {1280.0f, 30.0f});
     text_->setName("marqueeText");
     text_->formatText();
+    // Laid out once more as wide as its widest line: the line's right end is
+    // its text's, so it leaves the panel when its last character does.
+    text_->setWrapWidth(std::max(1.0f, text_->getWidestLine()));
+    text_->formatText();
     const float width = text_->getContentSize().width;
     text_->setAnchorPoint({0.0f, 0.5f});
     text_->setPosition({kStartX, panel_->getContentSize().height / 2.0f - 3.0f});

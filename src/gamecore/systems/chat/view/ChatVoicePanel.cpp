@@ -153,7 +153,7 @@ void ChatVoicePanel::startRecord() {
     if (progMic_) {
         progMic_->stopAllActions();
         progMic_->setPercentage(0.0f);
-        progMic_->runAction(engine::ProgressTo::create(ChatModel::kRecordSeconds, 100.0f));
+        progMic_->runAction(engine::ProgressTo::create(VoiceBridge::kRecordSeconds, 100.0f));
     }
     ChatModel::instance().startRecord();
 }

@@ -7,6 +7,8 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/dailyactivity/model/DailyPagesModel.h"
+#include "gamecore/systems/dailyactivity/view/UpstepReturnLayer.h"
+#include "gamecore/systems/festivalActivity/view/EventPageHost.h"
 #include "gamecore/systems/festivalActivity/model/FestivalActivityModel.h"
 #include "gamecore/systems/festivalActivity/view/EventContainerWin.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingActivityModel.h"
@@ -109,6 +111,15 @@ void DailyActivityModel::checkShowRedPoint() {
     for (bool f : flags) any = any || f;
     button_.setRedPoint(any, kButtonDotPos);
     if (auto* win = window()) win->showRedPoint(flags);
+}
+
+void DailyActivityModel::setUpstepDate(const std::vector<int>& states) {
+    if (auto* page = currentPageOf<UpstepReturnHook>({kWindowName})) page->updateUpstepWin(states);
+    checkShowRedPoint();
+}
+
+void DailyActivityModel::updateDisplay(const std::vector<DisplayEntry>& list) {
+    if (auto* page = currentPageOf<UpstepReturnHook>({kWindowName})) page->updateDisplay(list);
 }
 
 void DailyActivityModel::onNextDay(const std::shared_ptr<engine::Text>& label, int menuType) {

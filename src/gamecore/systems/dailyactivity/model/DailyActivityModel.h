@@ -10,9 +10,12 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventContainerModel.h"
+
+struct DisplayEntry;
 
 class DailyActivityModel : public EventContainerModel, public ModelSingleton<DailyActivityModel> {
 public:
@@ -38,6 +41,11 @@ public:
     static const char* upstepReturnText(std::optional<int> day);
 
     void checkShowRedPoint() override;
+    // The advancement-return claim states as the server-opening rank model
+    // receives them: to the shown page that takes them, then every red dot.
+    void setUpstepDate(const std::vector<int>& states);
+    // The day ranking's leading players: to the shown page that takes them.
+    void updateDisplay(const std::vector<DisplayEntry>& list);
     void onNextDay(const std::shared_ptr<engine::Text>& label, int menuType) override;
     std::optional<int> pageDay(int id) const override { return getConfigIndex(id); }
     void onWindowDestroyed() override;

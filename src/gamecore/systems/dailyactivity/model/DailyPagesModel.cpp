@@ -26,15 +26,13 @@ bool validKind(int kind, int last) { return kind >= 1 && kind <= last; }
 
 }  // namespace
 
-void DailyPagesModel::ensureHandlers() {
-    if (PacketDispatcher::hasHandler(kSys, 1)) return;
+void DailyPagesModel::registerProtocol() {
     PacketDispatcher::register_protocol_callback(kSys, 1, [](const ProtocolArgs& a) { instance().onTiers(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 3, [](const ProtocolArgs& a) { instance().onBoard(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 5, [](const ProtocolArgs& a) { instance().onGoods(a.pack()); });
 }
 
 void DailyPagesModel::send(int sub, const std::vector<int>& bytes) {
-    ensureHandlers();
     std::vector<Value> args(bytes.begin(), bytes.end());
     PacketDispatcher::send_protocol(kSys, sub, args);
 }

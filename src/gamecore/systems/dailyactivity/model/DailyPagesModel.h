@@ -96,6 +96,10 @@ public:
     // The rebate has data and a tier left to claim.
     bool hundredLeft() const;
 
+    // Registers, in this order: (156, 1) the tiers, (156, 3) a draw board,
+    // (156, 5) the goods.
+    static void registerProtocol();
+
     void onTiers(native::NetPacket& pack);
     void onBoard(native::NetPacket& pack);
     void onGoods(native::NetPacket& pack);
@@ -109,8 +113,6 @@ private:
     static std::size_t slot(K kind) {
         return static_cast<std::size_t>(kind) - 1;
     }
-    // Registers the replies' handlers unless they are registered.
-    static void ensureHandlers();
     static void send(int sub, const std::vector<int>& bytes = {});
     static void refreshPages();
 

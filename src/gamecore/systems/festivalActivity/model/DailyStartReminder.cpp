@@ -39,7 +39,7 @@ void DailyStartReminder::ask(const Setup& setup) {
 void DailyStartReminder::check() {
     if (!yunyingtimemodel::instance().getYunyingById(setup_.settingId)) return;
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siFestivalActivity)) return;
-    const auto start = minuteOfDay(setup_.startTime);
+    const auto start = minuteOfDay(setup_.startTimeNow ? setup_.startTimeNow() : setup_.startTime);
     const auto& now = GameModel::instance().getServerTime();
     if (!start || !now) return;
     const int left = *start - (now->hour * 60 + now->min);

@@ -20,6 +20,9 @@ public:
     struct Setup {
         int settingId = 0;
         std::string startTime;
+        // When given, the start is read from it at every check instead
+        // (an event whose configuration row follows its record).
+        std::function<std::string()> startTimeNow;
         std::string text;
         std::string title;
         std::function<void()> onOk;

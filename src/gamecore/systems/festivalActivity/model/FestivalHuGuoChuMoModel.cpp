@@ -96,7 +96,7 @@ const std::string& FestivalHuGuoChuMoModel::endTime() const { return tables().en
 
 void FestivalHuGuoChuMoModel::Init() {
     reminder_.stop();
-    reminder_.start({kSetting, tables().startTime, "圣诞除妖即将开始！是否先传送到主城活动地点？", "圣诞除妖",
+    reminder_.start({kSetting, tables().startTime, {}, "圣诞除妖即将开始！是否先传送到主城活动地点？", "圣诞除妖",
                      [] { instance().gotoKillHuGuoChuMoBoss(); }});
 }
 

@@ -45,11 +45,17 @@ const YueTuEntry* FestivalYueTuCaiBingModel::entry(int conf) {
     return it == table().end() ? nullptr : &it->second;
 }
 
-DailyStartReminder::Setup FestivalYueTuCaiBingModel::setup() const {
+std::string FestivalYueTuCaiBingModel::startTimeOfRecord() {
     const auto* record = yunyingtimemodel::instance().getYunyingById(kSetting);
     const auto* e = entry(record ? record->conf : 1);
-    return {kSetting, e ? e->startTime : std::string(), "七夕采集活动即将开始！是否先传送到主城活动地点？", "七夕活动",
-            [] { instance().GoToTarget(); }};
+    return e ? e->startTime : std::string();
+}
+
+DailyStartReminder::Setup FestivalYueTuCaiBingModel::setup() const {
+    // The day's start is that of the row the record names when the check
+    // runs: the record may come after the reminder started.
+    return {kSetting, startTimeOfRecord(), [] { return startTimeOfRecord(); },
+            "七夕采集活动即将开始！是否先传送到主城活动地点？", "七夕活动", [] { instance().GoToTarget(); }};
 }
 
 void FestivalYueTuCaiBingModel::InitProtocol() {

@@ -43,5 +43,7 @@ private:
     friend ModelSingleton;
     FestivalYueTuCaiBingModel() = default;
     DailyStartReminder::Setup setup() const;
+    // The start time of the row of record 56's configuration (row 1 without the record).
+    static std::string startTimeOfRecord();
     DailyStartReminder reminder_;
 };

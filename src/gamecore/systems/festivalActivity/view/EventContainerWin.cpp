@@ -49,7 +49,7 @@ EventContainerWin::EventContainerWin(engine::NodePtr root, WINDOW_TYPE type, eng
         if (auto question = seekWidgetByName("Button_quiestion")) question->setVisible(false);
     }
     createCallback().start(0.0f, [this](float) {
-        if (!currentId_ && !destroyed_) openDefaultTag();
+        if (!tabAsked_ && !currentId_ && !destroyed_) openDefaultTag();
     });
 }
 
@@ -79,16 +79,19 @@ void EventContainerWin::onMenuClick(int id) {
 }
 
 void EventContainerWin::openDefaultTag() {
+    tabAsked_ = true;
     if (!menuList_.empty()) onMenuClick(menuList_.front().id);
 }
 
 void EventContainerWin::openTab(int index) {
+    tabAsked_ = true;
     if (index < 1 || index > static_cast<int>(menuList_.size())) return;
     onMenuClick(menuList_[static_cast<std::size_t>(index - 1)].id);
     tabs_->select(index);
 }
 
 void EventContainerWin::openTabById(int id) {
+    tabAsked_ = true;
     const int place = tabs_->placeOf(id);
     if (place == 0) return;
     onMenuClick(id);

@@ -4,8 +4,9 @@
 // page and row, the red dots by menu place, the day roll-over passed on to
 // the pages. The container's model gives the parameters; an instance's
 // window class derives from this one only to give its constructor. The
-// opener selects a tab right after the window is built; a window opened by
-// its name alone (the debug console) opens its first tab on the next frame.
+// opener selects a tab right after the window is built (a tab not in the
+// menu leaves the window without a page); a window opened by its name alone
+// (the debug console) opens its first tab on the next frame.
 //
 // Layout widgets: "Panel_menu" (the menu), "Panel_right" (the pages),
 // "Button_break" (close), optionally "Button_quiestion".
@@ -66,4 +67,6 @@ private:
     std::optional<int> currentId_;
     std::optional<int> day_;
     bool destroyed_ = false;
+    // An opener asked for a tab (found or not).
+    bool tabAsked_ = false;
 };

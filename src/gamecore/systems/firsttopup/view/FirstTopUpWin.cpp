@@ -299,6 +299,15 @@ void FirstTopUpWin::isGetWinAndRechargeMoney(const std::vector<int>& statuses, i
     auto& button = mode == 1 ? btnCharge_ : btnTopUp_;
     btnCharge_->setVisible(mode == 1);
     btnTopUp_->setVisible(mode == 2);
+    // The caption rides on the button shown, centred on it.
+    if (button && actionLabel_->getParent() != button.get()) {
+        const auto label = actionLabel_;
+        label->removeFromParent(false);
+        button->addChild(label);
+        const engine::Size box = button->getContentSize();
+        label->setAnchorPoint({0.5f, 0.5f});
+        label->setPosition({box.width / 2, box.height / 2});
+    }
     const int status =
         mode >= 1 && static_cast<std::size_t>(mode) <= statuses.size() ? statuses[static_cast<std::size_t>(mode - 1)] : 2;
     auto tabWidget = tab(mode);

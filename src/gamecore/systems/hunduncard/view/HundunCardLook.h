@@ -23,6 +23,8 @@ std::string itemFramePath(int color);
 std::string tileFramePath(int color);
 // The text colour of a card of that colour.
 engine::Color4B qualityColor(int color);
+// The outline the quality-coloured texts are drawn with.
+inline constexpr engine::Color4B kEdge{20, 12, 6, 255};
 // The lit marks of a star: star modulo 6, a star below 0 counts as 0.
 int litMarks(int star);
 // The attribute name, "" for a type without one.

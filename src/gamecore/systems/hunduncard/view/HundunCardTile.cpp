@@ -33,6 +33,10 @@ void HundunCardTile::setCard(int cardId) {
     value_->setString(attr ? "+" + hunduncardlook::valueText(attr->value) : "");
     name_->setTextColor(colour);
     value_->setTextColor(colour);
+    // The quality colours are mid-tones: a dark edge keeps them readable on
+    // the card's dark panel.
+    name_->enableOutline(hunduncardlook::kEdge, 1);
+    value_->enableOutline(hunduncardlook::kEdge, 1);
     setShown(true);
 }
 

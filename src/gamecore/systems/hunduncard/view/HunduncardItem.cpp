@@ -37,6 +37,7 @@ void HunduncardItem::setData(const Entry& entry) {
     tile_->setCard(entry.cardId);
     name_->setString(HundunCardModel::instance().getConfByCardId(entry.cardId).name);
     name_->setTextColor(hunduncardlook::qualityColor(entry.color));
+    name_->enableOutline(hunduncardlook::kEdge, 1);
     mark_->setVisible(entry.is_puton == 1);
 }
 

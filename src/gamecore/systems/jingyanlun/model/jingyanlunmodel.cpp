@@ -8,7 +8,7 @@
 #include "common/utils/Utils.h"
 #include "config/TableFile.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/ui/ImageView.h"
+#include "engine/animation/DragonBoneHelper.h"
 #include "engine/ui/Text.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
@@ -192,24 +192,27 @@ std::optional<jingyanlunmodel::WendingData> jingyanlunmodel::getWendingData(int 
     return std::nullopt;
 }
 
-std::string jingyanlunmodel::dragonImage(int modelId) { return fmt::format("ui/jingyanlun/xianlun_{}.png", modelId); }
+std::string jingyanlunmodel::skeletonFile(int modelId) {
+    return fmt::format("ui/jingyanlun/xianlun/{}/{}.json", modelId, modelId);
+}
+
+std::string jingyanlunmodel::textureFile(int modelId) {
+    return fmt::format("ui/jingyanlun/xianlun/{}/texture.json", modelId);
+}
 
 std::shared_ptr<engine::Node> jingyanlunmodel::GetXianlunDragon(engine::Node* parent, std::optional<int> level,
                                                                 float x, float y) const {
     if (!level || !parent) return nullptr;
     const Row* r = row(*level);
-    // The figure turns about its centre: it sits centred on a holder of no
-    // size, which is what turns.
-    auto holder = engine::Node::create();
-    holder->setName("xianlun");
-    holder->setPosition(engine::Vec2(x, y));
-    auto figure = engine::ImageView::create(dragonImage(r ? std::max(r->modelId, 1) : 1));
+    const int modelId = r ? std::max(r->modelId, 1) : 1;
+    auto figure = engine::DragonBoneHelper::create(parent, engine::Vec2(x, y), skeletonFile(modelId),
+                                                   textureFile(modelId));
+    figure->setName("xianlun");
+    // Centred on its place, and turning about its centre.
     figure->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    figure->setPosition(engine::Vec2(0, 0));
-    holder->addChild(figure);
-    holder->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, 360.0f)));
-    parent->addChild(holder);
-    return holder;
+    figure->playIdle();
+    figure->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, 360.0f)));
+    return figure;
 }
 
 // ---- timing ----

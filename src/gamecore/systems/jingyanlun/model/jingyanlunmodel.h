@@ -119,12 +119,13 @@ public:
     // The row (from the second on) whose unlock floor is `floor`; nothing below
     // the second row's floor or when no row names it.
     std::optional<WendingData> getWendingData(int floor) const;
-    // The figure of that wheel level under `parent` at (x, y), turning slowly;
-    // nothing for no level.
+    // The skeleton figure of that wheel level under `parent`, centred on (x, y),
+    // playing its idle animation and turning slowly; nothing for no level.
     std::shared_ptr<engine::Node> GetXianlunDragon(engine::Node* parent, std::optional<int> level, float x,
                                                    float y) const;
-    // The picture of a figure number.
-    static std::string dragonImage(int modelId);
+    // The skeleton and texture-atlas files of a figure number.
+    static std::string skeletonFile(int modelId);
+    static std::string textureFile(int modelId);
 
     // ---- the window's timing ----
     // The window's time label, gauge mask and surface, moved by the countdown.

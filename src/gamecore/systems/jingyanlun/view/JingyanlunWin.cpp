@@ -5,6 +5,8 @@
 #include "common/CommonDefines.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -79,12 +81,24 @@ JingyanlunWin::JingyanlunWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     shengji_->addClickEventListener([this](engine::Widget*) { onShengji(); });
     showClaimButton();
 
-    // The gauge: the water rises inside the clipped slot with its mask; the
-    // surface follows the level.
+    // The gauge: the water rises in a round vessel inside the ring, and its
+    // surface follows the level; both show only inside the vessel's disc.
     auto slot = requiredWidget<engine::Layout>("Image_solt");
-    slot->setClippingEnabled(true);
+    slot->setClippingEnabled(false);
     mask_ = requiredWidget<engine::Widget>("Image_water");
     wave_ = requiredWidget<engine::Widget>("Image_wave");
+    const engine::Size slotSize = slot->getContentSize();
+    auto disc = engine::Sprite::create(kGaugeDisc);
+    disc->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    disc->setPosition(slotSize.width / 2, slotSize.height / 2);
+    auto vessel = engine::ClippingNode::create(disc);
+    vessel->setName(kGaugeVessel);
+    vessel->setAlphaThreshold(0.5f);
+    for (const auto& layer : {mask_, wave_}) {
+        layer->removeFromParent();
+        vessel->addChild(layer);
+    }
+    slot->addChild(vessel);
     Model::instance().setTextItem(tTime_, mask_, wave_);
     Model::instance().setGauge(0, 1);
 

@@ -32,6 +32,9 @@ public:
     static constexpr const char* kUsedUp = "已领取完";
     static constexpr const char* kTop = "已达上限";
     static constexpr const char* kNotYet = "尚不能领取";
+    // The gauge's round vessel (a clipping node in "Image_solt") and its disc.
+    static constexpr const char* kGaugeVessel = "Gauge_vessel";
+    static constexpr const char* kGaugeDisc = "ui/jingyanlun/gauge_disc.png";
     // The level button's modes.
     static constexpr int kNone = 0;
     static constexpr int kActivate = 1;

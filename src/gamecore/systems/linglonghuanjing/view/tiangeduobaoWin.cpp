@@ -122,7 +122,7 @@ void tiangeduobaoWin::initSpecShowRewards() {
     for (std::size_t i = 0; i < awards.size(); ++i) {
         auto clone = std::dynamic_pointer_cast<engine::Widget>(itemModel_->clone());
         if (!clone) continue;
-        for (const char* hidden : {"slotBg", "itemSelectBg", "haveGetImg"}) {
+        for (const char* hidden : {"cellFrame", "itemSelectBg", "haveGetImg"}) {
             if (auto w = clone->getChildByName<engine::Widget>(hidden)) w->setVisible(false);
         }
         if (auto panel = clone->getChildByName<engine::Widget>("rewardPanel")) {

@@ -11,12 +11,13 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
+#include "gamecore/systems/dailyactivity/view/UpstepReturnLayer.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 #include "gamecore/sound/AudioManager.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/dailyactivity/view/UpstepReturnLayer.h"
 #include "gamecore/systems/festivalActivity/view/EventPageHost.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/hefuAcivity/view/HefuPages.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr const char* kHefuWindow = "hefuActivity";
-constexpr const char* kDailyWindow = "dailyActivityWin";
 // The least bytes of a tier of each kind: its bounds and an empty list.
 constexpr std::size_t kRankTierBytes = 2 + 2 + 1;
 constexpr std::size_t kSectTierBytes = 2 + 2 + 1 + 1;
@@ -291,7 +291,7 @@ void OpenServerActivityModel::onDisplay(native::NetPacket& p) {
         }
     }
     showDisplay(display.list);
-    if (auto* page = currentPageOf<UpstepReturnHook>({kDailyWindow})) page->updateDisplay(display.list);
+    DailyActivityModel::instance().updateDisplay(display.list);
 }
 
 void OpenServerActivityModel::onTowerDisplay(native::NetPacket& p) { showDisplay(rankdisplay::readTowerDisplay(p)); }
@@ -315,9 +315,7 @@ void OpenServerActivityModel::onStageStates(native::NetPacket& p, bool tower) {
         if (win) win->updateJJawardState(states);
     }
     checkShowRedPoint();
-    if (!tower) {
-        if (auto* page = currentPageOf<UpstepReturnHook>({kDailyWindow})) page->updateUpstepWin(states);
-    }
+    if (!tower) DailyActivityModel::instance().setUpstepDate(states);
     playGetSound();
     if (win) {
         win->updatAward(tower ? OpenServerViews::MenuType::wdxmRank : OpenServerViews::MenuType::upstepReturn, reply);

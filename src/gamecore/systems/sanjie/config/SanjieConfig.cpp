@@ -109,7 +109,6 @@ int SanjieConfig::getTickets() { return loaded().tickets; }
 const std::vector<int>& SanjieConfig::getFubenAreaList() { return loaded().stages[0].areaList; }
 
 std::optional<int> SanjieConfig::getBuffid() {
-    if (buffOverride_) return buffOverride_;
     return loaded().stages[2].buffid;
 }
 
@@ -146,6 +145,5 @@ std::optional<TilePos> SanjieConfig::getJieshiPos(int id) {
 
 void SanjieConfig::reload() {
     table().reset();
-    buffOverride_.reset();
     sceneOverride_.reset();
 }

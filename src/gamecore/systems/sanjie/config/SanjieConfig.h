@@ -6,8 +6,8 @@
 // stage-1 scene's own area list. Read once on first use; a missing or broken
 // table reads as empty rows and zeros (logged).
 //
-// The buff and scene answers can be set for a test; nothing set (or
-// std::nullopt set) reads the table again.
+// The scene answer can be set for a test; nothing set (or std::nullopt
+// set) reads the table again.
 //
 // Game thread only.
 #pragma once
@@ -60,12 +60,10 @@ public:
     // nothing when no area has it or the scene has no table.
     static std::optional<TilePos> getJieshiPos(int id);
 
-    static void setBuffid(std::optional<int> id) { buffOverride_ = id; }
     static void setSceneId(std::optional<int> id) { sceneOverride_ = id; }
     // Reads the table again at the next question.
     static void reload();
 
 private:
-    static inline std::optional<int> buffOverride_;
     static inline std::optional<int> sceneOverride_;
 };

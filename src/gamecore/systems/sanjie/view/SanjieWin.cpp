@@ -14,7 +14,9 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
@@ -205,6 +207,7 @@ void SanjieWin::onBoxTap(int index) {
 
 void SanjieWin::updateRank(const std::vector<SanjieRankInfo>& list) {
     for (std::size_t i = 0; i < 3; ++i) {
+        showRankTitle(static_cast<int>(i) + 1);
         auto block = w(fmt::format("playerInfo_{}", i + 1));
         if (!block) continue;
         block->setVisible(i < list.size());
@@ -223,6 +226,24 @@ void SanjieWin::updateRank(const std::vector<SanjieRankInfo>& list) {
             }
         }
         if (auto time = child<engine::Text>(block.get(), "passTime")) time->setString(minutes(team.passTime));
+    }
+}
+
+void SanjieWin::showRankTitle(int place) {
+    // The title of the place's reward row, whether or not a team holds the place.
+    auto& title = titles_[static_cast<std::size_t>(place - 1)];
+    if (title) title->remove();
+    title.reset();
+    auto mark = w(fmt::format("rank_{}", place));
+    if (!mark) return;
+    for (const auto& row : SanjieConfig::getRankAward()) {
+        if (row.rankMax != place) continue;
+        if (row.chenghaoId == 0) return;
+        const engine::Size size = mark->getContentSize();
+        title = EffectManage::playChenghaoEffectForEver(
+            mark.get(), row.chenghaoId, size.width / 2.0f, size.height * 0.7f, std::nullopt,
+            [](const std::shared_ptr<CsbFileEffect>& effect) { effect->setScale(kRankTitleScale); });
+        return;
     }
 }
 

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@ class LoadingBar;
 class Text;
 class Widget;
 }  // namespace engine
+
+class CsbFileEffect;
 
 class SanjieWin : public GUIWindow, public TeamFbModel::TeamScreen {
 public:
@@ -69,6 +73,10 @@ public:
 
 private:
     void setContentState(bool team);
+    // The looped title effect of rank place 1 to 3 (its reward row's title; none for title 0).
+    void showRankTitle(int place);
+    // The titles' size on the medals, which keeps them inside the rank column.
+    static constexpr float kRankTitleScale = 0.55f;
     engine::WidgetPtr w(std::string_view name) const { return seekWidgetByName(name); }
     void setText(std::string_view name, const std::string& value) const;
 
@@ -82,4 +90,6 @@ private:
     bool isSelect_ = false;
     bool teamMode_ = false;
     Timer baoxiangTimer_;
+    // The title effect on each of the three rank places.
+    std::array<std::shared_ptr<CsbFileEffect>, 3> titles_;
 };

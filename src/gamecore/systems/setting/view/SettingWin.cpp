@@ -164,7 +164,8 @@ void SettingWin::buildSlots() {
             strip->setContentSize({kSlotSize, 24.0f});
             strip->setAnchorPoint({0.0f, 0.0f});
             slot->view()->addChild(strip, 2);
-            auto caption = engine::Text::create("法宝", kFont, 25.0f);
+            // The caption fits the 24 px strip it sits on.
+            auto caption = engine::Text::create("法宝", kFont, 18.0f);
             caption->setTextColor(colour(CommonColor::TEXT_TAB_COLOR));
             caption->setAnchorPoint({0.5f, 0.5f});
             caption->setPosition(kSlotSize / 2.0f, 12.0f);

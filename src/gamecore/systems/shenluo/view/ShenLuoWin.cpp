@@ -25,8 +25,15 @@
 
 namespace {
 
-constexpr const char* kTabNormal = "ui/common_/tab_top1.png";
-constexpr const char* kTabSelect = "ui/common_/tab_top2.png";
+// A tab: a radio button of the tabs' group (its picture shows whether it is
+// the chosen one) with the line's label, and its red dot near the top right.
+constexpr const char* kTabNormal = "ui/common_/tag_normal_small.png";
+constexpr const char* kTabSelect = "ui/common_/tag_select_small.png";
+constexpr const char* kTabNotice = "ui/common_/new_notice.png";
+constexpr float kTabWidth = 116;
+constexpr float kTabHeight = 60;
+constexpr float kTabNoticeIn = 15;
+constexpr float kTabNoticeDown = 12;
 
 const MountModel::LineState& lineModel(int line) {
     return MountModel::instance().getSysModel()[static_cast<std::size_t>(std::clamp(line, 1, 7) - 1)];
@@ -141,26 +148,43 @@ void ShenLuoWin::initView(int lineIndex) {
 void ShenLuoWin::createLeftList() {
     tabList_->removeAllItems();
     tabs_.clear();
+    tabDots_.clear();
     for (int line : listed_) {
-        auto tab = engine::Button::create(kTabNormal, kTabSelect);
-        tab->setScale9Enabled(true);
-        tab->setContentSize(engine::Size(116, 60));
+        auto item = engine::Layout::create();
+        item->setContentSize(engine::Size(kTabWidth, kTabHeight));
+        item->setName(fmt::format("tab_{}", line));
+        auto tab = engine::Button::create(kTabNormal);
+        tab->setName("tabButton");
+        tab->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        tab->setPosition(engine::Vec2(kTabWidth / 2, kTabHeight / 2));
         tab->setTitleText(ShenLuoConfig::lines()[static_cast<std::size_t>(line - 1)].label);
         tab->setTitleFontSize(22);
         tab->setTitleColor(engine::Color3B(129, 56, 13));
-        tab->setName(fmt::format("tab_{}", line));
         tab->addClickEventListener([this, line](engine::Widget*) { updateRightList(line); });
-        tabList_->pushBackCustomItem(tab);
+        auto dot = engine::ImageView::create(kTabNotice);
+        dot->setName("Image_notice");
+        dot->setPosition(engine::Vec2(kTabWidth - kTabNoticeIn, kTabHeight - kTabNoticeDown));
+        dot->setVisible(false);
+        item->addChild(tab);
+        item->addChild(dot, 1);
+        tabList_->pushBackCustomItem(item);
         tabs_.push_back(tab);
+        tabDots_.push_back(dot);
     }
-    for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setBright(listed_[i] != line_);
+    highlightTab();
+}
+
+void ShenLuoWin::highlightTab() {
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        tabs_[i]->loadTextureNormal(listed_[i] == line_ ? kTabSelect : kTabNormal);
+    }
 }
 
 void ShenLuoWin::updateRightList(int lineIndex) {
     line_ = lineIndex;
     updateAvatarName();
     ShenLuoCC::instance().RequestShenLuoData(sysId());
-    for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setBright(listed_[i] != line_);
+    highlightTab();
 }
 
 void ShenLuoWin::updateAvatarName() {
@@ -268,8 +292,8 @@ void ShenLuoWin::updateView(const ShenLuoModel::LineState& state) {
 
 void ShenLuoWin::updateRed() {
     auto& model = ShenLuoModel::instance();
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i]->setNoticeVisibleState(
+    for (std::size_t i = 0; i < tabDots_.size(); ++i) {
+        tabDots_[i]->setVisible(
             model.checkNoticeBySysId(ShenLuoConfig::lines()[static_cast<std::size_t>(listed_[i] - 1)].sysId));
     }
     if (!last_ || !tupo_) return;

@@ -65,6 +65,8 @@ public:
 private:
     void send();
     int sysId() const;
+    // The shown line's tab in the chosen picture, the others in the plain one.
+    void highlightTab();
 
     int line_ = 0;
     int openLine_ = 0;
@@ -76,6 +78,7 @@ private:
     std::array<int, 7> looks_{};
     std::vector<int> listed_;
     std::vector<std::shared_ptr<engine::Button>> tabs_;
+    std::vector<std::shared_ptr<engine::ImageView>> tabDots_;
 
     std::shared_ptr<engine::ListView> tabList_;
     std::shared_ptr<engine::Widget> effect_, point_, panel16_, consume_, max_;

@@ -12,6 +12,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -156,7 +157,12 @@ void tanchaung_win::openTuisongWindow(int kind, engine::Widget* button) {
         if (digits) digits->setString("3500");
         if (reward) {
             reward->setVisible(true);
-            reward->setScale(0.7f);
+            // The awakened treasure itself turns on the picture, at 0.7.
+            if (auto model = Fabao::createShowModel(reward.get(), kHundredReturnShowId)) {
+                model->setName(kHundredReturnModel);
+                model->setScale(0.7f);
+                model->setPosition(reward->getContentSize().width / 2, reward->getContentSize().height / 2);
+            }
         }
     } else if (kind == 3) {
         if (fight) fight->setVisible(false);

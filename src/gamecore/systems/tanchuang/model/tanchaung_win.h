@@ -30,6 +30,9 @@ public:
     static constexpr int kTitleEffect = 42;
     static constexpr float kLife = 5.0f;
     static constexpr int kInvestmentLastDay = 7;
+    // The hundred-fold return's picture: the magic treasure of show id 1005.
+    static constexpr int kHundredReturnShowId = 1005;
+    static constexpr const char* kHundredReturnModel = "hundredReturnModel";
 
     // Reset: forgets the pending kind.
     void fini() { tuisong_.reset(); }

@@ -184,7 +184,7 @@ void TaskModel::checkHeroRunTask() {
         auto& tasks = TaskModel::instance();
         if (!tasks.run_.pendingQuest() || !tasks.focus_.quest()) return;
         auto hero = EntityManager::instance().get_player_avatar();
-        if (!hero || !hero->isIdle() || hero->commandCount() != 0) return;
+        if (!hero || !hero->isIdle() || hero->commands().count() != 0) return;
         Log::logInfo("continueTaskcontinueTaskcontinueTask");
         tasks.continueTask();
     });

@@ -18,6 +18,11 @@
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
+
+static_assert(tanchuangTips::kTitleZOrder == SelfOpenQueue::kPromptZOrder &&
+                  tanchuangTips::kJadeZOrder < UIManager::kWindowZOrder,
+              "the corner tips lie on the prompt layer, above the HUD and under the windows");
 
 namespace {
 

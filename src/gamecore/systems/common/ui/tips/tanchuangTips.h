@@ -31,9 +31,11 @@ public:
     tanchuangTips() = delete;
 
     static constexpr const char* kLayout = "csd/tanchuang_tips/tanchuang_Tips";
-    static constexpr int kTitleZOrder = 1;
-    // The window layer of the jade tip: above the title tips.
-    static constexpr int kJadeZOrder = 2;
+    // On the prompt layer, above the HUD (whose z order is 1: a HUD built
+    // again after a tip would cover a tip at its own z order) and under the
+    // windows; the jade tip above the title tips.
+    static constexpr int kTitleZOrder = 5;
+    static constexpr int kJadeZOrder = 6;
 
     // One experience-jade record: the item id and its quality colour.
     struct JadeItem {

@@ -1,0 +1,116 @@
+// Pools of fixed-size blocks for objects made and dropped by the thousand
+// (the entities of a scene and their nodes): one free list per block size,
+// fed from slabs that are kept for the next objects of that size (the next
+// scene's) instead of being handed back to the system, also when a pool of
+// one's own is destroyed. The slabs of all pools are cut from shared regions
+// of 2 MB, each one huge page where the system offers them.
+//
+// A block costs a pop on allocation and a push on release: no search, no
+// merging with neighbouring blocks, nothing that reads memory other than the
+// block itself. `PoolAllocator<T>` gives them to the standard containers and
+// to std::allocate_shared, which then keeps the object and its counts in one
+// block.
+//
+// One thread: the pools serve the game thread. Under AddressSanitizer the
+// allocator hands every request to operator new instead, so that the
+// sanitizer sees each object's life.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace engine {
+
+class BlockPool {
+public:
+    // Blocks of `size` bytes, aligned for any fundamental type.
+    explicit BlockPool(std::size_t size);
+    ~BlockPool();
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+
+    void* allocate() {
+        if (!_free) refill();
+        FreeBlock* b = _free;
+        _free = b->next;
+        ++_inUse;
+        return b;
+    }
+    void deallocate(void* p) noexcept {
+        auto* b = static_cast<FreeBlock*>(p);
+        b->next = _free;
+        _free = b;
+        --_inUse;
+    }
+
+    std::size_t blockSize() const { return _size; }
+    std::size_t blocksInUse() const { return _inUse; }
+    // Blocks held, in use or free.
+    std::size_t blocksHeld() const { return _held; }
+
+    // The pool of blocks of `size` bytes (rounded up to the alignment); one
+    // per size for the whole program, never destroyed.
+    static BlockPool& forSize(std::size_t size);
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    void refill();
+
+    std::size_t _size;
+    FreeBlock* _free = nullptr;
+    std::size_t _inUse = 0;
+    std::size_t _held = 0;
+};
+
+// Whether PoolAllocator takes its blocks from the pools (false under AddressSanitizer).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kBlockPoolsInUse = false;
+#else
+inline constexpr bool kBlockPoolsInUse = true;
+#endif
+
+// Single objects from the pool of their size; arrays from operator new.
+template <typename T>
+struct PoolAllocator {
+    using value_type = T;
+
+    PoolAllocator() noexcept = default;
+    template <typename U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= alignof(std::max_align_t), "the pools align blocks for fundamental types only");
+        if (kBlockPoolsInUse && n == 1) return static_cast<T*>(pool().allocate());
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (kBlockPoolsInUse && n == 1) {
+            pool().deallocate(p);
+        } else {
+            ::operator delete(p, n * sizeof(T));
+        }
+    }
+
+    template <typename U>
+    bool operator==(const PoolAllocator<U>&) const noexcept {
+        return true;
+    }
+
+private:
+    static BlockPool& pool() {
+        static BlockPool& p = BlockPool::forSize(sizeof(T));
+        return p;
+    }
+};
+
+// Makes a T owned by a shared pointer, the object and its counts in one pooled block.
+template <typename T, typename... Args>
+std::shared_ptr<T> makePooled(Args&&... args) {
+    return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+// Opens windows one after another in the running client and keeps what the
+// window rules (WindowRules.h) find in each: the sweep of a hero of a given
+// level or a screen of a given shape. A finding on the list of known faults
+// (KnownWindowFindings.h) is left to the check that keeps that list; every
+// other one is returned.
+//
+// The rules judge "on the screen" against the design size; on a screen of
+// another shape the fitted window is larger than that in one direction (a
+// 4:3 screen is 1136 wide and taller than 640, a 21:9 one 640 high and
+// wider than 1136), so a widget the rule puts off the design screen is
+// judged again against the fitted window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <typeinfo>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/ui/GUIWindow.h"
+#include "common/ui/UIManager.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/RadioButton.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "tests/wincheck/KnownWindowFindings.h"
+#include "tests/wincheck/WindowRules.h"
+
+namespace wincheck {
+
+inline bool knownFinding(const Finding& f) {
+    for (const auto& k : kKnownWindowFindings) {
+        if (f.window == k.window && f.widget == k.widget && f.rule == k.rule) return true;
+    }
+    return false;
+}
+
+namespace sweepdetail {
+
+inline bool within(const engine::Rect& inner, const engine::Rect& outer, float slack = 1) {
+    return inner.getMinX() >= outer.getMinX() - slack && inner.getMinY() >= outer.getMinY() - slack &&
+           inner.getMaxX() <= outer.getMaxX() + slack && inner.getMaxY() <= outer.getMaxY() + slack;
+}
+
+inline bool isControl(const engine::Node& n) {
+    if (dynamic_cast<const engine::Button*>(&n) || dynamic_cast<const engine::CheckBox*>(&n) ||
+        dynamic_cast<const engine::RadioButton*>(&n)) {
+        return true;
+    }
+    const std::string& name = n.getName();
+    return dynamic_cast<const engine::Widget*>(&n) &&
+           (name.find("slot") != std::string::npos || name.find("Slot") != std::string::npos);
+}
+
+// The shown controls of the tree that carry the finding's widget name.
+inline void controlsNamed(engine::Node& n, const std::string& name, std::vector<engine::Node*>& out) {
+    if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
+    const std::string own = n.getName().empty() ? "(unnamed)" : n.getName();
+    if (own == name && isControl(n)) out.push_back(&n);
+    for (const auto& child : n.getChildren()) controlsNamed(*child, name, out);
+}
+
+}  // namespace sweepdetail
+
+// Whether a "frame" finding stands on a screen of the fitted size `win`:
+// false when every control of that name lies inside the window's frame and
+// the fitted window.
+inline bool frameFindingStands(const Finding& f, engine::Node& view, const engine::Rect& frame,
+                               const engine::Size& win) {
+    if (f.rule != "frame") return true;
+    if (win.width <= kScreenWidth + 0.5f && win.height <= kScreenHeight + 0.5f) return true;
+    std::vector<engine::Node*> named;
+    sweepdetail::controlsNamed(view, f.widget, named);
+    if (named.empty()) return true;
+    const engine::Rect screen(0, 0, win.width, win.height);
+    for (engine::Node* n : named) {
+        const engine::Rect box = worldBox(*n);
+        if (!sweepdetail::within(box, frame) || !sweepdetail::within(box, screen)) return true;
+    }
+    return false;
+}
+
+// The shown tree of a window, one line a node: its kind, name, box and
+// text (WINCHECK_DUMP=<window name> prints it while sweeping).
+inline void dumpTree(engine::Node& n, std::ostream& out, int depth = 0) {
+    if (!n.isVisible()) return;
+    const engine::Rect b = worldBox(n);
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << typeid(n).name() << " "
+        << (n.getName().empty() ? "(unnamed)" : n.getName()) << " [" << b.getMinX() << "," << b.getMinY() << " "
+        << b.size.width << "x" << b.size.height << "]";
+    if (auto* t = dynamic_cast<engine::Text*>(&n)) out << " \"" << t->getString() << "\"";
+    out << "\n";
+    for (const auto& child : n.getChildren()) dumpTree(*child, out, depth + 1);
+}
+
+// The findings, known ones left out, of one open window.
+inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindow& window) {
+    std::vector<Finding> out;
+    if (!window.view) return out;
+    const engine::Rect frame = worldBox(*window.view);
+    const engine::Size win = engine::Director::instance().getWinSize();
+    std::set<std::tuple<std::string, std::string, std::string>> seen;
+    for (auto& f : windowFindings(name, *window.view, frame)) {
+        if (!seen.insert({f.window, f.widget, f.rule}).second) continue;
+        if (knownFinding(f) || !frameFindingStands(f, *window.view, frame, win)) continue;
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// Opens each of the windows (a name the client does not register is a
+// failure), runs `settle` for it to take its data, keeps its findings and
+// closes it again unless it is one of `keepOpen`. Returns how many opened.
+inline int sweepWindows(const std::vector<std::string>& names, const std::function<void()>& settle,
+                        const std::string& where, const std::set<std::string>& keepOpen = {}) {
+    auto& ui = UIManager::instance();
+    int opened = 0;
+    for (const std::string& name : names) {
+        if (!ui.isRegistered(name)) {
+            ADD_FAILURE() << name << " is not a registered window (" << where << ")";
+            continue;
+        }
+        auto window = ui.find_window(name);
+        if (!window) window = ui.showWindow(name);
+        settle();
+        if (window && window->view) {
+            ++opened;
+            if (const char* dump = std::getenv("WINCHECK_DUMP"); dump && name == dump) dumpTree(*window->view, std::cout);
+            const auto* cls = ui.windowClass(name);
+            const std::string layout = cls ? cls->layoutPath : std::string();
+            for (const auto& f : openWindowFindings(name, *window)) {
+                ADD_FAILURE() << where << ": " << describe(f) << " (layout " << layout << ")";
+            }
+        }
+        window.reset();
+        if (!keepOpen.count(name)) {
+            ui.closeWindow(name);
+            settle();
+        }
+    }
+    return opened;
+}
+
+}  // namespace wincheck
