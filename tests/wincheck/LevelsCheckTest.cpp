@@ -5,14 +5,10 @@
 // but overlaps or runs out of its cells once rows, names and figures fill
 // it is found here. One suite a level, each signing in afresh.
 //
-// The three sweeps stay switched off while windows they name still break
-// a rule (run them with --gtest_also_run_disabled_tests): the rows of the
-// two rank lists ("LingdiRankWin", "kfBossFubenSceneRankWin") that the list
-// scrolls under its own-rank panel, the cross hall's overlapping tabs, the
-// HUD's skill ring, ride button, map-name caption and first-row time, the
-// sect's blue member texts, the treasure house's sold mark, the territory's
-// orange names on cream, the bag's header over its worn slot, the role
-// window's bottom buttons and the divine-equipment hall's slot area.
+// The sweeps at levels 60 and 150 stay switched off while the HUD's skill
+// ring overlaps: its second, third and fourth buttons (86 px at a 77 px
+// step round the attack button) cover one another's corners (run them
+// with --gtest_also_run_disabled_tests).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,7 +47,7 @@ class HeroAtLevel1 : public HeroLevels {};
 class HeroAtLevel60 : public HeroLevels {};
 class HeroAtLevel150 : public HeroLevels {};
 
-TEST_F(HeroAtLevel1, DISABLED_EveryWindowKeepsTheRules) {
+TEST_F(HeroAtLevel1, EveryWindowKeepsTheRules) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("wincheck01"));
     checkEveryWindow("level 1");
 }

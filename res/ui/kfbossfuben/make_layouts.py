@@ -263,7 +263,8 @@ def rank_windows():
         L.text("head_name", "玩家", (140, 475), 20, CREAM),
         L.text("head_score", "积分", (400, 475), 20, CREAM, anchor=(0.5, 0.5)),
         L.text("head_reward", "奖励", (500, 475), 20, CREAM),
-        {"kind": "ListView", "name": "listView", "size": [700, 330], "anchor": [0, 0], "position": [30, 125],
+        # Five whole rows (56 high, 5 apart) at rest, none half under the own rank.
+        {"kind": "ListView", "name": "listView", "size": [700, 300], "anchor": [0, 0], "position": [30, 155],
          "direction": "vertical", "itemsMargin": 5, "children": []},
         L.text("myRankHead", "我的排名:", (40, 95), 20, CREAM),
         L.text("Text_my_rank", "", (140, 95), 20, GOLD),

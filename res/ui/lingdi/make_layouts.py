@@ -69,9 +69,11 @@ def map_layout():
                      text("mapTitle", "领地地图", (280, 540), 22, CREAM, anchor=(0.5, 0.5))])
     right = panel("Panel_right", (270, 560), (580, 20), backgroundColor="#e6dcc4", backgroundOpacity=255, children=[
         text("myLingdiHead", "我的领地:", (14, 530), 18, INK),
-        text("myLingdi", "--", (100, 530), 18, INK),
+        # The spot and fruit names take their grade's colour: a dark edge keeps
+        # each colour readable on the cream.
+        text("myLingdi", "--", (100, 530), 18, INK, outline={"color": "#000000", "size": 1}),
         text("targetHead", "宣战目标:", (14, 500), 18, INK),
-        text("targetLingdi", "--", (100, 500), 18, INK),
+        text("targetLingdi", "--", (100, 500), 18, INK, outline={"color": "#000000", "size": 1}),
         text("battleNumHead", "宣战仙宗:", (14, 470), 18, INK),
         text("battleNum", "--", (100, 470), 18, RUST),
         button("detailBtn", "宣战列表", (200, 470), box=(110, 36), size=18),
@@ -80,7 +82,7 @@ def map_layout():
         button("battleBtn", "进入战场", (135, 360), box=(150, 44)),
         panel("Panel_fruit", (250, 320), (10, 10), backgroundColor="#efe7d4", backgroundOpacity=255, children=[
             text("fruitHead", "领地异果", (125, 300), 20, INK, anchor=(0.5, 0.5)),
-            text("fruitName", "--", (12, 268), 18, INK),
+            text("fruitName", "--", (12, 268), 18, INK, outline={"color": "#000000", "size": 1}),
             text("fruitStageHead", "阶段:", (12, 238), 18, INK),
             text("fruitStage", "--", (70, 238), 18, RUST),
             text("fruitTimeHead", "剩余:", (12, 208), 18, INK),
@@ -263,7 +265,8 @@ def rank_layout():
         text("headName", "玩家", (140, 450), 18, CREAM),
         text("headValue", "贡献", (330, 450), 18, CREAM),
         text("headAward", "奖励", (470, 450), 18, CREAM),
-        list_view("ListView_rank", (720, 340), (20, 96)),
+        # Four whole rows (76 high, 4 apart) at rest, none half under the own row.
+        list_view("ListView_rank", (720, 316), (20, 120)),
         panel("Panel_my", (720, 70), (20, 16), backgroundColor="#2a3850", backgroundOpacity=220, children=[
             image("myRankImg", "ui/rank/rank_1.png", (40, 35), scale=0.5),
             text("myRankText", "", (40, 35), 20, GOLD, anchor=(0.5, 0.5)),

@@ -40,7 +40,7 @@ GodEquipItemSlot godEquipItemSlot(engine::Node& parent, engine::Vec2 centre, std
     out.slot->setScale(scale);
     parent.addChild(out.slot->view, 2);
     out.area = engine::Layout::create();
-    out.area->setName("slotArea");
+    out.area->setName("tapArea");
     out.area->setContentSize({BagSlot::kSlotSize * scale, BagSlot::kSlotSize * scale});
     out.area->setAnchorPoint({0.5f, 0.5f});
     out.area->setPosition(centre);

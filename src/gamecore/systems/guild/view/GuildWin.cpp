@@ -326,7 +326,9 @@ void GuildWin::fillRow(int tab, engine::Widget& row, std::size_t index) {
     const MemberStruct& m = list[index];
     auto& t = tables_[tab == 1 ? 0 : 1];
     const bool mine = m.memberId == heroId();
-    const auto colour = mine ? CommonColor::TEXT_COLOR_BLUE : CommonColor::TEXT_COLOR_BLACK;
+    // The hero's own row is a deep blue that reads on the cream rows.
+    constexpr ColorRGB kMine{0x1f, 0x56, 0x8c};
+    const auto colour = mine ? kMine : CommonColor::TEXT_COLOR_BLACK;
     const engine::Color4B ink(colour.r, colour.g, colour.b, 255);
     auto put = [&](const char* name, const std::string& text) {
         if (auto label = child<engine::Text>(&row, name)) {

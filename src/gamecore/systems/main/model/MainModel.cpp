@@ -372,6 +372,11 @@ MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::s
         button = image;
     }
     auto text = createCaption(std::move(str), 16.0f, captionAt);
+    // A caption longer than its button is drawn smaller, to keep on it.
+    const float room = button->getContentSize().width;
+    if (const float wide = text->getContentSize().width; room > 0 && wide > room) {
+        text->setFontSize(std::max(10.0f, std::floor(16.0f * room / wide)));
+    }
     // A picture button's caption stays on its picture, however low it is meant.
     if (!skeleton) text->setPositionY(std::max(captionAt.y, text->getContentSize().height / 2.0f));
     button->addChild(text);

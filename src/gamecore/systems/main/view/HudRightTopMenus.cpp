@@ -47,6 +47,8 @@ constexpr const char* kRowIconFolder = "ui/mainpanel/icon/";
 constexpr const char* kRowIconFallback = "09.png";
 // The page button of a row longer than the panel.
 constexpr const char* kRowPageIcon = "ui/mainpanel/icon/row_page.png";
+// The side of the page buttons' picture.
+constexpr float kRowPageSide = 64.0f;
 constexpr const char* kSecondRowPageName = "btnSecondRowPage";
 constexpr const char* kThirdRowPageName = "btnThirdRowPage";
 constexpr const char* kFirstRowPageName = "btnFirstRowPage";
@@ -157,6 +159,15 @@ void HudRightTopMenus::initRightMenuPanel() {
         auto button = MainModel::instance().createBtnAndText(regions().rightTopMenuPanel.get(), entry.factoryIndex,
                                                              entry.name, entry.caption, firstRowClick(index));
         button->setVisible(false);
+        // The xianqipu's skeleton box drops its caption below itself; in the
+        // corner the caption stands at the foot of the box instead, on it.
+        if (index == MainPanel::kBtnXianqipu) {
+            for (const auto& child : button->getChildren()) {
+                if (auto caption = std::dynamic_pointer_cast<engine::Text>(child)) {
+                    caption->setPositionY(std::max(caption->getPositionY(), caption->getContentSize().height / 2.0f));
+                }
+            }
+        }
         if (entry.noticeKey)
             HudNoticeStore::instance().setNoticeState(button, entry.noticeKey, std::nullopt, aliveToken_);
         rightMenusView_.push_back(std::move(button));
@@ -240,6 +251,32 @@ int HudRightTopMenus::firstRowSlots() const {
     return std::max(slots, 2);
 }
 
+bool HudRightTopMenus::pageSlotClear(int slot) const {
+    const auto& panel = regions().rightTopMenuPanel;
+    if (!panel) return true;
+    // The page button's box at the slot (its anchor at the slot's point) and
+    // the device strip's pieces (signal, battery, clock), in the corner's
+    // space with the corner at its place on screen.
+    const engine::Size size = panel->getContentSize();
+    // Made as the row's buttons are, it has their anchor.
+    const engine::Vec2 anchor = rightMenusView_.empty() ? engine::Vec2(0.5f, 0.5f) : rightMenusView_.front()->getAnchorPoint();
+    const engine::Rect page(slotX(slot) * size.width - anchor.x * kRowPageSide,
+                            MainPanel::kFirstRowY * size.height - anchor.y * kRowPageSide, kRowPageSide, kRowPageSide);
+    for (const char* name : {"LoadingBar_signal", "Image_battery_bg", "Text_time"}) {
+        auto piece = hud_.seekWidgetByName(name);
+        if (!piece) continue;
+        const engine::Size s = piece->getContentSize();
+        engine::Vec2 low = panel->convertToNodeSpace(piece->convertToWorldSpace({0.0f, 0.0f}));
+        engine::Vec2 high = panel->convertToNodeSpace(piece->convertToWorldSpace({s.width, s.height}));
+        if (!rightTopMenusIsShow_) {
+            low.y += MainPanel::kMenusSlide;
+            high.y += MainPanel::kMenusSlide;
+        }
+        if (page.intersectsRect(engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y))) return false;
+    }
+    return true;
+}
+
 void HudRightTopMenus::turnFirstRowPage() {
     ++firstPager_.page;
     repackFirstRow();
@@ -257,9 +294,12 @@ void HudRightTopMenus::repackFirstRow() {
             button->setVisible(false);
         }
     }
-    const int slots = firstRowSlots();
+    int slots = firstRowSlots();
     const int count = static_cast<int>(shown.size());
     const bool paged = count > slots;
+    // The page button, larger than the row's buttons, keeps clear of the
+    // device strip beside the PK buttons.
+    while (paged && slots > 2 && !pageSlotClear(slots)) --slots;
     const int perPage = paged ? slots - 1 : slots;
     const int pages = paged ? (count + perPage - 1) / perPage : 1;
     firstPager_.page %= pages;
@@ -443,6 +483,23 @@ void HudRightTopMenus::setMarryRecordBtnRedPoint(bool visible) {
 
 // ---- the corner's slide ----
 
+void HudRightTopMenus::fadeSlidAway(bool away) {
+    if (!away) {
+        for (const auto& [node, opacity] : slidAway_) {
+            if (auto n = node.lock()) n->setOpacity(opacity);
+        }
+        slidAway_.clear();
+        return;
+    }
+    auto panel = regions().rightTopMenuPanel;
+    if (!panel || !slidAway_.empty()) return;
+    for (const auto& child : panel->getChildren()) {
+        if (menusArrow_ && child.get() == menusArrow_.get()) continue;
+        slidAway_.emplace_back(child, child->getOpacity());
+        child->setOpacity(0);
+    }
+}
+
 void HudRightTopMenus::showRightTopMenus(bool isShow) {
     auto panel = regions().rightTopMenuPanel;
     if (panel->getNumberOfRunningActions() > 0) return;
@@ -453,6 +510,7 @@ void HudRightTopMenus::showRightTopMenus(bool isShow) {
     const engine::Vec2 rest = menusArrowPos_;
     std::vector<engine::FiniteTimeActionPtr> steps;
     if (isShow) {
+        fadeSlidAway(false);
         steps.push_back(engine::DelayTime::create(kMenusSlideSeconds));
         if (arrow) arrow->runAction(engine::MoveTo::create(kMenusSlideSeconds, rest));
     }
@@ -469,6 +527,7 @@ void HudRightTopMenus::showRightTopMenus(bool isShow) {
                 arrow->setScaleY(-1.0f);
             }
         }
+        if (!isShow) fadeSlidAway(true);
         rightTopMenusIsShow_ = isShow;
     }));
     steps.push_back(engine::DelayTime::create(kMenusToggleRest));

@@ -13,11 +13,13 @@
 // operations of the same names forward here.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -99,6 +101,8 @@ private:
     RowPager firstPager_;
     // The first row's slots whose buttons keep clear of the PK-mode panel.
     int firstRowSlots() const;
+    // Whether the page button at the slot keeps clear of the device strip.
+    bool pageSlotClear(int slot) const;
     void turnFirstRowPage();
     // A HUD built while the hero is in the world shows the first-row
     // buttons of the features the hero has open.
@@ -111,6 +115,10 @@ private:
     engine::WidgetPtr marryRecordBtn_, menusArrow_, menusToggle_;
     engine::Vec2 menusArrowPos_;
     bool rightTopMenusIsShow_ = true;
+    // The corner's pieces but its arrow fade out once slid above the screen
+    // and come back before they slide in (their own opacities kept).
+    void fadeSlidAway(bool away);
+    std::vector<std::pair<std::weak_ptr<engine::Node>, std::uint8_t>> slidAway_;
     // Lives as long as the HUD is not destroyed: red-dot bindings and the
     // trail's end test it.
     std::shared_ptr<const int> aliveToken_ = std::make_shared<const int>(0);

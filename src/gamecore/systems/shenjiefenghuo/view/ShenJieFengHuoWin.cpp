@@ -48,6 +48,10 @@ ShenJieFengHuoWin::ShenJieFengHuoWin(engine::NodePtr root, WINDOW_TYPE type, eng
         btn->setName(fmt::format("tab_{}", i));
         btn->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
         btn->setPosition(engine::Vec2((kTabWidth - kTabOverlap) * static_cast<float>(i - 1), kTabHeight));
+        // Each tab is drawn as wide as its step, so that no tab covers the
+        // caption of the next.
+        btn->setScale9Enabled(true);
+        btn->setContentSize(engine::Size(kTabWidth - kTabOverlap, kTabHeight));
         btn->setTouchEnabled(true);
         btn->addClickEventListener([i](engine::Widget*) {
             if (auto win = find()) win->SetSelectTab(i);
