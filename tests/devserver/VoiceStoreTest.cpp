@@ -79,8 +79,12 @@ native::Frame chatFrame(std::uint8_t channel, const std::string& text) {
     native::Frame f;
     f.systemId = 9;
     f.subId = 1;
-    f.body = {channel, 0, static_cast<std::uint8_t>(text.size() & 0xFF), static_cast<std::uint8_t>(text.size() >> 8)};
-    f.body.insert(f.body.end(), text.begin(), text.end());
+    // Built in one piece: an insert after a four-byte list trips a false
+    // bounds warning of the optimiser.
+    std::string bytes{static_cast<char>(channel), '\0', static_cast<char>(text.size() & 0xFF),
+                      static_cast<char>(text.size() >> 8)};
+    bytes += text;
+    f.body.assign(bytes.begin(), bytes.end());
     return f;
 }
 
