@@ -126,7 +126,7 @@ def pressed_tab():
     """The bag window's chosen page tab: its blue tab in gold."""
     w, h = 70, 90
     img = Image(w, h)
-    img.rounded_rect(0.5, 0.5, w - 0.5, h - 0.5, 10, vgrad(hexc("#f6d77a"), hexc("#b8862e"), 0, h), 2, hexc("#6a4a14"))
+    img.rounded_rect(0.5, 0.5, w - 0.5, h - 0.5, 10, vgrad(hexc("#f6d77a"), hexc("#d8b050"), 0, h), 2, hexc("#6a4a14"))
     img.rounded_rect(4, 3, w - 4, h * 0.4, 7, lambda x, y: (255, 255, 255, int(70 * (1 - y / (h * 0.4)))))
     return img
 

@@ -1,12 +1,23 @@
 #include "outside/GroupButton.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 
 GroupButton::GroupButton(std::vector<std::shared_ptr<engine::Widget>> buttons, Choice choice, std::string selectImage)
     : buttons_(std::move(buttons)),
       choice_(std::move(choice)),
+      selectImage_(selectImage),
       mark_(engine::ImageView::create(std::move(selectImage))) {
+    for (const auto& b : buttons_) {
+        Picture own;
+        if (auto* button = dynamic_cast<engine::Button*>(b.get())) {
+            own = {button->getNormalFile(), engine::TextureResType::Frame};
+        } else if (auto* image = dynamic_cast<engine::ImageView*>(b.get())) {
+            own = {image->getRenderFile(), image->getRenderFileType()};
+        }
+        own_.push_back(std::move(own));
+    }
     mark_->setName("groupSelectMark");
     // Behind the chosen button, a little larger, so that it rims it.
     mark_->setAnchorPoint({0.5f, 0.5f});
@@ -36,10 +47,30 @@ void GroupButton::setSelectIndex(int index) {
 
 void GroupButton::clearSelection() {
     selected_ = 0;
+    paintButtons();
     if (mark_->getParent()) mark_->removeFromParent();
 }
 
+void GroupButton::paintButtons() {
+    // The chosen button wears the selection picture itself, under its
+    // captions (a dark caption on a chosen tab stays readable); the others
+    // their own pictures.
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (own_[i].path.empty()) continue;
+        const bool chosen = static_cast<int>(i) + 1 == selected_;
+        const std::string& path = chosen ? selectImage_ : own_[i].path;
+        // A sprite frame of that name, or else the file.
+        const auto type = chosen ? engine::TextureResType::Frame : own_[i].type;
+        if (auto* button = dynamic_cast<engine::Button*>(buttons_[i].get())) {
+            button->loadTextureNormal(path, type);
+        } else if (auto* image = dynamic_cast<engine::ImageView*>(buttons_[i].get())) {
+            image->loadTexture(path, type);
+        }
+    }
+}
+
 void GroupButton::markSelected() {
+    paintButtons();
     if (buttons_.empty() || selected_ < 1) return;
     if (mark_->getParent()) mark_->removeFromParent();
     auto& button = buttons_[static_cast<std::size_t>(selected_ - 1)];

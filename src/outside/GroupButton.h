@@ -1,5 +1,6 @@
 // GroupButton lies outside the client: a group of tab buttons of which one is
-// selected, marked by the selection image. A tap on a button (its touch's
+// selected, marked by the selection image (the chosen button shows it as its
+// picture, rimmed by it; the others keep their own pictures). A tap on a button (its touch's
 // end, so the button's own click action stays free) asks the choice callback
 // with the button's index (1-based); a callback that answers true refuses the
 // choice and the selection stays. setSelectIndex moves the mark without
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 class ImageView;
@@ -35,9 +38,17 @@ public:
 
 private:
     void markSelected();
+    void paintButtons();
 
     std::vector<std::shared_ptr<engine::Widget>> buttons_;
     Choice choice_;
+    std::string selectImage_;
+    // The buttons' own pictures (none for a widget that is no button or image).
+    struct Picture {
+        std::string path;
+        engine::TextureResType type = engine::TextureResType::Frame;
+    };
+    std::vector<Picture> own_;
     std::shared_ptr<engine::ImageView> mark_;
     int selected_ = 1;
 };

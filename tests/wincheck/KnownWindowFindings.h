@@ -15,14 +15,6 @@ struct KnownFinding {
     const char* rule;
 };
 
-inline constexpr KnownFinding kKnownWindowFindings[] = {
-    {"GodEquipHallWin", "desc", "contrast"},
-    {"GodEquipHallWin", "name", "contrast"},
-    {"chatWin", "(unnamed)", "contrast"},
-    {"jingjieWin", "name", "contrast"},
-    {"liudaolunhuiWin", "Text_name", "contrast"},
-    {"skillTips", "Text_upgrade", "contrast"},
-    {"skillWin", "txt_1", "contrast"},
-};
+inline constexpr std::array<KnownFinding, 0> kKnownWindowFindings{};
 
 }  // namespace wincheck

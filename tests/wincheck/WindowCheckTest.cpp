@@ -14,8 +14,10 @@
 #include <string>
 #include <tuple>
 
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/state/StateTest.h"
 #include "tests/wincheck/KnownWindowFindings.h"
@@ -38,10 +40,18 @@ protected:
         return !name.empty() && firsts.find(static_cast<char>(std::tolower(name[0]))) != std::string::npos;
     }
 
-    void checkWindows(const std::string& firsts) {
+    // Writes the window's picture when asked (the drawn check).
+    virtual void keepPicture(const std::string&) {}
+
+    // The rules read from the widget tree, or with `capture` those read from
+    // the drawn frame.
+    void checkWindows(const std::string& firsts, const wincheck::FrameCapture& capture = {}) {
+        const auto fromPicture = [](const std::string& rule) { return rule == "contrast" || rule == "drawn"; };
         std::set<Key> known;
         for (const auto& k : wincheck::kKnownWindowFindings) {
-            if (inRange(k.window, firsts)) known.insert({k.window, k.widget, k.rule});
+            if (inRange(k.window, firsts) && fromPicture(k.rule) == static_cast<bool>(capture)) {
+                known.insert({k.window, k.widget, k.rule});
+            }
         }
         std::set<Key> seen;
         int opened = 0;
@@ -57,7 +67,10 @@ protected:
             if (window && window->view) {
                 ++opened;
                 const engine::Rect frame = wincheck::worldBox(*window->view);
-                for (const auto& f : wincheck::windowFindings(name, *window->view, frame)) {
+                if (capture) keepPicture(name);
+                const auto findings = capture ? wincheck::drawnTextFindings(name, *window->view, capture)
+                                              : wincheck::windowFindings(name, *window->view, frame);
+                for (const auto& f : findings) {
                     const Key key{f.window, f.widget, f.rule};
                     if (!seen.insert(key).second) continue;
                     if (!known.count(key)) ADD_FAILURE() << wincheck::describe(f);
@@ -84,9 +97,52 @@ TEST_F(WindowCheck, FromKToM) { checkWindows("klm"); }
 TEST_F(WindowCheck, FromNToR) { checkWindows("nopqr"); }
 TEST_F(WindowCheck, FromSToZ) { checkWindows("stuvwxyz_0123456789"); }
 
+// The same windows drawn through OpenGL ES 2 into a frame in memory, at the
+// design size (a design unit a pixel), judged from the picture: every text
+// shows and contrasts with what is drawn behind it.
+class DrawnWindowCheck : public WindowCheck {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        engine::BackendConfig config;
+        config.frameSize = {wincheck::kScreenWidth, wincheck::kScreenHeight};
+        config.renderer = engine::RendererChoice::Gles2;
+        ASSERT_TRUE(drawn_.openOffscreen(config)) << "the offscreen backend does not open";
+        if (drawn_.activeRenderer() != engine::RendererChoice::Gles2) GTEST_SKIP() << "no OpenGL ES 2 context here";
+        bootToLogin();
+        enterScene();
+        step(2);
+        // The login's windows go, as they do on the road into the game.
+        ui().close_all_window();
+        step(2);
+    }
+    void TearDown() override {
+        StateTest::TearDown();
+        drawn_.close();
+    }
+    // WINCHECK_PICTURES=<folder> writes each window's picture there.
+    void keepPicture(const std::string& name) override {
+        if (const char* folder = std::getenv("WINCHECK_PICTURES")) {
+            drawn_.saveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+    wincheck::FrameCapture capture() {
+        return [this](engine::RgbaImage& img) { return drawn_.captureFrame(img); };
+    }
+
+    engine::SdlBackend drawn_;
+};
+
+TEST_F(DrawnWindowCheck, FromAToC) { checkWindows("abc", capture()); }
+TEST_F(DrawnWindowCheck, FromDToF) { checkWindows("def", capture()); }
+TEST_F(DrawnWindowCheck, FromGToJ) { checkWindows("ghij", capture()); }
+TEST_F(DrawnWindowCheck, FromKToM) { checkWindows("klm", capture()); }
+TEST_F(DrawnWindowCheck, FromNToR) { checkWindows("nopqr", capture()); }
+TEST_F(DrawnWindowCheck, FromSToZ) { checkWindows("stuvwxyz_0123456789", capture()); }
+
 // The rules on windows made for the purpose.
 class WindowRules : public enginetest::EngineTest {
-protected:
+public:
     static std::shared_ptr<engine::Layout> panel(engine::Size size, engine::Vec2 at, engine::Color3B colour) {
         auto p = engine::Layout::create();
         p->setContentSize(size);
@@ -106,6 +162,8 @@ protected:
         t->setPosition(at);
         return t;
     }
+
+protected:
     static std::set<std::pair<std::string, std::string>> found(engine::Node& view) {
         std::set<std::pair<std::string, std::string>> out;
         for (const auto& f : wincheck::windowFindings("fixture", view, wincheck::worldBox(view))) {
@@ -128,7 +186,32 @@ TEST_F(WindowRules, ALabelOverAnotherOverlapsAndACaptionOnItsLabelRides) {
     EXPECT_FALSE(f.count({"Text_rider", "overlap"}));
 }
 
-TEST_F(WindowRules, ADarkLabelOnADarkPanelLacksContrast) {
+// The rules read from the picture, on windows made for the purpose drawn
+// through OpenGL ES 2.
+class DrawnRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!frame.open(engine::RendererChoice::Gles2)) GTEST_SKIP() << "the offscreen backend does not open";
+        if (!frame.isGles()) GTEST_SKIP() << "no OpenGL ES 2 context here";
+    }
+    void TearDown() override { frame.close(); }
+
+    std::set<std::pair<std::string, std::string>> found(engine::Node& view) {
+        frame.scene->addChild(view.shared_from_this());
+        std::set<std::pair<std::string, std::string>> out;
+        const auto capture = [this](engine::RgbaImage& img) { return frame.backend.captureFrame(img); };
+        for (const auto& f : wincheck::drawnTextFindings("fixture", view, capture)) {
+            EXPECT_EQ(f.window, "fixture");
+            out.insert({f.widget, f.rule});
+        }
+        view.removeFromParent();
+        return out;
+    }
+
+    offscreen::Frame frame;
+};
+
+TEST_F(DrawnRules, ADarkLabelOnADarkPanelLacksContrast) {
     struct Case {
         engine::Color3B text;
         engine::Color3B body;
@@ -144,13 +227,40 @@ TEST_F(WindowRules, ADarkLabelOnADarkPanelLacksContrast) {
         {{60, 60, 70}, {30, 36, 51}, engine::Color3B(20, 20, 20), true},      // outlined in its own dark
     };
     for (const Case& c : cases) {
-        auto view = panel({400, 300}, {368, 170}, c.body);
-        auto text = label("Text_dark", {40, 40}, c.text);
+        auto view = WindowRules::panel({400, 300}, {368, 170}, c.body);
+        auto text = WindowRules::label("Text_dark", {40, 40}, c.text);
         if (c.outline) text->enableOutline(engine::Color4B(c.outline->r, c.outline->g, c.outline->b, 255), 1);
         view->addChild(text);
         EXPECT_EQ(found(*view).count({"Text_dark", "contrast"}), c.finding ? 1u : 0u)
             << int(c.text.r) << " on " << int(c.body.r) << (c.outline ? " outlined" : "");
     }
+}
+
+// A text on a picture is judged against the picture, not the panel under it;
+// a text under a picture does not show at all.
+TEST_F(DrawnRules, ATextIsJudgedAgainstThePictureBehindIt) {
+    const engine::Color3B darkBody{30, 36, 51};
+    const engine::Color3B parchment{233, 223, 198};
+    struct Case {
+        const char* what;
+        engine::Color3B text;
+        bool finding;
+    };
+    const Case cases[] = {
+        {"ink on the parchment picture", {50, 55, 59}, false},
+        {"pale on the parchment picture", {240, 230, 210}, true},
+    };
+    for (const Case& c : cases) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, darkBody);
+        frame.put(offscreen::Frame::swatch(engine::Color4B(parchment, 255), 200, 80), 20, 20, view.get());
+        view->addChild(WindowRules::label("Text_on_picture", {40, 40}, c.text));
+        EXPECT_EQ(found(*view).count({"Text_on_picture", "contrast"}), c.finding ? 1u : 0u) << c.what;
+    }
+    auto view = WindowRules::panel({400, 300}, {368, 170}, darkBody);
+    view->addChild(WindowRules::label("Text_covered", {40, 200}, {240, 230, 210}));
+    frame.put(offscreen::Frame::swatch(engine::Color4B(parchment, 255), 200, 80), 20, 180, view.get());
+    const auto f = found(*view);
+    EXPECT_TRUE(f.count({"Text_covered", "drawn"})) << "a picture drawn over the text hides it";
 }
 
 TEST_F(WindowRules, ATextRunningOutOfItsCellIsFound) {

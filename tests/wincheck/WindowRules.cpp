@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/ui/Button.h"
@@ -128,20 +130,6 @@ engine::Node* sizedParent(engine::Node& n, engine::Node& view) {
     return nullptr;
 }
 
-// The colour behind a node: the nearest ancestor panel drawing an opaque
-// solid colour; nothing when an image or nothing lies behind.
-std::optional<engine::Color3B> solidBehind(engine::Node& n) {
-    for (engine::Node* p = n.getParent(); p; p = p->getParent()) {
-        auto* l = dynamic_cast<engine::Layout*>(p);
-        if (!l) continue;
-        if (l->getBackGroundColorType() == engine::Layout::BackGroundColorType::Solid &&
-            l->getBackGroundColorOpacity() >= 200) {
-            return l->getBackGroundColor();
-        }
-    }
-    return std::nullopt;
-}
-
 const char* kindName(Kind k) {
     switch (k) {
         case Kind::Text: return "text";
@@ -181,24 +169,6 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
                 out.push_back({window, nameOf(*a.node), "inside",
                                "text " + boxText(a.box) + " outside " + nameOf(*p) + " " + boxText(worldBox(*p))});
             }
-            auto& text = static_cast<engine::Text&>(*a.node);
-            // An outlined text reads anywhere when it stands out from its
-            // outline; otherwise it is judged against the panel behind.
-            const engine::Color4B c = text.getTextColor();
-            const engine::Color3B glyph(c.r, c.g, c.b);
-            const double need = text.getFontSize() >= 24 ? 3.0 : 4.5;
-            const engine::Color4B o = text.getOutlineColor();
-            const bool outlined =
-                text.isOutlineEnabled() && contrastRatio(glyph, engine::Color3B(o.r, o.g, o.b)) >= need;
-            if (auto behind = outlined ? std::optional<engine::Color3B>() : solidBehind(text)) {
-                const double ratio = contrastRatio(glyph, *behind);
-                if (ratio < need) {
-                    char buf[96];
-                    std::snprintf(buf, sizeof buf, "%.2f:1 of #%02x%02x%02x on #%02x%02x%02x, needs %.1f:1", ratio,
-                                  c.r, c.g, c.b, behind->r, behind->g, behind->b, need);
-                    out.push_back({window, nameOf(*a.node), "contrast", buf});
-                }
-            }
             continue;
         }
         if (auto* button = dynamic_cast<engine::Button*>(a.node); button && !button->getTitleText().empty()) {
@@ -217,6 +187,109 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
         }
         if (a.box.size.width < kMinTouch - 0.5f || a.box.size.height < kMinTouch - 0.5f) {
             out.push_back({window, nameOf(*a.node), "size", std::string(kindName(a.kind)) + " " + boxText(a.box)});
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The colour a text draws its glyphs in: its text colour tinted by the
+// colour it inherits.
+engine::Color3B glyphColour(const engine::Text& text) {
+    const engine::Color4B c = text.getTextColor();
+    const engine::Color3B tint = text.getDisplayedColor();
+    auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+    return {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b)};
+}
+
+bool blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+std::string hex(engine::Color3B c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+// A pixel of a frame (rows top down) at a screen point (y up).
+engine::Color3B pixelAt(const engine::RgbaImage& img, int x, int y) {
+    const int row = img.height - 1 - y;
+    return {img.channel(x, row, 0), img.channel(x, row, 1), img.channel(x, row, 2)};
+}
+
+int difference(engine::Color3B a, engine::Color3B b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+}  // namespace
+
+std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& view, const FrameCapture& capture) {
+    std::vector<Finding> out;
+    std::vector<Piece> pieces;
+    collect(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pieces);
+    std::vector<engine::Text*> texts;
+    for (const Piece& p : pieces) {
+        if (p.kind != Kind::Text) continue;
+        auto* t = static_cast<engine::Text*>(p.node);
+        if (!blank(t->getString())) texts.push_back(t);
+    }
+    if (texts.empty()) return out;
+    engine::RgbaImage drawn, bare;
+    if (!capture(drawn)) return {{window, "(frame)", "drawn", "the frame could not be drawn"}};
+    for (engine::Text* t : texts) t->setVisible(false);
+    const bool bareDrawn = capture(bare);
+    for (engine::Text* t : texts) t->setVisible(true);
+    if (!bareDrawn || bare.width != drawn.width || bare.height != drawn.height) {
+        return {{window, "(frame)", "drawn", "the frame without the texts could not be drawn"}};
+    }
+
+    // A pixel a text changed by less than this (summed over the channels) is
+    // not one of its glyphs' pixels.
+    constexpr int kGlyphChange = 8;
+    // The share of a text's glyph pixels that may lack contrast (edges of
+    // a picture, a sparkle behind a stroke).
+    constexpr double kLeeway = 0.2;
+    for (engine::Text* text : texts) {
+        const engine::Rect box = worldBox(*text);
+        const int x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())) - 1);
+        const int x1 = std::min(drawn.width, static_cast<int>(std::ceil(box.getMaxX())) + 1);
+        const int y1 = std::min(drawn.height, static_cast<int>(std::ceil(box.getMaxY())) + 1);
+        if (x1 <= x0 || y1 <= y0) continue;  // off the screen: the frame rule's matter
+        const std::string name = nameOf(*text);
+        const engine::Color3B glyph = glyphColour(*text);
+        std::vector<std::pair<double, engine::Color3B>> behind;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const engine::Color3B under = pixelAt(bare, x, y);
+                if (difference(pixelAt(drawn, x, y), under) < kGlyphChange) continue;
+                behind.emplace_back(contrastRatio(glyph, under), under);
+            }
+        }
+        if (behind.size() < 3) {
+            out.push_back({window, name, "drawn",
+                           "\"" + text->getString() + "\" " + boxText(box) +
+                               " shows no glyph (covered, or drawn in the colour behind it)"});
+            continue;
+        }
+        const double need = text->getFontSize() >= 24 ? 3.0 : 4.5;
+        if (text->isOutlineEnabled()) {
+            const engine::Color4B o = text->getOutlineColor();
+            if (contrastRatio(glyph, engine::Color3B(o.r, o.g, o.b)) >= need) continue;
+        }
+        const auto at = behind.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(behind.size()) * kLeeway);
+        std::nth_element(behind.begin(), at, behind.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (at->first < need) {
+            char ratio[32];
+            std::snprintf(ratio, sizeof ratio, "%.2f:1", at->first);
+            char needs[16];
+            std::snprintf(needs, sizeof needs, "%.1f:1", need);
+            out.push_back({window, name, "contrast",
+                           std::string(ratio) + " of " + hex(glyph) + " on " + hex(at->second) + " behind \"" +
+                               text->getString() + "\" " + boxText(box) + ", needs " + needs});
         }
     }
     return out;

@@ -9,16 +9,23 @@
 //   frame     every button, slot and tab lies inside its window's frame and on
 //             the screen;
 //   size      every button, slot and tab is at least 24 px wide and high;
-//   contrast  every visible text contrasts with the solid panel behind it at
-//             least 4.5:1 (3:1 from 24 px); an outlined text that stands out
-//             from its outline reads on anything behind it.
 // A slot is a widget whose name says so ("slot", "Slot"); a tab a check box
 // or radio button.
+//
+// And from the drawn frame (drawnTextFindings):
+//   drawn     every shown text puts glyphs on the screen inside its box;
+//   contrast  every shown text contrasts with what lies behind it at least
+//             4.5:1 (3:1 from 24 px): its glyph colour against the pixels
+//             under its glyphs in the frame drawn without the texts (panel,
+//             picture or whatever shows through); an outlined text that
+//             stands out from its outline reads on anything behind it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/ImageFile.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
 #include "tests/wincheck/LayoutRules.h"
@@ -40,5 +47,14 @@ double contrastRatio(engine::Color3B a, engine::Color3B b);
 // Every finding of a window: `view` is the window's layout root, `frame` its
 // frame on the screen (normally the view's box).
 std::vector<Finding> windowFindings(const std::string& window, engine::Node& view, const engine::Rect& frame);
+
+// Draws the screen (the frame's pixels, rows top down, one pixel a design
+// unit); false when it cannot.
+using FrameCapture = std::function<bool(engine::RgbaImage&)>;
+
+// The drawn and contrast findings of the texts of `view`: the screen is
+// drawn as it is and again with the window's texts hidden (they are shown
+// again afterwards).
+std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& view, const FrameCapture& capture);
 
 }  // namespace wincheck

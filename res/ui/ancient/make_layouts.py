@@ -197,9 +197,9 @@ def skill_tips():
         text("Text_describe", "", (20, 400), 18, "#32373b"),
         panel("Panel_1", (380, 110), (20, 290), []),
         text("Text_next_describe", "", (20, 270), 18, "#32373b"),
-        text("Text_nextTitle", "下一级", (20, 270), 18, "#8a5a14"),
+        text("Text_nextTitle", "下一级", (20, 270), 18, "#7a4c0e"),
         panel("Panel_2", (380, 110), (20, 150), []),
-        text("Text_conditionTitle", "", (20, 130), 20, "#8a5a14"),
+        text("Text_conditionTitle", "", (20, 130), 20, "#7a4c0e"),
         text("Text_condition", "", (20, 90), 18, "#32373b"),
         button("closeBtn", "关闭", (210, 30), box=(130, 44)),
     ])

@@ -126,7 +126,7 @@ def art():
     pngart.png(os.path.join(menu, "menu_bg_normal2.png"), 200, 60,
                pngart.frame((90, 60, 80, 255), (60, 40, 56, 255), 2))
     pngart.png(os.path.join(menu, "menu_bg_select2.png"), 200, 60,
-               pngart.frame((240, 150, 180, 255), (190, 70, 110, 255), 2))
+               pngart.frame((150, 50, 90, 255), (110, 30, 60, 255), 2))
     pngart.png(os.path.join(RES, "async_ui", "biaobai", "bg.png"), 400, 240,
                lambda x, y, w, h: (60 + y * 60 // h, 24, 48 + x * 40 // w, 255))
     pngart.png(os.path.join(RES, "async_ui", "flowerActivity", "rolebg.png"), 200, 320,

@@ -103,6 +103,8 @@ def rearing_page():
         panel("panel_girl_model", (300, 300), (540, 150), []),
         button("btn_get_son", "领养儿子", (270, 110), box=(160, 50)),
         button("btn_get_girl", "领养女儿", (690, 110), box=(160, 50)),
+        # The adoption conditions are written in ink: a parchment strip under them.
+        panel("panel_tip_bg", (790, 74), (90, 10), [], backgroundColor="#f2ead8", backgroundOpacity=255),
         panel("panel_tip_1", (760, 30), (100, 50), []),
         panel("panel_tip_2", (380, 30), (100, 15), []),
     ])

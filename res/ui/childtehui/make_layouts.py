@@ -106,7 +106,7 @@ def child_layout():
     ph_up = [placeholder("ph_node_%d" % k, (70 + ((k - 1) % 2) * 100, 210 - ((k - 1) // 2) * 96)) for k in (1, 2, 3, 4)]
     ph_use = [placeholder("ph_node_%d_0" % k, (70 + ((k - 1) % 2) * 100, 210 - ((k - 1) // 2) * 96))
               for k in (1, 2, 3, 4)]
-    box = dict(backgroundColor="#efe6d2", backgroundOpacity=235)
+    box = dict(backgroundColor="#f4eee0", backgroundOpacity=255)
     return window((W, H), [
         image("image_act_bg", "async_ui/childtehui/bg.png", (W // 2, H // 2)),
         text("text_time", "", (W // 2, H - 70), 18, PALE, anchor=(0.5, 0.5)),
@@ -175,7 +175,7 @@ def jinjie_layout():
 
 def hunren_layout():
     W, H = 920, 560
-    box = dict(backgroundColor="#efe6d2", backgroundOpacity=235)
+    box = dict(backgroundColor="#f4eee0", backgroundOpacity=255)
     page1 = panel("Panel_page1", (880, 400), (20, 70), children=[
         image("Image_guanggao", "async_ui/hunrentehui/guanggao1.png", (440, 250)),
         text("Text_libaodes", "", (300, 120), 22, PALE, anchor=(0.5, 0.5)),

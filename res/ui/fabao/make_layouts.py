@@ -57,7 +57,7 @@ def passive_panel():
 
 def active_panel():
     return panel("activePanel", (330, 120), (255, 10), [
-        text("cond", "激活条件：", (10, 95), 18, "#ff0000"),
+        text("cond", "激活条件：", (10, 95), 18, "#ff0000", outline={"color": "#000000", "size": 1}),
         button("activeBtn", "激活", (165, 40), box=(140, 52), size=22),
     ])
 

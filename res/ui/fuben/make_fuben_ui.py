@@ -17,7 +17,8 @@ import layoutart as L  # noqa: E402
 CSD = os.path.join(UI, "csd", "fuben")
 GOLD = "#ffe27a"
 CREAM = "#fff1c4"
-GREEN = "#2c863f"
+# Light enough to read on the dark body.
+GREEN = "#5ae35a"
 
 
 def fuben_win():

@@ -76,7 +76,7 @@ def sign_layer():
         children.append(image("Image_point%d" % i, "ui/fuli/point.png", (x - 40, 500), visible=False))
         children.append(button("Button_treasure%d" % i, "", (x + 20, 500),
                                normal="ui/fuli/box_%s.png" % ("white" if i <= 2 else "yellow"), box=(64, 56),
-                               scale9=False, children=[text("Text_active_0", "", (32, 14), 18, LIGHT,
+                               scale9=False, children=[text("Text_active_0", "", (32, 14), 18, LIGHT, outline={"color": "#000000", "size": 1},
                                                             anchor=(0.5, 0.5))]))
     children.append(listview("ListView_1", (20, 8), (850, 450), margin=4))
     return page(children)

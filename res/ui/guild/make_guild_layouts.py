@@ -24,10 +24,14 @@ def dot(name, pos):
     return image(name, DOT, pos, visible=False)
 
 
+# A sect tab at rest; the chosen one is drawn gold by its window.
+TAB = "ui/common_/tab_top1.png"
+
+
 def tabs():
     out = []
     for i, label in enumerate(["信息", "成员", "建筑", "聚宝", "领地"], start=1):
-        out.append(button("tag_%d" % i, "", (W - 50, H - 90 - (i - 1) * 70), box=(90, 60), children=[
+        out.append(button("tag_%d" % i, "", (W - 50, H - 90 - (i - 1) * 70), normal=TAB, box=(90, 60), children=[
             text("txt_%d" % i, label, (45, 30), 22, "#f7f0dd", anchor=(0.5, 0.5)),
             dot("tagDot_%d" % i, (84, 54))]))
     return out
@@ -217,7 +221,7 @@ def camp_window():
                               image("campIcon", "ui/common_2/guildCamp%d.png" % i, (90, 90)),
                               text("label", label, (90, 30), 26, INK, anchor=(0.5, 0.5)),
                               image("mark", "ui/equip/check_tick.png", (160, 130), visible=False)]))
-    kids += [text("noticeTxt", "", (w / 2, 100), 18, "#b4461e", anchor=(0.5, 0.5)),
+    kids += [text("noticeTxt", "", (w / 2, 100), 18, "#9c3a14", anchor=(0.5, 0.5)),
              button("okBtn", "确定", (w / 2 + 100, 45), box=(140, 50)),
              button("cancelBtn", "取消", (w / 2 - 100, 45), box=(140, 50))]
     return small_window(w, h, "阵营选择", kids)
@@ -357,7 +361,7 @@ def weapon_stage_row():
     for j in (1, 2):
         kids.append(button("stageBtn_%d" % j, "", (105 + (j - 1) * 210, 45), box=(190, 80), children=[
             text("stageTxt", "", (95, 55), 22, "#3a2a14", anchor=(0.5, 0.5)),
-            text("limitTxt", "", (95, 25), 18, "#b4461e", anchor=(0.5, 0.5))]))
+            text("limitTxt", "", (95, 25), 18, "#6a2208", anchor=(0.5, 0.5))]))
     model = panel("model", size, (0, 0), children=kids)
     return {"version": 1, "root": panel("root", size, (0, 0), [model])}
 
@@ -414,8 +418,8 @@ def shop_row():
 
 def nick_window():
     w, h = 820, 560
-    kids = [button("tag_1", "", (120, h - 80), box=(150, 50), children=[text("txt_1", "称谓", (75, 25), 22, "#f7f0dd", anchor=(0.5, 0.5))]),
-            button("tag_2", "", (290, h - 80), box=(150, 50), children=[text("txt_2", "职位管理", (75, 25), 22, "#f7f0dd", anchor=(0.5, 0.5))]),
+    kids = [button("tag_1", "", (120, h - 80), normal=TAB, box=(150, 50), children=[text("txt_1", "称谓", (75, 25), 22, "#f7f0dd", anchor=(0.5, 0.5))]),
+            button("tag_2", "", (290, h - 80), normal=TAB, box=(150, 50), children=[text("txt_2", "职位管理", (75, 25), 22, "#f7f0dd", anchor=(0.5, 0.5))]),
             panel("editPanel", (w, h - 120), (0, 0), children=[
                 panel("memberList", (ROW_W, 340), (80, 90)), button("saveBtn", "保存", (w / 2, 45), box=(140, 50))]),
             panel("managePanel", (w, h - 120), (0, 0), visible=False, children=[

@@ -259,7 +259,8 @@ def midautumn_window():
         y = 520 - (i - 1) * 56
         tabs.append(image("image_title_%d" % i, "ui/midautumnactivity/btn_bg1.png", (90, y), touchEnabled=True,
                           children=[image("image_word", "ui/midautumnactivity/title_%d_1.png" % i, (30, 25)),
-                                    text("text_word", TASKS[i - 1], (55, 25), 18, LIGHT),
+                                    text("text_word", TASKS[i - 1], (55, 25), 18, LIGHT,
+                                         outline={"color": "#3a2a14", "size": 1}),
                                     image("image_mark", "ui/midautumnactivity/can_get.png", (150, 40),
                                           visible=False)]))
     happy = panel("panel_happy", (700, 540), (20, 20), tabs + [

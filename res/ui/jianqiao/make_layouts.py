@@ -37,7 +37,7 @@ def pill(root, sprite, used, open_, notice, owned, pos, caption):
         image("bg", "ui/jianqiao/pill.png", (35, 55)),
         image(sprite, "icon/item/01.png", (35, 55), scale=0.7),
         text(used, "0", (35, 10), 16, anchor=(0.5, 0.5)),
-        text(open_, "", (35, 55), 14, "#ff8080", anchor=(0.5, 0.5), visible=False),
+        text(open_, "", (35, 55), 14, "#ff8080", anchor=(0.5, 0.5), visible=False, outline={"color": "#000000", "size": 1}),
         text("caption", caption, (35, 100), 16, INK, anchor=(0.5, 0.5)),
         panel(notice, (1, 1), (0, 0), [text(owned, "0", (0, 0), 12)], visible=False),
     ], touchEnabled=True)
@@ -89,7 +89,7 @@ def main():
         text("currentNum", "0/0", (725, 260), 16, anchor=(0.5, 0.5)),
         panel("needSoltPanel", (82, 82), (560, 130), []),
         text("allNumText", "0", (690, 180), 20), text("Text_slash", "/", (740, 180), 20, INK),
-        text("needNumText", "0", (760, 180), 20),
+        text("needNumText", "0", (760, 180), 20, outline={"color": "#000000", "size": 1}),
         checkbox("checkBox_autoBuy", (680, 140)), text("Text_autoBuy", "自动购买", (705, 140), 16, INK),
         button("startUpStepBtn", "修炼", (640, 60), box=(140, 52)),
         button("autoUpStepBtn", "自动修炼", (820, 60), box=(140, 52)),

@@ -27,6 +27,10 @@ import pngart  # noqa: E402
 CSD = os.path.join(UI, "csd")
 
 
+# The edge of the result texts: they read on the veil and on the rays alike.
+DARK_EDGE = {"color": "#2a1a0a", "size": 1}
+
+
 def ui(path):
     return os.path.join(RES, path)
 
@@ -365,13 +369,13 @@ def arena_result():
             L.text("rankValue", "", (330, 20), 22, GOLD),
         ]),
         L.panel("crossPanel", (500, 80), (318, 300), [
-            L.text("crossBefore", "挑战", (20, 60), 20, CREAM),
-            L.text("crossName", "", (70, 60), 20, GOLD),
-            L.text("crossAfter", "胜利", (160, 60), 20, CREAM),
-            L.text("crossScoreTip", "积分：", (20, 20), 18, CREAM),
-            L.text("crossScore", "", (80, 20), 18, GOLD),
-            L.text("crossMeritTip", "战功：", (220, 20), 18, CREAM),
-            L.text("crossMerit", "", (280, 20), 18, GOLD),
+            L.text("crossBefore", "挑战", (20, 60), 20, CREAM, outline=DARK_EDGE),
+            L.text("crossName", "", (70, 60), 20, GOLD, outline=DARK_EDGE),
+            L.text("crossAfter", "胜利", (160, 60), 20, CREAM, outline=DARK_EDGE),
+            L.text("crossScoreTip", "积分：", (20, 20), 18, CREAM, outline=DARK_EDGE),
+            L.text("crossScore", "", (80, 20), 18, GOLD, outline=DARK_EDGE),
+            L.text("crossMeritTip", "战功：", (220, 20), 18, CREAM, outline=DARK_EDGE),
+            L.text("crossMerit", "", (280, 20), 18, GOLD, outline=DARK_EDGE),
         ]),
     ])
     L.write(os.path.join(CSD, "jingjichang", "jingjichangresult.json"), doc, indent=1)

@@ -93,7 +93,7 @@ def pictures():
     nobody("ui/kfbossfuben/noPeople.png")
     for n, c in ((1, (240, 190, 60)), (2, (190, 190, 205)), (3, (200, 130, 70))):
         medal("ui/rank/rank_%d.png" % n, c, str(n))
-    plate("ui/common_/tab_small_top2.png", 40, 40, (255, 220, 120), (255, 190, 40), alpha=90)
+    plate("ui/common_/tab_small_top2.png", 40, 40, (255, 220, 120), (255, 190, 40), alpha=255)
     plate("ui/common_/tab_top_s_3.png", 40, 40, (255, 220, 120), (255, 190, 40), alpha=90)
     plate("ui/kfbossfuben/tab.png", 150, 50, (120, 100, 80), (70, 50, 30))
 

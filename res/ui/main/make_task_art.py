@@ -20,7 +20,7 @@ Image, png, hexc, vgrad, flat = art.Image, art.png, art.hexc, art.vgrad, art.fla
 def main():
     ui = "ui/mainpanel/"
     tab = Image(110, 34)
-    tab.rounded_rect(0, 0, 110, 34, 6, vgrad(hexc("#ffe9a8"), hexc("#c98a2a"), 0, 34), 2, hexc("#7b2600"))
+    tab.rounded_rect(0, 0, 110, 34, 6, vgrad(hexc("#ffe9a8"), hexc("#dcae50"), 0, 34), 2, hexc("#7b2600"))
     png(ui + "select_tab.png", tab)
     bottom = Image(60, 40)
     bottom.rounded_rect(0, 0, 60, 40, 8, vgrad(hexc("#3a4a6a"), hexc("#1a2438"), 0, 40), 2, hexc("#c9a45c"))

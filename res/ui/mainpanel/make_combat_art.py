@@ -119,7 +119,7 @@ def main():
 
     # The list rows of the shared scroll menu, unselected and selected.
     for name, top, bottom, rim in (("menu_normal", "#3a4660", "#222a3c", "#8aa0b8"),
-                                   ("menu_select", "#f2c65a", "#b07a26", "#fff0c0")):
+                                   ("menu_select", "#9a6420", "#7a4c14", "#fff0c0")):
         row = Image(220, 60)
         row.rounded_rect(0, 0, 220, 60, 12, vgrad(hexc(top), hexc(bottom), 0, 60), border=2, border_colour=hexc(rim))
         png("ui/common_/%s.png" % name, row)

@@ -11,7 +11,7 @@ from pngart import frame, png, rounded  # noqa: E402
 from font5x7 import FONT  # noqa: E402
 
 INK = "#32373b"
-BODY = "#e9dfc6"
+BODY = "#efe7d2"
 
 
 def centred_root(size, children, bg="#1c2433"):

@@ -283,7 +283,7 @@ def mount_icon():
     return item("model", 140, 120, [
         L.image("bg", "ui/marry/item_bg.png", (70, 64)),
         L.image("icon", "icon/skill/1.png", (70, 68)),
-        L.text("name", "", (70, 12), 16, CREAM, anchor=(0.5, 0.5)),
+        L.text("name", "", (70, 12), 16, CREAM, anchor=(0.5, 0.5), outline={"color": "#4a2a10", "size": 1}),
     ])
 
 

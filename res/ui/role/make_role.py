@@ -33,7 +33,7 @@ def art():
     png(base + "round_btn.png", 70, 70, disc((60, 70, 100, 255), (220, 190, 120, 255)))
     png(base + "zhanli_bg.png", 190, 36, frame((220, 190, 120, 255), (60, 40, 20, 230), 2))
     png(base + "btn_select.png", 120, 44, frame((250, 220, 140, 255), (240, 200, 110, 255), 2))
-    png(base + "btn_normal.png", 120, 44, frame((150, 140, 120, 255), (120, 110, 90, 255), 2))
+    png(base + "btn_normal.png", 120, 44, frame((206, 196, 176, 255), (176, 166, 146, 255), 2))
     png(base + "text_bg.png", 60, 20, frame((0, 0, 0, 160), (0, 0, 0, 160), 1))
     png(base + "gouyu.png", 16, 16, disc((240, 200, 60, 255), (240, 200, 60, 255)))
     png(base + "line.png", 560, 4, frame((220, 190, 120, 255), (220, 190, 120, 255), 1))

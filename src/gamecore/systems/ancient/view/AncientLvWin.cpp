@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr engine::Color4B kLvGreen{0x2c, 0x86, 0x3f, 255};
+// Light enough to read on the window's dark body.
+constexpr engine::Color4B kLvGreen{0x5a, 0xe3, 0x5a, 255};
 constexpr float kLvCell = 82.0f;
 constexpr float kLvColumnStep = 89.0f;
 constexpr float kLvInset = 5.0f;

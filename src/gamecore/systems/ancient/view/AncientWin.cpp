@@ -35,9 +35,10 @@
 
 namespace {
 
-constexpr engine::Color4B kAwRed{0xc4, 0x1c, 0x1c, 255};
-constexpr engine::Color4B kAwBlue{0x26, 0x69, 0xa8, 255};
-constexpr engine::Color4B kAwGreen{0x2c, 0x86, 0x3f, 255};
+// Light enough to read on the dark tabs and body.
+constexpr engine::Color4B kAwRed{0xff, 0x6b, 0x5e, 255};
+constexpr engine::Color4B kAwBlue{0x6f, 0xb4, 0xff, 255};
+constexpr engine::Color4B kAwGreen{0x5a, 0xe3, 0x5a, 255};
 constexpr const char* kAwTabNormal = "ui/common_/bg_item_common.png";
 constexpr const char* kAwTabSelect = "ui/common_/bg_item_select.png";
 constexpr float kAwCell = 82.0f;
@@ -128,6 +129,9 @@ AncientWin::AncientWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         tab.cond = ancientWidget<engine::Text>(tab.root.get(), "cond");
         tab.text->setString(row.name);
         tab.text->setTextColor(kAwBlue);
+        // Outlined: the chosen tab's plate is light, the others dark.
+        tab.text->enableOutline(engine::Color4B::BLACK, 1);
+        tab.cond->enableOutline(engine::Color4B::BLACK, 1);
         tab.icon->loadTexture(fmt::format("ui/ancient/{}.png", row.iconId), engine::TextureResType::Frame);
         engineUIHelper::setIsGray(true, tab.icon.get());
         tab.cond->setTextColor(kAwRed);

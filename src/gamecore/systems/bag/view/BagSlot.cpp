@@ -155,7 +155,8 @@ BagSlot::BagSlot(std::shared_ptr<engine::Layout> viewNode) : GUITouchBase(viewNo
     countText_->enableOutline(kTextColorBlack, 1);
     view->addChild(bg_, 0);
     view->addChild(icon_, 0);
-    view->addChild(countText_, 0);
+    // The count lies over the slot's corner marks.
+    view->addChild(countText_, 4);
     setEmpty();
 }
 

@@ -128,7 +128,8 @@ void GuildBuildingWin::showPage(int page) {
     const auto cond = conditionOf(page);
     if (auto line = seekWidgetByName<engine::Text>("condTxt")) {
         line->setString(cond.text);
-        line->setTextColor(cond.red ? engine::Color4B(220, 40, 40, 255) : engine::Color4B(40, 150, 60, 255));
+        // Dark enough to read on the parchment.
+        line->setTextColor(cond.red ? engine::Color4B(170, 30, 30, 255) : engine::Color4B(30, 110, 45, 255));
     }
     auto lines = GuildConfig::getBuildingSubDesc(page);
     const auto extra = GuildConfig::getBuildingCondByLevel(level, page);
@@ -632,6 +633,7 @@ void GuildNickNameEditWin::changeMode(int index) {
     for (int i = 1; i <= 2; ++i) {
         if (auto label = seekWidgetByName<engine::Text>(fmt::format("txt_{}", i))) {
             label->setTextColor(i == index ? engine::Color4B(123, 38, 0, 255) : engine::Color4B(247, 240, 221, 255));
+            guildkit::paintTab(label, i == index);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TableView.h"
@@ -78,6 +79,12 @@ void openNoticeEdit(int mode) {
 void openAssist(std::int32_t memberId, const std::string& name) {
     auto win = UIManager::instance().showWindowAs<GuildAssistWin>(GuildAssistWin::kWindowName);
     if (win) win->setPlayerMessage(memberId, name);
+}
+
+void paintTab(const std::shared_ptr<engine::Node>& caption, bool chosen) {
+    if (auto* tab = caption ? dynamic_cast<engine::Button*>(caption->getParent()) : nullptr) {
+        tab->loadTextureNormal(chosen ? "ui/common_/btn_yellow2.png" : "ui/common_/tab_top1.png");
+    }
 }
 
 }  // namespace guildkit

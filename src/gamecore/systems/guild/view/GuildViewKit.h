@@ -49,5 +49,8 @@ void bindClose(GUIWindow& win, const char* button, const char* window);
 void openNoticeEdit(int mode);
 // The assist window for a member.
 void openAssist(std::int32_t memberId, const std::string& name);
+// The tab a caption lies on: drawn light when chosen (under its dark
+// caption), dark otherwise (under its pale one).
+void paintTab(const std::shared_ptr<engine::Node>& caption, bool chosen);
 
 }  // namespace guildkit

@@ -214,6 +214,7 @@ void GuildWin::changeMode(int index) {
     for (int i = 1; i <= 5; ++i) {
         if (auto label = seekWidgetByName<engine::Text>(fmt::format("txt_{}", i))) {
             label->setTextColor(i == index ? engine::Color4B(123, 38, 0, 255) : engine::Color4B(247, 240, 221, 255));
+            guildkit::paintTab(label, i == index);
         }
     }
 }

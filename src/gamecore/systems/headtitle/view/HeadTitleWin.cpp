@@ -37,10 +37,6 @@ constexpr const char* kHintText = "点击晋升";
 constexpr float kHintWidth = 190.0f;
 constexpr float kHintHeight = 46.0f;
 
-engine::Color4B colour(ColorRGB c) {
-    return engine::Color4B(c.r, c.g, c.b, 255);
-}
-
 std::string iconFrame(int icon) {
     return fmt::format("ui/common_/{}.png", icon);
 }
@@ -217,7 +213,8 @@ void HeadTitleWin::updateFightValue() {
     const std::int64_t value = heroFightValue();
     fight->setString(std::to_string(value));
     fightMet_ = value >= fightCond_;
-    fight->setTextColor(colour(fightMet_ ? CommonColor::TEXT_COLOR_BLUE : CommonColor::TEXT_COLOR_RED));
+    // Lighter than the common blue and red: the row lies on the dark body.
+    fight->setTextColor(fightMet_ ? engine::Color4B(0x6f, 0xb4, 0xff, 255) : engine::Color4B(0xff, 0x6b, 0x5e, 255));
     engineUIHelper::adjustText(fight.get(), requiredWidget<engine::Text>("totalValue").get(), 0);
 }
 
@@ -230,7 +227,7 @@ void HeadTitleWin::updateNumberChange() {
     const int have = ItemModel::instance().getItemCountById(neededItem_->itemId);
     count->setString(std::to_string(have));
     itemMet_ = have >= neededItem_->count;
-    count->setTextColor(colour(itemMet_ ? CommonColor::TEXT_COLOR_BLUE : CommonColor::TEXT_COLOR_RED));
+    count->setTextColor(itemMet_ ? engine::Color4B(0x6f, 0xb4, 0xff, 255) : engine::Color4B(0xff, 0x6b, 0x5e, 255));
     engineUIHelper::adjustText(count.get(), requiredWidget<engine::Text>("zhululingTotalValue").get(), 0);
 }
 

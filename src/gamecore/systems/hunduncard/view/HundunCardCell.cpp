@@ -45,6 +45,8 @@ std::shared_ptr<HundunCardCell> HundunCardCell::create() {
     panel->removeFromParent();
     panel->setTouchEnabled(true);
     for (const auto& star : cell->stars_) star->loadTexture(kStar);
+    // The quality colours are outlined: the card is dark.
+    cell->name_->enableOutline(engine::Color4B::BLACK, 1);
     return cell;
 }
 

@@ -27,6 +27,8 @@ std::shared_ptr<HunduncardItem> HunduncardItem::create() {
         return nullptr;
     }
     item->view_->removeFromParent();
+    // The quality colours are outlined: the card is dark.
+    item->name_->enableOutline(engine::Color4B::BLACK, 1);
     return item;
 }
 

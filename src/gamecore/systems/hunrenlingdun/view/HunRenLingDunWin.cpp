@@ -189,7 +189,7 @@ void HunRenLingDunWin::InitPanel(int kind, const char* rootName) {
         if (auto s = slot.lock(); s && s->getItemId()) TipsModel::instance().openTipsByItemId(*s->getItemId());
     });
     p.costCount = engine::Text::create("0/0", "font0.ttf", 16);
-    p.costCount->enableOutline({0x32, 0x37, 0x3B, 255}, 1);
+    p.costCount->enableOutline(engine::Color4B::BLACK, 1);
     p.costCount->setAnchorPoint({1, 0});
     p.costCount->setPosition({75, 2});
     p.costSlot->view->addChild(p.costCount, 10);

@@ -19,7 +19,8 @@
 namespace {
 
 constexpr const char* kNormal = "ui/common_/btn_white.png";
-constexpr const char* kSelected = "ui/common_/btn_yellow2.png";
+// The chosen boss: a pale gold the dark name reads on.
+constexpr const char* kSelected = "ui/common_/tab_top2.png";
 
 void hideSelf(engine::Widget*) { UIManager::instance().hide_window(LiudaolunhuiModel::kWindowName); }
 

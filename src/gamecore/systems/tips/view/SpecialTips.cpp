@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr engine::Color3B kCaptionColour{0xCD, 0xD9, 0xE4};
+// Ink: the tip's body is parchment.
+constexpr engine::Color3B kCaptionColour{0x3a, 0x2a, 0x14};
 constexpr engine::Color3B kValueColour{0xB9, 0x1D, 0x11};
 constexpr int kFontSize = 20;
 constexpr const char* kFont = "font0.ttf";
