@@ -26,6 +26,7 @@
 #include "gamecore/systems/main/view/HudPart.h"
 
 namespace engine {
+class Node;
 class Text;
 }
 
