@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "application/Application.h"
@@ -93,6 +94,16 @@ protected:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
+    }
+    // A second in frames of a tenth of a second, with a little real time in
+    // each, for the server's answers to a window's requests to come and the
+    // window's opening movement to end.
+    void settle() {
+        for (int i = 0; i < 10; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            native::pollAll();
+            backend.step(1, 0.1f);
+        }
     }
     bool runUntil(const std::function<bool()>& done) {
         return testsupport::runFramesUntil([this] { frame(); }, done, std::chrono::seconds(20));

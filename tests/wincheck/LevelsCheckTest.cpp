@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/ui/UIManager.h"
@@ -19,17 +18,6 @@ namespace {
 
 class HeroLevels : public wincheck::HeroWorld {
 protected:
-    // A second in frames of a tenth of a second, with a little real time in
-    // each, for the server's answers to a window's requests to come and the
-    // window's opening movement to end.
-    void settle() {
-        for (int i = 0; i < 10; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            native::pollAll();
-            backend.step(1, 0.1f);
-        }
-    }
-
     void checkEveryWindow(const std::string& where) {
         const auto names = UIManager::instance().registeredNames();
         ASSERT_FALSE(names.empty());

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/ui/UIManager.h"
@@ -26,14 +25,6 @@ const std::vector<std::string> kMostOpened = {
 
 class ScreenShapes : public wincheck::HeroWorld {
 protected:
-    void settle() {
-        for (int i = 0; i < 10; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            native::pollAll();
-            backend.step(1, 0.1f);
-        }
-    }
-
     void checkAt(const std::string& account) {
         const std::string where =
             std::to_string(static_cast<int>(screen.width)) + "x" + std::to_string(static_cast<int>(screen.height));
