@@ -460,7 +460,11 @@ TEST_F(EndToEnd, ANewRolesFirstSecondsShowOneSelfOpenedWindowAtATimeAndNoOffline
         // The corner tips (a full jade, a title to activate) take their turns too.
         const auto queued = SelfOpenQueue::showing();
         if (tanchuangTips::jingYanYuTip()) now.emplace_back(tanchuangTips::kJadeTipKey);
-        if (tanchuangTips::titleTipCount() > 0) now.push_back(queued && queued->starts_with("titleTip") ? *queued : "titleTip");
+        if (tanchuangTips::titleTipCount() > 0) {
+            // Named as the queue names it, so that its close button can be tapped.
+            const bool fromQueue = queued && *queued != tanchuangTips::kJadeTipKey && tanchuangTips::tipOfKey(*queued);
+            now.push_back(fromQueue ? *queued : std::string("a title tip"));
+        }
         ASSERT_LE(now.size(), 1u) << "at once: " << now.front() << " and " << now.back() << " (frame " << i << ")";
         if (now.empty()) {
             shown.clear();
