@@ -432,7 +432,6 @@ TEST_F(SceneEntry, TheMusicFollowsThePlace) {
                           Case{"a versus dungeon", 3, kVillage, {SoundConfig::pvp}},
                           Case{"another dungeon", kExpFuben, kVillage, {SoundConfig::pve}},
                           Case{"a login-tune scene", 0, 5, {"sound/Sounds/5.mp3", "sound/Sounds/13.mp3"}}}) {
-        scene().set_cur_fuben(c.fuben);
         if (c.sceneId != kVillage) {
             scene().enter_scene(c.fuben, c.sceneId, 100, 100, 0);
         } else {
