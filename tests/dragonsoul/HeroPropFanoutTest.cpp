@@ -20,6 +20,7 @@
 #include "tests/dragonsoul/DragonSoulTest.h"
 #include "tests/support/ConfirmText.h"
 #include "tests/support/DungeonEntry.h"
+#include "tests/support/BagItems.h"
 
 namespace dragonsoultest {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(HeroPropFanout, TheLevelReSortsTheNoticeOutsideDungeonsAndAsksEveryEntryI
     testsupport::leaveDungeon();
     // The pill of levels 1 to 69: the step to 70 offers it half a second later.
     useShippedLayouts("res/ui/csd/tanchuang_tips");
-    ItemModel::instance().setItemCount(50001, 1);
+    testsupport::holdItems(50001, 1);
     activitymodel::instance().downCountTimer = std::make_unique<Timer>();
     change({{"level", Value(70)}, {"skillPoint", Value(3)}});
     EXPECT_EQ(calls(), kLevelEntries);

@@ -24,6 +24,7 @@
 #include "tests/support/ConfirmText.h"
 #include "tools/devserver/DevScene.h"
 #include "tests/support/DungeonEntry.h"
+#include "tests/support/BagItems.h"
 
 namespace heroprops {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(HeroMessages, TheHeroMessageCreatesTheHeroWithEveryRowInOrder) {
 TEST_F(HeroMessages, TheCreatedHerosLevelReachesTheLevelUpPillsOffer) {
     // The pill of levels 1 to 69 in the bag; a hero made at 70 is offered it.
     useShippedLayouts("res/ui/csd/tanchuang_tips");
-    ItemModel::instance().setItemCount(kLevelUpPill, 1);
+    testsupport::holdItems(kLevelUpPill, 1);
     auto values = kValues;
     values["level"] = 70;
     deliver(0, 3, heroBody(kHandle, values, "青云子\\s1\\x", 0, 6));

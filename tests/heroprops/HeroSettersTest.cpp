@@ -24,6 +24,7 @@
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/heroprops/HeroPropsTest.h"
+#include "tests/support/BagItems.h"
 
 namespace heroprops {
 namespace {
@@ -222,7 +223,7 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     int untold = 0;
     const auto bagRedrawnBy = [&](const auto& change) {
         const auto cells = [&] { return bagWin->seekWidgetByName<engine::Text>("gridcount_txt")->getString(); };
-        ItemModel::instance().setItemCount(100 + ++untold, 1);
+        testsupport::holdItems(100 + ++untold, 1);
         const std::string before = cells();
         change();
         return cells() != before;

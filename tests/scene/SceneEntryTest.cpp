@@ -52,6 +52,7 @@
 #include "tests/support/Settings.h"
 #include "tests/support/StandInWindows.h"
 #include "tests/support/SelfOpened.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     MainPanel::find()->showOrHideUserWin(false);
     hero()->setLevel(70);
     // The pill of levels 1 to 69 waits in the bag for the held-back level-up offer.
-    ItemModel::instance().setItemCount(50001, 1);
+    testsupport::holdItems(50001, 1);
     // The tower is open for the hero (its climb tip needs it).
     hero()->openWords().setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
     UpstepTipWin::getTipShows() = {{7, "影迹可进阶", "", {}}, {6, "剑气可进阶", "", {}}};
