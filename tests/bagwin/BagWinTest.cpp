@@ -15,7 +15,11 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -309,6 +313,47 @@ TEST_F(BagWinTest, OpenedByNameAloneItFillsItselfAsTheBagButtonDoes) {
     EXPECT_EQ(text(win->view.get(), "gridcount_txt"), "4/450");
 }
 #endif
+
+// Whichever tab the player taps, the window's body and the panels on it are
+// drawn in opaque pictures: nothing of the village or the HUD behind shows
+// through the parchment between the smelting and compose controls.
+TEST_F(BagWinTest, EveryTabDrawsAnOpaqueBody) {
+    sendLevel(200);  // smelting and compose open by level
+    setBag({stack(kSword, 1), stack(kGem1, 2)});
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    auto win = BagWin::find();
+    ASSERT_TRUE(win);
+    const auto leastAlpha = [](const std::string& picture) {
+        engine::RgbaImage img;
+        EXPECT_TRUE(engine::readImageFile(engine::ResourceFiles::fullPath(picture), img)) << picture;
+        int least = 255;
+        for (std::size_t i = 3; i < img.pixels.size(); i += 4) least = std::min<int>(least, img.pixels[i]);
+        return least;
+    };
+    struct Tab {
+        const char* tab;
+        std::vector<const char*> panels;  // the panels of the tab's own layer, drawn on the body
+    };
+    for (const Tab& t : {Tab{"tag_2", {"Image_"}}, Tab{"tag_3", {}}, Tab{"tag_1", {}}}) {
+        SCOPED_TRACE(t.tab);
+        auto tab = win->seekWidgetByName(t.tab);
+        ASSERT_TRUE(tab && tab->isVisible());
+        ASSERT_FALSE(engine::tapAt(engine::tapPoint(*tab)).empty());
+        run(kFrame);
+        auto body = win->seekWidgetByName<engine::Layout>("bg");
+        ASSERT_TRUE(body && body->isVisible());
+        ASSERT_FALSE(body->getBackGroundImageFile().empty());
+        EXPECT_EQ(leastAlpha(body->getBackGroundImageFile()), 255) << body->getBackGroundImageFile();
+        for (const char* name : t.panels) {
+            ASSERT_NE(win->getCurrentLayer(), nullptr);
+            auto panel = std::dynamic_pointer_cast<engine::ImageView>(
+                engineUIHelper::findWidgetByName(win->getCurrentLayer()->getView().get(), name));
+            ASSERT_TRUE(panel && panel->isVisible()) << name;
+            EXPECT_EQ(leastAlpha(panel->getRenderFile()), 255) << name << " " << panel->getRenderFile();
+        }
+    }
+    EXPECT_EQ(win->getCurBagType(), 1) << "back on the bag tab";
+}
 
 TEST_F(BagWinTest, TheBagTabFillsItsPageWhenTheWindowOpenedOnSmelting) {
     setBag({stack(kShard, 1), stack(kShard, 2), stack(kGem1, 3)});
