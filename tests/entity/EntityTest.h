@@ -32,7 +32,6 @@
 #include "outside/XianMoModel.h"
 #include "outside/XianMoRelicModel.h"
 #include "tests/engine/EngineTest.h"
-#include "tests/support/DungeonEntry.h"
 #include "tests/support/SceneMaps.h"
 
 namespace entitytest {
@@ -76,7 +75,7 @@ protected:
         auto& config = Config::instance();
         config.normal_sync_range = true;
         config.debug = false;
-        testsupport::leaveDungeon();
+        SceneManager::instance().set_cur_fuben(0);
         registry().reset();
     }
 

@@ -138,11 +138,13 @@ public:
     int get_cur_scene() const { return curScene_; }
     // The current dungeon id, 0 in a world scene.
     int get_cur_fuben() const { return curFuben_; }
+    // Sets the dungeon id without an entry (tests of the features that ask it).
+    void set_cur_fuben(int fubenId) { curFuben_ = fubenId; }
+    // Sets the scene id without an entry, the same way.
+    void set_cur_scene(int sceneId) { curScene_ = sceneId; }
     bool isFuben() const { return curFuben_ != 0; }
     bool is_in_fuben_by_fbid(int fbid) const { return curFuben_ == fbid; }
-    // Nothing sets these and nothing reads them: the scene entry carries no
-    // name (the HUD's map name comes from the scene table at the entry), no
-    // lord and no fight rule. An empty name, no lord, never a no-fight area.
+    // Nothing sets these: an empty name, no lord, never a no-fight area.
     std::string get_current_scene_name() const { return {}; }
     std::optional<std::int64_t> get_cur_tyc_lord() const { return std::nullopt; }
     bool is_forbid_pk_area() const { return false; }

@@ -258,7 +258,9 @@ public:
     // itself).
     void doExpendSlot(int cells);
 
-    // Test and development helper: a stack of the item with that series.
+    // Test and development helpers: the bag holds one stack of the item with
+    // that count (replacing its stacks), or a stack of the item with that series.
+    void setItemCount(int itemId, int count);
     void setItemSeries(int itemId, std::int64_t series);
 
 private:
@@ -290,4 +292,5 @@ private:
     bool needLevelUpTips_ = false;
     bool needJingYanYuTips_ = false;
     XianluInfo xianluInfo_{};
+    std::int64_t nextLocalSeries_ = -1;
 };
