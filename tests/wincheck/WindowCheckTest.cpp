@@ -19,6 +19,7 @@
 #include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/Display.h"
 #include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/WindowRules.h"
@@ -106,7 +107,7 @@ protected:
         StateTest::SetUp();
         ASSERT_TRUE(drawn_.open({wincheck::kScreenWidth, wincheck::kScreenHeight}))
             << "the offscreen backend does not open";
-        if (!drawn_.isGles()) GTEST_SKIP() << "no OpenGL ES 2 context here";
+        if (!drawn_.isGles()) RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
         bootToLogin();
         enterScene();
         step(2);
@@ -182,8 +183,9 @@ TEST_F(WindowRules, ALabelOverAnotherOverlapsAndACaptionOnItsLabelRides) {
 class DrawnRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!frame.open(engine::RendererChoice::Gles2)) GTEST_SKIP() << "the offscreen backend does not open";
-        if (!frame.isGles()) GTEST_SKIP() << "no OpenGL ES 2 context here";
+        if (!frame.open(engine::RendererChoice::Gles2))
+            RPG_SKIP_WITHOUT_SCREEN() << "the offscreen backend does not open";
+        if (!frame.isGles()) RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
     }
     void TearDown() override { frame.close(); }
 

@@ -1,23 +1,12 @@
 #!/usr/bin/env python3
 """Writes the dragon-soul layouts: dragonSoulWin.json (the hero's window with
 its part panel, material, rate and runes) and dragonSuitWatchWin.json
-(another player's, read only), and draws their pictures under
-res/ui/dragonSoul: the part frame, the ten part icons, the marks (up, add,
-the level arrow) and the attribute-row icons. Our own art. Run from this
-folder; the output is committed."""
+(another player's, read only); their pictures come from make_art.py. Run from
+this folder; the output is committed."""
 import json
-import math
 import os
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.dirname(HERE))
-from pngart import png  # noqa: E402
-
-CLEAR = (0, 0, 0, 0)
-# The hue of each part's emblem (parts 1 to 10).
-PART_COLOURS = [(200, 80, 70), (220, 150, 60), (210, 200, 80), (110, 190, 90), (70, 180, 170),
-                (70, 130, 210), (130, 100, 210), (190, 90, 190), (210, 110, 140), (160, 160, 170)]
 
 
 def node(kind, name, pos, size=None, anchor=(0.5, 0.5), children=None, **props):
@@ -130,74 +119,6 @@ def window(title, own):
     return {"version": 1, "root": root}
 
 
-# ---- pictures ----
-
-def part_frame(x, y, w, h):
-    edge = min(x, y, w - 1 - x, h - 1 - y)
-    if edge < 3:
-        return (214, 170, 80, 255)
-    if edge < 5:
-        return (110, 80, 40, 255)
-    return (40, 36, 52, 255)
-
-
-def emblem(colour, points):
-    """A round emblem: a dark-rimmed disc in the part's colour with a pale
-    star of `points` points on it, so that two parts differ in shape too."""
-    pale = tuple(min(255, c + 90) for c in colour) + (255,)
-
-    def pixel(x, y, w, h):
-        dx, dy = x - w / 2 + 0.5, y - h / 2 + 0.5
-        d = math.hypot(dx, dy)
-        r = w / 2 - 1
-        if d > r:
-            return CLEAR
-        if d > r - 3:
-            return (60, 40, 30, 255)
-        a = math.atan2(dy, dx)
-        star = r * (0.38 + 0.22 * math.cos(points * a))
-        return pale if d < star else colour + (255,)
-    return pixel
-
-
-def up_arrow(x, y, w, h):
-    cx = w / 2 - 0.5
-    if y < h / 2:
-        return (90, 230, 90, 255) if abs(x - cx) <= y * 0.9 else CLEAR
-    return (90, 230, 90, 255) if abs(x - cx) <= 3 else CLEAR
-
-
-def plus(x, y, w, h):
-    d = math.hypot(x - w / 2 + 0.5, y - h / 2 + 0.5)
-    if d > w / 2 - 0.5:
-        return CLEAR
-    if abs(x - w / 2 + 0.5) <= 2 and 5 <= y < h - 5 or abs(y - h / 2 + 0.5) <= 2 and 5 <= x < w - 5:
-        return (255, 245, 200, 255)
-    return (60, 150, 70, 255)
-
-
-def right_arrow(x, y, w, h):
-    cy = h / 2 - 0.5
-    if x >= w / 2:
-        return (255, 226, 122, 255) if abs(y - cy) <= (w - 1 - x) * 0.9 else CLEAR
-    return (255, 226, 122, 255) if abs(y - cy) <= 2 else CLEAR
-
-
-def pictures():
-    out = HERE
-    png(os.path.join(out, "frame.png"), 80, 80, part_frame)
-    for k, colour in enumerate(PART_COLOURS, start=1):
-        png(os.path.join(out, "part_%d.png" % k), 64, 64, emblem(colour, 3 + k % 5))
-    png(os.path.join(out, "up.png"), 20, 24, up_arrow)
-    png(os.path.join(out, "add.png"), 28, 28, plus)
-    png(os.path.join(out, "arrow.png"), 24, 18, right_arrow)
-    png(os.path.join(out, "soul_row.png"), 24, 24, emblem((160, 140, 100), 4))
-    for n, colour in ((6, (90, 170, 220)), (7, (220, 120, 60)), (9, (120, 200, 100)), (10, (220, 70, 70)),
-                      (11, (200, 180, 80))):
-        png(os.path.join(out, "soul_%02d.png" % n), 24, 24, emblem(colour, 5))
-
-
-pictures()
 for name, title, own in (("dragonSoulWin", "龙魂套装", True), ("dragonSuitWatchWin", "龙魂套装", False)):
     with open(os.path.join(HERE, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(window(title, own), f, ensure_ascii=False, indent=1)
