@@ -45,9 +45,9 @@ using testsupport::inked;
 class LoginShots : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        if (!testsupport::hasDisplay()) RPG_SKIP_WITHOUT_SCREEN() << "no display; scripts/test provides Xvfb";
         if (!window.open("login screenshots", dataDir_.path().string(), R"({"apk_version": "3.02.36"})", renderer_)) {
-            GTEST_SKIP() << "the display cannot be opened";
+            RPG_SKIP_WITHOUT_SCREEN() << "the display cannot be opened";
         }
         scene = Scene::create();
         Director::instance().runWithScene(scene);
@@ -131,8 +131,9 @@ TEST_F(LoginShots, TheLoginWindowLooksTheSameThroughSdlAndEs2) {
     ASSERT_NE(openLoginWithServer(), nullptr);
     const RgbaImage sdl = window.shoot("loginWin_sdl", 4);
     reopenWith(RendererChoice::Gles2);
-    if (!window.isOpen()) GTEST_SKIP() << "the display cannot be opened for ES 2";
-    if (window.backend.activeRenderer() != RendererChoice::Gles2) GTEST_SKIP() << "no OpenGL ES 2 context here";
+    if (!window.isOpen()) RPG_SKIP_WITHOUT_SCREEN() << "the display cannot be opened for ES 2";
+    if (window.backend.activeRenderer() != RendererChoice::Gles2)
+        RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
     ASSERT_NE(openLoginWithServer(), nullptr);
     const RgbaImage gles = window.shoot("loginWin_gles2", 4);
     // Nearly every pixel close, and nearly all of them alike within a pixel's reach.

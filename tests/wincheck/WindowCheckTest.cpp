@@ -20,6 +20,7 @@
 #include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/Display.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/WindowRules.h"
 
@@ -108,7 +109,8 @@ protected:
         config.frameSize = {wincheck::kScreenWidth, wincheck::kScreenHeight};
         config.renderer = engine::RendererChoice::Gles2;
         ASSERT_TRUE(drawn_.openOffscreen(config)) << "the offscreen backend does not open";
-        if (drawn_.activeRenderer() != engine::RendererChoice::Gles2) GTEST_SKIP() << "no OpenGL ES 2 context here";
+        if (drawn_.activeRenderer() != engine::RendererChoice::Gles2)
+            RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
         bootToLogin();
         enterScene();
         step(2);
@@ -191,8 +193,9 @@ TEST_F(WindowRules, ALabelOverAnotherOverlapsAndACaptionOnItsLabelRides) {
 class DrawnRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!frame.open(engine::RendererChoice::Gles2)) GTEST_SKIP() << "the offscreen backend does not open";
-        if (!frame.isGles()) GTEST_SKIP() << "no OpenGL ES 2 context here";
+        if (!frame.open(engine::RendererChoice::Gles2))
+            RPG_SKIP_WITHOUT_SCREEN() << "the offscreen backend does not open";
+        if (!frame.isGles()) RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
     }
     void TearDown() override { frame.close(); }
 

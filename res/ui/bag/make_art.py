@@ -145,7 +145,7 @@ png("ui/bag/text_can_wear.png", 56, 20, plate((40, 170, 60), 56, 20, border=(220
 # Dialog parts.
 png("ui/bag/panel_bg.png", 48, 48,
     lambda x, y: (110, 72, 30, 255) if min(x, y, 47 - x, 47 - y) < 2 else
-    ((196, 150, 82, 255) if min(x, y, 47 - x, 47 - y) < 4 else (236, 224, 196, 250)))
+    ((196, 150, 82, 255) if min(x, y, 47 - x, 47 - y) < 4 else (236, 224, 196, 255)))
 png("ui/bag/btn_blue.png", 40, 40, plate((48, 94, 164), 40, 40, border=(30, 50, 90)))
 png("ui/bag/btn_yellow.png", 40, 40, plate((220, 160, 50), 40, 40, border=(120, 80, 20)))
 png("ui/bag/field_bg.png", 40, 40, plate((255, 250, 235), 40, 40, border=(150, 120, 80)))
