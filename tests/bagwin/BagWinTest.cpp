@@ -16,6 +16,8 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/backend/sdl/ImageFile.h"
+#include "engine/base/Log.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -404,6 +406,37 @@ protected:
     }
     std::shared_ptr<BagWin> win;
 };
+
+// The player taps the smelting tab and then the smart-choice box: every
+// picture of the tab ships (the box's tick included), and the box shows the
+// choice it made.
+TEST_F(SmeltTest, TheSmeltingTabAndItsSmartChoiceBoxMissNoPicture) {
+    sendLevel(200);  // the smelting tab opens by level
+    ronglianmodel::instance().setSelectState(false);
+    setBag({stack(kSword, 1), stack(kSword, 2)});
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    win = BagWin::find();
+    ASSERT_TRUE(win);
+    std::vector<std::string> missing;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) {
+        if (line.find("is missing") != std::string::npos) missing.emplace_back(line);
+    });
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->seekWidgetByName("tag_2"))).empty());
+    furnace(1, 0, 120);
+    run(kFrame);
+    auto* layer = dynamic_cast<ronglianWin*>(win->getCurrentLayer());
+    ASSERT_NE(layer, nullptr);
+    auto box = std::dynamic_pointer_cast<engine::CheckBox>(
+        engineUIHelper::findWidgetByName(layer->getView().get(), "CheckBox_1"));
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_FALSE(box->isSelected());
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*box)).empty());
+    run(kFrame);
+    engine::setLogSink({});
+    EXPECT_TRUE(box->isSelected()) << "the tick shows the smart choice";
+    EXPECT_EQ(ronglianmodel::instance().getSelectState(), std::optional<bool>(true));
+    EXPECT_TRUE(missing.empty()) << missing.front();
+}
 
 TEST_F(SmeltTest, TheFurnacePanel) {
     auto* layer = openSmelting(true);
