@@ -191,25 +191,6 @@ void FriendModel::updateFriendOnline(std::int64_t roleId, int online) {
     if (it != stay_.friendList->end()) it->second.online = online;
 }
 
-void FriendModel::setFriendly(std::int64_t roleId, std::uint32_t friendliness) {
-    if (!stay_.friendList) stay_.friendList.emplace();
-    auto& r = (*stay_.friendList)[roleId];
-    r.id = roleId;
-    r.type = 1;
-    r.friendly = friendliness;
-}
-
-void FriendModel::setBlack(std::int64_t roleId, bool black) {
-    if (!stay_.blackList) stay_.blackList.emplace();
-    if (black) {
-        auto& r = (*stay_.blackList)[roleId];
-        r.id = roleId;
-        r.type = 3;
-    } else {
-        stay_.blackList->erase(roleId);
-    }
-}
-
 void FriendModel::checkRed() {
     kept_.haveApply = false;
     if (!heroPresent()) return;

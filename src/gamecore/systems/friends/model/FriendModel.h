@@ -165,10 +165,6 @@ public:
     void updateFriendly(std::int64_t roleId, int kind, std::uint32_t value);
     void updateFriendOnline(std::int64_t roleId, int online);
     void checkRed();
-    // Test and panel helpers: a friend with that friendliness (added or
-    // updated), a blacklisted role on or off.
-    void setFriendly(std::int64_t roleId, std::uint32_t friendliness);
-    void setBlack(std::int64_t roleId, bool black);
 
     // ---- requests ----
     void requestFriendData();
