@@ -8,6 +8,7 @@
 
 #include "common/Log.h"
 #include "common/utils/Utils.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/Avatar.h"
@@ -17,17 +18,27 @@ namespace {
 
 using nlohmann::json;
 
+void parseTypes(std::map<int, int>& types, const json& file);
+void parseActionEvents(std::map<int, ActionEventEntry>& events, const json& file);
+void parsePassiveEvents(std::map<int, SkillEventList>& events, const json& file);
+void parseDescribes(std::map<int, std::string>& describes, const json& file);
+
 struct Tables {
+    // The records are read a shard (one file of twenty ids) at a time, each
+    // on the first lookup of one of its ids.
     std::map<int, std::map<int, SkillConfig::Record>> shards;  // shard number -> id -> record
     std::set<int> shardsRead;
-    bool typesRead = false;
-    std::map<int, int> types;
-    bool actionEventsRead = false;
-    std::map<int, ActionEventEntry> actionEvents;
+    LazyTable<std::map<int, int>> types =
+        LazyTable<std::map<int, int>>::object(SkillConfig::kTypeFile, "SkillConfig:", parseTypes);
+    LazyTable<std::map<int, ActionEventEntry>> actionEvents =
+        LazyTable<std::map<int, ActionEventEntry>>::object(SkillConfig::kActionEventFile, "SkillConfig:",
+                                                           parseActionEvents);
     std::optional<std::array<int, 4>> openLevels;
-    std::optional<std::map<int, std::string>> describes;
-    bool passiveEventsRead = false;
-    std::map<int, SkillEventList> passiveEvents;
+    LazyTable<std::map<int, std::string>> describes =
+        LazyTable<std::map<int, std::string>>::object(SkillConfig::kDescribeFile, "SkillConfig:", parseDescribes);
+    LazyTable<std::map<int, SkillEventList>> passiveEvents =
+        LazyTable<std::map<int, SkillEventList>>::object(SkillConfig::kPassiveEventFile, "SkillConfig:",
+                                                         parsePassiveEvents);
 };
 
 Tables& tables() {
@@ -225,29 +236,19 @@ void readShard(int shard) {
     }
 }
 
-void readTypes() {
-    auto& t = tables();
-    if (t.typesRead) return;
-    t.typesRead = true;
-    auto file = tablefile::readObject(SkillConfig::kTypeFile, "SkillConfig:");
-    if (!file) return;
-    for (const auto& [key, value] : file->items()) {
+void parseTypes(std::map<int, int>& types, const json& file) {
+    for (const auto& [key, value] : file.items()) {
         auto id = tablefile::parseKey(key);
         if (!id || !value.is_number_integer()) {
             Log::logError("SkillConfig: skillType row", key, "is not a kind number");
             continue;
         }
-        t.types[*id] = value.get<int>();
+        types[*id] = value.get<int>();
     }
 }
 
-void readActionEvents() {
-    auto& t = tables();
-    if (t.actionEventsRead) return;
-    t.actionEventsRead = true;
-    auto file = tablefile::readObject(SkillConfig::kActionEventFile, "SkillConfig:");
-    if (!file) return;
-    for (const auto& [key, value] : file->items()) {
+void parseActionEvents(std::map<int, ActionEventEntry>& events, const json& file) {
+    for (const auto& [key, value] : file.items()) {
         auto id = tablefile::parseKey(key);
         if (!id || !value.is_object()) {
             Log::logError("SkillConfig: actionEventConfig row", key, "is not an event entry");
@@ -265,24 +266,31 @@ void readActionEvents() {
                 Log::logError("SkillConfig: actionEventConfig row", key, "has an unknown field", field);
             }
         }
-        t.actionEvents[*id] = std::move(entry);
+        events[*id] = std::move(entry);
     }
 }
 
-void readPassiveEvents() {
-    auto& t = tables();
-    if (t.passiveEventsRead) return;
-    t.passiveEventsRead = true;
-    auto file = tablefile::readObject(SkillConfig::kPassiveEventFile, "SkillConfig:");
-    if (!file) return;
-    for (const auto& [key, value] : file->items()) {
+void parsePassiveEvents(std::map<int, SkillEventList>& events, const json& file) {
+    for (const auto& [key, value] : file.items()) {
         auto id = tablefile::parseKey(key);
         auto start = value.is_object() ? value.find("startEvent") : value.end();
         if (!id || !value.is_object() || start == value.end()) {
             Log::logError("SkillConfig: passiveEventConfig row", key, "has no start events");
             continue;
         }
-        t.passiveEvents[*id] = eventsOf(*start, "passive events of skill " + key);
+        events[*id] = eventsOf(*start, "passive events of skill " + key);
+    }
+}
+
+void parseDescribes(std::map<int, std::string>& describes, const json& file) {
+    for (const auto& [key, row] : file.items()) {
+        auto id = tablefile::parseKey(key);
+        auto text = row.is_object() ? tablefile::text(row, "describe") : std::nullopt;
+        if (!id || !text) {
+            Log::logError("SkillConfig: skilldescribe row", key, "has no description");
+            continue;
+        }
+        describes[*id] = *text;
     }
 }
 
@@ -298,8 +306,7 @@ const SkillConfig::Record* SkillConfig::loadSkillConfig(int skillId) {
 }
 
 std::optional<int> SkillConfig::getSkillType(int skillId) {
-    readTypes();
-    const auto& types = tables().types;
+    const auto& types = tables().types.get();
     auto it = types.find(skillId);
     if (it == types.end()) return std::nullopt;
     return it->second;
@@ -452,13 +459,11 @@ std::pair<const std::vector<SkillConfig::ClientSkillMove>*, const std::vector<do
 }
 
 const std::map<int, ActionEventEntry>& SkillConfig::getActionEvent() {
-    readActionEvents();
-    return tables().actionEvents;
+    return tables().actionEvents.get();
 }
 
 const std::map<int, SkillEventList>& SkillConfig::getPassiveEvent() {
-    readPassiveEvents();
-    return tables().passiveEvents;
+    return tables().passiveEvents.get();
 }
 
 void SkillConfig::updateSkillUseSequence(const std::shared_ptr<Entity>& hero) {
@@ -519,21 +524,7 @@ std::optional<int> SkillConfig::getSkillIconId(int skillId, int level) {
 }
 
 std::string SkillConfig::getSkillDescribe(int skillId) {
-    auto& describes = tables().describes;
-    if (!describes) {
-        describes.emplace();
-        if (auto file = tablefile::readObject(kDescribeFile, "SkillConfig:")) {
-            for (const auto& [key, row] : file->items()) {
-                auto id = tablefile::parseKey(key);
-                auto text = row.is_object() ? tablefile::text(row, "describe") : std::nullopt;
-                if (!id || !text) {
-                    Log::logError("SkillConfig: skilldescribe row", key, "has no description");
-                    continue;
-                }
-                (*describes)[*id] = *text;
-            }
-        }
-    }
-    auto it = describes->find(skillId);
-    return it == describes->end() ? std::string() : it->second;
+    const auto& describes = tables().describes.get();
+    auto it = describes.find(skillId);
+    return it == describes.end() ? std::string() : it->second;
 }

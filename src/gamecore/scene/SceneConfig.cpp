@@ -9,6 +9,7 @@
 
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/entity/FeatureAnswers.h"
 
@@ -17,9 +18,13 @@ namespace {
 constexpr const char* kOwner = "SceneConfig:";
 constexpr std::size_t kRangeNumbers = 8;
 
+void parseVisuals(std::map<int, SceneVisual>& visuals, const nlohmann::json& file);
+
 struct Tables {
-    bool visualsRead = false;
-    std::map<int, SceneVisual> visuals;
+    LazyTable<std::map<int, SceneVisual>> visuals =
+        LazyTable<std::map<int, SceneVisual>>::object(SceneConfig::kVisualFile, kOwner, parseVisuals);
+    // The scene tables are one file per scene, each read on the first lookup
+    // of its scene; a scene without a file is an ordinary miss.
     // Every scene id asked for; nothing for a scene without a usable table.
     std::map<int, std::unique_ptr<SceneTable>> scenes;
     // The misses already logged.
@@ -174,20 +179,15 @@ std::unique_ptr<SceneTable> readScene(int sceneId) {
     return scene;
 }
 
-void readVisuals() {
-    auto& t = tables();
-    t.visualsRead = true;
-    t.visuals.clear();
-    auto json = tablefile::readObject(SceneConfig::kVisualFile, kOwner);
-    if (!json) return;
-    for (const auto& [key, row] : json->items()) {
+void parseVisuals(std::map<int, SceneVisual>& visuals, const nlohmann::json& file) {
+    for (const auto& [key, row] : file.items()) {
         auto id = tablefile::parseKey(key);
         auto mmap = tablefile::text(row, "mmap");
         if (!id || !mmap || mmap->empty()) {
             Log::logError(kOwner, "scene_set row", key, "has no scene id or no mmap; left out");
             continue;
         }
-        t.visuals[*id] = SceneVisual{*id, *mmap, tablefile::int32(row, "layer").value_or(0),
+        visuals[*id] = SceneVisual{*id, *mmap, tablefile::int32(row, "layer").value_or(0),
                                      tablefile::text(row, "url").value_or("")};
     }
 }
@@ -219,15 +219,12 @@ std::optional<std::string> SceneConfig::sceneTablePath(int sceneId) {
 
 void SceneConfig::init() {
     // Read again at the next lookup.
-    auto& t = tables();
-    t.visualsRead = false;
-    t.visuals.clear();
+    tables().visuals.reset();
 }
 
 const SceneVisual* SceneConfig::getSceneVisualBySceneID(int sceneId) {
-    auto& t = tables();
-    if (!t.visualsRead) readVisuals();
-    if (auto it = t.visuals.find(sceneId); it != t.visuals.end()) return &it->second;
+    const auto& visuals = tables().visuals.get();
+    if (auto it = visuals.find(sceneId); it != visuals.end()) return &it->second;
     reportOnce(fmt::format("visual:{}", sceneId), kOwner, "no scene visual row for scene", sceneId);
     return nullptr;
 }
