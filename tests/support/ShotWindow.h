@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "engine/render/ResourceFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "native/config/CCAppConfig.h"
@@ -209,82 +213,160 @@ inline int changedPixels(const engine::RgbaImage& a, const engine::RgbaImage& b,
     return count;
 }
 
-// A text drawn in a window against a reference rendering of the string it
-// should show. The reference is a fresh copy of the text widget (its font,
-// size, colour, outline and alignment) showing `expected`, drawn alone on top
-// of the running scene at the text's place and scale, while the text itself
-// is hidden; so a text covered by something, drawn stale or showing another
-// string differs from it. Each ink is what changes in its box against a shot
-// with neither drawn; `overlap` is the share of the union of both inks that
-// both have: 1 when the text shows `expected` as a fresh widget draws it (the
-// same pixels: the text and its copy stand on the same fraction of a pixel),
-// below 0.95 already for one other digit in a string of fifteen, and far
-// below for another string, a stale picture or a text left undrawn.
-struct TextInk {
+// The share of `colours` within `tolerance` (over the three channels) of
+// `expected`; 0 for none.
+inline double shareNear(const std::vector<engine::Color3B>& colours, engine::Color3B expected, int tolerance = 90) {
+    if (colours.empty()) return 0;
+    std::size_t near = 0;
+    for (const auto& c : colours) {
+        const int d = std::abs(c.r - expected.r) + std::abs(c.g - expected.g) + std::abs(c.b - expected.b);
+        near += d <= tolerance ? 1 : 0;
+    }
+    return static_cast<double>(near) / static_cast<double>(colours.size());
+}
+// The colour at a pixel of a shot (window pixels, y up).
+inline engine::Color3B colourAt(const engine::RgbaImage& img, int x, int y) {
+    const int py = img.height - 1 - y;
+    return {static_cast<std::uint8_t>(img.channel(x, py, 0)), static_cast<std::uint8_t>(img.channel(x, py, 1)),
+            static_cast<std::uint8_t>(img.channel(x, py, 2))};
+}
+
+// ---- what a node draws, against a reference drawing ----
+//
+// A node's ink is what changes in a shot when the node is hidden (the "bare"
+// shot). A reference is a fresh node drawn alone on top of the running scene
+// at the node's place and scale, while the node itself is hidden; its ink is
+// what it changes against the bare shot. `overlap` is the share of the union
+// of both inks that both have; `matched` the share of it where both also
+// agree in colour. A node covered by something, drawn stale, left undrawn or
+// showing another string or picture differs from its reference.
+struct Drawing {
     int shown = 0;
     int reference = 0;
     double overlap = 0.0;
+    double matched = 0.0;
 };
+using TextInk = Drawing;
 
-inline TextInk compareWithReference(ShotWindow& window, const engine::RgbaImage& shot, engine::Text& text,
-                                    const std::string& expected) {
-    TextInk out;
+// Puts `copy` (not yet in a tree) on the running scene over `node`: its
+// corner on the node's corner, at the node's scale on the screen (no turns
+// in the window's trees), above everything.
+inline void placeOver(engine::Node& node, const engine::NodePtr& copy) {
     const auto& scene = engine::Director::instance().getRunningScene();
-    auto copy = std::dynamic_pointer_cast<engine::Text>(text.clone());
-    if (!scene || !copy) return out;
-    copy->setName(text.getName() + "_reference");
-    copy->setString(expected);
-    copy->setVisible(false);
-    // The text's corner and scale in the scene (no turns in the window's tree).
-    const engine::AffineTransform& own = text.getNodeToWorldTransform();
+    if (!scene) return;
+    const engine::AffineTransform& own = node.getNodeToWorldTransform();
     const engine::AffineTransform& top = scene->getNodeToWorldTransform();
-    copy->setPositionType(engine::Widget::PositionType::Absolute);
-    copy->setSizeType(engine::Widget::SizeType::Absolute);
-    copy->setLayoutParameter(nullptr);
+    if (auto* w = dynamic_cast<engine::Widget*>(copy.get())) {
+        w->setPositionType(engine::Widget::PositionType::Absolute);
+        w->setSizeType(engine::Widget::SizeType::Absolute);
+        w->setLayoutParameter(nullptr);
+    }
     copy->setIgnoreAnchorPointForPosition(false);
     copy->setAnchorPoint({0, 0});
-    copy->setPosition(scene->convertToNodeSpace(text.convertToWorldSpace({0, 0})));
-    copy->setScale(own.a / top.a, own.d / top.d);
+    copy->setPosition(scene->convertToNodeSpace(node.convertToWorldSpace({0, 0})));
+    const float a = own.a / top.a;
+    const float b = own.b / top.d;
+    const float c = own.c / top.a;
+    const float d = own.d / top.d;
+    if (std::abs(b) < 1e-4f && std::abs(c) < 1e-4f) {
+        copy->setRotation(0);
+        copy->setScale(a, d);  // a flipped node keeps its sign
+    } else {
+        // Turned (a spinning picture): the same turn about the same corner.
+        copy->setRotation(std::atan2(-b, a) * 180.0f / 3.14159265f);
+        copy->setScale(std::hypot(a, b), std::hypot(c, d));
+    }
     scene->addChild(copy, 10000);
-    const bool wasVisible = text.isVisible();
-    text.setVisible(false);
-    const engine::RgbaImage bare = window.shoot(text.getName() + "_bare", 2);
-    copy->setVisible(true);
-    const engine::RgbaImage reference = window.shoot(text.getName() + "_reference", 2);
-    // Both boxes and two pixels around them for the outline.
-    const engine::Rect a = windowBox(text);
-    const engine::Rect b = windowBox(*copy);
-    copy->removeFromParent();
-    text.setVisible(wasVisible);
+}
 
-    const int x0 = std::max(0, static_cast<int>(std::min(a.getMinX(), b.getMinX())) - 2);
-    const int y0 = std::max(0, static_cast<int>(std::min(a.getMinY(), b.getMinY())) - 2);
-    const int x1 = std::min(shot.width, static_cast<int>(std::max(a.getMaxX(), b.getMaxX())) + 2);
-    const int y1 = std::min(shot.height, static_cast<int>(std::max(a.getMaxY(), b.getMaxY())) + 2);
+// Holds the scene still (no steps, no actions) while a check takes its
+// shots, so what moves on the screen stands where the test's shot found it.
+class StillScene {
+public:
+    StillScene() : wasPaused_(engine::Director::instance().isPaused()) { engine::Director::instance().pause(); }
+    ~StillScene() {
+        if (!wasPaused_) engine::Director::instance().resume();
+    }
+    StillScene(const StillScene&) = delete;
+    StillScene& operator=(const StillScene&) = delete;
+
+private:
+    bool wasPaused_;
+};
+
+// Compares the inks of `shot` and of `reference` against `bare` (three shots
+// of one size) inside `box` (window pixels, y up) and two pixels around it.
+inline Drawing compareInks(const engine::RgbaImage& shot, const engine::RgbaImage& bare,
+                           const engine::RgbaImage& reference, engine::Rect box) {
+    Drawing out;
     if (bare.width != shot.width || reference.width != shot.width || bare.height != shot.height ||
         reference.height != shot.height) {
         return out;
     }
-    const auto differs = [](const engine::RgbaImage& p, const engine::RgbaImage& q, int x, int py) {
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()) - 2);
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()) - 2);
+    const int x1 = std::min(shot.width, static_cast<int>(std::ceil(box.getMaxX())) + 2);
+    const int y1 = std::min(shot.height, static_cast<int>(std::ceil(box.getMaxY())) + 2);
+    const auto distance = [](const engine::RgbaImage& p, const engine::RgbaImage& q, int x, int py) {
         int d = 0;
         for (int c = 0; c < 3; ++c) d += std::abs(p.channel(x, py, c) - q.channel(x, py, c));
-        return d > 90;
+        return d;
     };
     int both = 0;
+    int alike = 0;
     int either = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const int py = shot.height - 1 - y;
-            const bool s = differs(shot, bare, x, py);
-            const bool r = differs(reference, bare, x, py);
+            const bool s = distance(shot, bare, x, py) > 90;
+            const bool r = distance(reference, bare, x, py) > 90;
             out.shown += s ? 1 : 0;
             out.reference += r ? 1 : 0;
             both += s && r ? 1 : 0;
+            alike += s && r && distance(shot, reference, x, py) <= 60 ? 1 : 0;
             either += s || r ? 1 : 0;
         }
     }
     out.overlap = either > 0 ? static_cast<double>(both) / static_cast<double>(either) : 0.0;
+    out.matched = either > 0 ? static_cast<double>(alike) / static_cast<double>(either) : 0.0;
     return out;
+}
+
+// `node` in `shot` against `copy` drawn alone at its place: the node is
+// hidden for the bare shot and the reference; `copy` (a fresh node, not in a
+// tree) is placed over it. Both boxes are compared.
+inline Drawing compareWithCopy(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node,
+                               const engine::NodePtr& copy) {
+    if (!engine::Director::instance().getRunningScene() || !copy) return {};
+    const StillScene still;
+    copy->setName(node.getName() + "_reference");
+    copy->setVisible(false);
+    placeOver(node, copy);
+    const bool wasVisible = node.isVisible();
+    node.setVisible(false);
+    const engine::RgbaImage bare = window.shoot(node.getName() + "_bare", 2);
+    copy->setVisible(true);
+    const engine::RgbaImage reference = window.shoot(node.getName() + "_reference", 2);
+    const engine::Rect a = windowBox(node);
+    const engine::Rect b = windowBox(*copy);
+    copy->removeFromParent();
+    node.setVisible(wasVisible);
+    return compareInks(shot, bare, reference, a.unionWith(b));
+}
+
+// A text drawn in a window against a reference rendering of the string it
+// should show: a fresh copy of the text widget (its font, size, colour,
+// outline and alignment) showing `expected`. The overlap is 1 when the text
+// shows `expected` as a fresh widget draws it (the same pixels: the text and
+// its copy stand on the same fraction of a pixel), below 0.95 already for one
+// other digit in a string of fifteen, and far below for another string, a
+// stale picture or a text left undrawn.
+inline TextInk compareWithReference(ShotWindow& window, const engine::RgbaImage& shot, engine::Text& text,
+                                    const std::string& expected) {
+    auto copy = std::dynamic_pointer_cast<engine::Text>(text.clone());
+    if (!copy) return {};
+    copy->setString(expected);
+    return compareWithCopy(window, shot, text, copy);
 }
 
 // The text holds `expected`, is drawn (at least `leastInk` pixels) and is
@@ -296,6 +378,173 @@ inline void expectTextShows(ShotWindow& window, const engine::RgbaImage& shot, c
     const TextInk ink = compareWithReference(window, shot, *text, expected);
     EXPECT_GT(ink.shown, leastInk) << text->getName() << " is drawn";
     EXPECT_GT(ink.overlap, 0.99) << text->getName() << " shows \"" << expected << "\"";
+}
+inline void expectTextShows(ShotWindow& window, const engine::RgbaImage& shot, engine::Text* text,
+                            const std::string& expected, int leastInk = 10) {
+    ASSERT_NE(text, nullptr) << expected;
+    expectTextShows(window, shot, std::static_pointer_cast<engine::Text>(text->shared_from_this()), expected, leastInk);
+}
+
+// A widget that draws text of its own (a rich text, an input field, a text
+// of digits) is drawn as a fresh copy of it draws, after `adjust` has set
+// on the copy what it should show: in its place, uncovered, in its colours.
+inline void expectDrawnAsCopy(ShotWindow& window, const engine::RgbaImage& shot, engine::Widget& widget,
+                              const std::string& what, const std::function<void(engine::Widget&)>& adjust = {},
+                              int leastInk = 10) {
+    auto copy = widget.clone();
+    ASSERT_NE(copy, nullptr) << what;
+    if (adjust) adjust(*copy);
+    const Drawing ink = compareWithCopy(window, shot, widget, copy);
+    EXPECT_GT(ink.shown, leastInk) << what << " is drawn";
+    EXPECT_GT(ink.matched, 0.97) << what << " is drawn as a fresh copy draws it";
+}
+
+// A button's caption: the button holds `expected` as its title, and what its
+// title draws on the screen (the button drawn with it against the button
+// drawn with none) is what a fresh copy of the button titled `expected` draws;
+// with `colour`, at least a third of that ink is near it.
+inline void expectCaptionShows(ShotWindow& window, const engine::RgbaImage& shot, engine::Button& button,
+                               const std::string& expected, std::optional<engine::Color3B> colour = std::nullopt) {
+    EXPECT_EQ(button.getTitleText(), expected);
+    auto copy = std::dynamic_pointer_cast<engine::Button>(button.clone());
+    ASSERT_NE(copy, nullptr) << expected;
+    const StillScene still;
+    copy->setName(button.getName() + "_untitled");
+    copy->setTitleText("");
+    placeOver(button, copy);
+    const bool wasVisible = button.isVisible();
+    button.setVisible(false);
+    const engine::RgbaImage bare = window.shoot(button.getName() + "_untitled", 2);
+    copy->setTitleText(expected);
+    const engine::RgbaImage reference = window.shoot(button.getName() + "_titled", 2);
+    copy->removeFromParent();
+    button.setVisible(wasVisible);
+    const Drawing ink = compareInks(shot, bare, reference, windowBox(button));
+    EXPECT_GT(ink.shown, 10) << expected << " is drawn";
+    EXPECT_GT(ink.overlap, 0.97) << "the button shows \"" << expected << "\"";
+    if (!colour) return;
+    std::vector<engine::Color3B> caption;
+    const engine::Rect box = windowBox(button);
+    for (int y = std::max(0, static_cast<int>(box.getMinY())); y < std::min(shot.height, static_cast<int>(box.getMaxY()));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(box.getMinX()));
+             x < std::min(shot.width, static_cast<int>(box.getMaxX())); ++x) {
+            const engine::Color3B s = colourAt(shot, x, y);
+            const engine::Color3B b = colourAt(bare, x, y);
+            if (std::abs(s.r - b.r) + std::abs(s.g - b.g) + std::abs(s.b - b.b) > 90) caption.push_back(s);
+        }
+    }
+    EXPECT_GT(shareNear(caption, *colour), 0.33) << "the caption " << expected << " in its colour";
+}
+
+// The picture a node draws itself (its image; not its children, not a
+// button's title) against that picture drawn alone at its place: the share of
+// the union of both inks where they agree in colour. `file` not empty is the
+// picture the reference draws: an image view's or a button's image, a
+// sprite's file. 0 for a node that is hidden or covered, or draws another
+// picture.
+inline Drawing comparePicture(ShotWindow& window, engine::Node& node, const std::string& file = {}) {
+    engine::NodePtr copy;
+    std::string title;
+    auto* button = dynamic_cast<engine::Button*>(&node);
+    if (auto* widget = dynamic_cast<engine::Widget*>(&node)) {
+        auto clone = widget->clone();
+        clone->removeAllChildren();
+        if (auto* image = dynamic_cast<engine::ImageView*>(clone.get()); image && !file.empty()) {
+            image->loadTexture(file, image->getRenderFileType());
+        }
+        if (auto* b = dynamic_cast<engine::Button*>(clone.get())) {
+            b->setTitleText("");
+            if (!file.empty()) b->loadTextureNormal(file);
+        }
+        copy = clone;
+    } else if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
+        auto fresh = file.empty() ? engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame())
+                                  : engine::Sprite::create(file);
+        if (!fresh) return {};
+        fresh->setColor(sprite->getColor());
+        fresh->setOpacity(sprite->getOpacity());
+        fresh->setFlippedX(sprite->isFlippedX());
+        fresh->setFlippedY(sprite->isFlippedY());
+        copy = fresh;
+    }
+    if (!copy) return {};
+    const StillScene still;
+    // What the node draws over its picture stays out of all three shots.
+    std::vector<engine::Node*> over;
+    for (const auto& c : node.getChildren()) {
+        if (c->isVisible()) over.push_back(c.get());
+    }
+    for (auto* n : over) n->setVisible(false);
+    if (button) {
+        title = button->getTitleText();
+        button->setTitleText("");
+    }
+    const engine::RgbaImage shown = window.shoot(node.getName() + "_picture", 2);
+    const Drawing out = compareWithCopy(window, shown, node, copy);
+    if (button) button->setTitleText(title);
+    for (auto* n : over) n->setVisible(true);
+    return out;
+}
+
+// The node shows its picture (`file`, when given) where it stands, on the
+// screen and uncovered.
+inline void expectPictureShows(ShotWindow& window, engine::Node& node, const std::string& file, const std::string& what,
+                               double least = 0.9) {
+    if (auto* image = dynamic_cast<engine::ImageView*>(&node); image && !file.empty()) {
+        EXPECT_EQ(image->getRenderFile(), file) << what;
+    }
+    if (auto* button = dynamic_cast<engine::Button*>(&node); button && !file.empty()) {
+        EXPECT_EQ(button->getNormalFile(), file) << what;
+    }
+    const Drawing d = comparePicture(window, node, file);
+    EXPECT_GT(d.reference, 30) << what << ": its picture draws something";
+    EXPECT_GE(d.matched, least) << what << " is drawn";
+}
+// The node's picture is not to be seen: hidden, cleared or covered.
+inline void expectPictureGone(ShotWindow& window, engine::Node& node, const std::string& file, const std::string& what) {
+    const Drawing d = comparePicture(window, node, file);
+    EXPECT_LT(d.matched, 0.3) << what << " is not drawn";
+}
+
+// The colours of a node's ink in `shot` (what changes when it is hidden),
+// inside its box and two pixels around it.
+inline std::vector<engine::Color3B> inkColours(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node) {
+    std::vector<engine::Color3B> out;
+    const StillScene still;
+    const bool wasVisible = node.isVisible();
+    node.setVisible(false);
+    const engine::RgbaImage bare = window.shoot(node.getName() + "_colourless", 2);
+    node.setVisible(wasVisible);
+    if (bare.width != shot.width || bare.height != shot.height) return out;
+    const engine::Rect box = windowBox(node);
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()) - 2);
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()) - 2);
+    const int x1 = std::min(shot.width, static_cast<int>(std::ceil(box.getMaxX())) + 2);
+    const int y1 = std::min(shot.height, static_cast<int>(std::ceil(box.getMaxY())) + 2);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const int py = shot.height - 1 - y;
+            int d = 0;
+            for (int c = 0; c < 3; ++c) d += std::abs(shot.channel(x, py, c) - bare.channel(x, py, c));
+            if (d > 90) {
+                out.push_back({static_cast<std::uint8_t>(shot.channel(x, py, 0)),
+                               static_cast<std::uint8_t>(shot.channel(x, py, 1)),
+                               static_cast<std::uint8_t>(shot.channel(x, py, 2))});
+            }
+        }
+    }
+    return out;
+}
+
+// At least `least` of what `node` draws in `shot` is near `colour`: a text
+// drawn in its colour (the rest is its outline and its soft edges).
+inline void expectInkColour(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node,
+                            engine::Color3B colour, const std::string& what, double least = 0.33) {
+    const auto colours = inkColours(window, shot, node);
+    EXPECT_FALSE(colours.empty()) << what << " is drawn";
+    EXPECT_GE(shareNear(colours, colour), least)
+        << what << " in " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
 }
 
 }  // namespace testsupport
