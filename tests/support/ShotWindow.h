@@ -18,17 +18,18 @@
 #include <vector>
 
 #include "config/Config.h"
-#include "engine/base/AffineTransform.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/AffineTransform.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/RenderCaches.h"
 #include "engine/render/ResourceFiles.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "native/config/CCAppConfig.h"
@@ -399,6 +400,57 @@ inline void expectDrawnAsCopy(ShotWindow& window, const engine::RgbaImage& shot,
     EXPECT_GT(ink.matched, 0.97) << what << " is drawn as a fresh copy draws it";
 }
 
+// A run of a rich text: its string and its colour.
+struct TextRun {
+    std::string text;
+    engine::Color3B colour;
+};
+
+// A rich text shows `runs`: its text elements hold those strings in those
+// colours, in order, and it is drawn as a fresh copy of it made of those runs
+// (each in its element's font, size and outline) draws: in its place,
+// uncovered, each run in its colour.
+inline void expectRichTextShows(ShotWindow& window, const engine::RgbaImage& shot, engine::RichText& rich,
+                                const std::vector<TextRun>& runs, const std::string& what) {
+    std::vector<std::shared_ptr<engine::RichElementText>> texts;
+    for (const auto& e : rich.getElements()) {
+        if (auto t = std::dynamic_pointer_cast<engine::RichElementText>(e)) texts.push_back(t);
+    }
+    std::string shown;
+    for (const auto& t : texts) {
+        const engine::Color3B c = t->getColor();
+        shown +=
+            " [" + t->getText() + "] " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    }
+    ASSERT_EQ(texts.size(), runs.size()) << what << ": the runs are" << shown;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(texts[i]->getText(), runs[i].text) << what << ", run " << i;
+        const engine::Color3B c = texts[i]->getColor();
+        EXPECT_TRUE(c == runs[i].colour) << what << ", the colour of " << runs[i].text << " is " << int(c.r) << ","
+                                         << int(c.g) << "," << int(c.b);
+    }
+    auto copy = std::dynamic_pointer_cast<engine::RichText>(rich.clone());
+    ASSERT_NE(copy, nullptr) << what;
+    copy->removeAllElements();
+    std::size_t next = 0;
+    for (const auto& e : rich.getElements()) {
+        auto t = std::dynamic_pointer_cast<engine::RichElementText>(e);
+        if (!t) {
+            copy->pushBackElement(e);
+            continue;
+        }
+        const TextRun& run = runs[next++];
+        auto fresh = engine::RichElementText::create(t->getTag(), run.colour, t->getOpacity(), run.text,
+                                                     t->getFontName(), t->getFontSize());
+        fresh->setOutline(t->getOutlineColor(), t->getOutlineSize());
+        fresh->setUnderline(t->isUnderline());
+        copy->pushBackElement(fresh);
+    }
+    const Drawing ink = compareWithCopy(window, shot, rich, copy);
+    EXPECT_GT(ink.shown, 10) << what << " is drawn";
+    EXPECT_GT(ink.matched, 0.97) << what << " shows its runs in their colours";
+}
+
 // A button's caption: the button holds `expected` as its title, and what its
 // title draws on the screen (the button drawn with it against the button
 // drawn with none) is what a fresh copy of the button titled `expected` draws;
@@ -460,7 +512,7 @@ inline Drawing comparePicture(ShotWindow& window, engine::Node& node, const std:
         copy = clone;
     } else if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
         auto fresh = file.empty() ? engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame())
-                                  : engine::Sprite::create(file);
+                                  : engine::Sprite::createWithSpriteFrameName(file);
         if (!fresh) return {};
         fresh->setColor(sprite->getColor());
         fresh->setOpacity(sprite->getOpacity());
@@ -496,6 +548,9 @@ inline void expectPictureShows(ShotWindow& window, engine::Node& node, const std
     }
     if (auto* button = dynamic_cast<engine::Button*>(&node); button && !file.empty()) {
         EXPECT_EQ(button->getNormalFile(), file) << what;
+    }
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node); sprite && !file.empty()) {
+        EXPECT_EQ(sprite->getSpriteFrameName(), file) << what;
     }
     const Drawing d = comparePicture(window, node, file);
     EXPECT_GT(d.reference, 30) << what << ": its picture draws something";
@@ -535,6 +590,77 @@ inline std::vector<engine::Color3B> inkColours(ShotWindow& window, const engine:
         }
     }
     return out;
+}
+
+// The share of `colours` that `kind` accepts (red, green, blue); 0 for none.
+inline double shareOf(const std::vector<engine::Color3B>& colours, const std::function<bool(int, int, int)>& kind) {
+    if (colours.empty()) return 0;
+    std::size_t in = 0;
+    for (const auto& c : colours) in += kind(c.r, c.g, c.b) ? 1 : 0;
+    return static_cast<double>(in) / static_cast<double>(colours.size());
+}
+
+// The colours of the picture a node draws itself (its children hidden, a
+// button's title cleared), where it changes the screen.
+inline std::vector<engine::Color3B> pictureColours(ShotWindow& window, engine::Node& node) {
+    const StillScene still;
+    std::vector<engine::Node*> over;
+    for (const auto& c : node.getChildren()) {
+        if (c->isVisible()) over.push_back(c.get());
+    }
+    for (auto* n : over) n->setVisible(false);
+    auto* button = dynamic_cast<engine::Button*>(&node);
+    const std::string title = button ? button->getTitleText() : std::string();
+    if (button) button->setTitleText("");
+    const engine::RgbaImage shown = window.shoot(node.getName() + "_own", 2);
+    const auto out = inkColours(window, shown, node);
+    if (button) button->setTitleText(title);
+    for (auto* n : over) n->setVisible(true);
+    return out;
+}
+
+// The red-dot notice of a widget: shown, its picture found at the widget's
+// notice place (against the widget with its notice off); not shown, nothing
+// of it there.
+inline void expectNoticeDot(ShotWindow& window, const engine::RgbaImage& shot, engine::Widget& widget, bool shown,
+                            const std::string& what) {
+    const auto& scene = engine::Director::instance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    const StillScene still;
+    const bool state = widget.getNoticeVisibleState();
+    widget.setNoticeVisibleState(false);
+    const engine::RgbaImage bare = window.shoot(widget.getName() + "_dotless", 2);
+    auto dot = engine::ImageView::create(engine::Widget::getNoticeImage());
+    const engine::Size natural = dot->getContentSize();
+    const engine::Size side =
+        natural.width > 0 && natural.height > 0
+            ? natural
+            : engine::Size(engine::Widget::kNoticeDefaultSide, engine::Widget::kNoticeDefaultSide);
+    dot->ignoreContentAdaptWithSize(false);
+    dot->setContentSize(side);
+    auto holder = engine::Node::create();
+    holder->setContentSize(side);
+    const engine::Vec2 at = widget.getNoticePos();
+    dot->setPosition({0, 0});
+    dot->setAnchorPoint({0, 0});
+    holder->addChild(dot);
+    // The holder stands where the dot's corner is in the widget.
+    auto corner = engine::Node::create();
+    corner->setPosition({at.x - side.width / 2, at.y - side.height / 2});
+    widget.addChild(corner);
+    placeOver(*corner, holder);
+    corner->removeFromParent();
+    const engine::RgbaImage reference = window.shoot(widget.getName() + "_dot", 2);
+    const engine::Rect box = windowBox(*dot);
+    holder->removeFromParent();
+    widget.setNoticeVisibleState(state);
+    const Drawing d = compareInks(shot, bare, reference, box);
+    EXPECT_GT(d.reference, 10) << what << ": the dot's picture draws something";
+    if (shown) {
+        EXPECT_GT(d.matched, 0.9) << what;
+    } else {
+        EXPECT_LT(d.matched, 0.1) << what;
+    }
 }
 
 // At least `least` of what `node` draws in `shot` is near `colour`: a text
