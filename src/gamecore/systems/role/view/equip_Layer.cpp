@@ -130,6 +130,11 @@ bool equip_Layer::build() {
         s.strong->setVisible(false);
         s.strongBg->setVisible(false);
         s.legend->setVisible(false);
+        // What rides on a slot (the strengthen level, the legend marks, the
+        // red dot) stands over the item's icon, which comes in later.
+        s.strongBg->setLocalZOrder(1);
+        s.legend->setLocalZOrder(1);
+        s.redDot->setLocalZOrder(2);
     }
     fillAll(true);
 
