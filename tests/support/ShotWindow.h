@@ -22,9 +22,11 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/render/RenderCaches.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -118,6 +120,40 @@ private:
     std::string folder_;
     bool opened_ = false;
 };
+
+// The sum of the three channels over a box of the screenshot (window
+// pixels, y up; cut to the image): how light the picture is there.
+inline long brightness(const engine::RgbaImage& img, engine::Rect box) {
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
+    const int x1 = std::min(img.width, static_cast<int>(box.getMaxX()));
+    const int y1 = std::min(img.height, static_cast<int>(box.getMaxY()));
+    long sum = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const int py = img.height - 1 - y;
+            sum += img.channel(x, py, 0) + img.channel(x, py, 1) + img.channel(x, py, 2);
+        }
+    }
+    return sum;
+}
+
+// Whether any pixel of a box of the screenshot (window pixels, y up; cut to
+// the image) has a colour `kind` accepts (red, green, blue): the colour of a
+// gauge's water read at its middle, or its absence read outside its ring.
+inline bool colourIn(const engine::RgbaImage& img, engine::Rect box, const std::function<bool(int, int, int)>& kind) {
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
+    const int x1 = std::min(img.width, static_cast<int>(box.getMaxX()));
+    const int y1 = std::min(img.height, static_cast<int>(box.getMaxY()));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const int py = img.height - 1 - y;
+            if (kind(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2))) return true;
+        }
+    }
+    return false;
+}
 
 // Pixels of the screenshot inside a box (design space = window pixels, y
 // up) that `ink` accepts (red, green, blue); the box is cut to the image.
@@ -265,6 +301,9 @@ inline void placeOver(engine::Node& node, const engine::NodePtr& copy) {
     copy->setIgnoreAnchorPointForPosition(false);
     copy->setAnchorPoint({0, 0});
     copy->setPosition(scene->convertToNodeSpace(node.convertToWorldSpace({0, 0})));
+    // As the node shows after what its parents pass down (a dimmed pad).
+    copy->setOpacity(node.getDisplayedOpacity());
+    copy->setColor(node.getDisplayedColor());
     const float a = own.a / top.a;
     const float b = own.b / top.d;
     const float c = own.c / top.a;
@@ -451,6 +490,20 @@ inline void expectRichTextShows(ShotWindow& window, const engine::RgbaImage& sho
     EXPECT_GT(ink.matched, 0.97) << what << " shows its runs in their colours";
 }
 
+// A label of atlas digits shows `expected`: it holds the string, and is
+// drawn as a fresh label of the same strip showing it draws.
+inline void expectDigitsShow(ShotWindow& window, const engine::RgbaImage& shot, engine::LabelAtlas& label,
+                             const std::string& expected, const std::string& what, char startChar = '0') {
+    EXPECT_EQ(label.getString(), expected) << what;
+    ASSERT_NE(label.getTexture(), nullptr) << what;
+    auto copy = engine::LabelAtlas::create(expected, label.getTexture()->getPath(), label.getItemWidth(),
+                                           label.getItemHeight(), startChar);
+    ASSERT_NE(copy, nullptr) << what;
+    const Drawing ink = compareWithCopy(window, shot, label, copy);
+    EXPECT_GT(ink.shown, 10) << what << " is drawn";
+    EXPECT_GT(ink.matched, 0.97) << what << " shows " << expected;
+}
+
 // A button's caption: the button holds `expected` as its title, and what its
 // title draws on the screen (the button drawn with it against the button
 // drawn with none) is what a fresh copy of the button titled `expected` draws;
@@ -511,8 +564,15 @@ inline Drawing comparePicture(ShotWindow& window, engine::Node& node, const std:
         }
         copy = clone;
     } else if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
-        auto fresh = file.empty() ? engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame())
-                                  : engine::Sprite::createWithSpriteFrameName(file);
+        std::shared_ptr<engine::Sprite> fresh;
+        if (!file.empty()) {
+            fresh = sprite->getSpriteFrameName().empty() ? engine::Sprite::create(file)
+                                                         : engine::Sprite::createWithSpriteFrameName(file);
+        } else if (sprite->getSpriteFrame()) {
+            fresh = engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
+        } else if (sprite->getTexture()) {
+            fresh = engine::Sprite::createWithTexture(sprite->getTexture(), sprite->getTextureRect());
+        }
         if (!fresh) return {};
         fresh->setColor(sprite->getColor());
         fresh->setOpacity(sprite->getOpacity());
@@ -549,7 +609,8 @@ inline void expectPictureShows(ShotWindow& window, engine::Node& node, const std
     if (auto* button = dynamic_cast<engine::Button*>(&node); button && !file.empty()) {
         EXPECT_EQ(button->getNormalFile(), file) << what;
     }
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node); sprite && !file.empty()) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+        sprite && !file.empty() && !sprite->getSpriteFrameName().empty()) {
         EXPECT_EQ(sprite->getSpriteFrameName(), file) << what;
     }
     const Drawing d = comparePicture(window, node, file);
@@ -661,6 +722,17 @@ inline void expectNoticeDot(ShotWindow& window, const engine::RgbaImage& shot, e
     } else {
         EXPECT_LT(d.matched, 0.1) << what;
     }
+}
+
+// A text shows `expected` as a fresh copy of it draws that string, and at
+// least `least` of its ink has the colours `kind` accepts (the rest is its
+// outline and its soft edges).
+template <typename T>
+inline void expectTextIn(ShotWindow& window, const engine::RgbaImage& shot, const T& text, const std::string& expected,
+                         const std::function<bool(int, int, int)>& kind, const std::string& what, double least = 0.15) {
+    ASSERT_NE(text, nullptr) << what;
+    expectTextShows(window, shot, text, expected);
+    EXPECT_GE(shareOf(inkColours(window, shot, *text), kind), least) << what << " in its colour";
 }
 
 // At least `least` of what `node` draws in `shot` is near `colour`: a text
