@@ -155,47 +155,6 @@ inline bool colourIn(const engine::RgbaImage& img, engine::Rect box, const std::
     return false;
 }
 
-// Pixels of the screenshot inside a box (design space = window pixels, y
-// up) that `ink` accepts (red, green, blue); the box is cut to the image.
-inline int inked(const engine::RgbaImage& img, engine::Rect box, const std::function<bool(int, int, int)>& ink) {
-    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
-    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
-    const int x1 = std::min(img.width, static_cast<int>(box.getMaxX()));
-    const int y1 = std::min(img.height, static_cast<int>(box.getMaxY()));
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const int py = img.height - 1 - y;
-            if (ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2))) ++count;
-        }
-    }
-    return count;
-}
-// The same inside a widget's box.
-inline int inked(const engine::RgbaImage& img, const engine::Node& widget,
-                 const std::function<bool(int, int, int)>& ink) {
-    return inked(img, dynamic_cast<const engine::Widget&>(widget).getWorldBoundingBox(), ink);
-}
-
-// Which pixels of a box (window pixels, y up) `ink` accepts, row by row: a
-// text drawn in a window compared with the same text drawn alone.
-inline std::vector<bool> inkMask(const engine::RgbaImage& img, engine::Rect box, bool (*ink)(int, int, int)) {
-    std::vector<bool> out;
-    for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y)
-        for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
-            const int py = img.height - 1 - y;
-            out.push_back(ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2)));
-        }
-    return out;
-}
-// Share of the pixels of two masks of one size that agree; 0 for masks of
-// different sizes or empty ones.
-inline double maskAgreement(const std::vector<bool>& a, const std::vector<bool>& b) {
-    if (a.size() != b.size() || a.empty()) return 0;
-    std::size_t same = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) same += a[i] == b[i] ? 1 : 0;
-    return static_cast<double>(same) / static_cast<double>(a.size());
-}
 // A node's box on the window in whole pixels.
 inline engine::Rect windowBox(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
@@ -269,6 +228,11 @@ inline engine::Color3B colourAt(const engine::RgbaImage& img, int x, int y) {
 }
 
 // ---- what a node draws, against a reference drawing ----
+//
+// A shot test says what the screen shows by naming it: a text by the string
+// it shows, a picture by its file, a colour by its value. How many pixels of
+// some colour a box holds says none of that (a wrong string, a text on top of
+// another or dark text on a dark panel passes), so no helper here counts them.
 //
 // A node's ink is what changes in a shot when the node is hidden (the "bare"
 // shot). A reference is a fresh node drawn alone on top of the running scene
@@ -376,7 +340,7 @@ inline Drawing compareInks(const engine::RgbaImage& shot, const engine::RgbaImag
 // hidden for the bare shot and the reference; `copy` (a fresh node, not in a
 // tree) is placed over it. Both boxes are compared.
 inline Drawing compareWithCopy(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node,
-                               const engine::NodePtr& copy) {
+                               const engine::NodePtr& copy, std::optional<engine::Rect> within = std::nullopt) {
     if (!engine::Director::instance().getRunningScene() || !copy) return {};
     const StillScene still;
     copy->setName(node.getName() + "_reference");
@@ -391,7 +355,16 @@ inline Drawing compareWithCopy(ShotWindow& window, const engine::RgbaImage& shot
     const engine::Rect b = windowBox(*copy);
     copy->removeFromParent();
     node.setVisible(wasVisible);
-    return compareInks(shot, bare, reference, a.unionWith(b));
+    engine::Rect box = a.unionWith(b);
+    if (within) {
+        // Only this part of the boxes (window pixels) is compared.
+        const float x0 = std::max(box.getMinX(), within->getMinX());
+        const float y0 = std::max(box.getMinY(), within->getMinY());
+        const float x1 = std::min(box.getMaxX(), within->getMaxX());
+        const float y1 = std::min(box.getMaxY(), within->getMaxY());
+        box = engine::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    return compareInks(shot, bare, reference, box);
 }
 
 // A text drawn in a window against a reference rendering of the string it
