@@ -250,8 +250,8 @@ struct Drawing {
 using TextInk = Drawing;
 
 // Puts `copy` (not yet in a tree) on the running scene over `node`: its
-// corner on the node's corner, at the node's scale on the screen (no turns
-// in the window's trees), above everything.
+// corner on the node's corner, at the node's scale and turn on the screen,
+// above everything.
 inline void placeOver(engine::Node& node, const engine::NodePtr& copy) {
     const auto& scene = engine::Director::instance().getRunningScene();
     if (!scene) return;
