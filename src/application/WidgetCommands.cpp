@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -104,6 +105,19 @@ engine::Vec2 inWindow(engine::Vec2 design) {
     return engine::Director::instance().convertDesignToFrame(design);
 }
 
+bool insideFrame(engine::Vec2 pixel) {
+    const engine::Size frame = engine::Director::instance().getFrameSize();
+    return pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x < frame.width && pixel.y < frame.height;
+}
+
+// A word that is a whole number of pixels, as `tap <x> <y>` takes.
+std::optional<long> pixelOf(const std::string& word) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
 struct Box {
     long x = 0, y = 0, w = 0, h = 0;
 };
@@ -194,7 +208,7 @@ std::string takerName(const engine::NodePtr& node,
 void WidgetCommands::addTo(native::DevConsole& console) {
     console.addCommand("widgets", "widgets <window>: the window's visible widgets as JSON, in window pixels",
                        &WidgetCommands::widgets);
-    console.addCommand("tap", "tap <window> <widget>: taps the widget's centre as a finger would",
+    console.addCommand("tap", "tap <window> <widget> | tap <x> <y>: taps the widget's centre (or that pixel) as a finger would",
                        &WidgetCommands::tap);
     console.addCommand("type", "type <text>: types the text into the text field that has the focus",
                        &WidgetCommands::type);
@@ -213,10 +227,16 @@ std::string WidgetCommands::widgets(const std::string& text) {
     return list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+namespace {
+std::string tapAtPixel(long px, long py);
+std::string tapAndName(engine::Vec2 at, long px, long py);
+}  // namespace
+
 std::string WidgetCommands::tap(const std::string& text) {
     const auto [windowName, rest] = splitWord(text);
     const auto [widgetName, extra] = splitWord(rest);
     if (windowName.empty() || widgetName.empty() || !extra.empty()) return "usage: tap <window> <widget>";
+    if (const auto px = pixelOf(windowName), py = pixelOf(widgetName); px && py) return tapAtPixel(*px, *py);
     const Shown shown = shownWindow(windowName);
     if (!shown.window) return shown.refusal;
 
@@ -236,13 +256,25 @@ std::string WidgetCommands::tap(const std::string& text) {
 
     const engine::Vec2 at = engine::tapPoint(*target);
     const engine::Vec2 pixel = inWindow(at);
-    const engine::Size frame = engine::Director::instance().getFrameSize();
     const long px = std::lround(pixel.x), py = std::lround(pixel.y);
-    if (!(pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x < frame.width && pixel.y < frame.height)) {
+    if (!insideFrame(pixel)) {
         return refused(fmt::format("the centre of {} of {} lies outside the client window ({},{})", widgetName,
                                    windowName, px, py));
     }
+    return tapAndName(at, px, py);
+}
 
+namespace {
+
+// What no window names (a corner tip, a prompt of the top layers) is reached
+// by its place: the point is in pixels of the client window.
+std::string tapAtPixel(long px, long py) {
+    const engine::Vec2 pixel{static_cast<float>(px), static_cast<float>(py)};
+    if (!insideFrame(pixel)) return refused(fmt::format("{},{} lies outside the client window", px, py));
+    return tapAndName(engine::Director::instance().convertFrameToDesign(pixel), px, py);
+}
+
+std::string tapAndName(engine::Vec2 at, long px, long py) {
     // The names are read as the touch begins: its end may close what took it.
     auto& ui = UIManager::instance();
     std::unordered_map<const engine::Node*, std::string> windowOfFrame;
@@ -260,6 +292,8 @@ std::string WidgetCommands::tap(const std::string& text) {
     });
     return fmt::format("tapped {},{}: hit {}", px, py, hit.empty() ? "nothing" : hit);
 }
+
+}  // namespace
 
 std::string WidgetCommands::type(const std::string& text) {
     if (text.empty()) return "usage: type <text>";

@@ -16,7 +16,9 @@
 //   answers where and what took the touch: "tapped x,y: hit <name> in
 //   <window>" (a widget without a name by its kind in angle brackets, a node
 //   outside the windows "outside the windows"; several that share the touch
-//   in the order they took it), or "tapped x,y: hit nothing".
+//   in the order they took it), or "tapped x,y: hit nothing". `tap <x> <y>`
+//   taps that pixel of the client window the same way, for what no window
+//   names (a corner tip, a prompt of the top layers).
 // - `type <text>`: types the text into the text field that has the text-input
 //   focus (a tap on the field gives it), as the keyboard's text input does,
 //   and answers "typed into <field>: <the field's text now>".

@@ -15,7 +15,13 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/base/Log.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -310,6 +316,47 @@ TEST_F(BagWinTest, OpenedByNameAloneItFillsItselfAsTheBagButtonDoes) {
 }
 #endif
 
+// Whichever tab the player taps, the window's body and the panels on it are
+// drawn in opaque pictures: nothing of the village or the HUD behind shows
+// through the parchment between the smelting and compose controls.
+TEST_F(BagWinTest, EveryTabDrawsAnOpaqueBody) {
+    sendLevel(200);  // smelting and compose open by level
+    setBag({stack(kSword, 1), stack(kGem1, 2)});
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    auto win = BagWin::find();
+    ASSERT_TRUE(win);
+    const auto leastAlpha = [](const std::string& picture) {
+        engine::RgbaImage img;
+        EXPECT_TRUE(engine::readImageFile(engine::ResourceFiles::fullPath(picture), img)) << picture;
+        int least = 255;
+        for (std::size_t i = 3; i < img.pixels.size(); i += 4) least = std::min<int>(least, img.pixels[i]);
+        return least;
+    };
+    struct Tab {
+        const char* tab;
+        std::vector<const char*> panels;  // the panels of the tab's own layer, drawn on the body
+    };
+    for (const Tab& t : {Tab{"tag_2", {"Image_"}}, Tab{"tag_3", {}}, Tab{"tag_1", {}}}) {
+        SCOPED_TRACE(t.tab);
+        auto tab = win->seekWidgetByName(t.tab);
+        ASSERT_TRUE(tab && tab->isVisible());
+        ASSERT_FALSE(engine::tapAt(engine::tapPoint(*tab)).empty());
+        run(kFrame);
+        auto body = win->seekWidgetByName<engine::Layout>("bg");
+        ASSERT_TRUE(body && body->isVisible());
+        ASSERT_FALSE(body->getBackGroundImageFile().empty());
+        EXPECT_EQ(leastAlpha(body->getBackGroundImageFile()), 255) << body->getBackGroundImageFile();
+        for (const char* name : t.panels) {
+            ASSERT_NE(win->getCurrentLayer(), nullptr);
+            auto panel = std::dynamic_pointer_cast<engine::ImageView>(
+                engineUIHelper::findWidgetByName(win->getCurrentLayer()->getView().get(), name));
+            ASSERT_TRUE(panel && panel->isVisible()) << name;
+            EXPECT_EQ(leastAlpha(panel->getRenderFile()), 255) << name << " " << panel->getRenderFile();
+        }
+    }
+    EXPECT_EQ(win->getCurBagType(), 1) << "back on the bag tab";
+}
+
 TEST_F(BagWinTest, TheBagTabFillsItsPageWhenTheWindowOpenedOnSmelting) {
     setBag({stack(kShard, 1), stack(kShard, 2), stack(kGem1, 3)});
     auto win = open();
@@ -359,6 +406,37 @@ protected:
     }
     std::shared_ptr<BagWin> win;
 };
+
+// The player taps the smelting tab and then the smart-choice box: every
+// picture of the tab ships (the box's tick included), and the box shows the
+// choice it made.
+TEST_F(SmeltTest, TheSmeltingTabAndItsSmartChoiceBoxMissNoPicture) {
+    sendLevel(200);  // the smelting tab opens by level
+    ronglianmodel::instance().setSelectState(false);
+    setBag({stack(kSword, 1), stack(kSword, 2)});
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    win = BagWin::find();
+    ASSERT_TRUE(win);
+    std::vector<std::string> missing;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) {
+        if (line.find("is missing") != std::string::npos) missing.emplace_back(line);
+    });
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->seekWidgetByName("tag_2"))).empty());
+    furnace(1, 0, 120);
+    run(kFrame);
+    auto* layer = dynamic_cast<ronglianWin*>(win->getCurrentLayer());
+    ASSERT_NE(layer, nullptr);
+    auto box = std::dynamic_pointer_cast<engine::CheckBox>(
+        engineUIHelper::findWidgetByName(layer->getView().get(), "CheckBox_1"));
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_FALSE(box->isSelected());
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*box)).empty());
+    run(kFrame);
+    engine::setLogSink({});
+    EXPECT_TRUE(box->isSelected()) << "the tick shows the smart choice";
+    EXPECT_EQ(ronglianmodel::instance().getSelectState(), std::optional<bool>(true));
+    EXPECT_TRUE(missing.empty()) << missing.front();
+}
 
 TEST_F(SmeltTest, TheFurnacePanel) {
     auto* layer = openSmelting(true);

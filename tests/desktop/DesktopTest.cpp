@@ -130,7 +130,8 @@ void expectDemoPicture(const std::filesystem::path& shot) {
 
 // The demonstration scene through each renderer, chosen by the option or the configuration key.
 TEST_F(DesktopTest, DemoLayoutShowsThePanelTheImageTheButtonAndChineseText) {
-    if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset); scripts/test provides Xvfb";
+    if (!testsupport::hasDisplay())
+        RPG_SKIP_WITHOUT_SCREEN() << "no display (DISPLAY and WAYLAND_DISPLAY unset); scripts/test provides Xvfb";
     for (const auto& [choice, renderer] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"--renderer", "sdl"}, "sdl"}, {{"--renderer", "gles2"}, "gles2"}, {{"--set", "renderer=sdl"}, "sdl"}}) {
         SCOPED_TRACE(choice.front() + " " + choice.back());
@@ -142,7 +143,7 @@ TEST_F(DesktopTest, DemoLayoutShowsThePanelTheImageTheButtonAndChineseText) {
         const int code = runClient(args, log.string());
         const std::string text = readAll(log);
         if (code == 2 || text.find("no display") != std::string::npos || text.find("did not open") != std::string::npos) {
-            GTEST_SKIP() << "the display cannot be opened: " << text;
+            RPG_SKIP_WITHOUT_SCREEN() << "the display cannot be opened: " << text;
         }
         ASSERT_EQ(code, 0) << text;
         ASSERT_TRUE(std::filesystem::exists(shot)) << text;
@@ -155,7 +156,7 @@ TEST_F(DesktopTest, DemoLayoutShowsThePanelTheImageTheButtonAndChineseText) {
 }
 
 TEST_F(DesktopTest, WithoutAnEs2ContextSdlsRendererDrawsAndTheLogSaysSoOnce) {
-    if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset)";
+    if (!testsupport::hasDisplay()) RPG_SKIP_WITHOUT_SCREEN() << "no display (DISPLAY and WAYLAND_DISPLAY unset)";
     // SDL's video driver without OpenGL: the window opens, no context can be made.
     const auto shot = dir_ / "fallback.png";
     const auto log = dir_ / "client.log";
@@ -175,7 +176,7 @@ TEST_F(DesktopTest, WithoutAnEs2ContextSdlsRendererDrawsAndTheLogSaysSoOnce) {
 }
 
 TEST_F(DesktopTest, WindowClientExitsAfterItsFrames) {
-    if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset)";
+    if (!testsupport::hasDisplay()) RPG_SKIP_WITHOUT_SCREEN() << "no display (DISPLAY and WAYLAND_DISPLAY unset)";
     const auto log = dir_ / "client.log";
     EXPECT_EQ(runClient({"--demo", "--frames", "5", "--fps", "200", "--data-dir", dir_.string()}, log.string()), 0)
         << readAll(log);

@@ -20,6 +20,7 @@
 #include "engine/render/GLProgram.h"
 #include "gamecore/customshader/shader_helper.h"
 #include "tests/desktop/OffscreenFrame.h"
+#include "tests/support/Display.h"
 
 namespace {
 
@@ -270,8 +271,8 @@ bool near(Color3B a, Color3B b, int tolerance = 6) {
 class GlesPrograms : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!frame.open(RendererChoice::Gles2)) GTEST_SKIP() << "the offscreen backend does not open";
-        if (!frame.isGles()) GTEST_SKIP() << "no OpenGL ES 2 context here";
+        if (!frame.open(RendererChoice::Gles2)) RPG_SKIP_WITHOUT_SCREEN() << "the offscreen backend does not open";
+        if (!frame.isGles()) RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
     }
     void TearDown() override { frame.close(); }
 

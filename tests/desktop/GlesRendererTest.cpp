@@ -17,6 +17,7 @@
 #include "gamecore/customshader/shader_helper.h"
 #include "tests/common/LogLines.h"
 #include "tests/desktop/OffscreenFrame.h"
+#include "tests/support/Display.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ class BothRenderers : public ::testing::TestWithParam<RendererChoice> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(frame.open(GetParam()));
-        if (GetParam() == RendererChoice::Gles2 && !frame.isGles()) GTEST_SKIP() << "no OpenGL ES 2 context here";
+        if (GetParam() == RendererChoice::Gles2 && !frame.isGles())
+            RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
     }
     void TearDown() override { frame.close(); }
     Frame frame;
@@ -224,7 +226,7 @@ class Gles : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(frame.open(RendererChoice::Gles2));
-        if (!frame.isGles()) GTEST_SKIP() << "no OpenGL ES 2 context here";
+        if (!frame.isGles()) RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
     }
     void TearDown() override { frame.close(); }
     GlesRenderer& gles() { return dynamic_cast<GlesRenderer&>(*Director::instance().getRenderer()); }

@@ -35,7 +35,7 @@ constexpr const char* kSheet = R"({"frames": [
 class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        if (!testsupport::hasDisplay()) RPG_SKIP_WITHOUT_SCREEN() << "no display; scripts/test provides Xvfb";
         testsupport::useSoftwareDisplay();
         Director::resetInstance();
         resetRenderCaches();
@@ -43,7 +43,7 @@ protected:
         BackendConfig config;
         config.title = "renderer test";
         config.resizable = false;
-        if (!backend.open(config)) GTEST_SKIP() << "the display cannot be opened";
+        if (!backend.open(config)) RPG_SKIP_WITHOUT_SCREEN() << "the display cannot be opened";
         opened = true;
         scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(kBack, 255)), -100);

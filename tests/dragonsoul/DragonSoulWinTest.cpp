@@ -1,7 +1,11 @@
 // The dragon-soul window over the shipped layout: the five part states and
 // their panels, activation and breakthrough with their refusals, the value
 // texts, the runes and the rate, the two-step close, and the suit skills.
+#include <set>
+
 #include "common/ui/StandInWin.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -107,6 +111,40 @@ TEST_F(DragonSoulWindow, OpeningAsksForTheListAndShowsTheSummary) {
     EXPECT_EQ(names[2], "武器基础属性");
     EXPECT_EQ(values[2], "+20%");
     EXPECT_NE(win->ring().fightText()->getString(), "0");
+}
+
+// The road from the role window's dragon-soul button: the window opens with
+// every picture it draws shipped (the part frames and pictures, their marks,
+// the level arrow and the summary rows' icons), and each part shows its own
+// picture.
+TEST_F(DragonSoulWindow, FromTheRoleWindowItsPartsAndRowsMissNoPicture) {
+    std::vector<std::string> missing;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) {
+        if (line.find("is missing") != std::string::npos) missing.emplace_back(line);
+    });
+    auto role = UIManager::instance().showWindow(RoleWinView::kWindowName);
+    ASSERT_TRUE(role);
+    auto button = role->seekWidgetByName("btn_dragonSoul");
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*button)).empty());
+    auto win = std::dynamic_pointer_cast<DragonSoulWin>(UIManager::instance().find_window(DragonSoulWinView::kWindowName));
+    ASSERT_TRUE(win) << "the button opens the dragon souls";
+    wear(kWeapon);
+    sendHero(0, 0, {{0, 2, {{5, 2500000}, {75, 6}, {76, 3}, {77, 4}, {78, 1}, {79, 2}, {80, 5}}}, {1, 0, {}}});
+    settle();
+    ASSERT_FALSE(win->ring().summaryList()->getItems().empty());
+    std::set<std::string> pictures;
+    for (int k = 1; k <= 10; ++k) {
+        auto icon = win->seekWidgetByName<engine::ImageView>("Image_icon" + std::to_string(k));
+        ASSERT_TRUE(icon) << k;
+        pictures.insert(icon->getRenderFile());
+    }
+    EXPECT_EQ(pictures.size(), 10u) << "each part its own picture";
+    // A part with a level to gain shows the level arrow.
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->seekWidgetByName("Panel_part1"))).empty());
+    settle();
+    engine::setLogSink({});
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, the first: " << missing.front();
 }
 
 TEST_F(DragonSoulWindow, EachStateShowsItsPanelAndMarks) {

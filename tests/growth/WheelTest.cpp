@@ -6,12 +6,17 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/base/Log.h"
+#include "engine/layout/Timeline.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "tests/growth/GrowthTest.h"
+#include "native/system/SystemHelpers.h"
 #include "tests/support/Tap.h"
 
 namespace growthtest {
@@ -185,6 +190,66 @@ TEST_F(WheelTest, TheGaugeFillsARoundVesselBesideTheLevelsSkeletonFigure) {
     EXPECT_TRUE(figure->isPlaying());
     EXPECT_EQ(figure->getCurrentAnimation(), "idle");
     EXPECT_EQ(Wheel::skeletonFile(Wheel::row(1)->modelId), "ui/jingyanlun/xianlun/1/1.json");
+}
+
+// The water and its surface each loop their own effect inside the vessel, and
+// opening the window misses no file: every picture and layout it asks ships.
+TEST_F(WheelTest, TheWaterAndItsSurfaceLoopTheirEffectsAndNothingIsMissing) {
+    std::vector<std::string> engineLines;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) { engineLines.emplace_back(line); });
+    native::ScopedLogCapture log;
+    Wheel::instance().requestJingyanlunData();
+    data(1, 450, 0, 0);
+    auto* win = JingyanlunWin::find();
+    ASSERT_NE(win, nullptr);
+    run(0.1f);
+    engine::setLogSink({});
+    for (const auto& line : engineLines) {
+        EXPECT_EQ(line.find("is missing"), std::string::npos) << line;
+    }
+    for (const char* mark : {"is missing", "cannot load", "there is no file", "not loaded"}) {
+        EXPECT_FALSE(log.contains(mark)) << log.text();
+    }
+
+    auto vessel = win->seekWidgetByName<engine::Layout>("Image_solt")->getChildByName(JingyanlunWin::kGaugeVessel);
+    struct Layer {
+        const char* picture;
+        std::shared_ptr<CsbFileEffect> effect;
+        const char* timeline;
+        float scaleX, scaleY;
+    };
+    for (const Layer& l : {Layer{"Image_water", win->waterEffect(), "701_0", 0.93f, 0.93f},
+                           Layer{"Image_wave", win->surfaceEffect(), "702_0", 0.65f, 1.0f}}) {
+        SCOPED_TRACE(l.timeline);
+        ASSERT_NE(l.effect, nullptr);
+        ASSERT_TRUE(l.effect->isLoaded());
+        auto picture = win->seekWidgetByName(l.picture);
+        const auto& node = l.effect->getNode();
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getParent(), picture.get()) << "the effect rides on its layer, inside the vessel";
+        EXPECT_EQ(picture->getParent(), vessel.get());
+        EXPECT_EQ(node->getPosition(),
+                  (engine::Vec2{picture->getContentSize().width / 2, picture->getContentSize().height / 2}));
+        EXPECT_FLOAT_EQ(node->getScaleX(), l.scaleX);
+        EXPECT_FLOAT_EQ(node->getScaleY(), l.scaleY);
+        EXPECT_EQ(l.effect->getPlayingAction(), std::optional<std::string>(l.timeline));
+        const auto& timeline = l.effect->getTimeline();
+        ASSERT_NE(timeline, nullptr);
+        EXPECT_TRUE(timeline->isPlaying());
+        EXPECT_TRUE(timeline->isLoop());
+        // Its light moves, and it still moves after many loops.
+        const auto& sprite = l.effect->getSprite();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(sprite->isVisible());
+        const float before = sprite->getPositionX();
+        run(0.5f);
+        EXPECT_NE(sprite->getPositionX(), before);
+        run(30.0f);
+        EXPECT_TRUE(timeline->isPlaying());
+        const float later = sprite->getPositionX();
+        run(0.5f);
+        EXPECT_NE(sprite->getPositionX(), later);
+    }
 }
 
 TEST_F(WheelTest, ClaimsTextFormsByVipLevel) {

@@ -106,7 +106,7 @@ constexpr auto kMixerDrain = std::chrono::milliseconds(400);
 class PlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        if (!testsupport::hasDisplay()) RPG_SKIP_WITHOUT_SCREEN() << "no display; scripts/test provides Xvfb";
         testsupport::useSoftwareDisplay();
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
         // One file per test: ctest runs the tests of a program side by side.
@@ -120,7 +120,7 @@ protected:
         engine::BackendConfig config;
         config.title = "play-through";
         config.resizable = false;
-        if (!backend.open(config)) GTEST_SKIP() << "the display cannot be opened";
+        if (!backend.open(config)) RPG_SKIP_WITHOUT_SCREEN() << "the display cannot be opened";
         opened = true;
 
         devserver::DevServerOptions options;

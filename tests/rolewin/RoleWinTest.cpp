@@ -5,6 +5,8 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/StandInWin.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Button.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
@@ -288,6 +290,37 @@ TEST_F(RoleWinTest, GatedButtonsBelowTheirOpenLevelAnswerAndOpenNothing) {
     tap(*w->dragonSoulButton());
     EXPECT_TRUE(isOpen("dragonSoulWin"));
     EXPECT_TRUE(isOpen(RoleWinView::kWindowName)) << "the hub stays open";
+}
+
+// The round entries along the foot of the hub each tell the player what they
+// open: a label, and a picture where the entry plays no effect of its own.
+TEST_F(RoleWinTest, EveryEntryOfTheFootRowShowsItsNameAndPicture) {
+    openHero(120);
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    run(0.05f);
+    struct Entry {
+        const char* button;
+        const char* label;
+        const char* picture;  // the child that draws the entry's picture
+    };
+    for (const Entry& e : {Entry{"btn_hunren", "未激活", "icon"}, Entry{"btn_lingdun", "未激活", "icon"},
+                           Entry{"btn_dragonSoul", "龙魂", "Image_icom"}, Entry{"btn_gloves", "无限手套", "Image_icom"}}) {
+        SCOPED_TRACE(e.button);
+        auto& b = *w->seekWidgetByName(e.button);
+        EXPECT_EQ(label(b), e.label);
+        auto picture = engineUIHelper::findWidgetByName<engine::ImageView>(&b, e.picture);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->getRenderFile().empty()) << "an empty circle tells nothing";
+        EXPECT_TRUE(engine::ResourceFiles::exists(picture->getRenderFile())) << picture->getRenderFile();
+        const auto size = picture->getContentSize() * picture->getScale();
+        EXPECT_GT(size.width, 20.0f);
+        // Over its round button (the feature icons fill it to its ring).
+        EXPECT_LE(size.width, b.getContentSize().width + 4);
+        EXPECT_LE(size.height, b.getContentSize().height + 4);
+    }
+    tap(*w->dragonSoulButton());
+    EXPECT_TRUE(isOpen("dragonSoulWin"));
 }
 
 TEST_F(RoleWinTest, SiblingButtonsCloseTheHubAndOpenTheirWindow) {

@@ -27,6 +27,7 @@
 #include "gamecore/systems/main/view/MiniMap.h"
 #include "gamecore/systems/map/model/MapModel.h"
 #include "gamecore/systems/map/view/MapWin.h"
+#include "tests/support/Display.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -132,7 +133,7 @@ TEST_F(MapShots, TheMiniMapIsCutToTheMapButtonsRoundedShape) {
         if (renderer != RendererChoice::Sdl) {
             reopenWith(renderer);
             if (!window.isOpen() || window.backend.activeRenderer() != renderer) {
-                GTEST_SKIP() << "no OpenGL ES 2 context here";
+                RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
             }
         }
         enterVillage(kDungeon);

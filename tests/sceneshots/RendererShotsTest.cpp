@@ -9,6 +9,7 @@
 
 #include "gamecore/model/GameModel.h"
 #include "tests/sceneshots/VillageHud.h"
+#include "tests/support/Display.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 
@@ -37,8 +38,9 @@ TEST_F(RendererShots, TheVillageLooksTheSameThroughSdlAndEs2) {
     const RgbaImage sdl = village("village_sdl");
     ASSERT_GT(sdl.width, 0);
     reopenWith(RendererChoice::Gles2);
-    if (!window.isOpen()) GTEST_SKIP() << "the display cannot be opened for ES 2";
-    if (window.backend.activeRenderer() != RendererChoice::Gles2) GTEST_SKIP() << "no OpenGL ES 2 context here";
+    if (!window.isOpen()) RPG_SKIP_WITHOUT_SCREEN() << "the display cannot be opened for ES 2";
+    if (window.backend.activeRenderer() != RendererChoice::Gles2)
+        RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
     const RgbaImage gles = village("village_gles2");
     // Nearly every pixel close, and nearly all of them alike within a pixel's reach.
     EXPECT_GE(testsupport::agreement(sdl, gles, 24), 0.93);

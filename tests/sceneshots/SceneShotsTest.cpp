@@ -37,6 +37,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/sceneshots/VillageHud.h"
+#include "tests/support/Display.h"
 #include "tests/support/Pump.h"
 #include "tests/support/Settings.h"
 #include "tests/support/ShotWindow.h"
@@ -161,7 +162,7 @@ TEST_F(SceneShots, AfterASubPixelCameraMoveNoSeamLiesBetweenTwoGrassTiles) {
     if (renderer != RendererChoice::Sdl) {
         reopenWith(renderer, shape.frame);
         if (!window.isOpen() || window.backend.activeRenderer() != renderer) {
-            GTEST_SKIP() << "no OpenGL ES 2 context here";
+            RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
         }
     }
     ASSERT_NE(enterVillage(), nullptr);

@@ -26,8 +26,9 @@ protected:
     TableShots(const char* folder, const char* title) : window(folder), title_(title) {}
 
     void SetUp() override {
-        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        if (!window.open(title_, dataDir_.path().string(), "{}")) GTEST_SKIP() << "the display cannot be opened";
+        if (!testsupport::hasDisplay()) RPG_SKIP_WITHOUT_SCREEN() << "no display; scripts/test provides Xvfb";
+        if (!window.open(title_, dataDir_.path().string(), "{}"))
+            RPG_SKIP_WITHOUT_SCREEN() << "the display cannot be opened";
         Log::silencePrint();
         oldRoot_ = ResourcePaths::root();
         writeTables(tables_.path());

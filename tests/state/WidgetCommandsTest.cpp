@@ -163,7 +163,8 @@ TEST_F(ConsoleWidgets, ATapReachesWhatAFingerWouldAndHasItsEffect) {
     EXPECT_EQ(ask("shown"), "pauseWin");
     EXPECT_EQ(engine::Director::instance().getTimeScale(), 0.0f) << "the prompt was not reached";
 
-    EXPECT_EQ(ask("tap pauseWin Button_cancel"), "tapped 458,400: hit Button_cancel in pauseWin");
+    // The same button by its pixel, as for what no window names.
+    EXPECT_EQ(ask("tap 458 400"), "tapped 458,400: hit Button_cancel in pauseWin");
     step(1);
     EXPECT_EQ(ui().find_window("pauseWin"), nullptr);
     EXPECT_EQ(engine::Director::instance().getTimeScale(), 1.0f);
@@ -278,6 +279,8 @@ TEST_F(ConsoleWidgets, EachRefusalIsOneLine) {
         {"tap pauseWin Text_content", "refused: Text_content of pauseWin is not visible"},
         {"tap pauseWin Text_title",
          "refused: the centre of Text_title of pauseWin lies outside the client window (5338,-4550)"},
+        {"tap 1136 10", "refused: 1136,10 lies outside the client window"},
+        {"tap 10 -1", "refused: 10,-1 lies outside the client window"},
         {"type", "usage: type <text>"},
         {"type abc", "refused: no text field has the focus (tap one first)"},
         {"key", "usage: key <name>"},

@@ -42,9 +42,9 @@ protected:
     ShotWorldTest(std::string folder, std::string title) : window(std::move(folder)), title_(std::move(title)) {}
 
     void SetUp() override {
-        if (!hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        if (!hasDisplay()) RPG_SKIP_WITHOUT_SCREEN() << "no display; scripts/test provides Xvfb";
         if (!window.open(title_, dataDir_.path().string(), "{}", renderer_, frame_)) {
-            GTEST_SKIP() << "the display cannot be opened";
+            RPG_SKIP_WITHOUT_SCREEN() << "the display cannot be opened";
         }
         Log::silencePrint();
 

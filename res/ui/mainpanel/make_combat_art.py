@@ -23,7 +23,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "login"))
 from make_art import Image, flat, hexc, png, vgrad, write  # noqa: E402
 
-SKILL_ICONS = [1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 101, 102, 368, 403, 501, 601, 602,
+SKILL_ICONS = [1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 101, 102, 280, 281, 368, 403, 501, 601, 602,
                729, 730, 731, 732]
 TREASURE_ICONS = [101, 102]
 

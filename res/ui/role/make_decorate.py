@@ -211,6 +211,9 @@ def main():
     # The check mark as the one frame of the resolve window's sprite sheet
     # (the sheet "ui/ronglian/0.plist" is read from its JSON form).
     png("res/ui/ronglian/0.png", 40, 40, tick)
+    # The same tick as a picture of its own: the smelting tab's smart-choice
+    # check box draws it by file name.
+    png("res/ui/ronglian/check_box.png", 40, 40, tick)
     with open("res/ui/ronglian/0.json", "w", encoding="utf-8") as f:
         json.dump({"frames": [{"name": "ui/ronglian/check_box.png", "rect": [0, 0, 40, 40]}]}, f)
         f.write("\n")

@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from layoutart import FONT, button, image, panel, text, window  # noqa: E402
 from layoutart import write as write_json  # noqa: E402
 from pngart import disc, frame, png  # noqa: E402
+import cjktext  # noqa: E402
 
 LABEL = "#f0e0b0"
 VALUE = "#ffffff"
@@ -37,6 +38,10 @@ def art():
     png(base + "text_bg.png", 60, 20, frame((0, 0, 0, 160), (0, 0, 0, 160), 1))
     png(base + "gouyu.png", 16, 16, disc((240, 200, 60, 255), (240, 200, 60, 255)))
     png(base + "line.png", 560, 4, frame((220, 190, 120, 255), (220, 190, 120, 255), 1))
+    # The dragon-soul entry's picture: a gold disc bearing "龙".
+    png(base + "entry_dragonsoul.png", 50, 50,
+        cjktext.over(disc((150, 60, 40, 255), (240, 200, 90, 255)), 50, 50, "龙", 30, (255, 236, 180),
+                     stroke=(70, 20, 10), stroke_width=2))
 
 
 
@@ -137,8 +142,13 @@ def role_win():
     row = []
     for i, (name, child) in enumerate((("btn_hunren", "icon"), ("btn_lingdun", "icon"), ("btn_dragonSoul", "Image_icom"),
                                         ("btn_anQi", "Image_icom"), ("btn_gloves", "Image_icom"))):
+        # Each entry shows its picture (the soul blade and shield take theirs from the
+        # feature icons, the hidden weapon plays its effect) above its label.
+        picture = {"btn_dragonSoul": ("ui/role_win/entry_dragonsoul.png", 1.0),
+                   "btn_gloves": ("ui/infiniteGloves/glove_1.png", 0.3)}.get(name, ("", 1.0))
+        extra = {"scale": picture[1]} if picture[1] != 1.0 else {}
         row.append(button(name, "", (520 + 86 * i, 40), "ui/role_win/round_btn.png", box=(70, 70),
-                          children=[image(child, "", (35, 35))]))
+                          children=[image(child, picture[0], (35, 35), **extra)]))
     side = []
     for i, (name, title) in enumerate((("btn_fashion", "时装"), ("btn_xiangqian", "称号"), ("btn_head", "头像"),
                                         ("btn_qianghua", "强化"))):

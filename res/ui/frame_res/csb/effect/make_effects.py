@@ -9,6 +9,10 @@ yet, its layout-animation file (res/ui/frame_res/csb/effect/<id>/act_all.json)
 whose sprite "Node/Sprite_1" shows the image with additive light, plays the
 direction-free animation "<id>_0" once and fades (and grows) over it. The
 shapes are our own: glows, rings, slashes, bolts, swords and a flame burst.
+Two looping effects fill the experience wheel's water gauge: the light
+drifting through the water (701, timeline "701_0") and the rolling crest of
+its surface (702, timeline "702_0"); each is a strip of repeating tiles that
+slides by one tile per loop, so the loop has no seam.
 Uses the drawing helpers of the login art; needs only Python. Run from
 anywhere:
 
@@ -146,6 +150,74 @@ def layout(effect_id, frames, scale):
     }
 
 
+# The gauge's water: a strip of three 100-wide tiles of drifting light (soft
+# caustic bands and rising bubbles) over the water picture.
+WATER_TILE, WATER_TILES, WATER_H = 100, 3, 240
+# The gauge's surface: a strip of four 100-wide tiles of one wave crest each.
+CREST_TILE, CREST_TILES, CREST_H = 100, 4, 26
+
+
+def water_light():
+    img = Image(WATER_TILE * WATER_TILES, WATER_H)
+    for x in range(img.w):
+        u = x / WATER_TILE * 2 * math.pi
+        for y in range(img.h):
+            v = y / WATER_H
+            band = math.sin(u + v * 9.0 + math.sin(v * 13.0 + u) * 1.3)
+            if band > 0.55:
+                img.blend(x, y, (200, 240, 255, int(70 * (band - 0.55) / 0.45)))
+    bubbles = [(18, 200, 5), (47, 140, 3.5), (71, 60, 4.5), (88, 175, 3), (33, 90, 2.5), (60, 215, 2.5)]
+    for tile in range(WATER_TILES):
+        for bx, by, r in bubbles:
+            cx = tile * WATER_TILE + bx
+            img.disc(cx, by, r, lambda x, y, t: (230, 250, 255, int(90 * t)))
+            img.ring(cx, by, r, 1.2, (240, 252, 255, 200))
+    return img
+
+
+def surface_crest():
+    img = Image(CREST_TILE * CREST_TILES, CREST_H)
+    for x in range(img.w):
+        crest = CREST_H * 0.35 + math.sin(x / CREST_TILE * 2 * math.pi) * CREST_H * 0.22
+        for y in range(img.h):
+            d = y + 0.5 - crest
+            if d < -1:
+                continue
+            if d < 2.5:
+                img.blend(x, y, (240, 252, 255, 240), min(1.0, d + 1))
+            else:
+                img.blend(x, y, (120, 200, 245, int(200 * max(0.0, 1 - (d - 2.5) / (CREST_H - crest)))))
+    return img
+
+
+def looping_strip(effect_id, image, tile, frames, blend=None, pulse=None):
+    """A strip that slides left by one tile over the loop; pulse=(low, high) breathes its opacity."""
+    sprite = {"kind": "Sprite", "name": "Sprite_1", "image": image, "anchor": [0.5, 0.5]}
+    if blend:
+        sprite["blend"] = blend
+    tracks = [{"target": "Node/Sprite_1", "property": "positionX",
+               "keyframes": [{"frame": 0, "value": tile / 2}, {"frame": frames, "value": -tile / 2}]}]
+    if pulse:
+        low, high = pulse
+        tracks.append({"target": "Node/Sprite_1", "property": "opacity",
+                       "keyframes": [{"frame": 0, "value": high}, {"frame": frames // 2, "value": low},
+                                     {"frame": frames, "value": high}]})
+    return {
+        "version": 1,
+        "root": {"kind": "Node", "name": "effect_%d" % effect_id,
+                 "children": [{"kind": "Node", "name": "Node", "children": [sprite]}]},
+        "timeline": {"fps": 30,
+                     "animations": [{"name": "%d_0" % effect_id, "start": 0, "end": frames, "loop": True}],
+                     "tracks": tracks},
+    }
+
+
+LOOPING = {
+    701: (water_light, WATER_TILE, 120, "additive", (170, 255)),
+    702: (surface_crest, CREST_TILE, 60, None, None),
+}
+
+
 def shadow(w, h):
     """The soft ground shadow under every figure (res/shadow.png)."""
     img = Image(w, h)
@@ -184,6 +256,14 @@ def main():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:
             json.dump(layout(effect_id, frames, scale), f, indent=1)
+            f.write("\n")
+    for effect_id, (draw, tile, frames, blend, pulse) in sorted(LOOPING.items()):
+        image = "frame_res/effect/%d/0.png" % effect_id
+        png(image, draw())
+        path = os.path.join(HERE, str(effect_id), "act_all.json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            json.dump(looping_strip(effect_id, image, tile, frames, blend, pulse), f, indent=1)
             f.write("\n")
 
 

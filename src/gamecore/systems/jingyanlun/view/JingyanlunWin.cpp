@@ -11,6 +11,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -83,6 +85,8 @@ JingyanlunWin::JingyanlunWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 
     // The gauge: the water rises in a round vessel inside the ring, and its
     // surface follows the level; both show only inside the vessel's disc.
+    // Each layer carries its looping effect, centred on its picture, so the
+    // light and the crest move with the level.
     auto slot = requiredWidget<engine::Layout>("Image_solt");
     slot->setClippingEnabled(false);
     mask_ = requiredWidget<engine::Widget>("Image_water");
@@ -99,6 +103,16 @@ JingyanlunWin::JingyanlunWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
         vessel->addChild(layer);
     }
     slot->addChild(vessel);
+    const auto centre = [](const engine::Node& n) {
+        return engine::Vec2(n.getContentSize().width / 2, n.getContentSize().height / 2);
+    };
+    const engine::Vec2 waterAt = centre(*mask_);
+    waterEffect_ = EffectManage::play_csb_effect_forever(kWaterEffect, mask_.get(), waterAt.x, waterAt.y, kWaterTimeline);
+    if (waterEffect_) waterEffect_->setScale(kWaterScale);
+    const engine::Vec2 surfaceAt = centre(*wave_);
+    surfaceEffect_ =
+        EffectManage::play_csb_effect_forever(kSurfaceEffect, wave_.get(), surfaceAt.x, surfaceAt.y, kSurfaceTimeline);
+    if (surfaceEffect_) surfaceEffect_->setScaleX(kSurfaceScaleX);
     Model::instance().setTextItem(tTime_, mask_, wave_);
     Model::instance().setGauge(0, 1);
 
@@ -118,6 +132,10 @@ JingyanlunWin* JingyanlunWin::find() {
 
 void JingyanlunWin::destroy() {
     Model::instance().destroy();
+    for (auto* effect : {&waterEffect_, &surfaceEffect_}) {
+        if (*effect) (*effect)->remove();
+        effect->reset();
+    }
     GUIWindow::destroy();
 }
 

@@ -24,6 +24,8 @@ class Text;
 class Widget;
 }  // namespace engine
 
+class CsbFileEffect;
+
 class JingyanlunWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = "jingyanlunWin";
@@ -35,6 +37,13 @@ public:
     // The gauge's round vessel (a clipping node in "Image_solt") and its disc.
     static constexpr const char* kGaugeVessel = "Gauge_vessel";
     static constexpr const char* kGaugeDisc = "ui/jingyanlun/gauge_disc.png";
+    // The looping light of the water and the rolling crest of its surface.
+    static constexpr const char* kWaterEffect = "frame_res/csb/effect/701/act_all.csb";
+    static constexpr const char* kWaterTimeline = "701_0";
+    static constexpr float kWaterScale = 0.93f;
+    static constexpr const char* kSurfaceEffect = "frame_res/csb/effect/702/act_all.csb";
+    static constexpr const char* kSurfaceTimeline = "702_0";
+    static constexpr float kSurfaceScaleX = 0.65f;
     // The level button's modes.
     static constexpr int kNone = 0;
     static constexpr int kActivate = 1;
@@ -61,6 +70,8 @@ public:
     int cishu() const { return cishu_; }
     int buttonMode() const { return type_; }
     bool canClaim() const { return isCanLingqu_; }
+    const std::shared_ptr<CsbFileEffect>& waterEffect() const { return waterEffect_; }
+    const std::shared_ptr<CsbFileEffect>& surfaceEffect() const { return surfaceEffect_; }
 
 private:
     int claimsLeft() const;
@@ -89,4 +100,5 @@ private:
     std::shared_ptr<engine::Button> lingqu_, shengji_;
     std::shared_ptr<engine::Widget> figureHolder_;
     std::shared_ptr<engine::Node> mask_, wave_;
+    std::shared_ptr<CsbFileEffect> waterEffect_, surfaceEffect_;
 };

@@ -298,6 +298,7 @@ void RoleWin::initButtonRow() {
         (shield ? text_lingdun : text_hunren) = addLabel(*b, kNotActivated);
         b->addClickEventListenerEx([this, shield](engine::Widget*) { onBlade(shield); });
     }
+    addLabel(*btn_dragonSoul, "龙魂");
     btn_dragonSoul->addClickEventListenerEx([this](engine::Widget*) { onDragonSoul(); });
 
     auto anqi = seekWidgetByName<engine::Button>("btn_anQi");
