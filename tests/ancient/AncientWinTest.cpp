@@ -9,6 +9,7 @@
 #include "gamecore/systems/ancient/view/ShenXuLayer.h"
 #include "tests/ancient/AncientTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/BagItems.h"
 
 namespace ancienttest {
 namespace {
@@ -341,7 +342,7 @@ TEST_F(ShenXuTest, PillsRaiseTheAttributesAndThePillTipFollowsItsReply) {
     EXPECT_EQ(engine::seekWidgetByName<engine::Text>(first, "text_upValue")->getString(),
               std::to_string(static_cast<long long>(std::floor((93320 - 46660) * 1.03))));
 
-    ItemModel::instance().setItemCount(50092, 2);
+    testsupport::holdItems(50092, 2);
     layer->clickPill(Model::SHENXU_DAN_TYPE::XIANDAN);
     auto tips = UIManager::instance().find_window(LingXianDanTips::kWindowName);
     ASSERT_TRUE(tips);
@@ -353,7 +354,7 @@ TEST_F(ShenXuTest, PillsRaiseTheAttributesAndThePillTipFollowsItsReply) {
     forget();
     testsupport::tap(*tips->seekWidgetByName<engine::Button>("useBtn"));
     EXPECT_EQ(sent140(), (std::vector<SentFrame>{{140, 14, Body().u8(1).u8(1).bytes()}}));
-    ItemModel::instance().setItemCount(50092, 0);
+    testsupport::holdItems(50092, 0);
     deliver(140, 14, Body().u8(1).u8(1).u16(4).bytes());
     EXPECT_EQ(textOf(*tips, "leftNum"), "(剩余0个)");
     EXPECT_FALSE(tips->seekWidgetByName("useBtn")->getNoticeVisibleState());

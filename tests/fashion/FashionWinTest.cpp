@@ -18,6 +18,7 @@
 #include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "tests/control/ControlTest.h"
 #include "tests/fashion/FashionBodies.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -269,7 +270,7 @@ TEST_F(FashionWin, TheSuitFormatTakesOneIntegerOrStaysUnfilled) {
 }
 
 TEST_F(FashionWin, StarsFollowTheSelectedFashionAndTheNextStarsMaterial) {
-    ItemModel::instance().setItemCount(102, 2);
+    testsupport::holdItems(102, 2);
     // 5 has five star levels (at 1), 4 three (at 3, the last).
     deliver(163, 1, list(5, {{5, 0, 0, 1, 1}, {4, 0, 0, 1, 3}, {1, 0, 0, 1, 0}}));
     auto win = open();

@@ -22,6 +22,7 @@
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(FashionShots, TheWornFashionItsSuitAndItsStarsAreDrawn) {
-    ItemModel::instance().setItemCount(102, 3);
+    testsupport::holdItems(102, 3);
     // Worn: 6 (time-limited, a day and an hour left); 5 at star 2; 4 awaiting activation.
     testsupport::Body body;
     body.u16(6).u16(3);
