@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,6 +36,8 @@
 #include "gamecore/systems/login/view/CreateRole.h"
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
+#include "gamecore/systems/login/view/ServerWin.h"
+#include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "native/config/CCAppConfig.h"
 #include "native/platform/Pollers.h"
 #include "native/storage/DataDir.h"
@@ -43,6 +46,8 @@
 #include "tests/support/Pump.h"
 #include "tests/support/SelfOpened.h"
 #include "tests/support/WholeClientReset.h"
+#include "tests/wincheck/DrawnScreen.h"
+#include "tests/wincheck/WindowSweep.h"
 #include "tools/devserver/DevServer.h"
 
 namespace wincheck {
@@ -86,6 +91,7 @@ protected:
         backend.close();
         engine::Director::resetInstance();
         engine::resetRenderCaches();
+        drawn.close();
     }
 
     void frame() {
@@ -126,9 +132,15 @@ protected:
     // by itself closed as a player closes them.
     void enterAsNewcomer(const std::string& account) {
         UpdateManager::instance().setFinishAtOnce(true);
+        // As the client's program runs: a frame is drawn when its picture
+        // changed, at rest a few times a second (the checks draw their own).
+        auto& director = engine::Director::instance();
+        director.setDrawOnlyOnChange(true);
+        director.setRestFrameRate(engine::Director::kClientRestFrameRate);
         application::run();
         ASSERT_EQ(gameStateManager::instance().getStateId(), "loginState");
         frame();
+        ASSERT_NO_FATAL_FAILURE(judgeSignInWindow(EnterWin::kWindowName));
         auto enter = window<EnterWin>(EnterWin::kWindowName);
         ASSERT_NE(enter, nullptr);
         enter->accountField()->setString(account);
@@ -138,6 +150,27 @@ protected:
         enter.reset();
         ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; }));
         ASSERT_TRUE(runUntil([] { return RoleModel::instance().serverCallback.value_or(false); }));
+        if (atLogin) {
+            ASSERT_NO_FATAL_FAILURE(atLogin());
+        }
+        if (!signInWhere.empty()) {
+            ASSERT_NO_FATAL_FAILURE(judgeSignInWindow(LoginWin::kWindowName));
+            // The server panel, opened from the login window as a player opens it.
+            auto login = window<LoginWin>(LoginWin::kWindowName);
+            ASSERT_NE(login, nullptr);
+            auto servers = login->seekWidgetByName<engine::Button>("button_Server");
+            ASSERT_NE(servers, nullptr);
+            tap(*servers);
+            login.reset();
+            ASSERT_TRUE(runUntil([] { return window<ServerWin>(ServerWin::kWindowName) != nullptr; }));
+            ASSERT_NO_FATAL_FAILURE(judgeSignInWindow(ServerWin::kWindowName));
+            auto panel = window<ServerWin>(ServerWin::kWindowName);
+            auto close = panel->seekWidgetByName<engine::Button>("button_Close");
+            ASSERT_NE(close, nullptr);
+            tap(*close);
+            panel.reset();
+            ASSERT_TRUE(runUntil([] { return window<ServerWin>(ServerWin::kWindowName) == nullptr; }));
+        }
         {
             auto login = window<LoginWin>(LoginWin::kWindowName);
             ASSERT_NE(login, nullptr);
@@ -146,6 +179,7 @@ protected:
             tap(*start);
         }
         ASSERT_TRUE(runUntil([] { return window<CreateRole>(CreateRole::kWindowName) != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(judgeSignInWindow(CreateRole::kWindowName));
         {
             auto create = window<CreateRole>(CreateRole::kWindowName);
             auto random = create->seekWidgetByName<engine::Button>("btn_random");
@@ -163,6 +197,23 @@ protected:
         ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
     }
 
+    // With `signInWhere` set the sign-in windows on the road in (the entry,
+    // the login window, its server panel and the role creation) are judged
+    // by the window rules as they show, named with it; `atLogin` runs while
+    // the login window shows.
+    std::string signInWhere;
+    std::function<void()> atLogin;
+
+    void judgeSignInWindow(const char* name) {
+        if (signInWhere.empty()) return;
+        settle();
+        auto open = UIManager::instance().find_window(name);
+        ASSERT_NE(open, nullptr) << name << " shows on the road in";
+        for (const auto& f : openWindowFindings(name, *open, &drawn, signInWhere)) {
+            ADD_FAILURE() << signInWhere << ": " << describe(f);
+        }
+    }
+
     // The GM lines, one after another; returns once the hero is at `level`
     // and the answers had frames to arrive.
     void grow(int level, const std::vector<std::string>& lines) {
@@ -172,11 +223,24 @@ protected:
         for (const auto& line : lines) ChatModel::instance().sendGMChatInfo(line);
         ASSERT_TRUE(runUntil([&] { return hero->getLevel() == level; })) << "the hero reaches level " << level;
         frames(120);
+        // The skills the level taught are greeted one after another in the
+        // middle of the screen, each icon flying into the HUD after a few
+        // seconds: the windows are judged once the greetings are over.
+        const auto greeting = [] {
+            return !SkillOpenWin::waitingSlots().empty() || !SkillOpenWin::pendingShows().empty() ||
+                   UIManager::instance().find_window(SkillOpenWin::kWindowName) != nullptr;
+        };
+        for (int i = 0; i < 1200 && greeting(); ++i) {
+            native::pollAll();
+            backend.step(1, 0.1f);
+        }
+        ASSERT_FALSE(greeting()) << "the greetings of the skills learnt end";
         // A level opens features whose windows come by themselves.
         ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
     }
 
     engine::HeadlessBackend backend;
+    DrawnScreen drawn;
     std::unique_ptr<devserver::DevServer> server;
 
 private:

@@ -14,13 +14,13 @@
 #include <string>
 #include <tuple>
 
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Display.h"
+#include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/WindowRules.h"
 
@@ -105,12 +105,9 @@ class DrawnWindowCheck : public WindowCheck {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        engine::BackendConfig config;
-        config.frameSize = {wincheck::kScreenWidth, wincheck::kScreenHeight};
-        config.renderer = engine::RendererChoice::Gles2;
-        ASSERT_TRUE(drawn_.openOffscreen(config)) << "the offscreen backend does not open";
-        if (drawn_.activeRenderer() != engine::RendererChoice::Gles2)
-            RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
+        ASSERT_TRUE(drawn_.open({wincheck::kScreenWidth, wincheck::kScreenHeight}))
+            << "the offscreen backend does not open";
+        if (!drawn_.isGles()) RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
         bootToLogin();
         enterScene();
         step(2);
@@ -122,17 +119,10 @@ protected:
         StateTest::TearDown();
         drawn_.close();
     }
-    // WINCHECK_PICTURES=<folder> writes each window's picture there.
-    void keepPicture(const std::string& name) override {
-        if (const char* folder = std::getenv("WINCHECK_PICTURES")) {
-            drawn_.saveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
-    }
-    wincheck::FrameCapture capture() {
-        return [this](engine::RgbaImage& img) { return drawn_.captureFrame(img); };
-    }
+    void keepPicture(const std::string& name) override { drawn_.keepPicture(name); }
+    wincheck::FrameCapture capture() { return drawn_.capture(); }
 
-    engine::SdlBackend drawn_;
+    wincheck::DrawnScreen drawn_;
 };
 
 TEST_F(DrawnWindowCheck, FromAToC) { checkWindows("abc", capture()); }

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Layout.h"
@@ -50,6 +52,8 @@ struct Piece {
     engine::Node* node;
     Kind kind;
     engine::Rect box;
+    // The part of the box the clipping ancestors let show.
+    engine::Rect shown;
 };
 
 std::string nameOf(const engine::Node& n) {
@@ -96,7 +100,6 @@ bool isAncestor(const engine::Node* a, const engine::Node* of) {
 }
 
 bool clips(const engine::Node& n) {
-    if (dynamic_cast<const engine::ScrollView*>(&n)) return true;
     auto* l = dynamic_cast<const engine::Layout*>(&n);
     return l && l->isClippingEnabled();
 }
@@ -113,7 +116,7 @@ void collect(engine::Node& n, const engine::Rect& clip, std::vector<Piece>& out)
     engine::Rect box = worldBox(n);
     if (auto kind = kindOf(n); kind && hasText(n, *kind) && box.size.width > 0 && box.size.height > 0) {
         const engine::Rect shown = meet(box, clip);
-        if (shown.size.width > 0 && shown.size.height > 0) out.push_back({&n, *kind, box});
+        if (shown.size.width > 0 && shown.size.height > 0) out.push_back({&n, *kind, box, shown});
     }
     const engine::Rect inner = clips(n) ? meet(box, clip) : clip;
     if (inner.size.width <= 0 || inner.size.height <= 0) return;
@@ -156,14 +159,15 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
                 const Piece& b = pieces[j];
                 if (b.kind == Kind::Tab) continue;
                 if (isAncestor(a.node, b.node) || isAncestor(b.node, a.node)) continue;
-                const engine::Rect m = meet(a.box, b.box);
+                const engine::Rect m = meet(a.shown, b.shown);
                 if (m.size.width > kTouchSlack && m.size.height > kTouchSlack) {
                     out.push_back({window, nameOf(*a.node), "overlap",
-                                   std::string(kindName(a.kind)) + " " + boxText(a.box) + " overlaps " +
-                                       kindName(b.kind) + " " + nameOf(*b.node) + " " + boxText(b.box)});
+                                   std::string(kindName(a.kind)) + " " + boxText(a.shown) + " overlaps " +
+                                       kindName(b.kind) + " " + nameOf(*b.node) + " " + boxText(b.shown)});
                 }
             }
         }
+
         if (a.kind == Kind::Text) {
             if (engine::Node* p = sizedParent(*a.node, view); p && !inside(a.box, worldBox(*p))) {
                 out.push_back({window, nameOf(*a.node), "inside",
@@ -213,10 +217,41 @@ std::string hex(engine::Color3B c) {
     return buf;
 }
 
-// A pixel of a frame (rows top down) at a screen point (y up).
-engine::Color3B pixelAt(const engine::RgbaImage& img, int x, int y) {
-    const int row = img.height - 1 - y;
+// A pixel of a frame (rows top down).
+engine::Color3B pixelAt(const engine::RgbaImage& img, int x, int row) {
     return {img.channel(x, row, 0), img.channel(x, row, 1), img.channel(x, row, 2)};
+}
+
+// The pixels of a frame of `img`'s size that a box of the design space
+// covers, one pixel around it too: columns [x0, x1), rows (top down)
+// [row0, row1), cut to the frame. A design unit is a pixel unless the
+// director fits the design space to a frame of another size.
+struct PixelBox {
+    int x0, row0, x1, row1;
+};
+PixelBox framePixels(const engine::Rect& box, const engine::RgbaImage& img) {
+    engine::Vec2 topLeft{box.getMinX(), box.getMaxY()};
+    engine::Vec2 bottomRight{box.getMaxX(), box.getMinY()};
+    float sx = 1, sy = 1;
+    if (const engine::Director* d = engine::Director::current()) {
+        const engine::Size frame = d->getFrameSize();
+        topLeft = d->convertDesignToFrame(topLeft);
+        bottomRight = d->convertDesignToFrame(bottomRight);
+        // The frame read back may be of the drawable's size.
+        if (frame.width > 0 && frame.height > 0) {
+            sx = static_cast<float>(img.width) / frame.width;
+            sy = static_cast<float>(img.height) / frame.height;
+        }
+    } else {
+        topLeft.y = static_cast<float>(img.height) - topLeft.y;
+        bottomRight.y = static_cast<float>(img.height) - bottomRight.y;
+    }
+    PixelBox p;
+    p.x0 = std::max(0, static_cast<int>(std::floor(topLeft.x * sx)) - 1);
+    p.row0 = std::max(0, static_cast<int>(std::floor(topLeft.y * sy)) - 1);
+    p.x1 = std::min(img.width, static_cast<int>(std::ceil(bottomRight.x * sx)) + 1);
+    p.row1 = std::min(img.height, static_cast<int>(std::ceil(bottomRight.y * sy)) + 1);
+    return p;
 }
 
 int difference(engine::Color3B a, engine::Color3B b) {
@@ -230,10 +265,14 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
     std::vector<Piece> pieces;
     collect(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pieces);
     std::vector<engine::Text*> texts;
+    // The part of each text its clipping ancestors show.
+    std::vector<engine::Rect> shownParts;
     for (const Piece& p : pieces) {
         if (p.kind != Kind::Text) continue;
         auto* t = static_cast<engine::Text*>(p.node);
-        if (!blank(t->getString())) texts.push_back(t);
+        if (blank(t->getString())) continue;
+        texts.push_back(t);
+        shownParts.push_back(p.shown);
     }
     if (texts.empty()) return out;
     engine::RgbaImage drawn, bare;
@@ -251,24 +290,27 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
     // The share of a text's glyph pixels that may lack contrast (edges of
     // a picture, a sparkle behind a stroke).
     constexpr double kLeeway = 0.2;
-    for (engine::Text* text : texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        engine::Text* text = texts[i];
         const engine::Rect box = worldBox(*text);
-        const int x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())) - 1);
-        const int y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())) - 1);
-        const int x1 = std::min(drawn.width, static_cast<int>(std::ceil(box.getMaxX())) + 1);
-        const int y1 = std::min(drawn.height, static_cast<int>(std::ceil(box.getMaxY())) + 1);
-        if (x1 <= x0 || y1 <= y0) continue;  // off the screen: the frame rule's matter
+        // A text partly scrolled out of its list is judged by what shows of it.
+        const engine::Rect& shown = shownParts[i];
+        const bool whole = shown.size.width >= box.size.width - 0.5f && shown.size.height >= box.size.height - 0.5f;
+        const PixelBox px = framePixels(whole ? box : shown, drawn);
+        if (px.x1 <= px.x0 || px.row1 <= px.row0) continue;  // off the screen: the clip rule's matter
         const std::string name = nameOf(*text);
         const engine::Color3B glyph = glyphColour(*text);
         std::vector<std::pair<double, engine::Color3B>> behind;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const engine::Color3B under = pixelAt(bare, x, y);
-                if (difference(pixelAt(drawn, x, y), under) < kGlyphChange) continue;
+        for (int row = px.row0; row < px.row1; ++row) {
+            for (int x = px.x0; x < px.x1; ++x) {
+                const engine::Color3B under = pixelAt(bare, x, row);
+                if (difference(pixelAt(drawn, x, row), under) < kGlyphChange) continue;
                 behind.emplace_back(contrastRatio(glyph, under), under);
             }
         }
         if (behind.size() < 3) {
+            // What shows of a cut text may be the space between its lines.
+            if (!whole) continue;
             out.push_back({window, name, "drawn",
                            "\"" + text->getString() + "\" " + boxText(box) +
                                " shows no glyph (covered, or drawn in the colour behind it)"});

@@ -1,9 +1,11 @@
 // The rules an opened window keeps, read from its widget tree (boxes in
 // screen coordinates, 1136x640):
-//   overlap   no two visible texts, buttons or slots of the window overlap,
-//             except a widget riding on another: a widget placed inside the
-//             other (a child or deeper: the count on its slot, the badge on
-//             its icon, the caption on its button) rides on it;
+//   overlap   no two visible texts, buttons or slots of the window overlap
+//             where they show (a row partly scrolled out of its list is
+//             judged by the part its list shows), except a widget riding on
+//             another: a widget placed inside the other (a child or deeper:
+//             the count on its slot, the badge on its icon, the caption on
+//             its button) rides on it;
 //   inside    a text lies inside its panel or cell (its nearest sized
 //             parent) and a button's caption inside its button;
 //   frame     every button, slot and tab lies inside its window's frame and on
@@ -13,6 +15,8 @@
 // or radio button.
 //
 // And from the drawn frame (drawnTextFindings):
+// (the frame may be larger or smaller than the design space: its pixels are
+// found through the director's fitting)
 //   drawn     every shown text puts glyphs on the screen inside its box;
 //   contrast  every shown text contrasts with what lies behind it at least
 //             4.5:1 (3:1 from 24 px): its glyph colour against the pixels

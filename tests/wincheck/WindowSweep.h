@@ -30,6 +30,7 @@
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/WindowRules.h"
 
@@ -100,14 +101,34 @@ inline void dumpTree(engine::Node& n, std::ostream& out, int depth = 0) {
     for (const auto& child : n.getChildren()) dumpTree(*child, out, depth + 1);
 }
 
-// The findings, known ones left out, of one open window.
-inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindow& window) {
+// Whether the node is drawn: in the running scene, it and every ancestor
+// visible and not wholly transparent.
+inline bool shownOnScreen(const engine::Node& node) {
+    if (!node.isRunning() || node.getDisplayedOpacity() == 0) return false;
+    for (const engine::Node* p = &node; p; p = p->getParent()) {
+        if (!p->isVisible()) return false;
+    }
+    return true;
+}
+
+// The findings, known ones left out, of one open window: those read from
+// its tree, and with a `drawn` screen that draws through ES 2 those read
+// from its picture.
+inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindow& window,
+                                               DrawnScreen* drawn = nullptr, const std::string& where = {}) {
     std::vector<Finding> out;
     if (!window.view) return out;
     const engine::Rect frame = worldBox(*window.view);
     const engine::Size win = engine::Director::instance().getWinSize();
+    std::vector<Finding> found = windowFindings(name, *window.view, frame);
+    if (drawn && drawn->isGles()) {
+        std::string prefix;
+        for (char c : where) prefix += (c == ' ' ? '_' : c);
+        drawn->keepPicture(name, prefix.empty() ? prefix : prefix + "-");
+        for (auto& f : drawnTextFindings(name, *window.view, drawn->capture())) found.push_back(std::move(f));
+    }
     std::set<std::tuple<std::string, std::string, std::string>> seen;
-    for (auto& f : windowFindings(name, *window.view, frame)) {
+    for (auto& f : found) {
         if (!seen.insert({f.window, f.widget, f.rule}).second) continue;
         if (knownFinding(f) || !frameFindingStands(f, *window.view, frame, win)) continue;
         out.push_back(std::move(f));
@@ -116,13 +137,22 @@ inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindo
 }
 
 // Opens each of the windows (a name the client does not register is a
-// failure), runs `settle` for it to take its data, keeps its findings and
-// closes it again unless it is one of `keepOpen`. Returns how many opened.
+// failure), runs `settle` for it to take its data, keeps its findings (with
+// a `drawn` screen those of its picture too) and closes it again unless it
+// is one of `keepOpen`. Returns how many opened.
 inline int sweepWindows(const std::vector<std::string>& names, const std::function<void()>& settle,
-                        const std::string& where, const std::set<std::string>& keepOpen = {}) {
+                        const std::string& where, const std::set<std::string>& keepOpen = {},
+                        DrawnScreen* drawn = nullptr) {
     auto& ui = UIManager::instance();
     int opened = 0;
+    // WINCHECK_ONLY=<name>,<name> sweeps those windows alone (while fixing one).
+    const char* only = std::getenv("WINCHECK_ONLY");
+    const std::string onlyList = only ? "," + std::string(only) + "," : std::string();
     for (const std::string& name : names) {
+        if (only && onlyList.find("," + name + ",") == std::string::npos) {
+            ++opened;
+            continue;
+        }
         if (!ui.isRegistered(name)) {
             ADD_FAILURE() << name << " is not a registered window (" << where << ")";
             continue;
@@ -130,12 +160,21 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
         auto window = ui.find_window(name);
         if (!window) window = ui.showWindow(name);
         settle();
-        if (window && window->view) {
+        // A window that hid itself at once (an offer whose time is over)
+        // shows nothing to judge.
+        if (window && window->view && shownOnScreen(*window->view)) {
             ++opened;
-            if (const char* dump = std::getenv("WINCHECK_DUMP"); dump && name == dump) dumpTree(*window->view, std::cout);
+            if (const char* dump = std::getenv("WINCHECK_DUMP"); dump && name == dump) {
+                for (engine::Node* p = window->view->getParent(); p; p = p->getParent()) {
+                    std::cout << "  under " << typeid(*p).name() << " " << p->getName() << " visible "
+                              << p->isVisible() << " opacity " << int(p->getDisplayedOpacity()) << " running "
+                              << p->isRunning() << "\n";
+                }
+                dumpTree(*window->view, std::cout);
+            }
             const auto* cls = ui.windowClass(name);
             const std::string layout = cls ? cls->layoutPath : std::string();
-            for (const auto& f : openWindowFindings(name, *window)) {
+            for (const auto& f : openWindowFindings(name, *window, drawn, where)) {
                 ADD_FAILURE() << where << ": " << describe(f) << " (layout " << layout << ")";
             }
         }

@@ -31,6 +31,8 @@ from font5x7 import FONT  # noqa: E402
 CSD = os.path.join(UI, "csd", "activity")
 ART = "ui/activity/"
 GOLD = "#ffe27a"
+# The white captions on the coloured corner tags stand out by a dark outline.
+TAG_OUTLINE = {"color": "#2a1e10", "size": 1}
 CREAM = "#fff1c4"
 INK = "#32373b"
 BROWN = "#81380d"
@@ -113,7 +115,7 @@ def daily_item():
         L.image("Image_tile", ART + "tile.png", (80, 140), children=[
             L.image("Image_icon", "ui/common_/activity_icon/1/fuben1.png", (46, 46))]),
         L.image("Image_tag", ART + "activity_1.png", (20, 196), children=[
-            L.text("Text_tag", "", (14, 22), 14, "#ffffff", anchor=(0.5, 0.5))]),
+            L.text("Text_tag", "", (14, 22), 14, "#ffffff", anchor=(0.5, 0.5), outline=TAG_OUTLINE)]),
         L.text("Text_86", "次数：", (22, 78), 17, CREAM),
         L.text("Text_number", "", (74, 78), 17, GOLD),
         L.button("Button_enter", "前往", (80, 34), box=(120, 44), children=[
@@ -135,7 +137,7 @@ def small_item():
         L.image("Image_tile", ART + "tile_small.png", (52, 50), children=[
             L.image("Image_icon", "ui/common_/activity_icon/2/activity1.png", (35, 35))]),
         L.image("Image_tag", ART + "activity_2.png", (16, 80), children=[
-            L.text("Text_tag", "", (14, 22), 14, "#ffffff", anchor=(0.5, 0.5))]),
+            L.text("Text_tag", "", (14, 22), 14, "#ffffff", anchor=(0.5, 0.5), outline=TAG_OUTLINE)]),
         L.text("Text_name", "", (104, 66), 20, CREAM),
         L.text("Text_time", "", (104, 32), 18, GOLD),
         L.button("Button_item", "参加", (278, 50), box=(100, 44)),

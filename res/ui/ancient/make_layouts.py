@@ -21,7 +21,8 @@ DARK = "#1c2433"
 CLEAR = (0, 0, 0, 0)
 RED_DOT = "ui/common_/new_notice.png"
 # Hole k's place around the figure (a ring of eight).
-HOLE_PLACES = [(230, 440), (360, 400), (400, 280), (360, 160), (230, 120), (100, 160), (60, 280), (100, 400)]
+# The lowest hole stands high enough for its caption to clear the skill row.
+HOLE_PLACES = [(230, 440), (360, 400), (400, 280), (360, 160), (230, 136), (100, 160), (60, 280), (100, 400)]
 
 
 def red_dot(name="Image_redPoint", pos=(100, 40)):
@@ -53,9 +54,10 @@ def artifact_page():
         image("front", "ui/ancient/front.png", (230, 280)),
         text("avatarName", "", (230, 515), 24, GOLD, anchor=(0.5, 0.5)),
     ] + holes + skills + [
-        panel("fightbg", (220, 40), (120, 80), [
+        # The combat power in the upper left corner, clear of the holes and the skill row.
+        panel("fightbg", (150, 40), (10, 480), [
             text("Text_fight", "战力", (10, 20), 20, GOLD),
-            text("AtlasLabel_4", "0", (70, 20), 22, GOLD)], touchEnabled=True),
+            text("AtlasLabel_4", "0", (60, 20), 22, GOLD)], touchEnabled=True),
         base,
         image("fightImage_1", "ui/ancient/fight.png", (150, 140)),
         text("AtlasLabel_1", "0", (190, 140), 22, GOLD),
@@ -318,6 +320,17 @@ GROW = {"property": "scale", "keyframes": [{"frame": 0, "value": 0.3}, {"frame":
 STONE_COLOURS = {0: (90, 200, 90), 1: (70, 140, 230), 2: (190, 90, 220), 3: (230, 180, 60), 4: (230, 70, 60)}
 
 
+# The soul-stone icons under res/icon/artifacts: this script owns them; the
+# bag's art script (res/ui/bag/make_art.py) calls this to draw them.
+STONE_IDS = [(k, 0) for k in range(1, 9)] + [(k, 2) for k in range(11, 19)] + \
+    [(21, 3), (22, 1), (31, 3), (32, 1), (41, 4)]
+
+
+def stone_icons(res_root="res"):
+    for sid, quality in STONE_IDS:
+        png(os.path.join(res_root, "icon/artifacts/%d.png" % sid), 80, 80, gem(STONE_COLOURS[quality], sid % 2))
+
+
 def pictures():
     ui = "res/ui/ancient"
     for k, colour in zip(range(11, 19), [(220, 200, 120)] * 8):
@@ -336,10 +349,7 @@ def pictures():
     pngwrite(os.path.join(ui, "inactive.png"), 60, 30, rounded(60, 30, (110, 110, 110, 255), (200, 200, 200, 255), 6))
     png(os.path.join(ui, "1001.png"), 56, 56, gem((80, 170, 230), 1))
     png(os.path.join(ui, "1002.png"), 56, 56, sword((220, 220, 240)))
-    # Stone icons.
-    for sid, quality in [(k, 0) for k in range(1, 9)] + [(k, 2) for k in range(11, 19)] + \
-            [(21, 3), (22, 1), (31, 3), (32, 1), (41, 4)]:
-        png("res/icon/artifacts/%d.png" % sid, 80, 80, gem(STONE_COLOURS[quality], sid % 2))
+    stone_icons()
     # Skill icons.
     for sid in list(range(217, 227)) + [402]:
         hue = (sid * 37) % 200

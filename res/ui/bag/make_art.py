@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the images of the item slot, its particle frame and the bag's
-dialogs: quality frames, slot marks, line marks, money and soul-stone icons,
+dialogs: quality frames, slot marks, line marks, money icons (the soul-stone
+icons are drawn by res/ui/ancient/make_layouts.py),
 treasure icons, the spark texture and the dialog parts. Plain shapes drawn
 here; needs only Python. Run from anywhere:
 
     python3 res/ui/bag/make_art.py
 """
+import importlib.util
 import math
 import os
 import sys
@@ -162,9 +164,12 @@ for name, rgb in [("s2", (240, 160, 60)), ("s3", (200, 200, 210)), ("s4", (120, 
                   ("s7", (220, 80, 60)), ("s8", (230, 210, 120)), ("s16", (230, 120, 160)), ("s35", (120, 230, 180)),
                   ("s38", (240, 180, 100))]:
     png("icon/money/%s.png" % name, 22, 22, disc(rgb, 22, ring=(90, 60, 20)))
-for n, rgb in [(1, (150, 150, 170)), (2, (90, 200, 230)), (3, (230, 90, 200))]:
-    png("icon/artifacts/%d.png" % n, 60, 60,
-        lambda x, y, c=rgb: c + (255,) if abs(x - 30) + abs(y - 30) < 26 else CLEAR)
+# The soul-stone icons are the artifact window's: its script draws them.
+_spec = importlib.util.spec_from_file_location(
+    "ancient_layouts", os.path.join(RES, "ui", "ancient", "make_layouts.py"))
+_ancient = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_ancient)
+_ancient.stone_icons(RES)
 for n, rgb in [(1, (200, 120, 230)), (2, (230, 160, 60)), (3, (120, 200, 230))]:
     png("ui/common_/fabao_icon/fabao_%d.png" % n, 60, 60, disc(rgb, 60, ring=(250, 240, 200)))
 

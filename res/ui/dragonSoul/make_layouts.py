@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Writes the dragon-soul layouts: dragonSoulWin.json (the hero's window with
 its part panel, material, rate and runes) and dragonSuitWatchWin.json
-(another player's, read only). Run from this folder; the output is committed."""
+(another player's, read only); their pictures come from make_art.py. Run from
+this folder; the output is committed."""
 import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def node(kind, name, pos, size=None, anchor=(0.5, 0.5), children=None, **props):
@@ -34,7 +38,8 @@ def part(k):
         node("Layout", f"Panel_light{k}", (40, 40), (80, 80), visible=False, children=[]),
         image(f"Image_arrow{k}", (68, 66), "ui/dragonSoul/up.png", (20, 24), visible=False),
         image(f"Image_add{k}", (40, 40), "ui/dragonSoul/add.png", (28, 28), visible=False),
-        text(f"Text_level{k}", (70, 12), "", 16, "#ffe27a", anchor=(1, 0.5), visible=False),
+        text(f"Text_level{k}", (70, 12), "", 16, "#ffe27a", anchor=(1, 0.5), visible=False,
+             outline={"color": "#2a1e10", "size": 1}),
     ])
 
 
@@ -104,7 +109,8 @@ def window(title, own):
         right += [part_panel(), rune_list()]
     frame = node("Layout", "Panel_frame", (568, 320), (940, 580), backgroundColor="#242433", children=[
         text("Text_title", (470, 556), title, 24, "#ffe27a"),
-        node("Button", "Button_close", (910, 550), None, normal="ui/main/menu/close.png", title="", fontSize=18),
+        node("Button", "Button_close", (910, 550), (44, 44), normal="ui/common_/btn_yellow2.png", scale9=True,
+             title="X", fontSize=20, titleColor="#3a2a14"),
         left_side(),
         node("Layout", "Panel_right", (560, 30), (360, 490), anchor=(0, 0), backgroundColor="#1b1b28",
              children=right),
@@ -114,6 +120,6 @@ def window(title, own):
 
 
 for name, title, own in (("dragonSoulWin", "龙魂套装", True), ("dragonSuitWatchWin", "龙魂套装", False)):
-    with open(name + ".json", "w", encoding="utf-8") as f:
+    with open(os.path.join(HERE, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(window(title, own), f, ensure_ascii=False, indent=1)
         f.write("\n")

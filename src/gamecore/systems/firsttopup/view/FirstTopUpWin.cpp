@@ -181,7 +181,8 @@ void FirstTopUpWin::buildTabs(const Day& day) {
         auto amount = engine::Text::create(fmt::format("{}元宝", r ? r->yuanbao : 0), "font0.ttf", 16);
         amount->setName("tabAmount");
         amount->setAnchorPoint({0.5f, 0.5f});
-        amount->setPosition(b->getContentSize().width / 2, 10);
+        // Low in the tab, its 23 px line inside the tab's box.
+        amount->setPosition(b->getContentSize().width / 2, 13);
         b->addChild(amount);
         b->addClickEventListenerEx([this, mode](engine::Widget*) {
             selectTab(mode);
@@ -212,10 +213,11 @@ void FirstTopUpWin::selectTab(int mode) {
         const bool on = m == mode;
         b->setBright(!on);
         auto amount = engine::seekWidgetByName<engine::Text>(b.get(), "tabAmount");
-        // The selected tab plain and dark, the other with a glow.
-        b->setTitleColor(on ? engine::Color3B{60, 40, 20} : engine::Color3B{255, 236, 160});
+        // Pale captions on both (the selected tab's picture is the dark,
+        // dimmed one): the selected one plain, the other with a glow.
+        b->setTitleColor(engine::Color3B{255, 236, 160});
         if (amount) {
-            amount->setTextColor(on ? engine::Color4B{60, 40, 20, 255} : engine::Color4B{255, 236, 160, 255});
+            amount->setTextColor(engine::Color4B{255, 236, 160, 255});
             if (on) {
                 amount->disableEffect();
             } else {

@@ -10,6 +10,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/EngineHelper.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
@@ -47,10 +48,11 @@ bool noPlatform() {
     return appConfig().getBoolForKey("noplatform", false);
 }
 
-// The larger of the two axis scales of the screen fitting.
+// The scale of the full-screen backgrounds: the screen fitting's viewport
+// scale (design units), which makes a picture of the design size cover the
+// fitted window on a screen of any shape.
 float viewPortScale() {
-    const auto& director = engine::Director::instance();
-    const float scale = std::max(director.getScaleX(), director.getScaleY());
+    const float scale = GameScaleFactors.viewPort_scale.value_or(1.0f);
     return scale > 0.0f ? scale : 1.0f;
 }
 

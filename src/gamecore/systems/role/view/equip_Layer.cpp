@@ -34,6 +34,8 @@ namespace {
 
 constexpr const char* kOwner = "equip_Layer:";
 constexpr float kIconCentre = 40.0f;
+// The z order of what lies over a slot's icon (the icon is added at 0).
+constexpr int kOverIcon = 2;
 
 // The registered layer; weak, so a layer that has gone is never reached.
 std::weak_ptr<equip_Layer>& registered() {
@@ -130,6 +132,11 @@ bool equip_Layer::build() {
         s.strong->setVisible(false);
         s.strongBg->setVisible(false);
         s.legend->setVisible(false);
+        // The strengthen plate, the legend marks and the red dot lie over
+        // the icon the slot is given later.
+        s.strongBg->setLocalZOrder(kOverIcon);
+        s.legend->setLocalZOrder(kOverIcon);
+        s.redDot->setLocalZOrder(kOverIcon);
     }
     fillAll(true);
 
