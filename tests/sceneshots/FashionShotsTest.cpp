@@ -27,7 +27,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 class FashionShots : public testsupport::ShotWorldTest {
 protected:
@@ -87,8 +86,12 @@ TEST_F(FashionShots, TheWornFashionItsSuitAndItsStarsAreDrawn) {
     const RgbaImage stars = window.shoot("clothes_stars", 4);
     auto row = win->seekWidgetByName<Widget>("Panel_stars");
     EXPECT_EQ(row->getChildrenCount(), 5u);
-    const auto lit = [](int r, int g, int b) { return r > 220 && g > 170 && b < 100; };
-    EXPECT_GT(inked(stars, *row, lit), 50) << "lit stars";
+    for (int i = 0; i < 5; ++i) {
+        auto star = row->getChildByName("star" + std::to_string(i + 1));
+        ASSERT_NE(star, nullptr) << i;
+        testsupport::expectPictureShows(window, *star, i < 2 ? "ui/clothes/star1.png" : "ui/clothes/star2.png",
+                                        i < 2 ? "a lit star" : "an unlit star");
+    }
     expectShows(stars, win->seekWidgetByName<Text>("Text_m_num"), "3/3");
     EXPECT_TRUE(win->seekWidgetByName<Widget>("Panel_material")->isVisible());
 }
