@@ -53,7 +53,8 @@ def artifact_page():
         image("front", "ui/ancient/front.png", (230, 280)),
         text("avatarName", "", (230, 515), 24, GOLD, anchor=(0.5, 0.5)),
     ] + holes + skills + [
-        panel("fightbg", (220, 40), (120, 80), [
+        # The fight value in the top left corner, clear of the ring of holes.
+        panel("fightbg", (170, 40), (0, 490), [
             text("Text_fight", "战力", (10, 20), 20, GOLD),
             text("AtlasLabel_4", "0", (70, 20), 22, GOLD)], touchEnabled=True),
         base,
