@@ -3,25 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/FlatAction.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
-
-// Most rounds a RepeatForever runs within one step (a long frame on a short action).
-constexpr int kMaxRoundsPerStep = 100;
-
-// toByte's value (the nearest integer, halves away from zero, clamped to
-// 0..255) without the library call: fades run on every frame of every node
-// that fades. Below 255 the difference to the truncation is exact.
-std::uint8_t nearestByte(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 255.0f) return 255;
-    auto whole = static_cast<int>(v);
-    if (v - static_cast<float>(whole) >= 0.5f) ++whole;
-    return static_cast<std::uint8_t>(whole);
-}
 
 std::vector<FiniteTimeActionPtr> withoutEmpty(std::vector<FiniteTimeActionPtr> actions, const char* who) {
     const auto before = actions.size();
@@ -500,7 +487,7 @@ void RepeatForever::step(float dt) {
         const double over = std::max(0.0, _inner->getElapsed() - _inner->getDuration());
         _inner->stop();
         _inner->startWithTarget(_target);
-        if (_inner->getDuration() <= 0.0f || ++rounds >= kMaxRoundsPerStep) break;
+        if (_inner->getDuration() <= 0.0f || ++rounds >= kRepeatForeverMaxRounds) break;
         _inner->step(static_cast<float>(over));
     }
 }

@@ -12,10 +12,14 @@
 
 namespace engine {
 
+// Reads the plain kinds for the action manager's records (FlatAction.h).
+struct FlatActions;
+
 // Moves by a distance. Several MoveBy on one node add up, and a position set
 // from outside while it runs is kept as an offset.
 class MoveBy : public ActionInterval {
 public:
+    friend struct FlatActions;
     MoveBy(float duration, Vec2 delta);
     static std::shared_ptr<MoveBy> create(float duration, Vec2 delta) {
         return std::make_shared<MoveBy>(duration, delta);
@@ -64,6 +68,7 @@ private:
 // Moves to a position (absolute: the end position is exact).
 class MoveTo : public ActionInterval {
 public:
+    friend struct FlatActions;
     MoveTo(float duration, Vec2 position);
     static std::shared_ptr<MoveTo> create(float duration, Vec2 position) {
         return std::make_shared<MoveTo>(duration, position);
@@ -79,6 +84,7 @@ private:
 
 class ScaleTo : public ActionInterval {
 public:
+    friend struct FlatActions;
     ScaleTo(float duration, float scaleX, float scaleY);
     static std::shared_ptr<ScaleTo> create(float duration, float scale) {
         return std::make_shared<ScaleTo>(duration, scale, scale);
@@ -100,6 +106,7 @@ protected:
 // Multiplies the scale at the start by the factors.
 class ScaleBy : public ScaleTo {
 public:
+    friend struct FlatActions;
     ScaleBy(float duration, float byX, float byY);
     static std::shared_ptr<ScaleBy> create(float duration, float by) {
         return std::make_shared<ScaleBy>(duration, by, by);
@@ -119,6 +126,7 @@ private:
 // Rotates to an angle (clockwise degrees) the short way round; ends exactly on it.
 class RotateTo : public ActionInterval {
 public:
+    friend struct FlatActions;
     RotateTo(float duration, float degrees);
     static std::shared_ptr<RotateTo> create(float duration, float degrees) {
         return std::make_shared<RotateTo>(duration, degrees);
@@ -135,6 +143,7 @@ private:
 
 class RotateBy : public ActionInterval {
 public:
+    friend struct FlatActions;
     RotateBy(float duration, float degrees);
     static std::shared_ptr<RotateBy> create(float duration, float degrees) {
         return std::make_shared<RotateBy>(duration, degrees);
@@ -152,6 +161,7 @@ private:
 // Fades from the opacity at the start to a value (rounded to the nearest step).
 class FadeTo : public ActionInterval {
 public:
+    friend struct FlatActions;
     FadeTo(float duration, std::uint8_t opacity);
     static std::shared_ptr<FadeTo> create(float duration, std::uint8_t opacity) {
         return std::make_shared<FadeTo>(duration, opacity);
@@ -230,6 +240,7 @@ public:
 // order. A sequence only moves forward.
 class Sequence : public ActionInterval {
 public:
+    friend struct FlatActions;
     explicit Sequence(std::vector<FiniteTimeActionPtr> actions);
     static std::shared_ptr<Sequence> create(std::vector<FiniteTimeActionPtr> actions) {
         return std::make_shared<Sequence>(std::move(actions));

@@ -2,22 +2,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <typeinfo>
 
-#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
-
-// The object a step of `action` goes to after the action itself.
-const void* aheadOf(const Action* action) {
-    if (action && typeid(*action) == typeid(RepeatForever)) {
-        return static_cast<const RepeatForever*>(action)->getInnerAction().get();
-    }
-    return nullptr;
-}
 
 // Asks for the cache lines of an object that an update reads (its first three).
 void fetchObject(const void* p) {
@@ -28,14 +18,46 @@ void fetchObject(const void* p) {
     __builtin_prefetch(c + 128);
 }
 
+// The lines of a node that the steps of plain actions read and write: its
+// counts (in the control block before it), its place, scale, turn and
+// opacity, and the flags that say its transform changed.
+void fetchNodeForWrite(const Node* node) {
+    const char* c = reinterpret_cast<const char*>(node);
+    for (std::ptrdiff_t offset = -16; offset < 352; offset += 64) __builtin_prefetch(c + offset, 1);
+}
+
 }  // namespace
+
+void ActionManager::SlotList::eraseEmpty() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _size; ++i) {
+        Slot& slot = (*this)[i];
+        if (!slot.action) continue;
+        if (kept != i) (*this)[kept] = std::move(slot);
+        ++kept;
+    }
+    for (std::size_t i = kept; i < _size && i < kInline; ++i) _inline[i] = Slot{};
+    _more.resize(kept > kInline ? kept - kInline : 0);
+    _size = kept;
+}
+
+void ActionManager::SlotList::clear() {
+    for (std::size_t i = 0; i < _size && i < kInline; ++i) _inline[i] = Slot{};
+    _more.clear();
+    _size = 0;
+}
 
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
-    auto elements = std::move(_elements);
-    auto released = std::move(_releasedInUpdate);
+    // Emptied before anything is destroyed: an action or node that dies here
+    // and asks this manager for its actions finds none.
     _byTarget.clear();
+    _elements.clear();
+    _compactAfterUpdate.clear();
+    auto elements = std::move(_elementStore);
+    auto records = std::move(_records);
+    auto released = std::move(_releasedInUpdate);
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
@@ -45,15 +67,25 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 
 ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
     if (Element* e = find(target)) return *e;
-    auto e = std::make_unique<Element>();
-    e->target = target;
-    e->weak = target->weak_from_this();
-    e->hasWeak = !e->weak.expired();
-    e->paused = paused;
-    Element* raw = e.get();
-    _elements.push_back(std::move(e));
-    _byTarget[target] = raw;
-    return *raw;
+    const std::uint32_t index = _elementStore.acquire();
+    Element& e = _elementStore[index];
+    e.index = index;
+    e.target = target;
+    e.weak = target->weak_from_this();
+    e.hasWeak = !e.weak.expired();
+    e.paused = paused;
+    _elements.push_back(&e);
+    _byTarget[target] = &e;
+    return e;
+}
+
+void ActionManager::recycle(Element& e) {
+    e.slots.clear();
+    e.weak.reset();
+    e.target = nullptr;
+    e.paused = e.removed = e.needsCompact = e.hasWeak = false;
+    e.objectSlots = 0;
+    _elementStore.release(e.index);
 }
 
 void ActionManager::addAction(std::shared_ptr<Action> action, Node* target, bool paused) {
@@ -69,15 +101,40 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target, bool
     Element& e = elementFor(target, paused);
     action->_addedInUpdate = _inUpdate ? _updateSerial : 0;
     action->_managedBy = target;
-    e.actions.push_back(action);
-    e.ahead.resize(e.actions.size());
-    e.ahead.back() = aheadOf(action.get());
+    const std::size_t at = e.slots.size();
+    e.slots.push_back({action, kNoRecord});
+    ++e.objectSlots;
     action->startWithTarget(target);
+    // A plain action is stepped as a record from here on.
+    FlatRecord record;
+    if (!FlatActions::compile(*action, target, record)) return;
+    if (e.removed || at >= e.slots.size() || e.slots[at].action != action) return;
+    record.addedInUpdate = action->_addedInUpdate;
+    const std::uint32_t r = _records.acquire();
+    _records[r] = record;
+    e.slots[at].record = r;
+    --e.objectSlots;
+}
+
+void ActionManager::releaseRecord(std::uint32_t record) {
+    if (_inUpdate) {
+        _recordsFreedInUpdate.push_back(record);
+    } else {
+        _records.release(record);
+    }
 }
 
 std::shared_ptr<Action> ActionManager::takeAt(Element& e, std::size_t index) {
-    std::shared_ptr<Action> a = std::move(e.actions[index]);
-    e.actions[index] = nullptr;
+    Slot& slot = e.slots[index];
+    std::shared_ptr<Action> a = std::move(slot.action);
+    slot.action = nullptr;
+    if (slot.record != kNoRecord) {
+        if (a) FlatActions::writeBack(_records[slot.record], *a);
+        releaseRecord(slot.record);
+        slot.record = kNoRecord;
+    } else if (a) {
+        --e.objectSlots;
+    }
     if (a) a->_managedBy = nullptr;
     if (_inUpdate && !e.needsCompact) _compactAfterUpdate.push_back(&e);
     e.needsCompact = true;
@@ -87,46 +144,56 @@ std::shared_ptr<Action> ActionManager::takeAt(Element& e, std::size_t index) {
     return a;
 }
 
+void ActionManager::removeElement(Element& e, std::vector<std::shared_ptr<Action>>& released) {
+    for (std::size_t i = 0; i < e.slots.size(); ++i) {
+        if (e.slots[i].action) released.push_back(takeAt(e, i));
+    }
+    e.removed = true;
+    _byTarget.erase(e.target);
+    noteElementRemoved();
+}
+
 void ActionManager::compact(Element& e) {
     if (!e.needsCompact) return;
-    std::erase(e.actions, nullptr);
-    e.ahead.resize(e.actions.size());
-    for (std::size_t i = 0; i < e.actions.size(); ++i) e.ahead[i] = aheadOf(e.actions[i].get());
+    e.slots.eraseEmpty();
     e.needsCompact = false;
 }
 
-// A frame steps thousands of records, each a chain of objects (the record,
-// its list, its actions, their inner actions, the node) spread over the
-// heap: each stage of the chain is asked for a few records ahead of the one
-// being stepped, so that the memory works on several records at once
-// instead of one miss after the other.
+// A frame steps thousands of records: each stage of what a step reads (the
+// element, its slots, their records or actions, the node) is asked for a
+// few elements ahead of the one being stepped, so that the memory works on
+// several at once instead of one miss after the other.
 void ActionManager::fetchAhead(std::size_t index) const {
-    constexpr std::size_t kRecord = 8;
-    constexpr std::size_t kList = 6;
-    constexpr std::size_t kActions = 4;
-    constexpr std::size_t kInner = 2;
+    constexpr std::size_t kElement = 12;
+    constexpr std::size_t kTargets = 6;
     const std::size_t n = _elements.size();
-    if (index + kRecord < n) __builtin_prefetch(_elements[index + kRecord].get());
-    if (index + kList < n) {
-        const Element& e = *_elements[index + kList];
-        __builtin_prefetch(e.actions.data());
-        __builtin_prefetch(e.ahead.data());
+    if (index + kElement < n) {
+        const char* e = reinterpret_cast<const char*>(_elements[index + kElement]);
+        __builtin_prefetch(e);
+        __builtin_prefetch(e + 64);
+        __builtin_prefetch(e + sizeof(Element) - 1);
     }
-    if (index + kActions < n) {
-        const Element& e = *_elements[index + kActions];
-        for (const auto& a : e.actions) fetchObject(a.get());
-        fetchObject(e.target);
-    }
-    if (index + kInner < n) {
-        const Element& e = *_elements[index + kInner];
-        for (const void* p : e.ahead) fetchObject(p);
+    if (index + kTargets < n) {
+        const Element& e = *_elements[index + kTargets];
+        for (std::size_t i = 0; i < e.slots.size(); ++i) {
+            const Slot& s = e.slots[i];
+            if (s.record != kNoRecord) {
+                const char* r = reinterpret_cast<const char*>(&_records[s.record]);
+                __builtin_prefetch(r, 1);
+                __builtin_prefetch(r + 64, 1);
+                __builtin_prefetch(r + 127, 1);
+            } else {
+                fetchObject(s.action.get());
+            }
+        }
+        if (e.target) fetchNodeForWrite(e.target);
     }
 }
 
 void ActionManager::dropElementIfUnused(Element& e) {
     if (e.removed || e.paused) return;
-    for (const auto& a : e.actions) {
-        if (a) return;
+    for (std::size_t i = 0; i < e.slots.size(); ++i) {
+        if (e.slots[i].action) return;
     }
     e.removed = true;
     _byTarget.erase(e.target);
@@ -135,7 +202,11 @@ void ActionManager::dropElementIfUnused(Element& e) {
 
 void ActionManager::compactElements() {
     if (!_elementsDirty) return;
-    std::erase_if(_elements, [](const std::unique_ptr<Element>& e) { return e->removed; });
+    std::erase_if(_elements, [this](Element* e) {
+        if (!e->removed) return false;
+        recycle(*e);
+        return true;
+    });
     _elementsDirty = false;
     _removedElements = 0;
 }
@@ -150,10 +221,10 @@ void ActionManager::noteElementRemoved() {
 
 void ActionManager::removeAllActions() {
     std::vector<std::shared_ptr<Action>> released;
-    for (auto& e : _elements) {
+    for (Element* e : _elements) {
         if (e->removed) continue;
-        for (std::size_t i = 0; i < e->actions.size(); ++i) {
-            if (e->actions[i]) released.push_back(takeAt(*e, i));
+        for (std::size_t i = 0; i < e->slots.size(); ++i) {
+            if (e->slots[i].action) released.push_back(takeAt(*e, i));
         }
         e->removed = true;
     }
@@ -167,12 +238,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     Element* e = find(target);
     if (!e) return;
     std::vector<std::shared_ptr<Action>> released;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i]) released.push_back(takeAt(*e, i));
-    }
-    e->removed = true;
-    _byTarget.erase(target);
-    noteElementRemoved();
+    removeElement(*e, released);
     for (auto& a : released) a->abort();
 }
 
@@ -180,8 +246,8 @@ void ActionManager::removeAction(const Action* action) {
     if (!action || !action->_managedBy) return;
     Element* e = find(action->_managedBy);
     if (!e) return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i].get() == action) {
+    for (std::size_t i = 0; i < e->slots.size(); ++i) {
+        if (e->slots[i].action.get() == action) {
             auto released = takeAt(*e, i);
             if (!_inUpdate) compact(*e);
             dropElementIfUnused(*e);
@@ -195,8 +261,8 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
     if (tag == Action::kInvalidTag) return;
     Element* e = find(target);
     if (!e) return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i] && e->actions[i]->getTag() == tag) {
+    for (std::size_t i = 0; i < e->slots.size(); ++i) {
+        if (e->slots[i].action && e->slots[i].action->getTag() == tag) {
             auto released = takeAt(*e, i);
             if (!_inUpdate) compact(*e);
             dropElementIfUnused(*e);
@@ -211,8 +277,8 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     Element* e = find(target);
     if (!e) return;
     std::vector<std::shared_ptr<Action>> released;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i] && e->actions[i]->getTag() == tag) released.push_back(takeAt(*e, i));
+    for (std::size_t i = 0; i < e->slots.size(); ++i) {
+        if (e->slots[i].action && e->slots[i].action->getTag() == tag) released.push_back(takeAt(*e, i));
     }
     if (!_inUpdate) compact(*e);
     dropElementIfUnused(*e);
@@ -223,8 +289,9 @@ std::shared_ptr<Action> ActionManager::getActionByTag(int tag, const Node* targe
     if (tag == Action::kInvalidTag) return nullptr;
     const Element* e = find(target);
     if (!e) return nullptr;
-    for (const auto& a : e->actions) {
-        if (a && a->getTag() == tag) return a;
+    for (std::size_t i = 0; i < e->slots.size(); ++i) {
+        const Slot& s = e->slots[i];
+        if (s.action && s.action->getTag() == tag) return s.action;
     }
     return nullptr;
 }
@@ -232,20 +299,25 @@ std::shared_ptr<Action> ActionManager::getActionByTag(int tag, const Node* targe
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Element* e = find(target);
     if (!e) return 0;
-    return static_cast<std::size_t>(
-        std::count_if(e->actions.begin(), e->actions.end(), [](const auto& a) { return a != nullptr; }));
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < e->slots.size(); ++i) n += e->slots[i].action != nullptr;
+    return n;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, int tag) const {
     const Element* e = find(target);
     if (!e || tag == Action::kInvalidTag) return 0;
-    return static_cast<std::size_t>(
-        std::count_if(e->actions.begin(), e->actions.end(), [tag](const auto& a) { return a && a->getTag() == tag; }));
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < e->slots.size(); ++i) {
+        const Slot& s = e->slots[i];
+        n += s.action && s.action->getTag() == tag;
+    }
+    return n;
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
     std::size_t n = 0;
-    for (const auto& e : _elements) {
+    for (const Element* e : _elements) {
         if (!e->removed) n += getNumberOfRunningActionsInTarget(e->target);
     }
     return n;
@@ -279,29 +351,38 @@ void ActionManager::update(float dt) {
     const std::uint64_t serial = _updateSerial;
     for (std::size_t ei = 0; ei < _elements.size(); ++ei) {
         fetchAhead(ei);
-        Element* e = _elements[ei].get();
+        Element* e = _elements[ei];
         if (e->removed || e->paused) continue;
+        // The steps of records only set the node's place, scale, turn and
+        // opacity; an action object's step may run any code, so the node is
+        // held while those run.
         std::shared_ptr<Node> keep;
         if (e->hasWeak) {
-            keep = e->weak.lock();
-            if (!keep) {
+            const bool gone = e->objectSlots != 0 ? !(keep = e->weak.lock()) : e->weak.expired();
+            if (gone) {
                 // The node went without cleaning up: drop its actions unseen.
                 std::vector<std::shared_ptr<Action>> released;
-                for (std::size_t i = 0; i < e->actions.size(); ++i) {
-                    if (e->actions[i]) released.push_back(takeAt(*e, i));
-                }
-                e->removed = true;
-                _byTarget.erase(e->target);
-                noteElementRemoved();
+                removeElement(*e, released);
                 continue;
             }
         }
-        for (std::size_t i = 0; i < e->actions.size(); ++i) {
+        for (std::size_t i = 0; i < e->slots.size(); ++i) {
             if (e->removed || e->paused) break;
             // Not a counted reference: an action removed during its own step
             // is kept alive by _releasedInUpdate.
-            Action* action = e->actions[i].get();
-            if (!action || action->_addedInUpdate == serial) continue;
+            Action* action = e->slots[i].action.get();
+            if (!action) continue;
+            if (const std::uint32_t r = e->slots[i].record; r != kNoRecord) {
+                FlatRecord& record = _records[r];
+                if (record.addedInUpdate == serial) continue;
+                FlatActions::step(record, dt);
+                if (record.forever || !FlatActions::isDone(record)) continue;
+                if (e->removed || i >= e->slots.size() || e->slots[i].action.get() != action) continue;
+                action->stop();
+                if (i < e->slots.size() && e->slots[i].action.get() == action) takeAt(*e, i);
+                continue;
+            }
+            if (action->_addedInUpdate == serial) continue;
             bool failed = false;
             try {
                 action->step(dt);
@@ -313,13 +394,13 @@ void ActionManager::update(float dt) {
                 failed = true;
             }
             // The step may have removed the action, the element or everything.
-            if (e->removed || i >= e->actions.size() || e->actions[i].get() != action) continue;
+            if (e->removed || i >= e->slots.size() || e->slots[i].action.get() != action) continue;
             if (failed) {
                 takeAt(*e, i);
                 action->abort();
             } else if (action->isDone()) {
                 action->stop();
-                if (i < e->actions.size() && e->actions[i].get() == action) takeAt(*e, i);
+                if (i < e->slots.size() && e->slots[i].action.get() == action) takeAt(*e, i);
             }
         }
     }
@@ -332,6 +413,8 @@ void ActionManager::update(float dt) {
     }
     _compactAfterUpdate.clear();
     _inUpdate = false;
+    for (std::uint32_t r : _recordsFreedInUpdate) _records.release(r);
+    _recordsFreedInUpdate.clear();
     compactElements();
     auto released = std::move(_releasedInUpdate);
     _releasedInUpdate.clear();

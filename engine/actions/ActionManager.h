@@ -2,6 +2,10 @@
 // the scheduler before every other update callback, so actions follow the
 // time scale.
 //
+// The plain moves, scales, turns, fades and delays (alone, in short
+// sequences, or repeated forever; see FlatAction.h) are stepped as records
+// kept by value side by side; every other action through its object.
+//
 // Each target has a record with a pause state: a node's actions are paused
 // while it is not running and dropped when it is cleaned up or destroyed.
 // Adding, stopping and removing actions is safe at any time, also from inside
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/FlatAction.h"
 
 namespace engine {
 
@@ -49,34 +54,112 @@ public:
     void update(float dt);
 
 private:
+    static constexpr std::uint32_t kNoRecord = 0xffffffffu;
+
+    // Objects kept by value in blocks of fixed size, so that they never move
+    // and those made one after the other lie side by side; freed places are
+    // reused.
+    template <typename T>
+    class Store {
+    public:
+        Store() = default;
+        Store(Store&& other) noexcept
+            : _blocks(std::move(other._blocks)), _free(std::move(other._free)), _size(other._size) {
+            other._size = 0;
+        }
+        Store& operator=(Store&&) = delete;
+
+        std::uint32_t acquire() {
+            if (!_free.empty()) {
+                const std::uint32_t i = _free.back();
+                _free.pop_back();
+                return i;
+            }
+            if (_size % kBlock == 0) _blocks.push_back(std::make_unique<T[]>(kBlock));
+            return _size++;
+        }
+        void release(std::uint32_t i) { _free.push_back(i); }
+        T& operator[](std::uint32_t i) { return _blocks[i / kBlock][i % kBlock]; }
+        const T& operator[](std::uint32_t i) const { return _blocks[i / kBlock][i % kBlock]; }
+
+    private:
+        static constexpr std::uint32_t kBlock = 256;
+        std::vector<std::unique_ptr<T[]>> _blocks;
+        std::vector<std::uint32_t> _free;
+        std::uint32_t _size = 0;
+    };
+
+    struct Slot {
+        std::shared_ptr<Action> action;  // null once taken out; compacted away
+        // The record a plain action is stepped in (FlatAction.h), or kNoRecord
+        // for an action stepped through its object.
+        std::uint32_t record = kNoRecord;
+    };
+    // The slots of one target: the first few inside the element itself, so
+    // that stepping a node's actions reads no list elsewhere.
+    class SlotList {
+    public:
+        std::size_t size() const { return _size; }
+        Slot& operator[](std::size_t i) { return i < kInline ? _inline[i] : _more[i - kInline]; }
+        const Slot& operator[](std::size_t i) const { return i < kInline ? _inline[i] : _more[i - kInline]; }
+        void push_back(Slot slot) {
+            if (_size < kInline) {
+                _inline[_size] = std::move(slot);
+            } else {
+                _more.push_back(std::move(slot));
+            }
+            ++_size;
+        }
+        // Drops the slots whose action was taken out, keeping the order of the others.
+        void eraseEmpty();
+        void clear();
+        // Where the inline slots lie (for fetching them ahead).
+        const void* data() const { return _inline; }
+
+    private:
+        static constexpr std::size_t kInline = 3;
+        std::size_t _size = 0;
+        Slot _inline[kInline];
+        std::vector<Slot> _more;
+    };
     struct Element {
         Node* target = nullptr;
-        std::weak_ptr<Node> weak;
-        bool hasWeak = false;
         bool paused = false;
         bool removed = false;
         bool needsCompact = false;
-        std::vector<std::shared_ptr<Action>> actions;  // null slots are compacted away
-        // For each action, the object its step goes to next (an endless
-        // repeat's inner action), or null: what the update fetches ahead of
-        // time. Only a hint: a stale one costs a wasted fetch, nothing more.
-        std::vector<const void*> ahead;
+        bool hasWeak = false;
+        // How many slots are stepped through their objects: only those need
+        // the node held during the step.
+        std::uint32_t objectSlots = 0;
+        std::uint32_t index = 0;  // in _elementStore
+        std::weak_ptr<Node> weak;
+        SlotList slots;
     };
 
     Element* find(const Node* target) const;
     Element& elementFor(Node* target, bool paused);
     // Takes the action out of its slot; the caller releases it after bookkeeping.
     std::shared_ptr<Action> takeAt(Element& e, std::size_t index);
+    // Takes out every action of the element and marks it removed.
+    void removeElement(Element& e, std::vector<std::shared_ptr<Action>>& released);
+    void releaseRecord(std::uint32_t record);
     void dropElementIfUnused(Element& e);
     void compact(Element& e);
     void compactElements();
+    // Gives a removed element's place back to the store.
+    void recycle(Element& e);
     // Asks the memory for what the updates of the records after `index` will read.
     void fetchAhead(std::size_t index) const;
     void noteElementRemoved();
 
-    std::vector<std::unique_ptr<Element>> _elements;
+    Store<Element> _elementStore;
+    Store<FlatRecord> _records;
+    // The elements in order of arrival.
+    std::vector<Element*> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
     std::vector<std::shared_ptr<Action>> _releasedInUpdate;
+    // Records freed during the update, reused after it.
+    std::vector<std::uint32_t> _recordsFreedInUpdate;
     // Records that lost an action during the update, compacted at its end.
     std::vector<Element*> _compactAfterUpdate;
     std::uint64_t _updateSerial = 1;

@@ -38,6 +38,7 @@
 #include "outside/TeamFbModel.h"
 #include "tests/activity/ActivityTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ protected:
         for (const char* w : {ActivityHallWin::kWindowName, DuliActivityWin::kWindowName, ActivityPromptWin::kWindowName}) {
             ui.hide_window(w);
         }
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
         TeamFbModel::instance().setLeftCount(0);
         BringUpShiLianModel::instance().fini();
         ClimbTowerModel::instance().SetIsCanClean(false);
@@ -618,13 +619,13 @@ TEST_F(Hall, ThePromptListJoinsWhatRunsAndRefusesInsideADungeon) {
     MarryModel::instance().setNeedHunYanTip(true);
     MarryModel::instance().clearHunYanList();
     MarryModel::instance().insertHunYanList({"白露", "", 7});
+    testsupport::enterScene(12);
     UIManager::instance().showWindow(ActivityPromptWin::kWindowName);
     auto win = ActivityPromptWin::find();
     ASSERT_NE(win, nullptr);
     ASSERT_EQ(win->rows().size(), 2u);
     EXPECT_EQ(textIn(win->rows()[0], "Text_title"), "全民夺宝");
     EXPECT_EQ(textIn(win->rows()[1], "Text_data"), "白露和的婚宴举行中");
-    SceneManager::instance().set_cur_fuben(12);
     press(in(win->rows()[0], "Button_join"));
     EXPECT_EQ(CenterNotice::shown().back(), ActivityPromptWin::kInDungeon);
     EXPECT_NE(ActivityPromptWin::find(), nullptr);

@@ -1,6 +1,7 @@
 // The artifact model over system 140: requests with their widths, the records, the bag order, the new-stone
 // marks and the red dots, the divine artifacts, the reset, and replies the model must not trust.
 #include "tests/ancient/AncientTest.h"
+#include "tests/support/BagItems.h"
 
 namespace ancienttest {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(AncientModelTest, APillReplySetsTheTotalAndOtherKindsAreSkipped) {
 }
 
 TEST_F(AncientModelTest, PillsLightNoDotWhileTheDivineFeatureIsClosed) {
-    ItemModel::instance().setItemCount(50091, 1);
+    testsupport::holdItems(50091, 1);
     sendDivine({{1, 0, 0, 0}, {2, 0, 0, 0}});
     EXPECT_FALSE(model().getRedPointState2());
     EXPECT_FALSE(model().menuDot());

@@ -9,6 +9,7 @@
 #include "gamecore/systems/ancient/view/ShenXuLayer.h"
 #include "tests/ancient/AncientTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/BagItems.h"
 
 namespace ancienttest {
 namespace {
@@ -62,6 +63,53 @@ TEST_F(AncientWinTest, AnActiveArtifactShowsItsRowsFightValueAndTabLevel) {
     sendRecord(2, 1, 12);
     EXPECT_EQ(w->tabCondition(2), "Lv.12");
     EXPECT_EQ(w->selectedId(), 1);
+}
+
+// Nothing of the ring covers the combat power or the skill row: the eight
+// holes, their captions, the five skills and the combat power each keep a
+// box of their own, and the power's figures stay inside theirs.
+TEST_F(AncientWinTest, TheHolesTheirCaptionsTheSkillsAndTheCombatPowerDoNotOverlap) {
+    auto w = open();
+    ASSERT_TRUE(w);
+    sendRecord(1, 1, 90, {{0, {11, 1, 30, 2}}});
+    run(0.05f);
+    std::vector<std::pair<std::string, engine::Rect>> boxes;
+    const auto add = [&](const std::string& label, const engine::NodePtr& node) {
+        ASSERT_NE(node, nullptr) << label;
+        if (!node->isVisible()) return;
+        boxes.emplace_back(label, node->getBoundingBox());
+        // In the ring's own space: every piece below sits in the centre panel.
+        const auto* parent = node->getParent();
+        if (parent && parent->getName() != "centerPanel") {
+            const engine::Vec2 origin = parent->convertToWorldSpace(node->getBoundingBox().origin);
+            const engine::Vec2 inCentre = w->seekWidgetByName("centerPanel")->convertToNodeSpace(origin);
+            boxes.back().second.origin = inCentre;
+        }
+    };
+    for (int k = 1; k <= 8; ++k) {
+        auto hole = w->seekWidgetByName("s_" + std::to_string(k));
+        add("hole " + std::to_string(k), hole);
+        add("caption " + std::to_string(k), hole->getChildByName("holeName"));
+    }
+    for (int k = 1; k <= 5; ++k) add("skill " + std::to_string(k), w->seekWidgetByName("skill_" + std::to_string(k)));
+    auto power = w->seekWidgetByName("fightbg");
+    add("combat power", power);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const bool holeAndItsCaption = boxes[i].first.substr(boxes[i].first.find(' ')) ==
+                                               boxes[j].first.substr(boxes[j].first.find(' ')) &&
+                                           boxes[i].first.starts_with("hole") && boxes[j].first.starts_with("caption");
+            if (holeAndItsCaption) continue;
+            EXPECT_FALSE(boxes[i].second.intersectsRect(boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
+        }
+    }
+    const engine::Rect frame = power->getBoundingBox();
+    for (const char* name : {"Text_fight", "AtlasLabel_4"}) {
+        auto t = w->seekWidgetByName(name);
+        const engine::Rect box = t->getBoundingBox();
+        EXPECT_LE(box.getMaxX(), frame.size.width) << name << " runs out of the power's box";
+        EXPECT_GE(box.getMinX(), 0.0f) << name;
+    }
 }
 
 TEST_F(AncientWinTest, ATenThousandthRowShowsPerCentAndCountsStoredUnits) {
@@ -294,7 +342,7 @@ TEST_F(ShenXuTest, PillsRaiseTheAttributesAndThePillTipFollowsItsReply) {
     EXPECT_EQ(engine::seekWidgetByName<engine::Text>(first, "text_upValue")->getString(),
               std::to_string(static_cast<long long>(std::floor((93320 - 46660) * 1.03))));
 
-    ItemModel::instance().setItemCount(50092, 2);
+    testsupport::holdItems(50092, 2);
     layer->clickPill(Model::SHENXU_DAN_TYPE::XIANDAN);
     auto tips = UIManager::instance().find_window(LingXianDanTips::kWindowName);
     ASSERT_TRUE(tips);
@@ -306,7 +354,7 @@ TEST_F(ShenXuTest, PillsRaiseTheAttributesAndThePillTipFollowsItsReply) {
     forget();
     testsupport::tap(*tips->seekWidgetByName<engine::Button>("useBtn"));
     EXPECT_EQ(sent140(), (std::vector<SentFrame>{{140, 14, Body().u8(1).u8(1).bytes()}}));
-    ItemModel::instance().setItemCount(50092, 0);
+    testsupport::holdItems(50092, 0);
     deliver(140, 14, Body().u8(1).u8(1).u16(4).bytes());
     EXPECT_EQ(textOf(*tips, "leftNum"), "(剩余0个)");
     EXPECT_FALSE(tips->seekWidgetByName("useBtn")->getNoticeVisibleState());

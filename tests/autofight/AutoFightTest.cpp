@@ -27,6 +27,7 @@
 #include "native/time/Clock.h"
 #include "tests/hero/HeroTest.h"
 #include "tests/support/Settings.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace herotest {
 namespace {
@@ -60,7 +61,7 @@ protected:
         HeroAutoFightAI::setNextSkillId(std::nullopt);
         SkillConfig::setSkillUseSequence({});
         FabaoModel::instance().fini();
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
         MainPanel::close();
     }
 
@@ -453,12 +454,14 @@ TEST_F(AutoFight, WithNothingToHuntTheHeroIdlesAndOnlyOrdinaryDungeonsAreSearche
         std::size_t searches;
     };
     testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
-    auto h = fighter();
-    creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
-    h->startAutoFight();
     for (const Case c : {Case{0, 0}, Case{kForbiddenLandFuben, 0}, Case{kTerritoryWarFuben, 0}, Case{kDungeon, 1}}) {
         SCOPED_TRACE(c.fuben);
-        SceneManager::instance().set_cur_fuben(c.fuben);
+        // Each place is entered before its figures appear.
+        testsupport::enterScene(c.fuben);
+        showMap();
+        auto h = fighter();
+        creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
+        h->startAutoFight();
         HeroAutoFightAI::setKillMonsterId(10009);  // none of them in view
         forget();
         // Idle frame after idle frame.
@@ -479,7 +482,7 @@ TEST_F(AutoFight, WithNothingToHuntTheHeroIdlesAndOnlyOrdinaryDungeonsAreSearche
 
 TEST_F(AutoFight, TheSearchAnswerOrAClockSetBackAllowsTheNextRequest) {
     auto& scene = GameSceneModel::instance();
-    SceneManager::instance().set_cur_fuben(kDungeon);
+    testsupport::enterScene(kDungeon);
     scene.searchMonster();
     scene.searchMonster();
     EXPECT_EQ(searches(), 1u);
@@ -498,7 +501,8 @@ TEST_F(AutoFight, TheSearchAnswerOrAClockSetBackAllowsTheNextRequest) {
 
 TEST_F(AutoFight, TheSearchAnswerRunsTheHeroThereAndTheFightStartsAfreshOnArrival) {
     testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
-    SceneManager::instance().set_cur_fuben(kDungeon);
+    testsupport::enterScene(kDungeon);
+    showMap();
     MainPanel::open();
     auto h = fighter(200, 400);
     MainPanel::startAutoFight();

@@ -248,6 +248,37 @@ TEST_F(BagWinTest, ExperienceJadeAndEquipmentMarks) {
     EXPECT_FALSE(testsupport::shownTip()) << "and no item tooltip";
 }
 
+// The plate marks on the slots say what they mean: a piece not identified
+// yet reads 未鉴定 and one the hero can put on 可穿戴, on the page the player
+// taps.
+TEST_F(BagWinTest, TheSlotsPlateMarksCarryTheirWords) {
+    setBag({stack(kSword, 5, 3), stack(kStage5Sword, 6, 1, 0)});
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    auto win = BagWin::find();
+    ASSERT_TRUE(win);
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->seekWidgetByName("tab_4"))).empty());
+    run(kFrame);
+    ASSERT_EQ(win->getCurBagType(), 4);
+    // The word on the plate of that kind on the page's two slots.
+    const auto wordOn = [&](BagSlot::Mark m) -> std::string {
+        std::shared_ptr<engine::ImageView> plate;
+        for (int index : {1, 2}) {
+            auto shown = win->slot(4, index)->mark(m);
+            if (shown && shown->isVisible()) plate = shown;
+        }
+        if (!plate) return "<no plate>";
+        auto word = plate->getChildByName<engine::Text>("Text_mark");
+        if (!word || !word->isVisible()) return "<no word>";
+        const engine::Rect box = word->getBoundingBox();
+        const engine::Size size = plate->getContentSize();
+        if (box.getMinX() < 0 || box.getMaxX() > size.width || box.getMinY() < -2 || box.getMaxY() > size.height + 2)
+            return "<runs out of its plate>";
+        return word->getString();
+    };
+    EXPECT_EQ(wordOn(BagSlot::Mark::Unidentified), "未鉴定");
+    EXPECT_EQ(wordOn(BagSlot::Mark::CanWear), "可穿戴");
+}
+
 TEST_F(BagWinTest, TapsOpenTheTooltipAndAreSafePastTheItems) {
     setBag({stack(kGem1, 7)});
     auto win = open();

@@ -10,6 +10,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "tests/boards/BoardsTest.h"
+#include "tests/support/BagItems.h"
 
 namespace boardstest {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(DragonCave, AutoBuyWithTooLittleGoldStillSendsKindTwoWithoutADialog) {
 }
 
 TEST_F(DragonCave, EnoughScrollsRollKindOneAndOneShortAsksForThePriceOfOne) {
-    ItemModel::instance().setItemCount(kScroll, 2);
+    testsupport::holdItems(kScroll, 2);
     openCave();
     forget();
     roll();
@@ -148,7 +149,7 @@ TEST_F(DragonCave, EnoughScrollsRollKindOneAndOneShortAsksForThePriceOfOne) {
     EXPECT_EQ(rolls(), (std::vector<SentFrame>{{174, 217, {1}}}));
     // An unanswered roll keeps the button dimmed until the window opens anew.
     EXPECT_FALSE(windowOf<longkubaozangWin>(longkubaozangmodel::kWindow)->rollBright());
-    ItemModel::instance().setItemCount(kScroll, 1);
+    testsupport::holdItems(kScroll, 1);
     UIManager::instance().hide_window(longkubaozangmodel::kWindow);
     openCave();
     forget();

@@ -36,6 +36,7 @@
 #include "gamecore/systems/childtehui/view/ChildTeHuiBaseWin.h"
 #include "tests/control/ControlTest.h"
 #include "tests/support/TipReader.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ TEST_F(BringUp, BetterEquipmentSearchTiesAndNeededGrade) {
 
 TEST_F(BringUp, ItemChangesLightNoFlagWithTheFeatureClosedOrNoChild) {
     features(true, false);
-    ItemModel::instance().setItemCount(38067, 5);
+    testsupport::holdItems(38067, 5);
     childData(0, 3, 1000);
     model().checkItemChange();
     EXPECT_FALSE(model().getAdvancedRedPoint()) << "no child";

@@ -40,6 +40,7 @@
 #include "tests/support/FloatingTips.h"
 #include "tests/support/RecordingUrlLauncher.h"
 #include "tests/support/Tap.h"
+#include "tests/support/FriendMessages.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(ChatInScene, AWorldLineFillsTheListAndTheStrip) {
     EXPECT_EQ(strip()->rowCount(), 1u);
 
     // A blacklisted sender leaves no trace.
-    FriendModel::instance().setBlack(30003, true);
+    testsupport::relationAdded(30003, testsupport::kBlackRelation);
     line(30003, 2, "丙", ChatMarkup::formatChatText("x"));
     privateLine(kHeroId, 30003, ChatMarkup::formatChatText("y"));
     EXPECT_EQ(listSize(2), 0u);

@@ -39,6 +39,7 @@
 #include "tests/support/Pump.h"
 #include "tests/support/ScriptedVoice.h"
 #include "tests/support/Tap.h"
+#include "tests/support/FriendMessages.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST_F(ChatWindow, TabsThatTakeNoTyping) {
 TEST_F(ChatWindow, TheSenderMenuFollowsTheRelations) {
     auto win = open();
     const std::int64_t other = 777;
-    FriendModel::instance().setFriendly(other, 10);
+    testsupport::relationAdded(other, testsupport::kFriendRelation, 10);
     win->onHeadTouched(message(other, "同门"));
     EXPECT_TRUE(find(win, "Panel_button")->isVisible());
     win->onRelation({other, 5, 3});
@@ -275,8 +276,9 @@ TEST_F(ChatWindow, TheSenderMenuFollowsTheRelations) {
     EXPECT_FALSE(find(win, "Panel_button")->isVisible());
     EXPECT_TRUE(find(win, "Panel_btn")->isVisible()) << "only the first panel goes";
 
-    FriendModel::instance().deleteFriendList(other, 1);
-    FriendModel::instance().setBlack(other, true);
+    // The server takes the friend off the friends and onto the blacklist.
+    testsupport::relationRemoved(other, testsupport::kFriendRelation);
+    testsupport::relationAdded(other, testsupport::kBlackRelation);
     win->onHeadTouched(message(other, "同门", 0));
     win->onRelation({other, 0, 0});
     EXPECT_EQ(win->menuTitles(), (std::vector<std::string>{"查看信息", "私聊"}));
@@ -284,7 +286,7 @@ TEST_F(ChatWindow, TheSenderMenuFollowsTheRelations) {
     EXPECT_EQ(win->menuBackground()->getContentSize().height, 153.0f);
     win->onRelation({other + 1, 5, 3});
     EXPECT_EQ(win->menuTitles().size(), 2u) << "a reply for another player";
-    FriendModel::instance().setBlack(other, false);
+    testsupport::relationRemoved(other, testsupport::kBlackRelation);
 }
 
 TEST_F(ChatWindow, OnePartnerTabRenamedByTheNextPrivateChat) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "gamecore/register/PacketRegister.h"
 #include "native/system/MessageSink.h"
 #include "tests/actor/ActorTest.h"
+#include "tests/support/DungeonEntry.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SentCapture.h"
 #include "tests/support/WireBody.h"
@@ -70,6 +72,12 @@ protected:
     }
 
     static MoveCC& move() { return MoveCC::instance(); }
+
+    // The server's scene entry into the dungeon (0: a world scene), on the
+    // fixture's map again.
+    static void enter(int fubenId, std::optional<int> sceneId = std::nullopt) {
+        testsupport::enterSceneOn(testsupport::plainMap(63, 32), fubenId, sceneId);
+    }
 
     // The peer sends the message; returns once the client has handled it.
     void deliver(std::uint8_t sys, std::uint8_t sub, std::vector<std::uint8_t> body = {}) {

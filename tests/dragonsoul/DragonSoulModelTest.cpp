@@ -6,6 +6,7 @@
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
 #include "tests/dragonsoul/DragonSoulTest.h"
+#include "tests/support/BagItems.h"
 
 namespace dragonsoultest {
 namespace {
@@ -231,7 +232,7 @@ protected:
 TEST_F(DragonSoulRedDot, AQualifyingPartLightsFourDotsAndNoneSwitchesOffOnlyTheRoleWindows) {
     heroLevel(kOpenLevel);
     LianTiModel::instance().setVein(3);
-    ItemModel::instance().setItemCount(kAttackMaterial, 1);
+    testsupport::holdItems(kAttackMaterial, 1);
     allDots(false);
     sendHero(0, 0, tenParts({}));  // row 1 of the weapon: one attack material, body refining 0
     EXPECT_TRUE(dot(role, "btn_dragonSoul")) << "the list's arrival decides the dot";
@@ -241,7 +242,7 @@ TEST_F(DragonSoulRedDot, AQualifyingPartLightsFourDotsAndNoneSwitchesOffOnlyTheR
     EXPECT_TRUE(dot(role, "btn_dragonSoul"));
     EXPECT_TRUE(given->getNoticeVisibleState());
 
-    ItemModel::instance().setItemCount(kAttackMaterial, 0);
+    testsupport::holdItems(kAttackMaterial, 0);
     model().setRedPiontInfo(given.get());
     EXPECT_TRUE(dot(hud, "userHead")) << "left as it was";
     EXPECT_TRUE(dot(menu, "roleBtn"));
@@ -275,7 +276,7 @@ TEST_F(DragonSoulRedDot, WhetherAPartQualifies) {
         for (std::size_t i = 1; i < parts.size(); ++i) {
             if (parts[i].level == 0) parts[i].level = 7, parts[i].atts = {{5, 1}};
         }
-        ItemModel::instance().setItemCount(c.material, c.count);
+        testsupport::holdItems(c.material, c.count);
         LianTiModel::instance().setVein(c.vein);
         allDots(!c.red);
         sendHero(0, 0, parts);
@@ -285,7 +286,7 @@ TEST_F(DragonSoulRedDot, WhetherAPartQualifies) {
 
 TEST_F(DragonSoulRedDot, BelowTheOpenLevelOrWithoutAHeroNoDotChanges) {
     LianTiModel::instance().setVein(3);
-    ItemModel::instance().setItemCount(kAttackMaterial, 5);
+    testsupport::holdItems(kAttackMaterial, 5);
     allDots(false);
     sendHero(0, 0, tenParts({}));  // no hero yet
     EXPECT_FALSE(dot(role, "btn_dragonSoul"));
@@ -297,7 +298,7 @@ TEST_F(DragonSoulRedDot, BelowTheOpenLevelOrWithoutAHeroNoDotChanges) {
     EXPECT_FALSE(given->getNoticeVisibleState());
 
     allDots(true);
-    ItemModel::instance().setItemCount(kAttackMaterial, 0);
+    testsupport::holdItems(kAttackMaterial, 0);
     model().setRedPiontInfo(given.get());
     EXPECT_TRUE(dot(role, "btn_dragonSoul")) << "nothing switched off either";
 }

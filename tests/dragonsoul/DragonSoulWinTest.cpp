@@ -19,6 +19,7 @@
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "tests/dragonsoul/DragonSoulTest.h"
 #include "tests/support/Pump.h"
+#include "tests/support/BagItems.h"
 
 namespace dragonsoultest {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(DragonSoulWindow, FromTheRoleWindowItsPartsAndRowsMissNoPicture) {
 TEST_F(DragonSoulWindow, EachStateShowsItsPanelAndMarks) {
     auto win = open();
     LianTiModel::instance().setVein(3);
-    ItemModel::instance().setItemCount(kAttackMaterial, 3);
+    testsupport::holdItems(kAttackMaterial, 3);
     // weapon 0 (activate), clothes 0 without defence material (none), ring
     // (pos 5) at 2 with 3 materials and body refining 3 >= 2 (up), necklace
     // (pos 6) at 4 needing 5 (over), ornament (pos 7) at the top (over).
@@ -212,7 +213,7 @@ TEST_F(DragonSoulWindow, EachStateShowsItsPanelAndMarks) {
 
 TEST_F(DragonSoulWindow, ActivationGoesOutOnlyInTheActivateState) {
     auto win = open();
-    ItemModel::instance().setItemCount(kAttackMaterial, 1);
+    testsupport::holdItems(kAttackMaterial, 1);
     LianTiModel::instance().setVein(std::nullopt);  // activation does not ask for it
     sendHero(0, 0, tenParts({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     forget();
@@ -229,8 +230,8 @@ TEST_F(DragonSoulWindow, ActivationGoesOutOnlyInTheActivateState) {
 
 TEST_F(DragonSoulWindow, BreakthroughRefusalsAndRequests) {
     auto win = open();
-    ItemModel::instance().setItemCount(kAttackMaterial, 1);
-    ItemModel::instance().setItemCount(kRune, 1);
+    testsupport::holdItems(kAttackMaterial, 1);
+    testsupport::holdItems(kRune, 1);
     // weapon at 2 (needs body refining 2), ring at the top, necklace at 1.
     sendHero(0, 0, tenParts({2, 0, 0, 0, 0, 7, 1}));
     forget();
@@ -272,12 +273,12 @@ TEST_F(DragonSoulWindow, BreakthroughRefusalsAndRequests) {
     EXPECT_EQ(notice(), DragonSoulWin::kAtTop);
 
     // No material at all: the toast; with a rune chosen the id goes out.
-    ItemModel::instance().setItemCount(kAttackMaterial, 0);
+    testsupport::holdItems(kAttackMaterial, 0);
     win->touchPart(7);
     LianTiModel::instance().setVein(9);
     win->clickBreakthrough();
     EXPECT_EQ(notice(), DragonSoulWin::kNoMaterial);
-    ItemModel::instance().setItemCount(kAttackMaterial, 1);
+    testsupport::holdItems(kAttackMaterial, 1);
     win->clickRuneSlot();
     EXPECT_TRUE(win->widgets().runeListPanel->isVisible());
     win->clickRuneInList(kRune);
@@ -303,8 +304,8 @@ TEST_F(DragonSoulWindow, NextValuesOfAnActivatedPart) {
 
 TEST_F(DragonSoulWindow, RunesRaiseTheShownRateWhileTheBagHoldsThem) {
     auto win = open();
-    ItemModel::instance().setItemCount(kAttackMaterial, 9);
-    ItemModel::instance().setItemCount(kRune, 2);
+    testsupport::holdItems(kAttackMaterial, 9);
+    testsupport::holdItems(kRune, 2);
     LianTiModel::instance().setVein(9);
     sendHero(0, 0, tenParts({3}));  // next: level 4, rate 6250; the rune's row 4 adds 2000
     win->touchPart(1);
@@ -321,7 +322,7 @@ TEST_F(DragonSoulWindow, RunesRaiseTheShownRateWhileTheBagHoldsThem) {
     EXPECT_FALSE(win->widgets().runeHint->isVisible());
 
     // The bag runs out after a breakthrough: the base rate, the choice stays.
-    ItemModel::instance().setItemCount(kRune, 0);
+    testsupport::holdItems(kRune, 0);
     sendHero(0, 0, tenParts({3}));
     EXPECT_EQ(win->widgets().rate->getString(), "62.5%");
     EXPECT_FALSE(win->widgets().runeIcon->isVisible());
@@ -338,7 +339,7 @@ TEST_F(DragonSoulWindow, RunesRaiseTheShownRateWhileTheBagHoldsThem) {
 
 TEST_F(DragonSoulWindow, AReplyMovesTheSelectedPartToItsNewPanel) {
     auto win = open();
-    ItemModel::instance().setItemCount(kAttackMaterial, 9);
+    testsupport::holdItems(kAttackMaterial, 9);
     LianTiModel::instance().setVein(9);
     sendHero(0, 0, tenParts({0}));
     win->touchPart(1);

@@ -10,6 +10,7 @@
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "outside/LianTiModel.h"
 #include "tests/support/WireBody.h"
+#include "tests/support/BagItems.h"
 
 namespace dragonsoultest {
 
@@ -60,7 +61,7 @@ inline std::vector<WirePart> tenParts(const std::vector<int>& levels) {
 // the bag and the body refining give just that.
 inline void qualifyForTheRedDot() {
     LianTiModel::instance().setVein(3);
-    ItemModel::instance().setItemCount(kAttackMaterial, 1);
+    testsupport::holdItems(kAttackMaterial, 1);
 }
 inline std::vector<std::uint8_t> qualifyingList() {
     return listBody(0, 0, tenParts({}));

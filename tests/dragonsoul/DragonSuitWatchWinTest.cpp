@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/dragonSoul/view/DragonSuitWatchWin.h"
 #include "tests/dragonsoul/DragonSoulTest.h"
+#include "tests/support/BagItems.h"
 
 namespace dragonsoultest {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(DragonSuitWatch, APlayerWithNothingActivatedShowsGreyPartsAndNoPower) {
 
 TEST_F(DragonSuitWatch, TheViewedPlayersPartsSkillsAndPiecesCountNotTheHeros) {
     // The hero's own list and pieces play no part.
-    ItemModel::instance().setItemCount(kAttackMaterial, 99);
+    testsupport::holdItems(kAttackMaterial, 99);
     wear(kWeapon);
     sendHero(9, 9, tenParts({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     record(77);

@@ -19,6 +19,8 @@
 #include "outside/yunyingtimemodel.h"
 #include "tests/dragonsoul/DragonSoulTest.h"
 #include "tests/support/ConfirmText.h"
+#include "tests/support/DungeonEntry.h"
+#include "tests/support/BagItems.h"
 
 namespace dragonsoultest {
 namespace {
@@ -77,13 +79,13 @@ protected:
         touzimodel::instance().fini();
         yunyingtimemodel::instance().fini();
         activitymodel::instance().downCountTimer.reset();
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
     }
     void TearDown() override {
         touzimodel::instance().fini();
         yunyingtimemodel::instance().fini();
         activitymodel::instance().downCountTimer.reset();
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
         StandInCalls::clear();
         tanchaung_win::instance().reset();
         DragonSoulTest::TearDown();
@@ -112,16 +114,16 @@ TEST_F(HeroPropFanout, TheLevelReSortsTheNoticeOutsideDungeonsAndAsksEveryEntryI
     EXPECT_EQ(calls(), kLevelEntries);
     EXPECT_TRUE(resorted());
 
-    SceneManager::instance().set_cur_fuben(7);
+    testsupport::enterScene(7);
     showNotice();
     change({{"level", Value(41)}});
     EXPECT_EQ(calls(), kLevelEntries) << "every level step";
     EXPECT_FALSE(resorted()) << "in a dungeon: no re-sort";
 
-    SceneManager::instance().set_cur_fuben(0);
+    testsupport::leaveDungeon();
     // The pill of levels 1 to 69: the step to 70 offers it half a second later.
     useShippedLayouts("res/ui/csd/tanchuang_tips");
-    ItemModel::instance().setItemCount(50001, 1);
+    testsupport::holdItems(50001, 1);
     activitymodel::instance().downCountTimer = std::make_unique<Timer>();
     change({{"level", Value(70)}, {"skillPoint", Value(3)}});
     EXPECT_EQ(calls(), kLevelEntries);

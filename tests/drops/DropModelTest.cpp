@@ -152,7 +152,7 @@ TEST_F(Drops, InATeamDungeonADropFarAwayIsAskedForAfterOneSecond) {
     TeamFbConfig::setFb({{400}, {401}});
     for (const int fuben : {401, 0}) {
         SCOPED_TRACE(testing::Message() << "dungeon " << fuben);
-        SceneManager::instance().set_cur_fuben(fuben);
+        enter(fuben);
         const std::int64_t handle = 7400 + fuben;
         forget();
         appear({.handle = handle, .layerX = 1800, .layerY = 950});
@@ -167,11 +167,11 @@ TEST_F(Drops, InATeamDungeonADropFarAwayIsAskedForAfterOneSecond) {
 }
 
 TEST_F(Drops, AfterTheResetNothingIsListedNoScanRunsAndTheNextDropStartsItAgain) {
+    TeamFbConfig::setFb({{400}});
+    enter(400);
     EXPECT_FALSE(drops().isScanRunning()) << "no scan before the first drop";
     appear({.handle = 7501, .layerX = 1800, .layerY = 950});
     EXPECT_TRUE(drops().isScanRunning());
-    TeamFbConfig::setFb({{400}});
-    SceneManager::instance().set_cur_fuben(400);
     appear({.handle = 7502, .layerX = 1800, .layerY = 900});
 
     drops().fini();
@@ -184,7 +184,7 @@ TEST_F(Drops, AfterTheResetNothingIsListedNoScanRunsAndTheNextDropStartsItAgain)
     EXPECT_EQ(picksOf(7501), 0) << "forgotten drops are not scanned";
     EXPECT_EQ(picksOf(7502), 0) << "nor asked for by the team-dungeon pick";
 
-    SceneManager::instance().set_cur_fuben(0);
+    enter(0);
     appear({.handle = 7503, .layerX = 1850, .layerY = 960});
     EXPECT_TRUE(drops().isScanRunning());
     scan();

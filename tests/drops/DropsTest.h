@@ -55,7 +55,7 @@ protected:
         BattleSceneModel::instance().fini();
         ItemModel::instance().fini();
         TeamFbConfig::setFb({});
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
         Toast::clearAll();
     }
 

@@ -21,6 +21,7 @@
 #include "outside/RichTextHelper.h"
 #include "tests/drops/DropsTest.h"
 #include "tests/support/StandInWindows.h"
+#include "tests/support/BagItems.h"
 
 namespace dropstest {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(Services, ReviveInPlaceTakesThePillFirstOrTenGoldAndShowsWhatItCosts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.costLine);
-        ItemModel::instance().setItemCount(FuhuoTips::kReviveItemId, c.pills);
+        testsupport::holdItems(FuhuoTips::kReviveItemId, c.pills);
         hero->purse().setNoBindYuanBao(c.gold);
         deliver(139, 40, knockDown("魔头", 20, 0, 50, 0));
         auto win = fuhuo();
@@ -197,7 +198,7 @@ TEST_F(Services, ReviveInPlaceTakesThePillFirstOrTenGoldAndShowsWhatItCosts) {
             EXPECT_EQ(fuhuo(), win) << "the dialog goes on";
         }
     }
-    ItemModel::instance().setItemCount(FuhuoTips::kReviveItemId, 0);
+    testsupport::holdItems(FuhuoTips::kReviveItemId, 0);
 }
 
 TEST_F(Services, AKnockDownWithTimeZeroOrLessShowsZeroForOneSecondThenRevivesSafely) {

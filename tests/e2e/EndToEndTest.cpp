@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,10 +108,12 @@
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/Tap.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/view/FuhuoTips.h"
@@ -134,6 +137,7 @@
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/FloatingTips.h"
+#include "tests/support/HudButtons.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SelfOpened.h"
 #include "tests/support/Tap.h"
@@ -907,6 +911,97 @@ TEST_F(EndToEnd, TheExperienceDungeonsWindowEntersWithTheHudAndComesBackToTheSam
     }
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+// The HUD's right-top corner over the experience dungeon's road: a level-60
+// hero's corner, every caption on its own button; slid away by its toggle
+// (tapped through the hit test, so nothing lies over it) it leaves only its
+// arrow; the dungeon entered by "fubenWin"'s 进入副本 hides it; left by
+// 退出, the village HUD slides it back into view with the same buttons and
+// every caption still on its own button.
+TEST_F(EndToEnd, TheHudCornerComesBackFromTheExperienceDungeonInViewWithEveryCaptionOnItsButton) {
+    ASSERT_FALSE(aLevel60Hero("corner16").empty());
+    auto& scene = SceneManager::instance();
+    // What the level opened by itself (the new skills, the tower's prompt)
+    // is closed as a player closes it.
+    ASSERT_TRUE(runUntil([&] {
+        if (SelfOpenQueue::showing()) {
+            EXPECT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
+        }
+        if (auto skills = ui().find_window(SkillOpenWin::kWindowName)) {
+            if (auto panel = skills->seekWidgetByName("Panel_1"); panel && panel->isTouchEnabled()) tap(*panel);
+        }
+        return ui().getCurAllActiveWinNameByOrder() == std::vector<std::string>{MainPanel::kWindowName};
+    })) << "the HUD alone";
+    for (int i = 0; i < 60; ++i) frame();
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    auto view = ui().findVisibleView(MainPanel::kWindowName);
+    ASSERT_NE(view, nullptr);
+    const auto cornerButtons = [&] {
+        std::set<std::string> names;
+        for (const auto& b : testsupport::shownButtons(*hud->seekWidgetByName("rightTopMenuPanel"))) names.insert(b.label);
+        return names;
+    };
+    const std::set<std::string> inView = cornerButtons();
+    for (const char* name : {"btnBeiBao", "btnShangCheng", "btnFuLi", "btnXianQiPu"}) {
+        EXPECT_TRUE(inView.contains(name)) << name << " in the level-60 corner of " << testing::PrintToString(inView);
+    }
+    EXPECT_EQ(testsupport::captionsOverOtherButtons(*view), std::vector<std::string>{}) << "before the dungeon";
+
+    auto toggle = hud->seekWidgetByName("btnHidePanel");
+    ASSERT_NE(toggle, nullptr);
+    const auto takers = engine::tapAt(engine::tapPoint(*toggle));
+    ASSERT_FALSE(takers.empty());
+    EXPECT_EQ(takers.front(), toggle) << "the toggle takes the tap, not "
+                                      << (takers.front() ? takers.front()->getName() : "a listener of no node");
+    for (int i = 0; i < 60; ++i) frame();
+    ASSERT_FALSE(hud->rightTopMenusIsShow()) << "the toggle took the tap";
+    EXPECT_EQ(cornerButtons(), (std::set<std::string>{"btnMenusHide"}))
+        << "slid away, the arrow alone stays";
+
+    ASSERT_TRUE(FubenModel::instance().openByLevel());
+    ASSERT_TRUE(runUntil([] {
+        auto win = FubenWin::find();
+        auto left = win ? win->seekWidgetByName<engine::Text>("leftCount") : nullptr;
+        return left && left->getString() == "2/2";
+    }));
+    for (int i = 0; i < 30; ++i) frame();
+    auto win = FubenWin::find();
+    ASSERT_NE(win, nullptr);
+    tap<engine::Widget>(*win, "enterBtn");
+    win.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
+        << "the tap enters the dungeon";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(cornerButtons(), std::set<std::string>{}) << "the dungeon's HUD has no corner";
+
+    auto info = BattleInfoNode::find();
+    ASSERT_NE(info, nullptr);
+    tap<engine::Widget>(*info, "exitBtn");
+    frame();
+    auto confirm = std::dynamic_pointer_cast<SkillResetTips>(ui().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(confirm, nullptr);
+    tap(*confirm->getButtonConfirm());
+    confirm.reset();
+    info.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 0 && LoadingWin::openWindow() == nullptr; }));
+    ASSERT_TRUE(runUntil([] { return ResultWin::find() != nullptr; }));
+    for (int i = 0; i < 60; ++i) frame();
+    auto leave = ResultWin::find()->seekWidgetByName("exitBtn");
+    ASSERT_NE(leave, nullptr);
+    tap(*leave);
+    leave.reset();
+    ASSERT_TRUE(runUntil([] { return ResultWin::find() == nullptr; }));
+    for (int i = 0; i < 60; ++i) frame();
+
+    hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    view = ui().findVisibleView(MainPanel::kWindowName);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(hud->rightTopMenusIsShow()) << "the return from a dungeon slides the corner back in";
+    EXPECT_EQ(cornerButtons(), inView) << "the same buttons as before the dungeon";
+    EXPECT_EQ(testsupport::captionsOverOtherButtons(*view), std::vector<std::string>{}) << "after the dungeon";
 }
 
 // The climb tower's first floor from its window's challenge button, tapped

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -250,6 +251,116 @@ TEST_F(Actions, RepeatForeverCarriesTheLeftoverTimeIntoTheNextRound) {
     EXPECT_EQ(rounds, 3);
     step(1, 0.5f);
     EXPECT_EQ(rounds, 4);
+}
+
+// An endless repeat of a class of its own, which the action manager steps
+// through its object.
+class ForeverAsObject : public RepeatForever {
+public:
+    using RepeatForever::RepeatForever;
+};
+
+// The plain moves, scales, turns and fades (alone, in sequences, repeated
+// forever) are stepped as records, every other action as an object. Each
+// case runs on one node as it is and on another through an object (inside
+// Speed 1, or an endless repeat of another class): both nodes show the same
+// at every frame, through uneven steps, one step longer than a round and an
+// outside change; a finished or stopped action reads its elapsed time.
+TEST_F(Actions, PlainActionsStepAsTheirObjectsDo) {
+    struct Case {
+        const char* name;
+        std::function<ActionIntervalPtr()> make;
+        bool forever;
+    };
+    const std::vector<Case> cases = {
+        {"move by", [] { return MoveBy::create(0.7f, {33, -17}); }, false},
+        {"move to", [] { return MoveTo::create(0.9f, {-40, 12}); }, false},
+        {"scale to", [] { return ScaleTo::create(0.6f, 2.5f, 0.5f); }, false},
+        {"scale by", [] { return ScaleBy::create(0.6f, 1.5f, 3.0f); }, true},
+        {"rotate by", [] { return RotateBy::create(1.1f, 270.0f); }, true},
+        {"rotate to", [] { return RotateTo::create(0.8f, -200.0f); }, false},
+        {"fade to", [] { return FadeTo::create(0.5f, 40); }, false},
+        {"fade out and in",
+         [] { return Sequence::create({FadeOut::create(0.3f), DelayTime::create(0.2f), FadeIn::create(0.45f)}); },
+         true},
+        {"there and back",
+         [] { return Sequence::create({MoveBy::create(0.5f, {30, 0}), MoveBy::create(0.5f, {-30, 0})}); }, true},
+        {"four parts",
+         [] {
+             return Sequence::create({MoveTo::create(0.2f, {5, 5}), ScaleTo::create(0.3f, 2.0f),
+                                      RotateBy::create(0.25f, 45.0f), FadeTo::create(0.15f, 9)});
+         },
+         true},
+        {"zero-length part", [] { return Sequence::create({DelayTime::create(0), MoveBy::create(0.4f, {8, 8})}); },
+         true},
+    };
+    const float steps[] = {0.1f, 0.037f, 0.25f, 0.5f, 1.7f, 0.0f, 0.3f, 0.016f, 0.9f, 0.2f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plain = add(std::string("plain ") + c.name);
+        auto object = add(std::string("object ") + c.name);
+        for (const auto& n : {plain, object}) {
+            n->setPosition({3, 4});
+            n->setRotation(10);
+            n->setOpacity(200);
+        }
+        ActionPtr plainAction = c.forever ? ActionPtr(RepeatForever::create(c.make())) : ActionPtr(c.make());
+        ActionPtr objectAction = c.forever ? ActionPtr(std::make_shared<ForeverAsObject>(c.make()))
+                                           : ActionPtr(Speed::create(c.make(), 1.0f));
+        plain->runAction(plainAction);
+        object->runAction(objectAction);
+        for (std::size_t k = 0; k < std::size(steps); ++k) {
+            if (k == 5) {
+                // A change from outside while the actions run.
+                plain->setPositionX(plain->getPositionX() + 7);
+                object->setPositionX(object->getPositionX() + 7);
+            }
+            step(1, steps[k]);
+            ASSERT_EQ(plain->getPosition(), object->getPosition()) << "step " << k;
+            ASSERT_EQ(plain->getScaleX(), object->getScaleX()) << "step " << k;
+            ASSERT_EQ(plain->getScaleY(), object->getScaleY()) << "step " << k;
+            ASSERT_EQ(plain->getRotation(), object->getRotation()) << "step " << k;
+            ASSERT_EQ(plain->getOpacity(), object->getOpacity()) << "step " << k;
+            ASSERT_EQ(plain->getNumberOfRunningActions(), object->getNumberOfRunningActions()) << "step " << k;
+        }
+        EXPECT_EQ(plain->getNumberOfRunningActions(), c.forever ? 1u : 0u);
+        if (c.forever) {
+            plain->stopAction(plainAction);
+            EXPECT_FALSE(plainAction->isRunning());
+            EXPECT_GT(std::static_pointer_cast<RepeatForever>(plainAction)->getInnerAction()->getElapsed(), 0.0);
+        } else {
+            EXPECT_TRUE(plainAction->isDone());
+            EXPECT_FALSE(plainAction->isRunning());
+            EXPECT_GE(std::static_pointer_cast<ActionInterval>(plainAction)->getElapsed(),
+                      std::static_pointer_cast<ActionInterval>(plainAction)->getDuration());
+        }
+    }
+}
+
+// Stopping plain actions from inside another action's callback, during the
+// update that steps them, and running new ones there: nothing is stepped
+// after it stopped, the new ones start at the next update.
+TEST_F(Actions, PlainActionsStoppedAndStartedDuringTheUpdate) {
+    auto mover = add("mover");
+    ActionPtr moved;
+    ActionPtr late;
+    node->runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([&] {
+                                          mover->stopAction(moved);
+                                          late = mover->runAction(MoveBy::create(1, {0, 40}));
+                                      })}));
+    moved = mover->runAction(RepeatForever::create(MoveBy::create(1, {40, 0})));
+    step(1);
+    // The caller's node ran its actions first: the move was stopped before its step.
+    EXPECT_EQ(mover->getPosition(), (Vec2{0, 0}));
+    EXPECT_FALSE(moved->isRunning());
+    ASSERT_TRUE(late);
+    EXPECT_TRUE(late->isRunning());
+    step(1);
+    EXPECT_EQ(mover->getPosition(), (Vec2{0, 10}));
+    mover->removeFromParent();
+    step(1);
+    EXPECT_FALSE(late->isRunning()) << "cleanup drops the record";
+    EXPECT_EQ(mover->getPosition(), (Vec2{0, 10}));
 }
 
 TEST_F(Actions, SpeedScalesTheInnerAction) {

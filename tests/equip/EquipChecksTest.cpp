@@ -164,8 +164,9 @@ TEST_F(RedDots, TenCallsInHalfASecondRecomputeOnceAndFiniCancels) {
     EXPECT_EQ(win->redPoints(), (std::vector<bool>{false, false})) << "not recomputed yet";
     run(0.2f);
     EXPECT_EQ(win->redPoints(), (std::vector<bool>{true, false})) << "strengthen and gems";
-    // The stone goes: a second recomputation would switch the dot off.
-    stock(39000, 0);
+    // The coins go (nothing the bag or the window hears of): a second
+    // recomputation would switch the dot off.
+    EntityManager::instance().get_player_avatar()->purse().setBindCoin(0);
     run(1.0f);
     EXPECT_EQ(win->redPoints(), (std::vector<bool>{true, false})) << "recomputed once";
 

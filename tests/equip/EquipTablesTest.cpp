@@ -1,6 +1,7 @@
 // The equipment tables as shipped, the spirit-casting model and the legend
 // colours.
 #include "tests/equip/EquipTest.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(Casting, NamesEffectsAndWhoCanBeCast) {
     purple->colorLv = 4;
     EXPECT_TRUE(casting().GetIsCanZhuLing(1));
     GameModel::instance().setServerTime(1000);
-    ItemModel::instance().setItemCount(39103, 0);
+    testsupport::holdItems(39103, 0);
     auto old = inBag(piece(9, 39103));
     old->deadline = 500;
     EXPECT_FALSE(casting().GetIsCanZhuLing(1)) << "the only stack has expired";

@@ -28,6 +28,7 @@
 #include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
 #include "tests/drops/DropsTest.h"
+#include "tests/support/BagItems.h"
 
 namespace equiptest {
 
@@ -169,7 +170,7 @@ protected:
         bag.push_back(stack);
         return stack;
     }
-    static void stock(int itemId, int count) { ItemModel::instance().setItemCount(itemId, count); }
+    static void stock(int itemId, int count) { testsupport::holdItems(itemId, count); }
     static std::string lastNotice() { return CenterNotice::current().value_or(""); }
 
     std::shared_ptr<EquipBaseWin> openWindow(int tab = 1) {

@@ -25,6 +25,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/eventcontainers/EventContainerTest.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ protected:
         forget();
     }
     void TearDown() override {
+        testsupport::leaveToNoScene();
         boss().fini();
         FestivalYueTuCaiBingModel::instance().fini();
         Popup::destroyAll();
@@ -83,7 +85,7 @@ TEST_F(FestivalBoss, TheReminderComesOnceOneToFiveMinutesBeforeTheStart) {
 TEST_F(FestivalBoss, TheReminderOkLeadsTheHeroToTheBoss) {
     record(FestivalHuGuoChuMoModel::kSetting, 5);
     clockAt(19, 57, 0);
-    SceneManager::instance().set_cur_scene(1002);
+    testsupport::enterWorldScene(1002);
     boss().Init();
     run(10.1f);
     ASSERT_EQ(popups("圣诞除妖"), 1u);
@@ -108,7 +110,7 @@ TEST_F(FestivalBoss, NoReminderWithoutTheRecordOrBelowTheFeature) {
 }
 
 TEST_F(FestivalBoss, TheBossStateInItsSceneOpensThePanelAndAsksOnce) {
-    SceneManager::instance().set_cur_scene(boss().getBossMassage()->scene);
+    testsupport::enterWorldScene(boss().getBossMassage()->scene);
     bossState(77, 1);
     EXPECT_NE(FestivalTreasureWin::find(), nullptr);
     EXPECT_EQ(capture->sentOf(152, 102).size(), 1u);
@@ -133,7 +135,7 @@ TEST_F(FestivalBoss, TheBossStateInItsSceneOpensThePanelAndAsksOnce) {
 }
 
 TEST_F(FestivalBoss, ElsewhereTheStateLeavesThePanelClosedButDamageOpensIt) {
-    SceneManager::instance().set_cur_scene(1002);
+    testsupport::enterWorldScene(1002);
     deliver(152, 106, Body().u8(2).u64(5).u8(2).u64(9).u8(1).bytes());
     EXPECT_EQ(boss().bossHandle(), 9u) << "the last pair decides";
     EXPECT_EQ(boss().GetBossState(), 1);
@@ -158,7 +160,7 @@ TEST_F(FestivalBoss, RedBagsUnderOneIndexStayAndATouchClaimsAndRemoves) {
 
 TEST_F(FestivalBoss, TheRouteFromAnotherScenePendsATileOnTheBoss) {
     const auto target = *boss().getBossMassage();
-    SceneManager::instance().set_cur_scene(1002);
+    testsupport::enterWorldScene(1002);
     boss().gotoKillHuGuoChuMoBoss();
     const auto& pending = TaskModel::instance().getPendingRun();
     ASSERT_TRUE(pending.has_value());
@@ -174,7 +176,7 @@ TEST_F(FestivalBoss, TheMoonRabbitNoticeAndTrip) {
     Popup::openPopups().front()->clickOk();
     EXPECT_FALSE(TaskModel::instance().getPendingRun().has_value()) << "no trip without record 56";
     record(FestivalYueTuCaiBingModel::kSetting, 5);
-    SceneManager::instance().set_cur_scene(1002);
+    testsupport::enterWorldScene(1002);
     FestivalYueTuCaiBingModel::instance().GoToTarget();
     const auto& pending = TaskModel::instance().getPendingRun();
     ASSERT_TRUE(pending.has_value());

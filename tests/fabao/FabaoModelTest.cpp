@@ -5,6 +5,7 @@
 #include "gamecore/systems/fabao/view/FabaoWin.h"
 #include "tests/fabao/FabaoTest.h"
 #include "tests/support/Pump.h"
+#include "tests/support/BagItems.h"
 
 namespace fabaotest {
 namespace {
@@ -181,19 +182,19 @@ TEST_F(FabaoModelTest, TheTrainingDot) {
                           Case{{1, 1, 7, 1}, 9, false, "no such row"},
                           Case{{1, 77, 0, 1}, 9, std::nullopt, "an id without a star table"}}) {
         SCOPED_TRACE(c.what);
-        ItemModel::instance().setItemCount(kMaterial, c.material);
+        testsupport::holdItems(kMaterial, c.material);
         EXPECT_EQ(FabaoModel::isNeedNotice(c.record), c.dot);
     }
 }
 
 TEST_F(FabaoModelTest, TheActivationDot) {
-    ItemModel::instance().setItemCount(kToken, 1);
+    testsupport::holdItems(kToken, 1);
     EXPECT_FALSE(FabaoModel::isAcitveNeedNotice({1, 1, 0, 1, 0})) << "activated";
     EXPECT_TRUE(FabaoModel::isAcitveNeedNotice({1, 0, 0, 1, 0})) << "activatable";
     EXPECT_TRUE(FabaoModel::isAcitveNeedNotice({3, 0, 0, 0, 0})) << "gain way 5 with the item";
     EXPECT_FALSE(FabaoModel::isAcitveNeedNotice({1, 0, 0, 0, 0})) << "gain way 1";
     EXPECT_TRUE(FabaoModel::isAcitveNeedNotice({3, 0, 0, 0, 1})) << "the high flags play no part";
-    ItemModel::instance().setItemCount(kToken, 0);
+    testsupport::holdItems(kToken, 0);
     EXPECT_FALSE(FabaoModel::isAcitveNeedNotice({3, 0, 0, 0, 0})) << "without the item";
 }
 

@@ -21,6 +21,7 @@
 #include "outside/yunyingtimemodel.h"
 #include "tests/fabao/FabaoTest.h"
 #include "tests/support/Pump.h"
+#include "tests/support/BagItems.h"
 
 namespace fabaotest {
 namespace {
@@ -197,7 +198,7 @@ TEST_F(Temple, PurchasesAndVouchers) {
     win->clickBuy(1);
     EXPECT_EQ(sent151Now(1).back(), (SentFrame{151, 46, Body().u8(1).u8(0).bytes()}));
     EXPECT_EQ(shown(fabaoMagic::kUseVoucher), 0u);
-    ItemModel::instance().setItemCount(kVoucher, 3);
+    testsupport::holdItems(kVoucher, 3);
     win->clickBuy(1);
     EXPECT_EQ(sent151Now(2).back(), (SentFrame{151, 46, Body().u8(1).u8(1).bytes()}));
     EXPECT_EQ(shown(fabaoMagic::kUseVoucher), 1u);

@@ -18,6 +18,7 @@
 #include "gamecore/systems/fabao/view/FabaoWin.h"
 #include "tests/fabao/FabaoTest.h"
 #include "tests/support/Pump.h"
+#include "tests/support/BagItems.h"
 
 namespace fabaotest {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(FabaoWindow, TrainingBreakthroughAndTheMaximum) {
     EXPECT_TRUE(sent33().empty());
 
     // A purchase while the window is open turns the count green.
-    ItemModel::instance().setItemCount(kMaterial, 2);
+    testsupport::holdItems(kMaterial, 2);
     CustomEventHelper::dispatchEvent(CustomEvent::BuyItemNotice);
     EXPECT_EQ(text(w.matiralNum), "2");
     EXPECT_EQ(w.matiralNum->getTextColor(), kGreen1);
@@ -238,7 +239,7 @@ TEST_F(FabaoWindow, ThePreviewShowsWhatAwakeningAdds) {
     EXPECT_EQ(model().getPreviewSelectData(), (Info{1, 1, 2, 3}));
 
     // The item way with the item: (33, 2) for the record's position, and the preview closes.
-    ItemModel::instance().setItemCount(kToken, 1);
+    testsupport::holdItems(kToken, 1);
     forget();
     preview->clickAwaken();
     EXPECT_EQ(sentNow(1).back(), request(2, 1));

@@ -32,10 +32,10 @@ protected:
         UIManager::instance().switchScene(scene.get());
         model().reset();
         ItemModel::instance().fini();
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
     }
     void TearDown() override {
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
         model().reset();
         ItemModel::instance().fini();
         UIManager::instance().reset();
@@ -141,17 +141,16 @@ TEST_F(Fashion, NewsOutsideADungeonOpensTheDialogAtOnceAndInsideItWaitsInOrder) 
     UIManager::instance().hide_window(ClothesDialog::kWindowName);
     run(0.1f);
 
-    SceneManager::instance().set_cur_fuben(3001);
+    enter(3001);
     deliver(163, 4, news({3}));
     deliver(163, 4, news({4}));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(model().deferredDialogs(), (std::vector<int>{3, 4}));
     EXPECT_FALSE(model().getClothesDataList().has_value()) << "the news does not make a list";
 
-    SceneManager::instance().set_cur_fuben(0);
     // Leaving the dungeon shows each held-back dialog in arrival order: the
     // one dialog is filled again, so the last one stays.
-    SceneManager::instance().quiteFuben(3001);
+    enter(0);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->clothesId(), 4);
     EXPECT_TRUE(model().deferredDialogs().empty());

@@ -18,6 +18,7 @@
 #include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "tests/control/ControlTest.h"
 #include "tests/fashion/FashionBodies.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -145,6 +146,53 @@ TEST_F(FashionWin, EachStateSetsItsMarkAndMainButton) {
     EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{163, 2, Body().u16(1)}, {163, 3, Body().u16(4)}}));
 }
 
+// The player taps a row: the stamp over the figure and the kind mark beside
+// it say in words what they mean, and the worn row's badge says so too.
+TEST_F(FashionWin, TheStampAndTheMarksSayTheirStateInWords) {
+    deliver(163, 1, list(2, {{1, 0, 0, 1, 0}, {2, 0, 0, 1, 0}, {3, 0, 1, 1, 0}, {6, 86400, 0, 1, 0}}));
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    deliver(163, 1, list(2, {{1, 0, 0, 1, 0}, {2, 0, 0, 1, 0}, {3, 0, 1, 1, 0}, {6, 86400, 0, 1, 0}}));
+    run(kFrame);  // the list lays its rows out
+    struct Case {
+        int id;
+        const char* stamp;  // nullptr: no stamp
+        const char* kind;
+    };
+    for (const Case c : {Case{2, "已穿戴", "永久"}, Case{3, "已过期", "永久"}, Case{1, nullptr, "永久"},
+                         Case{5, "未获得", "永久"}, Case{6, nullptr, "限时"}}) {
+        SCOPED_TRACE(c.id);
+        const auto index = win->indexOf(c.id);
+        ASSERT_TRUE(index);
+        auto row = win->listItem(*index);
+        if (*index < 5) {
+            tap(*row);  // on screen: the player's tap
+        } else {
+            win->updateSelect(c.id);
+        }
+        ASSERT_EQ(win->curIndex(), *index);
+        auto stamp = at<engine::ImageView>(*win, "Image_state");
+        EXPECT_EQ(stamp->isVisible(), c.stamp != nullptr);
+        if (c.stamp) {
+            auto word = stamp->getChildByName<engine::Text>("Text_state");
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(word->getString(), c.stamp);
+            EXPECT_TRUE(word->isVisible());
+        }
+        auto kind = at<engine::ImageView>(*win, "image_state")->getChildByName<engine::Text>("Text_kind");
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->getString(), c.kind);
+    }
+    auto badge = inItem<engine::ImageView>(*win, 2, "Image_weared");
+    ASSERT_TRUE(badge && badge->isVisible());
+    auto badgeWord = badge->getChildByName<engine::Text>("Text_weared");
+    ASSERT_NE(badgeWord, nullptr);
+    EXPECT_EQ(badgeWord->getString(), "穿");
+    auto limited = inItem<engine::ImageView>(*win, 6, "Image_xianshi");
+    ASSERT_TRUE(limited && limited->isVisible());
+    EXPECT_EQ(limited->getChildByName<engine::Text>("Text_xianshi")->getString(), "限");
+}
+
 TEST_F(FashionWin, AListAfterAnActivationSelectsTheWornFashionAndAnExpiredWornOneKeepsTheWornMark) {
     auto win = open();
     ASSERT_NE(win, nullptr);
@@ -222,7 +270,7 @@ TEST_F(FashionWin, TheSuitFormatTakesOneIntegerOrStaysUnfilled) {
 }
 
 TEST_F(FashionWin, StarsFollowTheSelectedFashionAndTheNextStarsMaterial) {
-    ItemModel::instance().setItemCount(102, 2);
+    testsupport::holdItems(102, 2);
     // 5 has five star levels (at 1), 4 three (at 3, the last).
     deliver(163, 1, list(5, {{5, 0, 0, 1, 1}, {4, 0, 0, 1, 3}, {1, 0, 0, 1, 0}}));
     auto win = open();

@@ -175,9 +175,11 @@ TEST_F(Friends, FriendLevelsAndTeamBuffs) {
     const std::vector<FriendConfig::FriendLevel>& rows = FriendConfig::friendLevels();
     ASSERT_GE(rows.size(), 3u);
     const auto top = static_cast<std::uint32_t>(rows.back().needHaoyoudu);
+    // A friend added, then the server's friendliness changes.
+    friendData({{9, 1, 0}});
     for (const Case& c : {Case{0, 0, 1}, Case{1, 0, 1}, Case{2, 2, 2}, Case{600, 2, 2}, Case{601, 3, 3},
                           Case{1200, 3, 3}, Case{top + 1, 0, static_cast<int>(rows.size())}}) {
-        model().setFriendly(9, c.friendliness);
+        send(3, Body().i32(9).i32(0).u32(c.friendliness));
         const auto* buff = model().getFriendBuff(9);
         EXPECT_EQ(buff ? buff->level : 0, c.buffLevel) << c.friendliness;
         EXPECT_EQ(FriendConfig::levelOf(c.friendliness), c.level) << c.friendliness;

@@ -256,7 +256,10 @@ TEST_F(FriendWindows, TheActionPanelFollowsTheFriendsTeamAndSect) {
     for (const auto& b : buttons->getItems()) captions.push_back(b->getName());
     EXPECT_EQ(captions, (std::vector<std::string>{"查看", "赠送好友", "拉黑", "删除"})) << "an offline friend";
     EXPECT_TRUE(in("friendwin", "Panel_2")->isVisible());
-    model().setBlack(1, true);
+    // The server blacklists the friend.
+    Body black;
+    record(black, 1, 3, 0, "好友一");
+    send(7, black);
     win->initBtnView(7, 0);
     captions.clear();
     for (const auto& b : buttons->getItems()) captions.push_back(b->getName());

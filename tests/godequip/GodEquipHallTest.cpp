@@ -30,6 +30,7 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
 #include "tests/support/TipReader.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -343,7 +344,7 @@ TEST_F(HallPages, EnchantSendsWithoutMaterialAndOnlyItsListsRefreshIt) {
     tap(*page->find("Button_fumo"));
     EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{7, 49, Body().i8(0)}})) << "too little material still sends";
 
-    ItemModel::instance().setItemCount(39008, 3);
+    testsupport::holdItems(39008, 3);
     soulFusion({{1, 4}});
     EXPECT_EQ(text(*page, "Text_materialCount"), "0/1") << "(7, 53) leaves the enchant page";
     stars({{0, 1}});
@@ -388,17 +389,17 @@ TEST_F(HallPages, StarColourColumnsCostAndTheTop) {
     EXPECT_EQ(text(*page, "Text_costCount"), "0/5");
     EXPECT_FALSE(page->find("Button_up")->isEnabled());
 
-    ItemModel::instance().setItemCount(51112, 4);
+    testsupport::holdItems(51112, 4);
     page->updateView();
     EXPECT_FALSE(page->find("Button_up")->isEnabled()) << "one short";
-    ItemModel::instance().setItemCount(51112, 5);
+    testsupport::holdItems(51112, 5);
     page->updateView();
     EXPECT_TRUE(page->find("Button_up")->isEnabled()) << "exactly the cost";
     forget();
     tap(*page->find("Button_up"));
     EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{7, 51, Body().i8(0)}}));
 
-    ItemModel::instance().setItemCount(51112, 0);
+    testsupport::holdItems(51112, 0);
     deliver(7, 49, Body().i8(3).i16(1).i16(0));
     EXPECT_FALSE(page->find("Button_up")->isEnabled()) << "an enchant result redraws the shown star-colour page";
     EXPECT_EQ(text(*page, "Text_costCount"), "0/5");
@@ -449,10 +450,10 @@ TEST_F(HallPages, SoulFusionBandsStepsIncreasesAndCosts) {
     EXPECT_EQ(text(*page, "Text_costCount2"), "0/10");
     EXPECT_FALSE(page->find("Button_up")->isEnabled());
 
-    ItemModel::instance().setItemCount(50034, 8);
+    testsupport::holdItems(50034, 8);
     page->updateView();
     EXPECT_FALSE(page->find("Button_up")->isEnabled()) << "one cost met, the other not";
-    ItemModel::instance().setItemCount(39100, 10);
+    testsupport::holdItems(39100, 10);
     page->updateView();
     EXPECT_TRUE(page->find("Button_up")->isEnabled());
     forget();
@@ -527,7 +528,7 @@ TEST_F(HallPages, XuanjingMinLevelAndMaxViewsAndTheHoleButtons) {
     tap(*page->find("Button_hole2"));
     EXPECT_TRUE(capture->sent().empty());
     EXPECT_EQ(notices().back(), "背包玄晶石·贰不足");
-    ItemModel::instance().setItemCount(52002, 1);
+    testsupport::holdItems(52002, 1);
     tap(*page->find("Button_hole2"));
     EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{7, 67, Body().i8(2).i8(2).i32(52002)}}))
         << "the position is the clothes' slot type";

@@ -11,6 +11,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "tests/growth/GrowthTest.h"
+#include "tests/support/BagItems.h"
 
 namespace growthtest {
 namespace {
@@ -88,13 +89,13 @@ TEST_F(GodSpellTest, TrainingChecksTheNextRowsItems) {
     win->onTrain();
     EXPECT_TRUE(sentOf(26).empty());
     EXPECT_EQ(shown("物品不足"), 1u);
-    ItemModel::instance().setItemCount(GodSpellConf::row(1)->needItemId, GodSpellConf::row(1)->needItemCnt);
+    testsupport::holdItems(GodSpellConf::row(1)->needItemId, GodSpellConf::row(1)->needItemCnt);
     win->onTrain();
     EXPECT_EQ(sentOf(26), (std::vector<SentFrame>{{26, 152, {}}}));
 }
 
 TEST_F(GodSpellTest, AtTheMaximumTheTrainingPanelHidesAndTheDotIsOff) {
-    ItemModel::instance().setItemCount(GodSpellConf::row(GodSpellConf::maxStar())->needItemId, 99);
+    testsupport::holdItems(GodSpellConf::row(GodSpellConf::maxStar())->needItemId, 99);
     auto* win = open();
     stars(GodSpellConf::maxStar());
     EXPECT_FALSE(win->seekWidgetByName("panel_main_train")->isVisible());
@@ -108,7 +109,7 @@ TEST_F(GodSpellTest, TheRedDotFollowsTheBagOnlyWhileTheFeatureIsOpen) {
     hero->setLevel(1);
     ASSERT_FALSE(GameSysModel::instance().isSysEnabled(SystemIDS::siGopSpell));
     stars(0);
-    ItemModel::instance().setItemCount(GodSpellConf::row(1)->needItemId, 50);
+    testsupport::holdItems(GodSpellConf::row(1)->needItemId, 50);
     CustomEventHelper::dispatchEvent(CustomEvent::ItemChangeEvent, GodSpellConf::row(1)->needItemId);
     EXPECT_EQ(dot(), std::nullopt) << "a closed feature leaves the state";
 }

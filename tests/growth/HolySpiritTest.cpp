@@ -15,6 +15,7 @@
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "tests/growth/GrowthTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/BagItems.h"
 
 namespace growthtest {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(HolySpiritTest, TheTableHoldsSevenStarsAndThreeSkillsASpirit) {
 }
 
 TEST_F(HolySpiritTest, AnEmptyListLeavesNoDotsAndTheMenuOff) {
-    ItemModel::instance().setItemCount(conf(1).itemID, 99);
+    testsupport::holdItems(conf(1).itemID, 99);
     list({});
     ASSERT_TRUE(Model::instance().getWinData());
     EXPECT_TRUE(Model::instance().getWinData()->empty());
@@ -110,7 +111,7 @@ TEST_F(HolySpiritTest, OnlyActiveSpiritsBelowTheTopWithTheItemsGetADot) {
                          Case{2, g, 99, std::nullopt, "a flag other than 1 is not active"},
                          Case{1, grades(1) - 1, 99, false, "at the top"}}) {
         ItemModel::instance().clear();
-        ItemModel::instance().setItemCount(conf(1).itemID, c.owned);
+        testsupport::holdItems(conf(1).itemID, c.owned);
         Spirit s;
         s.active = c.active;
         s.grades[0] = c.grade;
@@ -125,7 +126,7 @@ TEST_F(HolySpiritTest, OnlyActiveSpiritsBelowTheTopWithTheItemsGetADot) {
 TEST_F(HolySpiritTest, TheBagChangeRecomputesTheMenuDot) {
     list({Spirit{}});
     EXPECT_EQ(menuDot(), false);
-    ItemModel::instance().setItemCount(conf(1).itemID, need(1, 0));
+    testsupport::holdItems(conf(1).itemID, need(1, 0));
     CustomEventHelper::dispatchEvent(CustomEvent::ItemChangeEvent, conf(1).itemID);
     EXPECT_EQ(menuDot(), true);
 }
@@ -194,7 +195,7 @@ TEST_F(HolySpiritTest, TheMainWindowListsOpenedSpiritsAndAsksForData) {
 TEST_F(HolySpiritTest, TheMainWindowShowsTheSumSkillsDotsAndOpensTraining) {
     auto* win = openMain();
     ASSERT_NE(win->tab(2), nullptr);
-    ItemModel::instance().setItemCount(conf(1).itemID, 99);
+    testsupport::holdItems(conf(1).itemID, 99);
     Spirit s;
     s.grades = {1, 0, 0, 0, 0, 0, 0};
     Spirit idle;
@@ -226,7 +227,7 @@ TEST_F(HolySpiritTest, TheTrainingWindowShowsTheStarInTrainingAndItsCost) {
     s.starPos = 3;
     s.grades = {5, 5, 2, 0, 0, 0, 0};
     list({s});
-    ItemModel::instance().setItemCount(conf(1).itemID, need(3, 2));
+    testsupport::holdItems(conf(1).itemID, need(3, 2));
     auto* win = openTrain(1);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(text(win, "text_model_name"), conf(1).name);

@@ -13,6 +13,7 @@
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "tests/growth/GrowthTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/BagItems.h"
 
 namespace growthtest {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(LingBaoWinTest, TheDefencePageAndAClassAtItsLastSkill) {
 TEST_F(LingBaoWinTest, TheLevelUpWindowShowsTheNextStageAndTrains) {
     auto* win = open();
     list({{103, 1, 10}});
-    ItemModel::instance().setItemCount(LingBaoConfig::row(3)->stageConf[1].needItem, 4);
+    testsupport::holdItems(LingBaoConfig::row(3)->stageConf[1].needItem, 4);
     testsupport::tap(*win->seekWidgetByName("Panel_lb3"));
     auto* up = LingBaoLevelUpWin::find();
     ASSERT_NE(up, nullptr);

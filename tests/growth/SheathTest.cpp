@@ -9,6 +9,7 @@
 #include "gamecore/systems/jianqiao/view/JianqiaoWin.h"
 #include "tests/growth/GrowthTest.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/BagItems.h"
 
 namespace growthtest {
 namespace {
@@ -158,12 +159,12 @@ TEST_F(SheathTest, AdvanceChecksMaterialUnlessAutoBuyIsTicked) {
     win->onUpStep();
     EXPECT_TRUE(sentOf(67).empty());
     EXPECT_EQ(shown("材料不足"), 1u);
-    ItemModel::instance().setItemCount(50030, 1);
+    testsupport::holdItems(50030, 1);
     deliver(67, 35, Body().i32(0).i32(0).i32(0).i32(0).u8(0).bytes());
     forget();
     win->onUpStep();
     EXPECT_EQ(sentOf(67), (std::vector<SentFrame>{{67, 36, Body().i8(0).bytes()}})) << "owned equal to the need";
-    ItemModel::instance().setItemCount(50030, 0);
+    testsupport::holdItems(50030, 0);
     deliver(67, 35, Body().i32(0).i32(0).i32(0).i32(0).u8(0).bytes());
     win->seekWidgetByName<engine::CheckBox>("checkBox_autoBuy")->setSelected(true);
     forget();

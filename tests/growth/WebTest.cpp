@@ -13,6 +13,7 @@
 #include "outside/UpStepWin.h"
 #include "tests/growth/GrowthTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/BagItems.h"
 
 namespace growthtest {
 namespace {
@@ -240,7 +241,7 @@ TEST_F(UpStepEntryTest, TheLinesCarryTheirWebFlags) {
     // A train request lowers the flag; closing the web refreshes the line's dot.
     open(3);
     state(9, 0, 0, 0);
-    ItemModel::instance().setItemCount(ShenLuoConfig::getShenLuoProcessId(9).value_or(0), 99);
+    testsupport::holdItems(ShenLuoConfig::getShenLuoProcessId(9).value_or(0), 99);
     ShenLuoWin::find()->onTrain();
     testsupport::tap(*ShenLuoWin::find()->seekWidgetByName("closeBtn"));
     EXPECT_FALSE(up->seekWidgetByName("Button_line3")->getNoticeVisibleState());

@@ -14,6 +14,7 @@
 #include "outside/PetModel.h"
 #include "tests/guide/GuideTest.h"
 #include "tests/support/WireBody.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(GuideTest, TheItemTipsStepPointsAtItsFixedPoint) {
 TEST_F(GuideTest, TheItemTipsStepMovesRightWhenAPieceOfTheFirstItemsTypeIsWorn) {
     useGuides(R"("17": {"pauseAI": false, "1": {"component_ui": "tipsWin", "component_id": 400, "width": 120, "height": 50}})");
     // A sword in the bag and another sword worn: the tips show both side by side.
-    ItemModel::instance().setItemCount(100, 1);
+    testsupport::holdItems(100, 1);
     auto worn = std::make_shared<UserItem>();
     worn->itemId = 110;
     worn->series = 4242;
@@ -226,7 +227,7 @@ TEST_F(GuideTest, ThePetEggRequestWaitsForTheOtherStartConditions) {
     capture->clearSent();
     EXPECT_FALSE(guide().start(30)) << "the item 8888 is missing";
     EXPECT_TRUE(eggUses().empty()) << "no egg used for a refused guide";
-    ItemModel::instance().setItemCount(8888, 1);
+    testsupport::holdItems(8888, 1);
     ASSERT_EQ(ItemModel::instance().getItemCountById(8888), 1);
     ASSERT_EQ(ItemModel::instance().getItemCountById(30001), 1);
     EXPECT_TRUE(guide().checkCondition(InstructionConfig::instance().get_instruction_by_id(30).get()));

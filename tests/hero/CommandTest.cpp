@@ -120,8 +120,7 @@ TEST_F(Command, AWalkToAFightAsksToRideAtOnceBeyond1000PxOutsideDungeons) {
     openFeatures({SystemIDS::siMount});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        h->stopAllActions();
-        SceneManager::instance().set_cur_fuben(c.fuben);
+        enter(c.fuben);
         capture->clearSent();
         if (c.monsterVariant) {
             ActionCommond::moveToKillMonster(h, 100 + c.distance, 400, {}, 999);
@@ -130,7 +129,7 @@ TEST_F(Command, AWalkToAFightAsksToRideAtOnceBeyond1000PxOutsideDungeons) {
         }
         EXPECT_EQ(mountRequests(), c.asks ? std::vector<int>{1} : std::vector<int>{});
     }
-    SceneManager::instance().set_cur_fuben(0);
+    testsupport::leaveDungeon();
 }
 
 TEST_F(Command, AWalkToAFightEndsWhenItsTargetComesInReach) {
@@ -287,7 +286,7 @@ TEST_F(Command, TheHerosDeathEndsAutoFightOutsideDungeonsOnly) {
     MainPanel::open();
     for (const int fuben : {0, 7}) {
         SCOPED_TRACE(fuben);
-        SceneManager::instance().set_cur_fuben(fuben);
+        enter(fuben);
         auto h = heroAt(200, 400);
         MainPanel::startAutoFight();
         ASSERT_TRUE(MainPanel::shown().autoFight);
@@ -295,7 +294,7 @@ TEST_F(Command, TheHerosDeathEndsAutoFightOutsideDungeonsOnly) {
         EXPECT_EQ(MainPanel::shown().autoFight, fuben != 0);
         registry().destroy_entity(kHeroHandle);
     }
-    SceneManager::instance().set_cur_fuben(0);
+    testsupport::leaveDungeon();
 }
 
 TEST_F(Command, AnApproachByJumpAsksForTheDashOnceWithin384PxAndHoldsOn) {

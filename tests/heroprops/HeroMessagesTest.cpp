@@ -23,6 +23,8 @@
 #include "tests/heroprops/HeroPropsTest.h"
 #include "tests/support/ConfirmText.h"
 #include "tools/devserver/DevScene.h"
+#include "tests/support/DungeonEntry.h"
+#include "tests/support/BagItems.h"
 
 namespace heroprops {
 namespace {
@@ -118,7 +120,7 @@ TEST_F(HeroMessages, TheHeroMessageCreatesTheHeroWithEveryRowInOrder) {
 TEST_F(HeroMessages, TheCreatedHerosLevelReachesTheLevelUpPillsOffer) {
     // The pill of levels 1 to 69 in the bag; a hero made at 70 is offered it.
     useShippedLayouts("res/ui/csd/tanchuang_tips");
-    ItemModel::instance().setItemCount(kLevelUpPill, 1);
+    testsupport::holdItems(kLevelUpPill, 1);
     auto values = kValues;
     values["level"] = 70;
     deliver(0, 3, heroBody(kHandle, values, "青云子\\s1\\x", 0, 6));
@@ -264,19 +266,20 @@ TEST_F(HeroMessages, EntityListsUseTheTableOfTheEntitysKind) {
 
 TEST_F(HeroMessages, ACampChangeInAnImmortalDemonFightDungeonShowsTheCampAfterTheName) {
     createHero();
-    auto other = actor(500, EntityConfig::TYPE_AVATAR);
-    other->initName();
-    other->setName("路人");
     XianMoModel::instance().setfightFBid(88);
     XianMoModel::instance().setQuestfightFBid(89);
+    // In each place entered, a passer-by appears and the server changes its camp.
     const auto camp = [&](int fuben, int value) {
-        SceneManager::instance().set_cur_fuben(fuben);
+        testsupport::enterScene(fuben);
+        auto other = actor(500, EntityConfig::TYPE_AVATAR);
+        other->initName();
+        other->setName("路人");
         deliver(0, 6, Body().u64(500).u8(1).u8(playerIndex("fubenCamp")).i32(value));
         return other->getNameLabel()->getString();
     };
     EXPECT_EQ(camp(88, 1), "路人【仙】");
     EXPECT_EQ(camp(89, 2), "路人【魔】");
-    EXPECT_EQ(camp(0, 1), "路人【魔】") << "elsewhere the name is not shown again";
+    EXPECT_EQ(camp(0, 1), "路人") << "elsewhere the name is not shown again";
 }
 
 TEST_F(HeroMessages, TheDevelopmentServersHeroMessageBecomesAHeroWithItsValues) {

@@ -222,7 +222,9 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     int untold = 0;
     const auto bagRedrawnBy = [&](const auto& change) {
         const auto cells = [&] { return bagWin->seekWidgetByName<engine::Text>("gridcount_txt")->getString(); };
-        ItemModel::instance().setItemCount(100 + ++untold, 1);
+        // A stack the open window has not been told of.
+        ++untold;
+        ItemModel::instance().setItemSeries(100 + untold, 9100 + untold);
         const std::string before = cells();
         change();
         return cells() != before;

@@ -21,6 +21,10 @@
 #include "gamecore/net/NetManager.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+#include "common/helpers/EngineUIHelper.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Tap.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/firsttopup/view/FirstTopUpWin.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
@@ -36,6 +40,7 @@
 #include "outside/yunyingtimemodel.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Settings.h"
+#include "tests/support/HudButtons.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -75,6 +80,43 @@ protected:
         MainPanel::open();
     }
     void settle() { step(8, 0.1f); }
+    // A grown hero's corner: every first-row button and the xianqipu's,
+    // `second` and `third` buttons of the activities on their rows.
+    void growTheCorner(int second, int third) {
+        // The HUD alone, as the scene shows it (the login road's windows closed).
+        for (const auto& name : UIManager::instance().getCurAllActiveWinNameByOrder()) {
+            if (name != MainPanel::kWindowName) UIManager::instance().hide_window(name);
+        }
+        auto hero = EntityManager::instance().get_player_avatar();
+        ASSERT_NE(hero, nullptr);
+        hero->setLevel(60);
+        hero->openWords().setSystemOpenL(0xffffffffLL);
+        hero->openWords().setSystemOpenH(0xffffffffLL);
+        for (int index : {MainPanel::kBtnActivity, MainPanel::kBtnFuli, MainPanel::kBtnCross, MainPanel::kBtnKfBoss}) {
+            MainPanel::updateRightMenuPanel(index);
+        }
+        hud()->updateHunBaoBtn(true);
+        hud()->GetXianqipuBtn()->setVisible(true);
+        using Keys = OperationalActivitiesConfig;
+        const std::vector<std::pair<int, const char*>> secondRow = {
+            {Keys::HEFU, "合服争霸"},          {Keys::MEIRISHOUCHONG, "每日首充"}, {Keys::DAILY_ACTIVITY, "每日活动"},
+            {Keys::CRITICALDAY, "神兵暴击"},   {Keys::FESTIVAL, "欢度新春"},      {Keys::GODBIGGIFT, "神装大礼"},
+            {Keys::MYSTERYSTORE, "神秘商店"},  {Keys::JUBAOGE, "聚宝阁"}};
+        const std::vector<std::pair<int, const char*>> thirdRow = {
+            {Keys::JINJIETEHUI_1, "坐骑特惠"}, {Keys::JINJIETEHUI_2, "灵宠特惠"}, {Keys::JINJIETEHUI_3, "法宝特惠"},
+            {Keys::JINJIETEHUI_4, "翅膀特惠"}, {Keys::JINJIETEHUI_5, "神兵特惠"}, {Keys::JINJIETEHUI_6, "时装特惠"},
+            {Keys::JINJIETEHUI_7, "光环特惠"}, {Keys::TOUZIJIHUA, "投资计划"}};
+        for (int i = 0; i < second && i < static_cast<int>(secondRow.size()); ++i) {
+            ASSERT_NE(MainPanel::addSecondRowMenu(secondRow[static_cast<std::size_t>(i)].first,
+                                                  secondRow[static_cast<std::size_t>(i)].second),
+                      nullptr);
+        }
+        for (int i = 0; i < third && i < static_cast<int>(thirdRow.size()); ++i) {
+            ASSERT_NE(MainPanel::addThirdRowMenu(thirdRow[static_cast<std::size_t>(i)].first,
+                                                 thirdRow[static_cast<std::size_t>(i)].second, {}, true),
+                      nullptr);
+        }
+    }
 
     // A touch held on the widget; release() ends it.
     struct Press {
@@ -441,6 +483,110 @@ TEST_F(HudMenus, TheCornerSlidesOnceAtATimeAndTheToggleRestsMeanwhile) {
     EXPECT_FLOAT_EQ(panel->getPositionY(), rest.y);
     EXPECT_EQ(arrow->getPosition(), arrowRest);
     EXPECT_FLOAT_EQ(arrow->getScaleY(), 1.0f);
+}
+
+// The corner of a grown hero as full as it gets: every first-row button,
+// both activity rows past their page buttons, the xianqipu button. Every
+// caption lies on its own button, with the corner in view, slid away and
+// back; slid away, none of its buttons stays on the screen but its arrow.
+TEST_F(HudMenus, NoCaptionOfAFullCornerLiesOverAnotherButtonInViewOrSlidAway) {
+    growTheCorner(8, 8);
+    settle();
+    auto view = UIManager::instance().findVisibleView(MainPanel::kWindowName);
+    ASSERT_NE(view, nullptr);
+    const auto shownNames = [&] {
+        std::set<std::string> names;
+        for (const auto& b : testsupport::shownButtons(*widget("rightTopMenuPanel"))) names.insert(b.label);
+        return names;
+    };
+    const std::set<std::string> inView = shownNames();
+    for (const char* name : {"btnBeiBao", "btnXianQiPu", "btnSecondRowPage", "btnThirdRowPage"}) {
+        EXPECT_TRUE(inView.contains(name)) << name;
+    }
+    EXPECT_TRUE(inView.contains("合服争霸")) << "the second row's first page";
+    EXPECT_EQ(testsupport::captionsOverOtherButtons(*view), std::vector<std::string>{}) << "in view";
+
+    auto toggle = widget("btnHidePanel");
+    const auto takers = engine::tapAt(engine::tapPoint(*toggle));
+    ASSERT_FALSE(takers.empty());
+    EXPECT_EQ(takers.front(), toggle) << "the toggle takes the tap, not "
+                                      << (takers.front() ? takers.front()->getName() : "a listener of no node");
+    settle();
+    ASSERT_FALSE(hud()->rightTopMenusIsShow());
+    EXPECT_EQ(shownNames(), (std::set<std::string>{"btnMenusHide"})) << "slid away, the arrow alone stays";
+    EXPECT_EQ(testsupport::captionsOverOtherButtons(*view), std::vector<std::string>{}) << "slid away";
+
+    hud()->showRightTopMenus(true);
+    settle();
+    EXPECT_EQ(shownNames(), inView) << "back in view";
+    EXPECT_EQ(testsupport::captionsOverOtherButtons(*view), std::vector<std::string>{}) << "back in view";
+}
+
+// The corner tips (a new title, full jade) on a level-60 hero's HUD at the
+// window of 1136 x 640: where their rule puts them they would cover the
+// first row, so they stand where they cover no HUD button, inside the
+// window, and take their own taps; a row that grows under an open tip moves
+// it on.
+TEST_F(HudMenus, ACornerTipCoversNoHudButtonAndMovesOnWhenARowGrowsUnderIt) {
+    growTheCorner(3, 2);
+    settle();
+    const engine::Size window = engine::Director::instance().getVisibleSize();
+    ASSERT_EQ(window, engine::Size(1136, 640));
+    auto view = UIManager::instance().findVisibleView(MainPanel::kWindowName);
+    ASSERT_NE(view, nullptr);
+    const auto covered = [&](const engine::NodePtr& tip) {
+        std::vector<std::string> under;
+        auto panel = engineUIHelper::seekWidgetByName(tip.get(), "Panel_Tips");
+        if (!panel) return std::vector<std::string>{"no panel"};
+        const engine::Rect box = panel->getWorldBoundingBox();
+        if (box.getMinX() < 0 || box.getMinY() < 0 || box.getMaxX() > window.width || box.getMaxY() > window.height) {
+            under.push_back("the window's edge");
+        }
+        for (const auto& b : testsupport::shownButtons(*view)) {
+            if (testsupport::boxesOverlap(box, b.box)) under.push_back(b.label);
+        }
+        return under;
+    };
+    int used = 0;
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(7, "温馨提示", "称号可激活", [&](int) { ++used; }));
+    auto title = tanchuangTips::titleTip(7);
+    ASSERT_NE(title, nullptr);
+    {
+        // Where the rule puts it, it would lie over the first row.
+        auto panel = engineUIHelper::seekWidgetByName(title.get(), "Panel_Tips");
+        const engine::Size size = panel->getContentSize();
+        const engine::Rect rule(window.width / 2 + 1.35f * size.width, window.height - 1.2f * size.height,
+                                size.width, size.height);
+        bool overFirstRow = false;
+        for (const auto& button : hud()->rightMenusView()) {
+            overFirstRow = overFirstRow || (testsupport::drawnOnScreen(*button) &&
+                                            testsupport::boxesOverlap(rule, button->getWorldBoundingBox()));
+        }
+        EXPECT_TRUE(overFirstRow) << "the rule's place covers the first row at this window";
+    }
+    EXPECT_EQ(covered(title), std::vector<std::string>{}) << "the title tip";
+    ASSERT_TRUE(tanchuangTips::openJingYanYuTip({{701, 3}}, "温馨提示", "经验玉存储已满", {}));
+    auto jade = tanchuangTips::jingYanYuTip();
+    ASSERT_NE(jade, nullptr);
+    EXPECT_EQ(covered(jade), std::vector<std::string>{}) << "the jade tip";
+    EXPECT_EQ(jade->getPosition(), title->getPosition()) << "both kinds stand at one place";
+
+    // The title tip's use button, tapped through the hit test, is the tip's.
+    tanchuangTips::closeJingYanYuTip();
+    auto use = engineUIHelper::seekWidgetByName(title.get(), "Button_equip");
+    ASSERT_NE(use, nullptr);
+    engine::tapAt(use->convertToWorldSpace({use->getContentSize().width / 2, use->getContentSize().height / 2}));
+    step();
+    EXPECT_EQ(used, 1);
+    EXPECT_EQ(tanchuangTips::titleTip(7), nullptr);
+
+    // A tip open while the third row fills up under it moves out of its way.
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(8, "温馨提示", "称号可激活", {}));
+    auto later = tanchuangTips::titleTip(8);
+    for (int key = 40; key < 46; ++key) MainPanel::addThirdRowMenu(key, "特惠" + std::to_string(key), {}, true);
+    settle();
+    EXPECT_EQ(covered(later), std::vector<std::string>{}) << "after the row grew";
+    tanchuangTips::destroy();
 }
 
 // ---- next feature ----

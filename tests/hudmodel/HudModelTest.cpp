@@ -23,6 +23,7 @@
 #include "outside/RichTextHelper.h"
 #include "outside/TeamModel.h"
 #include "tests/actor/ActorTest.h"
+#include "tests/support/FriendMessages.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ protected:
         TeamModel::TeamMemberData data;
         for (const auto& [id, name, friendliness] : members) {
             data.memberList.push_back({id, name});
-            if (friendliness > 0) FriendModel::instance().setFriendly(id, friendliness);
+            if (friendliness > 0) testsupport::relationAdded(id, testsupport::kFriendRelation, friendliness);
         }
         TeamModel::instance().setTeamMemberDataTable(std::move(data));
     }

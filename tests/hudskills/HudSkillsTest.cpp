@@ -48,6 +48,7 @@
 #include "outside/SlotSkill.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/GuideWaiting.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace {
 
@@ -407,13 +408,11 @@ TEST_F(HudTreasure, TheSectSceneKeepsHiddenTreasureButtonsHidden) {
     ASSERT_FALSE(button(1)->isVisible());
     auto& scene = SceneManager::instance();
     const int fuben = scene.get_cur_fuben(), sceneId = scene.get_cur_scene();
-    scene.set_cur_fuben(GuildModel::kTerritoryFuben);
-    scene.set_cur_scene(GuildModel::kTerritoryScene);
+    testsupport::enterScene(GuildModel::kTerritoryFuben, GuildModel::kTerritoryScene);
     FabaoModel::instance().setFazhen({{1}}, {{11, 1}});
     EXPECT_FALSE(button(1)->isVisible());
     EXPECT_EQ(hud()->fabaoButtonSkill(1), 101) << "the button still stands for its treasure";
-    scene.set_cur_fuben(fuben);
-    scene.set_cur_scene(sceneId);
+    testsupport::enterScene(fuben, sceneId);
     FabaoModel::instance().setFazhen({{1}}, {{11, 1}});
     EXPECT_TRUE(button(1)->isVisible());
 }

@@ -8,6 +8,7 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/ui/ImageView.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/poem/PoemWin.h"
 #include "tests/hudtarget/HudTargetTest.h"
 
@@ -22,11 +23,13 @@ protected:
         UIManager::instance().hide_window(PoemWin::kWindowName);
         PoemWin::listenSceneEntries();
     }
-    // The end of a scene load in that scene and dungeon.
-    static void loaded(int fubenId, int sceneId) {
-        SceneManager::instance().set_cur_fuben(fubenId);
-        SceneManager::instance().set_cur_scene(sceneId);
-        CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+    // The server's entry into that scene and dungeon, and the loading window
+    // run to its end, which ends the scene's load.
+    void loaded(int fubenId, int sceneId) {
+        serverEnters(fubenId, sceneId);
+        ASSERT_NE(UIManager::instance().find_window(LoadingWin::kWindowName), nullptr);
+        for (int i = 0; i < 2000 && UIManager::instance().find_window(LoadingWin::kWindowName); ++i) step(1, 1.0f / 60);
+        ASSERT_EQ(UIManager::instance().find_window(LoadingWin::kWindowName), nullptr);
     }
     static std::shared_ptr<PoemWin> card() {
         return std::dynamic_pointer_cast<PoemWin>(UIManager::instance().find_window(PoemWin::kWindowName));

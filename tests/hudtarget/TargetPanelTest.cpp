@@ -13,6 +13,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "tests/hudtarget/HudTargetTest.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/FriendMessages.h"
 
 namespace {
 
@@ -138,8 +139,8 @@ TEST_F(TargetPanel, TheActionListFitsTheRelation) {
         hero()->setTeamId(c.heroTeam ? 5 : 0);
         GuildModel::instance().setState(c.heroSect);
         FriendModel::instance().fini();
-        if (c.isFriend) FriendModel::instance().setFriendly(kPlayerId, 1);
-        FriendModel::instance().setBlack(kPlayerId, c.black);
+        if (c.isFriend) testsupport::relationAdded(kPlayerId, testsupport::kFriendRelation, 1);
+        if (c.black) testsupport::relationAdded(kPlayerId, testsupport::kBlackRelation);
         target->setLevel(c.playerLevel);
         openList(target, c.online, c.team, c.sect);
         EXPECT_EQ(otherPlayermodel::instance().actionTitles(), c.titles);

@@ -15,6 +15,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -132,8 +133,7 @@ TEST_F(HundunCards, ASocketAddsTheFirstAttributeAtItsCardsLevel) {
 }
 
 TEST_F(HundunCards, RedDotsNeedTheFeatureAndTheItemsOfTheNextStep) {
-    auto& bag = ItemModel::instance();
-    bag.setItemCount(50074, 1);
+    testsupport::holdItems(50074, 1);
     setFeatureOpen(false);
     EXPECT_EQ(model().getAllRedState(), (std::vector<bool>{false, false, false, false}));
     EXPECT_FALSE(model().getTotalRed());
@@ -141,17 +141,17 @@ TEST_F(HundunCards, RedDotsNeedTheFeatureAndTheItemsOfTheNextStep) {
     setFeatureOpen(true);
     // Cards 1 (group 3), 2 and 12 activate with 50074: groups 1, 3 and 4.
     EXPECT_EQ(model().getAllRedState(), (std::vector<bool>{true, false, true, true}));
-    bag.setItemCount(50074, 0);
+    testsupport::holdItems(50074, 0);
     EXPECT_FALSE(model().getTotalRed());
 
     // Owned at the top star: never red; below it the next star's cost counts.
     model().setAllCardData({{1, 17}});
-    bag.setItemCount(50074, 99);
+    testsupport::holdItems(50074, 99);
     model().setAllCardData({{1, 17}, {2, 17}, {12, 17}});
     EXPECT_EQ(model().getAllRedState(), (std::vector<bool>{false, false, false, false}));
     model().setAllCardData({{1, 16}, {2, 17}, {12, 17}});
     EXPECT_EQ(model().getAllRedState(), (std::vector<bool>{false, false, true, false}));
-    bag.setItemCount(50074, 0);
+    testsupport::holdItems(50074, 0);
 }
 
 TEST_F(HundunCards, RequestsAreByteExact) {

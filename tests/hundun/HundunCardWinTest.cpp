@@ -27,6 +27,7 @@
 #include "outside/zhuanshengmodel.h"
 #include "tests/hundun/HundunViewTest.h"
 #include "tests/support/TipReader.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
 
 TEST_F(HundunCardWindows, OpeningShowsGroupOneAndTheDotsComeWithTheCardList) {
     setCardFeatureOpen(true);
-    ItemModel::instance().setItemCount(kCardItem, 1);
+    testsupport::holdItems(kCardItem, 1);
     forget();
     auto win = openCardWindow();
     ASSERT_NE(win, nullptr);
@@ -82,7 +83,7 @@ TEST_F(HundunCardWindows, OpeningShowsGroupOneAndTheDotsComeWithTheCardList) {
 
     // A bag change (the model's listener runs checkAllRed) refreshes the tab
     // dots, not the card items.
-    ItemModel::instance().setItemCount(kCardItem, 0);
+    testsupport::holdItems(kCardItem, 0);
     model().checkAllRed();
     for (int t = 1; t <= 4; ++t) EXPECT_FALSE(win->tab(t)->getNoticeVisibleState()) << t;
     EXPECT_FALSE(win->cardButton()->getNoticeVisibleState());
@@ -99,7 +100,7 @@ TEST_F(HundunCardWindows, TheCardLinkOpensThisWindowByName) {
 
 TEST_F(HundunCardWindows, CardsGoByColourThenIdAndNotOwnedCardsLookEmpty) {
     useCards({{2, 1, 1, 6}, {5, 3, 1, 6}, {9, 3, 1, 6}});
-    ItemModel::instance().setItemCount(50076, 1);
+    testsupport::holdItems(50076, 1);
     auto win = openCardWindow();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->currentPage()->cardOrder(), (std::vector<int>{9, 5, 2}));
@@ -216,7 +217,7 @@ TEST_F(HundunCardWindows, TheActivationWindowOfACardNotOwned) {
 
 TEST_F(HundunCardWindows, AnOwnedCardShowsTheNextStarAndTheTopStarIsFull) {
     deliver(26, 153, Body().i16(2).i16(1).i16(5).i16(2).i16(17));
-    ItemModel::instance().setItemCount(kCardItem, 2);
+    testsupport::holdItems(kCardItem, 2);
     auto step = ui().showWindowAs<HundunCardUpstepWin>(HundunCardUpstepWin::kWindowName);
     ASSERT_NE(step, nullptr);
     // Card 1 at star 5: level 6, the row of card level 4 (300000), next at level 8.
@@ -260,7 +261,7 @@ TEST_F(HundunCardWindows, TheActionSendsWithEnoughItemsAndTheReplyRedrawsBothWin
     EXPECT_EQ(lastNotice(), "道具不足！");
     EXPECT_TRUE(sent26().empty());
 
-    ItemModel::instance().setItemCount(kCardItem, 1);
+    testsupport::holdItems(kCardItem, 1);
     step->updateWin(2);
     EXPECT_TRUE(step->actionButton()->getNoticeVisibleState());
     testsupport::tap(*step->actionButton());
@@ -311,7 +312,7 @@ TEST_F(HundunCardWindows, TheTransformationButtonFollowsItsFeature) {
     deliver(0, 7, Body().u8(1).u8(row).u32(1u << (SystemIDS::siShenBian - 32)));
     ASSERT_TRUE(GameSysModel::instance().isSysEnabled(SystemIDS::siShenBian));
     // A transformation to activate: its material in the bag.
-    ItemModel::instance().setItemCount(50220, 1);
+    testsupport::holdItems(50220, 1);
     win = openCardWindow();
     ASSERT_NE(win, nullptr);
     EXPECT_TRUE(win->shenBianButton()->isVisible());

@@ -2,6 +2,7 @@
 // the red pushes, totals, fight values and gains, costs, skills, grades beyond the table and malformed replies.
 #include "gamecore/config/SkillConfig.h"
 #include "tests/hunrenlingdun/HunRenLingDunTest.h"
+#include "tests/support/BagItems.h"
 
 namespace hrldtest {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(HrldModelTest, BeforeAnyReplyATwinIsNotActivatedAndCostsNothing) {
     EXPECT_EQ(model().GetTuPoNeedCount(kBlade), 0);
     EXPECT_EQ(model().GetLingDanLimitCount(kBlade), 0);
     EXPECT_FALSE(model().GetIsCanActive(kBlade));
-    ItemModel::instance().setItemCount(kBladeActive, 1);
+    testsupport::holdItems(kBladeActive, 1);
     EXPECT_TRUE(model().GetIsCanActive(kBlade));
     EXPECT_FALSE(model().GetIsCanActive(kShield)) << "the shield has its own activation item";
 }

@@ -15,6 +15,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "tests/hunrenlingdun/HunRenLingDunTest.h"
+#include "tests/support/BagItems.h"
 
 namespace hrldtest {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(HrldWinTest, BeforeActivationThePanelPreviewsGradeOne) {
 }
 
 TEST_F(HrldWinTest, ActivationItemsOwnedSetTheRedFlagAndThePushLightsTheButton) {
-    ItemModel::instance().setItemCount(kBladeActive, 1);
+    testsupport::holdItems(kBladeActive, 1);
     sendRed(kBlade, 1);
     auto w = open();
     EXPECT_TRUE(model().GetHunRenHasRedPoint());
@@ -100,7 +101,7 @@ TEST_F(HrldWinTest, TwoRefreshesInOneFrameBothRunAndTheChangeFlagsPlayOnce) {
     sendInfo(kBlade, {1, 2, 3});
     EXPECT_TRUE(model().GetIsGradeUp(kBlade));
     EXPECT_TRUE(model().GetIsStarNumUp(kBlade));
-    ItemModel::instance().setItemCount(kRefine, 50);
+    testsupport::holdItems(kRefine, 50);
     w->FlushPanelHunRen();
     w->FlushPanelHunRen();
     EXPECT_FALSE(model().GetHunRenHasRedPoint()) << "deferred: nothing runs inside the caller";
@@ -122,7 +123,7 @@ TEST_F(HrldWinTest, AStageBeyondTenKeepsTheLastStageEffect) {
 
 TEST_F(HrldWinTest, ARefreshAfterTheWindowIsGoneDoesNothing) {
     auto w = open();
-    ItemModel::instance().setItemCount(kBladeActive, 1);
+    testsupport::holdItems(kBladeActive, 1);
     w->FlushPanelHunRen();
     UIManager::instance().hide_window(HunRenLingDunWin::kWindowName);
     run(0.05f);
@@ -144,7 +145,7 @@ TEST_F(HrldWinTest, RefineByHandPaysWithItemsIngotsOrOffersTheQuickBuy) {
     forget();
     w->CuiLianOrTupo(kBlade, Model::OPER_TUPO);
     EXPECT_TRUE(sent17().empty()) << "only the refine box is ticked";
-    ItemModel::instance().setItemCount(kBreak, 2);
+    testsupport::holdItems(kBreak, 2);
     w->CuiLianOrTupo(kBlade, Model::OPER_TUPO);
     EXPECT_EQ(sent17(), (std::vector<SentFrame>{oper(kBlade, 3, 0)}));
 }
@@ -153,7 +154,7 @@ TEST_F(HrldWinTest, TheAutomaticLoopTicksEveryHalfSecondAndStopsOnItsConditions)
     auto hero = heroFigure();
     sendInfo(kBlade, {1, 1, 0});
     auto w = open();
-    ItemModel::instance().setItemCount(kRefine, 100);
+    testsupport::holdItems(kRefine, 100);
     forget();
     w->CuiLianAuto(kBlade);
     run(0.3f);
@@ -164,7 +165,7 @@ TEST_F(HrldWinTest, TheAutomaticLoopTicksEveryHalfSecondAndStopsOnItsConditions)
     EXPECT_EQ(sent17(), (std::vector<SentFrame>{oper(kBlade, 2, 0)}));
 
     // Ingots: price 10 (no shop sells the stone) times the whole cost of 2.
-    ItemModel::instance().setItemCount(kRefine, 1);
+    testsupport::holdItems(kRefine, 1);
     w->ClickAutoBuy(kBlade, false);
     hero->purse().setNoBindYuanBao(20);
     forget();
@@ -215,7 +216,7 @@ TEST_F(HrldWinTest, PillTipsCheckTheLimitFirstThenTheBag) {
     forget();
     tips->clickUse();
     EXPECT_EQ(shown(HunRenLingDunAttrDanTips::kNoPill), 1u);
-    ItemModel::instance().setItemCount(kBladePill, 2);
+    testsupport::holdItems(kBladePill, 2);
     tips->updateNumberChange();
     EXPECT_EQ(tips->seekWidgetByName<engine::Text>("leftNum")->getString(), "（剩余2个）");
     tips->clickUse();

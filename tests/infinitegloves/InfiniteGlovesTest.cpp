@@ -14,6 +14,7 @@
 #include "gamecore/systems/infiniteGloves/view/InfiniteGlovesWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/BagItems.h"
 
 namespace glovestest {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(GlovesTest, AnEmptyListLeavesNoEntryAndTheItemsInTheBagLightTheDot) {
     sendSlots({});
     EXPECT_TRUE(model().getSlotTabData().empty());
     EXPECT_FALSE(model().checkOutUseRedPiont());
-    ItemModel::instance().setItemCount(50203, 1);
+    testsupport::holdItems(50203, 1);
     EXPECT_TRUE(model().checkIsEquRedPoint(3));
     EXPECT_TRUE(model().checkOutUseRedPiont());
 }
@@ -98,15 +99,15 @@ TEST_F(GlovesTest, TheGloveActivatesWithEveryHoleInlaidWhateverTheGemsStars) {
 
 TEST_F(GlovesTest, TheGlovesStarDotNeedsEveryGemAboveItAndTheNextStarsCount) {
     allGems(2, 2);
-    ItemModel::instance().setItemCount(kGlove, 3);
+    testsupport::holdItems(kGlove, 3);
     EXPECT_TRUE(model().checkIsUpStarRedPoint(0));
     EXPECT_FALSE(model().checkGlovesIsUpStarRedPoint()) << "gems at the glove's own star block it";
     allGems(2, 3);
     EXPECT_TRUE(model().checkGlovesIsUpStarRedPoint());
-    ItemModel::instance().setItemCount(kGlove, 2);
+    testsupport::holdItems(kGlove, 2);
     EXPECT_FALSE(model().checkGlovesIsUpStarRedPoint()) << "3 of 50200 for star 3";
     allGems(5, 4);
-    ItemModel::instance().setItemCount(kGlove, 99);
+    testsupport::holdItems(kGlove, 99);
     EXPECT_FALSE(model().checkIsUpStarRedPoint(0)) << "the maximum star";
     EXPECT_FALSE(model().checkIsUpStarRedPoint(1));
 }
@@ -125,7 +126,7 @@ TEST_F(GlovesTest, AttributesAddTheBaseAndEverySlotsStarRow) {
 
 TEST_F(GlovesTest, AnExpiredGemShowsTheAddMarkButLightsNoDot) {
     GameModel::instance().setServerTime(1000);
-    ItemModel::instance().setItemCount(50204, 1);
+    testsupport::holdItems(50204, 1);
     ItemModel::instance().getBagItemsById(50204).front()->deadline = 10;  // expired long ago
     sendSlots({});
     EXPECT_FALSE(model().checkIsEquRedPoint(4));
@@ -167,7 +168,7 @@ TEST_F(GlovesWinTest, TheGloveFollowsItsThreeStatesAndTheButtonsCheckBeforeSendi
     forget();
     w->onUse();
     EXPECT_TRUE(sent26().empty()) << "no glove in the bag";
-    ItemModel::instance().setItemCount(kGlove, 1);
+    testsupport::holdItems(kGlove, 1);
     w->onUse();
     EXPECT_EQ(sent26(), (std::vector<SentFrame>{{26, 158, {0}}}));
 
@@ -192,13 +193,13 @@ TEST_F(GlovesWinTest, TheGloveFollowsItsThreeStatesAndTheButtonsCheckBeforeSendi
     forget();
     w->onUpStar();
     EXPECT_EQ(CenterNotice::shown().back(), InfiniteGlovesWin::kNoItems) << "2 of 50200 for star 2";
-    ItemModel::instance().setItemCount(kGlove, 2);
+    testsupport::holdItems(kGlove, 2);
     w->onUpStar();
     EXPECT_EQ(sent26(), (std::vector<SentFrame>{{26, 159, {0}}})) << "the gems' stars are not tested here";
 }
 
 TEST_F(GlovesWinTest, AnEmptyHoleWithoutItsGemTellsSoAndOneWithItOffersTheInlay) {
-    ItemModel::instance().setItemCount(50202, 1);
+    testsupport::holdItems(50202, 1);
     auto w = open();
     sendSlots({{0, 0}, {1, 2}});
     auto hole = [&](int i, std::string_view name) {

@@ -425,7 +425,7 @@ TEST_F(Bag, RestorePillsAreStoredAndCellsRepliesNeedTheBagWindow) {
     ASSERT_NE(win, nullptr);
     const auto cells = [&win] { return win->seekWidgetByName<engine::Text>("gridcount_txt")->getString(); };
     const std::string before = cells();
-    bag().setItemCount(100, 1);  // a stack the open window has not been told of
+    bag().setItemSeries(100, 9100);  // a stack the open window has not been told of
     ASSERT_EQ(cells(), before);
     deliver(8, 22, Body().i8(3));
     EXPECT_NE(cells(), before) << "the reply redraws the open bag window";

@@ -61,7 +61,7 @@ protected:
         HudNoticeStore::instance().reset();
         bag().setNeedCheckJingYanYuTips(false);
         bag().setNeedlevelUpTips(false);
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
     }
     static ItemModel& bag() { return ItemModel::instance(); }
     static ItemModel::Stack stack(std::int64_t series, int itemId, int count = 1, int flag = 8) {
@@ -247,14 +247,14 @@ TEST_F(Prompts, TheBagDotFollowsUnidentifiedGearByLevelBetterGearAndFullJades) {
 
 TEST_F(Prompts, AFullJadeInADungeonLightsTheDotWithoutPushTipAndWaits) {
     heroFigure()->setLevel(30);
-    SceneManager::instance().set_cur_fuben(5);
+    enter(5);
     put(stack(1, ItemModel::kFullJadeItem));
     bag().checkAndShowJingYanYuTip();
     EXPECT_EQ(bagDot(), true);
     EXPECT_EQ(tanchuangTips::jingYanYuTip(), nullptr);
     EXPECT_TRUE(bag().needCheckJingYanYuTips());
-    SceneManager::instance().set_cur_fuben(0);
-    bag().checkAndShowJingYanYuTip();
+    // Back in the world the waiting tip shows.
+    enter(0);
     EXPECT_NE(tanchuangTips::jingYanYuTip(), nullptr);
     EXPECT_FALSE(bag().needCheckJingYanYuTips());
 }
@@ -276,15 +276,15 @@ TEST_F(Prompts, TheFullJadesTipOpensTheClaimWindowFilledToTheFullJade) {
 }
 
 TEST_F(Prompts, MaterialsGotInADungeonWaitForTheWayOut) {
-    SceneManager::instance().set_cur_fuben(5);
+    enter(5);
     bag().needShowMaterialDialog(stack(1, 50002));
     bag().needShowMaterialDialog(stack(2, 50002));
     bag().needShowMaterialDialog(stack(3, 39000));
     EXPECT_EQ(MaterialDialog::openCount(), 0u);
     ASSERT_TRUE(bag().deferredMaterialDialogs());
     EXPECT_EQ(bag().deferredMaterialDialogs()->size(), 2u);
-    SceneManager::instance().set_cur_fuben(0);
-    bag().showAllMaterialDialog();
+    // The way out shows them.
+    enter(0);
     EXPECT_EQ(MaterialDialog::openCount(), 1u) << "one prompt per item id";
     EXPECT_FALSE(bag().deferredMaterialDialogs());
 }
@@ -304,7 +304,7 @@ TEST_F(Prompts, TheLevelUpPillIsOfferedHalfASecondLaterForTheRightRow) {
     const std::string shown = testsupport::confirmText();
     EXPECT_NE(shown.find("您拥有一颗69级直升丹，可以在69级以下（包括69级）直接提升一级。"), std::string::npos) << shown;
 
-    SceneManager::instance().set_cur_fuben(3);
+    enter(3);
     UIManager::instance().hide_window(TanchuangTips::kWindowName);
     bag().levelUpTips(70);
     run(0.6f);

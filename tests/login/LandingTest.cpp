@@ -8,6 +8,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/login/LoginTest.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace logintest {
 namespace {
@@ -397,14 +398,20 @@ TEST_F(Landing, TheLoginRecordsServerTellsPlayersOfOtherServersApart) {
     auto& registry = EntityManager::instance();
     auto hero = registry.create_player_avatar(1);
     hero->setPlatformId(3);
-    auto other = std::static_pointer_cast<Avatar>(registry.create_entity(2, EntityConfig::TYPE_AVATAR));
-    other->setPlatformId(3);
-    SceneManager::instance().set_cur_fuben(60);  // the boss forbidden area
+    const auto passerBy = [&] {
+        auto other = std::static_pointer_cast<Avatar>(registry.create_entity(2, EntityConfig::TYPE_AVATAR));
+        other->setPlatformId(3);
+        return other;
+    };
+    testsupport::enterScene(60);  // the boss forbidden area
+    auto other = passerBy();
     other->setServerId(12);
     EXPECT_FALSE(registry.isCrossPlayer(other.get()));
     other->setServerId(13);
     EXPECT_TRUE(registry.isCrossPlayer(other.get()));
-    SceneManager::instance().set_cur_fuben(0);
+    testsupport::leaveDungeon();
+    other = passerBy();
+    other->setServerId(13);
     EXPECT_FALSE(registry.isCrossPlayer(other.get())) << "elsewhere nobody is";
 }
 

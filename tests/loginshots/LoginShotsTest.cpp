@@ -22,7 +22,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
@@ -40,7 +42,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 class LoginShots : public ::testing::Test {
 protected:
@@ -72,8 +73,6 @@ protected:
         scene.reset();
         window.close();
     }
-
-    static bool light(int r, int g, int b) { return r > 200 && g > 200 && b > 150; }
 
     // The login window with a server chosen, as the player sees it before start.
     static std::shared_ptr<LoginWin> openLoginWithServer() {
@@ -109,10 +108,12 @@ TEST_F(LoginShots, TheLoginWindowShowsItsChineseTexts) {
     auto server = login->seekWidgetByName<Text>("text_Server");
     testsupport::expectTextShows(window, img, server, "2服 开发二服");
     auto start = login->seekWidgetByName<Button>("button_Start");
-    EXPECT_GT(inked(img, *start, light), 300) << "开始游戏 on the start button";
+    ASSERT_NE(start, nullptr);
+    testsupport::expectCaptionShows(window, img, *start, "开始游戏");
     auto version = login->seekWidgetByName<Text>("Text_Version");
-    EXPECT_GT(inked(img, *version, [](int r, int g, int b) { return r > 140 && g > 150 && b > 160; }), 60)
-        << "the version label";
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->getString().rfind("当前版本号：", 0), 0u) << version->getString();
+    testsupport::expectTextShows(window, img, version, version->getString());
     // The background's sky in a corner: neither black nor a placeholder.
     const int top = 5;
     EXPECT_LT(img.channel(600, top, 0), 60);
@@ -149,9 +150,12 @@ TEST_F(LoginShots, TheRoleCreationWindowShowsItsChineseTexts) {
 
     auto name = create->nameField();
     ASSERT_FALSE(name->getString().empty());
-    EXPECT_GT(inked(img, *name, light), 100) << "the random name in the name field";
+    const std::string drawn = name->getString();
+    testsupport::expectDrawnAsCopy(window, img, *name, "the random name in the name field",
+                                   [&](Widget& copy) { dynamic_cast<TextField&>(copy).setString(drawn); });
     auto button = create->seekWidgetByName<Button>("btn_create_role");
-    EXPECT_GT(inked(img, *button, light), 300) << "创建角色 on the create button";
+    ASSERT_NE(button, nullptr);
+    testsupport::expectCaptionShows(window, img, *button, "创建角色");
     testsupport::expectTextShows(window, img, create->seekWidgetByName<Text>("Text_man"), "男");
     // The title plate at the top right names the chosen school.
     auto school = create->seekWidgetByName<Text>("Text_title");
@@ -165,9 +169,12 @@ TEST_F(LoginShots, TheAccountEntryOverTheLoginWindowShowsItsTexts) {
     auto field = enter->seekWidgetByName<TextField>("textfeld_Account");
     field->setString("player01");
     const RgbaImage img = window.shoot("enterWin", 4);
-    EXPECT_GT(inked(img, *field, light), 80) << "the account in the field";
+    testsupport::expectDrawnAsCopy(window, img, *field, "the account in the field",
+                                   [](Widget& copy) { dynamic_cast<TextField&>(copy).setString("player01"); });
     auto login = enter->seekWidgetByName<Widget>("Image_login");
-    EXPECT_GT(inked(img, *login, light), 200) << "登 录 on the login button";
+    ASSERT_NE(login, nullptr);
+    testsupport::expectPictureShows(window, *login, "ui/login/btn_gold.png", "the login button");
+    testsupport::expectTextShows(window, img, engine::seekWidgetByName<Text>(login.get(), "Text_login"), "登 录");
 }
 
 TEST_F(LoginShots, TheServerWindowShowsItsGroupsAndServers) {
@@ -187,13 +194,21 @@ TEST_F(LoginShots, TheServerWindowShowsItsGroupsAndServers) {
     auto win = UIManager::instance().showWindow("serverWin");
     ASSERT_NE(win, nullptr);
     const RgbaImage img = window.shoot("serverWin", 4);
-    auto group = win->seekWidgetByName<Widget>("ListView_1");
-    EXPECT_GT(inked(img, *group, [](int r, int g, int b) { return r < 120 && g < 90 && b < 60; }), 100)
-        << "dark titles on the group buttons";
+    // The titles on the group buttons, dark on their plates.
+    auto group = win->seekWidgetByName<ListView>("ListView_1");
+    ASSERT_NE(group, nullptr);
+    ASSERT_GE(group->getItems().size(), 2u);
+    const std::vector<std::string> titles{"已有角色", "推荐"};
+    for (std::size_t i = 0; i < group->getItems().size(); ++i) {
+        auto groupButton = std::dynamic_pointer_cast<Button>(group->getItems()[i]);
+        ASSERT_NE(groupButton, nullptr);
+        const std::string title = i < titles.size() ? titles[i] : groupButton->getTitleText();
+        testsupport::expectCaptionShows(window, img, *groupButton, title, Color3B{0x5a, 0x3a, 0x1c});
+    }
+    // The server's name on its cell.
     auto cell = win->seekWidgetByName<Widget>("server_1");
     ASSERT_NE(cell, nullptr);
-    EXPECT_GT(inked(img, *cell, [](int r, int g, int b) { return r < 120 && g < 90 && b < 60; }), 100)
-        << "the server's name on its cell";
+    testsupport::expectTextShows(window, img, engine::seekWidgetByName<Text>(cell.get(), "text_name"), "1服 青云");
 }
 
 TEST_F(LoginShots, TheLoadingOverlayDimsTheLoginScreenAndShowsItsText) {
@@ -214,18 +229,29 @@ TEST_F(LoginShots, TheLoadingOverlayDimsTheLoginScreenAndShowsItsText) {
     // The black backdrop at 125 of 255 dims what is under it: the start
     // button's gold is far darker than without the overlay.
     auto start = login->seekWidgetByName<Button>("button_Start");
-    const auto gold = [](int r, int g, int) { return r > 180 && g > 120; };
-    const int goldBefore = inked(before, *start, gold);
-    EXPECT_GT(goldBefore, 1000);
-    EXPECT_LT(inked(img, *start, gold), goldBefore / 10) << "the screen under the overlay is dimmed";
+    // Each channel at the middle of the start button's plate comes down to
+    // what is left of it under the backdrop.
+    const Rect plate = testsupport::windowBox(*start);
+    const int px = static_cast<int>(plate.getMidX()) - 100;
+    const int py = static_cast<int>(plate.getMidY());
+    const Color3B lit = testsupport::colourAt(before, px, py);
+    const Color3B dimmed = testsupport::colourAt(img, px, py);
+    EXPECT_GT(lit.r, 180) << "the gold plate before";
+    EXPECT_NEAR(dimmed.r, lit.r * 130 / 255, 12) << "the screen under the overlay is dimmed";
+    EXPECT_NEAR(dimmed.g, lit.g * 130 / 255, 12) << "the screen under the overlay is dimmed";
+    EXPECT_NEAR(dimmed.b, lit.b * 130 / 255, 12) << "the screen under the overlay is dimmed";
     // The still ring and the spinning arc at the centre, at 0.6 of their size.
+    // Each is found with the other put aside (the arc turns over the ring).
     auto* still = LoadingOverlay::stillImage();
-    EXPECT_GT(inked(img, *still, [](int r, int g, int b) { return r > 150 && g > 120 && b < 140; }), 40)
-        << "the gold of the still image";
-    EXPECT_GT(
-        inked(img, *LoadingOverlay::spinningImage(), [](int r, int g, int b) { return r > 200 && g > 200 && b > 150; }),
-        20)
-        << "the bright head of the spinning arc";
+    auto* spinning = LoadingOverlay::spinningImage();
+    ASSERT_NE(still, nullptr);
+    ASSERT_NE(spinning, nullptr);
+    spinning->setVisible(false);
+    testsupport::expectPictureShows(window, *still, still->getRenderFile(), "the still image");
+    spinning->setVisible(true);
+    still->setVisible(false);
+    testsupport::expectPictureShows(window, *spinning, spinning->getRenderFile(), "the spinning arc");
+    still->setVisible(true);
 }
 
 TEST_F(LoginShots, TheWebPageWindowShowsItsTitleAndAddress) {
@@ -242,7 +268,8 @@ TEST_F(LoginShots, TheWebPageWindowShowsItsTitleAndAddress) {
     testsupport::expectTextShows(window, img, page->seekWidgetByName<Text>("Text_url"), address);
     testsupport::expectTextShows(window, img, page->seekWidgetByName<Text>("Text_state"), "已在浏览器中打开");
     auto close = page->seekWidgetByName<Widget>("Button_close");
-    EXPECT_GT(inked(img, *close, light), 100) << "关闭 on the close button";
+    ASSERT_NE(close, nullptr);
+    testsupport::expectCaptionShows(window, img, dynamic_cast<Button&>(*close), "关闭");
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ class HeroJump : public MapObjectsTest {
 protected:
     void SetUp() override {
         MapObjectsTest::SetUp();
+        testsupport::enterWorldScene(1001);
         // The jump point of the case: box tiles (10, 5)-(12, 7), landing (40, 6).
         showObjects({{object(21, 1, "10,5,12,7,40,6")}});
-        SceneManager::instance().set_cur_scene(1001);
         hero = heroAt(centre(3), centre(6));
         forget();
     }
     void TearDown() override {
-        SceneManager::instance().set_cur_scene(0);
+        testsupport::leaveToNoScene();
         hero.reset();
         MapObjectsTest::TearDown();
     }

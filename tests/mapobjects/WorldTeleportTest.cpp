@@ -28,9 +28,8 @@ protected:
         forget();
     }
     void TearDown() override {
-        SceneManager::instance().set_cur_fuben(0);
-        SceneManager::instance().set_cur_scene(0);
         SceneManager::instance().setTeleportScene(false);
+        testsupport::leaveToNoScene();
         hero.reset();
         MapObjectsTest::TearDown();
     }
@@ -62,8 +61,7 @@ TEST_F(WorldTeleport, RefusalsComeInOrderSectSceneLevelDungeonCombat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toast);
-        scene().set_cur_fuben(c.fuben);
-        scene().set_cur_scene(c.sceneId);
+        enter(c.fuben, c.sceneId);
         hero->setLevel(c.level);
         hero->setState(c.combat ? pk : 0u);
         CenterNotice::clearAll();
@@ -75,6 +73,7 @@ TEST_F(WorldTeleport, RefusalsComeInOrderSectSceneLevelDungeonCombat) {
 }
 
 TEST_F(WorldTeleport, TheStepStopsEveryoneShowsTheTeleportAndAsksAtItsTop) {
+    enter(0, 1001);
     auto& registry = EntityManager::instance();
     registry.set_player_pet(801);
     registry.set_player_child(802);
@@ -84,7 +83,6 @@ TEST_F(WorldTeleport, TheStepStopsEveryoneShowsTheTeleportAndAsksAtItsTop) {
     ASSERT_TRUE(child);
     MainPanel::open();
     MainPanel::startAutoFight();
-    scene().set_cur_scene(1001);
     hero->addCommandQueue([] { ADD_FAILURE() << "an old command was kept"; });
     ActionCommond::move(hero, centre(40), centre(10));
     run(0.1f);

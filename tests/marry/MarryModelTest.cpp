@@ -11,6 +11,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/marryrecord/model/MarryRecordModel.h"
 #include "tests/marry/MarryTest.h"
+#include "tests/support/BagItems.h"
 
 namespace marrytest {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(Marry, RingRedPointsAndTheTransformationPoint) {
     send(148, 11, Body().u8(1).u8(0));
     EXPECT_FALSE(model().getIsNeedRed());
     // Unmarried: item changes leave the transformation point as it is.
-    ItemModel::instance().setItemCount(42183, 1);
+    testsupport::holdItems(42183, 1);
     model().updateJieZhiHxRedPoint();
     EXPECT_FALSE(model().getHxRedPointFlag());
     send(148, 10, ring(1, 1, {0, 0, 0}));
@@ -112,7 +113,7 @@ TEST_F(Marry, RingRedPointsAndTheTransformationPoint) {
     send(148, 10, ring(1, 1, {0, 0, 0}, 1, {1, 0, 0}));
     model().updateJieZhiHxRedPoint();
     EXPECT_FALSE(model().getHxRedPointFlag()) << "an activated transformation shows none";
-    ItemModel::instance().setItemCount(42183, 0);
+    testsupport::holdItems(42183, 0);
 }
 
 TEST_F(Marry, BanquetNoticesAreListedTwiceAndClearedAndFiniForgetsThem) {

@@ -14,6 +14,7 @@
 #include "gamecore/systems/marryrecord/view/MarryRecordWin.h"
 #include "tests/marry/MarryTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/BagItems.h"
 
 namespace marrytest {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(MarryWindows, TheRingPageReadsTheOrbsAndTheTopLevel) {
     EXPECT_FALSE(engine::seekWidgetByName<engine::Widget>(red.get(), "image_up")->isVisible());
     capture->clearSent();
     button->setEnabled(true);
-    ItemModel::instance().setItemCount(42181, 0);
+    testsupport::holdItems(42181, 0);
     send(148, 10, ring(1, 1, {0, 0, 0}));
     EXPECT_FALSE(page->isHaveItem());
 }
@@ -170,15 +171,15 @@ TEST_F(MarryWindows, AProposalNeedsARingAndTheHeroFirstInATeamOfTwo) {
     auto* page = dynamic_cast<PartnerLayer*>(win->getCurrentLayer());
     ASSERT_NE(page, nullptr);
     send(148, 2, partner(2, 880003, "林婉儿", 300));
-    ItemModel::instance().setItemCount(42180, 0);
-    ItemModel::instance().setItemCount(42186, 0);
+    testsupport::holdItems(42180, 0);
+    testsupport::holdItems(42186, 0);
     capture->clearSent();
     page->onMainButton();
     auto tip = MarryTipWin::find();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->kind(), 4) << "the ring prompt";
     UIManager::instance().hide_window(MarryTipWin::kWindowName);
-    ItemModel::instance().setItemCount(42180, 1);
+    testsupport::holdItems(42180, 1);
     TeamModel::TeamMemberData team;
     team.memberList.resize(2);
     team.memberList[0].actorId = 880003;
@@ -200,7 +201,7 @@ TEST_F(MarryWindows, AProposalNeedsARingAndTheHeroFirstInATeamOfTwo) {
     pass(1.0f);
     EXPECT_EQ(button->getTitleText(), PartnerLayer::kFind);
     EXPECT_TRUE(button->isEnabled());
-    ItemModel::instance().setItemCount(42180, 0);
+    testsupport::holdItems(42180, 0);
 }
 
 TEST_F(MarryWindows, TheProposalPromptAnswersOnceAndSilenceRefusesAtTenSeconds) {

@@ -8,6 +8,7 @@
 #include "tests/support/Settings.h"
 #include "gamecore/entity/player/AvatarTransformation.h"
 #include "gamecore/entity/player/AvatarWear.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace playertest {
 namespace {
@@ -162,12 +163,15 @@ TEST_F(Transform, TheGodStateNeverShowsWhatTheVisibilityRulesHide) {
     EXPECT_EQ(worn(*p), (std::vector<bool>{true, true, false, false}));
     p->setHideAll(false);
 
-    // The masked look stays on when the masked body arrives.
-    SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben);
-    registry().useMaskModel(p);
+    // In the hidden-identity dungeon the masked look stays on when the
+    // masked body arrives.
+    testsupport::enterScene(SceneManager::kHiddenIdentityFuben);
+    auto masked = equipped();
+    registry().useMaskModel(masked);
     run(Avatar::kBodyLoadDelay + 0.1f);
-    ASSERT_EQ(fileOf(p->getModel()), body(Avatar::kHiddenBodyModel));
-    EXPECT_EQ(worn(*p), (std::vector<bool>{true, false, false, true}));
+    ASSERT_EQ(fileOf(masked->getModel()), body(Avatar::kHiddenBodyModel));
+    EXPECT_EQ(worn(*masked), (std::vector<bool>{true, false, false, true}));
+    testsupport::leaveDungeon();
 }
 
 }  // namespace

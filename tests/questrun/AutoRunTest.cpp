@@ -87,7 +87,7 @@ TEST_F(AutoRun, TheTeleportChainHasTheFewestHopsAndTakesTheFirstOnATie) {
 }
 
 TEST_F(AutoRun, AnNpcRunStopsFourTilesShortAndTheArrivalEndsTheRun) {
-    SceneManager::instance().set_cur_scene(2004);
+    enter(0, 2004);
     auto& tasks = TaskModel::instance();
     int arrived = 0;
     ASSERT_TRUE(tasks.runToDoSomething(2004, CommandType::MOVE_AND_ASK_NPC, 7, [&] { ++arrived; }));
@@ -101,7 +101,7 @@ TEST_F(AutoRun, AnNpcRunStopsFourTilesShortAndTheArrivalEndsTheRun) {
 }
 
 TEST_F(AutoRun, AMonsterRunGoesToTheCornerPointOfTheAreaCentre) {
-    SceneManager::instance().set_cur_scene(2004);
+    enter(0, 2004);
     int arrived = 0;
     ASSERT_TRUE(TaskModel::instance().runToDoSomething(2004, CommandType::MOVE_AND_KILL_MONSTER, 10001,
                                                        [&] { ++arrived; }));
@@ -111,7 +111,7 @@ TEST_F(AutoRun, AMonsterRunGoesToTheCornerPointOfTheAreaCentre) {
 }
 
 TEST_F(AutoRun, ATargetMissingFromTheSceneTableEndsTheRun) {
-    SceneManager::instance().set_cur_scene(2004);
+    enter(0, 2004);
     auto& tasks = TaskModel::instance();
     for (const int kind : {CommandType::MOVE_AND_ASK_NPC, CommandType::MOVE_AND_KILL_MONSTER, CommandType::MOVE}) {
         SCOPED_TRACE(kind);
@@ -128,7 +128,7 @@ TEST_F(AutoRun, ATargetMissingFromTheSceneTableEndsTheRun) {
 }
 
 TEST_F(AutoRun, AChatPositionIsRunToAsTheTileUnderIt) {
-    SceneManager::instance().set_cur_scene(2004);
+    enter(0, 2004);
     // Scene pixels (y up) on the fixture's 1024 px high map.
     const auto scene = scenePos(20 * 32 + 5, 9 * 32 + 7);
     ASSERT_TRUE(TaskModel::instance().runToDoSomething(2004, scene.x, scene.y, {}, false, true));
@@ -141,8 +141,7 @@ TEST_F(AutoRun, AChatPositionIsRunToAsTheTileUnderIt) {
 TEST_F(AutoRun, ACrossSceneRunWalksTheChainAndResumesAtTheGoal) {
     auto& tasks = TaskModel::instance();
     tasks.listenEnterScene();
-    auto& scenes = SceneManager::instance();
-    scenes.set_cur_scene(2001);
+    enter(0, 2001);
     int arrived = 0;
     ASSERT_TRUE(tasks.runToDoSomething(2004, CommandType::MOVE_AND_ASK_NPC, 7, [&] { ++arrived; }));
     EXPECT_TRUE(tasks.isDoingTask());
@@ -155,14 +154,14 @@ TEST_F(AutoRun, ACrossSceneRunWalksTheChainAndResumesAtTheGoal) {
     // The load of the next scene of the plan: its teleport next.
     hero->stopMove();
     forget();
-    scenes.set_cur_scene(2002);
+    enter(0, 2002);
     CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
     EXPECT_EQ(ActionCommond::lastMoveOrder()->mapX, 12 * 32);
     EXPECT_TRUE(tasks.getPendingRun().has_value());
 
     // The goal: the plan goes, the pending run starts in the scene.
     hero->stopMove();
-    scenes.set_cur_scene(2004);
+    enter(0, 2004);
     CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
     EXPECT_FALSE(tasks.getTeleportList().has_value());
     EXPECT_FALSE(tasks.getPendingRun().has_value());
@@ -173,7 +172,7 @@ TEST_F(AutoRun, ACrossSceneRunWalksTheChainAndResumesAtTheGoal) {
 
 TEST_F(AutoRun, WithoutAChainNothingWalksAndTheBannerStaysUntilAStop) {
     auto& tasks = TaskModel::instance();
-    SceneManager::instance().set_cur_scene(2004);
+    enter(0, 2004);
     ASSERT_TRUE(tasks.runToDoSomething(2001, CommandType::MOVE, 0));
     ASSERT_TRUE(tasks.getTeleportList().has_value());
     EXPECT_TRUE(tasks.getTeleportList()->empty());
@@ -211,9 +210,8 @@ TEST_F(AutoRun, BehindAWallTheRunGoesOverTheJumpPointThenMakesTheFinalMove) {
     auto map = testsupport::plainMap(kColumns, kRows);
     map.grid.fillRect(30, 0, 30, kRows - 1, 0);
     map.objectLayers.push_back({100, "objects", {mapobjectstest::object(21, 1, "24,4,26,8,40,6")}});
-    ASSERT_TRUE(testsupport::showMap(map));
+    testsupport::enterSceneOn(map, 0, 2004);
     SceneManager::instance().setCurrSceneJumpPoints({});
-    SceneManager::instance().set_cur_scene(2004);
     auto& tasks = TaskModel::instance();
     ASSERT_FALSE(FindPathOnJumpPoint::isHasPath(50 * 32, 6 * 32));
 
@@ -238,32 +236,31 @@ TEST_F(AutoRun, BehindAWallTheRunGoesOverTheJumpPointThenMakesTheFinalMove) {
 
 TEST_F(AutoRun, FlyingIsAskedOutsideDungeonTwentyThreeAndRedBagsStayOnlyInSceneNine) {
     auto& tasks = TaskModel::instance();
-    auto& scenes = SceneManager::instance();
-    scenes.set_cur_scene(2004);
+    enter(0, 2004);
     Toast::clearAll();
     CenterNotice::clearAll();
     const auto refusals = [] { return Toast::shown().size() + CenterNotice::shown().size(); };
     // The shipped village table (1001) has the area the teleport asks for.
     hero->setLevel(10);
     tasks.flyToScene(2004);
-    scenes.set_cur_fuben(23);
+    enter(23);
     tasks.flyToScene(1001);
     EXPECT_EQ(refusals(), 0u) << "already there; and never inside dungeon 23";
     EXPECT_EQ(hero->commands().count(), 0u);
-    scenes.set_cur_fuben(27);
+    enter(27);
     tasks.flyToScene(1001);
     EXPECT_EQ(refusals(), 1u) << "the scene manager refuses inside another dungeon";
-    scenes.set_cur_fuben(0);
+    enter(0);
     tasks.flyToScene(1001);
     EXPECT_EQ(hero->commands().count(), 1u) << "the teleport waits for the hero's next idle turn";
     hero->clearCommand();
 
     auto& bags = ActivityExModel::instance();
     bags.onGetRedBag(9, {{1, 1}, {2, 0}});
-    scenes.set_cur_scene(9);
+    enter(0, 9);
     tasks.enterScene();
     EXPECT_EQ(bags.blessingBags().size(), 2u) << "the red-bag scene keeps its bags";
-    scenes.set_cur_scene(2004);
+    enter(0, 2004);
     tasks.enterScene();
     EXPECT_TRUE(bags.blessingBags().empty());
 }

@@ -50,7 +50,7 @@ protected:
         useShippedLayouts("res/ui/csd/activity");
         questPage(kQuests);
         sceneTable(2004, kScene2004);
-        SceneManager::instance().set_cur_scene(2004);
+        enter(0, 2004);
         hero = heroAt(centre(3), centre(6));
         hero->setName("云中客");
         forget();
@@ -221,11 +221,13 @@ TEST_F(QuestActions, NoDialogInsideADungeonOrWithoutTheNpc) {
     tasks.stopAutoRun();
     tasks.showTaskDetailPanel();
     EXPECT_FALSE(window<NpcDialog>()) << "the NPC is not in the scene";
+    // Each place entered has the NPC.
+    enter(27);
     auto npc = npcAt(900, 7, "老者", centre(12), centre(6));
-    SceneManager::instance().set_cur_fuben(27);
     tasks.showTaskDetailPanel();
     EXPECT_FALSE(window<NpcDialog>());
-    SceneManager::instance().set_cur_fuben(0);
+    enter(0);
+    npc = npcAt(900, 7, "老者", centre(12), centre(6));
     tasks.showTaskDetailPanel();
     EXPECT_TRUE(window<NpcDialog>());
 }
@@ -430,7 +432,7 @@ TEST_F(QuestActions, TheActivityBossIsRunToInItsSceneOrReachedOverTheChain) {
     EXPECT_FALSE(tasks.getPendingRun().has_value()) << "in the boss's scene: a run, no plan";
 
     sceneTable(2005, R"({"scenceid":2005,"teleport":[{"toSceneid":2004,"posx":20,"posy":5}]})");
-    SceneManager::instance().set_cur_scene(2005);
+    enter(0, 2005);
     ActionCommond::clearMoveOrder();
     tasks.gotoKillTarget(target);
     ASSERT_TRUE(tasks.getPendingRun().has_value());

@@ -39,9 +39,8 @@ protected:
         resetQuestWorld();
     }
     void TearDown() override {
+        testsupport::leaveToNoScene();
         resetQuestWorld();
-        SceneManager::instance().set_cur_scene(0);
-        SceneManager::instance().set_cur_fuben(0);
         UIManager::instance().reset();
         MapObjectsTest::TearDown();
     }

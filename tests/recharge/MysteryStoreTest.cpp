@@ -21,6 +21,7 @@
 #include "gamecore/systems/mysterystore/view/MysteryStoreWin.h"
 #include "outside/WingModel.h"
 #include "tests/recharge/RechargeTest.h"
+#include "tests/support/BagItems.h"
 
 namespace rechargetest {
 namespace {
@@ -157,16 +158,16 @@ TEST_F(MysteryStore, OnlyAnUnsoldRareGoodsWarnsBeforeTheLimitedStoresRefresh) {
 
 TEST_F(MysteryStore, TheWingProgressWhiteThenGreenAndAnActivatedWingWins) {
     auto win = open(true);
-    ItemModel::instance().setItemCount(50031, 3);
+    testsupport::holdItems(50031, 3);
     info(true, 0, {{}, {}, {}, {}, {}, {}});
     auto progress = win->seekWidgetByName<engine::Text>("wingProgress");
     EXPECT_EQ(progress->getString(), "已收集碎片3/5");
     EXPECT_EQ(progress->getTextColor(), (engine::Color4B{0xcd, 0xd9, 0xe4, 255}));
-    ItemModel::instance().setItemCount(50031, 5);
+    testsupport::holdItems(50031, 5);
     info(true, 0, {{}, {}, {}, {}, {}, {}});
     EXPECT_EQ(progress->getString(), "已集齐所有碎片！\n请前往背包合成");
     EXPECT_EQ(progress->getTextColor(), (engine::Color4B{0x85, 0xf4, 0x8a, 255}));
-    ItemModel::instance().setItemCount(50031, 0);
+    testsupport::holdItems(50031, 0);
     WingModel::instance().setHxActivated(1001);
     info(true, 0, {{}, {}, {}, {}, {}, {}});
     EXPECT_EQ(progress->getString(), "已激活稀有科幻翅膀！");

@@ -15,6 +15,7 @@
 #include "outside/UpStepWin.h"
 #include "tests/reveal/RevealTest.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(Reveals, TheCountdownClosesTenSecondsAfterTheShowAndAPressStopsIt) {
 
 TEST_F(Reveals, AtTheDirectRiseStageThePressAsksTheServerAndTheReplyClosesAndChecks) {
     pillAtStage5({31005, 31006});
-    ItemModel::instance().setItemCount(31006, 2);
+    testsupport::holdItems(31006, 2);
     SystemOpenDialog::createDisplayAvatar(kMountSys, 1003, 5);
     auto reveal = only();
     run(0.55f);
@@ -128,7 +129,7 @@ TEST_F(Reveals, AListNamingTheDirectRiseStageEndsThePillCheck) {
         SCOPED_TRACE(held);
         reset();
         pillAtStage5({31005});
-        ItemModel::instance().setItemCount(31005, held);
+        testsupport::holdItems(31005, held);
         FuliModel::instance().setServerOpenDay(*zhishengtipcond::openDay(1));
         SystemOpenDialog::createDisplayAvatar(kMountSys, 1003, 5);
         auto reveal = only();
@@ -147,7 +148,7 @@ TEST_F(Reveals, AnEmptyPillListOffersTheDefaultPillOnTheMatchingOpenDayOnly) {
         SCOPED_TRACE(openDay);
         reset();
         pillAtStage5({});
-        ItemModel::instance().setItemCount(SystemOpenDialog::kDefaultPill, 1);  // never counted: not on the list
+        testsupport::holdItems(SystemOpenDialog::kDefaultPill, 1);  // never counted: not on the list
         FuliModel::instance().setServerOpenDay(openDay);
         SystemOpenDialog::createDisplayAvatar(kMountSys, 1004, 5);
         auto reveal = only();
@@ -165,7 +166,7 @@ TEST_F(Reveals, AnEmptyPillListOffersTheDefaultPillOnTheMatchingOpenDayOnly) {
 
 TEST_F(Reveals, TheReplyRunsThePillCheckEvenAfterTheCountdownClosedTheReveal) {
     pillAtStage5({31005});
-    ItemModel::instance().setItemCount(31005, 1);
+    testsupport::holdItems(31005, 1);
     testsupport::StandInNotes notes;
     auto win = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
     ASSERT_NE(win, nullptr);
@@ -183,7 +184,7 @@ TEST_F(Reveals, TheReplyRunsThePillCheckEvenAfterTheCountdownClosedTheReveal) {
 
 TEST_F(Reveals, AwayFromTheDirectRiseStageThePressClosesAtOnceWithoutAQuery) {
     pillAtStage5({31005});
-    ItemModel::instance().setItemCount(31005, 1);
+    testsupport::holdItems(31005, 1);
     testsupport::StandInNotes notes;
     auto win = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
     SystemOpenDialog::createDisplayAvatar(kWingSys + 0, 1002, 4);

@@ -52,6 +52,7 @@
 #include "tests/support/Settings.h"
 #include "tests/support/StandInWindows.h"
 #include "tests/support/SelfOpened.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     MainPanel::find()->showOrHideUserWin(false);
     hero()->setLevel(70);
     // The pill of levels 1 to 69 waits in the bag for the held-back level-up offer.
-    ItemModel::instance().setItemCount(50001, 1);
+    testsupport::holdItems(50001, 1);
     // The tower is open for the hero (its climb tip needs it).
     hero()->openWords().setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
     UpstepTipWin::getTipShows() = {{7, "影迹可进阶", "", {}}, {6, "剑气可进阶", "", {}}};
@@ -432,7 +433,6 @@ TEST_F(SceneEntry, TheMusicFollowsThePlace) {
                           Case{"a versus dungeon", 3, kVillage, {SoundConfig::pvp}},
                           Case{"another dungeon", kExpFuben, kVillage, {SoundConfig::pve}},
                           Case{"a login-tune scene", 0, 5, {"sound/Sounds/5.mp3", "sound/Sounds/13.mp3"}}}) {
-        scene().set_cur_fuben(c.fuben);
         if (c.sceneId != kVillage) {
             scene().enter_scene(c.fuben, c.sceneId, 100, 100, 0);
         } else {

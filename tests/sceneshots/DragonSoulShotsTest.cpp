@@ -27,6 +27,7 @@
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevDragonSoul.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(DragonSoulShots, TheSummaryAndTheWeaponsBreakthroughPanel) {
     DragonSoulModel::instance().initDragonSoulProtocol();
     ASSERT_TRUE(heroInTheVillage());
     LianTiModel::instance().setVein(5);
-    ItemModel::instance().setItemCount(8500, 2);
+    testsupport::holdItems(8500, 2);
     auto win = UIManager::instance().showWindowAs<DragonSoulWin>(DragonSoulWinView::kWindowName);
     ASSERT_NE(win, nullptr);
     fromTheWorld(45);

@@ -21,7 +21,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 // The counter's gold digits and the title's gold (255,210,74), the
 // difference's red tint and the down arrow's red.
@@ -78,20 +77,14 @@ TEST_F(EffectShots, TheFightValuePanelShowsTheNewValueTheRedDifferenceAndTheDown
 
     const Rect counterBox = screenBox(*counter);
     EXPECT_NEAR(counterBox.getMinY() + counterBox.size.height / 2, 640 * 0.3f, 1) << "the panel at 30 % height";
-    EXPECT_GT(inked(img, counterBox, gold), 4 * 60) << "four gold digits";
-    // Each of the four digit cells carries ink of its own.
-    for (int i = 0; i < 4; ++i) {
-        const Rect cell{counterBox.getMinX() + 27.0f * static_cast<float>(i), counterBox.getMinY(), 27, 36};
-        EXPECT_GT(inked(img, cell, gold), 40) << "digit " << i;
-    }
-    EXPECT_GT(inked(img, *title, gold), 40) << "the title";
-    const Rect differenceBox = screenBox(*difference);
-    EXPECT_GT(inked(img, differenceBox, red), 4 * 60) << "the difference 1000 in red";
-    // "1000": the first cell holds only the two right segments, the zeros more.
-    const Rect one{differenceBox.getMinX(), differenceBox.getMinY(), 27, 36};
-    const Rect zero{differenceBox.getMinX() + 27, differenceBox.getMinY(), 27, 36};
-    EXPECT_LT(inked(img, one, red) * 2, inked(img, zero, red)) << "a 1 then a 0";
-    EXPECT_GT(inked(img, screenBox(*arrow), red), 100) << "the red down arrow";
+    testsupport::expectDigitsShow(window, img, *counter, "4000", "four gold digits");
+    EXPECT_GT(testsupport::shareOf(testsupport::inkColours(window, img, *counter), gold), 0.3) << "gold digits";
+    testsupport::expectTextIn(window, img, title, title->getString(), gold, "the title");
+    testsupport::expectDigitsShow(window, img, *difference, "1000", "the difference 1000");
+    EXPECT_GT(testsupport::shareOf(testsupport::inkColours(window, img, *difference), red), 0.3)
+        << "the difference in red";
+    testsupport::expectPictureShows(window, *arrow, "", "the down arrow");
+    EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *arrow), red), 0.3) << "the red down arrow";
     EXPECT_LT(screenBox(*counter).getMaxX(), screenBox(*arrow).getMinX()) << "the arrow after the counter";
 }
 
@@ -102,17 +95,24 @@ TEST_F(EffectShots, TheAutoFightBannerDrawsItsGlyphsAndSidesAndNothingOnceHidden
     const float cx = 1136 / 2.0f;
     const float cy = 640 * 0.25f;
     const auto glyphGold = [](int r, int g, int b) { return r > 220 && g > 170 && b < 110; };
-    for (int k = 0; k < 5; ++k) {
-        const Rect box{cx - 60 + 30.0f * static_cast<float>(k) - 14, cy - 14, 28, 28};
-        EXPECT_GT(inked(shown, box, glyphGold), 150) << "glyph " << k;
+    std::vector<Sprite*> parts;
+    for (const auto& c : banner->getChildren()) {
+        if (auto* s = dynamic_cast<Sprite*>(c.get())) parts.push_back(s);
     }
-    for (float side : {-95.0f, 95.0f}) {
-        EXPECT_GT(inked(shown, Rect{cx + side - 20, cy - 12, 40, 24}, glyphGold), 20) << "side " << side;
+    ASSERT_EQ(parts.size(), 7u) << "two sides and five glyphs";
+    // The sides at 95 either way, the five glyphs 30 apart from -60.
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const float x = k < 2 ? (k == 0 ? -95.0f : 95.0f) : -60.0f + 30.0f * static_cast<float>(k - 2);
+        const std::string what = k < 2 ? "side " + std::to_string(k) : "glyph " + std::to_string(k - 2);
+        const Rect box = screenBox(*parts[k]);
+        EXPECT_NEAR(box.getMidX(), cx + x, 3) << what;
+        EXPECT_NEAR(box.getMidY(), cy, 4) << what;
+        testsupport::expectPictureShows(window, *parts[k], k < 2 ? EffectManage::kBannerSide : "", what);
+        EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *parts[k]), glyphGold), 0.1) << what;
     }
 
     EffectManage::removeAutoFightEffect();
-    const RgbaImage hidden = window.shoot("autoFightHidden", 2);
-    EXPECT_EQ(inked(hidden, Rect{cx - 130, cy - 20, 260, 40}, glyphGold), 0);
+    for (Sprite* part : parts) testsupport::expectPictureGone(window, *part, "", "nothing once hidden");
     EXPECT_EQ(EffectManage::createAutoFightEffect(), banner);
 }
 

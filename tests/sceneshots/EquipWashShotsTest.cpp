@@ -25,9 +25,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
-using testsupport::inkMask;
-using testsupport::maskAgreement;
 using testsupport::windowBox;
 
 constexpr int kWeapon = 100;
@@ -80,18 +77,6 @@ protected:
         ShotWorldTest::TearDown();
     }
 
-    // The same text drawn alone over a free part of the window, on the same
-    // fraction of a pixel.
-    std::shared_ptr<Text> reference(const Text& shown, float x, float y) {
-        auto copy = Text::create(shown.getString(), shown.getFontName(), shown.getFontSize());
-        copy->setTextColor(shown.getTextColor());
-        const Vec2 at = shown.convertToWorldSpace({0, 0});
-        copy->setAnchorPoint({0, 0});
-        copy->setPosition(x + (at.x - std::floor(at.x)), y + (at.y - std::floor(at.y)));
-        UIManager::instance().get_ui_root()->addChild(copy, 5000);
-        return copy;
-    }
-
     std::shared_ptr<UserItem> bag_;
 };
 
@@ -103,26 +88,20 @@ TEST_F(EquipWashShots, TheWashWindowShowsBothPiecesRowsAndMoney) {
 
     const char* names[] = {"Text_leftName",   "Text_leftAttr1",  "Text_leftAttr2", "Text_leftAttr4",
                            "Text_rightAttr1", "Text_rightAttr2", "Text_money"};
-    std::vector<std::pair<std::shared_ptr<Text>, std::shared_ptr<Text>>> pairs;
-    float y = 320;
+    std::vector<std::shared_ptr<Text>> texts;
     for (const char* name : names) {
         auto shown = win->seekWidgetByName<Text>(name);
         ASSERT_NE(shown, nullptr) << name;
         ASSERT_FALSE(shown->getString().empty()) << name;
-        pairs.emplace_back(shown, reference(*shown, 700, y));
-        y -= 40;
+        texts.push_back(shown);
     }
     EXPECT_EQ(win->seekWidgetByName<Text>("Text_leftAttr4")->getString(), "空");
     window.runFrames(2);
 
     const RgbaImage shot = window.shoot("equip_wash_window", 3);
-    for (const auto& [shown, copy] : pairs) {
-        const Rect box = windowBox(*shown);
-        const Rect refBox = windowBox(*copy);
-        EXPECT_GT(inked(shot, box, lit), 20) << shown->getName() << " is drawn";
-        ASSERT_EQ(box.size, refBox.size) << shown->getName();
-        EXPECT_GT(maskAgreement(inkMask(shot, box, lit), inkMask(shot, refBox, lit)), 0.95)
-            << shown->getName() << " reads " << shown->getString();
+    for (const auto& shown : texts) {
+        testsupport::expectTextIn(window, shot, shown, shown->getString(), lit,
+                                  shown->getName() + " reads " + shown->getString());
     }
     // The pick marks: the empty row's on the left and row 1's on the right are drawn.
     expectDrawn(shot, *win->seekWidgetByName("Image_leftMark4"), "the chosen left row's mark");

@@ -22,11 +22,11 @@
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 class FashionShots : public testsupport::ShotWorldTest {
 protected:
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(FashionShots, TheWornFashionItsSuitAndItsStarsAreDrawn) {
-    ItemModel::instance().setItemCount(102, 3);
+    testsupport::holdItems(102, 3);
     // Worn: 6 (time-limited, a day and an hour left); 5 at star 2; 4 awaiting activation.
     testsupport::Body body;
     body.u16(6).u16(3);
@@ -86,8 +86,12 @@ TEST_F(FashionShots, TheWornFashionItsSuitAndItsStarsAreDrawn) {
     const RgbaImage stars = window.shoot("clothes_stars", 4);
     auto row = win->seekWidgetByName<Widget>("Panel_stars");
     EXPECT_EQ(row->getChildrenCount(), 5u);
-    const auto lit = [](int r, int g, int b) { return r > 220 && g > 170 && b < 100; };
-    EXPECT_GT(inked(stars, *row, lit), 50) << "lit stars";
+    for (int i = 0; i < 5; ++i) {
+        auto star = row->getChildByName("star" + std::to_string(i + 1));
+        ASSERT_NE(star, nullptr) << i;
+        testsupport::expectPictureShows(window, *star, i < 2 ? "ui/clothes/star1.png" : "ui/clothes/star2.png",
+                                        i < 2 ? "a lit star" : "an unlit star");
+    }
     expectShows(stars, win->seekWidgetByName<Text>("Text_m_num"), "3/3");
     EXPECT_TRUE(win->seekWidgetByName<Widget>("Panel_material")->isVisible());
 }

@@ -106,9 +106,27 @@ TEST_F(FlowTextShots, AHitShowsRedDigitsAndACriticalItsWordPlateWithGoldDigits) 
     hit->setVisible(false);
     const RgbaImage without = window.shoot("flowtext_hit_hidden", 1);
     hit->setVisible(true);
-    EXPECT_GT(testsupport::inked(withHit, hitBox, red), 400) << "five red glyphs";
-    EXPECT_LT(testsupport::inked(without, hitBox, red), 20) << "the red is the text's";
     EXPECT_GT(testsupport::changedPixels(withHit, without, hitBox), 600);
+    // Five red glyphs, each its digit's picture.
+    const auto glyphs = [](const Node& node) {
+        std::vector<Sprite*> out;
+        for (const auto& c : node.getChildren()) {
+            if (auto* s = dynamic_cast<Sprite*>(c.get())) out.push_back(s);
+        }
+        return out;
+    };
+    const std::vector<std::string> hitFrames = {"ui/fonteffect/r-.png", "ui/fonteffect/r1.png", "ui/fonteffect/r5.png",
+                                                "ui/fonteffect/r2.png", "ui/fonteffect/r0.png"};
+    ASSERT_EQ(glyphs(*hit).size(), hitFrames.size()) << "five glyphs";
+    for (std::size_t i = 0; i < hitFrames.size(); ++i) {
+        Sprite& glyph = *glyphs(*hit)[i];
+        testsupport::expectPictureShows(window, glyph, hitFrames[i], "the red glyph " + hitFrames[i]);
+        EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, glyph), red), 0.3) << hitFrames[i];
+    }
+    // Hidden, none of them is to be seen: the red is the text's.
+    hit->setVisible(false);
+    for (Sprite* glyph : glyphs(*hit)) testsupport::expectPictureGone(window, *glyph, "", "a hidden glyph");
+    hit->setVisible(true);
 
     TextEffect::FlowText(monster, "critical", TextEffect::FLOW_COLOR_TYPE_CRITICAL, "-3000", false, OBJECT_DIR::LEFT);
     window.runFrames(25);
@@ -120,10 +138,22 @@ TEST_F(FlowTextShots, AHitShowsRedDigitsAndACriticalItsWordPlateWithGoldDigits) 
     const RgbaImage withCritical = window.shoot("flowtext_critical", 1);
     critical->setVisible(false);
     const RgbaImage neither = window.shoot("flowtext_critical_hidden", 1);
-    EXPECT_GT(testsupport::inked(withCritical, critBox, gold), 500) << "big gold digits";
-    EXPECT_GT(testsupport::inked(withCritical, critBox, orangePlate), 150) << "the critical word's plate";
-    EXPECT_LT(testsupport::inked(neither, critBox, gold), 20);
-    EXPECT_LT(testsupport::inked(neither, critBox, orangePlate), 20);
+    EXPECT_GT(testsupport::changedPixels(withCritical, neither, critBox), 600);
+    critical->setVisible(true);
+    // The critical word's plate first, then the big gold digits.
+    const std::vector<std::string> critFrames = {"ui/fonteffect/c-.png", "ui/fonteffect/c3.png", "ui/fonteffect/c0.png",
+                                                 "ui/fonteffect/c0.png", "ui/fonteffect/c0.png"};
+    const auto parts = glyphs(*critical);
+    ASSERT_EQ(parts.size(), critFrames.size() + 1) << "the word's plate and five glyphs";
+    testsupport::expectPictureShows(window, *parts[0], parts[0]->getSpriteFrameName(), "the critical word's plate");
+    EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *parts[0]), orangePlate), 0.2)
+        << "an orange plate";
+    for (std::size_t i = 0; i < critFrames.size(); ++i) {
+        testsupport::expectPictureShows(window, *parts[i + 1], critFrames[i], "the gold glyph " + critFrames[i]);
+        EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *parts[i + 1]), gold), 0.3) << critFrames[i];
+    }
+    critical->setVisible(false);
+    for (Sprite* part : parts) testsupport::expectPictureGone(window, *part, "", "a hidden part");
 }
 
 }  // namespace

@@ -79,11 +79,12 @@ TEST_F(GrowthShots, TheExperienceWheelWithAClaimDue) {
     const auto isWater = [](int r, int g, int b) { return b > 180 && g > 100 && r < 110; };
     const Rect slot = testsupport::windowBox(*win->seekWidgetByName("Image_solt"));
     const float m = 6;
-    EXPECT_GT(testsupport::inked(shot, Rect(slot.getMidX() - m, slot.getMidY() - m, 2 * m, 2 * m), isWater), 0);
+    EXPECT_TRUE(testsupport::colourIn(shot, Rect(slot.getMidX() - m, slot.getMidY() - m, 2 * m, 2 * m), isWater));
     for (const Vec2 corner : {Vec2(slot.getMinX() + 1, slot.getMinY() + 1), Vec2(slot.getMaxX() - 1 - m, slot.getMinY() + 1),
                               Vec2(slot.getMinX() + 1, slot.getMaxY() - 1 - m),
                               Vec2(slot.getMaxX() - 1 - m, slot.getMaxY() - 1 - m)}) {
-        EXPECT_EQ(testsupport::inked(shot, Rect(corner.x, corner.y, m, m), isWater), 0) << corner.x << "," << corner.y;
+        EXPECT_FALSE(testsupport::colourIn(shot, Rect(corner.x, corner.y, m, m), isWater))
+            << corner.x << "," << corner.y;
     }
 }
 
@@ -105,12 +106,13 @@ TEST_F(GrowthShots, TheHiddenWeaponsFillRisesInsideItsRoundSlot) {
     const Rect box = testsupport::windowBox(*face);
     const auto isFill = [](int r, int g, int b) { return b > 150 && g > 120 && r < 120; };
     const float m = 8;
-    EXPECT_GT(testsupport::inked(shot, Rect(box.getMidX() - m, box.getMinY() + 12, 2 * m, m), isFill), 0)
+    EXPECT_TRUE(testsupport::colourIn(shot, Rect(box.getMidX() - m, box.getMinY() + 12, 2 * m, m), isFill))
         << "the fill at the bottom of the slot";
-    EXPECT_EQ(testsupport::inked(shot, Rect(box.getMidX() - m, box.getMaxY() - 14, 2 * m, m), isFill), 0)
+    EXPECT_FALSE(testsupport::colourIn(shot, Rect(box.getMidX() - m, box.getMaxY() - 14, 2 * m, m), isFill))
         << "nothing above the fill's level";
     for (const float x : {box.getMinX() + 5, box.getMaxX() - 5 - m}) {
-        EXPECT_EQ(testsupport::inked(shot, Rect(x, box.getMinY() + 5, m, m), isFill), 0) << "a bottom corner, outside the rim";
+        EXPECT_FALSE(testsupport::colourIn(shot, Rect(x, box.getMinY() + 5, m, m), isFill))
+            << "a bottom corner, outside the rim";
     }
     expectDrawn(shot, *text(*win, "exp_1"), "the first position's experience");
 }

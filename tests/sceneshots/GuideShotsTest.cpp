@@ -41,18 +41,9 @@
 namespace {
 
 using namespace engine;
-using testsupport::inkMask;
 using testsupport::windowBox;
 
 constexpr const char* kAutoFightTip = "点击此处自动打怪模式";
-// The light panel the references are drawn on, like the bubbles' paper.
-const Color3B kPaper{236, 230, 214};
-
-// The text of the guide's bubbles on their light paper, dark or coloured:
-// any pixel with a strong channel missing.
-bool darkInk(int r, int g, int b) {
-    return std::min({r, g, b}) < 100;
-}
 
 const RichElementText* firstText(const RichText& rich) {
     for (const auto& element : rich.getElements()) {
@@ -77,18 +68,17 @@ protected:
         ShotWorldTest::TearDown();
     }
 
-    // The expected string drawn alone as the guide draws its texts (the
-    // shown text's font size and colour, its width), on a paper panel at a
-    // free place of the screen, on the same fraction of a pixel.
-    std::shared_ptr<RichText> reference(const Widget& shown, const std::string& expected, Vec2 at) {
-        return referenceOfMarkup(shown, expected, at);
+    // The expected string as the guide draws its texts (the shown text's
+    // font size and colour, its width), for a drawing over the shown one.
+    std::shared_ptr<RichText> reference(const Widget& shown, const std::string& expected) {
+        return referenceOfMarkup(shown, expected);
     }
     // The same from the talk's own markup (colours and faces), read as the
     // talk bubbles read it.
-    std::shared_ptr<RichText> talkReference(const Widget& shown, const std::string& talk, Vec2 at) {
-        return referenceOfMarkup(shown, ChatMarkup::AnalyzeInfo(talk), at);
+    std::shared_ptr<RichText> talkReference(const Widget& shown, const std::string& talk) {
+        return referenceOfMarkup(shown, ChatMarkup::AnalyzeInfo(talk));
     }
-    std::shared_ptr<RichText> referenceOfMarkup(const Widget& shown, const std::string& expected, Vec2 at) {
+    std::shared_ptr<RichText> referenceOfMarkup(const Widget& shown, const std::string& expected) {
         const auto* rich = dynamic_cast<const RichText*>(&shown);
         EXPECT_NE(rich, nullptr) << "a rich text";
         const RichElementText* style = rich ? firstText(*rich) : nullptr;
@@ -98,51 +88,25 @@ protected:
                                         static_cast<int>(style->getFontSize()), style->getColor())
                         ->view();
         copy->formatText();
-        auto paper = Layout::create();
-        paper->setBackGroundColorType(Layout::BackGroundColorType::Solid);
-        paper->setBackGroundColor(kPaper);
-        const Vec2 origin = shown.convertToWorldSpace({0, 0});
-        paper->setContentSize({copy->getContentSize().width + 20, copy->getContentSize().height + 20});
-        paper->setPosition({at.x - 10 + (origin.x - std::floor(origin.x)), at.y - 10 + (origin.y - std::floor(origin.y))});
-        copy->setAnchorPoint({0, 0});
-        copy->setPosition({10, 10});
-        paper->addChild(copy);
-        UIManager::instance().get_ui_root()->addChild(paper, 5000);
         return copy;
     }
 
-    // The shown text reads the expected string: its ink agrees with the
-    // reference's pixel for pixel (a changed string moves the glyphs).
-    // With `width`, only that much of the line from its left edge is compared
-    // (what follows, a face, is no text).
-    void expectReads(const RgbaImage& shot, const Widget& shown, const RichText& copy, const std::string& what,
-                     std::optional<float> width = std::nullopt) {
+    // The shown text reads the expected string: drawn alone over it, the
+    // reference inks the same pixels in the same colours (a changed string
+    // moves the glyphs). With `width`, only that much of the line from its
+    // left edge is compared (what follows, a face, is no text).
+    void expectReads(const RgbaImage& shot, Widget& shown, const std::shared_ptr<RichText>& copy,
+                     const std::string& what, std::optional<float> width = std::nullopt) {
         SCOPED_TRACE(what);
-        Rect box = windowBox(shown);
-        Rect refBox = windowBox(copy);
-        if (width) {
-            box.size = {std::ceil(*width), refBox.size.height};
-            refBox.size = box.size;
-        }
-        // A line may run past the screen's edge: what is on the screen is compared.
-        const float onScreen = std::min(box.size.width, static_cast<float>(shot.width) - box.origin.x);
-        if (onScreen < box.size.width) {
-            box.size.width = onScreen;
-            refBox.size.width = onScreen;
-        }
+        ASSERT_NE(copy, nullptr);
+        const Rect box = windowBox(shown);
         EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "in view";
-        ASSERT_EQ(box.size, refBox.size) << "laid out as the expected string";
-        const auto drawn = inkMask(shot, box, darkInk);
-        EXPECT_GT(std::count(drawn.begin(), drawn.end(), true), 40) << "drawn";
-        // Of the pixels either inks, the share both ink: the background, the
-        // same in both, does not water a changed glyph down.
-        const auto expected = inkMask(shot, refBox, darkInk);
-        std::size_t both = 0, either = 0;
-        for (std::size_t i = 0; i < drawn.size() && i < expected.size(); ++i) {
-            both += drawn[i] && expected[i] ? 1 : 0;
-            either += drawn[i] || expected[i] ? 1 : 0;
-        }
-        EXPECT_GT(either ? static_cast<double>(both) / static_cast<double>(either) : 0.0, 0.9);
+        EXPECT_EQ(copy->getContentSize(), shown.getContentSize()) << "laid out as the expected string";
+        std::optional<Rect> within;
+        if (width) within = Rect(box.getMinX() - 2, box.getMinY() - 2, std::ceil(*width) + 2, box.size.height + 4);
+        const testsupport::Drawing d = testsupport::compareWithCopy(window, shot, shown, copy, within);
+        EXPECT_GT(d.shown, 40) << "drawn";
+        EXPECT_GT(d.matched, 0.9) << "reads as the reference";
     }
 
     // A tap through the window's input at a point of the screen.
@@ -201,11 +165,10 @@ TEST_F(GuideShots, TheFirstLevelUpMasksTheShownButtonAndATapInTheHoleEndsTheStep
     tapAt({100, 320});
     EXPECT_TRUE(guide.isRunning()) << "a tap outside the hole changes nothing";
     window.runFrames(3);
-    auto copy = reference(*tip.message(), kAutoFightTip, {40, 560});
+    auto copy = reference(*tip.message(), kAutoFightTip);
     ASSERT_NE(copy, nullptr);
     const RgbaImage shot = window.shoot("guide_auto_fight", 2);
-    expectReads(shot, *tip.message(), *copy, "the tip");
-    copy->getParent()->removeFromParent();
+    expectReads(shot, *tip.message(), copy, "the tip");
 
     // After the focus animation a tap in the hole reaches the button.
     window.runFrames(60);
@@ -231,16 +194,16 @@ TEST_F(GuideShots, AGuideStepOfOurOwnShowsAnNpcTalkBubble) {
     ASSERT_EQ(GuideModel::instance().tips().size(), 1u);
     const auto& tip = *GuideModel::instance().tips()[0];
     // The shipped talk: "村口" marked in red; the face at its end is left out.
-    auto talkCopy = talkReference(*text, "少侠，#cd0620a村口#c32373b有野狼出没，快去看看", {40, 580});
-    auto tipCopy = reference(*tip.message(), "跟着村长，去村口看看", {40, 500});
+    auto talkCopy = talkReference(*text, "少侠，#cd0620a村口#c32373b有野狼出没，快去看看");
+    auto tipCopy = reference(*tip.message(), "跟着村长，去村口看看");
     ASSERT_TRUE(talkCopy && tipCopy);
     const RgbaImage shot = window.shoot("guide_npc_talk", 3);
     float textWidth = 0;
     for (const auto& piece : talkCopy->getChildren()) {
         textWidth = std::max(textWidth, piece->getPositionX() + piece->getContentSize().width);
     }
-    expectReads(shot, *text, *talkCopy, "the talk", textWidth);
-    expectReads(shot, *tip.message(), *tipCopy, "the village tip");
+    expectReads(shot, *text, talkCopy, "the talk", textWidth);
+    expectReads(shot, *tip.message(), tipCopy, "the village tip");
 }
 
 }  // namespace

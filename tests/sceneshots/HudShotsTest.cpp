@@ -372,14 +372,7 @@ TEST_F(HudShots, ThePotionCooldownSweepDarkensThePotionButton) {
     const Rect box = background->getWorldBoundingBox();
     ASSERT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "the potion is in view";
     // The channels' sum over the background's box, and over its four quarters.
-    const auto brightness = [](const RgbaImage& img, Rect area) {
-        long sum = 0;
-        testsupport::inked(img, area, [&](int r, int g, int b) {
-            sum += r + g + b;
-            return false;
-        });
-        return sum;
-    };
+    const auto brightness = [](const RgbaImage& img, Rect area) { return testsupport::brightness(img, area); };
     const float w = box.size.width / 2, h = box.size.height / 2;
     const std::vector<Rect> quarters = {{box.getMinX(), box.getMinY(), w, h},
                                         {box.getMinX() + w, box.getMinY(), w, h},

@@ -37,9 +37,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
-using testsupport::inkMask;
-using testsupport::maskAgreement;
 using testsupport::windowBox;
 
 bool white(int r, int g, int b) {
@@ -108,45 +105,40 @@ TEST_F(ItemSlotShots, ARowOfSlotsShowsQualitiesCountsAndMarks) {
     unidentified->setIconByItemId(itemslottest::kSword);
     unidentified->setTest(false);
 
-    // The same count text drawn alone, on the same fraction of a pixel.
-    auto backdrop = Layout::create();
-    backdrop->setContentSize({82, 82});
-    backdrop->setBackGroundColorType(Layout::BackGroundColorType::Solid);
-    backdrop->setBackGroundColor({38, 34, 44});
-    backdrop->setPosition(740, 340);
-    scene->addChild(backdrop);
-    auto reference = Text::create("1万", BagSlot::kFont, 20.0f);
-    reference->setAnchorPoint({1.0f, 0.5f});
-    reference->setPosition(75, 15);
-    reference->enableOutline({0x32, 0x37, 0x3B, 255}, 1);
-    backdrop->addChild(reference);
-
     const RgbaImage img = window.shoot("slotRow", 3);
     ASSERT_EQ(img.width, 1136);
     for (int q = 0; q <= 5; ++q)
         EXPECT_TRUE(borderIs(img, *qualities[static_cast<std::size_t>(q)], frames[q].r, frames[q].g, frames[q].b))
             << "quality " << q;
 
-    // "1万": white glyphs where the reference has them.
-    const Rect countBox = windowBox(*tenThousands->getCountStringNode());
-    const Rect refBox = windowBox(*reference);
-    EXPECT_EQ(tenThousands->getCountStringNode()->getString(), "1万");
-    EXPECT_GT(inked(img, countBox, white), 40) << "the count is drawn";
-    ASSERT_EQ(countBox.size, refBox.size);
-    EXPECT_GT(maskAgreement(inkMask(img, countBox, white), inkMask(img, refBox, white)), 0.97) << "and it reads 1万";
+    // "1万" in white glyphs.
+    testsupport::expectTextIn(window, img, tenThousands->getCountStringNode(), "1万", white, "the count");
 
     // The lock of the bound piece (flag 9), none for flag 8 (identified only).
     const auto lockColour = [](int r, int g, int b) { return near(r, g, b, 250, 200, 60); };
-    EXPECT_GT(inked(img, windowBox(*bound->mark(BagSlot::Mark::Bound)), lockColour), 30);
-    const Rect noLock = {windowBox(*identifiedOnly->view).origin + Vec2{4, 6}, {22, 22}};
-    EXPECT_LT(inked(img, noLock, lockColour), 5);
+    ASSERT_NE(bound->mark(BagSlot::Mark::Bound), nullptr);
+    testsupport::expectPictureShows(window, *bound->mark(BagSlot::Mark::Bound), "", "the lock of the bound piece");
+    EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *bound->mark(BagSlot::Mark::Bound)), lockColour),
+              0.1)
+        << "a gold lock";
+    if (auto none = identifiedOnly->mark(BagSlot::Mark::Bound)) {
+        testsupport::expectPictureGone(window, *none, "", "no lock on the piece only identified");
+    }
     // The time-limit clock's red ring and the unidentified banner.
-    EXPECT_GT(inked(img, windowBox(*timed->mark(BagSlot::Mark::TimeLimit)),
-                    [](int r, int g, int b) { return near(r, g, b, 230, 60, 40); }),
-              30);
-    EXPECT_GT(inked(img, windowBox(*unidentified->mark(BagSlot::Mark::Unidentified)),
-                    [](int r, int g, int b) { return near(r, g, b, 200, 40, 40); }),
-              300);
+    ASSERT_NE(timed->mark(BagSlot::Mark::TimeLimit), nullptr);
+    testsupport::expectPictureShows(window, *timed->mark(BagSlot::Mark::TimeLimit), "", "the time-limit clock");
+    EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *timed->mark(BagSlot::Mark::TimeLimit)),
+                                   [](int r, int g, int b) { return near(r, g, b, 230, 60, 40); }),
+              0.1)
+        << "its red ring";
+    ASSERT_NE(unidentified->mark(BagSlot::Mark::Unidentified), nullptr);
+    testsupport::expectPictureShows(window, *unidentified->mark(BagSlot::Mark::Unidentified), "",
+                                    "the unidentified banner");
+    EXPECT_GT(
+        testsupport::shareOf(testsupport::pictureColours(window, *unidentified->mark(BagSlot::Mark::Unidentified)),
+                             [](int r, int g, int b) { return near(r, g, b, 200, 40, 40); }),
+        0.3)
+        << "a red banner";
 }
 
 TEST_F(ItemSlotShots, TheSellDialogShowsTheItemAndTheCount) {
@@ -158,29 +150,14 @@ TEST_F(ItemSlotShots, TheSellDialogShowsTheItemAndTheCount) {
     auto max = w->seekWidgetByName<Text>("sellMax");
     ASSERT_TRUE(name && max);
 
-    // The same name drawn alone, for the comparison.
-    auto reference = Text::create("小还丹", name->getFontName(), name->getFontSize());
-    reference->setTextColor(name->getTextColor());
     window.runFrames(30);
-    const Rect nameBox = windowBox(*name);
-    const Vec2 at = name->convertToWorldSpace({0, 0});
-    reference->setAnchorPoint({0, 0});
-    reference->setPosition(at.x > 500 ? at.x - 400 : at.x + 400, 40 + (at.y - std::floor(at.y)));
-    auto backdrop = Layout::create();
-    backdrop->setContentSize({nameBox.size.width + 20, nameBox.size.height + 20});
-    backdrop->setBackGroundColorType(Layout::BackGroundColorType::Solid);
-    backdrop->setBackGroundColor({236, 224, 196});
-    backdrop->setPosition(reference->getPosition().x - 10, 30);
-    scene->addChild(backdrop);
-    scene->addChild(reference);
 
     const RgbaImage img = window.shoot("sellItemWin", 3);
-    EXPECT_GT(inked(img, nameBox, dark), 60) << "the item name";
-    const Rect refBox = windowBox(*reference);
-    ASSERT_EQ(nameBox.size, refBox.size);
-    EXPECT_GT(maskAgreement(inkMask(img, nameBox, dark), inkMask(img, refBox, dark)), 0.95) << "reads 小还丹";
-    EXPECT_GT(inked(img, windowBox(*w->countField()), dark), 20) << "the count 4";
-    EXPECT_GT(inked(img, windowBox(*max), dark), 20) << "\" / 5\"";
+    testsupport::expectTextIn(window, img, name, "小还丹", dark, "the item name");
+    EXPECT_EQ(w->countField()->getString(), "4");
+    testsupport::expectDrawnAsCopy(window, img, *w->countField(), "the count 4",
+                                   [](Widget& copy) { dynamic_cast<TextField&>(copy).setString("4"); });
+    testsupport::expectTextIn(window, img, max, " / 5", dark, "\" / 5\"");
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
+using engine::Widget;
 using testsupport::changedPixels;
-using testsupport::inked;
 
 class JoystickShots : public testsupport::ShotWorldTest {
 protected:
@@ -31,7 +31,7 @@ protected:
 
     static bool greyKnob(int r, int g, int b) { return b > r + 8 && r > 30 && r < 110; }
     static bool goldKnob(int r, int g, int b) { return r > 200 && g > 150 && b < r - 40; }
-    static bool marker(int r, int g, int b) { return r > 230 && g > 200; }
+    static bool light(int r, int g, int b) { return r > 230 && g > 200; }
 };
 
 TEST_F(JoystickShots, TheStickDimsAtRestAndLightsUpUnderTheFingerWithItsMarkerTowardIt) {
@@ -40,9 +40,24 @@ TEST_F(JoystickShots, TheStickDimsAtRestAndLightsUpUnderTheFingerWithItsMarkerTo
     ASSERT_NE(pad, nullptr);
     const Vec2 rest = pad->getParent()->convertToWorldSpace(pad->getPosition());
 
+    auto& hud = *UIManager::instance().find_window(MainPanel::kWindowName);
+    auto knobAtRest = hud.seekWidgetByName("JoytickCenter1");
+    auto knobPressed = hud.seekWidgetByName("JoytickCenter2");
+    auto marker = hud.seekWidgetByName("direction");
+    ASSERT_TRUE(knobAtRest && knobPressed && marker);
+    // The knob's picture found at a point, in the colours `kind` accepts.
+    const auto expectKnob = [&](Widget& knob, Vec2 at, bool (*kind)(int, int, int), const std::string& what) {
+        testsupport::expectPictureShows(window, knob, "", what);
+        EXPECT_TRUE(around(at, 20).containsPoint(
+            {testsupport::windowBox(knob).getMidX(), testsupport::windowBox(knob).getMidY()}))
+            << what << " stands there";
+        EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, knob), kind), 0.3) << what;
+    };
+
     const auto atRest = window.shoot("joystick_rest", 5);
-    EXPECT_GT(inked(atRest, around(rest, 20), greyKnob), 300) << "the knob at rest, dimmed";
-    EXPECT_EQ(inked(atRest, around(rest, 60), marker), 0) << "no marker at rest";
+    expectKnob(*knobAtRest, rest, greyKnob, "the knob at rest, dimmed");
+    testsupport::expectPictureGone(window, *knobPressed, "", "no pressed knob at rest");
+    testsupport::expectPictureGone(window, *marker, "", "no marker at rest");
 
     // Down 10 up and right of the centre, then 50 right and 30 up of that:
     // the pad grows 1.5 times there, so the marker shows 75 right and 45 up.
@@ -50,15 +65,19 @@ TEST_F(JoystickShots, TheStickDimsAtRestAndLightsUpUnderTheFingerWithItsMarkerTo
     window.backend.input().touchBegan(1, down);
     window.backend.input().touchMoved(1, down + Vec2{50, 30});
     const auto held = window.shoot("joystick_held", 5);
-    EXPECT_GT(inked(held, around(down, 20), goldKnob), 300) << "the pressed knob under the finger";
-    EXPECT_GT(inked(held, around(down + Vec2{75, 45}, 16), marker), 60) << "the marker toward the finger";
+    expectKnob(*knobPressed, down, goldKnob, "the pressed knob under the finger");
+    testsupport::expectPictureShows(window, *marker, "", "the marker toward the finger");
+    const Rect markerBox = testsupport::windowBox(*marker);
+    EXPECT_TRUE(around(down + Vec2{75, 45}, 16).containsPoint({markerBox.getMidX(), markerBox.getMidY()}))
+        << "the marker toward the finger";
+    EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *marker), light), 0.15) << "a light marker";
     // The enlarged pad's ring reaches beyond the resting pad's edge.
     EXPECT_GT(changedPixels(atRest, held, around(down + Vec2{0, 125}, 20)), 20);
 
     window.backend.input().touchEnded(1, down + Vec2{50, 30});
     const auto after = window.shoot("joystick_released", 5);
-    EXPECT_GT(inked(after, around(rest, 20), greyKnob), 300);
-    EXPECT_EQ(inked(after, Rect(rest.x - 150, rest.y - 150, 300, 300), marker), 0);
+    expectKnob(*knobAtRest, rest, greyKnob, "the knob back at rest");
+    testsupport::expectPictureGone(window, *marker, "", "no marker after the release");
     EXPECT_LT(changedPixels(atRest, after, Rect(rest.x - 150, rest.y - 150, 300, 300)), 10);
 }
 

@@ -30,7 +30,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 const auto light = [](int r, int g, int b) { return r > 180 && g > 180 && b > 170; };
 const auto green = [](int r, int g, int b) { return g > 180 && r < 180 && b < 180; };
@@ -61,12 +60,12 @@ protected:
         XianjieConfig::setStepNames({});
         ShotWorldTest::TearDown();
     }
-    static void expectInked(const RgbaImage& img, const GUIWindow& win, const char* name, const std::string& value,
-                            bool (*colour)(int, int, int), int least = 10) {
+    // The named text shows `value` in the colours `colour` accepts.
+    void expectShown(const RgbaImage& img, const GUIWindow& win, const char* name, const std::string& value,
+                     bool (*colour)(int, int, int)) {
         auto text = win.seekWidgetByName<Text>(name);
         ASSERT_NE(text, nullptr) << name;
-        EXPECT_EQ(text->getString(), value) << name;
-        EXPECT_GT(inked(img, *text, colour), least) << name;
+        testsupport::expectTextIn(window, img, text, value, colour, name);
     }
     std::shared_ptr<PlayerAvatar> hero_;
 };
@@ -83,21 +82,21 @@ TEST_F(RoleShots, TheCharacterWindowShowsTheRoleDataTheSlotsAndTheAttributes) {
     ASSERT_NE(win, nullptr);
     const RgbaImage img = window.shoot("role_data", 10);
     ASSERT_EQ(img.width, 1136);
-    expectInked(img, *win, "Text_name", "青衫客", +light);
-    expectInked(img, *win, "Text_LV", "90", +light);
-    expectInked(img, *win, "text_post_name", "请加入阵营", +light);
-    expectInked(img, *win, "text_guild_name", "尚未加入仙宗", +light);
+    expectShown(img, *win, "Text_name", "青衫客", +light);
+    expectShown(img, *win, "Text_LV", "90", +light);
+    expectShown(img, *win, "text_post_name", "请加入阵营", +light);
+    expectShown(img, *win, "text_guild_name", "尚未加入仙宗", +light);
     ASSERT_NE(win->equipLayer(), nullptr);
     auto strong = dynamic_cast<Text*>(win->equipLayer()->getInstructionChild("Text_1"));
     ASSERT_NE(strong, nullptr);
     EXPECT_EQ(strong->getString(), "+12");
-    EXPECT_GT(inked(img, *strong, green), 4) << "the weapon's strengthen level";
+    testsupport::expectTextIn(window, img, strong, "+12", green, "the weapon's strengthen level");
 
     RolePanelText::selectSubPage(*win, 2);
     const RgbaImage attrs = window.shoot("role_attributes", 4);
-    expectInked(attrs, *win, "Text_attack_data", "3200", +light);
-    expectInked(attrs, *win, "Text_more_hurt", "1.5%", +light);
-    expectInked(attrs, *win, "Text_baoji_hurt", "150%", +light);
+    expectShown(attrs, *win, "Text_attack_data", "3200", +light);
+    expectShown(attrs, *win, "Text_more_hurt", "1.5%", +light);
+    expectShown(attrs, *win, "Text_baoji_hurt", "150%", +light);
 }
 
 TEST_F(RoleShots, AnotherPlayersPanelShowsTheRobotAsTheWorldSendsIt) {
@@ -111,10 +110,10 @@ TEST_F(RoleShots, AnotherPlayersPanelShowsTheRobotAsTheWorldSendsIt) {
     auto win = OtherRoleWin::find();
     ASSERT_NE(win, nullptr);
     const RgbaImage img = window.shoot("other_role", 10);
-    expectInked(img, *win, "Text_name", devserver::kRobotName, +light);
-    expectInked(img, *win, "text_guild_name", "云游宗", +light);
-    expectInked(img, *win, "ZhanliNumber", "88888", +gold);
-    expectInked(img, *win, "Text_LV", "80", +light);
+    expectShown(img, *win, "Text_name", devserver::kRobotName, +light);
+    expectShown(img, *win, "text_guild_name", "云游宗", +light);
+    expectShown(img, *win, "ZhanliNumber", "88888", +gold);
+    expectShown(img, *win, "Text_LV", "80", +light);
 }
 
 }  // namespace

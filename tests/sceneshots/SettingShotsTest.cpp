@@ -26,7 +26,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 // Light captions on the dark panels; the gold of the numbers and names.
 const auto light = [](int r, int g, int b) { return r > 180 && g > 180 && b > 170; };
@@ -61,11 +60,11 @@ TEST_F(SettingShots, TheSettingsWindowShowsItsTabsTargetsAndThePlayerCount) {
     auto caption = tab->getChildByName<Text>("label");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString(), "系统");
-    EXPECT_GT(inked(img, *caption, light), 20) << "the unselected tab's pale caption";
+    testsupport::expectTextIn(window, img, caption, "系统", light, "the unselected tab's pale caption");
     for (const char* name : {"Text_target_1", "Text_target_2", "Text_target_3"}) {
         auto text = win->seekWidgetByName<Text>(name);
         ASSERT_NE(text, nullptr);
-        EXPECT_GT(inked(img, *text, light), 20) << name;
+        testsupport::expectTextIn(window, img, text, text->getString(), light, name);
     }
 
     win->selectTab(2);
@@ -73,11 +72,11 @@ TEST_F(SettingShots, TheSettingsWindowShowsItsTabsTargetsAndThePlayerCount) {
     auto number = win->seekWidgetByName<Text>("Text_Num");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->getString(), "7");
-    EXPECT_GT(inked(system, *number, gold), 8) << "the players-drawn number";
+    testsupport::expectTextIn(window, system, number, "7", gold, "the players-drawn number");
     auto label = win->seekWidgetByName<Text>("Text_check_7");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "背景音乐");
-    EXPECT_GT(inked(system, *label, light), 20);
+    testsupport::expectTextIn(window, system, label, "背景音乐", light, "the music tick's label");
     EXPECT_FALSE(win->seekWidgetByName<Widget>("Panel_1")->isVisible()) << "the battle page is hidden";
 }
 
@@ -97,13 +96,13 @@ TEST_F(SettingShots, TheRealmWindowShowsTheRanksTheCurrentNameAndTheConditions) 
     auto name = win->seekWidgetByName<Text>("chenghao_name");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), JingjieConfig::getName(19).value_or("?"));
-    EXPECT_GT(inked(img, *name, gold), 20) << "the current rank's name";
+    testsupport::expectTextIn(window, img, name, name->getString(), gold, "the current rank's name");
     auto progress = win->seekWidgetByName<Text>("Text_pesen");
     EXPECT_EQ(progress->getString(), "(3/3)");
-    EXPECT_GT(inked(img, *progress, light), 10);
+    testsupport::expectTextIn(window, img, progress, "(3/3)", light, "the progress");
     auto kind = win->seekWidgetByName<Text>("tiaojian1");
     EXPECT_EQ(kind->getString(), "战力");
-    EXPECT_GT(inked(img, *kind, light), 10);
+    testsupport::expectTextIn(window, img, kind, "战力", light, "the condition");
 }
 
 }  // namespace

@@ -34,9 +34,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
-using testsupport::inkMask;
-using testsupport::maskAgreement;
 using testsupport::windowBox;
 
 constexpr int kStone = 101;
@@ -46,9 +43,6 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-bool white(int r, int g, int b) {
-    return r > 200 && g > 200 && b > 200;
-}
 bool dark(int r, int g, int b) {
     return r < 90 && g < 80 && b < 60;
 }
@@ -89,24 +83,6 @@ protected:
         s->flag = 0;
         return s;
     }
-    // The same text drawn alone on a plain backdrop, at the fraction of a
-    // pixel of the shown one; returns the reference.
-    std::shared_ptr<Text> referenceOf(const Text& shown, float x, float y, Color3B backdropColour) {
-        auto reference = Text::create(shown.getString(), shown.getFontName(), shown.getFontSize());
-        reference->setTextColor(shown.getTextColor());
-        const Vec2 at = shown.convertToWorldSpace({0, 0});
-        reference->setAnchorPoint({0, 0});
-        reference->setPosition(x + (at.x - std::floor(at.x)), y + (at.y - std::floor(at.y)));
-        auto backdrop = Layout::create();
-        backdrop->setContentSize({shown.getContentSize().width + 20, shown.getContentSize().height + 20});
-        backdrop->setBackGroundColorType(Layout::BackGroundColorType::Solid);
-        backdrop->setBackGroundColor(backdropColour);
-        backdrop->setPosition(x - 10, y - 10);
-        scene->addChild(backdrop);
-        scene->addChild(reference);
-        return reference;
-    }
-
 };
 
 TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {
@@ -122,25 +98,18 @@ TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {
     EXPECT_EQ(name->getString(), "灵石");
     EXPECT_EQ(count->getString(), "2个");
     window.runFrames(30);
-    auto nameRef = referenceOf(*name, 40, 560, {236, 224, 196});
-    auto countRef = referenceOf(*count, 40, 500, {236, 224, 196});
 
     const RgbaImage img = window.shoot("materialTips", 3);
     ASSERT_EQ(img.width, 1136);
-    const Rect nameBox = windowBox(*name);
-    ASSERT_EQ(nameBox.size, windowBox(*nameRef).size);
-    EXPECT_GT(inked(img, nameBox, blue), 30) << "the name in the blue of its quality";
-    EXPECT_GT(maskAgreement(inkMask(img, nameBox, blue), inkMask(img, windowBox(*nameRef), blue)), 0.95) << "reads 灵石";
-    const Rect countBox = windowBox(*count);
-    ASSERT_EQ(countBox.size, windowBox(*countRef).size);
-    EXPECT_GT(maskAgreement(inkMask(img, countBox, dark), inkMask(img, windowBox(*countRef), dark)), 0.95) << "reads 2个";
+    testsupport::expectTextIn(window, img, name, "灵石", blue, "the name in the blue of its quality");
+    testsupport::expectTextIn(window, img, count, "2个", dark, "the count");
 
     // The buttons stand in a column from 8 upwards, each with its white title.
     const std::vector<std::string> titles = {"出售", "使用", "一键使用"};
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const auto& button = tips->buttons()[i];
         EXPECT_EQ(button->getTitleText(), titles[i]);
-        EXPECT_GT(inked(img, windowBox(*button), white), 40) << titles[i];
+        testsupport::expectCaptionShows(window, img, *button, titles[i], Color3B::WHITE);
     }
     EXPECT_LT(windowBox(*tips->buttons()[0]).getMinY(), windowBox(*tips->buttons()[1]).getMinY());
 }

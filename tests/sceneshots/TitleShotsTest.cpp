@@ -27,7 +27,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 const auto light = [](int r, int g, int b) { return r > 180 && g > 170 && b > 120; };
 const auto gold = [](int r, int g, int b) { return r > 200 && g > 170 && b < 90; };
@@ -70,30 +69,31 @@ TEST_F(TitleShots, TheTitlesWindowShowsTabsOwnedRowsAndTheFigure) {
     EXPECT_EQ(caption->getString(), "已拥有");
     auto other = engine::seekWidgetByName<Text>(&win->tab(3), "label");
     EXPECT_EQ(other->getString(), "排行榜");
-    EXPECT_GT(inked(img, *other, light), 20) << "an unselected tab's pale caption";
+    testsupport::expectTextIn(window, img, other, "排行榜", light, "an unselected tab's pale caption");
 
     const auto& rows = win->list(1).getItems();
     ASSERT_EQ(rows.size(), 3u);
     // Awaiting activation first: title 10, then 1 and 18 by their index.
     auto desc = engine::seekWidgetByName<Text>(rows[0].get(), "Text_value2");
     EXPECT_EQ(desc->getString(), ChenghaoModel::instance().getConfById(10)->Desc);
-    EXPECT_GT(inked(img, *desc, light), 20);
+    testsupport::expectTextIn(window, img, desc, desc->getString(), light, "the description");
     auto button = engine::seekWidgetByName<Button>(rows[0].get(), "Button_25");
     EXPECT_EQ(button->getTitleText(), "激活");
-    EXPECT_GT(inked(img, *button, light), 20) << "the button's caption";
+    testsupport::expectCaptionShows(window, img, *button, "激活");
 
     auto attrs = engine::seekWidgetByName<Text>(rows[1].get(), "Text_value1");
     EXPECT_EQ(attrs->getString(), "攻击+2250  防御+750  生命+15000");
-    EXPECT_GT(inked(img, *attrs, green), 20);
+    testsupport::expectTextIn(window, img, attrs, "攻击+2250  防御+750  生命+15000", green, "the attributes");
     EXPECT_EQ(engine::seekWidgetByName<Button>(rows[1].get(), "Button_25")->getTitleText(), "卸下") << "worn";
 
     auto time = engine::seekWidgetByName<Text>(rows[2].get(), "Text_value3");
     EXPECT_EQ(time->getString(), "1天");
-    EXPECT_GT(inked(img, *time, gold), 5) << "the time left";
+    testsupport::expectTextIn(window, img, time, "1天", gold, "the time left");
 
     auto figure = win->seekWidgetByName<Text>("Text_fightvalue");
     EXPECT_NE(figure->getString(), "0");
-    EXPECT_GT(inked(img, *figure, gold), 10) << "the combat power of the activated titles";
+    testsupport::expectTextIn(window, img, figure, figure->getString(), gold,
+                              "the combat power of the activated titles");
 }
 
 TEST_F(TitleShots, TheHeadTitleWindowShowsBothSidesAndTheConditions) {
@@ -112,7 +112,8 @@ TEST_F(TitleShots, TheHeadTitleWindowShowsBothSidesAndTheConditions) {
         auto text = win->seekWidgetByName<Text>(c.name);
         ASSERT_NE(text, nullptr) << c.name;
         EXPECT_EQ(text->getString(), c.text) << c.name;
-        EXPECT_GT(inked(img, *text, [](int r, int g, int b) { return r + g + b > 300; }), 10) << c.name;
+        testsupport::expectTextIn(
+            window, img, text, c.text, [](int r, int g, int b) { return r + g + b > 300; }, c.name);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(VoiceShots, TheSpeakerAndSettingsWindowsAndTheChatWindowsVoiceParts) {
     auto hud = sceneshots::hudWithHeroInTheVillage(*capture, window, kHeroId, "少侠", 60);
     ASSERT_NE(hud, nullptr);
     ChatModel::instance().registerProtocol();
-    ItemModel::instance().setItemCount(TrumpetWin::kSpeakerItem, 3);
+    testsupport::holdItems(TrumpetWin::kSpeakerItem, 3);
     // Let the HUD's floating gain notices of the entry rise away.
     window.runFrames(240);
 

@@ -19,6 +19,7 @@
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 #include "gamecore/systems/shenbian/view/ShenBianHall.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/BagItems.h"
 
 namespace shenbiantest {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(ShenBianTest, ListsReplaceStarRepliesMergeOnlyTheStarPositionRepliesAppen
 }
 
 TEST_F(ShenBianTest, RedListsFollowTheBagAndTheFeatureGate) {
-    ItemModel::instance().setItemCount(kToken, 1);
+    testsupport::holdItems(kToken, 1);
     EXPECT_FALSE(model().getRed()) << "feature 54 is closed";
     EXPECT_TRUE(model().checkJiHuoRed()) << "the passes still compute when called";
     openFeature();
@@ -140,13 +141,13 @@ TEST_F(ShenBianTest, RedListsFollowTheBagAndTheFeatureGate) {
     for (const auto& [id, on] : model().getJiHuoRed()) EXPECT_TRUE(on) << id;
 
     sendList(0, {{3, 2, 0, {}}});  // transformation 3 at its top star
-    ItemModel::instance().setItemCount(kToken, 9);
+    testsupport::holdItems(kToken, 9);
     model().checkStarRed();
     EXPECT_FALSE(model().getStarRedRed().at(3)) << "the top star";
     EXPECT_FALSE(model().getJiHuoRed().at(3)) << "owned";
 
-    ItemModel::instance().setItemCount(kToken, 0);
-    ItemModel::instance().setItemCount(kEquipStone, 1);
+    testsupport::holdItems(kToken, 0);
+    testsupport::holdItems(kEquipStone, 1);
     sendList(0, {{3, 2, 1, {{6, 1}}}});
     EXPECT_TRUE(model().getEquipRed().at(3)) << "position 6 is at its top, the others can start";
     openFeature(false);

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/ui/Button.h"
+#include "tests/support/Tap.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/utils/Value.h"
@@ -93,6 +97,45 @@ TEST_F(MarketTest, ABrowseReplySumsTheCountsOfAnItemIntoOneAggregateRowWithTheFi
 
     browseReply(1, {{4, kStone, 3, 6}});
     EXPECT_EQ(model().getMarketDataByType(12), nullptr) << "a new reply replaces the caches";
+}
+
+// The chosen tab's caption reads on the pale selection picture under it and
+// the other's on its own dark picture, on the browse window and on the stall
+// the player reaches by tapping "my stall".
+TEST_F(MarketTest, TheTabCaptionsReadOnTheirPictures) {
+    const auto meanLuminance = [](const std::string& picture) {
+        engine::RgbaImage img;
+        EXPECT_TRUE(engine::readImageFile(engine::ResourceFiles::fullPath(picture), img)) << picture;
+        double sum = 0;
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < img.pixels.size(); i += 4) {
+            if (img.pixels[i + 3] < 128) continue;
+            sum += 0.299 * img.pixels[i] + 0.587 * img.pixels[i + 1] + 0.114 * img.pixels[i + 2];
+            ++n;
+        }
+        return n ? sum / n : 0.0;
+    };
+    const auto luminance = [](engine::Color3B c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; };
+    const double chosenPicture = meanLuminance("ui/common_/tab_top2.png");
+    const auto expectReadable = [&](const GUIWindow& win, const char* chosen, const char* other) {
+        auto on = win.seekWidgetByName<engine::Button>(chosen);
+        auto off = win.seekWidgetByName<engine::Button>(other);
+        ASSERT_TRUE(on && off);
+        EXPECT_GT(std::abs(luminance(on->getTitleColor()) - chosenPicture), 90.0) << chosen << " on the selection";
+        EXPECT_GT(std::abs(luminance(off->getTitleColor()) - meanLuminance(off->getNormalFile())), 90.0) << other;
+    };
+    ASSERT_TRUE(UIManager::instance().showWindow(Market_allwin::kWindowName));
+    auto browse = UIManager::instance().find_window(Market_allwin::kWindowName);
+    ASSERT_TRUE(browse);
+    run(0.05f);
+    expectReadable(*browse, "Button_all", "Button_my");
+
+    bag({stack(10, kGem, 4)});
+    testsupport::tap(*browse->seekWidgetByName<engine::Button>("Button_my"));
+    deliver(27, 1, entries({{1, kGem, 2, 40}}));
+    auto stall = stallWindow();
+    ASSERT_NE(stall, nullptr);
+    expectReadable(*stall, "Button_my", "Button_all");
 }
 
 TEST_F(MarketTest, AListReplyNamingMoreEntriesThanItHoldsChangesNothing) {

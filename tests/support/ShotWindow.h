@@ -12,19 +12,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/Config.h"
-#include "engine/base/AffineTransform.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/AffineTransform.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/render/RenderCaches.h"
 #include "engine/render/ResourceFiles.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "native/config/CCAppConfig.h"
@@ -114,47 +121,40 @@ private:
     bool opened_ = false;
 };
 
-// Pixels of the screenshot inside a box (design space = window pixels, y
-// up) that `ink` accepts (red, green, blue); the box is cut to the image.
-inline int inked(const engine::RgbaImage& img, engine::Rect box, const std::function<bool(int, int, int)>& ink) {
+// The sum of the three channels over a box of the screenshot (window
+// pixels, y up; cut to the image): how light the picture is there.
+inline long brightness(const engine::RgbaImage& img, engine::Rect box) {
     const int x0 = std::max(0, static_cast<int>(box.getMinX()));
     const int y0 = std::max(0, static_cast<int>(box.getMinY()));
     const int x1 = std::min(img.width, static_cast<int>(box.getMaxX()));
     const int y1 = std::min(img.height, static_cast<int>(box.getMaxY()));
-    int count = 0;
+    long sum = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const int py = img.height - 1 - y;
-            if (ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2))) ++count;
+            sum += img.channel(x, py, 0) + img.channel(x, py, 1) + img.channel(x, py, 2);
         }
     }
-    return count;
-}
-// The same inside a widget's box.
-inline int inked(const engine::RgbaImage& img, const engine::Node& widget,
-                 const std::function<bool(int, int, int)>& ink) {
-    return inked(img, dynamic_cast<const engine::Widget&>(widget).getWorldBoundingBox(), ink);
+    return sum;
 }
 
-// Which pixels of a box (window pixels, y up) `ink` accepts, row by row: a
-// text drawn in a window compared with the same text drawn alone.
-inline std::vector<bool> inkMask(const engine::RgbaImage& img, engine::Rect box, bool (*ink)(int, int, int)) {
-    std::vector<bool> out;
-    for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y)
-        for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+// Whether any pixel of a box of the screenshot (window pixels, y up; cut to
+// the image) has a colour `kind` accepts (red, green, blue): the colour of a
+// gauge's water read at its middle, or its absence read outside its ring.
+inline bool colourIn(const engine::RgbaImage& img, engine::Rect box, const std::function<bool(int, int, int)>& kind) {
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
+    const int x1 = std::min(img.width, static_cast<int>(box.getMaxX()));
+    const int y1 = std::min(img.height, static_cast<int>(box.getMaxY()));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
             const int py = img.height - 1 - y;
-            out.push_back(ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2)));
+            if (kind(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2))) return true;
         }
-    return out;
+    }
+    return false;
 }
-// Share of the pixels of two masks of one size that agree; 0 for masks of
-// different sizes or empty ones.
-inline double maskAgreement(const std::vector<bool>& a, const std::vector<bool>& b) {
-    if (a.size() != b.size() || a.empty()) return 0;
-    std::size_t same = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) same += a[i] == b[i] ? 1 : 0;
-    return static_cast<double>(same) / static_cast<double>(a.size());
-}
+
 // A node's box on the window in whole pixels.
 inline engine::Rect windowBox(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
@@ -209,82 +209,177 @@ inline int changedPixels(const engine::RgbaImage& a, const engine::RgbaImage& b,
     return count;
 }
 
-// A text drawn in a window against a reference rendering of the string it
-// should show. The reference is a fresh copy of the text widget (its font,
-// size, colour, outline and alignment) showing `expected`, drawn alone on top
-// of the running scene at the text's place and scale, while the text itself
-// is hidden; so a text covered by something, drawn stale or showing another
-// string differs from it. Each ink is what changes in its box against a shot
-// with neither drawn; `overlap` is the share of the union of both inks that
-// both have: 1 when the text shows `expected` as a fresh widget draws it (the
-// same pixels: the text and its copy stand on the same fraction of a pixel),
-// below 0.95 already for one other digit in a string of fifteen, and far
-// below for another string, a stale picture or a text left undrawn.
-struct TextInk {
+// The share of `colours` within `tolerance` (over the three channels) of
+// `expected`; 0 for none.
+inline double shareNear(const std::vector<engine::Color3B>& colours, engine::Color3B expected, int tolerance = 90) {
+    if (colours.empty()) return 0;
+    std::size_t near = 0;
+    for (const auto& c : colours) {
+        const int d = std::abs(c.r - expected.r) + std::abs(c.g - expected.g) + std::abs(c.b - expected.b);
+        near += d <= tolerance ? 1 : 0;
+    }
+    return static_cast<double>(near) / static_cast<double>(colours.size());
+}
+// The colour at a pixel of a shot (window pixels, y up).
+inline engine::Color3B colourAt(const engine::RgbaImage& img, int x, int y) {
+    const int py = img.height - 1 - y;
+    return {static_cast<std::uint8_t>(img.channel(x, py, 0)), static_cast<std::uint8_t>(img.channel(x, py, 1)),
+            static_cast<std::uint8_t>(img.channel(x, py, 2))};
+}
+
+// ---- what a node draws, against a reference drawing ----
+//
+// A shot test says what the screen shows by naming it: a text by the string
+// it shows, a picture by its file, a colour by its value. How many pixels of
+// some colour a box holds says none of that (a wrong string, a text on top of
+// another or dark text on a dark panel passes), so no helper here counts them.
+//
+// A node's ink is what changes in a shot when the node is hidden (the "bare"
+// shot). A reference is a fresh node drawn alone on top of the running scene
+// at the node's place and scale, while the node itself is hidden; its ink is
+// what it changes against the bare shot. `overlap` is the share of the union
+// of both inks that both have; `matched` the share of it where both also
+// agree in colour. A node covered by something, drawn stale, left undrawn or
+// showing another string or picture differs from its reference.
+struct Drawing {
     int shown = 0;
     int reference = 0;
     double overlap = 0.0;
+    double matched = 0.0;
 };
+using TextInk = Drawing;
 
-inline TextInk compareWithReference(ShotWindow& window, const engine::RgbaImage& shot, engine::Text& text,
-                                    const std::string& expected) {
-    TextInk out;
+// Puts `copy` (not yet in a tree) on the running scene over `node`: its
+// corner on the node's corner, at the node's scale and turn on the screen,
+// above everything.
+inline void placeOver(engine::Node& node, const engine::NodePtr& copy) {
     const auto& scene = engine::Director::instance().getRunningScene();
-    auto copy = std::dynamic_pointer_cast<engine::Text>(text.clone());
-    if (!scene || !copy) return out;
-    copy->setName(text.getName() + "_reference");
-    copy->setString(expected);
-    copy->setVisible(false);
-    // The text's corner and scale in the scene (no turns in the window's tree).
-    const engine::AffineTransform& own = text.getNodeToWorldTransform();
+    if (!scene) return;
+    const engine::AffineTransform& own = node.getNodeToWorldTransform();
     const engine::AffineTransform& top = scene->getNodeToWorldTransform();
-    copy->setPositionType(engine::Widget::PositionType::Absolute);
-    copy->setSizeType(engine::Widget::SizeType::Absolute);
-    copy->setLayoutParameter(nullptr);
+    if (auto* w = dynamic_cast<engine::Widget*>(copy.get())) {
+        w->setPositionType(engine::Widget::PositionType::Absolute);
+        w->setSizeType(engine::Widget::SizeType::Absolute);
+        w->setLayoutParameter(nullptr);
+    }
     copy->setIgnoreAnchorPointForPosition(false);
     copy->setAnchorPoint({0, 0});
-    copy->setPosition(scene->convertToNodeSpace(text.convertToWorldSpace({0, 0})));
-    copy->setScale(own.a / top.a, own.d / top.d);
+    copy->setPosition(scene->convertToNodeSpace(node.convertToWorldSpace({0, 0})));
+    // As the node shows after what its parents pass down (a dimmed pad).
+    copy->setOpacity(node.getDisplayedOpacity());
+    copy->setColor(node.getDisplayedColor());
+    const float a = own.a / top.a;
+    const float b = own.b / top.d;
+    const float c = own.c / top.a;
+    const float d = own.d / top.d;
+    if (std::abs(b) < 1e-4f && std::abs(c) < 1e-4f) {
+        copy->setRotation(0);
+        copy->setScale(a, d);  // a flipped node keeps its sign
+    } else {
+        // Turned (a spinning picture): the same turn about the same corner.
+        copy->setRotation(std::atan2(-b, a) * 180.0f / 3.14159265f);
+        copy->setScale(std::hypot(a, b), std::hypot(c, d));
+    }
     scene->addChild(copy, 10000);
-    const bool wasVisible = text.isVisible();
-    text.setVisible(false);
-    const engine::RgbaImage bare = window.shoot(text.getName() + "_bare", 2);
-    copy->setVisible(true);
-    const engine::RgbaImage reference = window.shoot(text.getName() + "_reference", 2);
-    // Both boxes and two pixels around them for the outline.
-    const engine::Rect a = windowBox(text);
-    const engine::Rect b = windowBox(*copy);
-    copy->removeFromParent();
-    text.setVisible(wasVisible);
+}
 
-    const int x0 = std::max(0, static_cast<int>(std::min(a.getMinX(), b.getMinX())) - 2);
-    const int y0 = std::max(0, static_cast<int>(std::min(a.getMinY(), b.getMinY())) - 2);
-    const int x1 = std::min(shot.width, static_cast<int>(std::max(a.getMaxX(), b.getMaxX())) + 2);
-    const int y1 = std::min(shot.height, static_cast<int>(std::max(a.getMaxY(), b.getMaxY())) + 2);
+// Holds the scene still (no steps, no actions) while a check takes its
+// shots, so what moves on the screen stands where the test's shot found it.
+class StillScene {
+public:
+    StillScene() : wasPaused_(engine::Director::instance().isPaused()) { engine::Director::instance().pause(); }
+    ~StillScene() {
+        if (!wasPaused_) engine::Director::instance().resume();
+    }
+    StillScene(const StillScene&) = delete;
+    StillScene& operator=(const StillScene&) = delete;
+
+private:
+    bool wasPaused_;
+};
+
+// Compares the inks of `shot` and of `reference` against `bare` (three shots
+// of one size) inside `box` (window pixels, y up) and two pixels around it.
+inline Drawing compareInks(const engine::RgbaImage& shot, const engine::RgbaImage& bare,
+                           const engine::RgbaImage& reference, engine::Rect box) {
+    Drawing out;
     if (bare.width != shot.width || reference.width != shot.width || bare.height != shot.height ||
         reference.height != shot.height) {
         return out;
     }
-    const auto differs = [](const engine::RgbaImage& p, const engine::RgbaImage& q, int x, int py) {
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()) - 2);
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()) - 2);
+    const int x1 = std::min(shot.width, static_cast<int>(std::ceil(box.getMaxX())) + 2);
+    const int y1 = std::min(shot.height, static_cast<int>(std::ceil(box.getMaxY())) + 2);
+    const auto distance = [](const engine::RgbaImage& p, const engine::RgbaImage& q, int x, int py) {
         int d = 0;
         for (int c = 0; c < 3; ++c) d += std::abs(p.channel(x, py, c) - q.channel(x, py, c));
-        return d > 90;
+        return d;
     };
     int both = 0;
+    int alike = 0;
     int either = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const int py = shot.height - 1 - y;
-            const bool s = differs(shot, bare, x, py);
-            const bool r = differs(reference, bare, x, py);
+            const bool s = distance(shot, bare, x, py) > 90;
+            const bool r = distance(reference, bare, x, py) > 90;
             out.shown += s ? 1 : 0;
             out.reference += r ? 1 : 0;
             both += s && r ? 1 : 0;
+            alike += s && r && distance(shot, reference, x, py) <= 60 ? 1 : 0;
             either += s || r ? 1 : 0;
         }
     }
     out.overlap = either > 0 ? static_cast<double>(both) / static_cast<double>(either) : 0.0;
+    out.matched = either > 0 ? static_cast<double>(alike) / static_cast<double>(either) : 0.0;
     return out;
+}
+
+// `node` in `shot` against `copy` drawn alone at its place: the node is
+// hidden for the bare shot and the reference; `copy` (a fresh node, not in a
+// tree) is placed over it. Both boxes are compared.
+inline Drawing compareWithCopy(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node,
+                               const engine::NodePtr& copy, std::optional<engine::Rect> within = std::nullopt) {
+    if (!engine::Director::instance().getRunningScene() || !copy) return {};
+    const StillScene still;
+    copy->setName(node.getName() + "_reference");
+    copy->setVisible(false);
+    placeOver(node, copy);
+    const bool wasVisible = node.isVisible();
+    node.setVisible(false);
+    const engine::RgbaImage bare = window.shoot(node.getName() + "_bare", 2);
+    copy->setVisible(true);
+    const engine::RgbaImage reference = window.shoot(node.getName() + "_reference", 2);
+    const engine::Rect a = windowBox(node);
+    const engine::Rect b = windowBox(*copy);
+    copy->removeFromParent();
+    node.setVisible(wasVisible);
+    engine::Rect box = a.unionWith(b);
+    if (within) {
+        // Only this part of the boxes (window pixels) is compared.
+        const float x0 = std::max(box.getMinX(), within->getMinX());
+        const float y0 = std::max(box.getMinY(), within->getMinY());
+        const float x1 = std::min(box.getMaxX(), within->getMaxX());
+        const float y1 = std::min(box.getMaxY(), within->getMaxY());
+        box = engine::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    return compareInks(shot, bare, reference, box);
+}
+
+// A text drawn in a window against a reference rendering of the string it
+// should show: a fresh copy of the text widget (its font, size, colour,
+// outline and alignment) showing `expected`. The overlap is 1 when the text
+// shows `expected` as a fresh widget draws it (the same pixels: the text and
+// its copy stand on the same fraction of a pixel), below 0.95 already for one
+// other digit in a string of fifteen, and far below for another string, a
+// stale picture or a text left undrawn.
+inline TextInk compareWithReference(ShotWindow& window, const engine::RgbaImage& shot, engine::Text& text,
+                                    const std::string& expected) {
+    auto copy = std::dynamic_pointer_cast<engine::Text>(text.clone());
+    if (!copy) return {};
+    copy->setString(expected);
+    return compareWithCopy(window, shot, text, copy);
 }
 
 // The text holds `expected`, is drawn (at least `leastInk` pixels) and is
@@ -296,6 +391,331 @@ inline void expectTextShows(ShotWindow& window, const engine::RgbaImage& shot, c
     const TextInk ink = compareWithReference(window, shot, *text, expected);
     EXPECT_GT(ink.shown, leastInk) << text->getName() << " is drawn";
     EXPECT_GT(ink.overlap, 0.99) << text->getName() << " shows \"" << expected << "\"";
+}
+inline void expectTextShows(ShotWindow& window, const engine::RgbaImage& shot, engine::Text* text,
+                            const std::string& expected, int leastInk = 10) {
+    ASSERT_NE(text, nullptr) << expected;
+    expectTextShows(window, shot, std::static_pointer_cast<engine::Text>(text->shared_from_this()), expected, leastInk);
+}
+
+// A widget that draws text of its own (a rich text, an input field, a text
+// of digits) is drawn as a fresh copy of it draws, after `adjust` has set
+// on the copy what it should show: in its place, uncovered, in its colours.
+inline void expectDrawnAsCopy(ShotWindow& window, const engine::RgbaImage& shot, engine::Widget& widget,
+                              const std::string& what, const std::function<void(engine::Widget&)>& adjust = {},
+                              int leastInk = 10) {
+    auto copy = widget.clone();
+    ASSERT_NE(copy, nullptr) << what;
+    if (adjust) adjust(*copy);
+    const Drawing ink = compareWithCopy(window, shot, widget, copy);
+    EXPECT_GT(ink.shown, leastInk) << what << " is drawn";
+    EXPECT_GT(ink.matched, 0.97) << what << " is drawn as a fresh copy draws it";
+}
+
+// A run of a rich text: its string and its colour.
+struct TextRun {
+    std::string text;
+    engine::Color3B colour;
+};
+
+// A rich text shows `runs`: its text elements hold those strings in those
+// colours, in order, and it is drawn as a fresh copy of it made of those runs
+// (each in its element's font, size and outline) draws: in its place,
+// uncovered, each run in its colour.
+inline void expectRichTextShows(ShotWindow& window, const engine::RgbaImage& shot, engine::RichText& rich,
+                                const std::vector<TextRun>& runs, const std::string& what) {
+    std::vector<std::shared_ptr<engine::RichElementText>> texts;
+    for (const auto& e : rich.getElements()) {
+        if (auto t = std::dynamic_pointer_cast<engine::RichElementText>(e)) texts.push_back(t);
+    }
+    std::string shown;
+    for (const auto& t : texts) {
+        const engine::Color3B c = t->getColor();
+        shown +=
+            " [" + t->getText() + "] " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    }
+    ASSERT_EQ(texts.size(), runs.size()) << what << ": the runs are" << shown;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(texts[i]->getText(), runs[i].text) << what << ", run " << i;
+        const engine::Color3B c = texts[i]->getColor();
+        EXPECT_TRUE(c == runs[i].colour) << what << ", the colour of " << runs[i].text << " is " << int(c.r) << ","
+                                         << int(c.g) << "," << int(c.b);
+    }
+    auto copy = std::dynamic_pointer_cast<engine::RichText>(rich.clone());
+    ASSERT_NE(copy, nullptr) << what;
+    copy->removeAllElements();
+    std::size_t next = 0;
+    for (const auto& e : rich.getElements()) {
+        auto t = std::dynamic_pointer_cast<engine::RichElementText>(e);
+        if (!t) {
+            copy->pushBackElement(e);
+            continue;
+        }
+        const TextRun& run = runs[next++];
+        auto fresh = engine::RichElementText::create(t->getTag(), run.colour, t->getOpacity(), run.text,
+                                                     t->getFontName(), t->getFontSize());
+        fresh->setOutline(t->getOutlineColor(), t->getOutlineSize());
+        fresh->setUnderline(t->isUnderline());
+        copy->pushBackElement(fresh);
+    }
+    const Drawing ink = compareWithCopy(window, shot, rich, copy);
+    EXPECT_GT(ink.shown, 10) << what << " is drawn";
+    EXPECT_GT(ink.matched, 0.97) << what << " shows its runs in their colours";
+}
+
+// A label of atlas digits shows `expected`: it holds the string, and is
+// drawn as a fresh label of the same strip showing it draws.
+inline void expectDigitsShow(ShotWindow& window, const engine::RgbaImage& shot, engine::LabelAtlas& label,
+                             const std::string& expected, const std::string& what, char startChar = '0') {
+    EXPECT_EQ(label.getString(), expected) << what;
+    ASSERT_NE(label.getTexture(), nullptr) << what;
+    auto copy = engine::LabelAtlas::create(expected, label.getTexture()->getPath(), label.getItemWidth(),
+                                           label.getItemHeight(), startChar);
+    ASSERT_NE(copy, nullptr) << what;
+    const Drawing ink = compareWithCopy(window, shot, label, copy);
+    EXPECT_GT(ink.shown, 10) << what << " is drawn";
+    EXPECT_GT(ink.matched, 0.97) << what << " shows " << expected;
+}
+
+// A button's caption: the button holds `expected` as its title, and what its
+// title draws on the screen (the button drawn with it against the button
+// drawn with none) is what a fresh copy of the button titled `expected` draws;
+// with `colour`, at least a third of that ink is near it.
+inline void expectCaptionShows(ShotWindow& window, const engine::RgbaImage& shot, engine::Button& button,
+                               const std::string& expected, std::optional<engine::Color3B> colour = std::nullopt) {
+    EXPECT_EQ(button.getTitleText(), expected);
+    auto copy = std::dynamic_pointer_cast<engine::Button>(button.clone());
+    ASSERT_NE(copy, nullptr) << expected;
+    const StillScene still;
+    copy->setName(button.getName() + "_untitled");
+    copy->setTitleText("");
+    placeOver(button, copy);
+    const bool wasVisible = button.isVisible();
+    button.setVisible(false);
+    const engine::RgbaImage bare = window.shoot(button.getName() + "_untitled", 2);
+    copy->setTitleText(expected);
+    const engine::RgbaImage reference = window.shoot(button.getName() + "_titled", 2);
+    copy->removeFromParent();
+    button.setVisible(wasVisible);
+    const Drawing ink = compareInks(shot, bare, reference, windowBox(button));
+    EXPECT_GT(ink.shown, 10) << expected << " is drawn";
+    EXPECT_GT(ink.overlap, 0.97) << "the button shows \"" << expected << "\"";
+    if (!colour) return;
+    std::vector<engine::Color3B> caption;
+    const engine::Rect box = windowBox(button);
+    for (int y = std::max(0, static_cast<int>(box.getMinY())); y < std::min(shot.height, static_cast<int>(box.getMaxY()));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(box.getMinX()));
+             x < std::min(shot.width, static_cast<int>(box.getMaxX())); ++x) {
+            const engine::Color3B s = colourAt(shot, x, y);
+            const engine::Color3B b = colourAt(bare, x, y);
+            if (std::abs(s.r - b.r) + std::abs(s.g - b.g) + std::abs(s.b - b.b) > 90) caption.push_back(s);
+        }
+    }
+    EXPECT_GT(shareNear(caption, *colour), 0.33) << "the caption " << expected << " in its colour";
+}
+
+// The picture a node draws itself (its image; not its children, not a
+// button's title) against that picture drawn alone at its place: the share of
+// the union of both inks where they agree in colour. `file` not empty is the
+// picture the reference draws: an image view's or a button's image, a
+// sprite's file. 0 for a node that is hidden or covered, or draws another
+// picture.
+inline Drawing comparePicture(ShotWindow& window, engine::Node& node, const std::string& file = {}) {
+    engine::NodePtr copy;
+    std::string title;
+    auto* button = dynamic_cast<engine::Button*>(&node);
+    if (auto* widget = dynamic_cast<engine::Widget*>(&node)) {
+        auto clone = widget->clone();
+        clone->removeAllChildren();
+        if (auto* image = dynamic_cast<engine::ImageView*>(clone.get()); image && !file.empty()) {
+            image->loadTexture(file, image->getRenderFileType());
+        }
+        if (auto* b = dynamic_cast<engine::Button*>(clone.get())) {
+            b->setTitleText("");
+            if (!file.empty()) b->loadTextureNormal(file);
+        }
+        copy = clone;
+    } else if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
+        std::shared_ptr<engine::Sprite> fresh;
+        if (!file.empty()) {
+            fresh = sprite->getSpriteFrameName().empty() ? engine::Sprite::create(file)
+                                                         : engine::Sprite::createWithSpriteFrameName(file);
+        } else if (sprite->getSpriteFrame()) {
+            fresh = engine::Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
+        } else if (sprite->getTexture()) {
+            fresh = engine::Sprite::createWithTexture(sprite->getTexture(), sprite->getTextureRect());
+        }
+        if (!fresh) return {};
+        fresh->setColor(sprite->getColor());
+        fresh->setOpacity(sprite->getOpacity());
+        fresh->setFlippedX(sprite->isFlippedX());
+        fresh->setFlippedY(sprite->isFlippedY());
+        copy = fresh;
+    }
+    if (!copy) return {};
+    const StillScene still;
+    // What the node draws over its picture stays out of all three shots.
+    std::vector<engine::Node*> over;
+    for (const auto& c : node.getChildren()) {
+        if (c->isVisible()) over.push_back(c.get());
+    }
+    for (auto* n : over) n->setVisible(false);
+    if (button) {
+        title = button->getTitleText();
+        button->setTitleText("");
+    }
+    const engine::RgbaImage shown = window.shoot(node.getName() + "_picture", 2);
+    const Drawing out = compareWithCopy(window, shown, node, copy);
+    if (button) button->setTitleText(title);
+    for (auto* n : over) n->setVisible(true);
+    return out;
+}
+
+// The node shows its picture (`file`, when given) where it stands, on the
+// screen and uncovered.
+inline void expectPictureShows(ShotWindow& window, engine::Node& node, const std::string& file, const std::string& what,
+                               double least = 0.9) {
+    if (auto* image = dynamic_cast<engine::ImageView*>(&node); image && !file.empty()) {
+        EXPECT_EQ(image->getRenderFile(), file) << what;
+    }
+    if (auto* button = dynamic_cast<engine::Button*>(&node); button && !file.empty()) {
+        EXPECT_EQ(button->getNormalFile(), file) << what;
+    }
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+        sprite && !file.empty() && !sprite->getSpriteFrameName().empty()) {
+        EXPECT_EQ(sprite->getSpriteFrameName(), file) << what;
+    }
+    const Drawing d = comparePicture(window, node, file);
+    EXPECT_GT(d.reference, 30) << what << ": its picture draws something";
+    EXPECT_GE(d.matched, least) << what << " is drawn";
+}
+// The node's picture is not to be seen: hidden, cleared or covered.
+inline void expectPictureGone(ShotWindow& window, engine::Node& node, const std::string& file, const std::string& what) {
+    const Drawing d = comparePicture(window, node, file);
+    EXPECT_LT(d.matched, 0.3) << what << " is not drawn";
+}
+
+// The colours of a node's ink in `shot` (what changes when it is hidden),
+// inside its box and two pixels around it.
+inline std::vector<engine::Color3B> inkColours(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node) {
+    std::vector<engine::Color3B> out;
+    const StillScene still;
+    const bool wasVisible = node.isVisible();
+    node.setVisible(false);
+    const engine::RgbaImage bare = window.shoot(node.getName() + "_colourless", 2);
+    node.setVisible(wasVisible);
+    if (bare.width != shot.width || bare.height != shot.height) return out;
+    const engine::Rect box = windowBox(node);
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()) - 2);
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()) - 2);
+    const int x1 = std::min(shot.width, static_cast<int>(std::ceil(box.getMaxX())) + 2);
+    const int y1 = std::min(shot.height, static_cast<int>(std::ceil(box.getMaxY())) + 2);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const int py = shot.height - 1 - y;
+            int d = 0;
+            for (int c = 0; c < 3; ++c) d += std::abs(shot.channel(x, py, c) - bare.channel(x, py, c));
+            if (d > 90) {
+                out.push_back({static_cast<std::uint8_t>(shot.channel(x, py, 0)),
+                               static_cast<std::uint8_t>(shot.channel(x, py, 1)),
+                               static_cast<std::uint8_t>(shot.channel(x, py, 2))});
+            }
+        }
+    }
+    return out;
+}
+
+// The share of `colours` that `kind` accepts (red, green, blue); 0 for none.
+inline double shareOf(const std::vector<engine::Color3B>& colours, const std::function<bool(int, int, int)>& kind) {
+    if (colours.empty()) return 0;
+    std::size_t in = 0;
+    for (const auto& c : colours) in += kind(c.r, c.g, c.b) ? 1 : 0;
+    return static_cast<double>(in) / static_cast<double>(colours.size());
+}
+
+// The colours of the picture a node draws itself (its children hidden, a
+// button's title cleared), where it changes the screen.
+inline std::vector<engine::Color3B> pictureColours(ShotWindow& window, engine::Node& node) {
+    const StillScene still;
+    std::vector<engine::Node*> over;
+    for (const auto& c : node.getChildren()) {
+        if (c->isVisible()) over.push_back(c.get());
+    }
+    for (auto* n : over) n->setVisible(false);
+    auto* button = dynamic_cast<engine::Button*>(&node);
+    const std::string title = button ? button->getTitleText() : std::string();
+    if (button) button->setTitleText("");
+    const engine::RgbaImage shown = window.shoot(node.getName() + "_own", 2);
+    const auto out = inkColours(window, shown, node);
+    if (button) button->setTitleText(title);
+    for (auto* n : over) n->setVisible(true);
+    return out;
+}
+
+// The red-dot notice of a widget: shown, its picture found at the widget's
+// notice place (against the widget with its notice off); not shown, nothing
+// of it there.
+inline void expectNoticeDot(ShotWindow& window, const engine::RgbaImage& shot, engine::Widget& widget, bool shown,
+                            const std::string& what) {
+    const auto& scene = engine::Director::instance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    const StillScene still;
+    const bool state = widget.getNoticeVisibleState();
+    widget.setNoticeVisibleState(false);
+    const engine::RgbaImage bare = window.shoot(widget.getName() + "_dotless", 2);
+    auto dot = engine::ImageView::create(engine::Widget::getNoticeImage());
+    const engine::Size natural = dot->getContentSize();
+    const engine::Size side =
+        natural.width > 0 && natural.height > 0
+            ? natural
+            : engine::Size(engine::Widget::kNoticeDefaultSide, engine::Widget::kNoticeDefaultSide);
+    dot->ignoreContentAdaptWithSize(false);
+    dot->setContentSize(side);
+    auto holder = engine::Node::create();
+    holder->setContentSize(side);
+    const engine::Vec2 at = widget.getNoticePos();
+    dot->setPosition({0, 0});
+    dot->setAnchorPoint({0, 0});
+    holder->addChild(dot);
+    // The holder stands where the dot's corner is in the widget.
+    auto corner = engine::Node::create();
+    corner->setPosition({at.x - side.width / 2, at.y - side.height / 2});
+    widget.addChild(corner);
+    placeOver(*corner, holder);
+    corner->removeFromParent();
+    const engine::RgbaImage reference = window.shoot(widget.getName() + "_dot", 2);
+    const engine::Rect box = windowBox(*dot);
+    holder->removeFromParent();
+    widget.setNoticeVisibleState(state);
+    const Drawing d = compareInks(shot, bare, reference, box);
+    EXPECT_GT(d.reference, 10) << what << ": the dot's picture draws something";
+    if (shown) {
+        EXPECT_GT(d.matched, 0.9) << what;
+    } else {
+        EXPECT_LT(d.matched, 0.1) << what;
+    }
+}
+
+// A text shows `expected` as a fresh copy of it draws that string, and at
+// least `least` of its ink has the colours `kind` accepts (the rest is its
+// outline and its soft edges).
+template <typename T>
+inline void expectTextIn(ShotWindow& window, const engine::RgbaImage& shot, const T& text, const std::string& expected,
+                         const std::function<bool(int, int, int)>& kind, const std::string& what, double least = 0.15) {
+    ASSERT_NE(text, nullptr) << what;
+    expectTextShows(window, shot, text, expected);
+    EXPECT_GE(shareOf(inkColours(window, shot, *text), kind), least) << what << " in its colour";
+}
+
+// At least `least` of what `node` draws in `shot` is near `colour`: a text
+// drawn in its colour (the rest is its outline and its soft edges).
+inline void expectInkColour(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node,
+                            engine::Color3B colour, const std::string& what, double least = 0.33) {
+    const auto colours = inkColours(window, shot, node);
+    EXPECT_FALSE(colours.empty()) << what << " is drawn";
+    EXPECT_GE(shareNear(colours, colour), least)
+        << what << " in " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
 }
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/ui/StandInWin.h"
+#include "engine/ui/Layout.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/HudTaskPanel.h"
@@ -236,6 +237,40 @@ TEST_F(Menu, TheStrengthenEntryRecordsOnlyWhenItsPageOpened) {
     tapEntry("duanzaoBtn");
     EXPECT_TRUE(isOpen("equipBaseWin"));
     EXPECT_EQ(recorded(), "equipBaseWin");
+}
+
+// The windows the menu's entries open draw their frame opaque: the village,
+// its names and the HUD do not show through the body behind the controls.
+TEST_F(Menu, TheEntriesWindowsDrawAnOpaqueFrame) {
+    for (const char* folder : {"res/ui/godequip", "res/ui/equip"}) useShippedLayouts(folder);
+    hero(200, 0xffffffffu, 0xffffffffu);
+    // The forge opens on a worn piece.
+    auto sword = std::make_shared<UserItem>();
+    sword->itemId = dragonsoultest::kWeapon;
+    sword->series = 77001;
+    EquipModel::instance().getEquiInfo().push_back(sword);
+    struct Case {
+        const char* entry;
+        const char* window;
+        const char* frame;
+    };
+    for (const Case c : {Case{"skillBtn", "skillWin", "Image_frame"}, Case{"godEquipBtn", "GodEquipHallWin", "Image_bg"},
+                         Case{"duanzaoBtn", "equipBaseWin", "Image_bg"}}) {
+        SCOPED_TRACE(c.entry);
+        openMenu();
+        tapEntry(c.entry);
+        run(0.1f);
+        auto win = UIManager::instance().find_window(c.window);
+        ASSERT_TRUE(win) << c.window;
+        auto frame = win->seekWidgetByName<engine::Layout>(c.frame);
+        ASSERT_TRUE(frame && frame->isVisible());
+        ASSERT_EQ(frame->getBackGroundColorType(), engine::Layout::BackGroundColorType::Solid);
+        EXPECT_EQ(frame->getBackGroundColorOpacity(), 255);
+        const engine::Size size = frame->getContentSize();
+        EXPECT_GT(size.width * size.height, 0.75f * 1136 * 640) << "the frame is the window's body";
+        UIManager::instance().hide_window(c.window);
+        if (menu()) UIManager::instance().hide_window(MenuItemWin::kWindowName);
+    }
 }
 
 TEST_F(Menu, TheExperienceWheelIsRecordedWhenItsDataArrives) {

@@ -24,6 +24,7 @@
 #include "outside/zhuanshengmodel.h"
 #include "tests/dragonsoul/DragonSoulWire.h"
 #include "tests/sysmenu/SysMenuTest.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(RedDots, CultivationTestsTheFightValueAndOnlyTheFirstNeededItem) {
     h->setHeadTitle(1);
     h->setFightValue(1000);
     EXPECT_EQ(model().solveXiuwei(), false) << "the first item is missing";
-    ItemModel::instance().setItemCount(42001, 2);
+    testsupport::holdItems(42001, 2);
     EXPECT_EQ(model().solveXiuwei(), true) << "the second item is never tested";
 
     h->setHeadTitle(2);
@@ -212,8 +213,8 @@ TEST_F(RedDots, TreasureRecordsLightByActivationOrByATrainingOfAnActiveOne) {
                           Case{{0, 0, 0, 0, 0}, {1, 1, 0, 1}, 9, 0, false, "not active: no training test"},
                           Case{{4, 1, 0, 0, 0}, {1, 1, 0, 1}, 9, 0, false, "an index without a treasure"}}) {
         SCOPED_TRACE(c.what);
-        ItemModel::instance().setItemCount(38001, c.material);
-        ItemModel::instance().setItemCount(60000, c.token);
+        testsupport::holdItems(38001, c.material);
+        testsupport::holdItems(60000, c.token);
         fabao.setFabaoInfoData(std::vector<FabaoModel::FabaoInfo>{c.info});
         fabao.setActiveData(std::map<int, Record>{{c.record.index, c.record}});
         EXPECT_EQ(model().solveFabao(), c.on);
@@ -286,16 +287,16 @@ TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {
         // A transformation to activate: the feature open (bit 22 of the high word) and its material in the bag.
         [this](bool on) {
             hero(1, 0, on ? 1u << (SystemIDS::siShenBian - 32) : 0u);
-            ItemModel::instance().setItemCount(50220, on ? 1 : 0);
+            testsupport::holdItems(50220, on ? 1 : 0);
         },
         [](bool on) { ClothesModel::instance().setRedPoint(on); },
         // A chaos card to activate: the feature open at 145 and its item in the bag.
         [this](bool on) {
             hero(on ? 145 : 1);
-            ItemModel::instance().setItemCount(50074, on ? 1 : 0);
+            testsupport::holdItems(50074, on ? 1 : 0);
         },
         // The glove to equip: its item in the bag.
-        [](bool on) { ItemModel::instance().setItemCount(50200, on ? 1 : 0); },
+        [](bool on) { testsupport::holdItems(50200, on ? 1 : 0); },
     };
     model().checkRoleWinRed();
     EXPECT_EQ(stored(MenuSysNames::roleWin), false);
@@ -389,11 +390,11 @@ TEST_F(RedDots, TheSkillBookTestWantsTheNextBookTheStageAndTheBag) {
     EXPECT_FALSE(model().solveSkill(1)) << "a closed line";
     state.stage = 4;
     EXPECT_FALSE(model().solveSkill(1)) << "no book in the bag";
-    ItemModel::instance().setItemCount(7001, 1);
+    testsupport::holdItems(7001, 1);
     EXPECT_TRUE(model().solveSkill(1)) << "an empty skill list is level 0";
     state.skills = {{1}};
     EXPECT_FALSE(model().solveSkill(1));
-    ItemModel::instance().setItemCount(7002, 3);
+    testsupport::holdItems(7002, 3);
     EXPECT_TRUE(model().solveSkill(1));
     state.stage = 3;
     EXPECT_FALSE(model().solveSkill(1)) << "below the stage the book needs";

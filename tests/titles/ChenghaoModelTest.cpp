@@ -38,14 +38,14 @@ protected:
         tanchuangTips::destroy();
         tanchuangTips::forgetClosed();
         SelfOpenQueue::clear();
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
         log = std::make_unique<native::ScopedLogCapture>();
     }
     void TearDown() override {
         log.reset();
         tanchuangTips::destroy();
         SelfOpenQueue::clear();
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
         model().fini();
         ControlTest::TearDown();
     }
@@ -128,14 +128,14 @@ TEST_F(Titles, NewsShowTipsOutdoorsAndHoldTheLastOneBackInDungeons) {
     EXPECT_NE(tanchuangTips::titleTip(11), nullptr) << "the next when the player closed the first";
     tanchuangTips::destroy();
 
-    SceneManager::instance().set_cur_fuben(7);
+    enter(7);
     deliver(43, 2, news({10, 11, 12}));
     EXPECT_EQ(tanchuangTips::titleTipCount(), 0u);
     EXPECT_EQ(model().deferredTip(), 12);
     model().enterSceneCB();
     EXPECT_EQ(tanchuangTips::titleTipCount(), 0u) << "still in a dungeon";
 
-    SceneManager::instance().set_cur_fuben(0);
+    enter(0);
     model().enterSceneCB();
     EXPECT_EQ(tanchuangTips::titleTipCount(), 1u);
     EXPECT_NE(tanchuangTips::titleTip(12), nullptr);
@@ -187,7 +187,7 @@ TEST_F(Titles, ATitleTipStaysAboveAHudBuiltAfterIt) {
 }
 
 TEST_F(Titles, TitleSeventeenIsActivatedAndWornAtOnceEvenInADungeon) {
-    SceneManager::instance().set_cur_fuben(7);
+    enter(7);
     forget();
     deliver(43, 2, news({17}));
     EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{43, 3, Body().u16(17)}, {43, 2, Body().u16(17).i8(0)}}));

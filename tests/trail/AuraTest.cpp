@@ -17,6 +17,7 @@
 #include "tests/support/Settings.h"
 #include "gamecore/entity/player/AvatarAuras.h"
 #include "gamecore/entity/player/AvatarWear.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace {
 
@@ -196,21 +197,24 @@ TEST_F(Aura, Aura1012LoadsItsFollowUpOnceAtTheEndOfItsFirstBurstAndReplaysIt) {
 TEST_F(Aura, NoFlareWhileLooksAreHiddenOrTheMasterIsGone) {
     struct Case {
         const char* what;
+        // Entered before the figure appears.
+        int fuben;
+        // Done once the aura is made.
         std::function<void(Avatar&)> hide;
     };
     const Case cases[] = {
-        {"the hide-exterior setting",
+        {"the hide-exterior setting", 0,
          [](Avatar&) { testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1); }},
-        {"a hidden-identity scene",
-         [](Avatar&) { SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben); }},
-        {"the master's model hidden", [](Avatar& a) { a.wear().setModelVisible(false); }},
-        {"the master destroyed", [this](Avatar& a) { registry().destroy_entity(a.getHandle()); }},
+        {"a hidden-identity scene", SceneManager::kHiddenIdentityFuben, nullptr},
+        {"the master's model hidden", 0, [](Avatar& a) { a.wear().setModelVisible(false); }},
+        {"the master destroyed", 0, [this](Avatar& a) { registry().destroy_entity(a.getHandle()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.fuben != 0) testsupport::enterScene(c.fuben);
         auto p = dressed(1);
         const auto z = aura(p);
-        c.hide(*p);
+        if (c.hide) c.hide(*p);
         z->think(Zhanqi::THINK_TICK);
         run(Zhanqi::THINK_TICK + 0.1f);
         EXPECT_FALSE(z->getModel()->isVisible());
@@ -218,7 +222,7 @@ TEST_F(Aura, NoFlareWhileLooksAreHiddenOrTheMasterIsGone) {
         auras.clear();
         registry().destroy_entity(1);
         resetTables();
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
     }
 }
 

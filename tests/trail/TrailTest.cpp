@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace {
 
@@ -148,23 +150,36 @@ TEST_F(Trail, AWalkingPlayerLeavesImagesEveryThreeTenthsAndAStandingOneNone) {
 TEST_F(Trail, HiddenLooksLeaveNoImageAndMoveNone) {
     struct Case {
         const char* what;
+        // Entered before the figures appear.
+        int fuben;
+        // Done once the trails are made.
         void (*hide)();
     };
     const Case cases[] = {
-        {"the hide-exterior setting", [] { testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1); }},
-        {"a hidden-identity scene", [] { SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben); }},
+        {"the hide-exterior setting", 0, [] { testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1); }},
+        {"a hidden-identity scene", SceneManager::kHiddenIdentityFuben, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The fixture's map again after the entry: the walker walks on it.
+        if (c.fuben != 0) testsupport::enterSceneOn(testsupport::plainMap(63, 32), c.fuben);
         auto walker = dressed(1);
         walker->setPos(200.0f, 500.0f);
         walker->setMoveSpeed(500);
         walker->setYingjiModelID(kTrail);
         auto p = standing(2, 0, 0);
+        // Outside the dungeon the other figure's pool fills before the looks
+        // hide; inside it no image is ever made.
         auto trail = fullPool(p);
-        const auto before = posOf(*trail->getCache()[0]);
+        std::optional<engine::Vec2> before;
+        if (c.fuben == 0) {
+            ASSERT_EQ(trail->getCache().size(), Yingji::CACHE_MAX_COUNT);
+            before = posOf(*trail->getCache()[0]);
+        } else {
+            EXPECT_TRUE(trail->getCache().empty());
+        }
 
-        c.hide();
+        if (c.hide) c.hide();
         const auto from = *walker->getPos();
         ActionCommond::move(walker, from.x + 600.0f, 1024.0f - from.y);
         run(1.0f);
@@ -174,14 +189,18 @@ TEST_F(Trail, HiddenLooksLeaveNoImageAndMoveNone) {
 
         p->setPos(800.0f, 300.0f);
         trail->createOne();
-        EXPECT_FLOAT_EQ(posOf(*trail->getCache()[0]).x, before.x) << "the full pool is not reused";
-        EXPECT_EQ(trail->getIndex(), 1);
+        if (before) {
+            EXPECT_FLOAT_EQ(posOf(*trail->getCache()[0]).x, before->x) << "the full pool is not reused";
+            EXPECT_EQ(trail->getIndex(), 1);
+        } else {
+            EXPECT_TRUE(trail->getCache().empty()) << "nor is an image made";
+        }
 
         trail.reset();
         registry().destroy_entity(1);
         registry().destroy_entity(2);
         resetTables();
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
         EXPECT_EQ(trailNodes(), 0u);
     }
 }

@@ -32,6 +32,7 @@
 #include "tests/support/Pump.h"
 #include "tests/support/ScriptedVoice.h"
 #include "tests/support/Tap.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ TEST_F(VoiceWindows, TheAnchorTabSendsTheTextAsJsonAndRefusesWithinTheGap) {
 }
 
 TEST_F(VoiceWindows, TheSpeakerWindowNeedsAnItemAndAText) {
-    ItemModel::instance().setItemCount(TrumpetWin::kSpeakerItem, 0);
+    testsupport::holdItems(TrumpetWin::kSpeakerItem, 0);
     auto win = UIManager::instance().showWindowAs<TrumpetWin>(TrumpetWin::kWindowName);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->numberText(), "0");
@@ -269,12 +270,12 @@ TEST_F(VoiceWindows, TheSpeakerWindowNeedsAnItemAndAText) {
     EXPECT_TRUE(capture->sentOf(9, 1).empty());
 
     // A purchase refreshes the count.
-    ItemModel::instance().setItemCount(TrumpetWin::kSpeakerItem, 2);
+    testsupport::holdItems(TrumpetWin::kSpeakerItem, 2);
     TrumpetWin::listenPurchases();
     CustomEventHelper::dispatchEvent(CustomEvent::BuyItemNotice);
     EXPECT_EQ(win->numberText(), "2");
     // A bag change that comes after the purchase notice is read as well.
-    ItemModel::instance().setItemCount(TrumpetWin::kSpeakerItem, 3);
+    testsupport::holdItems(TrumpetWin::kSpeakerItem, 3);
     CustomEventHelper::dispatchEvent(CustomEvent::ItemChangeEvent, TrumpetWin::kSpeakerItem);
     EXPECT_EQ(win->numberText(), "3");
 

@@ -22,6 +22,7 @@
 #include "gamecore/systems/snowman/view/SnowmanActivityWin.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/activity/ActivityTest.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ protected:
         capture->clearSent();
     }
     void TearDown() override {
+        testsupport::leaveToNoScene();
         UIManager::instance().hide_window(SnowmanActivityModel::kWinName);
         UIManager::instance().hide_window(KillSnowBossWin::kWindowName);
         TaskModel::instance().stopAutoRun();
@@ -137,7 +139,7 @@ TEST_F(Snowman, AMonsterLeavingClosesThePanelAndTheNextListReopensIt) {
 TEST_F(Snowman, TheTripTeleportsAndWalksOnAfterTheEntry) {
     const auto row = SnowmanActivityModel::getSnowmanProConf(1);
     winData(row.contributeVal.value_or(1), 1, 0);
-    SceneManager::instance().set_cur_scene(row.sceneId + 1);
+    testsupport::enterWorldScene(row.sceneId + 1);
     model().gotoKillSnowBoss();
     const auto& pending = TaskModel::instance().getPendingRun();
     ASSERT_TRUE(pending.has_value());

@@ -24,6 +24,7 @@
 #include "native/time/Clock.h"
 #include "outside/RichTextHelper.h"
 #include "tests/activity/ActivityTest.h"
+#include "tests/support/DungeonEntry.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
         capture->clearSent();
     }
     void TearDown() override {
+        testsupport::leaveToNoScene();
         ex().fini();
         UIManager::instance().hide_window(AllmenTreasureWin::kWindowName);
         UIManager::instance().hide_window(SkyCityWin::kWindowName);
@@ -187,7 +189,7 @@ TEST_F(WorldBoss, BossBagsLiveAMinuteAndSurviveTheSceneChange) {
     ex().bossBags().at(4)->onClick();
     EXPECT_EQ(capture->sentOf(138, 4), (std::vector<SentFrame>{{138, 4, {1, 4}}}));
     EXPECT_EQ(ex().bossBags().size(), 1u) << "the bag waits for the server";
-    SceneManager::instance().set_cur_scene(1001);
+    testsupport::enterWorldScene(1001);
     TaskModel::instance().enterScene();
     EXPECT_TRUE(ex().blessingBags().empty());
     EXPECT_EQ(ex().bossBags().size(), 1u);
@@ -227,20 +229,17 @@ TEST_F(WorldBoss, BagsCatchUpAfterTheBackground) {
 }
 
 TEST_F(WorldBoss, TheWayToTheBlessingScene) {
-    SceneManager::instance().set_cur_scene(ActivityExModel::kBlessingScene);
+    testsupport::enterWorldScene(ActivityExModel::kBlessingScene);
     EXPECT_TRUE(ex().gotoRedBag());
 }
 
 TEST_F(WorldBoss, TheSkyCityPanelFollowsTheFloorsAndTickets) {
-    auto& scenes = SceneManager::instance();
     send(183, 129, Body().u8(1).i32(600).u8(2).u8(1));
     item(901, 43006, 3, true);
-    scenes.set_cur_fuben(0);
-    scenes.set_cur_scene(1019);
+    testsupport::enterScene(0, 1019);
     ex().enterScene();
     EXPECT_EQ(SkyCityWin::find(), nullptr) << "outside a dungeon nothing opens";
-    scenes.set_cur_fuben(40);
-    scenes.set_cur_scene(1008);
+    testsupport::enterScene(40, 1008);
     ex().enterScene();
     auto win = SkyCityWin::find();
     ASSERT_NE(win, nullptr);
@@ -257,8 +256,7 @@ TEST_F(WorldBoss, TheSkyCityPanelFollowsTheFloorsAndTickets) {
     EXPECT_FALSE(win->seekWidgetByName("Text_ticket_count")->isVisible());
     send(183, 129, Body().u8(200).i32(60).u8(0).u8(0));
     EXPECT_EQ(text(win, "Text_floor"), "幻境5层") << "a floor outside the table picks no row past the last";
-    scenes.set_cur_fuben(0);
-    scenes.set_cur_scene(1001);
+    testsupport::enterScene(0, 1001);
     ex().enterScene();
     EXPECT_EQ(SkyCityWin::find(), nullptr);
 }
@@ -269,9 +267,7 @@ TEST_F(WorldBoss, TheSkyCityPanelFollowsTheFloorsAndTickets) {
 TEST_F(WorldBoss, TheSkyCityHelpShowsTheFirstRuleSectionOfItsActivity) {
     // The login road closes its windows on the way into the game.
     for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
-    auto& scenes = SceneManager::instance();
-    scenes.set_cur_fuben(40);
-    scenes.set_cur_scene(1008);
+    testsupport::enterScene(40, 1008);
     ex().enterScene();
     auto win = SkyCityWin::find();
     ASSERT_NE(win, nullptr);

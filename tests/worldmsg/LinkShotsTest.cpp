@@ -22,13 +22,12 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 // The titles' brown (138,75,18), the rule texts' orange run (184,66,15) and
 // the prompts' dark text (50,55,59).
-const auto brown = [](int r, int g, int b) { return r > 100 && r < 175 && g > 45 && g < 110 && b < 60; };
-const auto orange = [](int r, int g, int b) { return r > 150 && g > 40 && g < 100 && b < 50; };
-const auto dark = [](int r, int g, int b) { return r < 90 && g < 95 && b < 100; };
+constexpr Color3B kBrown{138, 75, 18};
+constexpr Color3B kOrange{184, 66, 15};
+constexpr Color3B kDark{50, 55, 59};
 
 class LinkShots : public testsupport::ShotWorldTest {
 protected:
@@ -56,12 +55,20 @@ TEST_F(LinkShots, TheHelpWindowListsTitlesOverColouredTexts) {
         auto title = std::dynamic_pointer_cast<Text>(engineUIHelper::seekWidgetByName(item.get(), "Text_tile"));
         ASSERT_NE(title, nullptr);
         SCOPED_TRACE(title->getString());
-        EXPECT_GT(inked(img, *title, brown), 30) << "the title";
+        testsupport::expectTextShows(window, img, title, title->getString());
+        testsupport::expectInkColour(window, img, *title, kBrown, "the title");
     }
     auto data = engineUIHelper::seekWidgetByName(items[0].get(), "Panel_data");
     ASSERT_NE(data, nullptr);
-    EXPECT_GT(inked(img, *data, orange), 20) << "the orange colour run of the first text";
-    EXPECT_GT(inked(img, *data, dark), 20) << "the text's own colour";
+    RichText* text = nullptr;
+    for (const auto& c : data->getChildren()) {
+        if (auto* r = dynamic_cast<RichText*>(c.get())) text = r;
+    }
+    ASSERT_NE(text, nullptr) << "the first text";
+    testsupport::expectRichTextShows(
+        window, img, *text,
+        {{"副本的规则：", kDark}, {"按时参与", kOrange}, {"可得奖励。", kDark}, {"每日次数有限，请合理安排。", kDark}},
+        "the first text: an orange run in the text's own dark colour");
 }
 
 TEST_F(LinkShots, ThePausePromptAsksWhileTheGameStandsStill) {
@@ -71,7 +78,8 @@ TEST_F(LinkShots, ThePausePromptAsksWhileTheGameStandsStill) {
     const RgbaImage img = window.shoot("pause", 3);
     auto question = win->seekWidgetByName("Text_content");
     ASSERT_NE(question, nullptr);
-    EXPECT_GT(inked(img, *question, dark), 30) << "是否退出副本？";
+    testsupport::expectTextShows(window, img, std::dynamic_pointer_cast<Text>(question), "是否退出副本？");
+    testsupport::expectInkColour(window, img, *question, kDark, "是否退出副本？");
     UIManager::instance().closeAllWindow();
     EXPECT_EQ(Director::instance().getTimeScale(), 1.0f);
 }

@@ -26,7 +26,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 // The captions: locked (228, 229, 226) and open (225, 233, 222), both pale.
 const auto pale = [](int r, int g, int b) { return r > 200 && g > 200 && b > 195; };
@@ -34,7 +33,6 @@ const auto pale = [](int r, int g, int b) { return r > 200 && g > 200 && b > 195
 const auto brown = [](int r, int g, int b) { return r > g + 12 && g > b + 8 && r > 60; };
 const auto grey = [](int r, int g, int b) { return std::abs(r - g) < 8 && std::abs(g - b) < 8 && r > 50 && r < 140; };
 const auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && b < 110; };
-const auto red = [](int r, int g, int b) { return r > 190 && g < 70 && b < 70; };
 
 class MenuShots : public testsupport::ShotWorldTest {
 protected:
@@ -76,16 +74,21 @@ TEST_F(MenuShots, ALevelOneHeroSeesLockedCaptionsOpenEntriesAndARedDot) {
                           std::string_view(name) == "skillBtn";
         auto caption = btn->getChildByName<Text>("sysName");
         ASSERT_NE(caption, nullptr);
-        EXPECT_GT(inked(img, *caption, pale), 40) << "the caption " << caption->getString();
+        testsupport::expectTextShows(window, img, caption, caption->getString());
+        EXPECT_GT(testsupport::shareOf(testsupport::inkColours(window, img, *caption), pale), 0.3)
+            << "the caption " << caption->getString() << " is pale";
         auto lock = btn->getChildByName<Widget>("lockImage");
         ASSERT_NE(lock, nullptr);
+        testsupport::expectPictureShows(window, *btn, "", "the entry's plate");
+        const auto plate = testsupport::pictureColours(window, *btn);
         if (open) {
-            EXPECT_GT(inked(img, *btn, brown), 3000) << "the open plate";
-            EXPECT_LT(inked(img, *btn, grey), 1500);
-            EXPECT_LT(inked(img, lock->getWorldBoundingBox(), gold), 20) << "no lock";
+            EXPECT_GT(testsupport::shareOf(plate, brown), 0.5) << "the open plate";
+            EXPECT_LT(testsupport::shareOf(plate, grey), 0.25);
+            testsupport::expectPictureGone(window, *lock, "", "no lock");
         } else {
-            EXPECT_GT(inked(img, *btn, grey), 3000) << "the disabled plate";
-            EXPECT_GT(inked(img, *lock, gold), 60) << "the lock icon";
+            EXPECT_GT(testsupport::shareOf(plate, grey), 0.5) << "the disabled plate";
+            testsupport::expectPictureShows(window, *lock, "", "the lock icon");
+            EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *lock), gold), 0.2) << "a gold lock";
         }
     }
     EXPECT_EQ(win->entry("roleBtn")->getChildByName<Text>("sysName")->getString(), "角色");
@@ -96,20 +99,21 @@ TEST_F(MenuShots, ALevelOneHeroSeesLockedCaptionsOpenEntriesAndARedDot) {
     auto setting = win->entry("settingBtn");
     auto friends = win->entry("friendBtn");
     EXPECT_EQ(setting->getTitleText(), "设置");
-    EXPECT_GT(inked(img, *setting, pale), 40) << "its title";
+    testsupport::expectCaptionShows(window, img, *setting, "设置");
     const auto teal = [](int r, int g, int b) { return b > r + 15 && g > r + 10; };
-    EXPECT_GT(inked(img, *setting, teal), 1500) << "the open round button";
-    EXPECT_LT(inked(img, *friends, teal), 200) << "a locked one is grey";
-    EXPECT_GT(inked(img, *friends, grey), 1500);
+    testsupport::expectPictureShows(window, *setting, "", "the open round button");
+    testsupport::expectPictureShows(window, *friends, "", "the locked round button");
+    EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *setting), teal), 0.4) << "the open one is teal";
+    const auto locked = testsupport::pictureColours(window, *friends);
+    EXPECT_LT(testsupport::shareOf(locked, teal), 0.1) << "a locked one is grey";
+    EXPECT_GT(testsupport::shareOf(locked, grey), 0.4);
 
     // The role entry's red dot, 40 px right of its caption.
     auto role = win->entry("roleBtn");
-    const Vec2 dot = role->convertToWorldSpace(role->getNoticePos());
-    EXPECT_GT(inked(img, Rect(dot.x - 10, dot.y - 10, 20, 20), red), 80) << "the red dot";
+    EXPECT_NEAR(role->getNoticePos().x, role->getChildByName("sysName")->getPositionX() + 40, 0.5);
+    testsupport::expectNoticeDot(window, img, *role, true, "the red dot");
     auto skill = win->entry("skillBtn");
-    const Vec2 noDot = skill->convertToWorldSpace(
-        Vec2(skill->getChildByName("sysName")->getPositionX() + 40, skill->getChildByName("sysName")->getPositionY()));
-    EXPECT_LT(inked(img, Rect(noDot.x - 10, noDot.y - 10, 20, 20), red), 5) << "no dot without a state";
+    testsupport::expectNoticeDot(window, img, *skill, false, "no dot without a state");
 }
 
 }  // namespace

@@ -19,12 +19,10 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 // The notice text colour (246,244,204) and the toast's green (111,222,111).
-const auto cream = [](int r, int g, int b) { return r > 200 && g > 200 && b > 150 && b < 235; };
-const auto green = [](int r, int g, int b) { return g > 170 && r < 160 && b < 160; };
-const auto red = [](int r, int g, int b) { return r > 180 && g < 90 && b < 90; };
+constexpr Color3B kCream{246, 244, 204};
+constexpr Color3B kGreen{111, 222, 111};
 
 class NoticeShots : public testsupport::ShotWorldTest {
 protected:
@@ -63,18 +61,21 @@ TEST_F(NoticeShots, StackedNoticesAndAToastShowTheirTexts) {
         auto text = std::dynamic_pointer_cast<Text>(items[i]->label());
         ASSERT_NE(text, nullptr);
         SCOPED_TRACE(text->getString());
-        EXPECT_GT(inked(img, *text, cream), 40) << "the notice text";
+        testsupport::expectTextShows(window, img, text, text->getString());
+        testsupport::expectInkColour(window, img, *text, kCream, "the notice text");
     }
     EXPECT_EQ(std::dynamic_pointer_cast<Text>(items[0]->label())->getString(), "元宝不足");
     EXPECT_EQ(std::dynamic_pointer_cast<Text>(items[1]->label())->getString(), "人物等级不足");
     auto rich = std::dynamic_pointer_cast<RichText>(items[2]->label());
     ASSERT_NE(rich, nullptr);
-    EXPECT_GT(inked(img, *rich, red), 40) << "the rich-text notice in its colour";
+    testsupport::expectRichTextShows(window, img, *rich, {{"红色的提示", Color3B{255, 0, 0}}},
+                                     "the rich-text notice in its colour");
     EXPECT_NEAR(rich->getWorldBoundingBox().getMidX(), 568, 2) << "centred like the others";
 
     ASSERT_NE(Toast::text(), nullptr);
     EXPECT_EQ(Toast::text()->getString(), "正在连接服务器");
-    EXPECT_GT(inked(img, *Toast::text(), green), 40) << "the toast's line";
+    testsupport::expectTextShows(window, img, Toast::text(), "正在连接服务器");
+    testsupport::expectInkColour(window, img, *Toast::text(), kGreen, "the toast's line");
 }
 
 }  // namespace

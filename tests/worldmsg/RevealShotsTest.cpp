@@ -22,13 +22,12 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 // The title's gold (255,233,168) and the flavour line's cream (246,244,204).
-const auto gold = [](int r, int g, int b) { return r > 200 && g > 190 && b > 120 && b < 200; };
-const auto cream = [](int r, int g, int b) { return r > 200 && g > 200 && b > 170 && b < 235; };
+constexpr Color3B kGold{255, 233, 168};
+constexpr Color3B kCream{246, 244, 204};
 // The fight value's yellow (255,211,78).
-const auto yellow = [](int r, int g, int b) { return r > 200 && g > 160 && g < 240 && b < 130; };
+constexpr Color3B kYellow{255, 211, 78};
 
 class RevealShots : public testsupport::ShotWorldTest {
 protected:
@@ -51,11 +50,14 @@ TEST_F(RevealShots, TheMountPreviewShowsItsTitleLineFightValueAndThreeRewards) {
     ASSERT_EQ(img.height, 640);
 
     EXPECT_EQ(win->titleText()->getString(), "坐骑开启");
-    EXPECT_GT(inked(img, *win->titleText(), gold), 40) << "the title";
+    testsupport::expectTextShows(window, img, win->titleText(), "坐骑开启");
+    testsupport::expectInkColour(window, img, *win->titleText(), kGold, "the title");
     EXPECT_EQ(win->saidText()->getString(), "坐骑傍身，生死相随。");
-    EXPECT_GT(inked(img, *win->saidText(), cream), 40) << "the flavour line";
+    testsupport::expectTextShows(window, img, win->saidText(), "坐骑傍身，生死相随。");
+    testsupport::expectInkColour(window, img, *win->saidText(), kCream, "the flavour line");
     EXPECT_EQ(win->fightText()->getString(), "1000");
-    EXPECT_GT(inked(img, *win->fightText(), yellow), 20) << "the fight value";
+    testsupport::expectTextShows(window, img, win->fightText(), "1000");
+    testsupport::expectInkColour(window, img, *win->fightText(), kYellow, "the fight value");
 
     const auto& slots = win->rewardSlots();
     ASSERT_EQ(slots.size(), 3u);
@@ -69,7 +71,7 @@ TEST_F(RevealShots, TheMountPreviewShowsItsTitleLineFightValueAndThreeRewards) {
         auto count = std::dynamic_pointer_cast<Text>(slots[i]->view->getChildByName("count"));
         ASSERT_NE(count, nullptr);
         EXPECT_EQ(count->getString(), (std::array<const char*, 3>{"10", "3", "2"})[i]);
-        EXPECT_GT(inked(img, *count, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 5) << i;
+        testsupport::expectTextShows(window, img, count, count->getString(), 5);
     }
 }
 
@@ -81,10 +83,10 @@ TEST_F(RevealShots, TheMountRevealShowsItsNameAndCountdownOverEverything) {
     ASSERT_EQ(reveals.size(), 1u);
     ASSERT_TRUE(reveals[0]->isShown());
     EXPECT_EQ(reveals[0]->nameText()->getString(), "1阶坐骑");
-    EXPECT_GT(inked(img, *reveals[0]->nameText(), gold), 30) << "the line's name";
+    testsupport::expectTextShows(window, img, reveals[0]->nameText(), "1阶坐骑");
+    testsupport::expectInkColour(window, img, *reveals[0]->nameText(), kGold, "the line's name");
     EXPECT_EQ(reveals[0]->button()->getTitleText(), "领取(10)");
-    const auto dark = [](int r, int g, int b) { return r < 90 && g < 60 && b < 30; };
-    EXPECT_GT(inked(img, *reveals[0]->button(), dark), 20) << "the button's title";
+    testsupport::expectCaptionShows(window, img, *reveals[0]->button(), "领取(10)");
     SystemOpenDialog::clear();
 }
 

@@ -28,12 +28,11 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
-const auto dark = [](int r, int g, int b) { return r + g + b < 250; };
-const auto red = [](int r, int g, int b) { return r > 150 && g < 90 && b < 90; };
+constexpr Color3B kDark{50, 55, 59};
+constexpr Color3B kRed{196, 28, 28};
+constexpr Color3B kCostRed{185, 29, 17};
 const auto gold = [](int r, int g, int b) { return r > 200 && g > 160 && b < 150; };
-const auto white = [](int r, int g, int b) { return r > 245 && g > 245 && b > 245; };
 const auto green = [](int r, int g, int b) { return g > 100 && r < 90 && b < 110; };
 
 class ServiceShots : public testsupport::ShotWorldTest {
@@ -72,32 +71,38 @@ TEST_F(ServiceShots, TheKnockDownPromptShowsTitleKillerGapAndBothButtons) {
     ASSERT_EQ(img.height, 640);
 
     ASSERT_EQ(win->titleText()->getString(), "提示");
-    EXPECT_GT(inked(img, *win->titleText(), dark), 60) << "the title";
+    testsupport::expectTextShows(window, img, win->titleText(), "提示");
     ASSERT_EQ(win->contentPlainText(), "\n 你被[魔头]击为重伤");
     ASSERT_NE(win->contentText(), nullptr);
-    EXPECT_GT(inked(img, *win->contentText(), dark), 150) << "the killer line";
-    EXPECT_GT(inked(img, *win->contentText(), red), 60) << "the killer's name in red";
+    testsupport::expectRichTextShows(
+        window, img, *win->contentText(),
+        {{" ", Color3B{56, 73, 98}}, {"你被[", kDark}, {"魔头", kRed}, {"]击为重伤", kDark}},
+        "the killer line, the killer's name in red");
     ASSERT_EQ(win->gapText()->getString(), "战力差距：1200");
-    EXPECT_GT(inked(img, *win->gapText(), red), 100) << "the gap";
+    testsupport::expectTextShows(window, img, win->gapText(), "战力差距：1200");
+    testsupport::expectInkColour(window, img, *win->gapText(), kRed, "the gap");
     ASSERT_EQ(win->leftCaption()->getString(), "安全复活(30)");
     ASSERT_EQ(win->rightCaption()->getString(), "原地复活");
+    testsupport::expectTextShows(window, img, win->leftCaption(), "安全复活(30)");
+    testsupport::expectTextShows(window, img, win->rightCaption(), "原地复活");
     for (const auto& button : {win->leftButton(), win->rightButton()}) {
-        SCOPED_TRACE(button->getTitleText());
-        EXPECT_GT(inked(img, *button, gold), 1500) << "the button's image";
-        EXPECT_GT(inked(img, *button, dark), 60) << "its title";
+        SCOPED_TRACE(button->getName());
+        testsupport::expectPictureShows(window, *button, "", "the button's image");
     }
     EXPECT_LT(win->leftButton()->getWorldBoundingBox().getMaxX(), win->rightButton()->getWorldBoundingBox().getMinX());
     // The cost line: no pill and no gold, so both costs in red, then the icon.
     ASSERT_NE(win->costLine(), nullptr);
-    EXPECT_GT(inked(img, *win->costLine(), dark), 80) << "the cost line's text";
-    EXPECT_GT(inked(img, *win->costLine(), red), 30) << "the uncovered costs in red";
-    EXPECT_EQ(inked(img, *win->costLine(), green), 0);
+    testsupport::expectRichTextShows(
+        window, img, *win->costLine(),
+        {{"原地复活：优先使用消耗", kDark}, {"复活丹(0/1)", kCostRed}, {"或者消耗", kDark}, {"10", kCostRed}},
+        "the cost line, the uncovered costs in red");
+    EXPECT_LT(testsupport::shareOf(testsupport::inkColours(window, img, *win->costLine()), green), 0.01);
 
     // A second later the safe revive's caption counts down on screen.
     window.runFrames(60);
     EXPECT_EQ(win->leftCaption()->getString(), "安全复活(29)");
     const RgbaImage later = window.shoot("fuhuoTips_later", 2);
-    EXPECT_GT(testsupport::changedPixels(img, later, win->leftButton()->getWorldBoundingBox()), 20);
+    testsupport::expectTextShows(window, later, win->leftCaption(), "安全复活(29)");
 }
 
 TEST_F(ServiceShots, TheReviveCountdownCountsDownOnScreen) {
@@ -106,17 +111,20 @@ TEST_F(ServiceShots, TheReviveCountdownCountsDownOnScreen) {
     ASSERT_NE(win, nullptr);
     const RgbaImage first = window.shoot("skillResetTips", 4);
     ASSERT_EQ(win->contentText()->getString(), "您将在12秒后回安全区复活");
-    EXPECT_GT(inked(first, *win->contentText(), white), 100) << "the countdown text, in white";
-    EXPECT_GT(inked(first, *win->titleText(), dark), 60) << "the title";
+    testsupport::expectTextShows(window, first, win->contentText(), "您将在12秒后回安全区复活");
+    testsupport::expectInkColour(window, first, *win->contentText(), Color3B::WHITE, "the countdown text, in white");
+    testsupport::expectTextShows(window, first, win->titleText(), win->titleText()->getString());
     ASSERT_EQ(win->button()->getTitleText(), "等待复活");
-    EXPECT_GT(inked(first, *win->button(), dark), 60) << "the disabled button's title";
-    EXPECT_LT(inked(first, *win->button(), gold), 200) << "the disabled look, not the gold one";
+    testsupport::expectCaptionShows(window, first, *win->button(), "等待复活");
+    testsupport::expectPictureShows(window, *win->button(), "", "the disabled button");
+    EXPECT_LT(testsupport::shareOf(testsupport::pictureColours(window, *win->button()), gold), 0.1)
+        << "the disabled look, not the gold one";
 
     window.runFrames(120);
     ASSERT_EQ(win->contentText()->getString(), "您将在10秒后回安全区复活");
     const RgbaImage later = window.shoot("skillResetTips_later", 2);
-    EXPECT_GT(testsupport::changedPixels(first, later, win->contentText()->getWorldBoundingBox()), 20)
-        << "the seconds redrawn";
+    // The seconds redrawn.
+    testsupport::expectTextShows(window, later, win->contentText(), "您将在10秒后回安全区复活");
 }
 
 TEST_F(ServiceShots, ATwoButtonPopupShowsItsTextCaptionsAndTickBox) {
@@ -125,17 +133,18 @@ TEST_F(ServiceShots, ATwoButtonPopupShowsItsTextCaptionsAndTickBox) {
                              {}, true, std::string("limitfanfan"));
     ASSERT_NE(box->view(), nullptr);
     const RgbaImage img = window.shoot("popup_tick", 4);
-    EXPECT_GT(inked(img, *box->contentText(), dark), 150) << "the text";
-    EXPECT_GT(inked(img, *box->contentText(), red), 40) << "the marked part in red";
-    EXPECT_GT(inked(img, *box->titleText(), dark), 60) << "the title";
+    testsupport::expectRichTextShows(window, img, *box->contentText(),
+                                     {{"是否花费", kDark}, {"10元宝", kRed}, {"翻一次牌", kDark}},
+                                     "the text, the marked part in red");
+    testsupport::expectTextShows(window, img, box->titleText(), "提示");
     for (const auto& button : {box->confirmBtn(), box->cancelBtn()}) {
         SCOPED_TRACE(button->getTitleText());
-        EXPECT_GT(inked(img, *button, gold), 1500) << "the button's image";
-        EXPECT_GT(inked(img, *button, dark), 60) << "its caption";
+        testsupport::expectPictureShows(window, *button, "", "the button's image");
+        testsupport::expectCaptionShows(window, img, *button, button->getTitleText());
     }
     EXPECT_EQ(box->confirmBtn()->getTitleText(), "确定");
     EXPECT_EQ(box->cancelBtn()->getTitleText(), "取消");
-    EXPECT_GT(inked(img, *box->checkBoxText(), dark), 60) << "the tick box's text";
+    testsupport::expectTextShows(window, img, box->checkBoxText(), "本次登录不再提示");
 
     // Ticked, the box looks different there and the key asks no more.
     box->clickTickBox();

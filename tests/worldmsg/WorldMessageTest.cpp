@@ -296,7 +296,7 @@ TEST_F(WorldMessages, TheNextMonsterAnswerIsIgnoredInAWorldScene) {
 }
 
 TEST_F(WorldMessages, InADungeonTheHeroRunsToTheTileAndFightsOnArrival) {
-    SceneManager::instance().set_cur_fuben(12);
+    enter(12);
     MainPanel::open();
     auto h = walker(500, 624);  // map (500, 400)
     TaskModel::instance().createAutoEffect();  // the auto-run banner of an earlier run
@@ -317,8 +317,7 @@ TEST_F(WorldMessages, InADungeonTheHeroRunsToTheTileAndFightsOnArrival) {
 
 TEST_F(WorldMessages, TheNextMonsterBehindAWallIsNotRunTo) {
     // No grid path: the walk over the jump points is not there; nothing moves.
-    testsupport::showMap(testsupport::plainMap(63, 32, 0));
-    SceneManager::instance().set_cur_fuben(12);
+    testsupport::enterSceneOn(testsupport::plainMap(63, 32, 0), 12);
     MainPanel::open();
     auto h = walker(500, 624);
     deliver(0, 57, Body().i16(25).i16(10));

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
@@ -34,7 +35,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
 
 class WorldShots : public testsupport::ShotWorldTest {
 protected:
@@ -72,22 +72,18 @@ TEST_F(WorldShots, TheServersDialogShowsItsTextTipButtonsAndCloseButton) {
     ASSERT_EQ(img.width, 1136);
     ASSERT_EQ(img.height, 640);
 
-    const auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
-    const auto gold = [](int r, int g, int b) { return r > 200 && g > 160 && b < 150; };
-    const auto dark = [](int r, int g, int b) { return r + g + b < 250; };
-
     ASSERT_EQ(dialog->contentText()->getString(), "妖兽来袭，是否迎战？");
-    EXPECT_GT(inked(img, *dialog->contentText(), white), 200) << "the dialog's text";
+    testsupport::expectTextShows(window, img, dialog->contentText(), "妖兽来袭，是否迎战？");
     ASSERT_EQ(dialog->tipText()->getString(), "限时应答");
-    EXPECT_GT(inked(img, *dialog->tipText(), gold), 60) << "the tip";
+    testsupport::expectTextShows(window, img, dialog->tipText(), "限时应答");
     ASSERT_EQ(dialog->answerButtons().size(), 1u);
     for (const auto& button : dialog->answerButtons()) {
         SCOPED_TRACE(button->getTitleText());
-        EXPECT_GT(inked(img, *button, gold), 1500) << "the button's image";
-        EXPECT_GT(inked(img, *button, dark), 60) << "its title";
+        testsupport::expectPictureShows(window, *button, "", "the button's image");
+        testsupport::expectCaptionShows(window, img, *button, "迎战");
     }
     ASSERT_TRUE(dialog->closeButton()->isVisible());
-    EXPECT_GT(inked(img, *dialog->closeButton(), white), 15) << "the close button's X";
+    testsupport::expectCaptionShows(window, img, *dialog->closeButton(), "X");
     // Outside the dialog the backdrop dims the dark ground.
     EXPECT_LT(img.channel(20, 20, 0) + img.channel(20, 20, 1) + img.channel(20, 20, 2), 90);
 }
@@ -126,8 +122,8 @@ TEST_F(WorldShots, TheQuestMarkStandsOverTheNpcAndTheSpeechBubbleOverTheMonster)
     EXPECT_NEAR(markBox.getMidX(), npcAt.x, 2.0f);
     EXPECT_GT(bubbleBox.getMinY(), monsterAt.y) << "over the monster";
     EXPECT_NEAR(bubbleBox.getMidX(), monsterAt.x, 2.0f);
-    const auto gold = [](int r, int g, int b) { return r > 220 && g > 170 && b < 120; };
-    EXPECT_GT(inked(both, markBox, gold), 80) << "a gold mark where a quest can be taken";
+    testsupport::expectPictureShows(window, *mark, "ui/common_/npc_state/finish.png",
+                                    "the mark where a quest can be taken");
 
     mark->setVisible(false);
     bubble->setVisible(false);
@@ -138,8 +134,10 @@ TEST_F(WorldShots, TheQuestMarkStandsOverTheNpcAndTheSpeechBubbleOverTheMonster)
     // The text inside the bubble: light glyphs on the dark panel.
     bubble->setVisible(true);
     const RgbaImage talking = window.shoot("bubble", 2);
-    EXPECT_GT(inked(talking, *bubble, [](int r, int g, int b) { return r > 150 && g > 160 && b > 170; }), 40)
-        << "吼！此路不通 in the bubble";
+    auto* content = dynamic_cast<RichText*>(bubble->getChildByTag(100).get());
+    ASSERT_NE(content, nullptr) << "the bubble's text";
+    testsupport::expectRichTextShows(window, talking, *content, {{"吼！此路不通", Color3B{205, 217, 228}}},
+                                     "吼！此路不通 in the bubble");
 }
 
 }  // namespace

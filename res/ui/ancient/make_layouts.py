@@ -21,7 +21,8 @@ DARK = "#1c2433"
 CLEAR = (0, 0, 0, 0)
 RED_DOT = "ui/common_/new_notice.png"
 # Hole k's place around the figure (a ring of eight).
-HOLE_PLACES = [(230, 440), (360, 400), (400, 280), (360, 160), (230, 120), (100, 160), (60, 280), (100, 400)]
+# The lowest hole stands high enough for its caption to clear the skill row.
+HOLE_PLACES = [(230, 440), (360, 400), (400, 280), (360, 160), (230, 136), (100, 160), (60, 280), (100, 400)]
 
 
 def red_dot(name="Image_redPoint", pos=(100, 40)):
@@ -53,10 +54,10 @@ def artifact_page():
         image("front", "ui/ancient/front.png", (230, 280)),
         text("avatarName", "", (230, 515), 24, GOLD, anchor=(0.5, 0.5)),
     ] + holes + skills + [
-        # The fight value in the top left corner, clear of the ring of holes.
-        panel("fightbg", (170, 40), (0, 490), [
+        # The combat power in the upper left corner, clear of the holes and the skill row.
+        panel("fightbg", (150, 40), (10, 480), [
             text("Text_fight", "战力", (10, 20), 20, GOLD),
-            text("AtlasLabel_4", "0", (70, 20), 22, GOLD)], touchEnabled=True),
+            text("AtlasLabel_4", "0", (60, 20), 22, GOLD)], touchEnabled=True),
         base,
         image("fightImage_1", "ui/ancient/fight.png", (150, 140)),
         text("AtlasLabel_1", "0", (190, 140), 22, GOLD),

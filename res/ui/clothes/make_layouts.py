@@ -15,6 +15,13 @@ def text(name, s, pos, size=20, colour=LIGHT, anchor=(0, 0.5)):
             "anchor": list(anchor), "position": list(pos)}
 
 
+def word(name, s, pos, size, outline):
+    """A word written over a mark, outlined so it reads on the mark's colours."""
+    node = text(name, s, pos, size, "#fff6e0", (0.5, 0.5))
+    node["outline"] = {"color": outline, "size": 2}
+    return node
+
+
 def image(name, path, pos, size=None, anchor=(0.5, 0.5), visible=True, children=None):
     node = {"kind": "ImageView", "name": name, "image": path, "anchor": list(anchor), "position": list(pos)}
     if size:
@@ -65,10 +72,14 @@ window = {"version": 1, "root": panel("root", (568, 320), (960, 580), anchor=(0.
      "backgroundOpacity": 200},
     image("Image_platform", "ui/common_/fight_bg.png", (450, 330), size=(300, 380)),
     panel("panel_hero", (300, 140), (300, 380)),
-    text("text_fightlabel", "战力", (400, 520), size=22, colour=PALE, anchor=(1, 0.5)),
-    text("text_fightvalue", "0", (410, 520), size=24, colour=GOLD),
-    image("Image_state", "ui/clothes/unget.png", (540, 450), visible=False),
-    image("image_state", "ui/clothes/yongjiu.png", (340, 470)),
+    # The combat power inside the platform's top edge, clear of its frame.
+    text("text_fightlabel", "战力", (400, 496), size=22, colour=PALE, anchor=(1, 0.5)),
+    text("text_fightvalue", "0", (410, 496), size=24, colour=GOLD),
+    # The state stamp and the kind mark carry their words (the window writes them).
+    image("Image_state", "ui/clothes/unget.png", (540, 440), visible=False,
+          children=[word("Text_state", "", (48, 48), 22, "#401010")]),
+    image("image_state", "ui/clothes/yongjiu.png", (340, 460),
+          children=[word("Text_kind", "", (32, 14), 18, "#202020")]),
     panel("Panel_stars", (300, 100), (300, 40)),
     panel("Panel_success_effect", (300, 140), (300, 380)),
     button("btn_wear", "穿上", (390, 50)),
@@ -100,8 +111,10 @@ item = {"version": 1, "root": panel("root", (0, 0), (250, 90), children=[
         text("text_name", "", (92, 60), colour=PALE),
         {"kind": "ScrollView", "name": "ScrollView_star", "size": [150, 28], "innerSize": [150, 28],
          "direction": "horizontal", "anchor": [0, 0.5], "position": [92, 24]},
-        image("Image_xianshi", "ui/clothes/badge_time.png", (230, 70), visible=False),
-        image("Image_weared", "ui/clothes/badge_worn.png", (20, 70), visible=False),
+        image("Image_xianshi", "ui/clothes/badge_time.png", (230, 70), visible=False,
+              children=[word("Text_xianshi", "限", (13, 27), 16, "#402008")]),
+        image("Image_weared", "ui/clothes/badge_worn.png", (20, 70), visible=False,
+              children=[word("Text_weared", "穿", (13, 27), 16, "#400808")]),
         image("Image_redpoint", "ui/common_/red_dot.png", (236, 78), visible=False),
     ]}])}
 

@@ -153,7 +153,7 @@ def base_window():
     root = {"kind": "Layout", "name": "root", "position": [0, 0], "anchor": [0, 0], "size": [1136, 640],
             "children": [
                 {"kind": "Layout", "name": "Image_bg", "position": [568, 320], "anchor": [0.5, 0.5],
-                 "size": [1120, 630], "backgroundColor": "#1d1710", "backgroundOpacity": 245, "touchEnabled": True},
+                 "size": [1120, 630], "backgroundColor": "#1d1710", "backgroundOpacity": 255, "touchEnabled": True},
                 image("Image_title", "ui/equip/strong_title.png", (140, 596), size=[200, 50]),
                 panel("Panel_tab", (820, 60), (250, 568)),
                 button("Button_close", "X", (1096, 600), normal="ui/common_/btn_white.png", size=24, box=(56, 56),

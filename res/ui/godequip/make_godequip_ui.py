@@ -36,7 +36,7 @@ def hall():
         tabs.append(button("Button_tab%d" % i, (250 + (i - 1) * 150, 596), (140, 52), title,
                            normal="ui/godequip/tab_off.png", font=24))
     children = [
-        panel("Image_bg", (568, 320), (1120, 630), backgroundColor="#1d1710", backgroundOpacity=245,
+        panel("Image_bg", (568, 320), (1120, 630), backgroundColor="#1d1710", backgroundOpacity=255,
               touchEnabled=True),
         text("Text_title", (60, 596), "神装", 30, "#ffd98a"),
     ] + tabs + [

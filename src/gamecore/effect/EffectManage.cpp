@@ -159,10 +159,13 @@ engine::Node* createBanner(int tag, const std::array<int, 5>& glyphs) {
     auto banner = engine::Node::create();
     banner->setPosition(win.width / 2, win.height * 0.25f);
     root->addChild(banner, EffectManage::EFFECT_ZORDER, tag);
+    // The sides centred 95 either way of the glyphs' middle, clear of them.
     auto left = engine::Sprite::create(EffectManage::kBannerSide);
+    left->setAnchorPoint({0.5f, 0.5f});
     left->setPosition(-95, 0);
     banner->addChild(left);
     auto right = engine::Sprite::create(EffectManage::kBannerSide);
+    right->setAnchorPoint({0.5f, 0.5f});
     right->setPosition(95, 0);
     right->setFlippedX(true);
     banner->addChild(right);

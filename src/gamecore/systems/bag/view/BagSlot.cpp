@@ -26,18 +26,22 @@ using engine::TextureResType;
 using Mark = BagSlot::Mark;
 
 constexpr float kCentre = BagSlot::kSlotSize / 2;
+constexpr const char* kMarkWord = "Text_mark";
+constexpr float kMarkWordSize = 14.0f;
 const engine::Color4B kTextColorBlack{0x32, 0x37, 0x3B, 255};
 
 constexpr const char* kWhiteFrame = "ui/icon_color/rect_white.png";
 constexpr const char* kPurpleFrame = "ui/icon_color/rect_purple.png";
 constexpr const char* kOrangeFrame = "ui/icon_color/rect_orange.png";
 
-// Where each mark sits: its image (when fixed), position, anchor and layer.
+// Where each mark sits: its image (when fixed), position, anchor and layer,
+// and the word a plate mark carries.
 struct MarkPlace {
     const char* image;
     engine::Vec2 position;
     engine::Vec2 anchor;
     int z;
+    const char* word = nullptr;
 };
 
 const MarkPlace& placeOf(Mark m) {
@@ -48,10 +52,10 @@ const MarkPlace& placeOf(Mark m) {
         {nullptr, {50, 65}, {1.0f, 0.5f}, 0},                      // Stage
         {nullptr, {45, 65}, {0.0f, 0.5f}, 0},                      // PlusLevel
         {nullptr, {65, 18}, {0.5f, 0.5f}, 0},                      // LineEquip
-        {"ui/bag/text_unidf.png", {40, 62}, {0.5f, 0.5f}, 0},      // Unidentified
+        {"ui/bag/text_unidf.png", {40, 62}, {0.5f, 0.5f}, 0, "未鉴定"},  // Unidentified
         {"ui/bag/bg_unidf.png", {41, 41}, {0.5f, 0.5f}, 0},        // Shade
-        {"ui/bag/text_wash.png", {40, 62}, {0.5f, 0.5f}, 0},       // Wash
-        {"ui/bag/text_can_wear.png", {40, 62}, {0.5f, 0.5f}, 3},   // CanWear
+        {"ui/bag/text_wash.png", {40, 62}, {0.5f, 0.5f}, 0, "可洗练"},   // Wash
+        {"ui/bag/text_can_wear.png", {40, 62}, {0.5f, 0.5f}, 3, "可穿戴"},  // CanWear
         {"ui/common_/right_arrow.png", {20, 16}, {0.5f, 0.5f}, 3}, // Upgrade (turned to point up)
         {"ui/common_/new_notice.png", {75, 72}, {0.5f, 0.5f}, 3},  // Red
         {"ui/common_/disable.png", {60, 20}, {0.5f, 0.5f}, 3},     // Disabled
@@ -303,6 +307,17 @@ engine::ImageView& BagSlot::showMark(Mark m, const std::string& path) {
         view->addChild(image, place.z);
     }
     if (image->getRenderFile() != path) image->loadTexture(path, TextureResType::Frame);
+    if (place.word && !image->getChildByName(kMarkWord)) {
+        // The plate's word, centred on it and outlined to read on its colour.
+        auto word = engine::Text::create(place.word, "", kMarkWordSize);
+        word->setName(kMarkWord);
+        word->setTextColor({255, 250, 235, 255});
+        word->enableOutline({40, 20, 10, 255}, 1);
+        word->setAnchorPoint({0.5f, 0.5f});
+        const engine::Size plate = image->getContentSize();
+        word->setPosition(plate.width / 2, plate.height / 2);
+        image->addChild(word);
+    }
     image->setVisible(true);
     return *image;
 }

@@ -31,6 +31,9 @@ constexpr const char* kPutOn = "ui/clothes/puton.png";
 constexpr const char* kPassed = "ui/clothes/pass_tip.png";
 constexpr const char* kTimeLimited = "ui/clothes/xianshi.png";
 constexpr const char* kPermanent = "ui/clothes/yongjiu.png";
+// The words written over the state stamp and the kind mark.
+constexpr const char* kStateWord = "Text_state";
+constexpr const char* kKindWord = "Text_kind";
 constexpr float kValueGap = 5.0f;
 constexpr float kStarGap = 40.0f;
 constexpr float kSmallStarScale = 0.7f;
@@ -246,6 +249,12 @@ void ClothesWin::updateDetails() {
                                                         : nullptr;
     stateMark_->setVisible(mark != nullptr);
     if (mark) stateMark_->loadTexture(mark);
+    if (auto word = stateMark_->getChildByName<engine::Text>(kStateWord)) {
+        word->setString(state == ClothesState::NotGained ? "未获得"
+                        : state == ClothesState::Worn    ? "已穿戴"
+                        : state == ClothesState::Expired ? "已过期"
+                                                         : "");
+    }
     wear_->setVisible(canWear_ || canActive_);
     if (canWear_) wear_->setTitleText("穿上");
     if (canActive_) wear_->setTitleText("激活");
@@ -269,6 +278,7 @@ void ClothesWin::updateDetails() {
     fightValue_->setString(number(base + bonus));
     updateSuit();
     kindMark_->loadTexture(row->timeLimited() ? kTimeLimited : kPermanent);
+    if (auto word = kindMark_->getChildByName<engine::Text>(kKindWord)) word->setString(row->timeLimited() ? "限时" : "永久");
 }
 
 void ClothesWin::updateSuit() {

@@ -367,6 +367,10 @@ MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::s
         button = box;
     } else {
         auto image = engine::Button::create(frame, {}, {}, engine::TextureResType::Frame);
+        // Centred across its slot as the skeleton container is, so that
+        // neighbours of either kind keep their spacing; its foot on the
+        // row's line.
+        image->setAnchorPoint({0.5f, 0.0f});
         const engine::Size s = image->getContentSize();
         captionAt = {s.width / 2, s.height * 0.15f};
         button = image;

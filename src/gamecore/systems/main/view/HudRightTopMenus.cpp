@@ -239,10 +239,11 @@ int HudRightTopMenus::firstRowSlots() const {
     const engine::Rect pkBox(low.x, low.y, high.x - low.x, high.y - low.y);
     const engine::Size size = panel->getContentSize();
     const engine::Rect bag = rightMenusView_.front()->getBoundingBox();
+    const engine::Vec2 anchor = rightMenusView_.front()->getAnchorPoint();
     int slots = 0;
     for (int slot = 1; slot <= kRowSlots; ++slot) {
-        const engine::Rect at(slotX(slot) * size.width - bag.size.width / 2,
-                              MainPanel::kFirstRowY * size.height - bag.size.height / 2, bag.size.width,
+        const engine::Rect at(slotX(slot) * size.width - anchor.x * bag.size.width,
+                              MainPanel::kFirstRowY * size.height - anchor.y * bag.size.height, bag.size.width,
                               bag.size.height);
         if (at.intersectsRect(pkBox)) break;
         slots = slot;

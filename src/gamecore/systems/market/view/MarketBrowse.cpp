@@ -62,6 +62,12 @@ int basePrice(int itemId) {
     return std::max(1, row ? row->sellBasePrice : 0);
 }
 
+void paintTabs(const std::vector<std::shared_ptr<engine::Button>>& tabs, int chosen) {
+    for (std::size_t k = 0; k < tabs.size(); ++k) {
+        if (tabs[k]) tabs[k]->setTitleColor(static_cast<int>(k) + 1 == chosen ? kChosenTabTitle : kOtherTabTitle);
+    }
+}
+
 }  // namespace marketview
 
 namespace {
@@ -145,10 +151,12 @@ Market_allwin::Market_allwin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     tabs_ = {requiredWidget<engine::Button>("Button_all"), requiredWidget<engine::Button>("Button_my")};
     tabGroup_ = std::make_unique<GroupButton>(std::vector<std::shared_ptr<engine::Widget>>(tabs_.begin(), tabs_.end()),
                                               [this](int k) {
+                                                  marketview::paintTabs(tabs_, k);
                                                   if (k == 2) onTabMy();
                                                   return false;
                                               },
                                               "ui/common_/tab_top2.png");
+    marketview::paintTabs(tabs_, 1);
     auto menuArea = requiredWidget<engine::Widget>("Panel_menu");
     menu_ = std::make_unique<TreeMenu>(menuRows(), menuArea->getContentSize().width, kMenuHeight,
                                        [this](int row) { onMenu(row); });
@@ -185,7 +193,10 @@ void Market_allwin::onMenu(int row) {
     MarketModel::instance().setLookType(*category);
 }
 
-void Market_allwin::onTabAll() { tabGroup_->setSelectIndex(1); }
+void Market_allwin::onTabAll() {
+    tabGroup_->setSelectIndex(1);
+    marketview::paintTabs(tabs_, 1);
+}
 
 void Market_allwin::onTabMy() {
     tabGroup_->setSelectIndex(2);

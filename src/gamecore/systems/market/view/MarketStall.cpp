@@ -83,6 +83,7 @@ Market_mywin::Market_mywin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
                                               },
                                               "ui/common_/tab_top2.png");
     tabGroup_->setSelectIndex(2);
+    marketview::paintTabs(tabs_, 2);
     setGridRows(kMinRows);
     updateYuanbaoView();
     setGridRows(marketview::gridRows(bag_.size()));

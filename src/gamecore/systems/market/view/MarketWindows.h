@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "engine/base/Types.h"
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/market/model/MarketModel.h"
 
@@ -58,6 +59,11 @@ int gridRows(std::size_t items);
 // The unit price a listing dialog starts from: the template's
 // sellBasePrice, at least 1.
 int basePrice(int itemId);
+// The two tabs' captions: the chosen tab's dark on its pale selection
+// picture, the other's pale on its dark picture.
+inline constexpr engine::Color3B kChosenTabTitle{123, 38, 0};
+inline constexpr engine::Color3B kOtherTabTitle{255, 241, 196};
+void paintTabs(const std::vector<std::shared_ptr<engine::Button>>& tabs, int chosen);
 
 // A cell of a two-a-row list, built from its layout.
 struct ListCell {

@@ -1,11 +1,14 @@
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -31,6 +35,11 @@ constexpr float kEffectY = 70.0f;
 constexpr float kEffectScale = 0.7f;
 constexpr float kSlotRaise = 10.0f;
 constexpr const char* kTitleTipPrefix = "titleTip:";
+constexpr const char* kHudWindow = "mainWin";
+// The grid of the places tried for a tip, in points, and how often an open
+// tip looks whether a HUD button has come under it.
+constexpr float kPlaceStep = 4.0f;
+constexpr float kRecheckSeconds = 0.5f;
 
 struct State {
     std::map<int, engine::NodePtr> titles;
@@ -54,6 +63,88 @@ std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
     return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root.get(), name));
 }
 
+// Whether two boxes share more than an edge.
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+// The boxes (world space) of the buttons the HUD shows now: its widgets that
+// are drawn (shown and not faded out, nor any of their parents) and answer a
+// tap. Large touchable layers (the window's frame, a region) are no buttons.
+void collectButtons(const engine::Node& node, const engine::Size& screen, std::vector<engine::Rect>& out) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(&node)) {
+        // A bare touch area (laid over a button to widen it) is no button.
+        const bool answers = dynamic_cast<const engine::Button*>(widget) != nullptr ||
+                             (widget->isTouchEnabled() && widget->hasClickEventListener() &&
+                              !widget->getChildren().empty());
+        const engine::Rect box = widget->getWorldBoundingBox();
+        if (answers && box.size.width > 0 && box.size.height > 0 &&
+            box.size.width * box.size.height < screen.width * screen.height / 8) {
+            out.push_back(box);
+        }
+    }
+    for (const auto& child : node.getChildren()) collectButtons(*child, screen, out);
+}
+
+std::vector<engine::Rect> hudButtonBoxes(const engine::Size& screen) {
+    std::vector<engine::Rect> out;
+    if (engine::NodePtr hud = UIManager::instance().findVisibleView(kHudWindow)) collectButtons(*hud, screen, out);
+    return out;
+}
+
+// The place of the tip's root: where it stands by rule (centre + 1.35 panel
+// widths across, 1.2 panel heights under the top), or, when the panel would
+// cover a button of the HUD there, the nearest place inside the screen where
+// it covers none. With no such place it keeps its rule's place.
+engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible) {
+    const engine::Size size = panel.getContentSize();
+    const engine::Vec2 rule{visible.width / 2 + 1.35f * size.width, visible.height - 1.2f * size.height};
+    const std::vector<engine::Rect> buttons = hudButtonBoxes(visible);
+    const auto clear = [&](engine::Vec2 at) {
+        const engine::Rect box(at.x, at.y, size.width, size.height);
+        return std::none_of(buttons.begin(), buttons.end(), [&](const engine::Rect& b) { return overlaps(box, b); });
+    };
+    if (clear(rule)) return rule;
+    std::optional<engine::Vec2> best;
+    float bestDistance = 0;
+    for (float y = 0; y + size.height <= visible.height; y += kPlaceStep) {
+        for (float x = 0; x + size.width <= visible.width; x += kPlaceStep) {
+            const float distance = std::hypot(x - rule.x, y - rule.y);
+            if (best && distance >= bestDistance) continue;
+            if (!clear({x, y})) continue;
+            best = engine::Vec2{x, y};
+            bestDistance = distance;
+        }
+    }
+    if (!best) Log::print("tanchuangTips", "no place clear of the HUD's buttons; the tip stands at its own place");
+    return best.value_or(rule);
+}
+
+// Places the tip and keeps it clear of the HUD's buttons while it is open:
+// a button that comes under it later (a row that grows) moves it on.
+void placeClear(const engine::NodePtr& tip, const engine::NodePtr& panel) {
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    tip->setPosition(tipPlace(*panel, visible));
+    std::weak_ptr<engine::Node> weakTip = tip;
+    std::weak_ptr<engine::Node> weakPanel = panel;
+    tip->schedule(
+        [weakTip, weakPanel](float) {
+            auto t = weakTip.lock();
+            auto p = weakPanel.lock();
+            auto* widget = dynamic_cast<engine::Widget*>(p.get());
+            if (!t || !widget) return;
+            const engine::Rect box = widget->getWorldBoundingBox();
+            const engine::Size screen = engine::Director::instance().getVisibleSize();
+            const auto buttons = hudButtonBoxes(screen);
+            if (std::any_of(buttons.begin(), buttons.end(), [&](const engine::Rect& b) { return overlaps(box, b); })) {
+                t->setPosition(tipPlace(*p, screen));
+            }
+        },
+        kRecheckSeconds, "keepClearOfTheHud");
+}
+
 // Loads the tip layout, fills its texts and places it at the upper right on
 // the UI root; nothing when the layout or the root is missing.
 engine::NodePtr build(const std::string& title, const std::string& prom, int zOrder) {
@@ -67,10 +158,8 @@ engine::NodePtr build(const std::string& title, const std::string& prom, int zOr
     }
     if (auto said = child<engine::Text>(tip, "textSaid")) said->setString(prom);
     if (auto name = child<engine::Text>(tip, "Text_equipname")) name->setString(title);
-    const engine::Size visible = engine::Director::instance().getVisibleSize();
-    const engine::Size size = panel->getContentSize();
-    tip->setPosition(visible.width / 2 + 1.35f * size.width, visible.height - 1.2f * size.height);
     root->addChild(tip, zOrder);
+    placeClear(tip, panel);
     return tip;
 }
 

@@ -1,0 +1,94 @@
+// The common moves as plain records: move, scale, rotate and fade (by or
+// to) and delays, alone, in a sequence of up to FlatRecord::kMaxParts of
+// them, or one of those repeated forever. The action manager keeps such an
+// action's state in a record by value, side by side with the records of the
+// other nodes, and steps it there without a virtual call or an allocation;
+// the action object stays the handle (tags, stopping, isRunning) and gets
+// its elapsed time back when it stops.
+//
+// A record's step does exactly what the objects' steps do, in the same
+// arithmetic, so a node ends a frame in the same state either way. Only the
+// exact engine kinds are taken: a class derived from one of them (which may
+// override a step) runs as an object.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+// The nearest byte (halves away from zero, clamped to 0..255), as toByte
+// gives, without the library call: fades run on every frame of every node
+// that fades. Below 255 the difference to the truncation is exact.
+inline std::uint8_t nearestByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 255.0f) return 255;
+    auto whole = static_cast<int>(v);
+    if (v - static_cast<float>(whole) >= 0.5f) ++whole;
+    return static_cast<std::uint8_t>(whole);
+}
+
+// Most rounds an endless repeat runs within one step (a long frame on a short action).
+inline constexpr int kRepeatForeverMaxRounds = 100;
+
+// One move, scale, turn, fade or delay and its state.
+struct FlatLeaf {
+    enum class Kind : std::uint8_t { Delay, MoveBy, MoveTo, ScaleTo, ScaleBy, RotateBy, RotateTo, Fade };
+    Kind kind = Kind::Delay;
+    std::uint8_t fadeTo = 0;
+    float duration = 0.0f;
+    // MoveBy: the distance; MoveTo: the end; ScaleTo: the end scales;
+    // ScaleBy: the factors; RotateBy: the angle (x); RotateTo: the end angle (x).
+    Vec2 param;
+    // MoveBy: the start and the position it set last; MoveTo: the start;
+    // ScaleTo and ScaleBy: the start scales and the end ones; RotateBy: the
+    // start angle (x); RotateTo: the start angle and the turn (x, y); fades:
+    // the opacity at the start (x).
+    Vec2 a;
+    Vec2 b;
+};
+
+struct FlatRecord {
+    static constexpr std::uint8_t kMaxParts = 4;
+
+    Node* target = nullptr;
+    // The manager's update serial at which it was added (not stepped in that update).
+    std::uint64_t addedInUpdate = 0;
+    // Of the leaf, or of the sequence.
+    double elapsed = 0.0;
+    float duration = 0.0f;
+    // 0: a single leaf (in part[0]); else the parts of a sequence.
+    std::uint8_t parts = 0;
+    std::uint8_t current = 0;
+    bool currentStarted = false;
+    bool forever = false;
+    struct Part {
+        FlatLeaf leaf;
+        // The end of the part's span of the sequence's time; it starts at end - duration.
+        double end = 0.0;
+    };
+    Part part[kMaxParts];
+};
+
+struct FlatActions {
+    // Fills `record` for an action that has just been started on `target`
+    // when it is one of the plain kinds above; false for any other action.
+    static bool compile(const Action& action, Node* target, FlatRecord& record);
+    // Advances the record by dt seconds, as the action's own step would.
+    static void step(FlatRecord& record, float dt);
+    // Whether a record that does not repeat forever has finished.
+    static bool isDone(const FlatRecord& record);
+    // Lets go of the action object (its target cleared, as its abort does)
+    // and gives it the elapsed time of its record.
+    static void writeBack(const FlatRecord& record, Action& action);
+
+private:
+    // The leaf of an action of one of the plain kinds (its parameters, not yet started).
+    static bool leafOf(const Action& action, FlatLeaf& leaf);
+};
+
+}  // namespace engine
