@@ -110,6 +110,43 @@ TEST_F(ResultScreen, AFailureIsLeavableAtOnceWithTheStrengtheningPanel) {
     EXPECT_TRUE(capture->sentOf(26, 33).empty());
 }
 
+// The screen's buttons a player taps lie on its scroll, clear of one
+// another: the failure's 升阶, 强化 and 离开, and the pair of a screen with
+// two handlers.
+TEST_F(ResultScreen, ItsButtonsLieOnTheScrollClearOfOneAnother) {
+    const auto check = [&](const std::vector<const char*>& names) {
+        auto scroll = w("scroll");
+        ASSERT_NE(scroll, nullptr);
+        const engine::Rect frame = scroll->getWorldBoundingBox();
+        std::vector<engine::Rect> boxes;
+        for (const char* name : names) {
+            auto button = w(name);
+            ASSERT_NE(button, nullptr) << name;
+            ASSERT_TRUE(button->isVisible()) << name;
+            const engine::Rect box = button->getWorldBoundingBox();
+            EXPECT_TRUE(box.getMinX() >= frame.getMinX() && box.getMaxX() <= frame.getMaxX() &&
+                        box.getMinY() >= frame.getMinY() && box.getMaxY() <= frame.getMaxY())
+                << name << " lies outside the scroll";
+            for (const auto& other : boxes) {
+                EXPECT_FALSE(box.getMinX() < other.getMaxX() && other.getMinX() < box.getMaxX() &&
+                             box.getMinY() < other.getMaxY() && other.getMinY() < box.getMaxY())
+                    << name << " overlaps a button before it";
+            }
+            boxes.push_back(box);
+        }
+    };
+    ResultWin::createByContent({award(2, 100)}, 2, [] {});
+    seconds(1.05);
+    ASSERT_NE(win(), nullptr);
+    check({"upStepBtn", "strongBtn", "exitBtn"});
+    UIManager::instance().hide_window(ResultWin::kWindowName);
+
+    ResultWin::createByContent({}, 1, [] {}, [](engine::Button&) {}, [](engine::Button&) {});
+    seconds(3.0);
+    ASSERT_NE(win(), nullptr);
+    check({"btn_1", "btn_2"});
+}
+
 TEST_F(ResultScreen, TheFirstHandlerGoesOnTheSecondButton) {
     std::vector<std::string> pressed;
     std::string hookFirst;

@@ -6,8 +6,13 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevCombat.h"
+#include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDungeon.h"
 
 namespace devservertest {
@@ -57,18 +62,38 @@ TEST_F(Dungeon, TheGmLineEntersTheDungeonAndEveryKillReportsProgress) {
     EXPECT_EQ(ids({entry[0]}), (Ids{{0, 13}}));
     Reader scene(entry[0]);
     EXPECT_EQ(scene.u16(), DevDungeon::kExpFuben) << "the entry names the dungeon";
-    EXPECT_EQ(scene.u16(), devserver::kSceneId);
+    EXPECT_EQ(scene.u16(), devserver::kExpSceneId) << "the dungeon's own map";
     EXPECT_EQ(readProgress(entry[1]), (Progress{1, 0, 0, 0, 300}));
-    EXPECT_EQ(ids({entry.begin() + 2, entry.end()}), withCreatures({})) << "the monsters are in it";
+    // The companions, then the first wave alone: no NPC, no quest mark, no robot player.
+    Ids firstWave{{0, 2}, {0, 2}};
+    for (int i = 0; i < DevDungeon::kWaves[0]; ++i) firstWave.emplace_back(0, 2);
+    EXPECT_EQ(ids({entry.begin() + 2, entry.end()}), firstWave) << "the first wave is in it";
+    for (const auto& monster : world.creatures()) {
+        EXPECT_EQ(monster.type, 1) << "monsters only";
+        EXPECT_EQ(monster.id, 5001) << "mode 0's ordinary monster";
+        EXPECT_GE(monster.tileX, devserver::kWaveBox.x0);
+        EXPECT_LE(monster.tileX, devserver::kWaveBox.x1);
+        EXPECT_GE(monster.tileY, devserver::kWaveBox.y0);
+        EXPECT_LE(monster.tileY, devserver::kWaveBox.y1);
+    }
 
+    // The progress messages of a GM line (a kill without a fight also
+    // takes a monster of the wave away, (0, 5)).
+    const auto progressOf = [&](const std::string& line) {
+        std::vector<Progress> out;
+        for (const auto& f : gm(line)) {
+            if (f.systemId == 20 && f.subId == 12) out.push_back(readProgress(f));
+        }
+        return out;
+    };
     clock += 1;
-    const Frames three = gm("@expkill 3");
+    const auto three = progressOf("@expkill 3");
     ASSERT_EQ(three.size(), 3u);
-    EXPECT_EQ(readProgress(three[0]), (Progress{1, 1, 120, 1, 299}));
-    EXPECT_EQ(readProgress(three[2]), (Progress{1, 3, 360, 3, 299}));
-    gm("@expkill 7");
+    EXPECT_EQ(three[0], (Progress{1, 1, 120, 1, 299}));
+    EXPECT_EQ(three[2], (Progress{1, 3, 360, 3, 299}));
+    progressOf("@expkill 7");
     // The wave of 10 is done: the next kill opens wave 2.
-    EXPECT_EQ(readProgress(gm("@expkill").at(0)), (Progress{2, 11, 1320, 1, 299}));
+    EXPECT_EQ(progressOf("@expkill").at(0), (Progress{2, 11, 1320, 1, 299}));
     for (const char* bad : {"@expkill 0", "@expkill 51", "@expkill x", "@expkill 2 3", "@expfb now", "@expwin 1",
                             "@expentries 3", "@expentries -1", "@expentries"}) {
         EXPECT_TRUE(gm(bad).empty()) << bad;
@@ -101,6 +126,62 @@ TEST_F(Dungeon, AMonsterKilledInAFightCountsOnce) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].totalKills, 1);
     EXPECT_EQ(seen[0].waveKills, 1);
+}
+
+// The waves come in as the dungeon's table has them: each as soon as the
+// wave before is beaten, ten ordinary monsters and a leader in every fifth,
+// the leaders of the mode's list; the village's creatures stay out, and come
+// back with the village.
+TEST_F(Dungeon, TheWavesComeOneAfterAnotherWithTheTablesMonsters) {
+    send(20, 11, Body().u8(1));
+    const auto wave = [&] {
+        std::map<int, int> ids;
+        for (const auto& c : world.creatures()) {
+            if (c.alive) ++ids[c.id];
+        }
+        return ids;
+    };
+    EXPECT_EQ(wave(), (std::map<int, int>{{5011, 10}})) << "mode 1's ordinary monsters";
+    std::vector<std::map<int, int>> seen;
+    for (int beaten = 1; beaten < 15; ++beaten) {
+        const Frames frames = gm(fmt::format("@expkill {}", DevDungeon::kWaves[static_cast<std::size_t>(beaten - 1)]));
+        int born = 0;
+        for (const auto& f : frames) born += f.systemId == 0 && f.subId == 2;
+        EXPECT_EQ(born, DevDungeon::kWaves[static_cast<std::size_t>(beaten)]) << "wave " << beaten + 1 << " comes in";
+        seen.push_back(wave());
+    }
+    EXPECT_EQ(seen[3], (std::map<int, int>{{5012, 1}})) << "wave 5's leader";
+    EXPECT_EQ(seen[8], (std::map<int, int>{{5013, 1}})) << "wave 10's";
+    EXPECT_EQ(seen[13], (std::map<int, int>{{5014, 1}})) << "wave 15's";
+    EXPECT_EQ(seen[4], (std::map<int, int>{{5011, 10}}));
+    const Frames last = gm("@expkill");
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(ids({last.back()}), (Ids{{20, 13}})) << "the last wave beaten ends the run";
+
+    const Frames back = send(26, 33);
+    EXPECT_EQ(ids(back), withCreatures({{0, 13}})) << "the village as before";
+}
+
+// The wave monsters are the rows of the client's monster table.
+TEST(DungeonTables, TheWaveMonstersAreTheMonsterTablesRows) {
+    const auto monsters = table("res/data/config/monster/MonsterConf50.json");
+    for (int mode = 0; mode <= 5; ++mode) {
+        for (int w = 1; w <= 15; ++w) {
+            const devserver::WaveMonster m = DevDungeon::waveMonster(mode, w);
+            const std::string key = std::to_string(m.id);
+            ASSERT_TRUE(monsters.contains(key)) << key;
+            EXPECT_EQ(monsters[key]["name"].get<std::string>(), m.name) << key;
+            EXPECT_EQ(monsters[key]["level"].get<int>(), m.level) << key;
+            EXPECT_EQ(monsters[key]["modelid"].get<int>(), m.model) << key;
+        }
+    }
+    // And the lists of the dungeon's table.
+    const auto conf = table("res/data/config/fuben/ExpFubenConf.json");
+    for (int mode = 0; mode <= 4; ++mode) {
+        const auto& list = conf[0]["MonIds"][std::to_string(mode)];
+        for (int w = 1; w <= 15; ++w) EXPECT_EQ(list[static_cast<std::size_t>(w - 1)].get<int>(), DevDungeon::waveMonster(mode, w).id);
+    }
+    EXPECT_EQ(DevDungeon::waveMonster(7, 1).id, 5041) << "the modes past the table's lists fight the last list's";
 }
 
 TEST_F(Dungeon, LeavingTakesTheHeroBackToTheVillageOnce) {

@@ -544,6 +544,14 @@ TEST_F(HudMenus, ACornerTipCoversNoHudButtonAndMovesOnWhenARowGrowsUnderIt) {
         }
         for (const auto& b : testsupport::shownButtons(*view)) {
             if (testsupport::boxesOverlap(box, b.box)) under.push_back(b.label);
+            // Nor the button's caption or time label, wherever they stand.
+            for (const auto& child : b.widget->getChildren()) {
+                auto text = std::dynamic_pointer_cast<engine::Text>(child);
+                if (text && testsupport::drawnOnScreen(*text) && !text->getString().empty() &&
+                    testsupport::boxesOverlap(box, text->getWorldBoundingBox())) {
+                    under.push_back(text->getString());
+                }
+            }
         }
         return under;
     };

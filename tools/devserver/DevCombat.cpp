@@ -425,7 +425,7 @@ Frames DevCombat::tick(std::int64_t nowMs, const std::optional<Hero>& hero) {
             }
         }
         if (nowMs >= death.respawnAtMs) {
-            if (monster) {
+            if (monster && monster->respawns) {
                 monster->hp = monster->maxHp;
                 monster->alive = true;
                 robots_.placeWalker(monster->handle, monster->tileX, monster->tileY);

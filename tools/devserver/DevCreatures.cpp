@@ -1,5 +1,6 @@
 #include "tools/devserver/DevCreatures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gamecore/config/EntityConfig.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr std::uint64_t kNpcHandle = 2000001;
 constexpr std::uint64_t kFirstMonsterHandle = 3000001;
 constexpr std::uint64_t kKeeperHandle = 2000002;
+// The experience dungeon's monsters, a new handle for each.
+constexpr std::uint64_t kFirstWaveHandle = 3100001;
 
 // The table rows the creatures show (the client's NPC and monster tables).
 constexpr std::int32_t kVillageHeadModel = 2001;
@@ -88,7 +91,7 @@ bool walkableTile(int x, int y) {
     return true;
 }
 
-DevCreatures::DevCreatures(std::uint64_t seed) {
+DevCreatures::DevCreatures(std::uint64_t seed) : nextWaveHandle_(kFirstWaveHandle), waveRandom_(seed + 1) {
     std::mt19937_64 random(seed);
     creatures_.push_back(Creature{kNpcHandle, kVillageHeadId, EntityConfig::TYPE_NPC, "村长", 1, kVillageHeadModel,
                                   kVillageHeadTileX, kVillageHeadTileY, 1});
@@ -125,6 +128,14 @@ DevCreatures::DevCreatures(std::uint64_t seed) {
 
 std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now, int sceneId) {
     lastSpeech_ = now;
+    inWaves_ = sceneId == kExpSceneId;
+    if (inWaves_) {
+        std::vector<native::Frame> out;
+        for (const auto& c : waves_) {
+            if (c.alive) out.push_back(creatureAppearance(c));
+        }
+        return out;
+    }
     const bool valley = sceneId == kValleySceneId;
     std::vector<native::Frame> out;
     for (const auto& c : creatures_) {
@@ -147,7 +158,7 @@ std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now, int scene
 }
 
 Creature* DevCreatures::monster(std::uint64_t handle) {
-    for (auto& c : creatures_) {
+    for (auto& c : inWaves_ ? waves_ : creatures_) {
         if (c.handle == handle && c.type == EntityConfig::TYPE_MONSTER) return &c;
     }
     return nullptr;
@@ -164,7 +175,48 @@ native::Frame DevCreatures::heroBuffs(std::uint32_t serverTime) {
     return unnumbered(4, 4, out);
 }
 
+std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int count) {
+    std::vector<native::Frame> out;
+    for (const auto& c : waves_) {
+        if (!c.alive) continue;
+        native::NetPacket gone;
+        gone.writeInt64(static_cast<std::int64_t>(c.handle));
+        out.push_back(unnumbered(0, 5, gone));
+    }
+    waves_.clear();
+    std::uniform_int_distribution<int> tx(kWaveBox.x0, kWaveBox.x1);
+    std::uniform_int_distribution<int> ty(kWaveBox.y0, kWaveBox.y1);
+    for (int i = 0; i < count; ++i) {
+        Creature c{nextWaveHandle_++, row.id, EntityConfig::TYPE_MONSTER, row.name, row.level, row.model, 0, 0,
+                   kMonsterHp};
+        c.maxHp = kMonsterHp;
+        c.respawns = false;
+        // A free tile of the clearing (all of it walkable ground): one monster a tile.
+        do {
+            c.tileX = tx(waveRandom_);
+            c.tileY = ty(waveRandom_);
+        } while (std::any_of(waves_.begin(), waves_.end(),
+                             [&](const Creature& o) { return o.tileX == c.tileX && o.tileY == c.tileY; }));
+        out.push_back(creatureAppearance(c, true));
+        waves_.push_back(std::move(c));
+    }
+    return out;
+}
+
+std::vector<native::Frame> DevCreatures::killOneOfTheWave() {
+    for (auto& c : waves_) {
+        if (!c.alive) continue;
+        c.alive = false;
+        c.hp = 0;
+        native::NetPacket gone;
+        gone.writeInt64(static_cast<std::int64_t>(c.handle));
+        return {unnumbered(0, 5, gone)};
+    }
+    return {};
+}
+
 std::vector<native::Frame> DevCreatures::speech(std::int64_t now) {
+    if (inWaves_) return {};
     if (now - lastSpeech_ < kSpeechInterval) return {};
     lastSpeech_ = now;
     // The living monsters take turns; the NPC (the first creature) keeps quiet.

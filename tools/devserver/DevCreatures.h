@@ -1,8 +1,9 @@
 // The creatures of scene 1001 in the development world: the village head NPC
 // and a few monsters of the two refresh boxes, what the client is sent about
 // them when the hero comes into the scene, and the few things they do
-// meanwhile (a monster's speech line now and then). The hero's own buff list
-// is sent from here too.
+// meanwhile (a monster's speech line now and then); and the waves of the
+// experience dungeon's own scene. The hero's own buff list is sent from here
+// too.
 //
 // The monsters have no AI of their own (DevRobots strolls them, DevCombat
 // fights them, kills them and brings them back); their tiles are drawn once
@@ -57,6 +58,20 @@ inline constexpr int kLingzhiCount = 3;
 // What an entry into the village shows: the head, the monsters, the collectables.
 inline constexpr int kVillageCreatureCount = 1 + kWolfCount + kGolemCount + kLingzhiCount;
 
+// The experience dungeon's scene (its own map, res/map/100.mmap, drawn by
+// res/map/make_expfb_map.py): no NPC, no collectable; its monsters come in
+// waves in the clearing of the dungeon table's refresh range.
+inline constexpr int kExpSceneId = 100;
+inline constexpr TileBox kWaveBox{31, 28, 48, 42};
+
+// A wave's monster: its row of the client's monster table.
+struct WaveMonster {
+    std::int32_t id = 0;
+    const char* name = "";
+    std::uint16_t level = 0;
+    std::int32_t model = 0;
+};
+
 // Seconds between two monster speech lines.
 inline constexpr std::int64_t kSpeechInterval = 20;
 
@@ -89,6 +104,8 @@ struct Creature {
     std::uint32_t curseSeal = 0;
     // The master's handle (a pet's or a child's), 0 for none.
     std::uint64_t master = 0;
+    // A killed monster comes back after a while; a wave's does not.
+    bool respawns = true;
 };
 
 // The centre of a creature's tile, map pixels.
@@ -108,8 +125,10 @@ class DevCreatures {
 public:
     explicit DevCreatures(std::uint64_t seed);
 
-    // The NPC first, then the monsters.
-    const std::vector<Creature>& creatures() const { return creatures_; }
+    // The creatures of the scene the hero last entered: the village's (the
+    // NPC first, then the monsters; the valley's too), or in the experience
+    // dungeon the wave's monsters.
+    const std::vector<Creature>& creatures() const { return inWaves_ ? waves_ : creatures_; }
     // The village's collectables (the quest's 灵芝): they stand, never fight or speak.
     const std::vector<Creature>& collectables() const { return collectables_; }
     // The monster of a handle, none for another handle (the NPC's included).
@@ -125,12 +144,28 @@ public:
     // The hero's buff list (4, 4) with its one buff, started `serverTime`.
     static native::Frame heroBuffs(std::uint32_t serverTime);
     // A living monster's speech line (9, 4) once kSpeechInterval has passed since
-    // the last one (or the scene entry); nothing otherwise.
+    // the last one (or the scene entry); nothing otherwise, and nothing in the
+    // experience dungeon.
     std::vector<native::Frame> speech(std::int64_t now);
+
+    // The experience dungeon's next wave: `count` monsters of the row on
+    // free tiles of kWaveBox, in place of the wave before, whose monsters
+    // left alive leave the scene: (0, 5) of each of those, then (0, 2) of
+    // each new one (newly born).
+    std::vector<native::Frame> spawnWave(const WaveMonster& row, int count);
+    // The wave's first living monster dies without a fight: its leaving
+    // (0, 5); nothing when none lives.
+    std::vector<native::Frame> killOneOfTheWave();
+    // Whether the hero's last scene entry was into the experience dungeon.
+    bool inWaves() const { return inWaves_; }
 
 private:
     std::vector<Creature> creatures_;
     std::vector<Creature> collectables_;
+    std::vector<Creature> waves_;
+    bool inWaves_ = false;
+    std::uint64_t nextWaveHandle_;
+    std::mt19937_64 waveRandom_;
     Creature keeper_;
     std::int64_t lastSpeech_ = 0;
     std::size_t nextSpeaker_ = 0;

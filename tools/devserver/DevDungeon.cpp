@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevCombat.h"
+#include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevFeatures.h"
 
 namespace devserver {
@@ -48,7 +51,34 @@ int deadResults(const native::Frame& f) {
     return dead;
 }
 
+// The wave monsters by the dungeon table's lists (mode 0 to 4): the client's
+// monster table's rows (res/data/config/monster/MonsterConf50.json).
+constexpr std::array<WaveMonster, 4> kModeZeroMonsters{{
+    {5001, "林间妖狼", 50, 1001},
+    {5002, "狼群头领", 52, 1002},
+    {5003, "噬月狼王", 54, 1002},
+    {5004, "妖狼林主", 56, 1003},
+}};
+constexpr int kLastListedMode = 4;
+constexpr int kModeIdStep = 10;
+constexpr int kModeLevelStep = 20;
+
 }  // namespace
+
+WaveMonster DevDungeon::waveMonster(int mode, int wave) {
+    const int listed = std::clamp(mode, 0, kLastListedMode);
+    // Waves 5, 10 and 15 bring the lists' second, third and fourth monster.
+    const std::size_t kind = wave % 5 == 0 ? static_cast<std::size_t>(wave / 5) : 0;
+    WaveMonster row = kModeZeroMonsters[std::min<std::size_t>(kind, kModeZeroMonsters.size() - 1)];
+    row.id += kModeIdStep * listed;
+    row.level = static_cast<std::uint16_t>(row.level + kModeLevelStep * listed);
+    return row;
+}
+
+std::vector<native::Frame> DevDungeon::spawn(int wave) {
+    if (!creatures_) return {};
+    return creatures_->spawnWave(waveMonster(mode_, wave), kWaves[static_cast<std::size_t>(wave - 1)]);
+}
 
 int DevDungeon::deadResults(const native::Frame& castFrame) {
     return devserver::deadResults(castFrame);
@@ -102,7 +132,21 @@ std::vector<native::Frame> DevDungeon::kill(std::int64_t nowSeconds) {
     ++totalKills_;
     exp_ += kExpPerKill;
     std::vector<native::Frame> out{progress(nowSeconds)};
-    if (wave_ == static_cast<int>(kWaves.size()) && waveKills_ >= kWaves.back()) out.push_back(result(2, nowSeconds));
+    const bool last = wave_ == static_cast<int>(kWaves.size());
+    if (last && waveKills_ >= kWaves.back()) {
+        out.push_back(result(2, nowSeconds));
+    } else if (!last && waveKills_ >= kWaves[static_cast<std::size_t>(wave_ - 1)]) {
+        // The wave is beaten: the next one comes at once.
+        for (auto& f : spawn(wave_ + 1)) out.push_back(std::move(f));
+    }
+    return out;
+}
+
+std::vector<native::Frame> DevDungeon::gmKill(std::int64_t nowSeconds) {
+    if (ended_) return {};
+    std::vector<native::Frame> out;
+    if (creatures_) out = creatures_->killOneOfTheWave();
+    for (auto& f : kill(nowSeconds)) out.push_back(std::move(f));
     return out;
 }
 
@@ -116,7 +160,10 @@ DevDungeon::Answer DevDungeon::enter(int mode, std::int64_t nowSeconds) {
     startedAt_ = nowSeconds;
     endsAt_ = nowSeconds + kSeconds;
     const MapPoint at{kSpawnX, kSpawnY};
-    return Answer{{sceneEntry(at, kSceneId, kExpFuben), progress(nowSeconds)},
+    // The first wave: the scene entry's creatures (the world sends them
+    // after the entry, which clears the scene on the client).
+    spawn(1);
+    return Answer{{sceneEntry(at, kExpSceneId, kExpFuben), progress(nowSeconds)},
                   fmt::format("the experience dungeon in mode {} for {} s", mode, kSeconds), at};
 }
 
@@ -136,7 +183,7 @@ std::optional<DevDungeon::Answer> DevDungeon::gm(std::string_view line, std::int
         if (!inside_ || ended_) return Answer{{}, "@expwin: no experience run is going on", std::nullopt};
         Answer answer{{}, "@expwin: every monster killed", std::nullopt};
         while (!ended_) {
-            for (auto& f : kill(nowSeconds)) answer.frames.push_back(std::move(f));
+            for (auto& f : gmKill(nowSeconds)) answer.frames.push_back(std::move(f));
         }
         return answer;
     }
@@ -156,7 +203,7 @@ std::optional<DevDungeon::Answer> DevDungeon::gm(std::string_view line, std::int
         if (!inside_) return Answer{{}, "@expkill: the hero is not in the experience dungeon", std::nullopt};
         Answer answer{{}, fmt::format("@expkill: {} kills", *n), std::nullopt};
         for (std::int64_t k = 0; k < *n; ++k) {
-            for (auto& f : kill(nowSeconds)) answer.frames.push_back(std::move(f));
+            for (auto& f : gmKill(nowSeconds)) answer.frames.push_back(std::move(f));
         }
         return answer;
     }

@@ -1,5 +1,6 @@
-// The experience dungeon of the development world, so that a person can see
-// the dungeon HUD's progress panel:
+// The experience dungeon of the development world, on a map of its own
+// (scene kExpSceneId, res/map/100.mmap) with its monsters in waves, so that
+// a person can play the dungeon HUD's progress panel:
 //
 //   (20, 10)            the day's entries left (uint8, kEntriesPerDay at
 //                       the start) and the base experience of the last
@@ -9,20 +10,28 @@
 //                       below, in the mode (uint8, from 0); without one
 //                       nothing (logged)
 //   "@expfb"            the hero enters the experience dungeon (dungeon 1,
-//                       drawn on the village's map at the entry point) with
-//                       the village's monsters in it, and the first progress
-//                       message (20, 12) shows wave 1 of 15 at 0 kills and
-//                       kSeconds left; no entry is used
+//                       scene kExpSceneId, at the entry point) with the
+//                       first wave's monsters in it and no NPC, and the
+//                       first progress message (20, 12) shows wave 1 of 15
+//                       at 0 kills and kSeconds left; no entry is used
+//   the waves           wave i brings kWaves[i] monsters of the dungeon
+//                       table's list of the mode (monster 5001 + 10 x mode
+//                       in the ordinary waves, 5002, 5003 and 5004 + 10 x
+//                       mode in waves 5, 10 and 15; modes past 4 fight mode
+//                       4's) into the clearing kWaveBox; the next wave comes
+//                       as soon as the wave's count is killed (the monsters
+//                       of a wave left alive by kills without a fight leave)
 //   a kill in it        one (20, 12) per monster killed by the hero's casts:
 //                       wave (uint8), kills in all (int16), experience
 //                       (int32), kills in the wave (int16), seconds left
 //                       (int32). A wave of kWaves is done at its count; the
-//                       next kill opens the next wave. The kill that ends
+//                       next kill counts in the next wave. The kill that ends
 //                       the last wave ends the run: (20, 13) with end reason
 //                       2, the experience, damage 0, the waves, the seconds
 //                       passed and the mode; its experience becomes the base
 //                       experience. Later kills count nothing.
-//   "@expkill [n]"      n kills (1 by default, 1 to 50) without a fight
+//   "@expkill [n]"      n kills (1 by default, 1 to 50) without a fight: a
+//                       living monster of the wave leaves (0, 5) for each
 //   "@expwin"           every monster left killed at once: the end above
 //   "@expentries n"     sets the entries left (0 to 2) and answers (20, 15)
 //   (26, 33)            leaving: a run not yet ended ends first with (20, 13)
@@ -47,12 +56,16 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevScene.h"
 
 namespace devserver {
 
 class DevDungeon {
 public:
+    // The waves' monsters come and go in `creatures` (none without one).
+    explicit DevDungeon(DevCreatures* creatures = nullptr) : creatures_(creatures) {}
+
     static constexpr int kExpFuben = 1;
     static constexpr std::array<int, 15> kWaves{10, 10, 10, 10, 1, 10, 10, 10, 10, 1, 10, 10, 10, 10, 1};
     static constexpr int kEntriesPerDay = 2;
@@ -80,18 +93,27 @@ public:
     std::vector<native::Frame> kills(const std::vector<native::Frame>& castFrames, std::int64_t nowSeconds);
 
     bool inside() const { return inside_; }
+    // The monster of wave `wave` (1 to 15) in `mode` (0-based).
+    static WaveMonster waveMonster(int mode, int wave);
     // How many of the results of a cast (0, 56) left their target dead.
     // Throws native::PacketReadError for a frame too short for its fields.
     static int deadResults(const native::Frame& castFrame);
 
 private:
-    // One kill: its progress, and the run's end after the last wave's last.
+    // One kill: its progress, the next wave when it beats the wave, and the
+    // run's end after the last wave's last.
     std::vector<native::Frame> kill(std::int64_t nowSeconds);
+    // A kill without a fight: a living monster of the wave leaves first.
+    std::vector<native::Frame> gmKill(std::int64_t nowSeconds);
     native::Frame progress(std::int64_t nowSeconds) const;
     native::Frame result(int reason, std::int64_t nowSeconds);
     native::Frame data() const;
     native::Frame leftCount() const;
     Answer enter(int mode, std::int64_t nowSeconds);
+    // The monsters of wave `wave` (from 1) come in place of those before.
+    std::vector<native::Frame> spawn(int wave);
+
+    DevCreatures* creatures_ = nullptr;
 
     bool ended_ = false;
     int mode_ = 0;

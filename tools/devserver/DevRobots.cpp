@@ -25,6 +25,7 @@ std::int32_t tileCentre(int tile) {
 }
 
 TileBox boxOf(const Creature& c) {
+    if (!c.respawns) return kWaveBox;  // a wave of the experience dungeon
     return c.id == kGolemId ? kGolemBox : kWolfBox;
 }
 
@@ -96,14 +97,16 @@ native::Frame robotAppearance(std::int32_t x, std::int32_t y, std::int32_t targe
 
 DevRobots::DevRobots(std::uint64_t seed) : random_(seed) {}
 
-std::vector<native::Frame> DevRobots::sceneEntered(const std::vector<Creature>& creatures, std::int64_t now) {
+std::vector<native::Frame> DevRobots::sceneEntered(const std::vector<Creature>& creatures, std::int64_t now,
+                                                   bool withRobot) {
     walkers_.clear();
-    walkers_.push_back(Walker{kRobotHandle, kRobotBox, kRobotArrivalTileX, kRobotArrivalTileY});
+    if (withRobot) walkers_.push_back(Walker{kRobotHandle, kRobotBox, kRobotArrivalTileX, kRobotArrivalTileY});
     for (const auto& c : creatures) {
         if (c.type == EntityConfig::TYPE_MONSTER) walkers_.push_back(Walker{c.handle, boxOf(c), c.tileX, c.tileY});
     }
     lastStroll_ = now;
     entered_ = true;
+    if (!withRobot) return {};
     return {robotAppearance(tileCentre(kRobotFromTileX), tileCentre(kRobotFromTileY), tileCentre(kRobotArrivalTileX),
                             tileCentre(kRobotArrivalTileY), looks_)};
 }

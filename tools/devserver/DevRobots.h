@@ -56,8 +56,10 @@ public:
 
     // A scene entry of the hero at `now` (Unix seconds): the robot's
     // appearance (0, 4) walking in; the monsters stand where `creatures`
-    // puts them again, and the stroll clock starts.
-    std::vector<native::Frame> sceneEntered(const std::vector<Creature>& creatures, std::int64_t now);
+    // puts them again, and the stroll clock starts. A scene without the
+    // robot (the solo experience dungeon) gets no appearance and no robot.
+    std::vector<native::Frame> sceneEntered(const std::vector<Creature>& creatures, std::int64_t now,
+                                            bool withRobot = true);
     // A round of strolls (0, 9) once kStrollInterval has passed since the
     // last round (or the scene entry); nothing otherwise or before the
     // first entry. A figure for which `stays` answers true keeps its tile

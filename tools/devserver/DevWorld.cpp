@@ -1017,7 +1017,10 @@ DevWorld::Frames DevWorld::withCreatures(Frames frames) {
     for (auto& m : companionsEntered()) frames.push_back(std::move(m));
     combat_.sceneEntered();
     for (auto& m : creatures_.sceneFrames(now(), sceneId)) frames.push_back(std::move(m));
-    for (auto& m : robots_.sceneEntered(creatures_.creatures(), now())) frames.push_back(std::move(m));
+    // The experience dungeon is the hero's alone: no robot player in it.
+    for (auto& m : robots_.sceneEntered(creatures_.creatures(), now(), !creatures_.inWaves())) {
+        frames.push_back(std::move(m));
+    }
     creaturesShown_ = true;
     return frames;
 }
@@ -1469,7 +1472,14 @@ DevWorld::Frames DevWorld::heartbeat() {
     Frames answer{frame(0, 10, out.data())};
     if (sessionHero()) {
         for (auto& m : numbered(creatures_.speech(now()))) answer.push_back(std::move(m));
-        const auto busy = [this](std::uint64_t handle) { return combat_.busy(handle); };
+        // In the experience dungeon a monster killed without a fight, or
+        // gone with its wave, stays where it is too.
+        const auto busy = [this](std::uint64_t handle) {
+            if (combat_.busy(handle)) return true;
+            if (!creatures_.inWaves()) return false;
+            const Creature* monster = creatures_.monster(handle);
+            return !monster || !monster->alive;
+        };
         for (auto& m : numbered(robots_.strolls(now(), busy))) answer.push_back(std::move(m));
     }
     return answer;

@@ -354,7 +354,7 @@ private:
     DevBag bag_;
     DevSettings settings_;
     DevShop shop_;
-    DevDungeon dungeon_;
+    DevDungeon dungeon_{&creatures_};
     DevClimbTower climb_;
     DevStageDungeon stageDungeon_;
     DevArena arena_;

@@ -220,9 +220,10 @@ def result_win():
         ]),
         sanjie_panel(),
         L.text("continueText", "", (568, 200), 18, DARK, anchor=(0.5, 0.5)),
-        L.button("btn_1", "退出", (460, 150), box=(130, 46)),
-        L.button("btn_2", "继续", (676, 150), box=(130, 46)),
-        L.button("exitBtn", "离开", (568, 150)),
+        # On the scroll (150 to 450), beside the strengthening panel's buttons.
+        L.button("btn_1", "退出", (460, 180), box=(130, 46)),
+        L.button("btn_2", "继续", (676, 180), box=(130, 46)),
+        L.button("exitBtn", "离开", (568, 172)),
     ])
     doc = screen([L.panel("bg", (1136, 640), (0, 0), backgroundColor="#000000", backgroundOpacity=150), sub])
     L.write(os.path.join(CSD, "result", "resultWin.json"), doc, indent=1)

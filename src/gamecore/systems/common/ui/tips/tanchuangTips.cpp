@@ -79,7 +79,14 @@ void collectButtons(const engine::Node& node, const engine::Size& screen, std::v
         const bool answers = dynamic_cast<const engine::Button*>(widget) != nullptr ||
                              (widget->isTouchEnabled() && widget->hasClickEventListener() &&
                               !widget->getChildren().empty());
-        const engine::Rect box = widget->getWorldBoundingBox();
+        engine::Rect box = widget->getWorldBoundingBox();
+        // With its caption and time label, which may stand outside it.
+        for (const auto& child : widget->getChildren()) {
+            const auto* text = dynamic_cast<const engine::Text*>(child.get());
+            if (text && text->isVisible() && !text->getString().empty()) {
+                box = box.unionWith(text->getWorldBoundingBox());
+            }
+        }
         if (answers && box.size.width > 0 && box.size.height > 0 &&
             box.size.width * box.size.height < screen.width * screen.height / 8) {
             out.push_back(box);

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Draws the development world's experience dungeon, scene 100 (妖狼林), and
+writes it:
+
+    res/map/100.mmap            the map file (format: docs/map-format.md)
+    res/scene/mini_map/100.jpg  the blurred preview shown while tiles load
+    res/nopack/maps/100.png     its map picture (4 pixels a tile)
+
+A clearing in a wolf wood: the village's tileset (res/map/tiles/village.png,
+drawn by make_map.py), the same size as the village (64 x 48 tiles) so that
+the server's checks of a walk hold in both. The hero comes in on the road at
+tile (32, 24); the waves of wolves come in the clearing south-east of it,
+tiles (31, 28) to (48, 42) (the dungeon table's refresh range), which is all
+walkable ground. No NPC, no portal, no jump point: the way out is the
+dungeon's exit button.
+
+Plain shapes and a seeded noise; needs only Python and gives the same bytes
+on every run. Run from anywhere:
+
+    python3 res/map/make_expfb_map.py
+"""
+import os
+import random
+import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "ui", "login"))
+import make_map  # noqa: E402
+import make_map_pictures  # noqa: E402
+from make_art import Image, jpeg, png, write  # noqa: E402
+
+W, H = make_map.W, make_map.H
+TILE = make_map.TILE
+WALK, SHIELD = make_map.WALK, make_map.SHIELD
+GRASS, FLOWERS, PATH, WALL, WATER = make_map.GRASS, make_map.FLOWERS, make_map.PATH, make_map.WALL, make_map.WATER
+TALL, SAND, ROCKS, BUSH = make_map.TALL, make_map.SAND, make_map.ROCKS, make_map.BUSH
+
+# The waves' ground (both corners included) and the entry tile.
+CLEARING = (31, 28, 48, 42)
+ENTRY = (32, 24)
+
+
+def world():
+    """The logic grid (flags per tile) and the ground layer (tile numbers + 1)."""
+    flags = [[WALK] * W for _ in range(H)]
+    ground = [[GRASS + 1] * W for _ in range(H)]
+    rnd = random.Random(100)
+
+    def area(x0, y0, x1, y1, tile, flag):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                ground[y][x] = tile + 1
+                flags[y][x] = flag
+
+    # The wood: tall grass everywhere off the clearing and the road, thickets
+    # (blocked) dotted through it.
+    for y in range(H):
+        for x in range(W):
+            if rnd.random() < 0.45:
+                ground[y][x] = TALL + 1
+                flags[y][x] = WALK | SHIELD
+    for _ in range(60):
+        x, y = rnd.randrange(3, W - 4), rnd.randrange(3, H - 4)
+        area(x, y, x + 1, y + 1, BUSH, 0)
+    # The trampled clearing of the waves, ringed with sand.
+    x0, y0, x1, y1 = CLEARING
+    area(x0 - 1, y0 - 1, x1 + 1, y1 + 1, SAND, WALK)
+    area(x0, y0, x1, y1, GRASS, WALK)
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if rnd.random() < 0.15:
+                ground[y][x] = FLOWERS + 1
+    # The road in from the west to the entry, and on to the clearing.
+    area(2, ENTRY[1], ENTRY[0] + 2, ENTRY[1], PATH, WALK)
+    area(ENTRY[0], ENTRY[1], ENTRY[0], y0 - 2, PATH, WALK)
+    # Ground around the entry kept open (six tiles each way).
+    for y in range(ENTRY[1] - 6, ENTRY[1] + 7):
+        for x in range(ENTRY[0] - 6, ENTRY[0] + 7):
+            if flags[y][x] == 0:
+                ground[y][x] = GRASS + 1
+                flags[y][x] = WALK
+    # A dark pool in the north of the wood.
+    area(44, 6, 52, 12, WATER, 0)
+    # The wood's edge: rocks two tiles deep.
+    for y in range(H):
+        for x in range(W):
+            if x < 2 or y < 2 or x >= W - 2 or y >= H - 2:
+                ground[y][x] = ROCKS + 1
+                flags[y][x] = 0
+    return flags, ground
+
+
+def decor():
+    """64-pixel cells: rocks and bushes in the wood, none in the clearing."""
+    cols, rows = W * TILE // 64, H * TILE // 64
+    cells = [[0] * cols for _ in range(rows)]
+    for (cx, cy, tile) in ((4, 4, BUSH), (8, 6, ROCKS), (12, 18, BUSH), (26, 5, BUSH), (6, 14, ROCKS),
+                           (28, 20, BUSH), (18, 3, ROCKS), (10, 21, BUSH), (29, 12, ROCKS), (3, 9, BUSH)):
+        cells[cy][cx] = tile + 1
+    return cols, rows, cells
+
+
+def map_file(flags, ground, tiles):
+    out = b"MMAP" + struct.pack("<HHHH", 1, 0, W, H)
+    out += make_map.chunk(b"GRID", bytes(f for row in flags for f in row))
+    tset = struct.pack("<HHHH", TILE, TILE, make_map.COLUMNS, len(tiles)) + make_map.text("tiles/village.png")
+    for n, t in enumerate(tiles):
+        r, g, b, a = make_map.average(t)
+        frames, ms = (2, 600) if n == WATER else (1, 0)
+        tset += struct.pack("<BBBBBH", r, g, b, a, frames, ms)
+    out += make_map.chunk(b"TSET", tset)
+    out += make_map.chunk(b"TLAY", struct.pack("<HH", TILE, TILE) + make_map.text("ground") +
+                          b"".join(struct.pack("<H", c) for row in ground for c in row))
+    cols, rows, cells = decor()
+    out += make_map.chunk(b"TLAY", struct.pack("<HH", 64, 64) + make_map.text("decor") +
+                          b"".join(struct.pack("<H", c) for row in cells for c in row))
+    out += make_map.chunk(b"OLAY", struct.pack("<H", 100) + make_map.text("objects") + struct.pack("<I", 0))
+    return out
+
+
+def preview(ground, tiles):
+    """The mini map: two pixels a tile in the tiles' colours, softly blurred."""
+    colours = [make_map.average(t) for t in tiles]
+    img = Image(W * 2, H * 2)
+    for y in range(img.h):
+        for x in range(img.w):
+            c = colours[ground[y // 2][x // 2] - 1]
+            i = (y * img.w + x) * 4
+            img.px[i:i + 4] = bytes(c[:3]) + b"\xff"
+    blurred = Image(img.w, img.h)
+    for y in range(img.h):
+        for x in range(img.w):
+            acc, n = [0, 0, 0], 0
+            for dy in (-1, 0, 1):
+                for dx in (-1, 0, 1):
+                    xx, yy = min(max(x + dx, 0), img.w - 1), min(max(y + dy, 0), img.h - 1)
+                    p = img.get(xx, yy)
+                    acc = [acc[k] + p[k] for k in range(3)]
+                    n += 1
+            i = (y * img.w + x) * 4
+            blurred.px[i:i + 4] = bytes(round(a / n) for a in acc) + b"\xff"
+    return blurred
+
+
+def main():
+    _, tiles = make_map.tileset()
+    flags, ground = world()
+    write("map/100.mmap", map_file(flags, ground, tiles))
+    jpeg("scene/mini_map/100.jpg", preview(ground, tiles), quality=80)
+    png("nopack/maps/100.png", make_map_pictures.picture(ground, tiles, W, H))
+
+
+if __name__ == "__main__":
+    main()
