@@ -1,6 +1,7 @@
-// The client, headless, signed in to the development server in this process
-// as a new account's first role, in the village: the real state machine, the
-// real windows and the world's own answers. The screen has the shape given
+// The client, signed in to the development server in this process as a new
+// account's first role, in the village: the real state machine, the real
+// windows and the world's own answers, the frames stepped headless and drawn
+// through ES 2 in memory (DrawnScreen.h). The screen has the shape given
 // (the design size unless told), fitted as the start-up fits it; the hero
 // is taken to a level and given what the world gives a hero of that level
 // through the GM lines a developer types into the chat.
@@ -43,6 +44,7 @@
 #include "native/storage/DataDir.h"
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/Display.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SelfOpened.h"
 #include "tests/support/WholeClientReset.h"
@@ -63,6 +65,15 @@ protected:
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
         engine::Director::resetInstance();
         ASSERT_TRUE(backend.open());
+        // The frames are drawn through ES 2 at the screen's size for the
+        // rules read from the picture; where no ES 2 context can be made
+        // only the rules read from the tree run.
+        ASSERT_TRUE(drawn.open(screen)) << "the offscreen backend does not open";
+        if (!drawn.isGles()) {
+            // Where the run requires ES 2 a missing context is a broken renderer.
+            if (testsupport::screenRequired()) ADD_FAILURE() << "no OpenGL ES 2 context here";
+            std::cout << "no OpenGL ES 2 context here: the windows' pictures are not judged\n";
+        }
         engine::Director::instance().setFrameSize(screen);
         engine::ResourceFiles::setSearchPaths({"res"});
         native::setDataDir(dataDir_.path().string());
@@ -209,7 +220,7 @@ protected:
         settle();
         auto open = UIManager::instance().find_window(name);
         ASSERT_NE(open, nullptr) << name << " shows on the road in";
-        for (const auto& f : openWindowFindings(name, *open, &drawn, signInWhere)) {
+        for (const auto& f : openWindowFindings(name, *open, &drawn, signInWhere, [this] { settle(); })) {
             ADD_FAILURE() << signInWhere << ": " << describe(f);
         }
     }

@@ -35,6 +35,8 @@ protected:
         EXPECT_GT(opened, static_cast<int>(names.size()) / 2) << "most windows open for " << at;
     }
     void atLevel1(int part) {
+        // The sign-in windows on the road in, once.
+        if (part == 0) signInWhere = "1136x640 sign-in";
         ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("wincheck01p" + std::to_string(part)));
         checkPart("level 1", part);
     }

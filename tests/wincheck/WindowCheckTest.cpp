@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
@@ -176,6 +177,41 @@ TEST_F(WindowRules, ALabelOverAnotherOverlapsAndACaptionOnItsLabelRides) {
     EXPECT_TRUE(f.count({"Text_a", "overlap"})) << "a label placed over another overlaps it";
     EXPECT_FALSE(f.count({"Text_far", "overlap"})) << "a label inside another rides on it";
     EXPECT_FALSE(f.count({"Text_rider", "overlap"}));
+}
+
+// A text cut by a clipping panel fails; one cut by a list that holds it in
+// its scroll content does not (the player scrolls the rest into view), one
+// lying beyond the list's content does. The overlap of two pieces is judged
+// where they show: a row scrolled half out of its list does not overlap the
+// label beside the list that its whole box would cover.
+TEST_F(WindowRules, ATextCutByItsClipFailsButARowScrolledPartlyOutOfItsListDoesNot) {
+    const engine::Color3B ink{240, 230, 210};
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    auto strip = panel({120, 30}, {20, 340}, {30, 36, 51});
+    strip->setClippingEnabled(true);
+    view->addChild(strip);
+    strip->addChild(label("Text_cut", {60, 4}, ink));
+
+    auto list = engine::ScrollView::create();
+    list->setContentSize({200, 100});
+    list->setPosition({20, 40});
+    list->setInnerContainerSize({200, 300});
+    view->addChild(list);
+    // Its content runs from 0 to 300; the view shows 200 to 300 at the start.
+    auto half = label("Text_half_shown", {10, 190}, ink);
+    list->addChild(half);
+    auto beyond = label("Text_beyond", {150, 280}, ink);
+    list->addChild(beyond);
+    list->jumpToTop();
+    // Beside the list, where the half row's box runs on below the list.
+    view->addChild(label("Text_below_the_list", {20, 12}, ink));
+
+    const auto f = found(*view);
+    EXPECT_TRUE(f.count({"Text_cut", "clip"})) << "a label running out of a clipping strip is cut";
+    EXPECT_FALSE(f.count({"Text_half_shown", "clip"})) << "a row of the list's content scrolls into view";
+    EXPECT_TRUE(f.count({"Text_beyond", "clip"})) << "past the list's right edge no scrolling shows it";
+    EXPECT_FALSE(f.count({"Text_half_shown", "overlap"})) << "the hidden part of a row overlaps nothing";
+    EXPECT_FALSE(f.count({"Text_below_the_list", "overlap"}));
 }
 
 // The rules read from the picture, on windows made for the purpose drawn

@@ -133,6 +133,43 @@ engine::Node* sizedParent(engine::Node& n, engine::Node& view) {
     return nullptr;
 }
 
+// The screen the windows are fitted to (the design size, or larger in one
+// direction on a screen of another shape).
+engine::Rect screenBox() {
+    if (const engine::Director* d = engine::Director::current()) {
+        const engine::Size shown = d->getVisibleSize();
+        const engine::Vec2 origin = d->getVisibleOrigin();
+        return engine::Rect(origin.x, origin.y, shown.width, shown.height);
+    }
+    return engine::Rect(0, 0, kScreenWidth, kScreenHeight);
+}
+
+// What cuts a text, button or tab that a player cannot see whole: the
+// nearest clipping ancestor that cuts it, or the screen; nullopt when
+// nothing does. A scroll view cutting a piece that lies in its scroll
+// content does not count (the player scrolls the rest into view): the piece
+// is then judged by what the scroll view shows of it against the ancestors
+// further out.
+std::optional<std::pair<std::string, engine::Rect>> cutBy(const Piece& piece, engine::Node& view) {
+    engine::Rect reach = piece.box;
+    for (engine::Node* p = piece.node->getParent(); p; p = p->getParent()) {
+        if (clips(*p)) {
+            const engine::Rect box = worldBox(*p);
+            if (!inside(reach, box)) {
+                auto* scroll = dynamic_cast<engine::ScrollView*>(p);
+                if (!scroll || !scroll->getInnerContainer() || !inside(reach, worldBox(*scroll->getInnerContainer()))) {
+                    return std::make_pair(nameOf(*p), box);
+                }
+                reach = meet(reach, box);
+            }
+        }
+        if (p == &view) break;
+    }
+    const engine::Rect screen = screenBox();
+    if (!inside(reach, screen)) return std::make_pair(std::string("the screen"), screen);
+    return std::nullopt;
+}
+
 const char* kindName(Kind k) {
     switch (k) {
         case Kind::Text: return "text";
@@ -167,7 +204,13 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
                 }
             }
         }
-
+        if (a.kind != Kind::Slot) {
+            if (auto cut = cutBy(a, view)) {
+                out.push_back({window, nameOf(*a.node), "clip",
+                               std::string(kindName(a.kind)) + " " + boxText(a.box) + " cut by " + cut->first + " " +
+                                   boxText(cut->second)});
+            }
+        }
         if (a.kind == Kind::Text) {
             if (engine::Node* p = sizedParent(*a.node, view); p && !inside(a.box, worldBox(*p))) {
                 out.push_back({window, nameOf(*a.node), "inside",

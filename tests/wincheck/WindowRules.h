@@ -8,6 +8,10 @@
 //             its button) rides on it;
 //   inside    a text lies inside its panel or cell (its nearest sized
 //             parent) and a button's caption inside its button;
+//   clip      no text, button or tab is cut by a clipping ancestor or by the
+//             edge of the screen (the fitted window), but for a scroll view
+//             cutting what lies in its scroll content: the player scrolls
+//             the rest into view;
 //   frame     every button, slot and tab lies inside its window's frame and on
 //             the screen;
 //   size      every button, slot and tab is at least 24 px wide and high;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
@@ -114,13 +116,33 @@ inline bool shownOnScreen(const engine::Node& node) {
 // The findings, known ones left out, of one open window: those read from
 // its tree, and with a `drawn` screen that draws through ES 2 those read
 // from its picture.
+//
+// A text cut by its clip that moves (a ticker's line, a marquee running
+// through its strip) is cut only in passing: with `settle` given, a window
+// with clip findings is judged again after it, and a clip finding stands
+// only when the same widget is cut the same way (at the same place) both
+// times.
 inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindow& window,
-                                               DrawnScreen* drawn = nullptr, const std::string& where = {}) {
+                                               DrawnScreen* drawn = nullptr, const std::string& where = {},
+                                               const std::function<void()>& settle = {}) {
     std::vector<Finding> out;
     if (!window.view) return out;
     const engine::Rect frame = worldBox(*window.view);
     const engine::Size win = engine::Director::instance().getWinSize();
     std::vector<Finding> found = windowFindings(name, *window.view, frame);
+    const auto isClip = [](const Finding& f) { return f.rule == "clip"; };
+    if (settle && window.view && std::any_of(found.begin(), found.end(), isClip)) {
+        std::set<std::pair<std::string, std::string>> before;
+        for (const auto& f : found) {
+            if (isClip(f)) before.insert({f.widget, f.detail});
+        }
+        settle();
+        if (!window.view) return out;
+        found = windowFindings(name, *window.view, worldBox(*window.view));
+        found.erase(std::remove_if(found.begin(), found.end(),
+                                   [&](const Finding& f) { return isClip(f) && !before.count({f.widget, f.detail}); }),
+                    found.end());
+    }
     if (drawn && drawn->isGles()) {
         std::string prefix;
         for (char c : where) prefix += (c == ' ' ? '_' : c);
@@ -174,7 +196,7 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
             }
             const auto* cls = ui.windowClass(name);
             const std::string layout = cls ? cls->layoutPath : std::string();
-            for (const auto& f : openWindowFindings(name, *window, drawn, where)) {
+            for (const auto& f : openWindowFindings(name, *window, drawn, where, settle)) {
                 ADD_FAILURE() << where << ": " << describe(f) << " (layout " << layout << ")";
             }
         }

@@ -23,12 +23,15 @@ GIFTS = 3  # gift kinds drawn (the server names the gifts; index 1 is the featur
 def half(n, x):
     """One half of a normal row: 483 wide, the left one at the row's left
     edge, the right one at its right edge (the two overlap in the middle)."""
+    # The bubble grows away from the head (rightwards on the left half,
+    # leftwards on the right one) as the text widens it; the name stands
+    # under the head, below the bubble.
     return panel("leftPanel" if n == 1 else "rightPanel", (483, 120), (x, 0), children=[
-        image("bg%d" % n, "ui/biaobai/tallBg%d_2.png" % n, (241 if n == 1 else 242, 60), scale9=True,
-              size=[384, 96]),
-        image("roleHeadBg%d" % n, "ui/biaobai/roleHeadBg2.png", (50 if n == 1 else 433, 66)),
-        image("roleHead%d" % n, "icon/head/icon_head_1_1.png", (50 if n == 1 else 433, 66), scale=0.7),
-        text("roleNameText%d" % n, "", (50 if n == 1 else 433, 14), 16, "#f0e0b0", anchor=(0.5, 0.5)),
+        image("bg%d" % n, "ui/biaobai/tallBg%d_2.png" % n, (49 if n == 1 else 434, 70), scale9=True,
+              size=[384, 96], anchor=(0 if n == 1 else 1, 0.5)),
+        image("roleHeadBg%d" % n, "ui/biaobai/roleHeadBg2.png", (50 if n == 1 else 433, 70)),
+        image("roleHead%d" % n, "icon/head/icon_head_1_1.png", (50 if n == 1 else 433, 70), scale=0.7),
+        text("roleNameText%d" % n, "", (50 if n == 1 else 433, 10), 16, "#f0e0b0", anchor=(0.5, 0.5)),
         text("contectText%d" % n, "", (110, 60), 20, DARK, visible=False),
     ])
 

@@ -100,12 +100,14 @@ def voice_panel():
 def chat_win():
     mail_button = L.button("Button_mail", "邮件", (58, 40), box=(96, 50), children=[
         L.image("Image_mail_notice", "ui/common_/new_notice.png", (84, 38), visible=False),
-        L.text("Text_mail_number", "0", (84, 38), size=16, anchor=(0.5, 0.5), visible=False),
+        # The count on the red badge, outlined to read on its red.
+        L.text("Text_mail_number", "0", (84, 38), size=16, anchor=(0.5, 0.5), visible=False,
+               outline={"color": "#3a0a06", "size": 1}),
     ])
     main = L.panel("Panel_2", (600, 640), (0, 0), [
         L.text("Text_title", "聊天", (300, 612), size=26, colour="#f6e2b4", anchor=(0.5, 0.5)),
         listview("ListView_btn", (110, 530), (4, 72)),
-        listview("ListView_chatMsg", (470, 500), (118, 80), backgroundColor="#efe2c6", backgroundOpacity=255),
+        listview("ListView_chatMsg", (470, 500), (118, 80), backgroundColor="#f2e6cc", backgroundOpacity=255),
         L.button("button_return", "X", (572, 612), size=24, box=(44, 44)),
         mail_button,
     ] + input_row() + [additional_panel()], touchEnabled=True, backgroundColor="#3b2c20", backgroundOpacity=255)

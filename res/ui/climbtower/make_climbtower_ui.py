@@ -20,8 +20,9 @@ import layoutart as L  # noqa: E402
 CSD = os.path.join(UI, "csd", "climbtower")
 GOLD = "#ffe27a"
 CREAM = "#fff1c4"
-GREEN = "#2c863f"
-RED = "#e0463c"
+# Light green and red: the tower's texts lie on dark panels.
+GREEN = "#5ae35a"
+RED = "#ff7a6a"
 ART = "ui/climbtower/"
 
 

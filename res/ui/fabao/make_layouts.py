@@ -135,10 +135,11 @@ def fabao_row():
     row = panel("model", (220, 90), (0, 0), [
         image("modelbg", "ui/common_/bg_item_common.png", (110, 45), scale9=True, size=[216, 86]),
         slot("itemBg", (50, 45), touch=False),
-        text("fabaoName", "", (100, 62), 20, "#c53ada"),
+        # The name in its quality's colour, outlined to read on the dark row.
+        text("fabaoName", "", (100, 62), 20, "#c53ada", outline={"color": "#000000", "size": 1}),
         text("fabaoJieShu", "", (100, 30), 18, INK),
         image("embedImage", "ui/common_/red.png", (22, 45), children=[
-            text("Text_1", "", (12, 40), 14, "#ffffff", anchor=(0.5, 0.5))]),
+            text("Text_1", "", (12, 40), 14, "#ffffff", anchor=(0.5, 0.5), outline={"color": "#1a1206", "size": 1})]),
         image("unselectImage", "ui/fabaonew/box.png", (195, 45), touchEnabled=True, children=[
             image("selectImage", "ui/fabaonew/check.png", (15, 15), visible=False)]),
     ], touchEnabled=True)
@@ -171,7 +172,7 @@ def display_win():
         panel("Panel_bg", (1136, 640), (0, 0), backgroundColor="#000000", backgroundOpacity=170),
         panel("Panel_1", (1136, 640), (0, 0), []),
         text("Text_new", "获得新法宝", (568, 520), 30, GOLD, anchor=(0.5, 0.5)),
-        text("fabaoName", "", (568, 170), 28, "#c53ada", anchor=(0.5, 0.5)),
+        text("fabaoName", "", (568, 170), 28, "#c53ada", anchor=(0.5, 0.5), outline={"color": "#000000", "size": 1}),
         button("okBtn", "确定", (568, 100), box=(150, 54), size=22),
     ]}}
 

@@ -52,7 +52,8 @@ def main():
     ] + attrs + stars + [
         panel("panel_main_train", (400, 150), (540, 20), [
             panel("node_1", (1, 1), (60, 80), []),
-            text("itemName", "", (120, 100), 18),
+            # The name in its quality colour, outlined to read on the dark body.
+            text("itemName", "", (120, 100), 18, outline={"color": "#1a1206", "size": 1}),
             text("item_need_count", "0/0", (120, 65), 18),
             button("btn_train", "修炼", (300, 70), box=(150, 52)),
         ]),

@@ -16,6 +16,8 @@ import pngart  # noqa: E402
 W, H = 960, 600
 DOT = "ui/common_/new_notice.png"
 INK = "#32373b"
+# The captions' brown, dark enough to read on the gold cells as well as on parchment.
+CAPTION = "#6a4a2c"
 PAPER = "#e6dcc4"
 ROW_W, ROW_H = 649, 63
 
@@ -43,7 +45,7 @@ def header(name, label, x, y):
 
 
 def field(label, name, x, y):
-    return [text(name + "Title", label, (x, y), 20, "#7b5a3a"), text(name, "", (x + 90, y), 20, INK)]
+    return [text(name + "Title", label, (x, y), 20, CAPTION), text(name, "", (x + 90, y), 20, INK)]
 
 
 def info_page():
@@ -52,7 +54,7 @@ def info_page():
                                         ("仙宗威望", "weiwang"), ("仙宗资金", "money"), ("成员数量", "memberNum")]):
         kids += field(label, name, 20, 520 - i * 34)
     kids.append(image("campImg", "ui/common_2/guildCamp0.png", (250, 520)))
-    kids.append(text("noticeTitle", "仙宗公告", (20, 300), 20, "#7b5a3a"))
+    kids.append(text("noticeTitle", "仙宗公告", (20, 300), 20, CAPTION))
     kids.append(panel("noticePanel", (250, 150), (20, 130), backgroundColor="#f2ead6", backgroundOpacity=255))
     for i, (name, label) in enumerate([("donateBtn", "捐献"), ("managerJobBtn", "职位管理"), ("editNotice", "编辑公告"),
                                         ("editGuildNameBtn", "修改名称"), ("mailBtn", "仙宗邮件"),
@@ -81,7 +83,7 @@ def building_page():
         x = 150 + i * 280
         kids.append(button(name, label, (x, 320), box=(220, 220), children=[
             text(name + "Lv", "1", (110, 30), 24, INK, anchor=(0.5, 0.5)), dot(name + "Dot", (212, 212))]))
-    kids.append(text("weaponTip", "敬请期待", (710, 180), 20, "#7b5a3a", anchor=(0.5, 0.5)))
+    kids.append(text("weaponTip", "敬请期待", (710, 180), 20, CAPTION, anchor=(0.5, 0.5)))
     return panel("Panel_3", (W - 100, H), (0, 0), visible=False, children=kids)
 
 
@@ -120,7 +122,7 @@ def list_window():
         kids.append(text("head_%d" % i, label, (60 + i * 120, 560), 20, "#7b2600", anchor=(0.5, 0.5)))
     kids.append({"kind": "ListView", "name": "listView", "size": [620, 7 * 64], "anchor": [0, 0], "position": [20, 90],
                  "direction": "vertical", "itemsMargin": 0})
-    kids.append(text("declTitle", "仙宗宣言", (660, 540), 20, "#7b5a3a"))
+    kids.append(text("declTitle", "仙宗宣言", (660, 540), 20, CAPTION))
     kids.append(panel("noticePanel", (270, 300), (660, 220), backgroundColor="#f2ead6", backgroundOpacity=255))
     kids.append(button("editNoticeBtn", "编辑宣言", (795, 190), box=(140, 46), visible=False))
     kids.append(button("prevBtn", "上一页", (140, 45), box=(120, 46)))
@@ -150,15 +152,15 @@ def create_window():
     w, h = 620, 460
     kids = [panel("page", (w, h), (0, 0), backgroundColor=PAPER, backgroundOpacity=255),
             text("title", "创建仙宗", (w / 2, h - 30), 26, "#7b2600", anchor=(0.5, 0.5)),
-            text("nameTitle", "仙宗名字", (30, 380), 20, "#7b5a3a"),
+            text("nameTitle", "仙宗名字", (30, 380), 20, CAPTION),
             panel("nameBg", (300, 40), (140, 360), backgroundColor="#f2ead6", backgroundOpacity=255),
             panel("declBg", (440, 80), (140, 255), backgroundColor="#f2ead6", backgroundOpacity=255),
             {"kind": "TextField", "name": "nameInput", "placeholder": "", "fontName": "font0.ttf", "fontSize": 22,
              "textColor": INK, "size": [300, 40], "anchor": [0, 0.5], "position": [140, 380], "touchEnabled": True},
-            text("declTitle", "仙宗宣言", (30, 320), 20, "#7b5a3a"),
+            text("declTitle", "仙宗宣言", (30, 320), 20, CAPTION),
             {"kind": "TextField", "name": "noticeInput", "placeholder": "", "fontName": "font0.ttf", "fontSize": 20,
              "textColor": INK, "size": [440, 80], "anchor": [0, 1], "position": [140, 335], "touchEnabled": True},
-            text("campTitle", "选择阵营", (30, 210), 20, "#7b5a3a")]
+            text("campTitle", "选择阵营", (30, 210), 20, CAPTION)]
     for i, label in enumerate(["神", "魔"], start=1):
         kids.append(panel("camp_%d" % i, (120, 44), (140 + (i - 1) * 160, 188), touchEnabled=True, children=[
             image("box", "ui/common_/checkbox_bg.png", (22, 22)),
@@ -180,7 +182,7 @@ def create_window():
 def small_window(w, h, title, kids):
     # A brown edge round the paper: these windows open over the sect window,
     # whose paper is the same colour.
-    return window((w, h), [panel("edge", (w + 8, h + 8), (-4, -4), backgroundColor="#7b5a3a", backgroundOpacity=255),
+    return window((w, h), [panel("edge", (w + 8, h + 8), (-4, -4), backgroundColor=CAPTION, backgroundOpacity=255),
                            panel("page", (w, h), (0, 0), backgroundColor=PAPER, backgroundOpacity=255),
                            text("title", title, (w / 2, h - 30), 26, "#7b2600", anchor=(0.5, 0.5))] + kids)
 
@@ -205,9 +207,10 @@ def tick_row(name, label, pos, width=360):
 
 def setting_window():
     w, h = 460, 320
-    kids = [tick_row("set_1", "自动同意VIP2及以上玩家的申请", (40, 200)),
-            tick_row("set_2", "自动同意60级及以上玩家的申请", (40, 140)),
-            tick_row("set_3", "自动同意所有玩家的申请", (40, 80)),
+    # Rows as wide as the window allows: the longest caption runs 310 px.
+    kids = [tick_row("set_1", "自动同意VIP2及以上玩家的申请", (30, 200), 400),
+            tick_row("set_2", "自动同意60级及以上玩家的申请", (30, 140), 400),
+            tick_row("set_3", "自动同意所有玩家的申请", (30, 80), 400),
             button("okBtn", "确定", (w / 2, 40), box=(140, 50))]
     return small_window(w, h, "申请设置", kids)
 
@@ -238,16 +241,16 @@ def notice_window():
     kids = [panel("content_1", (w, h), (0, 0), children=field_node("inputField", (480, 180), (40, 120))),
             panel("content_2", (w, h), (0, 0), visible=False, children=field_node("nameInput", (300, 44), (130, 220))),
             panel("content_3", (w, h), (0, 0), visible=False, children=[
-                text("countTitle", "捐献次数", (60, 290), 20, "#7b5a3a"),
+                text("countTitle", "捐献次数", (60, 290), 20, CAPTION),
                 button("minusBtn", "-", (200, 290), box=(44, 44)),
                 text("donateNum", "0", (260, 290), 22, INK, anchor=(0.5, 0.5)),
                 button("addBtn", "+", (320, 290), box=(44, 44)),
-                text("leftTitle", "剩余次数", (60, 240), 20, "#7b5a3a"),
+                text("leftTitle", "剩余次数", (60, 240), 20, CAPTION),
                 text("leftTime", "", (170, 240), 22, INK),
-                text("gain1", "获得贡献", (60, 190), 20, "#7b5a3a"),
+                text("gain1", "获得贡献", (60, 190), 20, CAPTION),
                 image("moneyImage_1", "icon/money/s4.png", (180, 190)),
                 text("money_1", "0", (205, 190), 22, INK),
-                text("gain2", "仙宗资金", (300, 190), 20, "#7b5a3a"),
+                text("gain2", "仙宗资金", (300, 190), 20, CAPTION),
                 text("money_2", "0", (400, 190), 22, INK)]),
             panel("content_4", (w, h), (0, 0), visible=False, children=field_node("xuanyanInput", (480, 120), (40, 170))),
             panel("content_5", (w, h), (0, 0), visible=False, children=field_node("inputMailField", (480, 180), (40, 120))),
@@ -295,8 +298,8 @@ def building_window():
             text("txt_%d" % i, label, (70, 25), 22, "#3a2a14", anchor=(0.5, 0.5)), dot("tagDot_%d" % i, (134, 44))]))
     kids += [image("buildImage", "ui/guild/main_building.png", (170, 280)),
              text("nameTxt", "", (170, 150), 24, INK, anchor=(0.5, 0.5)),
-             text("moneyTitle", "仙宗资金", (340, 400), 20, "#7b5a3a"), text("moneyTxt", "0", (440, 400), 20, INK),
-             text("costTitle", "升级消耗", (340, 360), 20, "#7b5a3a"), text("costNum", "", (440, 360), 20, INK),
+             text("moneyTitle", "仙宗资金", (340, 400), 20, CAPTION), text("moneyTxt", "0", (440, 400), 20, INK),
+             text("costTitle", "升级消耗", (340, 360), 20, CAPTION), text("costNum", "", (440, 360), 20, INK),
              text("condTxt", "", (340, 320), 20, INK)]
     for i in range(1, 6):
         kids.append(panel("desc_%d" % i, (440, 30), (340, 290 - i * 32), children=[
@@ -313,8 +316,8 @@ def building_window():
 
 def assist_window():
     w, h = 620, 460
-    kids = [text("nameTitle", "协助", (40, h - 70), 20, "#7b5a3a"), text("nameTxt", "", (100, h - 70), 20, INK),
-            text("leftTitle", "剩余协助次数", (340, h - 70), 20, "#7b5a3a"), text("helpLeft", "0", (480, h - 70), 20, INK),
+    kids = [text("nameTitle", "协助", (40, h - 70), 20, CAPTION), text("nameTxt", "", (100, h - 70), 20, INK),
+            text("leftTitle", "剩余协助次数", (340, h - 70), 20, CAPTION), text("helpLeft", "0", (480, h - 70), 20, INK),
             {"kind": "ListView", "name": "listView", "size": [560, 320], "anchor": [0, 0], "position": [30, 30],
              "direction": "vertical", "itemsMargin": 4},
             button("closeBtn", "X", (w - 26, h - 26), box=(44, 44))]
@@ -339,10 +342,10 @@ def weapon_window():
             {"kind": "ListView", "name": "listView", "size": [420, 400], "anchor": [0, 0], "position": [20, 30],
              "direction": "vertical", "itemsMargin": 4},
             panel("cosumeBg", (180, 36), (480, 120), children=[
-                text("consumTitle", "消耗", (0, 18), 20, "#7b5a3a"), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
+                text("consumTitle", "消耗", (0, 18), 20, CAPTION), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
                 text("consumNum", "0", (95, 18), 20, INK)]),
             panel("ownBg", (180, 36), (660, 120), children=[
-                text("ownTitle", "拥有", (0, 18), 20, "#7b5a3a"), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
+                text("ownTitle", "拥有", (0, 18), 20, CAPTION), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
                 text("ownNum", "0", (95, 18), 20, INK)])]
     for j in range(1, 4):
         kids.append(panel("quality_%d" % j, (110, 130), (470 + (j - 1) * 120, 320), children=[
@@ -371,7 +374,7 @@ def weapon_row():
     kids = [panel("item_1", (420, 96), (0, 0), touchEnabled=True, children=[
         image("selectImage", "ui/guild/selectImage.png", (0, 0), anchor=(0, 0), scale9=True, size=[420, 96], visible=False),
         panel("slot", (90, 90), (6, 3)), text("itemName", "", (110, 64), 20, INK),
-        text("levelTitle", "等级", (110, 28), 18, "#7b5a3a"), text("level", "", (160, 28), 18, INK)])]
+        text("levelTitle", "等级", (110, 28), 18, CAPTION), text("level", "", (160, 28), 18, INK)])]
     model = panel("model", size, (0, 0), children=kids)
     return {"version": 1, "root": panel("root", size, (0, 0), [model])}
 
@@ -380,7 +383,7 @@ def shop_window():
     w, h = 900, 540
     kids = [{"kind": "ListView", "name": "listView", "size": [520, 420], "anchor": [0, 0], "position": [20, 30],
              "direction": "vertical", "itemsMargin": 4},
-            text("itemCurName", "", (560, 450), 22, INK), text("leftTitle", "剩余", (560, 410), 20, "#7b5a3a"),
+            text("itemCurName", "", (560, 450), 22, INK), text("leftTitle", "剩余", (560, 410), 20, CAPTION),
             text("itemLeftNum", "", (620, 410), 20, INK),
             panel("descPanel", (300, 140), (560, 250), backgroundColor="#4a3f35", backgroundOpacity=255),
             button("minusBtn", "-", (590, 200), box=(44, 44)),
@@ -388,10 +391,10 @@ def shop_window():
                   children=[text("inputNum", "1", (60, 22), 22, INK, anchor=(0.5, 0.5))]),
             button("addBtn", "+", (770, 200), box=(44, 44)),
             panel("cosumeBg", (300, 36), (560, 120), children=[
-                text("t1", "总价", (0, 18), 20, "#7b5a3a"), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
+                text("t1", "总价", (0, 18), 20, CAPTION), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
                 text("consumNum", "0", (95, 18), 20, INK)]),
             panel("cosumeBg_0", (300, 36), (560, 80), children=[
-                text("t2", "拥有", (0, 18), 20, "#7b5a3a"), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
+                text("t2", "拥有", (0, 18), 20, CAPTION), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
                 text("hasNum", "0", (95, 18), 20, INK)]),
             button("buyBtn", "购买", (w - 130, 45), box=(140, 50)),
             button("closeBtn", "X", (w - 26, h - 26), box=(44, 44))]

@@ -29,6 +29,8 @@ CSD = os.path.join(UI, "csd")
 GOLD = "#ffe27a"
 CREAM = "#fff1c4"
 DARK = "#32373b"
+# The players' names: a blue dark enough to read on the cream cells.
+NAME_BLUE = "#1860b0"
 WHITE = "#ffffff"
 
 
@@ -204,7 +206,7 @@ def arena_tab():
         L.image("img_model_bg", "ui/crossServerCcj/panel.png", (130, 150), scale9=True, size=[260, 300]),
         L.image("img_placeholder", "ui/shenjiefenghuo/hero_shadow.png", (130, 150)),
         L.text("text_model_title", "跨服第一", (130, 280), 20, DARK, anchor=(0.5, 0.5), zOrder=5),
-        L.text("text_player_name", "", (130, 250), 18, "#1c6cc4", anchor=(0.5, 0.5), zOrder=5),
+        L.text("text_player_name", "", (130, 250), 18, NAME_BLUE, anchor=(0.5, 0.5), zOrder=5),
         L.image("img_player_duanwei", "icon/duanwei/duanwei_1.png", (80, 30), scale=0.6, zOrder=5, visible=False),
         L.text("text_player_duanwei", "", (110, 30), 18, DARK, zOrder=5),
     ])
@@ -330,7 +332,7 @@ def ring_tab():
                 L.text("text_2", "", (40, 100), 22, "#c41c1c", anchor=(0.5, 0.5)),
             ], visible=False),
             L.panel("panel_role_%d" % i, (290, 330), (x, 105), [
-                L.text("text_name", "", (145, 270), 20, "#1c6cc4", anchor=(0.5, 0.5)),
+                L.text("text_name", "", (145, 270), 20, NAME_BLUE, anchor=(0.5, 0.5)),
                 L.text("text_fight_t", "战力:", (30, 30), 16, DARK),
                 L.text("text_fight", "0", (80, 30), 16, DARK),
                 L.text("text_zhuwei_t", "助威:", (170, 30), 16, DARK),
@@ -347,7 +349,7 @@ def ring_tab():
             L.text("text_my_rank_t", "我的成绩:", (20, 370), 18, DARK),
             L.text("text_my_rank", "未上榜", (110, 370), 18, "#c41c1c"),
             L.text("text_zhuwei_t", "我的助威:", (20, 340), 18, DARK),
-            L.text("text_zhuwei", "无", (110, 340), 18, "#1c6cc4"),
+            L.text("text_zhuwei", "无", (110, 340), 18, NAME_BLUE),
             L.text("text_rule_t", "比赛规则", (165, 215), 18, DARK, anchor=(0.5, 0.5)),
             L.text("text_rule_desc", "规则", (20, 150), 16, DARK),
         ]),
@@ -372,7 +374,7 @@ def slot_node(stage, position, x, y):
             ]),
             L.image("img_rank", "ui/shenjiefenghuo/top_1.png", (95, 95)),
         ])
-    content = [L.text("text_name", "", (8, 30), 14, DARK), L.text("text_zhuwei", "", (8, 12), 12, "#1c6cc4")]
+    content = [L.text("text_name", "", (8, 30), 14, DARK), L.text("text_zhuwei", "", (8, 12), 12, DARK)]
     if stage == 3:
         content += [L.text("text_fight", "0", (142, 12), 12, DARK, anchor=(1, 0.5))]
     # The entry's words ride on its plate (the plate fills the entry).
@@ -487,7 +489,7 @@ def wait_win():
             L.text("text_remain_time_t", "距离开赛:", (15, 120), 18, DARK),
             L.text("text_remain_time", "", (110, 120), 18, "#2c863f"),
             L.text("text_enemy_t", "对手:", (15, 90), 18, DARK),
-            L.text("text_enemy_name", "", (70, 90), 18, "#1c6cc4"),
+            L.text("text_enemy_name", "", (70, 90), 18, NAME_BLUE),
             L.text("text_enemy_zhanli_t", "战力:", (15, 60), 18, DARK),
             L.text("text_enemy_zhanli", "", (70, 60), 18, DARK),
             L.button("btn_rank", "对阵", (50, 22), normal="ui/common_/btn_white.png", box=(76, 34), size=16),
@@ -510,7 +512,7 @@ def history_win():
         L.text("text_jie", "", (60, 25), 18, DARK, anchor=(0.5, 0.5)),
         L.text("text_null", "本届无冠军", (300, 25), 18, DARK, anchor=(0.5, 0.5)),
         L.panel("panel_info", (440, 50), (120, 0), [
-            L.text("playerName", "", (10, 25), 18, "#1c6cc4"),
+            L.text("playerName", "", (10, 25), 18, NAME_BLUE),
             L.text("text_zhuwei_num", "", (250, 25), 18, DARK, anchor=(0.5, 0.5)),
             L.text("text_zhanli", "", (380, 25), 18, DARK, anchor=(0.5, 0.5)),
         ]),

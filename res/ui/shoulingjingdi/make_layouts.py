@@ -28,7 +28,7 @@ def ring_slot(k):
         image("Image_boss%d_icon" % k, "ui/shoulingjingdi/%d.png" % BOSSES[k - 1], (65, 100)),
         text("Text_boss_name%d" % k, "", (65, 32), 18, "#ffffff", anchor=(0.5, 0.5)),
         text("Text_boss_level%d" % k, "", (65, 12), 16, GOLD, anchor=(0.5, 0.5)),
-        text("Text_boss_time%d" % k, "", (65, 160), 18, "#c41c1c", anchor=(0.5, 0.5)),
+        text("Text_boss_time%d" % k, "", (65, 160), 18, "#ff7a6a", anchor=(0.5, 0.5)),
     ])
 
 

@@ -74,7 +74,8 @@ def event_layout():
               capInsets=[6, 6, 6, 6], size=[360, 20]),
         {"kind": "LoadingBar", "name": "loadingbar", "image": "ui/activityex/bar.png", "scale9": True,
          "size": [360, 20], "anchor": [0, 0.5], "position": [30, 106], "percent": 0},
-        text("rate_txt", "0%", (210, 106), 16, "#ffffff", anchor=(0.5, 0.5)),
+        # White on the bar, outlined to read on its orange fill and its dark track alike.
+        text("rate_txt", "0%", (210, 106), 16, "#ffffff", anchor=(0.5, 0.5), outline={"color": "#3a1a08", "size": 1}),
         text("my_contribute", "我的贡献：0", (30, 70), 18, GOLD),
         button("btn_snow", "挑战年兽", (440, 70), box=(130, 48), children=[red((120, 42))]),
         text("rank_head", "贡献排行", (530, H - 66), 20, PALE),

@@ -18,6 +18,52 @@
 
 namespace {
 
+// A full-screen layout whose body is a window in the middle: a child that
+// holds the design's centre, at least half the design each way, but does
+// not span it (the bag's parchment over its own tabs and panels).
+bool hasCentredBody(const engine::Node& view, const engine::Size& design) {
+    const engine::Vec2 centre{design.width / 2.0f, design.height / 2.0f};
+    for (const auto& child : view.getChildren()) {
+        if (!child || !child->isVisible()) continue;
+        const engine::Rect box = child->getBoundingBox();
+        const bool holds = box.containsPoint(centre);
+        const bool large = box.size.width >= design.width / 2.0f && box.size.height >= design.height / 2.0f;
+        const bool spans = box.size.width >= design.width - 0.5f && box.size.height >= design.height - 0.5f;
+        if (holds && large && !spans) return true;
+    }
+    return false;
+}
+
+// Such a window keeps together: every part moves with the middle of the
+// window; a part spanning the layout's width or height (a shade) stretches
+// over the window's instead.
+void moveWithTheMiddle(engine::Node& view, const engine::Size& window) {
+    const engine::Size design = view.getContentSize();
+    const float extraWidth = window.width - design.width;
+    const float extraHeight = window.height - design.height;
+    for (const auto& child : view.getChildren()) {
+        if (!child) continue;
+        engine::Size size = child->getContentSize();
+        const engine::Vec2 anchor = child->getAnchorPoint();
+        float dx = extraWidth / 2.0f;
+        float dy = extraHeight / 2.0f;
+        if (extraWidth > 0.0f && child->getScaleX() == 1.0f && size.width >= design.width - 0.5f) {
+            size.width += extraWidth;
+            dx = extraWidth * anchor.x;
+        }
+        if (extraHeight > 0.0f && child->getScaleY() == 1.0f && size.height >= design.height - 0.5f) {
+            size.height += extraHeight;
+            dy = extraHeight * anchor.y;
+        }
+        if (size.width != child->getContentSize().width || size.height != child->getContentSize().height) {
+            child->setContentSize(size);
+        }
+        const engine::Vec2 at = child->getPosition();
+        child->setPosition(at.x + dx, at.y + dy);
+    }
+    view.setContentSize(window);
+}
+
 // A window laid out at the design size in a frame of the fitted window
 // (wider on wide screens, taller on 4:3): a full-screen layout spreads over
 // the window (engineUIHelper::spreadToWindow); a smaller one, placed in
@@ -30,7 +76,11 @@ void fitViewToFrame(const engine::Node& windowView, engine::Node& view) {
     }
     const engine::Size design{CC_DESIGN_RESOLUTION.width, CC_DESIGN_RESOLUTION.height};
     if (size.width == design.width && size.height == design.height) {
-        engineUIHelper::spreadToWindow(view);
+        if (hasCentredBody(view, design)) {
+            moveWithTheMiddle(view, frame);
+        } else {
+            engineUIHelper::spreadToWindow(view);
+        }
         return;
     }
     const engine::Vec2 at = view.getPosition();

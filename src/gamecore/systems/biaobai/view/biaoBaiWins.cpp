@@ -148,8 +148,8 @@ std::string biaoBaiMainWin::rowText(const biaoBaiModel::Declaration& d, int tab)
     // Names and declarations from other players enter the markup only
     // through Utils::escapeRichText, so their braces stay text.
     const std::string said = Utils::escapeRichText(d.str);
-    if (tab == 2) return "对{c=1E90FF}你{c=1A1A1A}说：" + said;
-    return "对 {c=1E90FF} [" + Utils::escapeRichText(d.beiBiaoBaiName) + "]{c=1A1A1A} 说：" + said;
+    if (tab == 2) return "对{c=1860B0}你{c=1A1A1A}说：" + said;
+    return "对 {c=1860B0} [" + Utils::escapeRichText(d.beiBiaoBaiName) + "]{c=1A1A1A} 说：" + said;
 }
 
 void biaoBaiMainWin::createShowItem(int position, const biaoBaiModel::Declaration& d, int tab) {
@@ -190,10 +190,10 @@ void biaoBaiMainWin::createShowItem(int position, const biaoBaiModel::Declaratio
     if (rich && rich->view()) {
         if (direction == 1) {
             rich->view()->setAnchorPoint({0.0f, 1.0f});
-            rich->view()->setPosition({110.0f, 78.0f});
+            rich->view()->setPosition({110.0f, 80.0f});
         } else {
             rich->view()->setAnchorPoint({1.0f, 1.0f});
-            rich->view()->setPosition({373.0f, 78.0f});
+            rich->view()->setPosition({373.0f, 80.0f});
         }
         half->addChild(rich->view());
     }

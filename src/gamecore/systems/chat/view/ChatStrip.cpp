@@ -1,9 +1,11 @@
 #include "gamecore/systems/chat/view/ChatStrip.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "outside/RichTextHelper.h"
 
@@ -20,6 +22,9 @@ constexpr float kIconRise = 35.0f;
 constexpr float kIconStep = 55.0f;
 constexpr float kIconLeft = 20.0f;
 constexpr float kResizeIconRise = 30.0f;
+// The settings button stands a little above the strip's foot, clear of the
+// experience figures under the strip on wide screens.
+constexpr float kSetUpRise = 4.0f;
 
 struct IconArt {
     const char* name;
@@ -113,7 +118,7 @@ void ChatStrip::build() {
     setUp_ = engine::Button::create(kSetUp);
     setUp_->setName("setUp_btn");
     setUp_->setAnchorPoint({1.0f, 0.0f});
-    setUp_->setPosition({kWidth - 5.0f, 0.0f});
+    setUp_->setPosition({kWidth - 5.0f, kSetUpRise});
     setUp_->addClickEventListener([this](engine::Widget*) {
         if (onSettings) onSettings();
     });
@@ -127,8 +132,27 @@ void ChatStrip::pulse(const std::shared_ptr<engine::Button>& button) {
     })));
 }
 
+namespace {
+
+// The strip is translucent over the world: each run of its texts gets a
+// dark outline, so that the item and name colours read on whatever shows
+// through.
+constexpr engine::Color4B kRunOutline{16, 12, 8, 255};
+
+void outlineRuns(engine::RichText& text) {
+    const std::vector<engine::RichElementPtr> elements = text.getElements();
+    text.removeAllElements();
+    for (const auto& e : elements) {
+        if (auto* run = dynamic_cast<engine::RichElementText*>(e.get())) run->setOutline(kRunOutline, 1);
+        text.pushBackElement(e);
+    }
+}
+
+}  // namespace
+
 void ChatStrip::addRow(const ChatMsgPtr& record, const std::string& markup, bool voiceButton) {
     auto text = RichTextHelper::createRichText(markup, {kListWidth, 0.0f});
+    outlineRuns(*text);
     text->setName("richText");
     text->formatText();
     const engine::Size size = text->getContentSize();
@@ -177,6 +201,7 @@ void ChatStrip::showSpeaker(const std::string& markup, std::function<void()> don
     if (speakerText_) speakerText_->removeFromParent();
     const engine::Size horn = hornImage_->getContentSize();
     speakerText_ = RichTextHelper::createRichText(markup, {kWidth - horn.width, 0.0f});
+    outlineRuns(*speakerText_);
     speakerText_->setName("speakerText");
     speakerText_->formatText();
     const engine::Size text = speakerText_->getContentSize();
@@ -245,7 +270,7 @@ void ChatStrip::changeContentsize() {
     change_->setRotation(change_->getRotation() + 180.0f);
     const engine::Size c = change_->getContentSize();
     change_->setPosition({kWidth - c.width / 2.0f, height - c.height / 2.0f});
-    setUp_->setPositionY(0.0f);
+    setUp_->setPositionY(kSetUpRise);
     list_->refreshView();
     list_->jumpToBottom();
     if (onResize) onResize(grow);

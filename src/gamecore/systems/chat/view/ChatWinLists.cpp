@@ -1,6 +1,7 @@
 // The chat window's message rows, the private-chat and blacklist tabs and
 // the sender menu.
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -69,12 +70,26 @@ using namespace senderactions;
 
 std::string headPath(int icon, int sex) { return fmt::format("icon/head/icon_head_{}_{}.png", icon, sex); }
 
+// The links of a message (items in their quality's colour, names) get a
+// dark outline: the pale qualities do not read on the light bubbles alone.
+void outlineLinks(engine::RichText& text) {
+    const std::vector<engine::RichElementPtr> elements = text.getElements();
+    text.removeAllElements();
+    for (const auto& e : elements) {
+        auto* run = dynamic_cast<engine::RichElementText*>(e.get());
+        if (run && run->hasLink()) run->setOutline({16, 12, 8, 255}, 1);
+        text.pushBackElement(e);
+    }
+}
+
 // A rich text of the markup, as wide as its text up to `maxWidth`, wrapped beyond.
 std::shared_ptr<engine::RichText> fitted(const std::string& markup, float maxWidth) {
     auto text = RichTextHelper::createRichText(markup, {0.0f, 0.0f});
+    outlineLinks(*text);
     text->formatText();
     if (text->getContentSize().width > maxWidth) {
         text = RichTextHelper::createRichText(markup, {maxWidth, 0.0f});
+        outlineLinks(*text);
         text->formatText();
     }
     text->setAnchorPoint({0.0f, 0.0f});

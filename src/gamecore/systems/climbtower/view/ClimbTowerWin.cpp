@@ -33,7 +33,8 @@
 
 namespace {
 
-const engine::Color4B kRed(0xe0, 0x46, 0x3c, 0xff);
+// A light red: the recommended fight value lies on the tower's dark rows.
+const engine::Color4B kRed(0xff, 0x7a, 0x6a, 0xff);
 const engine::Color4B kGreen(0x4c, 0xd0, 0x64, 0xff);
 // Our monster figures are drawn half again as large as the figures these
 // scales were first made for: 1 fills a cell between its texts.

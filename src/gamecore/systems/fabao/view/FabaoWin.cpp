@@ -44,6 +44,10 @@ constexpr const char* kSelected = "ui/common_/select_yellow.png";
 constexpr const char* kUnselected = "ui/common_/bg_item_common.png";
 constexpr const char* kQualityMark = "ui/fabaonew/big_4.png";
 constexpr engine::Color4B kGrey{55, 55, 55, 255};
+// The row names' outlines: dark under a quality's colour, pale under the
+// grey of a treasure not yet owned (the rows are dark).
+constexpr engine::Color4B kNameOutline{0, 0, 0, 255};
+constexpr engine::Color4B kGreyOutline{200, 190, 170, 255};
 constexpr engine::Color4B kCondMet{44, 134, 63, 255};
 constexpr engine::Color4B kCondUnmet{255, 0, 0, 255};
 constexpr int kHighColour = 4;
@@ -242,6 +246,7 @@ void FabaoWin::refreshRow(int p, const FabaoModel::FabaoInfo& record) {
     row.fabaoName->setString(FabaoConfig::getNameById(c).value_or(""));
     const bool high = isHigh(c);
     row.fabaoName->setTextColor(nameColour(high));
+    row.fabaoName->enableOutline(kNameOutline, 1);
     row.itemBg->loadTexture(frameOf(high), engine::TextureResType::Frame);
     engineUIHelper::setIsGray(false, row.itemBg.get());
 
@@ -255,6 +260,7 @@ void FabaoWin::refreshRow(int p, const FabaoModel::FabaoInfo& record) {
         row.embedImage->loadTexture("ui/common_/red.png", engine::TextureResType::Frame);
         if (!active) {
             row.fabaoName->setTextColor(kGrey);
+            row.fabaoName->enableOutline(kGreyOutline, 1);
             engineUIHelper::setIsGray(true, row.itemBg.get());
             engineUIHelper::setIsGray(true, row.itemIcon.get());
         }

@@ -22,8 +22,9 @@
 
 namespace {
 
-constexpr const char* kTipFormat = "攻击时有{{c=2C863F}}{}%{{c=32373b}}几率召唤惊神阵辅助攻击";
-const engine::Color3B kTipColour{0x32, 0x37, 0x3B};
+// Pale ink and a light green: the tip lies on the window's dark blue body.
+constexpr const char* kTipFormat = "攻击时有{{c=5ae35a}}{}%{{c=f0e6d2}}几率召唤惊神阵辅助攻击";
+const engine::Color3B kTipColour{0xF0, 0xE6, 0xD2};
 
 std::string plain(double v) { return fmt::format("{}", static_cast<long long>(v)); }
 

@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kNameColour = 0x85F48A;
 constexpr int kVerbColour = 0xFFF1C4;
-constexpr int kItemColour = 0xBB50DA;
+// A light violet: the records scroll on a dark panel.
+constexpr int kItemColour = 0xD070EE;
 constexpr float kRecordWidth = 220.0f;
 constexpr const char* kFont = "font0.ttf";
 constexpr const char* kShell = "ui/guoqing/danke.png";

@@ -111,6 +111,9 @@ void HeadTitleWin::checkAndShowGuildArrow(int level) {
     node->addChild(arrow);
     auto label = engine::Text::create(kHintText, kFont, 20.0f);
     label->setName("label");
+    // White outlined in dark brown: the hint floats over the cream body and
+    // over the dark panels beside it alike.
+    label->enableOutline({58, 42, 20, 255}, 1);
     label->setAnchorPoint({0.0f, 0.5f});
     label->setPosition(52.0f, kHintHeight / 2.0f);
     node->addChild(label);

@@ -154,10 +154,13 @@ void HunRenLingDunWin::InitPanel(int kind, const char* rootName) {
         item.entry = *cfg->entry;
         auto holder = engine::Layout::create();
         holder->setContentSize({84, 84});
+        // The frame and the icon both centred on the 84 x 84 cell.
         auto frame = engine::Button::create("icon/skill/skill_bg.png");
+        frame->setAnchorPoint({0.5f, 0.5f});
         frame->setPosition({42, 42});
         frame->setScale(0.8f);
         auto icon = engine::ImageView::create(fmt::format("icon/skill/{}.png", item.entry.skillId));
+        icon->setAnchorPoint({0.5f, 0.5f});
         icon->setPosition({42, 42});
         icon->setScale(0.8f);
         const int skillId = item.entry.skillId;

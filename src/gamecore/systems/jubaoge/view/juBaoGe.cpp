@@ -85,7 +85,11 @@ std::shared_ptr<BagSlot> juBaoGe::createAwardslot(const AwardRecord& award, bool
         slot->setCountString(fmt::format("{}/{}", held, award.count));
         if (const auto& label = slot->getCountStringNode()) {
             label->setFontSize(16);
-            if (held < award.count) label->setTextColor({255, 0, 0, 255});
+            if (held < award.count) {
+                // Red over the icon, outlined to read on any icon's colours.
+                label->setTextColor({255, 0, 0, 255});
+                label->enableOutline({0, 0, 0, 255}, 1);
+            }
         }
     }
     return slot;

@@ -189,8 +189,10 @@ void MysteryStoreWin::showWing(const MysteryInfo& info) {
         wing->removeAllChildren();
         if (auto show =
                 EntityManager::instance().displayModels().createShowModel(wing.get(), kWingKind, info.wingModelID)) {
+            // The figure hangs down from its origin: near the panel's top it
+            // stays in the panel, clear of the refresh texts below.
             show->setScale(0.8f);
-            show->setPosition(wing->getContentSize().width / 2, -25);
+            show->setPosition(wing->getContentSize().width / 2, wing->getContentSize().height - 10);
         }
     }
 }

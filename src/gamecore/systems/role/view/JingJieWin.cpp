@@ -26,7 +26,8 @@ constexpr const char* kFont = "font0.ttf";
 constexpr float kItemWidth = 160.0f;
 constexpr float kItemHeight = 65.0f;
 constexpr float kItemFontSize = 20.0f;
-constexpr engine::Color4B kReachedColour{129, 56, 13, 255};
+// A darker brown than the tabs': the reached names lie on the gold cells.
+constexpr engine::Color4B kReachedColour{112, 44, 8, 255};
 constexpr engine::Color4B kAheadColour{67, 53, 49, 255};
 constexpr const char* kTop = "已上限";
 constexpr const char* kActivityHall = "activityHallWin";

@@ -72,12 +72,21 @@ std::shared_ptr<GUIWindow> open(std::string_view name) {
 }
 
 // The label at the bottom of a round button, above its other children.
+// A caption longer than its button ("无限手套" on the 70 px gloves button)
+// is drawn smaller to stay inside it.
+void fitLabel(const engine::Widget& button, engine::Text& label) {
+    const float room = button.getContentSize().width - 2.0f;
+    const float width = label.getContentSize().width;
+    label.setScale(width > room && width > 0.0f ? room / width : 1.0f);
+}
+
 std::shared_ptr<engine::Text> addLabel(engine::Widget& button, const std::string& value) {
     auto label = engine::Text::create(value, kFont, kLabelSize);
     label->setTextColor({255, 255, 255, 255});
     label->enableOutline(kLabelOutline, 1);
     label->setAnchorPoint({0.5f, 0.0f});
     label->setPosition(button.getContentSize().width / 2.0f, 0.0f);
+    fitLabel(button, *label);
     button.addChild(label, 10);
     return label;
 }
@@ -316,7 +325,10 @@ void RoleWin::initButtonRow() {
     if (gloves) text_gloves = addLabel(*gloves, "未开启");
     // Without a hero the row stops here: the gloves keep their closed label.
     if (!hero || !gloves) return;
-    if (levelOf(hero) >= openLevel(SystemIDS::siGloves)) text_gloves->setString("无限手套");
+    if (levelOf(hero) >= openLevel(SystemIDS::siGloves)) {
+        text_gloves->setString("无限手套");
+        fitLabel(*gloves, *text_gloves);
+    }
     gloves->addClickEventListenerEx([this](engine::Widget*) { onGloves(); });
     setDot(gloves.get(), InfiniteGlovesModel::instance().checkOutUseRedPiont());
 }

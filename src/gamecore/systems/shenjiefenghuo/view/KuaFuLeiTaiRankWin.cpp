@@ -179,6 +179,8 @@ void KuaFuLeiTaiRankWin::SetItemData(engine::Widget& s, const KuaFuLeiTaiModel::
     const int round = KuaFuLeiTaiModel::instance().GetCurCompetitionType();
     const bool dim = stage != 5 && round >= stage && entry.is_up != 1;
     s.setColor(dim ? kDimmed : kWhite);
+    // The plate takes the dimming; its words keep their own colours and read.
+    if (auto plate = engine::seekWidgetByName(&s, "img_slot_bg")) plate->setCascadeColorEnabled(false);
 }
 
 void KuaFuLeiTaiRankWin::pressZhuWei() {

@@ -18,7 +18,8 @@ public:
     static constexpr const char* kLayout = "csd/shenjiefenghuo/KuaFuLeiTaiRankWin";
     static constexpr const char* kNotCheerTime = "现在不是助威时间";
     static constexpr const char* kNoSelection = "请选择要助威的选手";
-    static inline const engine::Color3B kDimmed{0x8E, 0x8E, 0x8E};
+    // A grey light enough for the dark words on a dimmed plate to read.
+    static inline const engine::Color3B kDimmed{0xC8, 0xC8, 0xC8};
     // Slots per drawn stage (stage 4 has none).
     static constexpr std::array<int, 5> kSlots{16, 8, 4, 0, 1};
     static constexpr std::array<int, 3> kBranches{8, 4, 2};

@@ -25,6 +25,20 @@
 
 namespace {
 
+// The quality colours as they read on the cream rows of the log: darker
+// shades of the same hues (white, the plain quality, in the line's ink).
+int onCream(int quality) {
+    switch (quality) {
+        case 0xFFFFFF: return 0x32373B;
+        case 0x12B91E: return 0x0B6E14;
+        case 0x2B82DB: return 0x1A5FA8;
+        case 0xC53ADA: return 0x9020A8;
+        case 0xCF9E1C: return 0x7A5600;
+        case 0xFF0000: return 0xC00000;
+        default: return quality;
+    }
+}
+
 constexpr float kLineWidth = 950.0f;
 constexpr int kFontSize = 22;
 
@@ -100,9 +114,11 @@ std::vector<diaoluoWin::Line> diaoluoWin::lines(std::vector<shoulingjingdimodel:
         markup += "和{c=c41c1c}" + Utils::escapeRichText(e.monsName);
         markup += std::string("{c=32373b}") + (bossScene ? "大战三百回合" : "狂砍五百里") + "，获得";
         if (line.pinned) markup += fmt::format("极品{}星", e.item->legendStarNum);
+        // The item in its quality's colour, darkened to read on the cream rows.
+        const int itemColour = onCream(ChatRender::getItemColor(row ? row->color : 0));
         markup += RichTextHelper::button(ItemConfig::getItemNameByItemId(itemId).value_or(std::to_string(itemId)),
-                                         fmt::format("showTips{}", i + 1), std::to_string(itemId), 0,
-                                         ChatRender::getItemColor(row ? row->color : 0), kFontSize);
+                                         fmt::format("showTips{}", i + 1), std::to_string(itemId), 0, itemColour,
+                                         kFontSize);
         line.markup = std::move(markup);
         line.entry = e;
         out.push_back(std::move(line));

@@ -33,8 +33,10 @@
 
 namespace {
 
-constexpr engine::Color4B kRed{196, 28, 28, 255};
-constexpr engine::Color4B kDarkGreen{44, 134, 63, 255};
+// The count-down until a boss is back and its "back" mark, light enough to
+// read on the window's dark blue.
+constexpr engine::Color4B kRed{255, 122, 106, 255};
+constexpr engine::Color4B kDarkGreen{110, 220, 120, 255};
 constexpr std::array<int, shoulingjingdiWin::kSlots> kZOrder{1, 2, 3, 2, 1};
 constexpr const char* kTabNormal = "ui/common_/btn_white.png";
 constexpr const char* kTabSelected = "ui/common_/btn_yellow2.png";

@@ -1,5 +1,6 @@
 #include "gamecore/systems/task/view/TaskMiniWin.h"
 
+#include <vector>
 #include <cstdio>
 
 #include "common/utils/Utils.h"
@@ -14,6 +15,17 @@ constexpr int kMainColour = 0xF6D600;
 constexpr int kOtherColour = 0x2B82DB;
 constexpr int kWhite = 0xFFFFFF;
 constexpr float kTopMargin = 44.0f;
+
+// The tracker lies over the world: each run gets a dark outline, so that
+// the quest names' colours read on whatever shows through.
+void outlineRuns(engine::RichText& text) {
+    const std::vector<engine::RichElementPtr> elements = text.getElements();
+    text.removeAllElements();
+    for (const auto& e : elements) {
+        if (auto* run = dynamic_cast<engine::RichElementText*>(e.get())) run->setOutline({16, 12, 8, 255}, 1);
+        text.pushBackElement(e);
+    }
+}
 
 std::string element(int fontSize, std::uint32_t colour, const std::string& text) {
     if (text.empty()) return {};
@@ -90,6 +102,7 @@ void TaskMiniWin::rebuild() {
         row->setTouchEnabled(true);
         row->addClickEventListener([taskId](engine::Widget*) { onTaskItemClick(taskId); });
         auto text = RichTextHelper::createRichText(markup, {kWidth - 10.0f, 0.0f});
+        outlineRuns(*text);
         text->setAnchorPoint({0.0f, 0.0f});
         text->setPosition(3.0f, 4.0f);
         row->addChild(text);
