@@ -129,9 +129,13 @@ protected:
 TEST_F(DrawnWindowCheck, FromAToC) { checkWindows("abc", capture()); }
 TEST_F(DrawnWindowCheck, FromDToF) { checkWindows("def", capture()); }
 TEST_F(DrawnWindowCheck, FromGToJ) { checkWindows("ghij", capture()); }
-TEST_F(DrawnWindowCheck, FromKToM) { checkWindows("klm", capture()); }
-TEST_F(DrawnWindowCheck, FromNToR) { checkWindows("nopqr", capture()); }
-TEST_F(DrawnWindowCheck, FromSToZ) { checkWindows("stuvwxyz_0123456789", capture()); }
+// The second half in a suite of its own: drawn, all windows run close to
+// the time a suite is given on a loaded machine.
+class DrawnWindowCheckFromK : public DrawnWindowCheck {};
+
+TEST_F(DrawnWindowCheckFromK, FromKToM) { checkWindows("klm", capture()); }
+TEST_F(DrawnWindowCheckFromK, FromNToR) { checkWindows("nopqr", capture()); }
+TEST_F(DrawnWindowCheckFromK, FromSToZ) { checkWindows("stuvwxyz_0123456789", capture()); }
 
 // The rules on windows made for the purpose.
 class WindowRules : public enginetest::EngineTest {
