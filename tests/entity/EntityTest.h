@@ -32,6 +32,7 @@
 #include "outside/XianMoModel.h"
 #include "outside/XianMoRelicModel.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/DungeonEntry.h"
 #include "tests/support/SceneMaps.h"
 
 namespace entitytest {
@@ -75,7 +76,7 @@ protected:
         auto& config = Config::instance();
         config.normal_sync_range = true;
         config.debug = false;
-        SceneManager::instance().set_cur_fuben(0);
+        testsupport::leaveDungeon();
         registry().reset();
     }
 

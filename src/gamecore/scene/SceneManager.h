@@ -138,10 +138,6 @@ public:
     int get_cur_scene() const { return curScene_; }
     // The current dungeon id, 0 in a world scene.
     int get_cur_fuben() const { return curFuben_; }
-    // Sets the dungeon id without an entry (tests of the features that ask it).
-    void set_cur_fuben(int fubenId) { curFuben_ = fubenId; }
-    // Sets the scene id without an entry, the same way.
-    void set_cur_scene(int sceneId) { curScene_ = sceneId; }
     bool isFuben() const { return curFuben_ != 0; }
     bool is_in_fuben_by_fbid(int fbid) const { return curFuben_ == fbid; }
     // Nothing sets these: an empty name, no lord, never a no-fight area.

@@ -662,19 +662,6 @@ void ItemModel::doExpendSlot(int /*cells*/) {
     if (UIManager::instance().find_window(kBagWindow)) updateBagWindow();
 }
 
-void ItemModel::setItemCount(int itemId, int count) {
-    auto& list = *bag_;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Stack& s) { return s->itemId == itemId; }),
-               list.end());
-    if (count <= 0) return;
-    auto stack = std::make_shared<UserItem>();
-    stack->series = nextLocalSeries_--;
-    stack->itemId = static_cast<std::uint16_t>(itemId);
-    stack->count = static_cast<std::uint16_t>(std::min(count, 65535));
-    stack->flag = 0;
-    list.push_back(std::move(stack));
-}
-
 void ItemModel::setItemSeries(int itemId, std::int64_t series) {
     auto stack = std::make_shared<UserItem>();
     stack->series = series;

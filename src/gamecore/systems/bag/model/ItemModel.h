@@ -258,9 +258,8 @@ public:
     // itself).
     void doExpendSlot(int cells);
 
-    // Test and development helpers: the bag holds one stack of the item with
-    // that count (replacing its stacks), or a stack of the item with that series.
-    void setItemCount(int itemId, int count);
+    // Test and development helper: the bag gains a stack of one of the item
+    // with that series, without a message from the server.
     void setItemSeries(int itemId, std::int64_t series);
 
 private:
@@ -292,5 +291,4 @@ private:
     bool needLevelUpTips_ = false;
     bool needJingYanYuTips_ = false;
     XianluInfo xianluInfo_{};
-    std::int64_t nextLocalSeries_ = -1;
 };
