@@ -29,7 +29,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "ui", "login"))
 import make_map  # noqa: E402
 import make_map_pictures  # noqa: E402
-from make_art import Image, jpeg, png, write  # noqa: E402
+from make_art import jpeg, png, write  # noqa: E402
 
 W, H = make_map.W, make_map.H
 TILE = make_map.TILE
@@ -120,35 +120,11 @@ def map_file(flags, ground, tiles):
     return out
 
 
-def preview(ground, tiles):
-    """The mini map: two pixels a tile in the tiles' colours, softly blurred."""
-    colours = [make_map.average(t) for t in tiles]
-    img = Image(W * 2, H * 2)
-    for y in range(img.h):
-        for x in range(img.w):
-            c = colours[ground[y // 2][x // 2] - 1]
-            i = (y * img.w + x) * 4
-            img.px[i:i + 4] = bytes(c[:3]) + b"\xff"
-    blurred = Image(img.w, img.h)
-    for y in range(img.h):
-        for x in range(img.w):
-            acc, n = [0, 0, 0], 0
-            for dy in (-1, 0, 1):
-                for dx in (-1, 0, 1):
-                    xx, yy = min(max(x + dx, 0), img.w - 1), min(max(y + dy, 0), img.h - 1)
-                    p = img.get(xx, yy)
-                    acc = [acc[k] + p[k] for k in range(3)]
-                    n += 1
-            i = (y * img.w + x) * 4
-            blurred.px[i:i + 4] = bytes(round(a / n) for a in acc) + b"\xff"
-    return blurred
-
-
 def main():
     _, tiles = make_map.tileset()
     flags, ground = world()
     write("map/100.mmap", map_file(flags, ground, tiles))
-    jpeg("scene/mini_map/100.jpg", preview(ground, tiles), quality=80)
+    jpeg("scene/mini_map/100.jpg", make_map.preview(ground, tiles), quality=80)
     png("nopack/maps/100.png", make_map_pictures.picture(ground, tiles, W, H))
 
 

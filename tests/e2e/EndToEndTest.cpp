@@ -291,6 +291,10 @@ protected:
     // A newcomer at level 60 with 4321 more ingots, and what the HUD shows of
     // him then, checked against the hero.
     std::string aLevel60Hero(const std::string& account);
+    // The experience dungeon's window opened as its link opens it, with the
+    // day's entries, and its enter button tapped through the hit test, until
+    // the hero stands in the dungeon and the loading is over.
+    void enterTheExperienceDungeonByItsWindow();
 
     // A new account's first role, in the game.
     void enterAsNewcomer(const std::string& account);
@@ -608,6 +612,24 @@ void EndToEnd::enterAsNewcomer(const std::string& account) {
     ASSERT_EQ(stateId(), "SceneState");
 }
 
+void EndToEnd::enterTheExperienceDungeonByItsWindow() {
+    ASSERT_TRUE(FubenModel::instance().openByLevel()) << "the link opens the dungeon's window";
+    ASSERT_TRUE(runUntil([] {
+        auto win = FubenWin::find();
+        auto left = win ? win->seekWidgetByName<engine::Text>("leftCount") : nullptr;
+        return left && left->getString() == "2/2";
+    })) << "the day's entries";
+    for (int i = 0; i < 30; ++i) frame();
+    auto win = FubenWin::find();
+    ASSERT_NE(win, nullptr);
+    tap<engine::Widget>(*win, "enterBtn");
+    win.reset();
+    ASSERT_TRUE(runUntil([] {
+        return SceneManager::instance().get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr;
+    })) << "the tap enters the dungeon";
+    for (int i = 0; i < 30; ++i) frame();
+}
+
 std::string EndToEnd::aLevel60Hero(const std::string& account) {
     enterAsNewcomer(account);
     waitForTheWelcomeCard();
@@ -843,20 +865,8 @@ TEST_F(EndToEnd, TheExperienceDungeonsWindowEntersWithTheHudAndComesBackToTheSam
     ASSERT_FALSE(before.empty());
     auto& scene = SceneManager::instance();
 
-    ASSERT_TRUE(FubenModel::instance().openByLevel()) << "the link opens the dungeon's window";
-    ASSERT_TRUE(runUntil([] {
-        auto win = FubenWin::find();
-        auto left = win ? win->seekWidgetByName<engine::Text>("leftCount") : nullptr;
-        return left && left->getString() == "2/2";
-    })) << "the day's entries";
-    for (int i = 0; i < 30; ++i) frame();
-    auto win = FubenWin::find();
-    ASSERT_NE(win, nullptr);
-    tap<engine::Widget>(*win, "enterBtn");
-    win.reset();
-    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
-        << "the tap enters the dungeon";
-    for (int i = 0; i < 30; ++i) frame();
+    enterTheExperienceDungeonByItsWindow();
+    if (HasFatalFailure()) return;
     EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr) << "the HUD stays in the dungeon";
     EXPECT_EQ(hudFigures(), before) << "the HUD in the dungeon shows the same hero";
     ASSERT_NE(MainPanel::findJoystick(), nullptr) << "the joystick";
@@ -960,20 +970,8 @@ TEST_F(EndToEnd, TheHudCornerComesBackFromTheExperienceDungeonInViewWithEveryCap
     EXPECT_EQ(cornerButtons(), (std::set<std::string>{"btnMenusHide"}))
         << "slid away, the arrow alone stays";
 
-    ASSERT_TRUE(FubenModel::instance().openByLevel());
-    ASSERT_TRUE(runUntil([] {
-        auto win = FubenWin::find();
-        auto left = win ? win->seekWidgetByName<engine::Text>("leftCount") : nullptr;
-        return left && left->getString() == "2/2";
-    }));
-    for (int i = 0; i < 30; ++i) frame();
-    auto win = FubenWin::find();
-    ASSERT_NE(win, nullptr);
-    tap<engine::Widget>(*win, "enterBtn");
-    win.reset();
-    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
-        << "the tap enters the dungeon";
-    for (int i = 0; i < 30; ++i) frame();
+    enterTheExperienceDungeonByItsWindow();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(cornerButtons(), std::set<std::string>{}) << "the dungeon's HUD has no corner";
 
     auto info = BattleInfoNode::find();
