@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/helpers/RectOverlap.h"
 #include "engine/scene/Node.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
@@ -11,11 +12,6 @@
 namespace nameplates {
 
 namespace {
-
-bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
-           b.getMinY() < a.getMaxY();
-}
 
 engine::Rect worldBox(const engine::Node& node) {
     const engine::Rect box = node.getBoundingBox();
@@ -90,7 +86,7 @@ std::vector<float> lifts(std::vector<Plate>& plates) {
         if (!plate.hero) {
             const auto inTheWay = [&](const engine::Rect& at, const Placed& p) {
                 if (p.body && !(p.footY < plate.footY)) return false;
-                return overlaps(at, p.box);
+                return sharesArea(at, p.box);
             };
             // Every step raises the plate past one thing it overlaps, so it
             // ends after at most as many steps as things placed.

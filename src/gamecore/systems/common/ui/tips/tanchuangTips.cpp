@@ -12,6 +12,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/RectOverlap.h"
 #include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
@@ -63,12 +64,6 @@ std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
     return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root.get(), name));
 }
 
-// Whether two boxes share more than an edge.
-bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
-           b.getMinY() < a.getMaxY();
-}
-
 // The boxes (world space) of the buttons the HUD shows now: its widgets that
 // are drawn (shown and not faded out, nor any of their parents) and answer a
 // tap. Large touchable layers (the window's frame, a region) are no buttons.
@@ -111,7 +106,7 @@ engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible) {
     const std::vector<engine::Rect> buttons = hudButtonBoxes(visible);
     const auto clear = [&](engine::Vec2 at) {
         const engine::Rect box(at.x, at.y, size.width, size.height);
-        return std::none_of(buttons.begin(), buttons.end(), [&](const engine::Rect& b) { return overlaps(box, b); });
+        return std::none_of(buttons.begin(), buttons.end(), [&](const engine::Rect& b) { return sharesArea(box, b); });
     };
     if (clear(rule)) return rule;
     std::optional<engine::Vec2> best;
@@ -145,7 +140,7 @@ void placeClear(const engine::NodePtr& tip, const engine::NodePtr& panel) {
             const engine::Rect box = widget->getWorldBoundingBox();
             const engine::Size screen = engine::Director::instance().getVisibleSize();
             const auto buttons = hudButtonBoxes(screen);
-            if (std::any_of(buttons.begin(), buttons.end(), [&](const engine::Rect& b) { return overlaps(box, b); })) {
+            if (std::any_of(buttons.begin(), buttons.end(), [&](const engine::Rect& b) { return sharesArea(box, b); })) {
                 t->setPosition(tipPlace(*p, screen));
             }
         },
