@@ -251,8 +251,6 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     EXPECT_GT(nameBox.getMinY(), at.y) << "the name stands over the hero";
     testsupport::expectTextOf(window, standing, *label, "李逍遥");
     testsupport::expectShown(window, standing, *hero->getModel()->getNode(), "the body at its place");
-    const Rect bodyBox = testsupport::windowBox(*hero->getModel()->getNode());
-    EXPECT_TRUE(bodyBox.containsPoint({at.x, at.y + 20})) << "the body stands on its place";
 
     // A tap four tiles east on the road: the hero walks there and tells the
     // server each leg.

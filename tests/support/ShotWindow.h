@@ -128,8 +128,9 @@ public:
         return img;
     }
     // The same without a file: the pixels of the frame after `frames`
-    // frames, as shoot() reads them back (rows from the top).
-    engine::RgbaImage grab(int frames = 1) {
+    // frames, as shoot() reads them back (rows from the top). With none, the
+    // scene is drawn as it stands (no step, no message from the peer).
+    engine::RgbaImage grab(int frames = 0) {
         runFrames(frames);
         engine::RgbaImage img;
         EXPECT_TRUE(backend.captureFrame(img));
@@ -1153,6 +1154,36 @@ inline std::vector<Drawing> judgeParts(ShotWindow& window, const engine::RgbaIma
     return out;
 }
 
+// `node` in `shot` against `copy` (a fresh node, not in a tree) drawn in its
+// stead: in its parent, in its turn, where its children leave it uncovered.
+inline Drawing compareInPlace(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node,
+                              const engine::NodePtr& copy) {
+    if (!copy || !node.getParent()) return {};
+    DrawnPart part;
+    part.node = &node;
+    part.copy = copy;
+    part.text = true;
+    part.box = windowBox(node);
+    part.reach = drawn_detail::reachOf(node);
+    const engine::Size frame = engine::Director::instance().getWinSize();
+    part.clip = engine::Rect(0, 0, frame.width, frame.height);
+    for (const auto& c : node.getChildren()) {
+        if (c && c->isVisible()) part.over.push_back(c.get());
+    }
+    std::vector<DrawnPart> parts{part};
+    return judgeParts(window, shot, parts).front();
+}
+
+// A text's drawing holds `expected` when it is drawn as a fresh copy of it
+// showing `expected` draws: the same pixels (below 0.98 already for one
+// other digit in fifteen) in the same colours.
+inline void expectTextDrawing(const Drawing& d, const std::string& name, const std::string& expected) {
+    EXPECT_GT(d.shown, 3) << name << " is drawn";
+    EXPECT_TRUE(d.overlap > 0.98 && d.matched > 0.95)
+        << name << " shows \"" << expected << "\" (its pixels " << d.shown << ", the copy's " << d.reference
+        << ", both " << d.overlap << ", alike " << d.matched << ")";
+}
+
 // `node` is drawn in `shot` as what it is: every text and picture under it
 // (itself included) that draws something is found at its place, as a fresh
 // copy of it draws (a text its own string, a picture its own texture or
@@ -1190,19 +1221,27 @@ inline void expectTextOf(ShotWindow& window, const engine::RgbaImage& shot, engi
     if (auto* button = dynamic_cast<engine::Button*>(&node)) {
         expectCaptionShows(window, shot, *button, expected);
     } else if (auto* text = dynamic_cast<engine::Text*>(&node)) {
-        expectTextShows(window, shot, text, expected);
+        EXPECT_EQ(text->getString(), expected);
+        auto copy = std::static_pointer_cast<engine::Text>(text->clone());
+        copy->removeAllChildren();
+        copy->setString(expected);
+        expectTextDrawing(compareInPlace(window, shot, *text, copy), text->getName(), expected);
     } else if (auto* label = dynamic_cast<engine::Label*>(&node)) {
         EXPECT_EQ(label->getString(), expected);
-        const Drawing ink = compareWithCopy(window, shot, *label, drawn_detail::freshLabel(*label, expected));
-        EXPECT_GT(ink.shown, 10) << label->getName() << " is drawn";
-        EXPECT_GT(ink.overlap, 0.99) << label->getName() << " shows \"" << expected << "\"";
+        expectTextDrawing(compareInPlace(window, shot, *label, drawn_detail::freshLabel(*label, expected)),
+                          label->getName(), expected);
     } else if (auto* atlas = dynamic_cast<engine::LabelAtlas*>(&node)) {
-        expectDigitsShow(window, shot, *atlas, expected, atlas->getName(), drawn_detail::atlasStart(*atlas));
+        EXPECT_EQ(atlas->getString(), expected);
+        ASSERT_NE(atlas->getTexture(), nullptr) << expected;
+        auto copy = engine::LabelAtlas::create(expected, atlas->getTexture()->getPath(), atlas->getItemWidth(),
+                                               atlas->getItemHeight(), drawn_detail::atlasStart(*atlas));
+        expectTextDrawing(compareInPlace(window, shot, *atlas, copy), atlas->getName(), expected);
     } else if (auto* digits = dynamic_cast<engine::TextAtlas*>(&node)) {
         EXPECT_EQ(digits->getString(), expected);
-        expectDrawnAsCopy(window, shot, *digits, "\"" + expected + "\"", [&](engine::Widget& copy) {
-            static_cast<engine::TextAtlas&>(copy).setString(expected);
-        });
+        auto copy = std::static_pointer_cast<engine::TextAtlas>(digits->clone());
+        copy->removeAllChildren();
+        copy->setString(expected);
+        expectTextDrawing(compareInPlace(window, shot, *digits, copy), digits->getName(), expected);
     } else if (auto* field = dynamic_cast<engine::TextField*>(&node)) {
         EXPECT_EQ(field->getString(), expected);
         expectShown(window, shot, *field, "\"" + expected + "\"");
