@@ -16,6 +16,7 @@
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "tests/control/ControlTest.h"
 #include "tests/fashion/FashionBodies.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(Fashion, NewsOutsideADungeonOpensTheDialogAtOnceAndInsideItWaitsInOrder) 
 
 TEST_F(Fashion, TheRedDotNeedsTheWholeMaterialOfTheNextStar) {
     // Fashion 5 at star 4: star 5 needs 5 of item 102.
-    ItemModel::instance().setItemSeries(102, 9001);
+    testsupport::holdStack(102, 1, 9001);
     deliver(8, 3, Body().i64(9001).u16(4).i8(0));
     EXPECT_FALSE(model().isNeedRedPoinst());
     deliver(163, 1, list(0, {{5, 0, 0, 1, 4}}));
@@ -184,7 +185,7 @@ TEST_F(Fashion, TheRedDotNeedsTheWholeMaterialOfTheNextStar) {
 
 TEST_F(Fashion, ABagChangeBeforeTheFirstListChangesNothing) {
     model().setRedPoint(true);
-    ItemModel::instance().setItemSeries(102, 9002);
+    testsupport::holdStack(102, 1, 9002);
     deliver(8, 3, Body().i64(9002).u16(50).i8(0));
     EXPECT_TRUE(model().isNeedRedPoinst()) << "no list: the check does nothing";
 }

@@ -215,7 +215,7 @@ TEST_F(GuideTest, AQuestConditionNeedsTheQuestAcceptedAndItsFinishedFlag) {
 
 TEST_F(GuideTest, ThePetEggRequestWaitsForTheOtherStartConditions) {
     useGuides(R"("30": {"pauseAI": false, "has_item": 8888, "use_pet_egg": {"item_id": 30001}, "1": {"x": 1, "y": 1, "width": 9, "height": 9}})");
-    ItemModel::instance().setItemSeries(30001, 777);
+    testsupport::holdStack(30001, 1, 777);
     PetModel::instance().setPetInfo({4, 1});
     auto eggUses = [this] {
         std::vector<testsupport::SentFrame> out;

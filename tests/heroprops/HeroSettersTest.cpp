@@ -3,8 +3,10 @@
 // gating, the tower tip and the other players' name colours.
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/ui/UIManager.h"
 #include "engine/audio/RecordingAudio.h"
@@ -18,12 +20,14 @@
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/heroprops/HeroPropsTest.h"
+#include "tests/support/BagItems.h"
 
 namespace heroprops {
 namespace {
@@ -211,23 +215,41 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     auto h = freshHero();
     // Strengthening is open, so the equipment's red dot can be scheduled.
     h->openWords().setSystemOpenL(1u << SystemIDS::isQiangHua);
-    EquipModel::instance().fini();
-    // The open bag window, and a change of the bag it has not been told of:
-    // a redraw shows it.
+    // The open bag window, and a change it has not been told of: a redraw
+    // shows it. The bag holds one piece of each of five kinds and the same
+    // five are worn, so nothing is marked to wear; each time the server takes
+    // a worn piece off (the open window is not told), and a redraw marks the
+    // bag's piece of that kind.
     useShippedLayouts("res/ui/bag");
     useShippedLayouts("res/ui/mall");
+    const std::vector<int> kinds = {100, 111, 112, 113, 114};
+    std::vector<std::shared_ptr<UserItem>> worn, held;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        worn.push_back(testsupport::identifiedPiece(kinds[i], 9200 + static_cast<int>(i)));
+        held.push_back(testsupport::identifiedPiece(kinds[i], 9100 + static_cast<int>(i)));
+    }
+    testsupport::wornList(worn);
+    testsupport::bagPage(held);
+    // The bag's list schedules the equipment's red dot; the level values
+    // below are what is looked at.
+    EquipModel::instance().fini();
     ItemModel::instance().openBagWin();
-    const auto bagWin = UIManager::instance().find_window(ItemModel::kBagWindow);
+    const auto bagWin = BagWin::find();
     ASSERT_NE(bagWin, nullptr);
+    const auto marksToWear = [&] {
+        std::vector<bool> marks;
+        for (int i = 1; i <= static_cast<int>(kinds.size()); ++i) {
+            marks.push_back(bagWin->slot(1, i)->markShown(BagSlot::Mark::CanWear));
+        }
+        return marks;
+    };
+    ASSERT_EQ(marksToWear(), std::vector<bool>(kinds.size(), false));
     int untold = 0;
     const auto bagRedrawnBy = [&](const auto& change) {
-        const auto cells = [&] { return bagWin->seekWidgetByName<engine::Text>("gridcount_txt")->getString(); };
-        // A stack the open window has not been told of.
-        ++untold;
-        ItemModel::instance().setItemSeries(100 + untold, 9100 + untold);
-        const std::string before = cells();
+        const auto before = marksToWear();
+        testsupport::takeOff(9200 + untold++);
         change();
-        return cells() != before;
+        return marksToWear() != before;
     };
     // Every level value refreshes the HUD's level.
     const auto setLevel = [&](int level) {

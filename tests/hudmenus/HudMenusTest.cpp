@@ -39,6 +39,7 @@
 #include "outside/xianqipu_model.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/Settings.h"
 #include "tests/support/HudButtons.h"
 #include "tests/support/Tap.h"
@@ -655,7 +656,7 @@ TEST_F(HudMenus, NoChosenPotionShowsTheFirstGreyWithThePlusAndATapOpensTheSettin
 TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
     testsupport::storeSetting(SettingModel::SELECT_RESTORE_DAN, 2);
     const int potion = SettingModel::instance().getXianluID()[1];
-    ItemModel::instance().setItemSeries(potion, 777);
+    testsupport::holdStack(potion, 1, 777);
     ItemModel::instance().onXianluInfo({0, 0, 100, 3, 200});
     hud()->initDanData();
     EXPECT_FALSE(widget("plus_1")->isVisible());
@@ -683,7 +684,7 @@ TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
 TEST_F(HudMenus, ThePotionCooldownSweepsOverItsBackgroundForTheCoolTime) {
     testsupport::storeSetting(SettingModel::SELECT_RESTORE_DAN, 2);
     const int potion = SettingModel::instance().getXianluID()[1];
-    ItemModel::instance().setItemSeries(potion, 777);
+    testsupport::holdStack(potion, 1, 777);
     ItemModel::instance().onXianluInfo({0, 0, 100, 3, 200});
     hud()->initDanData();
     std::shared_ptr<engine::ProgressTimer> cover;
@@ -714,7 +715,7 @@ TEST_F(HudMenus, ThePotionCooldownSweepsOverItsBackgroundForTheCoolTime) {
 TEST_F(HudMenus, HoldingThePotionTwoSecondsOpensTheSettings) {
     testsupport::storeSetting(SettingModel::SELECT_RESTORE_DAN, 1);
     const int potion = SettingModel::instance().getXianluID()[0];
-    ItemModel::instance().setItemSeries(potion, 55);
+    testsupport::holdStack(potion, 1, 55);
     ItemModel::instance().onXianluInfo({0, 4, 100, 0, 200});
     hud()->initDanData();
     auto panel = widget("restoreDanPanel");

@@ -18,6 +18,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
@@ -28,6 +29,7 @@
 #include "native/net/NetPacket.h"
 #include "outside/MountModel.h"
 #include "tests/drops/DropsTest.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
@@ -420,15 +422,20 @@ TEST_F(Bag, RestorePillsAreStoredAndCellsRepliesNeedTheBagWindow) {
     deliver(8, 22, Body().i8(3));  // no bag window: nothing to redraw
     useShippedLayouts("res/ui/bag");
     useShippedLayouts("res/ui/mall");
+    // A sword in the bag, the same sword worn: nothing better to wear.
+    testsupport::wornList({testsupport::identifiedPiece(100, 9001)});
+    testsupport::bagPage({testsupport::identifiedPiece(100, 9100)});
     bag().openBagWin();
-    const auto win = UIManager::instance().find_window(ItemModel::kBagWindow);
+    const auto win = BagWin::find();
     ASSERT_NE(win, nullptr);
-    const auto cells = [&win] { return win->seekWidgetByName<engine::Text>("gridcount_txt")->getString(); };
-    const std::string before = cells();
-    bag().setItemSeries(100, 9100);  // a stack the open window has not been told of
-    ASSERT_EQ(cells(), before);
+    const auto toWear = [&win] { return win->slot(1, 1)->markShown(BagSlot::Mark::CanWear); };
+    const bool before = toWear();
+    ASSERT_FALSE(before);
+    // The server takes the worn sword off: the open window is not told.
+    testsupport::takeOff(9001);
+    ASSERT_EQ(toWear(), before);
     deliver(8, 22, Body().i8(3));
-    EXPECT_NE(cells(), before) << "the reply redraws the open bag window";
+    EXPECT_NE(toWear(), before) << "the reply redraws the open bag window";
     UIManager::instance().hide_window(ItemModel::kBagWindow);
     bag().fini();
     EXPECT_EQ(bag().getXianluInfo(), (ItemModel::XianluInfo{5, 3, 100, 1, 900})) << "the reset keeps it";

@@ -661,12 +661,3 @@ void ItemModel::useItemSuccess(int itemId) {
 void ItemModel::doExpendSlot(int /*cells*/) {
     if (UIManager::instance().find_window(kBagWindow)) updateBagWindow();
 }
-
-void ItemModel::setItemSeries(int itemId, std::int64_t series) {
-    auto stack = std::make_shared<UserItem>();
-    stack->series = series;
-    stack->itemId = static_cast<std::uint16_t>(itemId);
-    stack->count = 1;
-    stack->flag = 0;
-    bag_->push_back(std::move(stack));
-}

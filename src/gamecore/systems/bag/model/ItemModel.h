@@ -258,10 +258,6 @@ public:
     // itself).
     void doExpendSlot(int cells);
 
-    // Test and development helper: the bag gains a stack of one of the item
-    // with that series, without a message from the server.
-    void setItemSeries(int itemId, std::int64_t series);
-
 private:
     friend ModelSingleton;
     ItemModel();
