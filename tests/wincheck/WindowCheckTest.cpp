@@ -6,7 +6,10 @@
 // The windows are spread over suites by the first letter of their name.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -22,10 +25,13 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/main/view/MiniMap.h"
 #include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Display.h"
+#include "tests/support/DungeonEntry.h"
 #include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/WindowRules.h"
@@ -103,6 +109,27 @@ TEST_F(WindowCheck, FromGToJ) { checkWindows("ghij"); }
 TEST_F(WindowCheck, FromKToM) { checkWindows("klm"); }
 TEST_F(WindowCheck, FromNToR) { checkWindows("nopqr"); }
 TEST_F(WindowCheck, FromSToZ) { checkWindows("stuvwxyz_0123456789"); }
+
+// In a dungeon the HUD's map corner shows the mini map, the line and the
+// hero's tile along its foot: text widgets the rules see, which nothing of
+// the HUD lies over, and the HUD keeps every rule there.
+TEST_F(WindowCheck, TheDungeonHudKeepsTheRulesWithTheMiniMapsLabels) {
+    auto hud = ui().find_window("mainWin");
+    if (!hud) hud = ui().showWindow("mainWin");
+    ASSERT_TRUE(hud && hud->view);
+    testsupport::enterScene(12);
+    step(10, 0.1f);
+    ASSERT_TRUE(SceneManager::instance().isFuben());
+    auto line = hud->view->findByName<engine::Text>(MiniMap::kLineLabelName);
+    ASSERT_TRUE(line) << "the line label is a widget of the HUD";
+    EXPECT_NE(line->getString().find("线"), std::string::npos) << line->getString();
+    bool shown = line->isRunning();
+    for (engine::Node* n = line.get(); n; n = n->getParent()) shown = shown && n->isVisible();
+    EXPECT_TRUE(shown) << "the line label shows in a dungeon";
+    for (const auto& f : wincheck::windowFindings("mainWin", *hud->view, wincheck::worldBox(*hud->view))) {
+        ADD_FAILURE() << "in a dungeon: " << wincheck::describe(f);
+    }
+}
 
 // The same windows drawn through OpenGL ES 2 into a frame in memory, at the
 // design size (a design unit a pixel), judged from the picture: every text
