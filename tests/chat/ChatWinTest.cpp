@@ -18,9 +18,11 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/Tap.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
@@ -29,6 +31,7 @@
 #include "gamecore/systems/chat/view/ChatInputField.h"
 #include "gamecore/systems/chat/view/ChatMailGift.h"
 #include "gamecore/systems/chat/view/ChatSmallWins.h"
+#include "gamecore/systems/chat/view/ChatStrip.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -39,6 +42,7 @@
 #include "tests/support/Pump.h"
 #include "tests/support/ScriptedVoice.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TipReader.h"
 #include "tests/support/FriendMessages.h"
 
 namespace {
@@ -228,6 +232,47 @@ TEST_F(ChatWindow, NoticesDrawAsSystemRowsWithTheirBadges) {
         EXPECT_EQ(badge->getRenderFile(), "ui/common_richtext/chat_channel_" + std::to_string(c.badge) + ".png")
             << c.systemChannel;
     }
+}
+
+// The run of a row's message text that shows `caption`, none when no row shows it.
+std::shared_ptr<engine::Text> runOf(const std::shared_ptr<ChatWin>& win, const std::string& caption) {
+    for (const auto& row : win->messageList()->getItems()) {
+        auto text = engine::seekWidgetByName<engine::RichText>(row.get(), "messageText");
+        if (!text) continue;
+        for (const auto& node : text->getChildren()) {
+            auto run = std::dynamic_pointer_cast<engine::Text>(node);
+            if (run && run->getString() == caption) return run;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(ChatWindow, AnItemLinkInABubbleOpensItsTipWhileTheHudStripShowsTheLine) {
+    ASSERT_TRUE(ChatModel::instance().strip()) << "the HUD's strip";
+    // The shortcut into the scene leaves the login windows up; the game closes them there.
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    const std::string caption = "[" + ItemConfig::getItemById(13000)->name + "]";
+    line(20002, ChatChannel::CHANNEL_WORLD, "路人", "<type=0 text=看><type=4 propId=13000>");
+    auto win = open();
+    auto link = runOf(win, caption);
+    ASSERT_TRUE(link);
+    engine::tapAt(engine::tapPoint(*link));
+    settle();
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown) << "a tap on the bubble's item link";
+    EXPECT_TRUE(shown->showsItem(13000)) << shown->window;
+    testsupport::closeTips();
+    UIManager::instance().hide_window(ChatWin::kWindowName);
+    settle();
+
+    // Ten newer lines push it out of the strip; the window still lists it, and its link is inert.
+    for (int i = 0; i < ChatStrip::kMaxRows; ++i) line(20003, ChatChannel::CHANNEL_WORLD, "路人乙", "<type=0 text=嗯>");
+    win = open();
+    link = runOf(win, caption);
+    ASSERT_TRUE(link);
+    engine::tapAt(engine::tapPoint(*link));
+    settle();
+    EXPECT_FALSE(testsupport::shownTip());
 }
 
 TEST_F(ChatWindow, TabsThatTakeNoTyping) {

@@ -256,6 +256,14 @@ TEST_F(FriendWindows, TheActionPanelFollowsTheFriendsTeamAndSect) {
     for (const auto& b : buttons->getItems()) captions.push_back(b->getName());
     EXPECT_EQ(captions, (std::vector<std::string>{"查看", "赠送好友", "拉黑", "删除"})) << "an offline friend";
     EXPECT_TRUE(in("friendwin", "Panel_2")->isVisible());
+    // Every button lies whole inside the list's box: the last one's bottom is not cut off.
+    buttons->forceDoLayout();
+    const float listBottom = buttons->convertToWorldSpace({0.0f, 0.0f}).y;
+    const float listTop = buttons->convertToWorldSpace({0.0f, buttons->getContentSize().height}).y;
+    for (const auto& b : buttons->getItems()) {
+        EXPECT_GE(b->convertToWorldSpace({0.0f, 0.0f}).y, listBottom - 0.5f) << b->getName();
+        EXPECT_LE(b->convertToWorldSpace({0.0f, b->getContentSize().height}).y, listTop + 0.5f) << b->getName();
+    }
     // The server blacklists the friend.
     Body black;
     record(black, 1, 3, 0, "好友一");

@@ -196,6 +196,15 @@ std::shared_ptr<engine::RichText> ChatStrip::rowText(std::size_t i) const {
     return list_->getItems()[i]->getChildByName<engine::RichText>("richText");
 }
 
+void ChatStrip::dispatchLink(const std::string& event, const std::string& data) const {
+    // A copy: a click may open a window that feeds the strip a new row. Only
+    // the rows of that message listen to its event.
+    const auto rows = list_->getItems();
+    for (const auto& row : rows) {
+        if (auto text = row->getChildByName<engine::RichText>("richText")) text->dispatchLink(event, data);
+    }
+}
+
 void ChatStrip::showSpeaker(const std::string& markup, std::function<void()> done) {
     speakerRunning_ = true;
     if (speakerText_) speakerText_->removeFromParent();

@@ -39,6 +39,11 @@ public:
     const std::shared_ptr<engine::ListView>& list() const { return list_; }
     // The rich text of row i (0 the oldest).
     std::shared_ptr<engine::RichText> rowText(std::size_t i) const;
+    // Raises a link event on the rows: a row showing the message of that
+    // number acts on it as a click on its own link would (other views of the
+    // same message, such as the chat window's bubbles, pass their clicks on);
+    // nothing happens when no row shows that message.
+    void dispatchLink(const std::string& event, const std::string& data) const;
 
     // The speaker line: shows the markup for 5 s, then calls `done`.
     void showSpeaker(const std::string& markup, std::function<void()> done);

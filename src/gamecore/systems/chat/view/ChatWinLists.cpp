@@ -21,6 +21,7 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/SenderActions.h"
+#include "gamecore/systems/chat/view/ChatStrip.h"
 #include "gamecore/systems/chat/view/ChatViewParts.h"
 #include "gamecore/systems/chat/view/ChatTabColumn.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
@@ -288,7 +289,13 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
     } else {
         auto message = fitted(ChatRender::chatMsgsToRichText(*chatMsg), content);
         message->setName("messageText");
-        message->addLinkListener(ChatRender::eventName(from.num), [](const std::string&) {});
+        // The bubble's links do what the same message's links do in the HUD's
+        // strip while the strip shows it; a message the strip no longer shows
+        // (or never showed, a private line) leaves them inert.
+        const std::string event = ChatRender::eventName(from.num);
+        message->addLinkListener(event, [event](const std::string& data) {
+            if (auto strip = ChatModel::instance().strip()) strip->dispatchLink(event, data);
+        });
         const engine::Size ms = message->getContentSize();
         auto bubble = engine::ImageView::create(fmt::format("icon/bubble/{}/bg.png", from.senderBubbleId));
         bubble->setScale9Enabled(true);

@@ -289,7 +289,8 @@ void FriendWin::initBtnView(std::int64_t teamId, std::int64_t sectId) {
         b->addClickEventListenerEx([action](engine::Widget*) { action(); });
         buttons_->pushBackCustomItem(b);
     }
-    const float h = 64.0f * static_cast<float>(entries.size());
+    // The list is as tall as its buttons (66 each), so the last one is not cut off.
+    const float h = 66.0f * static_cast<float>(entries.size());
     buttons_->setContentSize({156.0f, h});
     buttonsBg_->setContentSize({166.0f, h + 20.0f});
     buttons_->setPosition(buttonsBg_->getPosition());
