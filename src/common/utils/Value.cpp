@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <type_traits>
 
 #include "common/utils/StringEx.h"
 
@@ -28,7 +29,11 @@ Value::Value(const Value& other) = default;
 Value::Value(Value&& other) noexcept = default;
 Value& Value::operator=(const Value& other) = default;
 Value& Value::operator=(Value&& other) noexcept = default;
-Value::~Value() = default;
+void Value::releaseStorage() noexcept {
+    static_assert(std::is_same_v<std::variant_alternative_t<kFirstOwning, Variant>, std::string>);
+    static_assert(std::is_trivially_destructible_v<std::variant_alternative_t<kFirstOwning - 1, Variant>>);
+    v_.emplace<std::monostate>();
+}
 
 Value::Value(RecordPtr record) noexcept {
     if (record) v_ = std::move(record);

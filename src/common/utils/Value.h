@@ -61,7 +61,15 @@ public:
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept;
-    ~Value();
+    // Inline for the kinds that own nothing (nil, bool, the integers,
+    // double): a decoded message drops most of its values that way, without a
+    // call. The others release what they own out of line.
+    ~Value() {
+        if (ownsStorage()) releaseStorage();
+        // What the release leaves, told to the compiler, so that the
+        // variant's own destruction that follows reduces to nothing.
+        if (ownsStorage()) __builtin_unreachable();
+    }
     Value(std::nullptr_t) noexcept {}
     Value(bool b) noexcept : v_(b) {}
     template <std::integral T>
@@ -189,6 +197,13 @@ private:
             return Variant(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(u));
         }
     }
+
+    // The alternatives from the string on own memory; those before it are
+    // trivially destroyed.
+    static constexpr std::size_t kFirstOwning = 5;
+    bool ownsStorage() const noexcept { return v_.index() >= kFirstOwning; }
+    // Releases what the value owns and leaves it nil.
+    void releaseStorage() noexcept;
 
     void appendText(std::string& out, bool nested) const;
     [[noreturn]] void wrongKind(std::string_view wanted) const;

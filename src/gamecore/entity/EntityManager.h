@@ -45,7 +45,7 @@ class Timer;
 class EntityManager {
 public:
     using EntityPtr = std::shared_ptr<Entity>;
-    using EntityMap = std::unordered_map<std::int64_t, EntityPtr>;
+    using EntityMap = ShownEntities::EntityMap;
 
     using TitleInfo = HeadMarks::TitleInfo;
     using TitleInfoMap = HeadMarks::TitleInfoMap;

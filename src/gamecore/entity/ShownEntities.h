@@ -7,16 +7,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
+#include "engine/base/BlockPool.h"
 #include "gamecore/entity/EntityFwd.h"
 
 class ShownEntities {
 public:
     using EntityPtr = std::shared_ptr<Entity>;
-    using EntityMap = std::unordered_map<std::int64_t, EntityPtr>;
+    // The registry's map: its entries come and go with the entities, by the
+    // thousand with a scene, from a pool of their own size.
+    using EntityMap = std::unordered_map<std::int64_t, EntityPtr, std::hash<std::int64_t>, std::equal_to<std::int64_t>,
+                                         engine::PoolAllocator<std::pair<const std::int64_t, EntityPtr>>>;
 
     // Counts a new entity of the type in, or hides it when its kind is at its
     // cap; a pet or child is remembered with its master.
