@@ -94,7 +94,7 @@ TEST_F(BringUpShots, TheRearingPageWithAChild) {
     EXPECT_EQ(fight->getTitleText(), "出战");
     EXPECT_NE(power->getString(), "0");
     const RgbaImage shot = window.shoot("bringup_rearing", 3);
-    expectDrawn(shot, *fight, "the go-fight button");
+    expectText(shot, *fight, "出战");
     expectDrawn(shot, *power, "the fight value");
 }
 
@@ -115,8 +115,8 @@ TEST_F(BringUpShots, TheCurseSealPage) {
     EXPECT_EQ(tier->getString(), "二\n阶");
     EXPECT_EQ(name->getString(), "建木");
     const RgbaImage shot = window.shoot("bringup_seal", 3);
-    expectDrawn(shot, *tier, "the tier word");
-    expectDrawn(shot, *name, "the current seal");
+    expectText(shot, *tier, "二\n阶");
+    expectText(shot, *name, "建木");
 }
 
 // A lingdan of the seal used from the bag: the world answers the use with
@@ -167,7 +167,7 @@ TEST_F(BringUpShots, TheInTrialWindow) {
     EXPECT_EQ(target->getString(), "打败淘气");
     EXPECT_EQ(win->requiredWidget<Text>("Text_boshu")->getString(), "2/6");
     const RgbaImage shot = window.shoot("bringup_trial", 3);
-    expectDrawn(shot, *target, "the current target");
+    expectText(shot, *target, "打败淘气");
 }
 
 }  // namespace
