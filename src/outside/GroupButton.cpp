@@ -69,10 +69,15 @@ void GroupButton::paintButtons() {
     }
 }
 
+void GroupButton::setRimmed(bool rimmed) {
+    rimmed_ = rimmed;
+    markSelected();
+}
+
 void GroupButton::markSelected() {
     paintButtons();
-    if (buttons_.empty() || selected_ < 1) return;
     if (mark_->getParent()) mark_->removeFromParent();
+    if (buttons_.empty() || selected_ < 1 || !rimmed_) return;
     auto& button = buttons_[static_cast<std::size_t>(selected_ - 1)];
     const auto size = button->getContentSize();
     // The mark is stretched to the button's own size (nine-sliced), so a

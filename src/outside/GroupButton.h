@@ -4,7 +4,9 @@
 // end, so the button's own click action stays free) asks the choice callback
 // with the button's index (1-based); a callback that answers true refuses the
 // choice and the selection stays. setSelectIndex moves the mark without
-// asking, clearSelection takes it off. Game thread only.
+// asking, clearSelection takes it off. setRimmed(false) leaves the rim off:
+// the chosen button only wears the selection picture, as a radio button of
+// two pictures does. Game thread only.
 // stand-in: outside
 #pragma once
 
@@ -32,6 +34,8 @@ public:
     void setSelectIndex(int index);
     // Takes the mark off (getSelectIndex() gives 0) until the next choice.
     void clearSelection();
+    // With the rim (the default) or without it.
+    void setRimmed(bool rimmed);
     // Turns the selection image (clockwise degrees).
     void setSelectImageRotation(float degrees);
     int getSelectIndex() const { return selected_; }
@@ -51,4 +55,5 @@ private:
     std::vector<Picture> own_;
     std::shared_ptr<engine::ImageView> mark_;
     int selected_ = 1;
+    bool rimmed_ = true;
 };

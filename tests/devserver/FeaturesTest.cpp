@@ -4,6 +4,8 @@
 // (1, 20) and the "@learn", "@unite" and "@potion" GM lines.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "tests/devserver/DevWorldTestSupport.h"
@@ -84,6 +86,38 @@ TEST_F(Features, ALevelReachedOpensTheFeaturesOfItsLevel) {
     EXPECT_EQ(at36[1], (std::pair<int, std::uint32_t>{high, 1u << 0 | 1u << 1}));
     EXPECT_TRUE(words(gm("@level 1")).empty()) << "a lower level closes nothing";
     EXPECT_TRUE(words(gm("@level 36")).empty()) << "nothing new";
+}
+
+// The hero's own entry carries the starting words; a role that opened
+// features earlier in the run gets its words again right after it, so a
+// client started anew finds its level's features open.
+TEST_F(Features, AnEntryAgainSendsTheWordsTheRunOpened) {
+    logIn("dev01");
+    const std::int32_t roleId = create("青云子").first;
+    const Frames first = send(255, 5, Body().i32(roleId).str("corvel"));
+    ASSERT_FALSE(first.empty());
+    for (const auto& f : first) EXPECT_FALSE(f.systemId == 0 && f.subId == 7) << "a new hero has nothing to add";
+    gm("@level 85");
+    gm("@sysopen 60 1");
+    newConnection();
+    logIn("dev01");
+    const Frames again = send(255, 5, Body().i32(roleId).str("corvel"));
+    const int low = playerprops::rowOf(playerprops::kHeroRows, "systemOpenL");
+    const int high = playerprops::rowOf(playerprops::kHeroRows, "systemOpenH");
+    std::map<int, std::uint32_t> words;
+    std::size_t hero = again.size();
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        if (again[i].systemId == 0 && again[i].subId == 3 && hero == again.size()) hero = i;
+        if (again[i].systemId != 0 || again[i].subId != 7) continue;
+        EXPECT_GT(i, hero) << "after the hero";
+        const auto p = property(again[i]);
+        words[p.first] = p.second;
+    }
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_TRUE(words[high] & 1u << (41 - 32)) << "the soul blade, open at 72";
+    EXPECT_TRUE(words[high] & 1u << (50 - 32)) << "the holy artifact, open at 84";
+    EXPECT_TRUE(words[high] & 1u << (60 - 32)) << "the bit @sysopen set";
+    EXPECT_TRUE(words[low] & 1u << 18) << "friends, open at 20";
 }
 
 TEST_F(Features, PkModeAndMountStateComeBackAsHeroProperties) {

@@ -1,6 +1,8 @@
 // The divine web: the lines by their own stage, the kind at star 8, the
 // automatic train 0.5 s after each state and its end, the red flags lowered
 // per train request, the one menu update a second and the last stage.
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -156,6 +158,7 @@ TEST_F(WebTest, TheTabsAreOneGroupWithTheirRedDotsNearTheTopRight) {
     EXPECT_EQ(button(mount)->getTitleColor(), (engine::Color3B{129, 56, 13}));
     EXPECT_EQ(picture(mount), "ui/common_/tag_select_small.png") << "the shown line";
     EXPECT_EQ(picture(wing), "ui/common_/tag_normal_small.png");
+    EXPECT_EQ(engine::seekWidgetByName(mount.get(), "groupSelectMark"), nullptr) << "a radio tab: no rim";
     auto dot = engine::seekWidgetByName<engine::ImageView>(wing.get(), "Image_notice");
     ASSERT_NE(dot, nullptr);
     EXPECT_EQ(dot->getRenderFile(), "ui/common_/new_notice.png");
@@ -171,6 +174,24 @@ TEST_F(WebTest, TheTabsAreOneGroupWithTheirRedDotsNearTheTopRight) {
     EXPECT_EQ(sentOf(19), (std::vector<SentFrame>{{19, 200, Body().u8(7).bytes()}}));
     EXPECT_EQ(picture(wing), "ui/common_/tag_select_small.png");
     EXPECT_EQ(picture(mount), "ui/common_/tag_normal_small.png");
+}
+
+TEST_F(WebTest, OpenedOnALineWithoutATabTheMountsTabStaysChosen) {
+    // A line below its web's open stage has no tab.
+    auto* win = open();
+    ASSERT_NE(win, nullptr);
+    int untabbed = 0;
+    for (int line = 2; line <= 7 && untabbed == 0; ++line) {
+        if (!win->seekWidgetByName("tab_" + std::to_string(line))) untabbed = line;
+    }
+    ASSERT_NE(untabbed, 0);
+    UIManager::instance().hide_window(ShenLuoWin::kWindowName);
+    win = open(untabbed);
+    ASSERT_NE(win, nullptr);
+    auto mount = win->seekWidgetByName("tab_1");
+    ASSERT_NE(mount, nullptr);
+    EXPECT_EQ(engine::seekWidgetByName<engine::Button>(mount.get(), "tabButton")->getNormalFile(),
+              "ui/common_/tag_select_small.png");
 }
 
 TEST_F(WebTest, TwoPushesWithinASecondMakeOneMenuUpdate) {

@@ -6,8 +6,12 @@
 
 #include <string>
 
+#include "common/CommonDefines.h"
+
 #include "engine/backend/sdl/ImageFile.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/gossipcard/model/GossipCardModel.h"
 #include "gamecore/systems/gossipcard/view/DivinationLayer.h"
@@ -95,6 +99,33 @@ TEST_F(GossipCardShots, TheDivinationPage) {
     expectDrawn(shot, *text(page->view.get(), "text_success_rate"), "the success rate");
     expectDrawn(shot, *text(page->view.get(), "text_gualing"), "the gualing");
     expectDrawn(shot, *text(page->view.get(), "text_attr_1"), "the first attribute");
+}
+
+// The deck buttons of the card page and of the divination page: after the
+// player picks the vice deck, the chosen caption and the other one each read
+// on their own picture.
+TEST_F(GossipCardShots, TheDeckButtonsReadChosenOrNot) {
+    GossipCardModel::instance().initGossipCradProtocol();
+    ASSERT_TRUE(heroInTheVillage());
+    fromTheWorld(1, {}, [] { return GossipCardModel::instance().getIsActivateVice() != 0; });
+    auto win = UIManager::instance().showWindowAs<GossipCardWin>(GossipCardWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    window.runFrames(3);
+    const Color3B chosen(CommonColor::TEXT_TAB_SELECT_COLOR.r, CommonColor::TEXT_TAB_SELECT_COLOR.g,
+                         CommonColor::TEXT_TAB_SELECT_COLOR.b);
+    for (const int pageIndex : {1, 3}) {
+        win->menuClick(pageIndex);
+        window.runFrames(2);
+        ASSERT_NE(win->page(pageIndex), nullptr);
+        const Node* root = win->page(pageIndex)->view.get();
+        auto main = engine::seekWidgetByName<Button>(root, "btn_main_gua");
+        auto vice = engine::seekWidgetByName<Button>(root, "btn_assistant_gua");
+        ASSERT_TRUE(main && vice) << "page " << pageIndex;
+        engine::tapAt(engine::tapPoint(*vice));
+        const RgbaImage shot = window.shoot("gossipcard_vice_" + std::to_string(pageIndex), 3);
+        testsupport::expectCaptionShows(window, shot, *vice, "副", chosen);
+        testsupport::expectCaptionShows(window, shot, *main, "主");
+    }
 }
 
 }  // namespace

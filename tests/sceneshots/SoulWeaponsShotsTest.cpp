@@ -6,13 +6,18 @@
 
 #include <string>
 
+#include "common/CommonDefines.h"
+
 #include "engine/backend/sdl/ImageFile.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
 #include "gamecore/systems/infiniteGloves/model/InfiniteGlovesModel.h"
 #include "gamecore/systems/infiniteGloves/view/InfiniteGlovesWin.h"
+#include "gamecore/systems/shenbian/view/ShenBianHall.h"
 #include "gamecore/systems/shengqi/model/ShengqiModel.h"
 #include "gamecore/systems/shengqi/view/ShengqiWin.h"
 #include "native/net/NetPacket.h"
@@ -90,6 +95,27 @@ TEST_F(SoulWeaponsShots, TheGloveNotEquipped) {
     const RgbaImage shot = window.shoot("infinitegloves_unequipped", 3);
     expectDrawn(shot, *skill, "the skill hint");
     expectDrawn(shot, *text(*win, "Text_title"), "the title");
+}
+
+// The transformation hall's side tabs: the chosen tab and the others each
+// read on their own picture after the player moves to the star page.
+TEST_F(SoulWeaponsShots, TheTransformationHallTabsReadChosenOrNot) {
+    ASSERT_TRUE(heroInTheVillage());
+    auto win = UIManager::instance().showWindowAs<ShenBianHall>(ShenBianHall::kWindowName);
+    ASSERT_NE(win, nullptr);
+    window.runFrames(3);
+    auto info = win->seekWidgetByName<Button>("btn_shenbian");
+    auto star = win->seekWidgetByName<Button>("btn_huashen");
+    auto equip = win->seekWidgetByName<Button>("btn_huanzhuang");
+    ASSERT_TRUE(info && star && equip);
+    engine::tapAt(engine::tapPoint(*star));
+    const RgbaImage shot = window.shoot("shenbian_star_tab", 3);
+    const auto colour = [](ColorRGB c) { return Color3B(c.r, c.g, c.b); };
+    testsupport::expectCaptionShows(window, shot, *star, "化神", colour(CommonColor::TEXT_TAB_SELECT_COLOR));
+    // The captions of the other tabs stand out of their dark pictures.
+    testsupport::expectCaptionShows(window, shot, *info, "神变");
+    testsupport::expectCaptionShows(window, shot, *equip, "幻装");
+    UIManager::instance().hide_window(ShenBianHall::kWindowName);
 }
 
 }  // namespace

@@ -137,6 +137,34 @@ TEST_F(SettingWinTest, TheControlsWriteTheirKeysAndClosingSavesAndApplies) {
     EXPECT_EQ(EntityManager::instance().getSettingMaxNum(), 4) << "applied on closing";
 }
 
+// A finger at the far end of the players slider sets the cap; the number
+// beside it stays clear of the ball, which then sits at the bar's end.
+TEST_F(SettingWinTest, ThePlayerCountAtTheCapLiesClearOfTheSliderBall) {
+    answer(defaultsUpTo(26));
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    tap(*widget<engine::Widget>(*win, "tab_2"));
+    auto slider = widget<engine::Slider>(*win, "Slider_1");
+    slider->setPercent(0);
+    const engine::Size bar = slider->getContentSize();
+    const engine::Vec2 end = slider->convertToWorldSpace({bar.width - 1.0f, bar.height * 0.5f});
+    backend.input().touchBegan(1, end);
+    backend.input().touchEnded(1, end);
+    EXPECT_EQ(slider->getPercent(), 10);
+    auto number = widget<engine::Text>(*win, "Text_Num");
+    EXPECT_EQ(number->getString(), "10");
+    // The slider takes touches on its bar and on its ball: no point of the
+    // number's box may be one of them.
+    const engine::Size box = number->getContentSize();
+    for (float x = 0.0f; x <= box.width; x += 1.0f) {
+        for (const float y : {0.0f, box.height * 0.5f, box.height}) {
+            const engine::Vec2 at = number->convertToWorldSpace({x, y});
+            EXPECT_FALSE(slider->hitTest(at)) << "the ball covers the number at " << at.x << "," << at.y;
+        }
+    }
+    close();
+}
+
 TEST_F(SettingWinTest, DroppingSlotOneOnSlotThreeSwapsTheKeysAndTheOrderChangesAtClose) {
     heroFigure();
     learnSkills();

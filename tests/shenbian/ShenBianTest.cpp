@@ -8,6 +8,8 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
@@ -219,6 +221,47 @@ TEST_F(ShenBianHallTest, TheInfoPageShowsOwnedInUseAndNotOwnedTransformations) {
     hero->setTransformId(0);
     static_cast<ShenBianInfo*>(page)->clickHuanHua();
     EXPECT_EQ(sentOf({11}), (std::vector<SentFrame>{{11, 3, {2}}}));
+}
+
+// The player activates the first transformation: its tab loses the
+// activation dot with the reply that makes it owned, and its name stands
+// clear of the star marks that now show under it.
+TEST_F(ShenBianHallTest, ActivatingClearsTheTabDotAndTheNameStandsClearOfTheStars) {
+    openFeature();
+    testsupport::holdItems(kToken, 20);
+    auto hall = open();
+    ASSERT_NE(hall, nullptr);
+    sendList(0, {});
+    auto* page = hall->getCurrentLayer();
+    ASSERT_NE(page, nullptr);
+    auto list = in<engine::ListView>(*page, "tabList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->getItems().empty());
+    const auto dotOfFirst = [&] {
+        auto bg = engine::seekWidgetByName(list->getItems().front().get(), "bg");
+        return bg && bg->getNoticeVisibleState();
+    };
+    EXPECT_TRUE(dotOfFirst()) << "the token in the bag activates it";
+    auto activate = in(*page, "JiHuoBtn");
+    ASSERT_NE(activate, nullptr);
+    forget();
+    engine::tapAt(engine::tapPoint(*activate));
+    EXPECT_EQ(sentOf({11}), (std::vector<SentFrame>{{11, 2, {1, 0}}}));
+    sendStar(1, {1, 1, 0, {}});
+    EXPECT_FALSE(dotOfFirst()) << "owned now: nothing to activate";
+
+    for (const int tab : {1, 2}) {
+        hall->menuClick(tab);
+        sendList(0, {{1, 1, 0, {}}});
+        auto* shown = hall->getCurrentLayer();
+        auto name = in<engine::Text>(*shown, "avatarName");
+        auto stars = in(*shown, "Panel_star");
+        ASSERT_TRUE(name && stars);
+        ASSERT_TRUE(stars->isVisible()) << "page " << tab;
+        const engine::Rect a = engine::Rect(name->convertToWorldSpace({0, 0}), name->getContentSize());
+        const engine::Rect b = engine::Rect(stars->convertToWorldSpace({0, 0}), stars->getContentSize());
+        EXPECT_FALSE(a.intersectsRect(b)) << "page " << tab << ": the name over the stars";
+    }
 }
 
 TEST_F(ShenBianHallTest, ASlotOfTheInfoPageOpensTheEquipmentPageOnThatPosition) {

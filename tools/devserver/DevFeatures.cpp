@@ -93,4 +93,13 @@ std::vector<native::Frame> DevFeatures::levelReached(std::int32_t roleId, int le
     return out;
 }
 
+std::vector<native::Frame> DevFeatures::entered(std::int32_t roleId) {
+    const Words& w = wordsOf(roleId);
+    const auto entry = heroValues(HeroLook{});
+    std::vector<native::Frame> out;
+    if (w.low != static_cast<std::uint32_t>(entry.at("systemOpenL"))) out.push_back(heroRow("systemOpenL", w.low));
+    if (w.high != static_cast<std::uint32_t>(entry.at("systemOpenH"))) out.push_back(heroRow("systemOpenH", w.high));
+    return out;
+}
+
 }  // namespace devserver

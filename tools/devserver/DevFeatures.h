@@ -43,6 +43,10 @@ public:
     // The role is now at `level`: the words that gained a feature, each as
     // a hero property list (none when nothing opened).
     std::vector<native::Frame> levelReached(std::int32_t roleId, int level);
+    // The role enters the game: the hero's own entry carries the starting
+    // words, so each word that differs from them (changed by a level or
+    // "@sysopen" earlier in the run) follows as a hero property list.
+    std::vector<native::Frame> entered(std::int32_t roleId);
     // The features 0 to 63 open at `level` by the feature table.
     static std::vector<int> openAtLevel(int level);
 

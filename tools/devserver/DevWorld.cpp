@@ -888,6 +888,8 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
         look.at = at;
         look.looks = looks_.heroLooks(r.role.id);
         for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
+        // The hero's entry carries the starting open words: the features this run opened follow.
+        for (auto& m : numbered(features_.entered(r.role.id))) out.push_back(std::move(m));
     }
     for (auto& m : numbered(companionsEntered())) out.push_back(std::move(m));
     // The client's scene entry clears every entity but the hero.

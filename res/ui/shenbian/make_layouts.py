@@ -55,7 +55,8 @@ def figure_and_skills():
 
 def common(extra):
     return [image("Image_bottom", "async_ui/shenbian/bg.png", (460, 260))] + tab_list() + [
-        text("avatarName", "", (290, 470), 24, GOLD, anchor=(0.5, 0.5)),
+        # Above the star marks (440 to 470) of the info and star pages.
+        text("avatarName", "", (290, 492), 24, GOLD, anchor=(0.5, 0.5)),
         text("Text_fight", "战力", (560, 470), 20, GOLD),
         text("fightAtlas", "0", (620, 470), 20, GOLD),
         panel("Panel_material", (82, 82), (560, 30), []),

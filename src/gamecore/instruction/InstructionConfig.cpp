@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 
@@ -130,79 +131,99 @@ InstructionConfig& InstructionConfig::instance() {
     return config;
 }
 
-void InstructionConfig::load() {
-    if (state_.loaded) return;
-    state_.loaded = true;
-    const std::optional<json> root = tablefile::readObject(kFile, kOwner);
-    if (!root) return;
-    if (auto it = root->find("instructions_config"); it != root->end() && it->is_object()) {
+namespace {
+
+// The guide file's tables, and the quest index built at its first lookup.
+struct GuideTable {
+    std::map<int, std::shared_ptr<const InstructionGuide>> guides;
+    std::map<int, InstructionStep> miniTask;
+    std::optional<double> autoQuestTime;
+    std::optional<int> autoQuestLevel;
+    std::map<int, int> firstFuben;
+    std::map<int, int> bisha;
+    std::map<int, int> itemUse;
+    std::vector<int> noShowChangePage;
+    std::optional<std::map<std::string, int>> questIndex;
+};
+
+void parseGuides(GuideTable& out, const json& root) {
+    if (auto it = root.find("instructions_config"); it != root.end() && it->is_object()) {
         for (const auto& [key, value] : it->items()) {
             auto id = tablefile::parseKey(key);
             if (id && value.is_object()) {
-                state_.guides[*id] = std::make_shared<const InstructionGuide>(readGuide(*id, value));
+                out.guides[*id] = std::make_shared<const InstructionGuide>(readGuide(*id, value));
             } else if (key == "auto_quest_time") {
-                if (value.is_number()) state_.autoQuestTime = value.get<double>();
+                if (value.is_number()) out.autoQuestTime = value.get<double>();
             } else if (key == "auto_quest_level") {
-                if (value.is_number_integer()) state_.autoQuestLevel = value.get<int>();
+                if (value.is_number_integer()) out.autoQuestLevel = value.get<int>();
             }
         }
     }
-    if (auto mini = root->find("mini_task_instruction"); mini != root->end() && mini->is_object()) {
+    if (auto mini = root.find("mini_task_instruction"); mini != root.end() && mini->is_object()) {
         if (auto accept = mini->find("acceptQuest"); accept != mini->end() && accept->is_object()) {
             for (const auto& [key, value] : accept->items()) {
                 auto id = tablefile::parseKey(key);
-                if (id && value.is_object()) state_.miniTask[*id] = readStep(value);
+                if (id && value.is_object()) out.miniTask[*id] = readStep(value);
             }
         }
     }
-    if (auto it = root->find("fuben_noshowchangepage"); it != root->end() && it->is_array()) {
+    if (auto it = root.find("fuben_noshowchangepage"); it != root.end() && it->is_array()) {
         for (const auto& id : *it) {
-            if (id.is_number_integer()) state_.noShowChangePage.push_back(id.get<int>());
+            if (id.is_number_integer()) out.noShowChangePage.push_back(id.get<int>());
         }
     }
-    state_.firstFuben = readPairs(*root, "first_fuben_instruct", "fuben_id", "instruct_id");
-    state_.bisha = readPairs(*root, "bisha_instruct", "fuben_id", "instruct_id");
-    state_.itemUse = readPairs(*root, "item_use_instruct", "item_id", "instruct_id");
+    out.firstFuben = readPairs(root, "first_fuben_instruct", "fuben_id", "instruct_id");
+    out.bisha = readPairs(root, "bisha_instruct", "fuben_id", "instruct_id");
+    out.itemUse = readPairs(root, "item_use_instruct", "item_id", "instruct_id");
 }
 
+LazyTable<GuideTable>& guideTable() {
+    static auto t = LazyTable<GuideTable>::object(InstructionConfig::kFile, kOwner, parseGuides);
+    return t;
+}
+
+}  // namespace
+
+void InstructionConfig::reset() { guideTable().reset(); }
+
 std::shared_ptr<const InstructionGuide> InstructionConfig::get_instruction_by_id(int id) {
-    load();
-    auto it = state_.guides.find(id);
-    return it == state_.guides.end() ? nullptr : it->second;
+    auto& table = guideTable().get();
+    auto it = table.guides.find(id);
+    return it == table.guides.end() ? nullptr : it->second;
 }
 
 std::optional<int> InstructionConfig::get_instruction_by_quest(int quest_id, int quest_state) {
-    load();
-    if (!state_.questIndex) {
+    auto& table = guideTable().get();
+    if (!table.questIndex) {
         // Ascending ids: a later guide under the same key replaces an earlier one.
-        state_.questIndex.emplace();
-        for (const auto& [id, guide] : state_.guides) {
+        table.questIndex.emplace();
+        for (const auto& [id, guide] : table.guides) {
             if (guide->quest_id && guide->quest_state) {
-                (*state_.questIndex)[fmt::format("{},{}", *guide->quest_id, *guide->quest_state)] = id;
+                (*table.questIndex)[fmt::format("{},{}", *guide->quest_id, *guide->quest_state)] = id;
             }
         }
     }
-    auto it = state_.questIndex->find(fmt::format("{},{}", quest_id, quest_state));
-    if (it == state_.questIndex->end()) return std::nullopt;
+    auto it = table.questIndex->find(fmt::format("{},{}", quest_id, quest_state));
+    if (it == table.questIndex->end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<InstructionStep> InstructionConfig::get_mini_task_instruction_by_task_id(int qid) {
-    load();
+    auto& table = guideTable().get();
     const auto state = TaskModel::instance().getTaskState(qid);
     if (state != TaskState::Accepted && state != TaskState::Finished) {
         return std::nullopt;
     }
-    auto it = state_.miniTask.find(qid);
-    if (it == state_.miniTask.end()) return std::nullopt;
+    auto it = table.miniTask.find(qid);
+    if (it == table.miniTask.end()) return std::nullopt;
     if (!it->second.is_finish) return it->second;
     if (TaskModel::instance().is_task_finished(qid) != *it->second.is_finish) return std::nullopt;
     return it->second;
 }
 
 std::optional<std::pair<double, double>> InstructionConfig::get_terminal_position_by_sys_id(int sys_id) {
-    load();
-    for (const auto& [id, guide] : state_.guides) {
+    auto& table = guideTable().get();
+    for (const auto& [id, guide] : table.guides) {
         const auto* first = guide->step(1);
         if (first && first->new_system == sys_id && first->mbx && first->mby) return std::pair{*first->mbx, *first->mby};
     }
@@ -210,37 +231,37 @@ std::optional<std::pair<double, double>> InstructionConfig::get_terminal_positio
 }
 
 double InstructionConfig::get_auto_quest_time() {
-    load();
-    return state_.autoQuestTime.value_or(10.0);
+    auto& table = guideTable().get();
+    return table.autoQuestTime.value_or(10.0);
 }
 
 int InstructionConfig::get_auto_quest_level() {
-    load();
-    return state_.autoQuestLevel.value_or(32);
+    auto& table = guideTable().get();
+    return table.autoQuestLevel.value_or(32);
 }
 
 std::optional<int> InstructionConfig::get_first_fuben_instruct(int fuben_id) {
-    load();
-    auto it = state_.firstFuben.find(fuben_id);
-    if (it == state_.firstFuben.end()) return std::nullopt;
+    auto& table = guideTable().get();
+    auto it = table.firstFuben.find(fuben_id);
+    if (it == table.firstFuben.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<int> InstructionConfig::get_bisha_instruct(int fuben_id) {
-    load();
-    auto it = state_.bisha.find(fuben_id);
-    if (it == state_.bisha.end()) return std::nullopt;
+    auto& table = guideTable().get();
+    auto it = table.bisha.find(fuben_id);
+    if (it == table.bisha.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<int> InstructionConfig::get_item_use_instruct(int item_id) {
-    load();
-    auto it = state_.itemUse.find(item_id);
-    if (it == state_.itemUse.end()) return std::nullopt;
+    auto& table = guideTable().get();
+    auto it = table.itemUse.find(item_id);
+    if (it == table.itemUse.end()) return std::nullopt;
     return it->second;
 }
 
 std::vector<int> InstructionConfig::dungeonsWithoutPageChange() {
-    load();
-    return state_.noShowChangePage;
+    auto& table = guideTable().get();
+    return table.noShowChangePage;
 }

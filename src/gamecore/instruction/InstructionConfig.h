@@ -118,23 +118,8 @@ public:
     std::vector<int> dungeonsWithoutPageChange();
 
     // Forgets the table read: the next lookup reads the file again.
-    void reset() { state_ = State{}; }
+    void reset();
 
 private:
     InstructionConfig() = default;
-    void load();
-
-    struct State {
-        bool loaded = false;
-        std::map<int, std::shared_ptr<const InstructionGuide>> guides;
-        std::map<int, InstructionStep> miniTask;
-        std::optional<double> autoQuestTime;
-        std::optional<int> autoQuestLevel;
-        std::map<int, int> firstFuben;
-        std::map<int, int> bisha;
-        std::map<int, int> itemUse;
-        std::vector<int> noShowChangePage;
-        std::optional<std::map<std::string, int>> questIndex;
-    };
-    State state_;
 };

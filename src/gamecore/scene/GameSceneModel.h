@@ -115,10 +115,6 @@ public:
     // Registers the rows of handlerTable() in order with the dispatcher; the
     // first registration of a pair wins, so a second call changes nothing.
     void InitGameSceneModel();
-    // The handler names in the order the last InitGameSceneModel offered them
-    // to the dispatcher.
-    const std::vector<std::string_view>& registeredHandlers() const { return registered_; }
-
     // The entity the registry holds under a handle value (read signed or
     // unsigned), or none, without a word: a message about an entity that is
     // not there is ignored.
@@ -265,7 +261,6 @@ private:
     Session session_;
     Callback connectTimeout_;
     Timer gameticktimer_;
-    std::vector<std::string_view> registered_;
     // The pending one-shot work of later(); finished ones are dropped as new
     // ones come.
     std::vector<std::unique_ptr<Callback>> later_;

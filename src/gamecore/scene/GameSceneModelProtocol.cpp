@@ -66,11 +66,9 @@ std::span<const GameSceneModel::HandlerRow> GameSceneModel::handlerTable() {
 }
 
 void GameSceneModel::InitGameSceneModel() {
-    registered_.clear();
     for (const HandlerRow& row : kHandlers) {
         PacketDispatcher::register_protocol_callback(
             row.sysId, row.subId, [handler = row.handler](const ProtocolArgs& a) { (instance().*handler)(a); });
-        registered_.push_back(row.name);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "common/CommonDefines.h"
 #include "common/Log.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/helpers/Timer.h"
@@ -110,8 +111,14 @@ void DivinationLayer::menuClick(int deck) {
         return;
     }
     if (deck == deck_) return;
-    if (deck_ != 0) (deck_ == GossipCardModel::kViceDeck ? viceBtn_ : mainBtn_)->loadTextureNormal(kDlDeckNormal);
-    (deck == GossipCardModel::kViceDeck ? viceBtn_ : mainBtn_)->loadTextureNormal(kDlDeckSelect);
+    // Each deck button's caption reads on its picture: pale on the dark normal one, dark on the bright chosen one.
+    for (const auto& button : {mainBtn_, viceBtn_}) {
+        if (!button) continue;
+        const bool chosen = button == (deck == GossipCardModel::kViceDeck ? viceBtn_ : mainBtn_);
+        const ColorRGB c = chosen ? CommonColor::TEXT_TAB_SELECT_COLOR : CommonColor::TEXT_TAB_COLOR;
+        button->loadTextureNormal(chosen ? kDlDeckSelect : kDlDeckNormal);
+        button->setTitleColor(engine::Color3B(c.r, c.g, c.b));
+    }
     if (auto_) stopAutoBuGua();
     flushTrainPanelBySelectIndex(deck, 1);
 }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "common/CommonDefines.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
@@ -112,8 +113,14 @@ void GossipCardLayer::selectDeck(int deck) {
         return;
     }
     if (deck == deck_) return;
-    if (deck_ != 0) (deck_ == GossipCardModel::kViceDeck ? viceBtn_ : mainBtn_)->loadTextureNormal(kGlDeckNormal);
-    (deck == GossipCardModel::kViceDeck ? viceBtn_ : mainBtn_)->loadTextureNormal(kGlDeckSelect);
+    // Each deck button's caption reads on its picture: pale on the dark normal one, dark on the bright chosen one.
+    for (const auto& button : {mainBtn_, viceBtn_}) {
+        if (!button) continue;
+        const bool chosen = button == (deck == GossipCardModel::kViceDeck ? viceBtn_ : mainBtn_);
+        const ColorRGB c = chosen ? CommonColor::TEXT_TAB_SELECT_COLOR : CommonColor::TEXT_TAB_COLOR;
+        button->loadTextureNormal(chosen ? kGlDeckSelect : kGlDeckNormal);
+        button->setTitleColor(engine::Color3B(c.r, c.g, c.b));
+    }
     deck_ = deck;
     model.setGossipCardIndex(deck);
     flushGossipWearWinData();

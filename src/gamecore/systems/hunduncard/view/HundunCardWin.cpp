@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
@@ -20,6 +21,7 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
+#include "outside/GroupButton.h"
 #include "outside/zhuanshengmodel.h"
 
 namespace {
@@ -34,6 +36,8 @@ const std::unordered_map<std::string, PageCreator>& pageClasses() {
 }
 
 }  // namespace
+
+HundunCardWin::~HundunCardWin() = default;
 
 HundunCardWin::HundunCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                              engine::NodePtr frame, std::any param)
@@ -64,18 +68,26 @@ HundunCardWin::HundunCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 }
 
 void HundunCardWin::createMenu() {
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        const int id = static_cast<int>(i) + 1;
-        tabs_[i]->loadTextureNormal(kTabNormal);
-        tabs_[i]->addClickEventListener([this, id](engine::Widget*) { menuClick(id); });
+    std::vector<std::shared_ptr<engine::Widget>> buttons;
+    for (const auto& t : tabs_) {
+        t->loadTextureNormal(kTabNormal);
+        buttons.push_back(t);
     }
+    // One group: the chosen tab in the selected picture, the others plain.
+    tabGroup_ = std::make_unique<GroupButton>(
+        std::move(buttons),
+        [this](int id) {
+            menuClick(id);
+            return false;
+        },
+        kTabSelect);
+    tabGroup_->setRimmed(false);
     menuClick(1);
 }
 
 void HundunCardWin::menuClick(int id) {
     if (id == curIndex_) return;
-    if (curIndex_ >= 1 && curIndex_ <= static_cast<int>(tabs_.size())) tab(curIndex_)->loadTextureNormal(kTabNormal);
-    if (id >= 1 && id <= static_cast<int>(tabs_.size())) tab(id)->loadTextureNormal(kTabSelect);
+    if (tabGroup_) tabGroup_->setSelectIndex(id);
     curIndex_ = id;
     onMenuClick(id);
 }

@@ -21,6 +21,7 @@ class Button;
 class Layout;
 }  // namespace engine
 
+class GroupButton;
 class HundunCardLayer;
 
 class HundunCardWin : public GUIWindow, public HundunCardWindowView {
@@ -33,6 +34,7 @@ public:
 
     HundunCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
+    ~HundunCardWin() override;
 
     void createMenu();
     void menuClick(int id);
@@ -57,6 +59,7 @@ public:
 private:
     std::shared_ptr<engine::Layout> content_;
     std::array<std::shared_ptr<engine::Button>, 4> tabs_{};
+    std::unique_ptr<GroupButton> tabGroup_;
     std::shared_ptr<engine::Button> cardBtn_;
     std::shared_ptr<engine::Button> shenBianBtn_;
     std::map<int, std::shared_ptr<HundunCardLayer>> layerList_;

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "common/Log.h"
+#include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/SceneManager.h"
@@ -16,12 +19,17 @@ constexpr float kTile = static_cast<float>(SceneConfig::LOGIC_TILE_WIDTH);
 constexpr float kHalfTile = kTile / 2.0f;
 }  // namespace
 
-void MapModel::load() {
-    if (state_.loaded) return;
-    state_.loaded = true;
-    auto table = tablefile::readObject(kConfigFile, kOwner);
-    if (!table) return;
-    for (const auto& [key, row] : table->items()) {
+namespace {
+
+// The map configuration: the scenes sharing another map's picture and the
+// ratio of each resource id.
+struct MapTable {
+    std::map<int, int> resConfig;
+    std::map<int, double> rates;
+};
+
+void parseMapTable(MapTable& out, const nlohmann::json& table) {
+    for (const auto& [key, row] : table.items()) {
         if (key == "resConfig") {
             if (!row.is_object()) {
                 Log::logError(kOwner, "resConfig is not an object");
@@ -30,7 +38,7 @@ void MapModel::load() {
             for (const auto& [scene, res] : row.items()) {
                 auto sceneId = tablefile::parseKey(scene);
                 if (sceneId && res.is_number_integer()) {
-                    state_.resConfig[*sceneId] = res.get<int>();
+                    out.resConfig[*sceneId] = res.get<int>();
                 } else {
                     Log::logError(kOwner, "resConfig row cannot be used:", scene);
                 }
@@ -44,22 +52,36 @@ void MapModel::load() {
             Log::logError(kOwner, "map row cannot be used:", key);
             continue;
         }
-        state_.rates[*resId] = row[0].get<double>() / row[2].get<double>();
+        out.rates[*resId] = row[0].get<double>() / row[2].get<double>();
     }
 }
 
+LazyTable<MapTable>& mapTable() {
+    static auto t = LazyTable<MapTable>::object(MapModel::kConfigFile, kOwner, parseMapTable);
+    return t;
+}
+
+// The resource id whose picture the scene shows.
+int resourceOf(int sceneId) {
+    const auto& res = mapTable().get().resConfig;
+    auto it = res.find(sceneId);
+    return it != res.end() ? it->second : sceneId;
+}
+
+}  // namespace
+
 std::optional<double> MapModel::getRate(int sceneId) {
-    load();
-    auto res = state_.resConfig.find(sceneId);
-    auto rate = state_.rates.find(res != state_.resConfig.end() ? res->second : sceneId);
-    if (rate == state_.rates.end()) return std::nullopt;
+    const auto& rates = mapTable().get().rates;
+    auto rate = rates.find(resourceOf(sceneId));
+    if (rate == rates.end()) return std::nullopt;
     return rate->second;
 }
 
-std::string MapModel::getMapResPath(int sceneId) {
-    load();
-    auto res = state_.resConfig.find(sceneId);
-    return fmt::format("nopack/maps/{}.png", res != state_.resConfig.end() ? res->second : sceneId);
+std::string MapModel::getMapResPath(int sceneId) { return fmt::format("nopack/maps/{}.png", resourceOf(sceneId)); }
+
+void MapModel::reset() {
+    state_ = State{};
+    mapTable().reset();
 }
 
 const std::vector<SceneNpc>* MapModel::getNPCConfig(int sceneId) const {

@@ -18,7 +18,6 @@
 // Game thread only.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,17 +64,13 @@ public:
     void onLineSwitched(int current, int maximum);
 
     // As at start: the configuration is read again at the next lookup and the lines start over.
-    void reset() { state_ = State{}; }
+    void reset();
 
 private:
     friend ModelSingleton;
     MapModel() = default;
-    void load();
 
     struct State {
-        bool loaded = false;
-        std::map<int, int> resConfig;
-        std::map<int, double> rates;
         int currentLine = 1;
         std::optional<int> maxLines;
     };

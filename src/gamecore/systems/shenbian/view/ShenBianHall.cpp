@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/CommonDefines.h"
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
 #include "common/helpers/EngineUIHelper.h"
@@ -328,6 +329,8 @@ void ShenBianInfo::updateInfoView() {
         }
         if (auto add = findIn(slot.get(), "Button_add")) add->setVisible(!on);
     }
+    // The dots follow the state just shown: a reply refreshes the page before the model's red pass.
+    model.checkJiHuoRed();
     finishTabs(model.getJiHuoRed());
 }
 
@@ -362,6 +365,8 @@ void ShenBianStarLayer::updateStarView() {
     showFigure(row->modeId.value_or(0), skills_);
     const auto* shown = own ? cur : SBConfig::starEntry(row->huashenconf, 1);
     showAttrs("Panel_ShenBian", shown ? shown->attrs : AttributeList{}, next ? &next->attrs : nullptr, !own, true);
+    // The dots follow the state just shown: a reply refreshes the page before the model's red pass.
+    model.checkStarRed();
     finishTabs(model.getStarRedRed());
 }
 
@@ -450,6 +455,8 @@ void ShenBianEquipLayer::updateEquipView() {
             engineUIHelper::setIsGray(m.GetShenBianInfoByPos(id, pos_) == nullptr, img.get());
         }
     });
+    // The dots follow the state just shown: a reply refreshes the page before the model's red pass.
+    model.checkEquipRed();
     finishTabs(model.getEquipRed());
 }
 
@@ -485,8 +492,13 @@ ShenBianHall::ShenBianHall(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
 
 void ShenBianHall::menuClick(int id) {
     if (id == curIndex_ || id < 1 || id > 3) return;
-    if (curIndex_ >= 1) tabs_[static_cast<std::size_t>(curIndex_ - 1)]->loadTextureNormal(kTabNormal);
-    tabs_[static_cast<std::size_t>(id - 1)]->loadTextureNormal(kTabSelect);
+    // The caption reads on its picture: pale on the dark normal tab, dark on the bright chosen one.
+    const auto colour = [](ColorRGB c) { return engine::Color3B(c.r, c.g, c.b); };
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        const bool chosen = static_cast<int>(i) + 1 == id;
+        tabs_[i]->loadTextureNormal(chosen ? kTabSelect : kTabNormal);
+        tabs_[i]->setTitleColor(colour(chosen ? CommonColor::TEXT_TAB_SELECT_COLOR : CommonColor::TEXT_TAB_COLOR));
+    }
     if (curLayer_) {
         curLayer_->view()->setVisible(false);
         curLayer_->onHide();

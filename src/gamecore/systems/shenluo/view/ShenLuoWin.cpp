@@ -19,6 +19,7 @@
 #include "gamecore/systems/shenluo/config/ShenLuoConfig.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/TipsText.h"
+#include "outside/GroupButton.h"
 #include "outside/LineNameConfigs.h"
 #include "outside/MountModel.h"
 #include "outside/UpStepWin.h"
@@ -74,6 +75,8 @@ void ShenLuoWin::active() {
         initView(listed_.front());
     }
 }
+
+ShenLuoWin::~ShenLuoWin() = default;
 
 void ShenLuoWin::destroy() {
     loop_.cancelPending();
@@ -146,9 +149,10 @@ void ShenLuoWin::initView(int lineIndex) {
 }
 
 void ShenLuoWin::createLeftList() {
+    tabGroup_.reset();
     tabList_->removeAllItems();
-    tabs_.clear();
     tabDots_.clear();
+    std::vector<std::shared_ptr<engine::Widget>> tabs;
     for (int line : listed_) {
         auto item = engine::Layout::create();
         item->setContentSize(engine::Size(kTabWidth, kTabHeight));
@@ -160,7 +164,6 @@ void ShenLuoWin::createLeftList() {
         tab->setTitleText(ShenLuoConfig::lines()[static_cast<std::size_t>(line - 1)].label);
         tab->setTitleFontSize(22);
         tab->setTitleColor(engine::Color3B(129, 56, 13));
-        tab->addClickEventListener([this, line](engine::Widget*) { updateRightList(line); });
         auto dot = engine::ImageView::create(kTabNotice);
         dot->setName("Image_notice");
         dot->setPosition(engine::Vec2(kTabWidth - kTabNoticeIn, kTabHeight - kTabNoticeDown));
@@ -168,15 +171,24 @@ void ShenLuoWin::createLeftList() {
         item->addChild(tab);
         item->addChild(dot, 1);
         tabList_->pushBackCustomItem(item);
-        tabs_.push_back(tab);
+        tabs.push_back(tab);
         tabDots_.push_back(dot);
     }
-    highlightTab();
-}
-
-void ShenLuoWin::highlightTab() {
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i]->loadTextureNormal(listed_[i] == line_ ? kTabSelect : kTabNormal);
+    // One group of radio tabs: the chosen one in the selected picture, no rim.
+    tabGroup_ = std::make_unique<GroupButton>(
+        std::move(tabs),
+        [this](int index) {
+            updateRightList(listed_[static_cast<std::size_t>(index - 1)]);
+            return false;
+        },
+        kTabSelect);
+    tabGroup_->setRimmed(false);
+    // Line 1's tab starts chosen when it is listed; then the shown line's.
+    const auto shown = std::find(listed_.begin(), listed_.end(), line_);
+    if (shown != listed_.end()) {
+        tabGroup_->setSelectIndex(static_cast<int>(shown - listed_.begin()) + 1);
+    } else if (listed_.empty() || listed_.front() != 1) {
+        tabGroup_->clearSelection();
     }
 }
 
@@ -184,7 +196,6 @@ void ShenLuoWin::updateRightList(int lineIndex) {
     line_ = lineIndex;
     updateAvatarName();
     ShenLuoCC::instance().RequestShenLuoData(sysId());
-    highlightTab();
 }
 
 void ShenLuoWin::updateAvatarName() {

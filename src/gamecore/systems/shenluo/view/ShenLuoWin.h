@@ -30,6 +30,7 @@ class Widget;
 }  // namespace engine
 
 class BagSlot;
+class GroupButton;
 
 class ShenLuoWin : public GUIWindow {
 public:
@@ -41,6 +42,7 @@ public:
 
     ShenLuoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
+    ~ShenLuoWin() override;
     static ShenLuoWin* find();
 
     void active() override;
@@ -65,8 +67,6 @@ public:
 private:
     void send();
     int sysId() const;
-    // The shown line's tab in the chosen picture, the others in the plain one.
-    void highlightTab();
 
     int line_ = 0;
     int openLine_ = 0;
@@ -77,8 +77,8 @@ private:
     int owned_ = 0;
     std::array<int, 7> looks_{};
     std::vector<int> listed_;
-    std::vector<std::shared_ptr<engine::Button>> tabs_;
     std::vector<std::shared_ptr<engine::ImageView>> tabDots_;
+    std::unique_ptr<GroupButton> tabGroup_;
 
     std::shared_ptr<engine::ListView> tabList_;
     std::shared_ptr<engine::Widget> effect_, point_, panel16_, consume_, max_;
