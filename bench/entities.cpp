@@ -23,6 +23,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
+#include "native/scene/MapData.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ public:
         native::MapData map;
         map.grid = native::MapGrid(250, 250);
         XGameScene::sharedScene()->initWithMapData(std::move(map));
+        // The map's path-search index is made on a worker thread; it is
+        // waited for here, so that no benchmark shares the processor and
+        // its caches with that thread.
+        if (const native::MapData* made = XGameScene::sharedScene()->currentMap()) made->grid.searchIndex();
         scene_->addChild(sceneManager.getSceneRoot());
         EntityManager::instance().init();
     }
@@ -63,6 +68,18 @@ private:
     engine::ScenePtr scene_;
 };
 
+// The compared cases are short and the machine may be shared: each runs
+// after a warm-up (the pools and lists grown to the count) in many
+// repetitions, interleaved at random with the other cases' (main below), and
+// stands by its least time, the run the fewest other programs disturbed.
+void steadily(benchmark::internal::Benchmark* b) {
+    b->Repetitions(15)
+        ->MinWarmUpTime(0.2)
+        ->MinTime(0.2)
+        ->ComputeStatistics("min", bench::leastOfRuns)
+        ->DisplayAggregatesOnly(true);
+}
+
 // range(0) entities of a kind outside the display caps: created, each looked
 // up once, then destroyed, per iteration. range(1) 0 destroys them in the
 // order of creation, 1 in the reverse order (the entity layer's child list
@@ -79,7 +96,12 @@ void BM_CreateLookupDestroy(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_CreateLookupDestroy)->Args({1000, 0})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateLookupDestroy)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(steadily);
 
 // Lookups alone among range(0) registered entities: range(1) 0 through the
 // registry, 1 in a bare hash map of the same keys and entities (the floor the
@@ -138,7 +160,8 @@ BENCHMARK(BM_CreateDestroy)
     ->Args({10000, 0})
     ->Args({1000, 1})
     ->Args({10000, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(steadily);
 
 // find_nearest_target of the hero over range(0) living monsters spread over
 // the map (most of them inside the search distance).
@@ -166,10 +189,13 @@ BENCHMARK(BM_NearestTarget)->Arg(1000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     assembly::installPorts();
     assembly::installFeatures();
-    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
-        std::printf("\n10,000 entities against 1,000%s:\n", reporter.usedMedians() ? " (medians)" : "");
+    return bench::runAndReport(
+        argc, argv,
+        [](const bench::RatioReporter& reporter) {
+        std::printf("\n10,000 entities against 1,000%s:\n", reporter.figuresNote());
         reporter.printRatio("BM_CreateDestroy/10000/0", "BM_CreateDestroy/1000/0");
         reporter.printRatio("BM_CreateDestroy/10000/1", "BM_CreateDestroy/1000/1");
         reporter.printRatio("BM_CreateLookupDestroy/10000/0", "BM_CreateLookupDestroy/1000/0");
-    });
+        },
+        {"--benchmark_enable_random_interleaving=true"});
 }

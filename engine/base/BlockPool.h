@@ -66,14 +66,21 @@ private:
     std::size_t _held = 0;
 };
 
-// Whether PoolAllocator takes its blocks from the pools (false under AddressSanitizer).
+// Whether PoolAllocator takes its blocks from the pools (false under
+// AddressSanitizer, which GCC announces by a macro and clang by a feature).
 #if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kBlockPoolsInUse = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
 inline constexpr bool kBlockPoolsInUse = false;
 #else
 inline constexpr bool kBlockPoolsInUse = true;
 #endif
+#else
+inline constexpr bool kBlockPoolsInUse = true;
+#endif
 
-// Single objects from the pool of their size; arrays from operator new.
+// Single objects from the pool of their size; arrays from the standard allocator.
 template <typename T>
 struct PoolAllocator {
     using value_type = T;
@@ -85,13 +92,13 @@ struct PoolAllocator {
     T* allocate(std::size_t n) {
         static_assert(alignof(T) <= alignof(std::max_align_t), "the pools align blocks for fundamental types only");
         if (kBlockPoolsInUse && n == 1) return static_cast<T*>(pool().allocate());
-        return static_cast<T*>(::operator new(n * sizeof(T)));
+        return std::allocator<T>{}.allocate(n);
     }
     void deallocate(T* p, std::size_t n) noexcept {
         if (kBlockPoolsInUse && n == 1) {
             pool().deallocate(p);
         } else {
-            ::operator delete(p, n * sizeof(T));
+            std::allocator<T>{}.deallocate(p, n);
         }
     }
 

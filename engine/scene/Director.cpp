@@ -23,6 +23,28 @@ std::vector<std::shared_ptr<void>>& drainList() {
 }
 bool g_draining = false;
 
+// Releases the objects of the list front to back and empties it. A scene
+// that goes hands over thousands of objects, each cold in memory by the end
+// of the frame: the lines of the objects a few places ahead are asked for
+// while one is released, so that their misses overlap instead of following
+// one another.
+void releaseInOrder(std::vector<std::shared_ptr<void>>& list) {
+    constexpr std::size_t kAhead = 8;
+    // The object's counts sit just before it (one block); a node spans about six lines.
+    constexpr int kLinesBefore = 1;
+    constexpr int kLinesAfter = 6;
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            if (const char* p = static_cast<const char*>(list[i + kAhead].get())) {
+                for (int line = -kLinesBefore; line < kLinesAfter; ++line) __builtin_prefetch(p + 64 * line, 1);
+            }
+        }
+        list[i].reset();
+    }
+    list.clear();
+}
+
 void drainReleasePool(std::vector<std::shared_ptr<void>>& pool) {
     if (g_draining) {
         // A drain started by a release (a director torn down by a destructor):
@@ -39,7 +61,7 @@ void drainReleasePool(std::vector<std::shared_ptr<void>>& pool) {
     while (!pool.empty()) {
         draining.swap(pool);
         // What the releases hand over goes to the other list, drained next round.
-        draining.clear();
+        releaseInOrder(draining);
     }
     g_draining = false;
 }

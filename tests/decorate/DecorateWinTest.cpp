@@ -80,8 +80,12 @@ TEST_F(DecorateWinTest, TabsSwitchPagesAndTitles) {
         EXPECT_EQ(win->seekWidgetByName<engine::Text>("Text_title")->getString(), titles[static_cast<std::size_t>(tab - 1)]);
         EXPECT_TRUE(win->seekWidgetByName<engine::Widget>("Panel_bubble")->isVisible() == (tab == 3));
         EXPECT_TRUE(win->seekWidgetByName<engine::Widget>("Panel_head")->isVisible() == (tab == 1));
-        EXPECT_EQ(win->seekWidgetByName<engine::Button>("tab_" + std::to_string(tab))->getNormalFile(),
-                  "ui/common_/tab_top2.png");
+        for (int other = 1; other <= 3; ++other) {
+            const auto button = win->seekWidgetByName<engine::Button>("tab_" + std::to_string(other));
+            EXPECT_EQ(button->getNormalFile(), other == tab ? "ui/common_/tab_top2.png" : "ui/common_/tab_top1.png")
+                << "tab " << other << " with tab " << tab << " chosen";
+            EXPECT_EQ(engine::seekWidgetByName(button.get(), "groupSelectMark"), nullptr) << "radio tabs: no rim";
+        }
     }
 }
 

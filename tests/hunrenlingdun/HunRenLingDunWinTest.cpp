@@ -1,6 +1,7 @@
 // The twin window and its tips: the panel refresh steps, deferred and never merged; the automatic refining
 // loop; activation with the offer; refine and breakthrough by hand; the pill tips and the skill tips.
 #include <algorithm>
+#include <string>
 
 #include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "tests/hunrenlingdun/HunRenLingDunTest.h"
 #include "tests/support/BagItems.h"
+#include "tests/support/Tap.h"
 
 namespace hrldtest {
 namespace {
@@ -60,6 +62,33 @@ TEST_F(HrldWinTest, BeforeActivationThePanelPreviewsGradeOne) {
     EXPECT_EQ(w->shownStageEffect(kShield), 23);
     EXPECT_FALSE(w->panelRoot(kBlade).isVisible());
     EXPECT_TRUE(w->panelRoot(kShield).isVisible());
+}
+
+TEST_F(HrldWinTest, TheTwoTabsAreRadioTabsAndATapShowsItsPanel) {
+    auto w = open();
+    ASSERT_TRUE(w);
+    const auto bg = [&](int i) {
+        auto tab = w->seekWidgetByName("panel_radio_" + std::to_string(i));
+        return tab ? engine::seekWidgetByName<engine::ImageView>(tab.get(), "bg_tab") : nullptr;
+    };
+    ASSERT_TRUE(bg(1) && bg(2));
+    constexpr const char* kChosen = "ui/role_win/btn_select.png";
+    constexpr const char* kPlain = "ui/role_win/btn_normal.png";
+    EXPECT_EQ(bg(1)->getRenderFile(), kChosen);
+    EXPECT_EQ(bg(2)->getRenderFile(), kPlain);
+
+    testsupport::tap(*bg(2));
+    run(0.05f);
+    EXPECT_EQ(bg(2)->getRenderFile(), kChosen);
+    EXPECT_EQ(bg(1)->getRenderFile(), kPlain);
+    EXPECT_TRUE(w->panelRoot(kShield).isVisible());
+    EXPECT_FALSE(w->panelRoot(kBlade).isVisible());
+    EXPECT_EQ(engine::seekWidgetByName(bg(2).get(), "groupSelectMark"), nullptr) << "no rim";
+
+    testsupport::tap(*bg(1));
+    run(0.05f);
+    EXPECT_EQ(bg(1)->getRenderFile(), kChosen);
+    EXPECT_TRUE(w->panelRoot(kBlade).isVisible());
 }
 
 TEST_F(HrldWinTest, ActivationItemsOwnedSetTheRedFlagAndThePushLightsTheButton) {

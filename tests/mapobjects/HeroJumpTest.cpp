@@ -8,6 +8,8 @@
 #include <numbers>
 
 #include "common/utils/Utils.h"
+#include "config/TableFile.h"
+#include "gamecore/systems/sanjie/config/SanjieConfig.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -253,7 +255,13 @@ TEST_F(HeroJump, NoJumpWithoutRoomAheadAndTheThreeRealmsSceneSaysSo) {
     EXPECT_FALSE(hero->jumps().skillJumpCB());
     EXPECT_FALSE(CenterNotice::current());
 
-    SanjieConfig::setSceneId(1001);
+    // The three realms' table of the case: its first stage plays on this map.
+    auto realms = tablefile::readObject(SanjieConfig::kFile, "HeroJumpTest:");
+    ASSERT_TRUE(realms && realms->contains("fuBen1"));
+    (*realms)["fuBen1"][0]["sceneId"] = 1001;
+    useTestTables(SanjieConfig::kFile, realms->dump());
+    SanjieConfig::reload();
+    ASSERT_EQ(SanjieConfig::getSceneId(), 1001);
     EXPECT_FALSE(hero->jumps().skillJumpCB());
     EXPECT_EQ(CenterNotice::current(), HeroJumps::kNoJumpDirectionNotice);
 

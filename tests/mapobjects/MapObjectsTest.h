@@ -48,7 +48,7 @@ protected:
     }
 
     static void resetJumpWorld() {
-        SanjieConfig::setSceneId(std::nullopt);
+        SanjieConfig::reload();
         TaskModel::instance().fini();
         GameModel::instance().fini();
         SceneManager::instance().setCurrSceneJumpPoints({});

@@ -67,16 +67,16 @@ TEST_F(ActivityHallShots, TheDailyTabShowsTheGridTheTimedListAndTheDescription) 
     ASSERT_NE(sect, nullptr);
     auto name = textIn(sect, "Text_name");
     EXPECT_EQ(name->getString(), "仙宗任务");
-    expectDrawn(shot, *name, "daily row name");
+    expectText(shot, *name, "仙宗任务");
     auto count = textIn(sect, "Text_number");
     EXPECT_EQ(count->getString(), "6/10");
-    expectDrawn(shot, *count, "daily row count");
+    expectText(shot, *count, "6/10");
     ASSERT_FALSE(hall->timedRows().empty());
     const auto& top = hall->timedRows().front();
     EXPECT_EQ(top.first, 8);
     auto topName = textIn(top.second, "Text_name");
     EXPECT_EQ(topName->getString(), "全民夺宝");
-    expectDrawn(shot, *topName, "running timed row");
+    expectText(shot, *topName, "全民夺宝");
     auto join = std::dynamic_pointer_cast<Button>(engine::seekWidgetByName(top.second.get(), "Button_item"));
     ASSERT_TRUE(join->isVisible());
     EXPECT_EQ(join->getTitleText(), "参加");
@@ -97,14 +97,14 @@ TEST_F(ActivityHallShots, TheTargetTabShowsTheTargetsTheTotalAndTheBoxes) {
     const RgbaImage shot = window.shoot("activity_hall_target", 10);
     auto total = hall->seekWidgetByName<Text>("Text_active");
     EXPECT_EQ(total->getString(), "35");
-    expectDrawn(shot, *total, "activeness total");
+    expectText(shot, *total, "35");
     ASSERT_EQ(hall->targetRows().size(), 4u);
     auto first = textIn(hall->targetRows()[0], "Text_name");
     EXPECT_EQ(first->getString(), "进阶副本");
-    expectDrawn(shot, *first, "first target");
+    expectText(shot, *first, "进阶副本");
     auto times = textIn(hall->targetRows()[2], "Text_cishu");
     EXPECT_EQ(times->getString(), "次数：0/1");
-    expectDrawn(shot, *times, "target count");
+    expectText(shot, *times, "次数：0/1");
     expectDrawn(shot, *hall->seekWidgetByName<Text>("Text_40"), "box threshold");
 }
 
@@ -116,7 +116,7 @@ TEST_F(ActivityHallShots, TheDetailWindowShowsPeriodsAndTheRulesText) {
     const RgbaImage shot = window.shoot("activity_detail", 10);
     auto time = win->seekWidgetByName<Text>("Text_time");
     EXPECT_EQ(time->getString(), "19:00-19:20");
-    expectDrawn(shot, *time, "periods");
+    expectText(shot, *time, "19:00-19:20");
     auto des = win->seekWidgetByName<Text>("Text_activity_des");
     EXPECT_FALSE(des->getString().empty());
     expectDrawn(shot, *des, "description");

@@ -57,7 +57,7 @@ TEST_F(AncientShots, TheArtifactWindowOnAnActiveArtifact) {
     EXPECT_EQ(win->tabCondition(1), "Lv 90");
     EXPECT_NE(fight->getString(), "0");
     const RgbaImage shot = window.shoot("ancient_active", 3);
-    expectDrawn(shot, *name, "the artifact's name");
+    expectText(shot, *name, "定海珠");
     expectDrawn(shot, *fight, "the fight value");
     expectDrawn(shot, *text(*win, "Text_bag"), "the bag's title");
 }
@@ -82,7 +82,7 @@ TEST_F(AncientShots, TheSwallowWindow) {
     EXPECT_EQ(drop->getString(), "点击快速选择");
     const RgbaImage shot = window.shoot("ancient_swallow", 3);
     expectDrawn(shot, *level, "the level");
-    expectDrawn(shot, *drop, "the quick-select");
+    expectText(shot, *drop, "点击快速选择");
 }
 
 }  // namespace

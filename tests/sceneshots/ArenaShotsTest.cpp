@@ -75,9 +75,9 @@ TEST_F(ArenaShots, TheResultScreenShowsTheRankLineOfAWonChallenge) {
     EXPECT_EQ(caption->getString(), "挑战胜利，排名上升为");
     EXPECT_EQ(rank->getString(), "  85");
     const RgbaImage shot = window.shoot("arena_result_win", 2);
-    expectDrawn(shot, caption, "the rank line");
-    expectDrawn(shot, rank, "the new rank");
-    expectDrawn(shot, win->seekWidgetByName("exitBtn"), "the exit button", 200);
+    expectText(shot, caption, "挑战胜利，排名上升为");
+    expectText(shot, rank, "  85");
+    expectDrawn(shot, win->seekWidgetByName("exitBtn"), "the exit button");
 }
 
 // The screen's backdrop darkens the scene by its layout's opacity (black at
@@ -154,11 +154,11 @@ TEST_F(ArenaShots, TheArenaWindowShowsItsOpponentsRankAndCounters) {
         EXPECT_GT(figure->getPositionY(), s.height / 2) << "slot " << i << ": the feet on the shadow, the body above";
     }
     const RgbaImage shot = window.shoot("arena_window", 2);
-    expectDrawn(shot, myRank, "the rank");
-    expectDrawn(shot, counts, "the challenges left");
-    expectDrawn(shot, reward, "the daily reward");
-    expectDrawn(shot, featured, "the featured opponent");
-    expectDrawn(shot, win->seekWidgetByName("closeBtn"), "the close button", 400);
+    expectText(shot, myRank, "第21名");
+    expectText(shot, counts, "7/10");
+    expectText(shot, reward, "600");
+    expectText(shot, featured, "柳如烟");
+    expectDrawn(shot, win->seekWidgetByName("closeBtn"), "the close button");
 }
 
 TEST_F(ArenaShots, TheDuelHudShowsTheOpponentAndTheFightTime) {
@@ -179,9 +179,9 @@ TEST_F(ArenaShots, TheDuelHudShowsTheOpponentAndTheFightTime) {
     EXPECT_EQ(name->getString(), "叶知秋");
     EXPECT_EQ(time->getString(), "01:00");
     const RgbaImage shot = window.shoot("arena_pk_win", 2);
-    expectDrawn(shot, name, "the opponent's name");
-    expectDrawn(shot, time, "the fight's time");
-    expectDrawn(shot, win->seekWidgetByName("rightHp"), "the opponent's bar", 100);
+    expectText(shot, name, "叶知秋");
+    expectText(shot, time, "01:00");
+    expectDrawn(shot, win->seekWidgetByName("rightHp"), "the opponent's bar");
 }
 
 }  // namespace

@@ -88,11 +88,11 @@ TEST_F(BagShots, TheBagPageItsMarksTheSmeltingAndTheComposeTabs) {
     ASSERT_NE(gear->stateImage(), nullptr);
     EXPECT_NE(gear->stateImage()->getRenderFile().find("right_arrow"), std::string::npos);
     const RgbaImage bag = window.shoot("bag_page_all", 3);
-    expectDrawn(bag, counter, "the stack counter");
-    expectDrawn(bag, money, "the bound coin");
-    expectDrawn(bag, unidentified->mark(BagSlot::Mark::Unidentified), "the unidentified mark", 10);
-    expectDrawn(bag, gear->stateImage(), "the up arrow", 20);
-    expectDrawn(bag, jade->mark(BagSlot::Mark::Red), "the red dot", 10);
+    expectText(bag, counter, "7/450");
+    expectText(bag, money, "123456");
+    expectDrawn(bag, unidentified->mark(BagSlot::Mark::Unidentified), "the unidentified mark");
+    expectDrawn(bag, gear->stateImage(), "the up arrow");
+    expectDrawn(bag, jade->mark(BagSlot::Mark::Red), "the red dot");
 
     win->selectTag(2);
     auto* smelt = dynamic_cast<ronglianWin*>(win->getCurrentLayer());
@@ -112,8 +112,8 @@ TEST_F(BagShots, TheBagPageItsMarksTheSmeltingAndTheComposeTabs) {
     smelt->onSlotRelease(2);
     ASSERT_TRUE(smelt->isChecked(2));
     const RgbaImage smelting = window.shoot("bag_smelting_tab", 3);
-    expectDrawn(smelting, level, "the furnace level");
-    expectDrawn(smelting, present, "the furnace experience");
+    expectText(smelting, level, "12");
+    expectText(smelting, present, "30/340");
 
     win->selectTag(3);
     auto* compose = dynamic_cast<ComposeLayer*>(win->getCurrentLayer());
@@ -128,8 +128,8 @@ TEST_F(BagShots, TheBagPageItsMarksTheSmeltingAndTheComposeTabs) {
     EXPECT_EQ(name->getString(), "五行碎片·金");
     EXPECT_EQ(count->getString(), "1");
     const RgbaImage composeShot = window.shoot("bag_compose_tab", 3);
-    expectDrawn(composeShot, name, "the material's name");
-    expectDrawn(composeShot, compose->seekWidgetByName("Text_count_has"), "the owned count", 5);
+    expectText(composeShot, name, "五行碎片·金");
+    expectDrawn(composeShot, compose->seekWidgetByName("Text_count_has"), "the owned count");
 }
 
 }  // namespace

@@ -67,16 +67,16 @@ TEST_F(BoardShots, TheIllusionBoardShowsItsFirstPageWithTheMarker) {
     EXPECT_TRUE(win->seekWidgetByName<engine::Widget>("currentPoint")->isVisible());
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "玲珑幻境");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "玲珑幻境");
     auto points = win->seekWidgetByName<Text>("jifenText");
     EXPECT_EQ(points->getString(), "当前积分:45");
-    expectDrawn(shot, points, "points");
+    expectText(shot, points, "当前积分:45");
     auto bar = win->seekWidgetByName<Text>("currentBarShowNum");
     EXPECT_EQ(bar->getString(), "45/100");
-    expectDrawn(shot, bar, "bar figure");
+    expectText(shot, bar, "45/100");
     auto one = win->seekWidgetByName<Text>("oneNeedText");
     EXPECT_EQ(one->getString(), "20");
-    expectDrawn(shot, one, "one-draw price");
+    expectText(shot, one, "20");
 }
 
 TEST_F(BoardShots, TheDragonCaveShowsItsBoardMidway) {
@@ -95,13 +95,13 @@ TEST_F(BoardShots, TheDragonCaveShowsItsBoardMidway) {
     EXPECT_EQ(win->logLines(), 3u);
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "龙窟宝藏");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "龙窟宝藏");
     auto caption = win->seekWidgetByName<Text>("Text_choujiang_des");
     EXPECT_EQ(caption->getString(), "免费摇");
-    expectDrawn(shot, caption, "roll caption");
+    expectText(shot, caption, "免费摇");
     auto left = win->seekWidgetByName<Text>("Text_shengyu_des");
     EXPECT_EQ(left->getString(), "剩余次数:");
-    expectDrawn(shot, left, "rolls label");
+    expectText(shot, left, "剩余次数:");
 }
 
 }  // namespace

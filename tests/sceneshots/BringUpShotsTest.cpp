@@ -94,7 +94,7 @@ TEST_F(BringUpShots, TheRearingPageWithAChild) {
     EXPECT_EQ(fight->getTitleText(), "出战");
     EXPECT_NE(power->getString(), "0");
     const RgbaImage shot = window.shoot("bringup_rearing", 3);
-    expectDrawn(shot, *fight, "the go-fight button");
+    expectText(shot, *fight, "出战");
     expectDrawn(shot, *power, "the fight value");
 }
 
@@ -115,8 +115,43 @@ TEST_F(BringUpShots, TheCurseSealPage) {
     EXPECT_EQ(tier->getString(), "二\n阶");
     EXPECT_EQ(name->getString(), "建木");
     const RgbaImage shot = window.shoot("bringup_seal", 3);
-    expectDrawn(shot, *tier, "the tier word");
-    expectDrawn(shot, *name, "the current seal");
+    expectText(shot, *tier, "二\n阶");
+    expectText(shot, *name, "建木");
+}
+
+// A lingdan of the seal used from the bag: the world answers the use with
+// the new use count, and the seal page's attributes grow by the pill's.
+TEST_F(BringUpShots, ASealLingdanUsedFromTheBagRaisesTheSealAttributes) {
+    init();
+    ASSERT_TRUE(heroWithChildren());
+    if (auto given = world.gm("@child items", 1, items)) {
+        for (const auto& f : given->frames) capture->peer.send(f);
+    }
+    ASSERT_TRUE(fromTheWorld(188, 71, testsupport::Body().i32(2),
+                             [] { return BringUpModel::instance().getAdoptFlag() == 2; }));
+    auto win = UIManager::instance().showWindowAs<BringUpWin>(BringUpWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    win->menuClick(3);
+    auto* seal = dynamic_cast<ZhouYinLayer*>(win->getCurrentLayer());
+    ASSERT_NE(seal, nullptr);
+    ASSERT_TRUE(fromTheWorld(190, 1, {}, [seal] { return seal->drawnGrade() == 7; }));
+    auto life = seal->widget<Text>("text_attr_value_1");
+    ASSERT_NE(life, nullptr);
+    window.runFrames(2);
+    const std::string before = life->getString();
+    std::int64_t series = 0;
+    for (const auto& stack : items.bagOf(1)) {
+        if (stack.itemId == 38073) series = stack.series;
+    }
+    ASSERT_NE(series, 0) << "the lingdan is in the bag";
+    ASSERT_TRUE(fromTheWorld(8, 7, testsupport::Body().i64(series).u16(1),
+                             [] { return ZhouYinModel::instance().getLingDanUseCount() == 1; }))
+        << "the world answers the use with the lingdan count";
+    window.runFrames(2);
+    EXPECT_NE(life->getString(), before);
+    EXPECT_EQ(std::stoi(life->getString()), std::stoi(before) + 800) << "one lingdan adds 800 life";
+    const RgbaImage shot = window.shoot("bringup_seal_lingdan", 3);
+    expectDrawn(shot, *life, "the grown life");
 }
 
 TEST_F(BringUpShots, TheInTrialWindow) {
@@ -132,7 +167,7 @@ TEST_F(BringUpShots, TheInTrialWindow) {
     EXPECT_EQ(target->getString(), "打败淘气");
     EXPECT_EQ(win->requiredWidget<Text>("Text_boshu")->getString(), "2/6");
     const RgbaImage shot = window.shoot("bringup_trial", 3);
-    expectDrawn(shot, *target, "the current target");
+    expectText(shot, *target, "打败淘气");
 }
 
 }  // namespace

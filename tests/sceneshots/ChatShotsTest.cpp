@@ -105,7 +105,7 @@ TEST_F(ChatShots, TheStripShowsTwoRowsTheSpeakerLineAndTheMarquee) {
     const auto underline = item->getChildByName("underline");
     ASSERT_NE(underline, nullptr);
     const RgbaImage withUnderline = window.shoot("chat_strip_underline", 3);
-    expectDrawn(withUnderline, underline, "the item link's underline", 5);
+    expectDrawn(withUnderline, underline, "the item link's underline");
     underline->setVisible(false);
     const RgbaImage shot = window.shoot("chat_strip", 3);
     ASSERT_EQ(shot.width, 1136);

@@ -87,7 +87,7 @@ TEST_F(ClimbTowerShots, TheTowerWindowShowsTheFloorsReachedAndTheBestClimber) {
     expectTextShows(window, shot, cellText(5, "floolNum"), "第5层");
     expectTextShows(window, shot, cellText(5, "fightValueCommand"), "推荐战力：20000");
     expectTextShows(window, shot, cellText(8, "wheelName"), "仙轮3级");
-    expectDrawn(shot, win->seekWidgetByName("enterFuben"), "the challenge button", 200);
+    expectDrawn(shot, win->seekWidgetByName("enterFuben"), "the challenge button");
     // The page before: the beaten floors.
     win->turnToPage(1);
     window.runFrames(3);
@@ -106,11 +106,11 @@ TEST_F(ClimbTowerShots, TheWheelPopUpStandsAboveEveryWindow) {
     const RgbaImage shot = window.shoot("climb_wheel_popup", 2);
     expectTextShows(window, shot, pop->seekWidgetByName<Text>("Text_1"), "仙轮");
     EXPECT_EQ(pop->getInstructionChild()->getTitleText(), "激活");
-    expectDrawn(shot, pop->getInstructionChild(), "the activate button", 200);
+    expectText(shot, pop->getInstructionChild(), "激活");
     auto figure = pop->seekWidgetByName("Panel_1")->getChildByName("xianlun");
     ASSERT_NE(figure, nullptr);
     ASSERT_FALSE(figure->getChildren().empty());
-    expectDrawn(shot, figure->getChildren().front(), "the wheel's figure", 200);
+    expectDrawn(shot, figure->getChildren().front(), "the wheel's figure");
 }
 
 }  // namespace

@@ -92,12 +92,12 @@ TEST_F(CrossHallShots, TheArenaTabShowsTiersRewardsAndTheFirstPlayer) {
     EXPECT_EQ(title->getString(), "胜利奖励");
     EXPECT_EQ(win->tabButtons().at(0)->getTitleText(), "跨服竞技");
     const RgbaImage shot = window.shoot("crosshall_arena_tab", 2);
-    expectDrawn(shot, tier, "the current tier");
-    expectDrawn(shot, progress, "the score bar's text");
-    expectDrawn(shot, box, "the first reward box's caption");
-    expectDrawn(shot, first, "the first player's name");
-    expectDrawn(shot, title, "the reward heading");
-    expectDrawn(shot, win->tabButtons().at(1), "the ring tab's button", 200);
+    expectText(shot, tier, "青铜一阶");
+    expectText(shot, progress, "60/120");
+    expectText(shot, box, "胜5场");
+    expectText(shot, first, "剑无双");
+    expectText(shot, title, "胜利奖励");
+    expectDrawn(shot, win->tabButtons().at(1), "the ring tab's button");
 }
 
 TEST_F(CrossHallShots, TheMatchingPanelCoversTheWholeHall) {
@@ -111,8 +111,8 @@ TEST_F(CrossHallShots, TheMatchingPanelCoversTheWholeHall) {
     auto status = text(tab->getView(), "text_pipei_status");
     EXPECT_EQ(status->getString(), "正在匹配对手...");
     const RgbaImage shot = window.shoot("crosshall_matching", 2);
-    expectDrawn(shot, status, "the matching status");
-    expectDrawn(shot, tab->seekWidgetByName("btn_cancel"), "the cancel button", 200);
+    expectText(shot, status, "正在匹配对手...");
+    expectDrawn(shot, tab->seekWidgetByName("btn_cancel"), "the cancel button");
     // The hall's tab buttons lie under the panel's shade: darker than without the panel.
     const auto tabs = win->tabButtons().at(1);
     const Vec2 centre = tabs->convertToWorldSpace(Vec2(tabs->getContentSize().width / 2, tabs->getContentSize().height / 2));
@@ -147,11 +147,11 @@ TEST_F(CrossHallShots, TheRingTabShowsTheStandingAndTheShowcase) {
     EXPECT_EQ(cheered->getString(), "擂手5");
     EXPECT_EQ(showcase->getString(), "擂手1");
     const RgbaImage shot = window.shoot("crosshall_ring_tab", 2);
-    expectDrawn(shot, standing, "the standing");
-    expectDrawn(shot, level, "the open level");
-    expectDrawn(shot, cheered, "the cheered player");
-    expectDrawn(shot, showcase, "the heaven list's showcase player");
-    expectDrawn(shot, seekWidgetByName(root.get(), "btn_enter"), "the waiting area's button", 200);
+    expectText(shot, standing, "天榜-16强");
+    expectText(shot, level, "97级");
+    expectText(shot, cheered, "擂手5");
+    expectText(shot, showcase, "擂手1");
+    expectDrawn(shot, seekWidgetByName(root.get(), "btn_enter"), "the waiting area's button");
 }
 
 TEST_F(CrossHallShots, TheBracketShowsBothRoundsOfTheHeavenList) {
@@ -168,11 +168,11 @@ TEST_F(CrossHallShots, TheBracketShowsBothRoundsOfTheHeavenList) {
     EXPECT_EQ(cheers->getString(), "助威:0");
     EXPECT_EQ(secondRound->getString(), "擂手5");
     const RgbaImage shot = window.shoot("crosshall_bracket", 2);
-    expectDrawn(shot, firstName, "a first-round player");
-    expectDrawn(shot, cheers, "a first-round player's cheers");
-    expectDrawn(shot, secondRound, "a second-round player");
-    expectDrawn(shot, win->branch(1, 1), "the first pair's branch mark", 20);
-    expectDrawn(shot, win->seekWidgetByName("btn_zhuwei"), "the cheer button", 200);
+    expectText(shot, firstName, "擂手1");
+    expectText(shot, cheers, "助威:0");
+    expectText(shot, secondRound, "擂手5");
+    expectDrawn(shot, win->branch(1, 1), "the first pair's branch mark");
+    expectDrawn(shot, win->seekWidgetByName("btn_zhuwei"), "the cheer button");
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST_F(DragonSoulShots, TheSummaryAndTheWeaponsBreakthroughPanel) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "龙魂套装");
     RgbaImage shot = window.shoot("dragon_soul_summary", 3);
-    expectDrawn(shot, *title, "the title");
-    expectDrawn(shot, *fight, "the fighting power", 5);
+    expectText(shot, *title, "龙魂套装");
+    expectDrawn(shot, *fight, "the fighting power");
     expectDrawn(shot, *summary.getItems().front()->getChildByName<Text>("Text_rowName"), "the first summary row");
 
     win->touchPart(1);
@@ -106,11 +106,11 @@ TEST_F(DragonSoulShots, TheSummaryAndTheWeaponsBreakthroughPanel) {
     EXPECT_EQ(rowText(*w.attrs, 1, "Text_rowValue"), "7%");
     EXPECT_EQ(rowText(*w.attrs, 1, "Text_rowNext"), "8%");
     shot = window.shoot("dragon_soul_breakthrough", 3);
-    expectDrawn(shot, *w.curLevel, "the current level", 5);
-    expectDrawn(shot, *w.nextLevel, "the next level", 5);
-    expectDrawn(shot, *w.rate, "the success chance", 5);
-    expectDrawn(shot, *w.partTitle, "the part's title");
-    expectDrawn(shot, *w.materialCount, "the material count", 5);
+    expectText(shot, *w.curLevel, "3阶");
+    expectText(shot, *w.nextLevel, "4阶");
+    expectText(shot, *w.rate, "62.5%");
+    expectText(shot, *w.partTitle, "龙魂·攻通灵");
+    expectText(shot, *w.materialCount, "2/4");
 }
 
 TEST_F(DragonSoulShots, AnotherPlayersDragonSouls) {
@@ -123,9 +123,9 @@ TEST_F(DragonSoulShots, AnotherPlayersDragonSouls) {
     EXPECT_EQ(win->ring().attackLevel()->getString(), "等级6");
     EXPECT_EQ(win->ring().part(1).level->getString(), "6");
     const RgbaImage shot = window.shoot("dragon_soul_other_player", 3);
-    expectDrawn(shot, *win->ring().attackLevel(), "the attack suit's level", 5);
-    expectDrawn(shot, *win->ring().part(1).level, "the weapon part's level", 3);
-    expectDrawn(shot, *win->ring().fightText(), "the fighting power", 5);
+    expectText(shot, *win->ring().attackLevel(), "等级6");
+    expectText(shot, *win->ring().part(1).level, "6");
+    expectDrawn(shot, *win->ring().fightText(), "the fighting power");
 }
 
 }  // namespace

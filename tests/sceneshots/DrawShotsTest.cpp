@@ -59,18 +59,18 @@ TEST_F(DrawShots, TheChaosTreasureShowsItsBoardAndHistories) {
     const RgbaImage shot = window.shoot("chaos_treasure", 10);
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "混沌秘宝");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "混沌秘宝");
     auto tears = win->seekWidgetByName<Text>("text_hdzl_num");
     EXPECT_EQ(tears->getString(), "128");
-    expectDrawn(shot, tears, "tears");
+    expectText(shot, tears, "128");
     auto price = win->seekWidgetByName<Text>("text_need_gold_1");
     EXPECT_EQ(price->getString(), "60");
-    expectDrawn(shot, price, "single price");
+    expectText(shot, price, "60");
     auto list = win->seekWidgetByName<ListView>("list_all_history");
     ASSERT_EQ(list->getItems().size(), 2u);
     auto row = engine::seekWidgetByName<Text>(list->getItems()[1].get(), "text_content");
     EXPECT_EQ(row->getString(), "恭喜小桃红获得混沌泪");
-    expectDrawn(shot, row, "all-server row");
+    expectText(shot, row, "恭喜小桃红获得混沌泪");
     for (int i = 1; i <= 14; ++i) EXPECT_TRUE(win->slot(i)->view->isVisible()) << i;
 }
 
@@ -83,12 +83,12 @@ TEST_F(DrawShots, TheResultWindowShowsFourRewardsInARow) {
     ASSERT_EQ(win->rowSlots().size(), 4u);
     auto name = win->seekWidgetByName<Text>("text_item_name");
     EXPECT_EQ(name->getString(), "混沌秘钥 *10");
-    expectDrawn(shot, name, "bought item");
+    expectText(shot, name, "混沌秘钥 *10");
     auto again = win->seekWidgetByName<Text>("text_again");
     expectDrawn(shot, again, "again caption");
     auto price = win->seekWidgetByName<Text>("text_gold_num");
     EXPECT_EQ(price->getString(), "540");
-    expectDrawn(shot, price, "again price");
+    expectText(shot, price, "540");
 }
 
 }  // namespace

@@ -90,14 +90,14 @@ TEST_F(EquipGemShots, TheGemTabShowsTheHolesOfTheSelectedWeapon) {
     ASSERT_NE(first, nullptr);
 
     const RgbaImage shot = window.shoot("gem_tab", 3);
-    expectDrawn(shot, attack->nameText(), "the attack gem's name");
-    expectDrawn(shot, attack->attrText(), "the attack gem's attribute");
-    expectDrawn(shot, defence->nameText(), "the empty hole's text");
-    expectDrawn(shot, life->nameText(), "the locked hole's text");
+    expectText(shot, attack->nameText(), "3级攻击宝石");
+    expectText(shot, attack->attrText(), "攻击:300");
+    expectText(shot, defence->nameText(), "可镶嵌");
+    expectText(shot, life->nameText(), "强化+20开启");
     expectDrawn(shot, life->lockImage(), "the lock");
-    expectDrawn(shot, level, "the strengthen level");
+    expectText(shot, level, "+10");
     expectDrawn(shot, first->name, "the weapon's name in the list");
-    expectDrawn(shot, std::dynamic_pointer_cast<Widget>(page->gemSlots()[0]->view), "the first gem of the list", 100);
+    expectDrawn(shot, std::dynamic_pointer_cast<Widget>(page->gemSlots()[0]->view), "the first gem of the list");
 }
 
 TEST_F(EquipGemShots, TheSuitWindowShowsTheReachedAndTheNextStrengthenSuit) {
@@ -120,10 +120,10 @@ TEST_F(EquipGemShots, TheSuitWindowShowsTheReachedAndTheNextStrengthenSuit) {
     EXPECT_FALSE(win->seekWidgetByName("Button_1")->isVisible()) << "not the hero's own list";
 
     const RgbaImage shot = window.shoot("suit_window", 3);
-    expectDrawn(shot, cur, "the reached suit");
-    expectDrawn(shot, next, "the next suit");
-    expectDrawn(shot, tips, "the requirement");
-    expectDrawn(shot, hp, "the life increase");
+    expectText(shot, cur, "全身强化+30");
+    expectText(shot, next, "全身强化+40");
+    expectText(shot, tips, "已强化40级以上装备:");
+    expectText(shot, hp, "5140");
     expectDrawn(shot, win->seekWidgetByName("text_title"), "the title");
 }
 

@@ -88,12 +88,12 @@ TEST_F(EquipQualityShots, TheQualityPageShowsTheSwordItsNextPieceAndTheShortMate
     EXPECT_EQ(placeholder->name->getString(), "未获得四阶以上橙装");
 
     const RgbaImage shot = window.shoot("equip_quality_page", 3);
-    expectDrawn(shot, *has, "the owned count");
-    expectDrawn(shot, *need, "the needed count");
-    expectDrawn(shot, *attr, "the attribute value");
+    expectText(shot, *has, "3/");
+    expectText(shot, *need, "5");
+    expectText(shot, *attr, "180");
     expectDrawn(shot, *page->column().row(1)->name, "the sword's name in the list");
-    expectDrawn(shot, *placeholder->name, "a placeholder's text");
-    expectDrawn(shot, *button, "the main button", 200);
+    expectText(shot, *placeholder->name, "未获得四阶以上橙装");
+    expectText(shot, *button, "升品");
 }
 
 TEST_F(EquipQualityShots, TheStagePageShowsTheHelmetAtItsTopStage) {
@@ -111,8 +111,8 @@ TEST_F(EquipQualityShots, TheStagePageShowsTheHelmetAtItsTopStage) {
     EXPECT_EQ(row->desc->getString(), "1阶");
 
     const RgbaImage shot = window.shoot("equip_stage_page", 3);
-    expectDrawn(shot, *tip, "the top-stage tip");
-    expectDrawn(shot, *row->desc, "the helmet's stage in the list");
+    expectText(shot, *tip, "已达到最高等阶");
+    expectText(shot, *row->desc, "1阶");
     expectDrawn(shot, *row->name, "the helmet's name in the list");
 }
 
@@ -137,7 +137,7 @@ TEST_F(EquipQualityShots, TheStagePickerShowsTheStacksAndTheChosenOnesLegend) {
     page->openPicker();
     window.runFrames(2);
     const RgbaImage picker = window.shoot("equip_stage_picker", 3);
-    expectDrawn(picker, *page->pickerSlots()[3]->view, "the fourth stack on the second row", 100);
+    expectDrawn(picker, *page->pickerSlots()[3]->view, "the fourth stack on the second row");
 
     page->pickerSlots()[1]->tap();
     window.runFrames(2);
@@ -147,9 +147,9 @@ TEST_F(EquipQualityShots, TheStagePickerShowsTheStacksAndTheChosenOnesLegend) {
     EXPECT_EQ(left->getString(), "+120");
     EXPECT_EQ(right->getString(), "+160");
     const RgbaImage chosen = window.shoot("equip_stage_chosen", 3);
-    expectDrawn(chosen, *left, "the worn sword's legend value");
-    expectDrawn(chosen, *right, "the chosen stack's legend value");
-    expectDrawn(chosen, *page->pickSlot()->view, "the chosen stack on the button", 100);
+    expectText(chosen, *left, "+120");
+    expectText(chosen, *right, "+160");
+    expectDrawn(chosen, *page->pickSlot()->view, "the chosen stack on the button");
 }
 
 }  // namespace

@@ -86,14 +86,14 @@ TEST_F(EquipStrongShots, TheStrengthenTabShowsTabsListAttributesAndRate) {
     EXPECT_EQ(win->topMenu().label(1)->getString(), "强化");
 
     const RgbaImage shot = window.shoot("equip_strong_page", 3);
-    expectDrawn(shot, *value, "the attribute value");
-    expectDrawn(shot, *next, "the next value");
-    expectDrawn(shot, *rate, "the success rate");
-    expectDrawn(shot, *bonus, "the failure bonus");
+    expectText(shot, *value, "396");
+    expectText(shot, *next, "468");
+    expectText(shot, *rate, "成功率：100%");
+    expectText(shot, *bonus, "+4%");
     expectDrawn(shot, *page->column().row(1)->name, "the sword's name in the list");
-    expectDrawn(shot, *row->desc, "the clothes' level in the list");
-    expectDrawn(shot, *win->topMenu().label(1), "the strengthen tab's label");
-    expectDrawn(shot, *win->topMenu().getMenuList()[1], "the gem tab", 200);
+    expectText(shot, *row->desc, "强化+0");
+    expectText(shot, *win->topMenu().label(1), "强化");
+    expectDrawn(shot, *win->topMenu().getMenuList()[1], "the gem tab");
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(EquipTipsShots, TheTouchedWeaponBesideTheWornOne) {
     const RgbaImage shot = window.shoot("equip_tips_comparison", 3);
     expectDrawn(shot, *name, "the touched weapon's name");
     expectDrawn(shot, *diff, "the attack gained");
-    expectDrawn(shot, *diff->getChildByName("Image_1"), "its arrow", 5);
+    expectDrawn(shot, *diff->getChildByName("Image_1"), "its arrow");
     expectDrawn(shot, *touched->buttons()[0], "the equip button");
     expectDrawn(shot, *wornName, "the worn weapon's name");
     expectDrawn(shot, *tag, "the worn tag");

@@ -88,12 +88,12 @@ TEST_F(ExpDungeonShots, TheEntryWindowShowsTheModeTheEntriesAndTheClaimPanel) {
     EXPECT_EQ(left->getString(), "2/2");
     EXPECT_EQ(base->getString(), std::to_string(kBase));
     const RgbaImage shot = window.shoot("exp_dungeon_window", 2);
-    expectDrawn(shot, mode, "the mode");
-    expectDrawn(shot, condition, "the mode's level");
-    expectDrawn(shot, next, "the next difficulty");
-    expectDrawn(shot, left, "the entries left");
+    expectText(shot, mode, "困难模式");
+    expectText(shot, condition, "70级");
+    expectText(shot, next, "90级开启下一难度");
+    expectText(shot, left, "2/2");
     expectDrawn(shot, base, "the base experience");
-    expectDrawn(shot, win->seekWidgetByName("halfBtn"), "the half claim", 200);
+    expectDrawn(shot, win->seekWidgetByName("halfBtn"), "the half claim");
 }
 
 TEST_F(ExpDungeonShots, TheClaimWindowShowsBothAmounts) {
@@ -110,7 +110,7 @@ TEST_F(ExpDungeonShots, TheClaimWindowShowsBothAmounts) {
     const RgbaImage shot = window.shoot("exp_get_window", 2);
     expectDrawn(shot, half, "the half amount");
     expectDrawn(shot, twice, "the double amount");
-    expectDrawn(shot, win->seekWidgetByName("enterBtn"), "the enter button", 200);
+    expectDrawn(shot, win->seekWidgetByName("enterBtn"), "the enter button");
 }
 
 }  // namespace

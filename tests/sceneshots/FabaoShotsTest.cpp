@@ -87,12 +87,12 @@ TEST_F(FabaoShots, TheTreasureListAndTheDetailArea) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "法宝");
     RgbaImage shot = window.shoot("fabao_list", 3);
-    expectDrawn(shot, *title, "the title");
-    expectDrawn(shot, *rows[0].fabaoName, "the first row's name");
-    expectDrawn(shot, *rows[0].fabaoJieShu, "the first row's stage and star", 5);
+    expectText(shot, *title, "法宝");
+    expectText(shot, *rows[0].fabaoName, "诛仙剑");
+    expectText(shot, *rows[0].fabaoJieShu, "1阶3星");
     expectDrawn(shot, *rows[1].fabaoName, "the second row's name");
-    expectDrawn(shot, *w.name, "the selected treasure's name");
-    expectDrawn(shot, *w.attackValue, "the attack", 3);
+    expectText(shot, *w.name, "诛仙剑");
+    expectDrawn(shot, *w.attackValue, "the attack");
 
     // The second treasure, at its stage's last star: a breakthrough.
     win->selectRow(2);
@@ -102,9 +102,9 @@ TEST_F(FabaoShots, TheTreasureListAndTheDetailArea) {
     auto caption = win->seekWidgetByName<Text>("Text_11_0");
     ASSERT_NE(caption, nullptr);
     shot = window.shoot("fabao_breakthrough", 3);
-    expectDrawn(shot, *w.name, "the second treasure's name");
+    expectText(shot, *w.name, "昆仑镜");
     expectDrawn(shot, *caption, "the auto-buy caption");
-    expectDrawn(shot, *w.tempAttackValue, "the attack gain", 3);
+    expectDrawn(shot, *w.tempAttackValue, "the attack gain");
 }
 
 TEST_F(FabaoShots, TheTreasureTemple) {
@@ -132,12 +132,12 @@ TEST_F(FabaoShots, TheTreasureTemple) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "法宝神殿");
     const RgbaImage shot = window.shoot("fabao_temple", 3);
-    expectDrawn(shot, *title, "the title");
-    expectDrawn(shot, *w.rewardDes, "the draw count");
-    expectDrawn(shot, *w.itemName[0], "the first cell's prize", 5);
-    expectDrawn(shot, *w.chestText[0], "the first chest's label", 5);
-    expectDrawn(shot, *w.chestText[1], "the second chest's label", 5);
-    expectDrawn(shot, *w.time, "the time left", 5);
+    expectText(shot, *title, "法宝神殿");
+    expectText(shot, *w.rewardDes, "累计8次");
+    expectText(shot, *w.itemName[0], "洗炼石*1");
+    expectText(shot, *w.chestText[0], "可领取");
+    expectText(shot, *w.chestText[1], "累计10次");
+    expectDrawn(shot, *w.time, "the time left");
 }
 
 }  // namespace

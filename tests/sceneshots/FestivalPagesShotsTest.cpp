@@ -81,14 +81,14 @@ TEST_F(FestivalPagesShots, TheSignInCalendarOnDayThree) {
     auto count = engineUIHelper::findWidgetByName<Text>(sign->view.get(), "Text_sign_count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->getString(), "1");
-    expectDrawn(shot, count, "signed days");
+    expectText(shot, count, "1");
     auto mark = engineUIHelper::findWidgetByName<Text>(sign->slot(1).view.get(), "Text_buqian");
     ASSERT_NE(mark, nullptr);
     expectDrawn(shot, mark, "make-up mark");
     auto date = engineUIHelper::findWidgetByName<Text>(sign->slot(3).view.get(), "text_date");
     ASSERT_NE(date, nullptr);
     EXPECT_EQ(date->getString(), "1月29日");
-    expectDrawn(shot, date, "day 3's date");
+    expectText(shot, date, "1月29日");
     auto caption = engineUIHelper::findWidgetByName<Text>(sign->view.get(), "Text_active");
     ASSERT_NE(caption, nullptr);
     expectDrawn(shot, caption, "box caption");
@@ -109,17 +109,17 @@ TEST_F(FestivalPagesShots, TheEnvelopeWallWithItsTiers) {
     auto sender = engineUIHelper::findWidgetByName<Text>(envelopes->row(1).get(), "text_sender");
     ASSERT_NE(sender, nullptr);
     EXPECT_EQ(sender->getString(), "青云子撒出了");
-    expectDrawn(shot, sender, "first sender");
+    expectText(shot, sender, "青云子撒出了");
     auto tier = engineUIHelper::findWidgetByName<Text>(envelopes->row(1).get(), "text_tier");
     EXPECT_EQ(tier->getString(), "吉祥包");
-    expectDrawn(shot, tier, "first tier");
+    expectText(shot, tier, "吉祥包");
     auto left = engineUIHelper::findWidgetByName<Text>(envelopes->row(1).get(), "text_count");
     EXPECT_EQ(left->getString(), "3个");
-    expectDrawn(shot, left, "shares left");
+    expectText(shot, left, "3个");
     auto panel = engineUIHelper::findWidgetByName<Widget>(envelopes->view.get(), "panel_tier1");
     auto count = engineUIHelper::findWidgetByName<Text>(panel.get(), "text_count");
     EXPECT_EQ(count->getString(), "2");
-    expectDrawn(shot, count, "tier 1 count");
+    expectText(shot, count, "2");
 }
 
 }  // namespace

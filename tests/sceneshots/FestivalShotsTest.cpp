@@ -68,7 +68,7 @@ TEST_F(FestivalShots, TheDoubleExperienceTabShowsItsRulesAndDates) {
     auto dates = engineUIHelper::findWidgetByName<Text>(page.get(), "text_act_time");
     ASSERT_NE(dates, nullptr);
     EXPECT_EQ(dates->getString(), "1月27日~2月2日");
-    expectDrawn(shot, dates, "dates");
+    expectText(shot, dates, "1月27日~2月2日");
     auto rules = engineUIHelper::findWidgetByName<Text>(page.get(), "text_act_desc");
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->getString(), FestivalDoubleExpLayer::kRules);

@@ -102,11 +102,9 @@ TEST_F(FlowTextShots, AHitShowsRedDigitsAndACriticalItsWordPlateWithGoldDigits) 
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->getContentSize().width, 100.0f);
     const Rect hitBox = onWindow(*hit);
+    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(hitBox.origin)) << "the hit in view";
     const RgbaImage withHit = window.shoot("flowtext_hit", 1);
-    hit->setVisible(false);
-    const RgbaImage without = window.shoot("flowtext_hit_hidden", 1);
-    hit->setVisible(true);
-    EXPECT_GT(testsupport::changedPixels(withHit, without, hitBox), 600);
+    testsupport::expectShown(window, withHit, *hit, "the hit");
     // Five red glyphs, each its digit's picture.
     const auto glyphs = [](const Node& node) {
         std::vector<Sprite*> out;
@@ -135,11 +133,9 @@ TEST_F(FlowTextShots, AHitShowsRedDigitsAndACriticalItsWordPlateWithGoldDigits) 
     ASSERT_NE(critical, hit);
     hit->setVisible(false);
     const Rect critBox = onWindow(*critical);
+    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(critBox.origin)) << "the critical hit in view";
     const RgbaImage withCritical = window.shoot("flowtext_critical", 1);
-    critical->setVisible(false);
-    const RgbaImage neither = window.shoot("flowtext_critical_hidden", 1);
-    EXPECT_GT(testsupport::changedPixels(withCritical, neither, critBox), 600);
-    critical->setVisible(true);
+    testsupport::expectShown(window, withCritical, *critical, "the critical hit");
     // The critical word's plate first, then the big gold digits.
     const std::vector<std::string> critFrames = {"ui/fonteffect/c-.png", "ui/fonteffect/c3.png", "ui/fonteffect/c0.png",
                                                  "ui/fonteffect/c0.png", "ui/fonteffect/c0.png"};

@@ -124,13 +124,13 @@ TEST_F(FlowerShots, TheFlowerGivingAndCharmPagesShowRewardsRanksAndTheInvitation
         auto t = textIn(giving->view.get(), name);
         ASSERT_NE(t, nullptr) << name;
         EXPECT_EQ(t->getString(), want);
-        expectDrawn(first, t, name, 5);
+        expectDrawn(first, t, name);
     }
     const auto& rows = giving->rewardList()->getItems();
     ASSERT_EQ(rows.size(), 4u);
     auto range = textIn(rows[3].get(), "Text_rank");
     EXPECT_EQ(range->getString(), "第4-10名");
-    expectDrawn(first, range, "rank range");
+    expectText(first, range, "第4-10名");
     EXPECT_TRUE(engineUIHelper::seekWidgetByName(rows[0].get(), "Image_medal")->isVisible());
 
     win()->openTabById(2);
@@ -143,7 +143,7 @@ TEST_F(FlowerShots, TheFlowerGivingAndCharmPagesShowRewardsRanksAndTheInvitation
     ASSERT_EQ(charm->friendRows().size(), 1u) << "叶知秋 is offline";
     auto friendName = textIn(charm->friendRows()[0].panel.get(), "Text_name");
     EXPECT_EQ(friendName->getString(), "苏清寒");
-    expectDrawn(second, friendName, "online friend");
+    expectText(second, friendName, "苏清寒");
     auto inviteTitle = textIn(charm->view.get(), "Text_inviteTitle");
     expectDrawn(second, inviteTitle, "invitation title");
     EXPECT_EQ(win()->getMenuList().size(), 2u) << "护花榜, 魅力榜";

@@ -78,11 +78,11 @@ TEST_F(FriendShots, ThreeFriendsAtTheLowestAMiddleAndTheTopLevel) {
     }
     auto middle = engine::seekWidgetByName<Text>(rows[1].get(), "Text_percentage");
     EXPECT_EQ(middle->getString(), "300/1200");
-    expectDrawn(shot, middle, "progress 300/1200");
+    expectText(shot, middle, "300/1200");
     EXPECT_FALSE(engine::seekWidgetByName<Text>(rows[2].get(), "Text_percentage")->isVisible()) << "hidden at the top";
     auto count = win->seekWidgetByName<Text>("Text_number");
     EXPECT_EQ(count->getString(), "3/100");
-    expectDrawn(shot, count, "friend count");
+    expectText(shot, count, "3/100");
 }
 
 TEST_F(FriendShots, TheEnemyListWithItsHatredAndTheRevengeCount) {
@@ -105,16 +105,16 @@ TEST_F(FriendShots, TheEnemyListWithItsHatredAndTheRevengeCount) {
     ASSERT_EQ(rows.size(), 1u);
     auto name = engine::seekWidgetByName<Text>(rows[0].get(), "Text_name");
     EXPECT_EQ(name->getString(), "血刀客");
-    expectDrawn(shot, name, "the enemy's name");
+    expectText(shot, name, "血刀客");
     auto hate = engine::seekWidgetByName<Text>(rows[0].get(), "Text_chouhendu");
     EXPECT_EQ(hate->getString(), "35");
-    expectDrawn(shot, hate, "the hatred");
+    expectText(shot, hate, "35");
     auto caption = win->seekWidgetByName<Text>("Text_5");
     EXPECT_EQ(caption->getString(), "剩余复仇次数");
-    expectDrawn(shot, caption, "the revenge caption");
+    expectText(shot, caption, "剩余复仇次数");
     auto count = win->seekWidgetByName<Text>("Text_number");
     EXPECT_EQ(count->getString(), "7");
-    expectDrawn(shot, count, "the revenge fights left");
+    expectText(shot, count, "7");
     FriendModel::instance().destroy();
 }
 

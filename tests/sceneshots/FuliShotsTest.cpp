@@ -71,14 +71,14 @@ TEST_F(FuliShots, TheSignInPageShowsTheCountsTheVipDaysAndTheTabs) {
     auto left = text(sign->getView(), "Text_left_count");
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->getString(), "28天后重置签到");
-    expectDrawn(shot, left, "days to the reset");
+    expectText(shot, left, "28天后重置签到");
     auto count = text(sign->getView(), "Text_sign_count");
     EXPECT_EQ(count->getString(), "5");
-    expectDrawn(shot, count, "days signed", 5);
+    expectText(shot, count, "5");
     auto vip = text(sign->slot(5).view, "Text_vip");
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->getString(), "至尊Ⅱ双倍");
-    expectDrawn(shot, vip, "VIP day label");
+    expectText(shot, vip, "至尊Ⅱ双倍");
     for (std::size_t place : {1u, 2u}) {
         auto caption = tabText(*win, place);
         ASSERT_NE(caption, nullptr);
@@ -97,15 +97,15 @@ TEST_F(FuliShots, TheOnlinePageShowsTheCountdownAndTheCards) {
     const RgbaImage shot = window.shoot("fuli_online", 10);
     auto left = text(online->getView(), "Text_left_time");
     EXPECT_EQ(left->getString(), "05:00");
-    expectDrawn(shot, left, "countdown");
+    expectText(shot, left, "05:00");
     const auto& cards = online->items();
     ASSERT_GE(cards.size(), 2u);
     EXPECT_EQ(cards[0].reached->getString(), "10:00");
-    expectDrawn(shot, cards[0].reached, "first card's time");
+    expectText(shot, cards[0].reached, "10:00");
     EXPECT_EQ(cards[1].reached->getString(), "25:00");
-    expectDrawn(shot, cards[1].reached, "second card's time");
+    expectText(shot, cards[1].reached, "25:00");
     EXPECT_EQ(cards[1].time->getString(), "30");
-    expectDrawn(shot, cards[1].time, "second card's minutes", 5);
+    expectText(shot, cards[1].time, "30");
     expectDrawn(shot, tabText(*win, 2), "online tab");
 }
 

@@ -78,11 +78,11 @@ TEST_F(GodEquipShots, TheEnchantPageShowsTheWeaponsLevelsAndAttributes) {
     EXPECT_EQ(first->desc->getString(), "1阶12段");
 
     const RgbaImage shot = window.shoot("godequip_enchant_page", 3);
-    expectDrawn(shot, cur, "the current level");
-    expectDrawn(shot, next, "the next level");
-    expectDrawn(shot, value, "the attribute value");
+    expectText(shot, cur, "1阶12段");
+    expectText(shot, next, "2阶1段");
+    expectText(shot, value, "+41840");
     expectDrawn(shot, first->name, "the weapon's name in the column");
-    expectDrawn(shot, hall->seekWidgetByName("Button_tab2"), "the enchant tab", 200);
+    expectDrawn(shot, hall->seekWidgetByName("Button_tab2"), "the enchant tab");
 }
 
 }  // namespace

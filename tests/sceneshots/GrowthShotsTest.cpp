@@ -72,7 +72,7 @@ TEST_F(GrowthShots, TheExperienceWheelWithAClaimDue) {
     ASSERT_TRUE(time && number);
     EXPECT_EQ(time->getString(), "可领取");
     const RgbaImage shot = window.shoot("jingyanlun_claimable", 3);
-    expectDrawn(shot, *time, "the claim state");
+    expectText(shot, *time, "可领取");
     expectDrawn(shot, *number, "the claims");
     expectDrawn(shot, *text(*win, "Text_nextTiojian"), "the next level's condition");
     // The full gauge is round: water at its middle, none in the corners of its slot outside the ring.
@@ -151,7 +151,7 @@ TEST_F(GrowthShots, TheSwordSheathAtItsFirstLevel) {
     EXPECT_NE(stage->getString().find("阶"), std::string::npos);
     const RgbaImage shot = window.shoot("jianqiao_first", 3);
     expectDrawn(shot, *stage, "the stage");
-    expectDrawn(shot, start, "the 修炼 button");
+    expectText(shot, start, "修炼");
     expectDrawn(shot, *text(*win, "avatarName"), "the look's name");
     expectDrawn(shot, *text(*win, "attName1"), "the first attribute");
 }
@@ -220,7 +220,7 @@ TEST_F(GrowthShots, TheSpiritTreasuresAndTheFirstOnesLevelUp) {
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->getString(), "0阶");
     const RgbaImage shot = window.shoot("lingbao_main", 3);
-    expectDrawn(shot, *stage, "the first treasure's stage");
+    expectText(shot, *stage, "0阶");
     expectDrawn(shot, *text(*win, "Text_name1"), "the first treasure's name");
     expectDrawn(shot, *text(*win, "Text_skill"), "the class skill's condition");
     LingBaoModel::instance().openLevelUpWin(1);

@@ -128,10 +128,10 @@ TEST_F(GuildShots, ALeadersInformationTab) {
     ASSERT_NE(table->rowAt(0), nullptr);
     auto first = text(table->rowAt(0), "job");
     EXPECT_EQ(first->getString(), "宗主");
-    expectDrawn(shot, first, "the leader's job");
+    expectText(shot, first, "宗主");
     auto name = text(table->rowAt(1), "name");
     EXPECT_EQ(name->getString(), "苏清寒");
-    expectDrawn(shot, name, "a vice leader's name");
+    expectText(shot, name, "苏清寒");
 }
 
 TEST_F(GuildShots, TheMemberTabByContribution) {
@@ -154,7 +154,7 @@ TEST_F(GuildShots, TheMemberTabByContribution) {
     }
     auto offline = text(table->rowAt(1), "online");
     EXPECT_EQ(offline->getString(), "1天1小时");
-    expectDrawn(shot, offline, "offline a day and an hour");
+    expectText(shot, offline, "1天1小时");
     EXPECT_EQ(text(table->rowAt(0), "online")->getString(), "在线");
 }
 
@@ -165,13 +165,13 @@ TEST_F(GuildShots, TheFoundingWindow) {
     const RgbaImage shot = window.shoot("guild_create", 3);
     auto decl = win->seekWidgetByName<TextField>("noticeInput");
     EXPECT_EQ(decl->getString(), "无仙宗，不兄弟");
-    expectDrawn(shot, decl, "the declaration");
+    expectText(shot, decl, "无仙宗，不兄弟");
     auto first = seekWidgetByName<Text>(win->seekWidgetByName("option_1").get(), "price");
     EXPECT_EQ(first->getString(), "200");
-    expectDrawn(shot, first, "the first price");
+    expectText(shot, first, "200");
     auto second = seekWidgetByName<Text>(win->seekWidgetByName("option_2").get(), "price");
     EXPECT_EQ(second->getString(), "50");
-    expectDrawn(shot, second, "the second price");
+    expectText(shot, second, "50");
     expectDrawn(shot, win->seekWidgetByName<Text>("title"), "the title");
 }
 

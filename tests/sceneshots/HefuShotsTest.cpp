@@ -109,7 +109,7 @@ TEST_F(HefuShots, TheTerritoryPageShowsItsThreeRowsByState) {
     EXPECT_EQ(territory->row(3).button->getTitleText(), "不可领取");
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
-        expectDrawn(shot, territory->row(n).button, "the claim button", 200);
+        expectDrawn(shot, territory->row(n).button, "the claim button");
     }
     EXPECT_TRUE(territory->row(2).button->isTouchEnabled());
     EXPECT_FALSE(territory->row(3).button->isTouchEnabled());

@@ -156,13 +156,7 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
         ASSERT_NE(control, nullptr) << name;
         const Rect box = control->getWorldBoundingBox();
         EXPECT_TRUE(screen.containsPoint(box.origin)) << name << " in view";
-        control->setVisible(false);
-        const RgbaImage bare = window.shoot("hud_village_without_control", 2);
-        control->setVisible(true);
-        // The stick rests dimmed (and round), so it changes fewer of its pixels.
-        const float share = std::string_view(name).substr(0, 3) == "Joy" ? 1.0f / 12 : 1.0f / 4;
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), static_cast<int>(box.size.width * box.size.height * share))
-            << name << " is drawn";
+        testsupport::expectShown(window, shot, *control, name);
     }
     // The map still shows around the HUD: the middle of the window is the village.
     const int middle = shot.channel(568, 320, 0) + shot.channel(568, 320, 1) + shot.channel(568, 320, 2);

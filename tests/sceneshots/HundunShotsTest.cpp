@@ -100,11 +100,11 @@ TEST_F(HundunShots, TheCardWindowShowsTheFirstGroupWithTheOwnedCard) {
     EXPECT_EQ(win->tab(1)->getTitleText(), "天罡");
 
     const RgbaImage shot = window.shoot("hundun_card_window", 3);
-    expectDrawn(shot, *title, "the title");
+    expectText(shot, *title, "混沌牌");
     expectDrawn(shot, *engineUIHelper::seekWidgetByName(owned->view().get(), "Text_name"), "the owned card's name");
-    expectDrawn(shot, *engineUIHelper::seekWidgetByName(owned->view().get(), "Text_level"), "its level", 5);
+    expectDrawn(shot, *engineUIHelper::seekWidgetByName(owned->view().get(), "Text_level"), "its level");
     expectDrawn(shot, *engineUIHelper::seekWidgetByName(other->view().get(), "Text_name"), "a card not owned");
-    expectDrawn(shot, *win->tab(1), "the first tab");
+    expectText(shot, *win->tab(1), "天罡");
 }
 
 TEST_F(HundunShots, TheStarUpWindowShowsTheNextStep) {
@@ -121,10 +121,10 @@ TEST_F(HundunShots, TheStarUpWindowShowsTheNextStep) {
     EXPECT_EQ(step->countText()->getString(), "0/1");
     EXPECT_EQ(step->equipBlock().condition->getString(), "(该混沌牌升级到2级时)");
     const RgbaImage shot = window.shoot("hundun_star_up", 3);
-    expectDrawn(shot, *step->actionButton(), "the button");
-    expectDrawn(shot, *step->countText(), "the count", 5);
-    expectDrawn(shot, *step->equipBlock().condition, "the condition");
-    expectDrawn(shot, *step->card()->view(), "the card", 200);
+    expectText(shot, *step->actionButton(), "升星");
+    expectText(shot, *step->countText(), "0/1");
+    expectText(shot, *step->equipBlock().condition, "(该混沌牌升级到2级时)");
+    expectDrawn(shot, *step->card()->view(), "the card");
 }
 
 TEST_F(HundunShots, TheHallsCardPageShowsTheWornPieceAndItsSockets) {
@@ -161,8 +161,8 @@ TEST_F(HundunShots, TheHallsCardPageShowsTheWornPieceAndItsSockets) {
 
     const RgbaImage shot = window.shoot("hundun_equip_page", 3);
     expectDrawn(shot, *entry.name, "the piece's name");
-    expectDrawn(shot, *placeholder.name, "a placeholder's name");
-    expectDrawn(shot, *page.pieceImage(), "the piece's picture", 50);
+    expectText(shot, *placeholder.name, "未获得六阶以上");
+    expectDrawn(shot, *page.pieceImage(), "the piece's picture");
     frame->windowView->removeFromParent();
     EquipModel::instance().getEquiInfo().clear();
 }

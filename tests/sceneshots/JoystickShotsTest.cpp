@@ -15,7 +15,6 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 using engine::Widget;
-using testsupport::changedPixels;
 
 class JoystickShots : public testsupport::ShotWorldTest {
 protected:
@@ -55,6 +54,7 @@ TEST_F(JoystickShots, TheStickDimsAtRestAndLightsUpUnderTheFingerWithItsMarkerTo
     };
 
     const auto atRest = window.shoot("joystick_rest", 5);
+    const float restTop = testsupport::windowBox(*pad).getMaxY();
     expectKnob(*knobAtRest, rest, greyKnob, "the knob at rest, dimmed");
     testsupport::expectPictureGone(window, *knobPressed, "", "no pressed knob at rest");
     testsupport::expectPictureGone(window, *marker, "", "no marker at rest");
@@ -72,13 +72,15 @@ TEST_F(JoystickShots, TheStickDimsAtRestAndLightsUpUnderTheFingerWithItsMarkerTo
         << "the marker toward the finger";
     EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *marker), light), 0.15) << "a light marker";
     // The enlarged pad's ring reaches beyond the resting pad's edge.
-    EXPECT_GT(changedPixels(atRest, held, around(down + Vec2{0, 125}, 20)), 20);
+    testsupport::expectShown(window, held, *pad, "the enlarged pad");
+    EXPECT_GT(testsupport::windowBox(*pad).getMaxY(), restTop + 10) << "the ring beyond the resting edge";
 
     window.backend.input().touchEnded(1, down + Vec2{50, 30});
     const auto after = window.shoot("joystick_released", 5);
     expectKnob(*knobAtRest, rest, greyKnob, "the knob back at rest");
     testsupport::expectPictureGone(window, *marker, "", "no marker after the release");
-    EXPECT_LT(changedPixels(atRest, after, Rect(rest.x - 150, rest.y - 150, 300, 300)), 10);
+    EXPECT_TRUE(testsupport::unchangedIn(atRest, after, Rect(rest.x - 150, rest.y - 150, 300, 300)))
+        << "the stick looks as it did at rest";
 }
 
 }  // namespace

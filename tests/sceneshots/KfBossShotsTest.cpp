@@ -79,14 +79,14 @@ TEST_F(KfBossShots, TheBossTabShowsTheBossItsCountdownAndTheLastRunsFirst) {
     expectDrawn(shot, name, "boss name");
     auto sect = text(view.get(), "firstGuildNameText");
     EXPECT_EQ(sect->getString(), "仙宗：青云宗");
-    expectDrawn(shot, sect, "last run's sect");
+    expectText(shot, sect, "仙宗：青云宗");
     expectDrawn(shot, text(view.get(), "firstGuildRoleNameText"), "last run's first player");
     auto time = text(view.get(), "tiemText");
     EXPECT_EQ(time->getString().rfind("下次远征倒计时：", 0), 0u) << time->getString();
     expectDrawn(shot, time, "countdown");
     auto label = hall->seekWidgetByName<Text>("txt_3");
     EXPECT_EQ(label->getString(), "洪荒巨兽");
-    expectDrawn(shot, label, "boss tab title");
+    expectText(shot, label, "洪荒巨兽");
 }
 
 TEST_F(KfBossShots, TheStageWindowShowsTheBossTheOwnerAndTheScore) {
@@ -98,13 +98,13 @@ TEST_F(KfBossShots, TheStageWindowShowsTheBossTheOwnerAndTheScore) {
     const RgbaImage shot = window.shoot("kfboss_stage", 10);
     auto hp = win->seekWidgetByName<Text>("currentBossHpText");
     EXPECT_EQ(hp->getString(), "洪荒巨兽剩余血量：40%");
-    expectDrawn(shot, hp, "boss health");
+    expectText(shot, hp, "洪荒巨兽剩余血量：40%");
     auto owner = win->seekWidgetByName<Text>("guishuRoleText");
     EXPECT_EQ(owner->getString(), "当前归属人：青云子");
-    expectDrawn(shot, owner, "owner");
+    expectText(shot, owner, "当前归属人：青云子");
     auto score = win->seekWidgetByName<Text>("myJifenText3");
     EXPECT_EQ(score->getString(), "我的积分:45");
-    expectDrawn(shot, score, "score");
+    expectText(shot, score, "我的积分:45");
     expectDrawn(shot, win->seekWidgetByName<Text>("downCount"), "time left");
 }
 

@@ -88,13 +88,16 @@ TEST_F(LooksShots, TheHeroRidesWithItsWingTreasureSheathAndAura) {
         const char* what;
         const char* name;
         std::function<void(bool)> show;
+        Node* node = nullptr;  // the look's own node, where it has one
     };
     const Part parts[] = {
-        {"the wing", "wing", [&](bool on) { hero->getWingModel()->getNode()->setVisible(on); }},
-        {"the mount", "mount", [&](bool on) { hero->getMountModel()->getNode()->setVisible(on); }},
+        {"the wing", "wing", [&](bool on) { hero->getWingModel()->getNode()->setVisible(on); },
+         hero->getWingModel()->getNode().get()},
+        {"the mount", "mount", [&](bool on) { hero->getMountModel()->getNode()->setVisible(on); },
+         hero->getMountModel()->getNode().get()},
         {"the treasure", "treasure", [&](bool on) { hero->getFabaoModel()->setVisible(on); }},
         {"the sword sheath", "sheath", [&](bool on) { hero->getJianqiaoModel()->setVisible(on); }},
-        {"the battle aura", "aura", [&](bool on) { aura->setVisible(on); }},
+        {"the battle aura", "aura", [&](bool on) { aura->setVisible(on); }, aura.get()},
     };
     for (const Part& part : parts) {
         SCOPED_TRACE(part.what);
@@ -102,8 +105,9 @@ TEST_F(LooksShots, TheHeroRidesWithItsWingTreasureSheathAndAura) {
         const RgbaImage bare = window.shoot(std::string("without_") + part.name, 2);
         part.show(true);
         const RgbaImage again = window.shoot("hero_looks_again", 2);
-        EXPECT_EQ(testsupport::changedPixels(shot, again, screen), 0) << "the clock stands still";
-        EXPECT_GT(testsupport::changedPixels(shot, bare, screen), 40) << part.what << " is drawn";
+        EXPECT_TRUE(testsupport::unchangedIn(shot, again, screen)) << "the clock stands still";
+        EXPECT_FALSE(testsupport::unchangedIn(shot, bare, screen)) << part.what << " is drawn";
+        if (part.node) testsupport::expectShown(window, shot, *part.node, part.what);
     }
 }
 

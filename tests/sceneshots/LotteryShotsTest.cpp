@@ -50,16 +50,16 @@ TEST_F(LotteryShots, TheGodDevilTreasureShowsItsBoardAndProgress) {
     const RgbaImage shot = window.shoot("god_devil_treasure", 10);
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "神魔鉴宝");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "神魔鉴宝");
     auto tickets = win->seekWidgetByName<Text>("text_have_2");
     EXPECT_EQ(tickets->getString(), "【0/10】");
-    expectDrawn(shot, tickets, "ticket label");
+    expectText(shot, tickets, "【0/10】");
     auto target = win->seekWidgetByName<Text>("Text_re_3");
     EXPECT_EQ(target->getString(), "累计100次");
-    expectDrawn(shot, target, "progress target");
+    expectText(shot, target, "累计100次");
     auto total = win->seekWidgetByName<Text>("Text_reward_des");
     EXPECT_EQ(total->getString(), "累计0次");
-    expectDrawn(shot, total, "draw count");
+    expectText(shot, total, "累计0次");
     ASSERT_EQ(win->boardSize(), 10u);
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(win->boardSlot(i)->view->isVisible()) << i;
     EXPECT_EQ(win->ticker().lineNodes().size(), 2u) << "two finds stand in the ticker";
@@ -78,10 +78,10 @@ TEST_F(LotteryShots, TheMechanismTreasuryShowsItsRouteAndPool) {
     const RgbaImage shot = window.shoot("mechanism_treasury", 10);
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "机关宝库");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "机关宝库");
     auto price = win->seekWidgetByName<Text>("yuanbaoNum");
     EXPECT_EQ(price->getString(), "100");
-    expectDrawn(shot, price, "price");
+    expectText(shot, price, "100");
     EXPECT_EQ(win->poolSlots(), 8u);
     EXPECT_EQ(win->currentTreasury(), 3);
 }

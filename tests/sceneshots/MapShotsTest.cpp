@@ -120,8 +120,8 @@ TEST_F(MapShots, InADungeonTheMiniMapShowsTheTileAndTheLine) {
     EXPECT_EQ(MiniMap::positionText(), "32,24");
     EXPECT_EQ(MiniMap::lineText(), "1线");
     const RgbaImage shot = window.shoot("hud_mini_map_dungeon", 3);
-    expectDrawn(shot, *MiniMap::picture(), "the mini map's picture", 200);
-    expectDrawn(shot, *mini, "the mini map with its labels", 400);
+    expectDrawn(shot, *MiniMap::picture(), "the mini map's picture");
+    expectDrawn(shot, *mini, "the mini map with its labels");
 }
 
 // The picture shows only inside the map button's shape: the button's rounded
@@ -150,11 +150,13 @@ TEST_F(MapShots, TheMiniMapIsCutToTheMapButtonsRoundedShape) {
         const float top = box.getMaxY() - 5;
         for (const Rect& corner : {Rect{box.getMinX(), box.getMinY(), 5, 5}, Rect{right, box.getMinY(), 5, 5},
                                    Rect{box.getMinX(), top, 5, 5}, Rect{right, top, 5, 5}}) {
-            EXPECT_EQ(testsupport::changedPixels(shot, bare, corner), 0)
+            EXPECT_TRUE(testsupport::unchangedIn(shot, bare, corner))
                 << "a corner at " << corner.getMinX() << ", " << corner.getMinY();
         }
-        EXPECT_GT(testsupport::changedPixels(shot, bare, {box.getMinX() + 10, box.getMinY() + 30, 30, 30}), 100)
-            << "inside the shape the map shows";
+        // Inside the shape the picture is drawn as itself.
+        const testsupport::Drawing inside = testsupport::compareWithCopy(window, shot, *picture, testsupport::freshCopy(*picture),
+                                                            Rect{box.getMinX() + 10, box.getMinY() + 30, 30, 30});
+        EXPECT_GT(inside.matched, 0.9) << "inside the shape the map shows";
     }
 }
 
@@ -170,9 +172,9 @@ TEST_F(MapShots, TheMapWindowShowsTheVillageItsNamesAndTheLine) {
     EXPECT_EQ(name->getString(), "青\n石\n村");
     const RgbaImage shot = window.shoot("map_window", 3);
     expectDrawn(shot, *win->seekWidgetByName("Text_Line"), "the line text");
-    expectDrawn(shot, *name, "the map name");
+    expectText(shot, *name, "青\n石\n村");
     expectDrawn(shot, *win->seekWidgetByName("Text_Position"), "the position");
-    expectDrawn(shot, *win->picture(), "the picture", 2000);
+    expectDrawn(shot, *win->picture(), "the picture");
     // The NPC's name on the picture.
     bool npcName = false;
     for (const auto& child : win->picture()->getChildren()) {

@@ -111,7 +111,7 @@ TEST_F(MarryShots, TheMarriedHerosPartnerPageShowsBothFiguresTheTitlesAndTheRing
     EXPECT_FALSE(page->seekWidgetByName("panel_show_jiezhi")->getChildren().empty()) << "the ring";
     EXPECT_FALSE(page->seekWidgetByName("panel_chenghao_1")->getChildren().empty()) << "the bond title";
     EXPECT_FALSE(page->seekWidgetByName("panel_chenghao_2")->getChildren().empty());
-    expectDrawn(shot, button, "the break-off button", 200);
+    expectDrawn(shot, button, "the break-off button");
 }
 
 TEST_F(MarryShots, TheRingPageShowsTheLevelTheOrbsAndTheLook) {
@@ -146,8 +146,8 @@ TEST_F(MarryShots, TheRingPageShowsTheLevelTheOrbsAndTheLook) {
     EXPECT_FALSE(page->seekWidgetByName("panel_no_marry")->isVisible());
     auto look = page->seekWidgetByName("panel_mid");
     ASSERT_FALSE(look->getChildren().empty()) << "the look of transformation 1";
-    expectDrawn(shot, look, "the ring's look", 200);
-    expectDrawn(shot, page->seek<Button>("btn_jiezhi_up"), "the evolve button", 200);
+    expectDrawn(shot, look, "the ring's look");
+    expectDrawn(shot, page->seek<Button>("btn_jiezhi_up"), "the evolve button");
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ protected:
         const int x1 = std::min(shot.width, static_cast<int>(plate.getMaxX()));
         for (int y = std::min(shot.height - 1, static_cast<int>(plate.getMinY())); y > feet; --y) {
             const Rect row(static_cast<float>(x0), static_cast<float>(y), static_cast<float>(x1 - x0), 1.0f);
-            if (testsupport::changedPixels(shot, bare, row) >= 2) return static_cast<float>(y + 1);
+            if (!testsupport::unchangedIn(shot, bare, row)) return static_cast<float>(y + 1);
         }
         return std::nullopt;
     }

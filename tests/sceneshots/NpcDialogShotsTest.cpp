@@ -5,7 +5,9 @@
 // without a display.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/ui/Button.h"
@@ -43,16 +45,19 @@ TEST_F(NpcDialogShots, TheTakeDialogShowsTheQuestsNameAndDescription) {
     EXPECT_EQ(dialog->button()->getTitleText(), "接受任务");
 
     const RgbaImage shot = window.shoot("npc_dialog_take", 3);
-    for (const auto& text : {dialog->taskNameText(), dialog->taskDescText(), dialog->npcNameText(),
-                             dialog->awardsText()}) {
-        SCOPED_TRACE(text->getString());
+    const std::pair<std::shared_ptr<Text>, std::string> texts[] = {
+        {dialog->taskNameText(), "初入江湖"},
+        {dialog->taskDescText(), "去村口见老者，听他讲讲山外的事"},
+        {dialog->npcNameText(), "村长"},
+        {dialog->awardsText(), "经验 x100  铜钱 x50"},
+    };
+    for (const auto& [text, expected] : texts) {
+        SCOPED_TRACE(expected);
         const Rect box = text->getWorldBoundingBox();
         EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "in view";
-        text->setVisible(false);
-        const RgbaImage bare = window.shoot("npc_dialog_take_without_text", 2);
-        text->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "drawn";
+        expectText(shot, text, expected);
     }
+    expectText(shot, dialog->button(), "接受任务");
 }
 
 }  // namespace

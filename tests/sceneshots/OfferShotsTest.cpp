@@ -57,16 +57,16 @@ TEST_F(OfferShots, TheChildOfferShowsItsGiftsAndProgress) {
     const RgbaImage shot = window.shoot("child_offer", 10);
     auto name = win->seekWidgetByName<Text>("text_gift_name");
     EXPECT_EQ(name->getString(), "子女升级大礼包");
-    expectDrawn(shot, name, "gift name");
+    expectText(shot, name, "子女升级大礼包");
     auto price = win->seekWidgetByName<Text>("text_xianjia");
     EXPECT_EQ(price->getString(), "现价：680元宝");
-    expectDrawn(shot, price, "price");
+    expectText(shot, price, "现价：680元宝");
     auto left = win->seekWidgetByName<Text>("text_shengyu");
     EXPECT_EQ(left->getString(), "剩余数量：2");
-    expectDrawn(shot, left, "purchases left");
+    expectText(shot, left, "剩余数量：2");
     auto used = win->seekWidgetByName<Text>("text_xiaohao");
     EXPECT_EQ(used->getString(), "(25/30)");
-    expectDrawn(shot, used, "consumed");
+    expectText(shot, used, "(25/30)");
     EXPECT_EQ(win->upStepGetIndex(), 2);
 }
 
@@ -96,16 +96,16 @@ TEST_F(OfferShots, TheSoulBladeOfferShowsItsSecondPage) {
     EXPECT_TRUE(win->seekWidgetByName<Widget>("Panel_page2")->isVisible());
     auto title = win->seekWidgetByName<Text>("Text_jinjie_des");
     EXPECT_EQ(title->getString(), "魂刃进阶大礼包");
-    expectDrawn(shot, title, "gift caption");
+    expectText(shot, title, "魂刃进阶大礼包");
     auto price = win->seekWidgetByName<Text>("Text_xianjia");
     EXPECT_EQ(price->getString(), "售价：588元宝");
-    expectDrawn(shot, price, "gift price");
+    expectText(shot, price, "售价：588元宝");
     auto left = win->seekWidgetByName<Text>("Text_shengyu");
     EXPECT_EQ(left->getString(), "剩余数量：2");
-    expectDrawn(shot, left, "purchases left");
+    expectText(shot, left, "剩余数量：2");
     auto used = win->seekWidgetByName<Text>("Text_xiaohao");
     EXPECT_EQ(used->getString(), "60/50");
-    expectDrawn(shot, used, "consumption");
+    expectText(shot, used, "60/50");
 }
 
 }  // namespace

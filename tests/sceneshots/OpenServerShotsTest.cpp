@@ -95,7 +95,7 @@ TEST_F(OpenServerShots, TheReturnPageShowsTheTopThreeAndTheTiersByState) {
     EXPECT_EQ(shown.back(), items[0].panel);
     expectTextShows(window, shot, items[1].title, "4阶");
     EXPECT_EQ(items[1].button->getTitleText(), "领取");
-    expectDrawn(shot, items[1].button, "the claim button", 200);
+    expectText(shot, items[1].button, "领取");
     expectTextShows(window, shot, items[2].title, "5阶");
     EXPECT_EQ(items[3].title->getString(), "6阶");
     EXPECT_EQ(items[3].button->getTitleText(), "前往进阶");

@@ -58,9 +58,9 @@ TEST_F(ProtectShots, TheRenewalWindowShowsTheGearsNamePriceAndAttributes) {
     EXPECT_EQ(attrs->getString(), "攻击+2000  暴击倍率+5%  生命+3000");
 
     const RgbaImage shot = window.shoot("protect_pay_window", 3);
-    expectDrawn(shot, *name, "the gear's name");
-    expectDrawn(shot, *price, "the price");
-    expectDrawn(shot, *attrs, "the attribute line");
+    expectText(shot, *name, "守护灵珠");
+    expectText(shot, *price, "388");
+    expectText(shot, *attrs, "攻击+2000  暴击倍率+5%  生命+3000");
 }
 
 TEST_F(ProtectShots, TheMeterShowsTheFigureWithTheMarkAndTheSecondPanel) {
@@ -75,7 +75,7 @@ TEST_F(ProtectShots, TheMeterShowsTheFigureWithTheMarkAndTheSecondPanel) {
     ASSERT_TRUE(win->secondPanel()->isVisible());
 
     const RgbaImage shot = window.shoot("protect_exp_meter", 3);
-    expectDrawn(shot, *win->figure(), "the figure");
+    expectText(shot, *win->figure(), "12");
     expectDrawn(shot, *win->wanMark(), "the ten-thousand mark");
     auto average = win->seekWidgetByName("Text_average");
     ASSERT_TRUE(average);

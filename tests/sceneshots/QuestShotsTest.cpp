@@ -55,15 +55,9 @@ TEST_F(QuestShots, TheHudListsTheQuestsWithTagNameAndState) {
         {"【支】 问候村长(可接)\n   与村长交谈"},
     };
     const RgbaImage shot = window.shoot("hud_quest_lines", 3);
-    const Rect screen{0, 0, 1136, 640};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(RichTextHelper::plainText(rows[i].markup), expected[i].text);
-        const Rect box = rows[i].view->getWorldBoundingBox();
-        EXPECT_TRUE(screen.containsPoint(box.origin)) << "row " << i << " in view";
-        rows[i].view->setVisible(false);
-        const RgbaImage bare = window.shoot("hud_quest_lines_without_row", 2);
-        rows[i].view->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "row " << i << " is drawn";
+        expectDrawn(shot, rows[i].view, "row " + std::to_string(i));
     }
 }
 

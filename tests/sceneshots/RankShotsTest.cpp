@@ -62,10 +62,10 @@ TEST_F(RankShots, APageOfSixShowsRanksNamesSectsAndValues) {
     EXPECT_EQ(guild3->getString(), "[魔]青云宗");
     auto pageText = win->seekWidgetByName<Text>("Text_page");
     EXPECT_EQ(pageText->getString(), "1/3");
-    expectDrawn(shot, pageText, "page text");
+    expectText(shot, pageText, "1/3");
     auto heading = win->seekWidgetByName<Text>("Text_gang");
     EXPECT_EQ(heading->getString(), "玩家名称");
-    expectDrawn(shot, heading, "name heading");
+    expectText(shot, heading, "玩家名称");
     expectDrawn(shot, win->seekWidgetByName<Text>("Text_my_rank"), "own rank");
 }
 

@@ -60,13 +60,13 @@ TEST_F(RechargeShots, TheFirstTopUpWindowOnDayOne) {
     const RgbaImage shot = window.shoot("first_top_up_day1", 10);
     auto head = win->seekWidgetByName<Text>("Text_2");
     EXPECT_EQ(head->getString(), "今日累充300元宝，战力暴增");
-    expectDrawn(shot, head, "head text");
+    expectText(shot, head, "今日累充300元宝，战力暴增");
     auto action = win->seekWidgetByName<Text>("textCharge");
     EXPECT_EQ(action->getString(), "充点小钱");
-    expectDrawn(shot, action, "action label");
+    expectText(shot, action, "充点小钱");
     auto amount = engine::seekWidgetByName<Text>(win->tab(1).get(), "tabAmount");
     EXPECT_EQ(amount->getString(), "10元宝");
-    expectDrawn(shot, amount, "first tab's amount");
+    expectText(shot, amount, "10元宝");
     EXPECT_EQ(win->slots(2).size(), 4u);
 }
 
@@ -88,7 +88,7 @@ TEST_F(RechargeShots, TheDailyRechargeWindowWithItsTiers) {
     const RgbaImage shot = window.shoot("daily_recharge_tiers", 10);
     auto tab = engine::seekWidgetByName<Text>(win->tabs()[1].get(), "showText");
     EXPECT_EQ(tab->getString(), "累充  2千元宝");
-    expectDrawn(shot, tab, "tier caption");
+    expectText(shot, tab, "累充  2千元宝");
     auto claim = win->seekWidgetByName<Button>("btn_get");
     EXPECT_EQ(claim->getTitleText(), "立即领取");
     EXPECT_EQ(win->rewardSlots().size(), 2u);
@@ -111,16 +111,16 @@ TEST_F(RechargeShots, TheLimitedMysteryStoreWithItsGoodsAndWing) {
     const RgbaImage shot = window.shoot("mystery_limit_buy", 10);
     auto cost = win->seekWidgetByName<Text>("costTxt");
     EXPECT_EQ(cost->getString(), "还有1次免费刷新");
-    expectDrawn(shot, cost, "free refreshes");
+    expectText(shot, cost, "还有1次免费刷新");
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "神秘抢购");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "神秘抢购");
     auto price = engine::seekWidgetByName<Text>(win->seekWidgetByName("itemPanel_1").get(), "realPrice");
     EXPECT_EQ(price->getString(), "现价30元宝");
-    expectDrawn(shot, price, "price");
+    expectText(shot, price, "现价30元宝");
     auto wing = win->seekWidgetByName<Text>("wingProgress");
     EXPECT_EQ(wing->getString(), "已收集碎片0/5");
-    expectDrawn(shot, wing, "wing progress");
+    expectText(shot, wing, "已收集碎片0/5");
     EXPECT_TRUE(engine::seekWidgetByName(win->seekWidgetByName("itemPanel_3").get(), "soldOut")->isVisible());
 }
 

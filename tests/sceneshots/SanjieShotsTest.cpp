@@ -65,7 +65,7 @@ TEST_F(SanjieShots, TheOwnTeamShowsItsMembersAndTheLeadersButtons) {
     const RgbaImage shot = window.shoot("sanjie_team", 10);
     auto title = win->seekWidgetByName<Text>("teamFbName");
     EXPECT_EQ(title->getString(), "三界副本");
-    expectDrawn(shot, title, "team title");
+    expectText(shot, title, "三界副本");
     for (int i : {1, 2}) {
         auto name = engine::seekWidgetByName<Text>(win->seekWidgetByName("member_bg_" + std::to_string(i)).get(),
                                                    "memberName");
@@ -74,10 +74,10 @@ TEST_F(SanjieShots, TheOwnTeamShowsItsMembersAndTheLeadersButtons) {
     }
     auto count = win->seekWidgetByName<Text>("leftCount");
     EXPECT_EQ(count->getString(), "4/6");
-    expectDrawn(shot, count, "stamina");
+    expectText(shot, count, "4/6");
     auto best = win->seekWidgetByName<Text>("bestTime");
     EXPECT_EQ(best->getString(), "03:20");
-    expectDrawn(shot, best, "best time");
+    expectText(shot, best, "03:20");
     for (const char* button : {"exitBtn", "enterFbBtn", "applyListBtn", "chatToRecruitBtn"}) {
         ASSERT_TRUE(win->seekWidgetByName(button)->isVisible()) << button;
     }
@@ -98,13 +98,13 @@ TEST_F(SanjieShots, TheOpenTeamsListTheirLeadersAndCounts) {
     ASSERT_EQ(list->getItems().size(), 2u);
     auto leader = engine::seekWidgetByName<Text>(list->getItems()[0].get(), "memberName");
     EXPECT_EQ(leader->getString(), "云游子");
-    expectDrawn(shot, leader, "first leader");
+    expectText(shot, leader, "云游子");
     auto count = engine::seekWidgetByName<Text>(list->getItems()[1].get(), "curMemNum");
     EXPECT_EQ(count->getString(), "3/3");
-    expectDrawn(shot, count, "full team's count");
+    expectText(shot, count, "3/3");
     auto guild = engine::seekWidgetByName<Text>(list->getItems()[1].get(), "guildName");
     EXPECT_EQ(guild->getString(), "无");
-    expectDrawn(shot, guild, "no sect");
+    expectText(shot, guild, "无");
     EXPECT_FALSE(engine::seekWidgetByName<Widget>(list->getItems()[1].get(), "tickBtn")->isVisible());
     for (const char* button : {"createBtn", "quickInBtn", "inviteListBtn"}) {
         ASSERT_TRUE(win->seekWidgetByName(button)->isVisible()) << button;
@@ -120,10 +120,10 @@ TEST_F(SanjieShots, TheInvitationListShowsWhoInvitesToWhat) {
     const RgbaImage shot = window.shoot("sanjie_invites", 10);
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "邀请组队列表");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "邀请组队列表");
     auto goal = engine::seekWidgetByName<Text>(win->rows()[0].get(), "memberName");
     EXPECT_EQ(goal->getString(), "组队副本");
-    expectDrawn(shot, goal, "the invitation's dungeon");
+    expectText(shot, goal, "组队副本");
     auto name = engine::seekWidgetByName<Text>(win->rows()[0].get(), "titleName");
     ASSERT_NE(name, nullptr);
     expectDrawn(shot, name, "the inviter");
@@ -148,18 +148,18 @@ TEST_F(SanjieShots, TheRankingShowsPlacesTimesAndMembers) {
     const RgbaImage shot = window.shoot("sanjie_rank", 10);
     auto myRank = win->seekWidgetByName<Text>("myRank");
     EXPECT_EQ(myRank->getString(), "未上榜");
-    expectDrawn(shot, myRank, "own place");
+    expectText(shot, myRank, "未上榜");
     expectDrawn(shot, win->seekWidgetByName<Text>("bestTime"), "best time");
     ASSERT_EQ(win->rows().size(), 4u);
     auto first = engine::seekWidgetByName<Text>(
         engine::seekWidgetByName<Widget>(win->rows()[0].get(), "playerInfo_1").get(), "playName");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getString(), "青霄");
-    expectDrawn(shot, first, "first team's first member");
+    expectText(shot, first, "青霄");
     auto fourth = engine::seekWidgetByName<Text>(win->rows()[3].get(), "rankNum");
     ASSERT_NE(fourth, nullptr);
     EXPECT_EQ(fourth->getString(), "4");
-    expectDrawn(shot, fourth, "fourth place");
+    expectText(shot, fourth, "4");
     expectDrawn(shot, engine::seekWidgetByName<Text>(win->rows()[3].get(), "name_2"), "fourth team's second");
 }
 

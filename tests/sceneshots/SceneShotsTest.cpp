@@ -249,15 +249,8 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     const Rect nameBox{labelAt.x, labelAt.y, labelBox.size.width, labelBox.size.height};
     EXPECT_GT(nameBox.size.width, 30.0f);
     EXPECT_GT(nameBox.getMinY(), at.y) << "the name stands over the hero";
-    label->setVisible(false);
-    const RgbaImage unnamed = window.shoot("hero_unnamed", 2);
-    label->setVisible(true);
-    EXPECT_GT(testsupport::changedPixels(standing, unnamed, nameBox), 60) << "李逍遥 is drawn over the hero";
-    hero->getModel()->setVisible(false);
-    const RgbaImage bodiless = window.shoot("hero_bodiless", 2);
-    hero->getModel()->setVisible(true);
-    EXPECT_GT(testsupport::changedPixels(standing, bodiless, Rect{at.x - 30, at.y, 60, 90}), 300)
-        << "the body is drawn at its place";
+    testsupport::expectTextOf(window, standing, *label, "李逍遥");
+    testsupport::expectShown(window, standing, *hero->getModel()->getNode(), "the body at its place");
 
     // A tap four tiles east on the road: the hero walks there and tells the
     // server each leg.
@@ -300,10 +293,7 @@ TEST_F(SceneShots, ThePortalShowsItsNameOverIt) {
     const Rect onScreen{origin.x, origin.y, box.size.width, box.size.height};
     EXPECT_GT(onScreen.size.width, 30.0f);
     EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(onScreen.origin)) << "the name is in view";
-    label->setVisible(false);
-    const RgbaImage unnamed = window.shoot("portal_unnamed", 2);
-    label->setVisible(true);
-    EXPECT_GT(testsupport::changedPixels(named, unnamed, onScreen), 40) << "回城点 is drawn";
+    testsupport::expectTextOf(window, named, *label, "回城点");
 }
 
 // What the development server sends on entering the game: the scene entry,
@@ -374,13 +364,11 @@ TEST_F(SceneShots, TheDevelopmentWorldsHeroVillageHeadAndMonstersStandThereNamed
     }
     ASSERT_NE(inView, nullptr) << "a monster with its name in view";
 
-    // Both names are drawn: hiding them changes the pixels under them.
+    // The names are drawn as their strings draw, where they stand.
     for (const Entity* e : {static_cast<const Entity*>(hero.get()), static_cast<const Entity*>(head.get()),
                             static_cast<const Entity*>(inView.get())}) {
-        e->getNameLabel()->setVisible(false);
-        const RgbaImage unnamed = this->window.shoot("village_creatures_unnamed", 2);
-        e->getNameLabel()->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(named, unnamed, nameBox(*e)), 40) << *e->getName() << " is drawn";
+        SCOPED_TRACE(*e->getName());
+        testsupport::expectTextOf(this->window, named, *e->getNameLabel(), e->getNameLabel()->getString());
     }
 }
 
@@ -424,7 +412,7 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
     const int wolfX = wolfRow->tileX * 32 + 16;
     const int wolfY = wolfRow->tileY * 32 + 16;
     window.runFrames(5);
-    const RgbaImage before = window.shoot("wolf_struck_before", 2);
+    window.runFrames(2);
 
     // One result of the hero's normal attack: 150 of the wolf's 300 HP.
     testsupport::Body results;
@@ -454,8 +442,10 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
     const Size size = number->getContentSize();
     const Vec2 low = number->convertToWorldSpace({-15, -20});
     const Vec2 high = number->convertToWorldSpace({size.width + 15, size.height});
-    EXPECT_GT(testsupport::changedPixels(before, struck, Rect{low.x, low.y, high.x - low.x, high.y - low.y}), 40)
-        << "the number is drawn";
+    testsupport::expectShown(window, struck, *number, "the number");
+    const Rect digits = testsupport::windowBox(*number);
+    EXPECT_TRUE(Rect(low.x, low.y, high.x - low.x, high.y - low.y).containsPoint({digits.getMidX(), digits.getMidY()}))
+        << "the number stands beside the monster";
     SettingModel::instance().reset();
 
     // Its loot: an item of the client's table, dropped by nobody in particular.
@@ -484,19 +474,8 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
     }));
     window.runFrames(3);
     const RgbaImage looted = window.shoot("wolf_loot", 2);
-    EXPECT_EQ(drop->getDropNameLabel()->getString(), "小还丹");
-    drop->getDropNameLabel()->setVisible(false);
-    drop->getIcon()->setVisible(false);
-    const RgbaImage bare = window.shoot("wolf_loot_hidden", 2);
-    drop->getDropNameLabel()->setVisible(true);
-    drop->getIcon()->setVisible(true);
-    const auto boxOf = [](const Node& n) {
-        const Rect b = n.getBoundingBox();
-        const Vec2 o = n.getParent()->convertToWorldSpace(b.origin);
-        return Rect{o.x, o.y, b.size.width, b.size.height};
-    };
-    EXPECT_GT(testsupport::changedPixels(looted, bare, boxOf(*drop->getDropNameLabel())), 40) << "the name is drawn";
-    EXPECT_GT(testsupport::changedPixels(looted, bare, boxOf(*drop->getIcon())), 40) << "the icon is drawn";
+    testsupport::expectTextOf(window, looted, *drop->getDropNameLabel(), "小还丹");
+    testsupport::expectShown(window, looted, *drop->getIcon(), "the icon");
     SceneDropModel::instance().fini();
 }
 

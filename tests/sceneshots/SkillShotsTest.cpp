@@ -55,15 +55,13 @@ protected:
         const Rect screen{0, 0, 1136, 640};
         for (const Label& label : labels) {
             ASSERT_NE(label.widget, nullptr) << label.expected;
-            if (auto text = std::dynamic_pointer_cast<Text>(label.widget)) {
-                EXPECT_EQ(text->getString(), label.expected);
-            }
             const Rect box = label.widget->getWorldBoundingBox();
             EXPECT_TRUE(screen.containsPoint(box.origin)) << label.expected << " in view";
-            label.widget->setVisible(false);
-            const RgbaImage bare = window.shoot(shotName + "_without_text", 2);
-            label.widget->setVisible(true);
-            EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"" << label.expected << "\" is drawn";
+            if (std::dynamic_pointer_cast<Text>(label.widget)) {
+                expectText(shot, label.widget, label.expected);
+            } else {
+                ShotWorldTest::expectDrawn(shot, label.widget, "\"" + label.expected + "\"");
+            }
         }
     }
 };

@@ -53,10 +53,10 @@ TEST_F(SoloDungeonsShots, TheTreasureWindowShowsEntriesAndAwards) {
     const RgbaImage shot = window.shoot("fabaofb_window", 10);
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "法宝秘境");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "法宝秘境");
     auto count = win->seekWidgetByName<Text>("Text_count");
     EXPECT_EQ(count->getString(), "2+1");
-    expectDrawn(shot, count, "entries");
+    expectText(shot, count, "2+1");
     expectDrawn(shot, win->seekWidgetByName<Text>("countHead"), "entries head");
     expectDrawn(shot, win->seekWidgetByName<Text>("awardHead"), "awards head");
     expectDrawn(shot, win->seekWidgetByName("Panel_desc"), "description");
@@ -72,7 +72,7 @@ TEST_F(SoloDungeonsShots, TheSixRealmsWindowShowsBossesAndADefeat) {
     const RgbaImage shot = window.shoot("liudaolunhui_window", 10);
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "六界轮回");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "六界轮回");
     expectDrawn(shot, win->seekWidgetByName<Text>("awardHead"), "awards head");
     expectDrawn(shot, win->seekWidgetByName("defeatImage"), "defeat mark");
     ASSERT_GE(win->tabs().size(), 2u);

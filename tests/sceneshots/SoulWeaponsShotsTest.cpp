@@ -62,8 +62,8 @@ TEST_F(SoulWeaponsShots, TheSoulBladeBeforeActivation) {
     EXPECT_EQ(gain->getString(), "激活可获得强力属性");
     EXPECT_EQ(name->getString(), "青锋");
     const RgbaImage shot = window.shoot("hunrenlingdun_inactive", 3);
-    expectDrawn(shot, *gain, "the activation line");
-    expectDrawn(shot, *name, "the stage name");
+    expectText(shot, *gain, "激活可获得强力属性");
+    expectText(shot, *name, "青锋");
 }
 
 TEST_F(SoulWeaponsShots, TheHolyArtifactNotYetActivated) {
@@ -78,7 +78,7 @@ TEST_F(SoulWeaponsShots, TheHolyArtifactNotYetActivated) {
     auto title = text(*win, "Text_title");
     EXPECT_EQ(step->getString(), "圣器激活");
     const RgbaImage shot = window.shoot("shengqi_inactive", 3);
-    expectDrawn(shot, *step, "the next step");
+    expectText(shot, *step, "圣器激活");
     expectDrawn(shot, *title, "the title");
     expectDrawn(shot, *text(*win, "attName1"), "the first attribute");
 }
@@ -93,7 +93,7 @@ TEST_F(SoulWeaponsShots, TheGloveNotEquipped) {
     auto skill = text(*win, "Text_nameSkill");
     EXPECT_EQ(skill->getString(), "激活手套可获得技能");
     const RgbaImage shot = window.shoot("infinitegloves_unequipped", 3);
-    expectDrawn(shot, *skill, "the skill hint");
+    expectText(shot, *skill, "激活手套可获得技能");
     expectDrawn(shot, *text(*win, "Text_title"), "the title");
 }
 

@@ -110,9 +110,9 @@ TEST_F(StageDungeonShots, TheListShowsCountsResetsAndTheDoneState) {
     EXPECT_EQ(itemPart<Button>(1, "enterBtn")->getTitleText(), "挑战");
     EXPECT_EQ(itemPart<Button>(3, "enterBtn")->getTitleText(), "重置");
     EXPECT_EQ(itemPart<Button>(5, "enterBtn")->getTitleText(), "已完成");
-    expectDrawn(shot, itemPart(1, "enterBtn"), "the challenge button", 200);
-    expectDrawn(shot, itemPart(5, "enterBtn"), "the done button", 200);
-    expectDrawn(shot, itemPart(1, "sysImage"), "the mount banner", 200);
+    expectDrawn(shot, itemPart(1, "enterBtn"), "the challenge button");
+    expectDrawn(shot, itemPart(5, "enterBtn"), "the done button");
+    expectDrawn(shot, itemPart(1, "sysImage"), "the mount banner");
 }
 
 TEST_F(StageDungeonShots, APassedRunCountsItsContinueDown) {
@@ -134,11 +134,11 @@ TEST_F(StageDungeonShots, APassedRunCountsItsContinueDown) {
     for (int i = 0; i < 600 && continueBtn->getTitleText() != "继续(5s)"; ++i) window.runFrames(1);
     ASSERT_EQ(continueBtn->getTitleText(), "继续(5s)");
     const RgbaImage shot = window.shoot("stage_dungeon_result", 2);
-    expectDrawn(shot, continueBtn, "the continue button", 200);
-    expectDrawn(shot, win->seekWidgetByName("btn_1"), "the exit button", 200);
+    expectDrawn(shot, continueBtn, "the continue button");
+    expectDrawn(shot, win->seekWidgetByName("btn_1"), "the exit button");
     EXPECT_EQ(win->seekWidgetByName<Button>("btn_1")->getTitleText(), "退出");
     ASSERT_FALSE(win->slots().empty());
-    expectDrawn(shot, win->slots()[0]->view, "the experience award", 100);
+    expectDrawn(shot, win->slots()[0]->view, "the experience award");
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(TargetShots, TheTargetedRobotShowsItsNameAndLevelOnTheHud) {
     EXPECT_TRUE(hud->seekWidgetByName("Panel_otherPlayer")->isVisible());
     const RgbaImage shot = window.shoot("hud_target_panel", 3);
     expectDrawn(shot, name, "the name");
-    expectDrawn(shot, level, "the level");
+    expectText(shot, level, "20");
 }
 
 TEST_F(TargetShots, TheWorldLevelDialogShowsTheFigures) {
@@ -105,8 +105,8 @@ TEST_F(TargetShots, TheWorldLevelDialogShowsTheFigures) {
     EXPECT_NE(text.find("经验加成：10%"), std::string::npos) << text;
     EXPECT_EQ(dialog->titleText()->getString(), "世界等级");
     const RgbaImage shot = window.shoot("world_level_dialog", 3);
-    expectDrawn(shot, dialog->textBlock(), "the figures", 200);
-    expectDrawn(shot, dialog->titleText(), "the title");
+    expectDrawn(shot, dialog->textBlock(), "the figures");
+    expectText(shot, dialog->titleText(), "世界等级");
 }
 
 }  // namespace

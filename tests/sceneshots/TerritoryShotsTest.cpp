@@ -149,10 +149,10 @@ TEST_F(TerritoryShots, TheMapShowsItsHoldersAndTheWarCountdown) {
     }
     auto mine = win->seekWidgetByName<Text>("myLingdi");
     EXPECT_EQ(mine->getString(), "青龙岭（东境）");
-    expectDrawn(shot, mine, "the own spot");
+    expectText(shot, mine, "青龙岭（东境）");
     auto count = win->seekWidgetByName<Text>("battleNum");
     EXPECT_EQ(count->getString(), "2");
-    expectDrawn(shot, count, "the declarers");
+    expectText(shot, count, "2");
     auto caption = win->seekWidgetByName<Text>("timeCaption");
     ASSERT_FALSE(caption->getString().empty());
     expectDrawn(shot, caption, "the countdown caption");
@@ -165,7 +165,7 @@ TEST_F(TerritoryShots, TheMapShowsItsHoldersAndTheWarCountdown) {
     }
     auto name = win->seekWidgetByName<Text>("fruitName");
     EXPECT_EQ(name->getString(), "灵桃（仙药）");
-    expectDrawn(shot, name, "the fruit");
+    expectText(shot, name, "灵桃（仙药）");
 }
 
 TEST_F(TerritoryShots, ThePostPageShowsThePostAgainstTheNextScore) {

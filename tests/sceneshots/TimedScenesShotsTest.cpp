@@ -54,13 +54,13 @@ TEST_F(TimedScenesShots, TheFloorWindowShowsItsRingTimesAndEntry) {
     const RgbaImage shot = window.shoot("shoulingjingdi_floor2", 10);
     auto centre = win->seekWidgetByName<Text>("Text_boss_name3");
     EXPECT_EQ(centre->getString(), "噬魂妖狐");
-    expectDrawn(shot, centre, "centre boss");
+    expectText(shot, centre, "噬魂妖狐");
     auto time = win->seekWidgetByName<Text>("Text_boss_time1");
     EXPECT_EQ(time->getString(), "01:00:00");
-    expectDrawn(shot, time, "boss time");
+    expectText(shot, time, "01:00:00");
     auto fresh = win->seekWidgetByName<Text>("Text_boss_time2");
     EXPECT_EQ(fresh->getString(), "已刷新");
-    expectDrawn(shot, fresh, "respawned");
+    expectText(shot, fresh, "已刷新");
     expectDrawn(shot, win->seekWidgetByName<Text>("Text_boss_level3"), "level");
     expectDrawn(shot, win->seekWidgetByName<Text>("title"), "title");
 }
@@ -89,7 +89,7 @@ TEST_F(TimedScenesShots, TheDropLogShowsItsTitleAndLines) {
     const RgbaImage shot = window.shoot("diaoluo_log", 10);
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "掉落记录");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "掉落记录");
 }
 
 TEST_F(TimedScenesShots, TheSealedBeastRankingShowsPlayersAndSects) {
@@ -104,7 +104,7 @@ TEST_F(TimedScenesShots, TheSealedBeastRankingShowsPlayersAndSects) {
     const RgbaImage shot = window.shoot("fengyinyaoshou_rank", 10);
     auto title = win->seekWidgetByName<Text>("title");
     EXPECT_EQ(title->getString(), "封印妖兽");
-    expectDrawn(shot, title, "title");
+    expectText(shot, title, "封印妖兽");
     expectDrawn(shot, win->seekWidgetByName<Text>("playerHead"), "player head");
     expectDrawn(shot, win->seekWidgetByName<Text>("guildHead"), "sect head");
     EXPECT_EQ(win->rowName(1), "青衫客");

@@ -48,7 +48,7 @@ TEST_F(WorldBossShots, TheTreasurePanelWithTwoBoxesLit) {
     const RgbaImage shot = window.shoot("treasure_boxes", 10);
     auto bar = win->seekWidgetByName<Text>("expPerCurNum");
     EXPECT_EQ(bar->getString(), "90万/150万");
-    expectDrawn(shot, bar, "damage text");
+    expectText(shot, bar, "90万/150万");
     expectDrawn(shot, win->seekWidgetByName<Text>("Text_title"), "title");
     expectDrawn(shot, win->seekWidgetByName<Text>("Text_hurt_head"), "damage caption");
 }
@@ -62,10 +62,10 @@ TEST_F(WorldBossShots, TheBeastWindowShowsItsRoundAndContribution) {
     const RgbaImage shot = window.shoot("snowman_window", 10);
     auto rate = win->seekWidgetByName<Text>("rate_txt");
     EXPECT_EQ(rate->getString(), "40%");
-    expectDrawn(shot, rate, "progress percent");
+    expectText(shot, rate, "40%");
     auto mine = win->seekWidgetByName<Text>("my_contribute");
     EXPECT_EQ(mine->getString(), "我的贡献：12");
-    expectDrawn(shot, mine, "own contribution");
+    expectText(shot, mine, "我的贡献：12");
     expectDrawn(shot, win->seekWidgetByName<Text>("des_txt"), "round text");
     expectDrawn(shot, win->seekWidgetByName<Text>("title"), "title");
 }

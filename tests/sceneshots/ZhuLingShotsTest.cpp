@@ -91,11 +91,11 @@ TEST_F(GrowthPageShots, TheCastingPageShowsTheWeaponsLevelsAttributesAndRate) {
     EXPECT_EQ(placeholder->name->getString(), "未获得橙装");
 
     const RgbaImage shot = window.shoot("growth_casting_page", 3);
-    expectDrawn(shot, *cur, "the current level name");
-    expectDrawn(shot, *next, "the next level name");
-    expectDrawn(shot, *value, "the attribute value");
-    expectDrawn(shot, *rate, "the success rate");
-    expectDrawn(shot, *placeholder->name, "the placeholder's text");
+    expectText(shot, *cur, "天壹等贰段");
+    expectText(shot, *next, "天壹等叁段");
+    expectText(shot, *value, "+2160");
+    expectText(shot, *rate, "88%");
+    expectText(shot, *placeholder->name, "未获得橙装");
 }
 
 TEST_F(GrowthPageShots, TheRefinePageShowsTheRefineRows) {
@@ -116,11 +116,11 @@ TEST_F(GrowthPageShots, TheRefinePageShowsTheRefineRows) {
     EXPECT_EQ(page->column().row(1)->desc->getString(), "10阶武器");
 
     const RgbaImage shot = window.shoot("growth_refine_page", 3);
-    expectDrawn(shot, *fight, "the power figure");
-    expectDrawn(shot, *total, "the first row's total");
-    expectDrawn(shot, *add, "the first row's gain");
+    expectText(shot, *fight, "4321");
+    expectText(shot, *total, "300");
+    expectText(shot, *add, "+30");
     expectDrawn(shot, *capped, "the capped text");
-    expectDrawn(shot, *page->column().row(1)->desc, "the weapon's stage line");
+    expectText(shot, *page->column().row(1)->desc, "10阶武器");
 }
 
 }  // namespace

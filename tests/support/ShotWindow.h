@@ -21,18 +21,32 @@
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/AffineTransform.h"
+#include "engine/animation/DragonBoneHelper.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Label.h"
 #include "engine/render/LabelAtlas.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/MotionStreak.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/render/RenderCaches.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 #include "native/config/CCAppConfig.h"
 #include "native/storage/DataDir.h"
@@ -113,6 +127,15 @@ public:
         EXPECT_TRUE(engine::readImageFile(file.string(), img)) << file;
         return img;
     }
+    // The same without a file: the pixels of the frame after `frames`
+    // frames, as shoot() reads them back (rows from the top). With none, the
+    // scene is drawn as it stands (no step, no message from the peer).
+    engine::RgbaImage grab(int frames = 0) {
+        runFrames(frames);
+        engine::RgbaImage img;
+        EXPECT_TRUE(backend.captureFrame(img));
+        return img;
+    }
 
     engine::SdlBackend backend;
 
@@ -190,23 +213,24 @@ inline double agreement(const engine::RgbaImage& a, const engine::RgbaImage& b, 
     return static_cast<double>(same) / (static_cast<double>(a.width) * a.height);
 }
 
-// Pixels that differ clearly between two screenshots of the same size inside
-// a box (window pixels, y up); the box is cut to the images.
-inline int changedPixels(const engine::RgbaImage& a, const engine::RgbaImage& b, engine::Rect box) {
+// Whether two screenshots of the same size show the same picture inside a
+// box (window pixels, y up; cut to the images): no pixel differs clearly.
+// What is hidden or stands still leaves its part of the screen as it was.
+inline bool unchangedIn(const engine::RgbaImage& a, const engine::RgbaImage& b, engine::Rect box) {
+    if (a.width != b.width || a.height != b.height) return false;
     const int x0 = std::max(0, static_cast<int>(box.getMinX()));
     const int y0 = std::max(0, static_cast<int>(box.getMinY()));
     const int x1 = std::min(a.width, static_cast<int>(box.getMaxX()));
     const int y1 = std::min(a.height, static_cast<int>(box.getMaxY()));
-    int count = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const int py = a.height - 1 - y;
             int d = 0;
             for (int c = 0; c < 3; ++c) d += std::abs(a.channel(x, py, c) - b.channel(x, py, c));
-            if (d > 90) ++count;
+            if (d > 90) return false;
         }
     }
-    return count;
+    return true;
 }
 
 // The share of `colours` within `tolerance` (over the three channels) of
@@ -716,6 +740,521 @@ inline void expectInkColour(ShotWindow& window, const engine::RgbaImage& shot, e
     EXPECT_FALSE(colours.empty()) << what << " is drawn";
     EXPECT_GE(shareNear(colours, colour), least)
         << what << " in " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
+}
+
+
+// ---- a node found in a shot by what it is ----
+//
+// What a node shows is judged by the nodes that draw under it: a text (a
+// text widget, a label, a rich text, a text of atlas digits, an input field)
+// by a fresh copy of it showing its own string in its font, size and colour;
+// a picture (an image, a sprite, a button's images and caption, a bar, a
+// coloured layer, a panel's background colour or image) by a fresh copy of
+// it showing the same texture or frame. Each copy is drawn in the node's
+// stead (in its parent, in its turn, under what covers the node) while the
+// node is hidden, and what it draws is compared with what the node drew in
+// the test's shot: a node drawn stale (another string or picture than it
+// holds now), moved, undrawn, hidden under another or too faint to tell
+// from what lies behind it differs from its copy.
+
+struct DrawnPart {
+    engine::Node* node = nullptr;
+    engine::NodePtr copy;
+    bool text = false;
+    // Its visible children: hidden for the shot of its own drawing, and
+    // their pixels left out of its comparison (they are judged themselves).
+    std::vector<engine::Node*> over;
+    engine::Rect box;    // window pixels
+    engine::Rect reach;  // the whole visible subtree, window pixels
+    engine::Rect clip;   // what the clipping layouts above it let through
+    std::string path;
+};
+
+namespace drawn_detail {
+
+inline engine::Rect meet(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX());
+    const float y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX());
+    const float y1 = std::min(a.getMaxY(), b.getMaxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+inline bool empty(const engine::Rect& r) { return r.size.width < 1.0f || r.size.height < 1.0f; }
+inline engine::Rect grow(const engine::Rect& r, float by) {
+    return {r.getMinX() - by, r.getMinY() - by, r.size.width + 2 * by, r.size.height + 2 * by};
+}
+
+// The start character of a label of atlas digits, read back from where its
+// first drawn glyph lies in the strip.
+inline char atlasStart(const engine::LabelAtlas& label) {
+    const auto& tex = label.getTexture();
+    if (!tex || label.getItemWidth() <= 0 || label.getItemHeight() <= 0) return '0';
+    const int columns = std::max(1, static_cast<int>(tex->getContentSize().width) / label.getItemWidth());
+    for (const auto& g : label.getGlyphs()) {
+        if (!g.drawn) continue;
+        const int index = static_cast<int>(g.source.origin.y) / label.getItemHeight() * columns +
+                          static_cast<int>(g.source.origin.x) / label.getItemWidth();
+        return static_cast<char>(g.character - index);
+    }
+    return '0';
+}
+
+inline engine::NodePtr freshLabel(const engine::Label& label, const std::string& text) {
+    const engine::TextStyle& st = label.getStyle();
+    auto copy = engine::Label::createWithTTF(text, st.font, st.size, label.getDimensions(), st.align,
+                                             label.getVerticalAlignment());
+    if (!copy) return nullptr;
+    copy->setTextColor(label.getTextColor());
+    if (label.getOutlineSize() > 0) copy->enableOutline(label.getOutlineColor(), label.getOutlineSize());
+    if (label.getMaxLineWidth() > 0) copy->setMaxLineWidth(label.getMaxLineWidth());
+    return copy;
+}
+
+inline engine::NodePtr freshSprite(const engine::Sprite& sprite) {
+    std::shared_ptr<engine::Sprite> fresh;
+    if (sprite.getSpriteFrame()) {
+        fresh = engine::Sprite::createWithSpriteFrame(sprite.getSpriteFrame());
+    } else if (sprite.getTexture()) {
+        fresh = engine::Sprite::createWithTexture(sprite.getTexture(), sprite.getTextureRect(),
+                                                  sprite.isTextureRectRotated());
+    }
+    if (!fresh) return nullptr;
+    fresh->setContentSize(sprite.getContentSize());
+    fresh->setFlippedX(sprite.isFlippedX());
+    fresh->setFlippedY(sprite.isFlippedY());
+    fresh->setBlendMode(sprite.getBlendMode());
+    if (sprite.getGLProgramState()) fresh->setGLProgramState(sprite.getGLProgramState());
+    return fresh;
+}
+
+// Nodes whose drawing no fresh copy repeats (particles, a timer's sweep, a
+// trail, an off-screen canvas): neither they nor what lies under them is
+// judged. (A clipping node draws nothing itself; the copies of what it
+// clips stand in it and are clipped as the nodes are.)
+inline bool unjudged(const engine::Node& node) {
+    return dynamic_cast<const engine::ParticleSystem*>(&node) || dynamic_cast<const engine::ProgressTimer*>(&node) ||
+           dynamic_cast<const engine::MotionStreak*>(&node) || dynamic_cast<const engine::RenderTexture*>(&node);
+}
+
+// The stencils of the clipping nodes under `node`: hiding one hides what it
+// lets through, so a stencil is not judged as a picture of its own.
+inline void stencilsUnder(const engine::Node& node, std::vector<const engine::Node*>& out) {
+    if (auto* clip = dynamic_cast<const engine::ClippingNode*>(&node); clip && clip->getStencil()) {
+        out.push_back(clip->getStencil().get());
+    }
+    for (const auto& c : node.getChildren()) {
+        if (c) stencilsUnder(*c, out);
+    }
+}
+
+// A fresh node drawing what `node` draws itself (not its children); null
+// for a node that draws nothing of its own. `text` tells a text from a
+// picture.
+inline engine::NodePtr ownCopy(engine::Node& node, bool& text) {
+    text = false;
+    if (auto* t = dynamic_cast<engine::Text*>(&node)) {
+        text = true;
+        if (t->getString().empty()) return nullptr;
+        auto c = t->clone();
+        c->removeAllChildren();
+        return c;
+    }
+    if (auto* r = dynamic_cast<engine::RichText*>(&node)) {
+        text = true;
+        if (r->getElements().empty()) return nullptr;
+        return r->clone();  // the clone lays its runs out again
+    }
+    if (auto* a = dynamic_cast<engine::TextAtlas*>(&node)) {
+        text = true;
+        if (a->getString().empty()) return nullptr;
+        auto c = a->clone();
+        c->removeAllChildren();
+        return c;
+    }
+    if (auto* f = dynamic_cast<engine::TextField*>(&node)) {
+        text = true;
+        auto c = f->clone();
+        c->removeAllChildren();
+        return c;
+    }
+    if (auto* l = dynamic_cast<engine::Label*>(&node)) {
+        text = true;
+        if (l->getString().empty()) return nullptr;
+        return freshLabel(*l, l->getString());
+    }
+    if (auto* a = dynamic_cast<engine::LabelAtlas*>(&node)) {
+        text = true;
+        if (a->getString().empty() || !a->getTexture()) return nullptr;
+        return engine::LabelAtlas::create(a->getString(), a->getTexture()->getPath(), a->getItemWidth(),
+                                          a->getItemHeight(), atlasStart(*a));
+    }
+    if (auto* s = dynamic_cast<engine::Sprite*>(&node)) return freshSprite(*s);
+    if (auto* l = dynamic_cast<engine::LayerColor*>(&node)) {
+        auto c = engine::LayerColor::create(engine::Color4B(l->getColor(), l->getOpacity()),
+                                            l->getContentSize().width, l->getContentSize().height);
+        c->setBlendMode(l->getBlendMode());
+        return c;
+    }
+    auto* w = dynamic_cast<engine::Widget*>(&node);
+    if (!w) return nullptr;
+    if (auto* layout = dynamic_cast<engine::Layout*>(w)) {
+        const bool coloured = layout->getBackGroundColorType() != engine::Layout::BackGroundColorType::None &&
+                              layout->getBackGroundColorOpacity() > 0;
+        if (!coloured && layout->getBackGroundImageFile().empty()) return nullptr;
+    } else if (!dynamic_cast<engine::Button*>(w) && !dynamic_cast<engine::ImageView*>(w) &&
+               !dynamic_cast<engine::LoadingBar*>(w) && !dynamic_cast<engine::Slider*>(w) &&
+               !dynamic_cast<engine::AbstractCheckButton*>(w)) {
+        return nullptr;  // a bare widget: a holder
+    }
+    auto c = w->clone();
+    c->removeAllChildren();
+    return c;
+}
+
+// The visible subtree's box (window pixels).
+inline engine::Rect reachOf(engine::Node& node) {
+    engine::Rect r = windowBox(node);
+    for (const auto& c : node.getChildren()) {
+        if (c && c->isVisible()) r = r.unionWith(reachOf(*c));
+    }
+    return r;
+}
+
+inline void collect(engine::Node& node, engine::Rect clip, const std::string& path,
+                    const std::vector<const engine::Node*>& stencils, std::vector<DrawnPart>& out) {
+    if (!node.isVisible() || unjudged(node)) return;
+    if (std::find(stencils.begin(), stencils.end(), &node) != stencils.end()) return;
+    const engine::Rect box = windowBox(node);
+    const std::string here = path.empty() ? (node.getName().empty() ? std::string("(node)") : node.getName())
+                                          : path + "/" + (node.getName().empty() ? "?" : node.getName());
+    bool text = false;
+    engine::NodePtr copy = node.getDisplayedOpacity() > 0 ? ownCopy(node, text) : nullptr;
+    const bool rich = dynamic_cast<engine::RichText*>(&node) != nullptr;
+    if (copy && !empty(meet(box, clip))) {
+        DrawnPart part;
+        part.node = &node;
+        part.copy = copy;
+        part.text = text;
+        part.box = box;
+        part.clip = clip;
+        part.path = here;
+        if (!rich) {
+            for (const auto& c : node.getChildren()) {
+                if (c && c->isVisible()) part.over.push_back(c.get());
+            }
+        }
+        part.reach = rich ? box : reachOf(node);
+        out.push_back(std::move(part));
+    }
+    if (rich) return;  // its children are its runs
+    if (auto* layout = dynamic_cast<engine::Layout*>(&node); layout && layout->isClippingEnabled()) {
+        clip = meet(clip, box);
+    }
+    node.sortAllChildren();
+    const std::vector<engine::NodePtr> children = node.getChildren();
+    for (const auto& c : children) {
+        if (c) collect(*c, clip, here, stencils, out);
+    }
+}
+
+// The drawing of each part in `shot` against its copy: `bare` without the
+// part, `reference` with its copy on top, `own` with its children hidden
+// (their pixels, where `now` and `own` differ, are left out).
+inline Drawing compareMasked(const engine::RgbaImage& shot, const engine::RgbaImage& bare,
+                             const engine::RgbaImage& reference, const engine::RgbaImage* now,
+                             const engine::RgbaImage* own, engine::Rect box) {
+    Drawing out;
+    const auto same = [&](const engine::RgbaImage& i) { return i.width == shot.width && i.height == shot.height; };
+    if (!same(bare) || !same(reference) || (now && !same(*now)) || (own && !same(*own))) return out;
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
+    const int x1 = std::min(shot.width, static_cast<int>(std::ceil(box.getMaxX())));
+    const int y1 = std::min(shot.height, static_cast<int>(std::ceil(box.getMaxY())));
+    const auto distance = [](const engine::RgbaImage& p, const engine::RgbaImage& q, int x, int py) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d += std::abs(p.channel(x, py, c) - q.channel(x, py, c));
+        return d;
+    };
+    int both = 0;
+    int alike = 0;
+    int either = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const int py = shot.height - 1 - y;
+            if (now && own && distance(*now, *own, x, py) > 24) continue;
+            const bool s = distance(shot, bare, x, py) > 90;
+            const bool r = distance(reference, bare, x, py) > 90;
+            out.shown += s ? 1 : 0;
+            out.reference += r ? 1 : 0;
+            both += s && r ? 1 : 0;
+            alike += s && r && distance(shot, reference, x, py) <= 60 ? 1 : 0;
+            either += s || r ? 1 : 0;
+        }
+    }
+    out.overlap = either > 0 ? static_cast<double>(both) / static_cast<double>(either) : 0.0;
+    out.matched = either > 0 ? static_cast<double>(alike) / static_cast<double>(either) : 0.0;
+    return out;
+}
+
+}  // namespace drawn_detail
+
+// A fresh node drawing what `node` draws itself (its text or picture, not
+// its children), not yet in a tree; null for a node that draws nothing of
+// its own.
+inline engine::NodePtr freshCopy(engine::Node& node) {
+    bool text = false;
+    return drawn_detail::ownCopy(node, text);
+}
+
+// The parts that draw under `node` (itself included), each with its copy.
+inline std::vector<DrawnPart> drawnParts(engine::Node& node) {
+    std::vector<DrawnPart> out;
+    const auto& scene = engine::Director::instance().getRunningScene();
+    if (!scene) return out;
+    // A node under a hidden parent draws nothing.
+    for (const engine::Node* p = &node; p; p = p->getParent()) {
+        if (!p->isVisible()) return out;
+    }
+    // The clipping layouts above it cut it as they cut it on the screen.
+    const engine::Size frame = engine::Director::instance().getWinSize();
+    engine::Rect clip(0, 0, frame.width, frame.height);
+    for (const engine::Node* p = node.getParent(); p; p = p->getParent()) {
+        if (auto* layout = dynamic_cast<const engine::Layout*>(p); layout && layout->isClippingEnabled()) {
+            clip = drawn_detail::meet(clip, windowBox(*layout));
+        }
+        if (drawn_detail::unjudged(*p)) return out;
+    }
+    std::vector<const engine::Node*> stencils;
+    drawn_detail::stencilsUnder(*scene, stencils);
+    if (std::find(stencils.begin(), stencils.end(), &node) != stencils.end()) return out;
+    drawn_detail::collect(node, clip, "", stencils, out);
+    return out;
+}
+
+// Puts `copy` (not yet in a tree) into `node`'s parent, drawn right after
+// `node` (before its later siblings of the same z-order, which cover it as
+// they cover the node) with the node's own place, size, turn, colour and
+// opacity; the parent passes down what it passes to the node. Returns the
+// holder to take away afterwards (null when the node has no parent).
+inline engine::NodePtr placeBeside(engine::Node& node, const engine::NodePtr& copy) {
+    engine::Node* parent = node.getParent();
+    if (!parent) return nullptr;
+    if (auto* w = dynamic_cast<engine::Widget*>(copy.get())) {
+        w->setPositionType(engine::Widget::PositionType::Absolute);
+        w->setSizeType(engine::Widget::SizeType::Absolute);
+        w->setLayoutParameter(nullptr);
+    }
+    copy->setIgnoreAnchorPointForPosition(node.isIgnoreAnchorPointForPosition());
+    copy->setAnchorPoint(node.getAnchorPoint());
+    if (!dynamic_cast<engine::Label*>(copy.get()) && !dynamic_cast<engine::LabelAtlas*>(copy.get()) &&
+        !dynamic_cast<engine::Text*>(copy.get()) && !dynamic_cast<engine::RichText*>(copy.get()) &&
+        !dynamic_cast<engine::TextAtlas*>(copy.get())) {
+        copy->setContentSize(node.getContentSize());
+    }
+    copy->setPosition(node.getPosition());
+    copy->setScale(node.getScaleX(), node.getScaleY());
+    copy->setRotation(node.getRotation());
+    copy->setSkewX(node.getSkewX());
+    copy->setSkewY(node.getSkewY());
+    copy->setOpacity(node.getOpacity());
+    copy->setColor(node.getColor());
+    copy->setVisible(true);
+    // A plain holder: a layout lays out widgets only, so it leaves the copy
+    // where it is put.
+    auto holder = engine::Node::create();
+    holder->setName(node.getName() + "_beside");
+    holder->setCascadeOpacityEnabled(true);
+    holder->setCascadeColorEnabled(true);
+    holder->addChild(copy);
+    parent->sortAllChildren();
+    const std::vector<engine::NodePtr> siblings = parent->getChildren();
+    const int z = node.getLocalZOrder();
+    parent->addChild(holder, z);
+    bool after = false;
+    for (const auto& s : siblings) {
+        if (s.get() == &node) {
+            after = true;
+            continue;
+        }
+        if (after && s && s->getLocalZOrder() == z) parent->reorderChild(s.get(), z);
+    }
+    return holder;
+}
+
+// Each part's drawing in `shot` against its copy drawn alone. Parts whose
+// subtrees lie apart are hidden and drawn together (two or three frames for
+// many of them); a part with children is compared where they leave it
+// uncovered.
+inline std::vector<Drawing> judgeParts(ShotWindow& window, const engine::RgbaImage& shot,
+                                       std::vector<DrawnPart>& parts) {
+    std::vector<Drawing> out(parts.size());
+    if (parts.empty()) return out;
+    const StillScene still;
+    bool anyOver = false;
+    for (const auto& p : parts) anyOver = anyOver || !p.over.empty();
+    const engine::RgbaImage now = anyOver ? window.grab() : engine::RgbaImage{};
+    // Batches of parts whose subtrees (and two pixels around) do not meet.
+    std::vector<std::vector<std::size_t>> batches;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        bool placed = false;
+        for (auto& batch : batches) {
+            bool apart = true;
+            for (std::size_t j : batch) {
+                const bool related = parts[i].node->isAncestorOf(parts[j].node) ||
+                                     parts[j].node->isAncestorOf(parts[i].node);
+                if (related || !drawn_detail::empty(drawn_detail::meet(drawn_detail::grow(parts[i].reach, 3),
+                                                                       drawn_detail::grow(parts[j].reach, 3)))) {
+                    apart = false;
+                    break;
+                }
+            }
+            if (apart) {
+                batch.push_back(i);
+                placed = true;
+                break;
+            }
+        }
+        if (!placed) batches.push_back({i});
+    }
+    for (const auto& batch : batches) {
+        bool over = false;
+        for (std::size_t i : batch) over = over || !parts[i].over.empty();
+        engine::RgbaImage own;
+        if (over) {
+            for (std::size_t i : batch) {
+                for (auto* c : parts[i].over) c->setVisible(false);
+            }
+            own = window.grab();
+        }
+        for (std::size_t i : batch) parts[i].node->setVisible(false);
+        const engine::RgbaImage bare = window.grab();
+        std::vector<engine::Rect> copyBoxes;
+        std::vector<engine::NodePtr> holders;
+        for (std::size_t i : batch) {
+            parts[i].copy->setName(parts[i].node->getName() + "_reference");
+            holders.push_back(placeBeside(*parts[i].node, parts[i].copy));
+        }
+        const engine::RgbaImage reference = window.grab();
+        for (std::size_t k = 0; k < batch.size(); ++k) {
+            copyBoxes.push_back(windowBox(*parts[batch[k]].copy));
+            if (holders[k]) holders[k]->removeFromParent();
+        }
+        for (std::size_t i : batch) {
+            parts[i].node->setVisible(true);
+            for (auto* c : parts[i].over) c->setVisible(true);
+        }
+        for (std::size_t k = 0; k < batch.size(); ++k) {
+            const DrawnPart& p = parts[batch[k]];
+            const engine::Rect box = drawn_detail::meet(drawn_detail::grow(p.box.unionWith(copyBoxes[k]), 2), p.clip);
+            const bool masked = !p.over.empty();
+            out[batch[k]] = drawn_detail::compareMasked(shot, bare, reference, masked ? &now : nullptr,
+                                                        masked ? &own : nullptr, box);
+        }
+    }
+    return out;
+}
+
+// `node` in `shot` against `copy` (a fresh node, not in a tree) drawn in its
+// stead: in its parent, in its turn, where its children leave it uncovered.
+inline Drawing compareInPlace(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node,
+                              const engine::NodePtr& copy) {
+    if (!copy || !node.getParent()) return {};
+    DrawnPart part;
+    part.node = &node;
+    part.copy = copy;
+    part.text = true;
+    part.box = windowBox(node);
+    part.reach = drawn_detail::reachOf(node);
+    const engine::Size frame = engine::Director::instance().getWinSize();
+    part.clip = engine::Rect(0, 0, frame.width, frame.height);
+    for (const auto& c : node.getChildren()) {
+        if (c && c->isVisible()) part.over.push_back(c.get());
+    }
+    std::vector<DrawnPart> parts{part};
+    return judgeParts(window, shot, parts).front();
+}
+
+// A text's drawing holds `expected` when it is drawn as a fresh copy of it
+// showing `expected` draws: the same pixels (below 0.98 already for one
+// other digit in fifteen) in the same colours.
+inline void expectTextDrawing(const Drawing& d, const std::string& name, const std::string& expected) {
+    EXPECT_GT(d.shown, 3) << name << " is drawn";
+    EXPECT_TRUE(d.overlap > 0.98 && d.matched > 0.95)
+        << name << " shows \"" << expected << "\" (its pixels " << d.shown << ", the copy's " << d.reference
+        << ", both " << d.overlap << ", alike " << d.matched << ")";
+}
+
+// `node` is drawn in `shot` as what it is: every text and picture under it
+// (itself included) that draws something is found at its place, as a fresh
+// copy of it draws (a text its own string, a picture its own texture or
+// frame), and at least one is found. A text that draws nothing to tell from
+// what lies behind it fails when it is the node named; under a panel it is
+// left to the window check.
+inline void expectShown(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node, const std::string& what) {
+    std::vector<DrawnPart> parts = drawnParts(node);
+    if (parts.empty()) {
+        ADD_FAILURE() << what << " is drawn: nothing under " << node.getName() << " draws (hidden, empty or cut away)";
+        return;
+    }
+    const std::vector<Drawing> found = judgeParts(window, shot, parts);
+    int judged = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const DrawnPart& p = parts[i];
+        const Drawing& d = found[i];
+        const bool named = p.node == &node;
+        // A picture that draws nothing (a clear hit area) says nothing.
+        if (d.reference <= 3 && !(p.text && named)) continue;
+        ++judged;
+        const bool ok = p.text ? d.overlap > 0.98 && d.matched > 0.95 : d.matched >= 0.9;
+        EXPECT_TRUE(ok) << what << " is drawn: " << (p.text ? "the text " : "the picture ") << p.path
+                        << " is not drawn as a fresh copy of it draws (its pixels " << d.shown << ", the copy's "
+                        << d.reference << ", both " << d.overlap << ", alike " << d.matched << ")";
+    }
+    EXPECT_GT(judged, 0) << what << " is drawn: nothing under " << node.getName() << " draws anything to see";
+}
+
+// `node` shows the string `expected`: it holds it, and draws it as a fresh
+// copy of it showing `expected` draws (a button its caption; a rich text
+// the runs it holds, together the string).
+inline void expectTextOf(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node,
+                         const std::string& expected) {
+    if (auto* button = dynamic_cast<engine::Button*>(&node)) {
+        expectCaptionShows(window, shot, *button, expected);
+    } else if (auto* text = dynamic_cast<engine::Text*>(&node)) {
+        EXPECT_EQ(text->getString(), expected);
+        auto copy = std::static_pointer_cast<engine::Text>(text->clone());
+        copy->removeAllChildren();
+        copy->setString(expected);
+        expectTextDrawing(compareInPlace(window, shot, *text, copy), text->getName(), expected);
+    } else if (auto* label = dynamic_cast<engine::Label*>(&node)) {
+        EXPECT_EQ(label->getString(), expected);
+        expectTextDrawing(compareInPlace(window, shot, *label, drawn_detail::freshLabel(*label, expected)),
+                          label->getName(), expected);
+    } else if (auto* atlas = dynamic_cast<engine::LabelAtlas*>(&node)) {
+        EXPECT_EQ(atlas->getString(), expected);
+        ASSERT_NE(atlas->getTexture(), nullptr) << expected;
+        auto copy = engine::LabelAtlas::create(expected, atlas->getTexture()->getPath(), atlas->getItemWidth(),
+                                               atlas->getItemHeight(), drawn_detail::atlasStart(*atlas));
+        expectTextDrawing(compareInPlace(window, shot, *atlas, copy), atlas->getName(), expected);
+    } else if (auto* digits = dynamic_cast<engine::TextAtlas*>(&node)) {
+        EXPECT_EQ(digits->getString(), expected);
+        auto copy = std::static_pointer_cast<engine::TextAtlas>(digits->clone());
+        copy->removeAllChildren();
+        copy->setString(expected);
+        expectTextDrawing(compareInPlace(window, shot, *digits, copy), digits->getName(), expected);
+    } else if (auto* field = dynamic_cast<engine::TextField*>(&node)) {
+        EXPECT_EQ(field->getString(), expected);
+        expectShown(window, shot, *field, "\"" + expected + "\"");
+    } else if (auto* rich = dynamic_cast<engine::RichText*>(&node)) {
+        std::string held;
+        for (const auto& e : rich->getElements()) {
+            if (auto t = std::dynamic_pointer_cast<engine::RichElementText>(e)) held += t->getText();
+        }
+        EXPECT_EQ(held, expected);
+        expectShown(window, shot, *rich, "\"" + expected + "\"");
+    } else {
+        ADD_FAILURE() << node.getName() << " is not a text, so it cannot show \"" << expected << "\"";
+    }
 }
 
 }  // namespace testsupport

@@ -87,32 +87,38 @@ protected:
         window.close();
     }
 
-    // Hiding the node changes the shot inside its box (a shot without it is
-    // written as "without_<suite>_<test>", one file per test: ctest runs the
-    // tests of a program side by side).
-    void expectDrawn(const engine::RgbaImage& shot, engine::Node& node, const std::string& what, int atLeast = 15) {
-        const engine::Size size = node.getContentSize();
-        const engine::Vec2 a = node.convertToWorldSpace({0, 0});
-        const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
-        const engine::Rect box(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    // The node is drawn in the shot as what it is (see expectShown): its
+    // texts as fresh copies of them draw their own strings, its pictures as
+    // fresh copies draw their own textures, at their places and uncovered.
+    void expectDrawn(const engine::RgbaImage& shot, engine::Node& node, const std::string& what) {
+        const engine::Rect box = windowBox(node);
         EXPECT_TRUE(engine::Rect(0, 0, 1136, 640).containsPoint(box.origin)) << what << " in view";
-        node.setVisible(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const engine::RgbaImage bare =
-            window.shoot(std::string("without_") + info->test_suite_name() + "_" + info->name(), 2);
-        node.setVisible(true);
-        EXPECT_GT(changedPixels(shot, bare, box), atLeast) << what << " is drawn";
+        expectShown(window, shot, node, what);
     }
     // The same for a node held by pointer; none fails the test.
     template <typename N>
-    void expectDrawn(const engine::RgbaImage& shot, N* node, const std::string& what, int atLeast = 15) {
+    void expectDrawn(const engine::RgbaImage& shot, N* node, const std::string& what) {
         ASSERT_NE(node, nullptr) << what;
-        expectDrawn(shot, static_cast<engine::Node&>(*node), what, atLeast);
+        expectDrawn(shot, static_cast<engine::Node&>(*node), what);
     }
     template <typename N>
-    void expectDrawn(const engine::RgbaImage& shot, const std::shared_ptr<N>& node, const std::string& what,
-                     int atLeast = 15) {
-        expectDrawn(shot, node.get(), what, atLeast);
+    void expectDrawn(const engine::RgbaImage& shot, const std::shared_ptr<N>& node, const std::string& what) {
+        expectDrawn(shot, node.get(), what);
+    }
+
+    // The node shows `expected`: a text holds it and draws it as a fresh
+    // copy of it showing `expected` draws; a button the same for its caption.
+    void expectText(const engine::RgbaImage& shot, engine::Node& node, const std::string& expected) {
+        expectTextOf(window, shot, node, expected);
+    }
+    template <typename N>
+    void expectText(const engine::RgbaImage& shot, N* node, const std::string& expected) {
+        ASSERT_NE(node, nullptr) << expected;
+        expectText(shot, static_cast<engine::Node&>(*node), expected);
+    }
+    template <typename N>
+    void expectText(const engine::RgbaImage& shot, const std::shared_ptr<N>& node, const std::string& expected) {
+        expectText(shot, node.get(), expected);
     }
 
     // Puts everything back and starts again drawing through another renderer

@@ -150,7 +150,8 @@ TEST_F(ServiceShots, ATwoButtonPopupShowsItsTextCaptionsAndTickBox) {
     box->clickTickBox();
     ASSERT_TRUE(box->checkBoxBtn()->isSelected());
     const RgbaImage ticked = window.shoot("popup_ticked", 2);
-    EXPECT_GT(testsupport::changedPixels(img, ticked, box->checkBoxBtn()->getWorldBoundingBox()), 20);
+    EXPECT_FALSE(testsupport::unchangedIn(img, ticked, box->checkBoxBtn()->getWorldBoundingBox()));
+    testsupport::expectShown(window, ticked, *box->checkBoxBtn(), "the ticked box");
     EXPECT_FALSE(PopupModel::instance().getNeedTipFlag("limitfanfan"));
     box->destroy();
     PopupModel::instance().fini();

@@ -125,14 +125,10 @@ TEST_F(WorldShots, TheQuestMarkStandsOverTheNpcAndTheSpeechBubbleOverTheMonster)
     testsupport::expectPictureShows(window, *mark, "ui/common_/npc_state/finish.png",
                                     "the mark where a quest can be taken");
 
-    mark->setVisible(false);
-    bubble->setVisible(false);
-    const RgbaImage neither = window.shoot("markAndBubble_hidden", 2);
-    EXPECT_GT(testsupport::changedPixels(both, neither, markBox), 150) << "the mark is drawn";
-    EXPECT_GT(testsupport::changedPixels(both, neither, bubbleBox), 400) << "the bubble and its text are drawn";
+    testsupport::expectShown(window, both, *mark, "the mark");
+    testsupport::expectShown(window, both, *bubble, "the bubble and its text");
 
     // The text inside the bubble: light glyphs on the dark panel.
-    bubble->setVisible(true);
     const RgbaImage talking = window.shoot("bubble", 2);
     auto* content = dynamic_cast<RichText*>(bubble->getChildByTag(100).get());
     ASSERT_NE(content, nullptr) << "the bubble's text";

@@ -45,6 +45,26 @@ int childNeed(const char* file, const char* key, int grade) {
     return row.contains(key) && row[key].is_number_integer() ? row[key].get<int>() : 50;
 }
 
+// The seal's pill ids and a grade's use limit of one pill, from the client's stage table.
+constexpr const char* kSealStageTableFile = "res/data/config/zhouyin/ZhouYinStageConf.json";
+
+int sealPillId(bool lingdan) {
+    const auto doc = readTable(kSealStageTableFile);
+    const char* key = lingdan ? "lingDanItemId" : "xiandanItemId";
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains(key) || !doc[key].is_number_integer()) return 0;
+    return doc[key].get<int>();
+}
+
+int sealPillLimit(bool lingdan, int grade) {
+    const auto doc = readTable(kSealStageTableFile);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("stages") || !doc["stages"].is_array()) return 0;
+    const auto& rows = doc["stages"];
+    if (grade < 1 || grade > static_cast<int>(rows.size())) return 0;
+    const auto& row = rows[static_cast<std::size_t>(grade - 1)];
+    const char* key = lingdan ? "LingDanUseTimeLimit" : "XianDanUseTimeLimit";
+    return row.is_object() && row.contains(key) && row[key].is_number_integer() ? row[key].get<int>() : 0;
+}
+
 int childTop(const char* file) {
     const auto doc = readTable(file);
     return doc.is_discarded() || !doc.contains("stages") ? 0 : static_cast<int>(doc["stages"].size());
@@ -108,7 +128,43 @@ std::optional<DevBringUp::Answer> DevBringUp::handle(const native::Frame& f, std
     if (f.systemId == 188) return child(f, roleId, items);
     if (f.systemId == 190) return seal(f, roleId, items);
     if (f.systemId == 20 && f.subId >= 84 && f.subId <= 87) return trial(f, now);
+    if (f.systemId == 8 && f.subId == 7) return sealPill(f, roleId, items);
     return std::nullopt;
+}
+
+native::Frame DevBringUp::pillCount(bool lingdan) const {
+    native::NetPacket p;
+    p.writeInt(lingdan ? lingdanUsed_ : xiandanUsed_);
+    return childFrame(190, lingdan ? 40 : 41, p);
+}
+
+std::optional<DevBringUp::Answer> DevBringUp::sealPill(const native::Frame& f, std::int32_t roleId, DevItems& items) {
+    auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+    if (in.remaining() < 10) return std::nullopt;
+    const std::int64_t series = in.readInt64();
+    const int count = in.readWord();
+    const auto& bag = items.bagOf(roleId);
+    const auto it = std::find_if(bag.begin(), bag.end(), [&](const DevItems::Stack& s) { return s.series == series; });
+    if (it == bag.end() || it->itemId == 0) return std::nullopt;
+    const int itemId = it->itemId;
+    const bool lingdan = itemId == sealPillId(true);
+    if (!lingdan && itemId != sealPillId(false)) return std::nullopt;
+    int& used = lingdan ? lingdanUsed_ : xiandanUsed_;
+    const int limit = sealPillLimit(lingdan, sealGrade_);
+    if (count < 1 || used + count > limit) {
+        native::NetPacket fail;
+        fail.writeWord(static_cast<std::uint16_t>(itemId));
+        fail.writeByte(0);
+        return Answer{{childFrame(8, 10, fail)}, fmt::format("error: {} {} of item {} would pass the limit {} of seal grade {}",
+                                                            used, count, itemId, limit, sealGrade_)};
+    }
+    auto use = items.handle(f, roleId);
+    if (!use) return std::nullopt;
+    used += count;
+    Answer answer{std::move(use->frames), use->log};
+    answer.frames.push_back(pillCount(lingdan));
+    answer.log += fmt::format("; the seal's {} used {} of {}", lingdan ? "lingdan" : "xiandan", used, limit);
+    return answer;
 }
 
 std::optional<DevBringUp::Answer> DevBringUp::wear(int sys, int sub, std::int64_t series,
@@ -143,7 +199,15 @@ std::optional<DevBringUp::Answer> DevBringUp::child(const native::Frame& f, std:
     native::NetPacket p;
     static constexpr const char* kBless = kChildBlessTableFile;
     switch (f.subId) {
-        case 1: return Answer{{childData(), sealData()}, "(188,1) child data"};
+        case 1: {
+            Answer a{{childData(), sealData()}, "(188,1) child data"};
+            // A client that entered anew learns the seal's pill counts again.
+            if (lingdanUsed_ > 0 || xiandanUsed_ > 0) {
+                a.frames.push_back(pillCount(true));
+                a.frames.push_back(pillCount(false));
+            }
+            return a;
+        }
         case 2:
             goFight_ = in.readInt() == 1 ? 1 : 0;
             p.writeInt(goFight_);

@@ -17,6 +17,9 @@
 //   (20,84)          the trial list (two trials)
 //   (20,85/86) i     sweep (a challenge used) / reset (a reset used, challenges back); the list again
 //   (20,87) i        enter: a challenge used, the run starts (20,88) with the row's waves and the server clock
+//   (8,7) use        of the seal's lingdan (38073) or xiandan (38072): the bag's use, then the new use count
+//                    (190,40) / (190,41); more than the seal grade's limit of the seal table is refused with
+//                    the use result (8,10) item id, 0. (188,1) also sends both counts once a pill was used
 //
 // At the start no child is adopted and the seal is at grade 7. `@child items` gives the children's items,
 // `@child win` finishes the running trial ((20,89) for every wave, then (20,90) with three stars), `@child
@@ -72,6 +75,9 @@ private:
     std::optional<Answer> child(const native::Frame& f, std::int32_t roleId, DevItems& items);
     std::optional<Answer> seal(const native::Frame& f, std::int32_t roleId, DevItems& items);
     std::optional<Answer> trial(const native::Frame& f, std::uint32_t now);
+    // An item use of one of the seal's pills; nothing for any other stack.
+    std::optional<Answer> sealPill(const native::Frame& f, std::int32_t roleId, DevItems& items);
+    native::Frame pillCount(bool lingdan) const;
     // Put-on and take-off of either system's pieces.
     std::optional<Answer> wear(int sys, int sub, std::int64_t series, std::map<int, std::pair<std::int64_t, int>>& worn,
                                std::int32_t roleId, DevItems& items);
@@ -87,6 +93,8 @@ private:
     int sealGrade_ = 7;
     int sealBless_ = 0;
     std::map<int, std::pair<std::int64_t, int>> sealWorn_;
+    int lingdanUsed_ = 0;
+    int xiandanUsed_ = 0;
     std::vector<Trial> trials_;
     int running_ = 0;
     std::vector<int> waves_;

@@ -12,6 +12,7 @@
 #include "common/utils/MathEx.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/BlockPool.h"
 #include "gamecore/effect/BSJ.h"
 #include "gamecore/effect/Ballistic.h"
 #include "gamecore/effect/DisplaySwitches.h"
@@ -66,9 +67,21 @@ std::shared_ptr<Actor> livingTarget(const ActorSkills::HitRecord& record) {
 
 // ---- the skill table ----
 
+namespace {
+
+// Every actor starts with two empty tables of its own: from the pool of
+// their size, as actors come and go by the thousand with the scenes.
+SkillTablePtr emptyTable() {
+    return engine::makePooled<SkillTable>();
+}
+
+}  // namespace
+
+ActorSkills::ActorSkills(Actor& actor) : actor_(actor), skills_(emptyTable()), normalAttackSkills_(emptyTable()) {}
+
 void ActorSkills::setSkills(SkillTablePtr skills, SkillTablePtr normalAttackSkills) {
-    skills_ = skills ? std::move(skills) : std::make_shared<SkillTable>();
-    normalAttackSkills_ = normalAttackSkills ? std::move(normalAttackSkills) : std::make_shared<SkillTable>();
+    skills_ = skills ? std::move(skills) : emptyTable();
+    normalAttackSkills_ = normalAttackSkills ? std::move(normalAttackSkills) : emptyTable();
 }
 
 UserSkill* ActorSkills::getSkillById(int skillId) {

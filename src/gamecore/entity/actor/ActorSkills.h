@@ -29,7 +29,7 @@ public:
         engine::Vec2 movePos;  // map pixels
     };
 
-    explicit ActorSkills(Actor& actor) : actor_(actor) {}
+    explicit ActorSkills(Actor& actor);
     ActorSkills(const ActorSkills&) = delete;
     ActorSkills& operator=(const ActorSkills&) = delete;
 
@@ -75,8 +75,9 @@ private:
 
     Actor& actor_;
 
-    SkillTablePtr skills_ = std::make_shared<SkillTable>();
-    SkillTablePtr normalAttackSkills_ = std::make_shared<SkillTable>();
+    // Empty tables of their own until setSkills hands over the model's.
+    SkillTablePtr skills_;
+    SkillTablePtr normalAttackSkills_;
     std::optional<int> usingSkill_;
     std::map<int, std::map<std::int64_t, HitRecord>> attackingTarget_;
 

@@ -31,6 +31,7 @@
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/mall/config/MallConfig.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "outside/GroupButton.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "gamecore/systems/mall/view/DrugBuyWin.h"
@@ -80,19 +81,32 @@ engine::Vec2 aboveBase(const engine::Widget& base) { return {base.getPosition().
 
 }  // namespace
 
+HunRenLingDunWin::~HunRenLingDunWin() = default;
+
 HunRenLingDunWin::HunRenLingDunWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                    engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     // Frame: the close button and the two tabs.
     requiredWidget<engine::Button>("btn_close")->addClickEventListener(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
+    std::vector<std::shared_ptr<engine::Widget>> tabs;
     for (int i = 1; i <= 2; ++i) {
         auto tab = requiredWidget<engine::Layout>(fmt::format("panel_radio_{}", i));
         auto bg = need<engine::Widget>(tab.get(), "bg_tab");
         bg->setTouchEnabled(true);
-        bg->addClickEventListener([this, i](engine::Widget*) { OnClickRadioTab(i); });
+        if (auto* img = dynamic_cast<engine::ImageView*>(bg.get())) img->loadTexture(kTabNormal);
         tabBg_[static_cast<std::size_t>(i - 1)] = bg;
+        tabs.push_back(bg);
     }
+    // One group of radio tabs: the chosen one in the selected picture, no rim.
+    tabGroup_ = std::make_unique<GroupButton>(
+        std::move(tabs),
+        [this](int index) {
+            OnClickRadioTab(index);
+            return false;
+        },
+        kTabSelect);
+    tabGroup_->setRimmed(false);
     InitPanel(HRConfig::kHunRen, "panel_hunren");
     InitPanel(HRConfig::kLingDun, "panel_lingdun");
 }
@@ -239,11 +253,7 @@ void HunRenLingDunWin::OnClickRadioTab(int index) {
 }
 
 void HunRenLingDunWin::FlushRadioBtnTab() {
-    for (int i = 1; i <= 2; ++i) {
-        if (auto* img = dynamic_cast<engine::ImageView*>(tabBg_[static_cast<std::size_t>(i - 1)].get())) {
-            img->loadTexture(i == selectTab_ ? kTabSelect : kTabNormal);
-        }
-    }
+    if (tabGroup_) tabGroup_->setSelectIndex(selectTab_);
 }
 
 void HunRenLingDunWin::SetBtnEnabled(engine::Widget& btn, bool enabled) {

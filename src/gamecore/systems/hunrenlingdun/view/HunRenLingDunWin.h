@@ -31,6 +31,7 @@ class Widget;
 
 class BagSlot;
 class CsbFileEffect;
+class GroupButton;
 class Timer;
 
 class HunRenLingDunWin : public GUIWindow {
@@ -53,6 +54,7 @@ public:
     static HunRenLingDunWin* find();
 
     void active() override;
+    ~HunRenLingDunWin() override;
     void destroy() override;
 
     // ---- frame and tabs ----
@@ -131,6 +133,7 @@ private:
     bool built_ = true;
     int selectTab_ = 1;
     std::array<std::shared_ptr<engine::Widget>, 2> tabBg_;
+    std::unique_ptr<GroupButton> tabGroup_;
     Panel hunRen_;
     Panel lingDun_;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/decorate_up_star/view/DecorateUpStarViews.h"
 #include "outside/GUIRichText.h"
+#include "outside/GroupButton.h"
 
 namespace {
 
@@ -81,10 +83,12 @@ DecorateWin::DecorateWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     const std::array<const char*, 3> pages = {"Panel_head", "Panel_frame", "Panel_bubble"};
     const std::array<const char*, 3> lists = {"list_head", "list_frame", "list_bubble"};
     const std::array<const char*, 3> items = {kHeadItem, kIconFrameItem, kBubbleItem};
+    std::vector<std::shared_ptr<engine::Widget>> tabs;
     for (int tab = 1; tab <= 3; ++tab) {
         const auto i = static_cast<std::size_t>(tab - 1);
         tabButtons_[i] = requiredWidget<engine::Button>(fmt::format("tab_{}", tab));
-        tabButtons_[i]->addClickEventListenerEx([this, tab](engine::Widget*) { selectTab(tab); });
+        tabButtons_[i]->loadTextureNormal(kTabNormal);
+        tabs.push_back(tabButtons_[i]);
         pages_[i] = requiredWidget<engine::Widget>(pages[i]);
         const char* item = items[i];
         lists_[i] = std::make_unique<List>(
@@ -94,6 +98,15 @@ DecorateWin::DecorateWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
                 fillRow(tab, entry, row);
             });
     }
+    // One group of radio tabs: the chosen one in the selected picture, no rim.
+    tabGroup_ = std::make_unique<GroupButton>(
+        std::move(tabs),
+        [this](int tab) {
+            selectTab(tab);
+            return false;
+        },
+        kTabSelected);
+    tabGroup_->setRimmed(false);
     requiredWidget<engine::Button>("upStarBtn")->addClickEventListenerEx([this](engine::Widget*) {
         UIManager::instance().show_window(DecorateUpStarWinView::kWindowName, tab_);
     });
@@ -122,11 +135,8 @@ const char* DecorateWin::titleOf(int tab) {
 void DecorateWin::selectTab(int tab) {
     if (tab < 1 || tab > 3 || tab == tab_) return;
     tab_ = tab;
-    for (int t = 1; t <= 3; ++t) {
-        const auto i = static_cast<std::size_t>(t - 1);
-        tabButtons_[i]->loadTextureNormal(t == tab ? kTabSelected : kTabNormal);
-        pages_[i]->setVisible(t == tab);
-    }
+    tabGroup_->setSelectIndex(tab);
+    for (int t = 1; t <= 3; ++t) pages_[static_cast<std::size_t>(t - 1)]->setVisible(t == tab);
     title_->setString(titleOf(tab));
 }
 

@@ -26,6 +26,8 @@ class Text;
 class Widget;
 }  // namespace engine
 
+class GroupButton;
+
 class DecorateWin : public GUIWindow, public DecorateWinView {
 public:
     static constexpr const char* kLayout = "role/decorateWin";
@@ -56,6 +58,7 @@ private:
     void fillRow(int tab, const RoleInfoModel::ShowEntry& entry, const engine::WidgetPtr& row);
 
     std::array<std::shared_ptr<engine::Button>, 3> tabButtons_;
+    std::unique_ptr<GroupButton> tabGroup_;
     std::array<std::shared_ptr<engine::Widget>, 3> pages_;
     std::array<std::unique_ptr<List>, 3> lists_;
     std::shared_ptr<engine::Text> title_;

@@ -118,7 +118,6 @@ std::optional<std::string> SanjieConfig::getDesc(int stage) {
 }
 
 std::optional<int> SanjieConfig::getSceneId() {
-    if (sceneOverride_) return sceneOverride_;
     return loaded().stages[0].sceneId;
 }
 
@@ -145,5 +144,4 @@ std::optional<TilePos> SanjieConfig::getJieshiPos(int id) {
 
 void SanjieConfig::reload() {
     table().reset();
-    sceneOverride_.reset();
 }

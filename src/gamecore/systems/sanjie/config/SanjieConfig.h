@@ -6,9 +6,6 @@
 // stage-1 scene's own area list. Read once on first use; a missing or broken
 // table reads as empty rows and zeros (logged).
 //
-// The scene answer can be set for a test; nothing set (or std::nullopt
-// set) reads the table again.
-//
 // Game thread only.
 #pragma once
 
@@ -60,10 +57,6 @@ public:
     // nothing when no area has it or the scene has no table.
     static std::optional<TilePos> getJieshiPos(int id);
 
-    static void setSceneId(std::optional<int> id) { sceneOverride_ = id; }
     // Reads the table again at the next question.
     static void reload();
-
-private:
-    static inline std::optional<int> sceneOverride_;
 };
