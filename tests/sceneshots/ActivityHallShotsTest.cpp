@@ -81,7 +81,7 @@ TEST_F(ActivityHallShots, TheDailyTabShowsTheGridTheTimedListAndTheDescription) 
     ASSERT_TRUE(join->isVisible());
     EXPECT_EQ(join->getTitleText(), "参加");
     auto title = hall->seekWidgetByName<Text>("title");
-    expectDrawn(shot, *title, "hall title");
+    expectText(shot, *title, "活动大厅");
 }
 
 TEST_F(ActivityHallShots, TheTargetTabShowsTheTargetsTheTotalAndTheBoxes) {

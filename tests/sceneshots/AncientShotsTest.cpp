@@ -59,7 +59,7 @@ TEST_F(AncientShots, TheArtifactWindowOnAnActiveArtifact) {
     const RgbaImage shot = window.shoot("ancient_active", 3);
     expectText(shot, *name, "定海珠");
     expectDrawn(shot, *fight, "the fight value");
-    expectDrawn(shot, *text(*win, "Text_bag"), "the bag's title");
+    expectText(shot, *text(*win, "Text_bag"), "器魂背包");
 }
 
 TEST_F(AncientShots, TheSwallowWindow) {

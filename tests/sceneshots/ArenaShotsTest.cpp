@@ -77,7 +77,7 @@ TEST_F(ArenaShots, TheResultScreenShowsTheRankLineOfAWonChallenge) {
     const RgbaImage shot = window.shoot("arena_result_win", 2);
     expectText(shot, caption, "挑战胜利，排名上升为");
     expectText(shot, rank, "  85");
-    expectDrawn(shot, win->seekWidgetByName("exitBtn"), "the exit button");
+    expectText(shot, win->seekWidgetByName("exitBtn"), "离开");
 }
 
 // The screen's backdrop darkens the scene by its layout's opacity (black at
@@ -158,7 +158,7 @@ TEST_F(ArenaShots, TheArenaWindowShowsItsOpponentsRankAndCounters) {
     expectText(shot, counts, "7/10");
     expectText(shot, reward, "600");
     expectText(shot, featured, "柳如烟");
-    expectDrawn(shot, win->seekWidgetByName("closeBtn"), "the close button");
+    expectText(shot, win->seekWidgetByName("closeBtn"), "X");
 }
 
 TEST_F(ArenaShots, TheDuelHudShowsTheOpponentAndTheFightTime) {

@@ -109,7 +109,7 @@ TEST_F(BattleInfoShots, TheExperienceDungeonShowsItsWaveKillsAndCountDown) {
     expectDrawn(shot, *label("Panel_1", "curKillNum"), "the kills of the wave");
     expectDrawn(shot, *label("Panel_1", "totalNum"), "the monsters of the wave");
     expectDrawn(shot, *label("expFubenPanel", "downCount"), "the count-down");
-    expectDrawn(shot, *node->seekWidgetByName("exitBtn"), "the exit button");
+    expectText(shot, *node->seekWidgetByName("exitBtn"), "退出");
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(ChatWinShots, TheWorldTabAndTheMailTabWithTheAttachmentWindow) {
     testsupport::expectTextShows(window, mailShot, gift->seekWidgetByName<Text>("Text_send_time"), "三小时前");
     ASSERT_EQ(gift->slots().size(), 2u);
     expectDrawn(mailShot, gift->slots()[0]->view, "the item's slot");
-    expectDrawn(mailShot, gift->seekWidgetByName("Button_get"), "the claim button");
+    expectText(mailShot, gift->seekWidgetByName("Button_get"), "领取");
 }
 
 }  // namespace

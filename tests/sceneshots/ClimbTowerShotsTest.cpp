@@ -87,7 +87,7 @@ TEST_F(ClimbTowerShots, TheTowerWindowShowsTheFloorsReachedAndTheBestClimber) {
     expectTextShows(window, shot, cellText(5, "floolNum"), "第5层");
     expectTextShows(window, shot, cellText(5, "fightValueCommand"), "推荐战力：20000");
     expectTextShows(window, shot, cellText(8, "wheelName"), "仙轮3级");
-    expectDrawn(shot, win->seekWidgetByName("enterFuben"), "the challenge button");
+    expectText(shot, win->seekWidgetByName("enterFuben"), "挑战");
     // The page before: the beaten floors.
     win->turnToPage(1);
     window.runFrames(3);

@@ -97,7 +97,7 @@ TEST_F(CrossHallShots, TheArenaTabShowsTiersRewardsAndTheFirstPlayer) {
     expectText(shot, box, "胜5场");
     expectText(shot, first, "剑无双");
     expectText(shot, title, "胜利奖励");
-    expectDrawn(shot, win->tabButtons().at(1), "the ring tab's button");
+    expectText(shot, win->tabButtons().at(1), "跨服擂台");
 }
 
 TEST_F(CrossHallShots, TheMatchingPanelCoversTheWholeHall) {
@@ -112,7 +112,7 @@ TEST_F(CrossHallShots, TheMatchingPanelCoversTheWholeHall) {
     EXPECT_EQ(status->getString(), "正在匹配对手...");
     const RgbaImage shot = window.shoot("crosshall_matching", 2);
     expectText(shot, status, "正在匹配对手...");
-    expectDrawn(shot, tab->seekWidgetByName("btn_cancel"), "the cancel button");
+    expectText(shot, tab->seekWidgetByName("btn_cancel"), "取消匹配");
     // The hall's tab buttons lie under the panel's shade: darker than without the panel.
     const auto tabs = win->tabButtons().at(1);
     const Vec2 centre = tabs->convertToWorldSpace(Vec2(tabs->getContentSize().width / 2, tabs->getContentSize().height / 2));
@@ -151,7 +151,7 @@ TEST_F(CrossHallShots, TheRingTabShowsTheStandingAndTheShowcase) {
     expectText(shot, level, "97级");
     expectText(shot, cheered, "擂手5");
     expectText(shot, showcase, "擂手1");
-    expectDrawn(shot, seekWidgetByName(root.get(), "btn_enter"), "the waiting area's button");
+    expectText(shot, seekWidgetByName(root.get(), "btn_enter"), "进入等候区");
 }
 
 TEST_F(CrossHallShots, TheBracketShowsBothRoundsOfTheHeavenList) {
@@ -172,7 +172,7 @@ TEST_F(CrossHallShots, TheBracketShowsBothRoundsOfTheHeavenList) {
     expectText(shot, cheers, "助威:0");
     expectText(shot, secondRound, "擂手5");
     expectDrawn(shot, win->branch(1, 1), "the first pair's branch mark");
-    expectDrawn(shot, win->seekWidgetByName("btn_zhuwei"), "the cheer button");
+    expectText(shot, win->seekWidgetByName("btn_zhuwei"), "助威");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(DrawShots, TheResultWindowShowsFourRewardsInARow) {
     EXPECT_EQ(name->getString(), "混沌秘钥 *10");
     expectText(shot, name, "混沌秘钥 *10");
     auto again = win->seekWidgetByName<Text>("text_again");
-    expectDrawn(shot, again, "again caption");
+    expectText(shot, again, "再买10个");
     auto price = win->seekWidgetByName<Text>("text_gold_num");
     EXPECT_EQ(price->getString(), "540");
     expectText(shot, price, "540");

@@ -124,7 +124,7 @@ TEST_F(EquipGemShots, TheSuitWindowShowsTheReachedAndTheNextStrengthenSuit) {
     expectText(shot, next, "全身强化+40");
     expectText(shot, tips, "已强化40级以上装备:");
     expectText(shot, hp, "5140");
-    expectDrawn(shot, win->seekWidgetByName("text_title"), "the title");
+    expectText(shot, win->seekWidgetByName("text_title"), "强化套装加成");
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(EquipTipsShots, TheTouchedWeaponBesideTheWornOne) {
     expectDrawn(shot, *name, "the touched weapon's name");
     expectDrawn(shot, *diff, "the attack gained");
     expectDrawn(shot, *diff->getChildByName("Image_1"), "its arrow");
-    expectDrawn(shot, *touched->buttons()[0], "the equip button");
+    expectText(shot, *touched->buttons()[0], "装备");
     expectDrawn(shot, *wornName, "the worn weapon's name");
     expectDrawn(shot, *tag, "the worn tag");
 }

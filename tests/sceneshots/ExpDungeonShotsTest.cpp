@@ -110,7 +110,7 @@ TEST_F(ExpDungeonShots, TheClaimWindowShowsBothAmounts) {
     const RgbaImage shot = window.shoot("exp_get_window", 2);
     expectDrawn(shot, half, "the half amount");
     expectDrawn(shot, twice, "the double amount");
-    expectDrawn(shot, win->seekWidgetByName("enterBtn"), "the enter button");
+    expectText(shot, win->seekWidgetByName("enterBtn"), "直接进入");
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(FabaoShots, TheTreasureListAndTheDetailArea) {
     ASSERT_NE(caption, nullptr);
     shot = window.shoot("fabao_breakthrough", 3);
     expectText(shot, *w.name, "昆仑镜");
-    expectDrawn(shot, *caption, "the auto-buy caption");
+    expectText(shot, *caption, "自动购买");
     expectDrawn(shot, *w.tempAttackValue, "the attack gain");
 }
 

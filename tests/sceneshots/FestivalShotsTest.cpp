@@ -75,7 +75,7 @@ TEST_F(FestivalShots, TheDoubleExperienceTabShowsItsRulesAndDates) {
     expectDrawn(shot, rules, "rules");
     auto title = win->seekWidgetByName<Text>("Text_title");
     ASSERT_NE(title, nullptr);
-    expectDrawn(shot, title, "window title");
+    expectText(shot, title, "欢度新春");
     ASSERT_EQ(win->tabs().items().size(), 3u) << "双节签到, 挂机双倍, 天降红包";
     EXPECT_EQ(win->tabs().selectedPlace(), 2);
 }

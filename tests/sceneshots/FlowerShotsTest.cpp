@@ -145,7 +145,7 @@ TEST_F(FlowerShots, TheFlowerGivingAndCharmPagesShowRewardsRanksAndTheInvitation
     EXPECT_EQ(friendName->getString(), "苏清寒");
     expectText(second, friendName, "苏清寒");
     auto inviteTitle = textIn(charm->view.get(), "Text_inviteTitle");
-    expectDrawn(second, inviteTitle, "invitation title");
+    expectText(second, inviteTitle, "邀请在线好友送礼");
     EXPECT_EQ(win()->getMenuList().size(), 2u) << "护花榜, 魅力榜";
 }
 

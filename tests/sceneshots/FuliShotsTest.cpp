@@ -106,7 +106,7 @@ TEST_F(FuliShots, TheOnlinePageShowsTheCountdownAndTheCards) {
     expectText(shot, cards[1].reached, "25:00");
     EXPECT_EQ(cards[1].time->getString(), "30");
     expectText(shot, cards[1].time, "30");
-    expectDrawn(shot, tabText(*win, 2), "online tab");
+    expectText(shot, tabText(*win, 2), "在线奖励");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(GodEquipShots, TheEnchantPageShowsTheWeaponsLevelsAndAttributes) {
     expectText(shot, next, "2阶1段");
     expectText(shot, value, "+41840");
     expectDrawn(shot, first->name, "the weapon's name in the column");
-    expectDrawn(shot, hall->seekWidgetByName("Button_tab2"), "the enchant tab");
+    expectText(shot, hall->seekWidgetByName("Button_tab2"), "附魔");
 }
 
 }  // namespace

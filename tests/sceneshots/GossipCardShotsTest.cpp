@@ -78,7 +78,7 @@ TEST_F(GossipCardShots, TheCardPageWithFiveWornCards) {
     EXPECT_NE(page->fightText(), "0");
     const RgbaImage shot = window.shoot("gossipcard_cards", 3);
     expectDrawn(shot, *text(page->view.get(), "text_fight_value"), "the fight value");
-    expectDrawn(shot, *text(page->view.get(), "Text_bag"), "the bag's title");
+    expectText(shot, *text(page->view.get(), "Text_bag"), "八卦牌背包");
     expectDrawn(shot, *text(page->view.get(), "text_see_attr"), "the attribute link");
 }
 

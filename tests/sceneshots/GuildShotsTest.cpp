@@ -172,7 +172,7 @@ TEST_F(GuildShots, TheFoundingWindow) {
     auto second = seekWidgetByName<Text>(win->seekWidgetByName("option_2").get(), "price");
     EXPECT_EQ(second->getString(), "50");
     expectText(shot, second, "50");
-    expectDrawn(shot, win->seekWidgetByName<Text>("title"), "the title");
+    expectText(shot, win->seekWidgetByName<Text>("title"), "创建仙宗");
 }
 
 TEST_F(GuildShots, EscapeOnAHostedTabClosesTheSectWindowWithIt) {

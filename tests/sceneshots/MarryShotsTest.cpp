@@ -111,7 +111,7 @@ TEST_F(MarryShots, TheMarriedHerosPartnerPageShowsBothFiguresTheTitlesAndTheRing
     EXPECT_FALSE(page->seekWidgetByName("panel_show_jiezhi")->getChildren().empty()) << "the ring";
     EXPECT_FALSE(page->seekWidgetByName("panel_chenghao_1")->getChildren().empty()) << "the bond title";
     EXPECT_FALSE(page->seekWidgetByName("panel_chenghao_2")->getChildren().empty());
-    expectDrawn(shot, button, "the break-off button");
+    expectText(shot, button, "断绝关系");
 }
 
 TEST_F(MarryShots, TheRingPageShowsTheLevelTheOrbsAndTheLook) {
@@ -147,7 +147,7 @@ TEST_F(MarryShots, TheRingPageShowsTheLevelTheOrbsAndTheLook) {
     auto look = page->seekWidgetByName("panel_mid");
     ASSERT_FALSE(look->getChildren().empty()) << "the look of transformation 1";
     expectDrawn(shot, look, "the ring's look");
-    expectDrawn(shot, page->seek<Button>("btn_jiezhi_up"), "the evolve button");
+    expectText(shot, page->seek<Button>("btn_jiezhi_up"), "戒指进化");
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(NationalDayShots, TheSmashPageShowsItsBoardFindsDatesAndPrice) {
     expectDrawn(shot, money, "price");
     auto rare = engineUIHelper::findWidgetByName<Text>(page->view.get(), "Text_rare");
     ASSERT_NE(rare, nullptr);
-    expectDrawn(shot, rare, "rare rewards caption");
+    expectText(shot, rare, "稀有奖励");
     auto title = win->seekWidgetByName<Text>("Text_title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "国庆活动");
@@ -143,7 +143,7 @@ TEST_F(NationalDayShots, TheMidautumnWindowShowsItsTaskAndScores) {
     expectText(shot, score, "35");
     auto title = win->seekWidgetByName<Text>("text_title");
     ASSERT_NE(title, nullptr);
-    expectDrawn(shot, title, "window title");
+    expectText(shot, title, "月圆中秋");
     EXPECT_TRUE(win->seekWidgetByName("image_happy_red")->isVisible()) << "task 2 is claimable";
 
     // The full-moon switch, tapped where it is drawn: its body slides up

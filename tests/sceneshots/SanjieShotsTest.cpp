@@ -81,7 +81,7 @@ TEST_F(SanjieShots, TheOwnTeamShowsItsMembersAndTheLeadersButtons) {
     for (const char* button : {"exitBtn", "enterFbBtn", "applyListBtn", "chatToRecruitBtn"}) {
         ASSERT_TRUE(win->seekWidgetByName(button)->isVisible()) << button;
     }
-    expectDrawn(shot, win->seekWidgetByName<Text>("refreshTxt"), "regain caption");
+    expectText(shot, win->seekWidgetByName<Text>("refreshTxt"), "后恢复1点");
 }
 
 TEST_F(SanjieShots, TheOpenTeamsListTheirLeadersAndCounts) {

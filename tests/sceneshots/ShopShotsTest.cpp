@@ -91,7 +91,7 @@ TEST_F(ShopShots, TheMallShowsTheFirstGoodsWithItsPriceAndTheBalance) {
     expectShows(shot, win->seekWidgetByName<Text>("consumeNum"), "20");
     expectShows(shot, win->seekWidgetByName<Text>("ownMoney"), "888");
     expectShows(shot, win->seekWidgetByName<Text>("num"), "1");
-    expectDrawn(shot, win->seekWidgetByName("mallType_1"), "the first top tab");
+    expectText(shot, win->seekWidgetByName("mallType_1"), "热卖");
 }
 
 TEST_F(ShopShots, TheRechargeWindowShowsTheTiersAndTheVipProgress) {
@@ -130,7 +130,7 @@ TEST_F(ShopShots, TheMarketBrowseWindowShowsTheWorldsListingsPerItem) {
     expectShows(shot, textIn(win->cells()[1].view.get(), "Text_name"), "1级生命宝石");
     expectShows(shot, textIn(win->cells()[1].view.get(), "Text_count"), "8");
     expectShows(shot, win->seekWidgetByName<Text>("Text_gold"), "888");
-    expectDrawn(shot, win->seekWidgetByName("Button_all"), "the all-goods tab");
+    expectText(shot, win->seekWidgetByName("Button_all"), "全部商品");
 }
 
 }  // namespace

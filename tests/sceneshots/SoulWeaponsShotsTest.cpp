@@ -79,7 +79,7 @@ TEST_F(SoulWeaponsShots, TheHolyArtifactNotYetActivated) {
     EXPECT_EQ(step->getString(), "圣器激活");
     const RgbaImage shot = window.shoot("shengqi_inactive", 3);
     expectText(shot, *step, "圣器激活");
-    expectDrawn(shot, *title, "the title");
+    expectText(shot, *title, "圣器");
     expectDrawn(shot, *text(*win, "attName1"), "the first attribute");
 }
 
@@ -94,7 +94,7 @@ TEST_F(SoulWeaponsShots, TheGloveNotEquipped) {
     EXPECT_EQ(skill->getString(), "激活手套可获得技能");
     const RgbaImage shot = window.shoot("infinitegloves_unequipped", 3);
     expectText(shot, *skill, "激活手套可获得技能");
-    expectDrawn(shot, *text(*win, "Text_title"), "the title");
+    expectText(shot, *text(*win, "Text_title"), "无限手套");
 }
 
 // The transformation hall's side tabs: the chosen tab and the others each

@@ -110,8 +110,8 @@ TEST_F(StageDungeonShots, TheListShowsCountsResetsAndTheDoneState) {
     EXPECT_EQ(itemPart<Button>(1, "enterBtn")->getTitleText(), "挑战");
     EXPECT_EQ(itemPart<Button>(3, "enterBtn")->getTitleText(), "重置");
     EXPECT_EQ(itemPart<Button>(5, "enterBtn")->getTitleText(), "已完成");
-    expectDrawn(shot, itemPart(1, "enterBtn"), "the challenge button");
-    expectDrawn(shot, itemPart(5, "enterBtn"), "the done button");
+    expectText(shot, itemPart(1, "enterBtn"), "挑战");
+    expectText(shot, itemPart(5, "enterBtn"), "已完成");
     expectDrawn(shot, itemPart(1, "sysImage"), "the mount banner");
 }
 
@@ -134,8 +134,8 @@ TEST_F(StageDungeonShots, APassedRunCountsItsContinueDown) {
     for (int i = 0; i < 600 && continueBtn->getTitleText() != "继续(5s)"; ++i) window.runFrames(1);
     ASSERT_EQ(continueBtn->getTitleText(), "继续(5s)");
     const RgbaImage shot = window.shoot("stage_dungeon_result", 2);
-    expectDrawn(shot, continueBtn, "the continue button");
-    expectDrawn(shot, win->seekWidgetByName("btn_1"), "the exit button");
+    expectText(shot, continueBtn, "继续(5s)");
+    expectText(shot, win->seekWidgetByName("btn_1"), "退出");
     EXPECT_EQ(win->seekWidgetByName<Button>("btn_1")->getTitleText(), "退出");
     ASSERT_FALSE(win->slots().empty());
     expectDrawn(shot, win->slots()[0]->view, "the experience award");

@@ -155,7 +155,7 @@ TEST_F(TerritoryShots, TheMapShowsItsHoldersAndTheWarCountdown) {
     expectText(shot, count, "2");
     auto caption = win->seekWidgetByName<Text>("timeCaption");
     ASSERT_FALSE(caption->getString().empty());
-    expectDrawn(shot, caption, "the countdown caption");
+    expectText(shot, caption, "距离下次宣战倒计时：");
     auto time = win->seekWidgetByName<Text>("timeText");
     if (time->isVisible()) {
         EXPECT_FALSE(time->getString().empty());

@@ -62,7 +62,7 @@ TEST_F(TimedScenesShots, TheFloorWindowShowsItsRingTimesAndEntry) {
     EXPECT_EQ(fresh->getString(), "已刷新");
     expectText(shot, fresh, "已刷新");
     expectDrawn(shot, win->seekWidgetByName<Text>("Text_boss_level3"), "level");
-    expectDrawn(shot, win->seekWidgetByName<Text>("title"), "title");
+    expectText(shot, win->seekWidgetByName<Text>("title"), "首领禁地");
 }
 
 TEST_F(TimedScenesShots, TheDropLogShowsItsTitleAndLines) {

@@ -72,7 +72,7 @@ TEST_F(VoiceShots, TheSpeakerAndSettingsWindowsAndTheChatWindowsVoiceParts) {
     shows(trumpetShot, trumpet, "Text_title", "小喇叭");
     shows(trumpetShot, trumpet, "Text_have", "拥有小喇叭:");
     shows(trumpetShot, trumpet, "Text_number", "3");
-    expectDrawn(trumpetShot, trumpet->seekWidgetByName("Button_confirm"), "the send button");
+    expectText(trumpetShot, trumpet->seekWidgetByName("Button_confirm"), "发送");
     expectDrawn(trumpetShot, trumpet->seekWidgetByName("Button_face"), "the face button");
     UIManager::instance().hide_window(TrumpetWin::kWindowName);
     trumpet.reset();
@@ -101,7 +101,7 @@ TEST_F(VoiceShots, TheSpeakerAndSettingsWindowsAndTheChatWindowsVoiceParts) {
     window.runFrames(3);
     const RgbaImage voiceShot = window.shoot("voice_chat_cancelled", 3);
     shows(voiceShot, chat, "Text_cancel", "已取消");
-    expectDrawn(voiceShot, chat->seekWidgetByName("btn_record"), "the record button");
+    expectText(voiceShot, chat->seekWidgetByName("btn_record"), "按住说话");
     expectDrawn(voiceShot, chat->seekWidgetByName("bg_cancel"), "the cancelled microphone");
 
     // The anchor tab with no host on air.

@@ -49,8 +49,8 @@ TEST_F(WorldBossShots, TheTreasurePanelWithTwoBoxesLit) {
     auto bar = win->seekWidgetByName<Text>("expPerCurNum");
     EXPECT_EQ(bar->getString(), "90万/150万");
     expectText(shot, bar, "90万/150万");
-    expectDrawn(shot, win->seekWidgetByName<Text>("Text_title"), "title");
-    expectDrawn(shot, win->seekWidgetByName<Text>("Text_hurt_head"), "damage caption");
+    expectText(shot, win->seekWidgetByName<Text>("Text_title"), "全民夺宝");
+    expectText(shot, win->seekWidgetByName<Text>("Text_hurt_head"), "我的伤害");
 }
 
 TEST_F(WorldBossShots, TheBeastWindowShowsItsRoundAndContribution) {
@@ -67,7 +67,7 @@ TEST_F(WorldBossShots, TheBeastWindowShowsItsRoundAndContribution) {
     EXPECT_EQ(mine->getString(), "我的贡献：12");
     expectText(shot, mine, "我的贡献：12");
     expectDrawn(shot, win->seekWidgetByName<Text>("des_txt"), "round text");
-    expectDrawn(shot, win->seekWidgetByName<Text>("title"), "title");
+    expectText(shot, win->seekWidgetByName<Text>("title"), "招福年兽");
 }
 
 }  // namespace

@@ -1214,11 +1214,13 @@ inline void expectShown(ShotWindow& window, const engine::RgbaImage& shot, engin
 }
 
 // `node` shows the string `expected`: it holds it, and draws it as a fresh
-// copy of it showing `expected` draws (a button its caption; a rich text
-// the runs it holds, together the string).
+// copy of it showing `expected` draws (a button its caption, over its
+// picture found as it is drawn; a rich text the runs it holds, together the
+// string).
 inline void expectTextOf(ShotWindow& window, const engine::RgbaImage& shot, engine::Node& node,
                          const std::string& expected) {
     if (auto* button = dynamic_cast<engine::Button*>(&node)) {
+        expectShown(window, shot, *button, "the button \"" + expected + "\"");
         expectCaptionShows(window, shot, *button, expected);
     } else if (auto* text = dynamic_cast<engine::Text*>(&node)) {
         EXPECT_EQ(text->getString(), expected);

@@ -6,7 +6,10 @@
 // The windows are spread over suites by the first letter of their name.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -14,13 +17,21 @@
 #include <string>
 #include <tuple>
 
+#include "engine/render/ResourceFiles.h"
+#include "engine/render/RenderCaches.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/main/view/MiniMap.h"
 #include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Display.h"
+#include "tests/support/DungeonEntry.h"
 #include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/WindowRules.h"
@@ -98,6 +109,27 @@ TEST_F(WindowCheck, FromGToJ) { checkWindows("ghij"); }
 TEST_F(WindowCheck, FromKToM) { checkWindows("klm"); }
 TEST_F(WindowCheck, FromNToR) { checkWindows("nopqr"); }
 TEST_F(WindowCheck, FromSToZ) { checkWindows("stuvwxyz_0123456789"); }
+
+// In a dungeon the HUD's map corner shows the mini map, the line and the
+// hero's tile along its foot: text widgets the rules see, which nothing of
+// the HUD lies over, and the HUD keeps every rule there.
+TEST_F(WindowCheck, TheDungeonHudKeepsTheRulesWithTheMiniMapsLabels) {
+    auto hud = ui().find_window("mainWin");
+    if (!hud) hud = ui().showWindow("mainWin");
+    ASSERT_TRUE(hud && hud->view);
+    testsupport::enterScene(12);
+    step(10, 0.1f);
+    ASSERT_TRUE(SceneManager::instance().isFuben());
+    auto line = hud->view->findByName<engine::Text>(MiniMap::kLineLabelName);
+    ASSERT_TRUE(line) << "the line label is a widget of the HUD";
+    EXPECT_NE(line->getString().find("线"), std::string::npos) << line->getString();
+    bool shown = line->isRunning();
+    for (engine::Node* n = line.get(); n; n = n->getParent()) shown = shown && n->isVisible();
+    EXPECT_TRUE(shown) << "the line label shows in a dungeon";
+    for (const auto& f : wincheck::windowFindings("mainWin", *hud->view, wincheck::worldBox(*hud->view))) {
+        ADD_FAILURE() << "in a dungeon: " << wincheck::describe(f);
+    }
+}
 
 // The same windows drawn through OpenGL ES 2 into a frame in memory, at the
 // design size (a design unit a pixel), judged from the picture: every text
@@ -303,6 +335,171 @@ TEST_F(WindowRules, ATextRunningOutOfItsCellIsFound) {
     cell->addChild(label("Text_long", {60, 5}, {240, 230, 210}));
     const auto f = found(*view);
     EXPECT_TRUE(f.count({"Text_long", "inside"}));
+}
+
+// What the picture rule takes for a stand-in, on pictures made in memory:
+// one opaque colour over a picture of some size, a two-colour
+// checkerboard with or without a word over it; and what it takes for art:
+// a translucent shade, a thin line, a small dot, a framed box, a disc, a
+// gradient, two halves, stripes.
+TEST(StandInPictures, OneColourAndCheckerboardsAreStandInsAndShapesAreArt) {
+    using Pixel = std::function<engine::Color4B(int x, int y, int w, int h)>;
+    const engine::Color4B red{220, 30, 30, 255}, teal{60, 160, 170, 255}, pale{78, 178, 188, 255},
+        gold{250, 220, 120, 255}, clear{0, 0, 0, 0};
+    const auto cells = [&](int s) {
+        return [=](int x, int y, int, int) { return ((x / s + y / s) & 1) ? teal : pale; };
+    };
+    struct Case {
+        const char* what;
+        int w, h;
+        Pixel pixel;
+        const char* standIn;  // the start of the reason, or nullptr for art
+    };
+    const Case cases[] = {
+        {"a flat red box", 64, 48, [&](int, int, int, int) { return red; }, "one colour"},
+        {"a translucent shade", 180, 200, [](int, int, int, int) { return engine::Color4B{0, 0, 0, 150}; }, nullptr},
+        {"a thin line", 420, 2, [&](int, int, int, int) { return gold; }, nullptr},
+        {"a small dot", 12, 12, [&](int, int, int, int) { return red; }, nullptr},
+        {"a checkerboard", 96, 96, cells(8), "a checkerboard of 8 px cells"},
+        {"a checkered plate with a word and a border", 260, 56,
+         [&](int x, int y, int w, int h) {
+             if (y < 3 || y >= h - 3) return gold;
+             if (x > w / 4 && x < 3 * w / 4 && y > 12 && y < h - 12) return engine::Color4B{255, 246, 220, 255};
+             return cells(18)(x, y, w, h);
+         },
+         "a checkerboard of 18 px cells"},
+        {"a framed box", 48, 48,
+         [&](int x, int y, int w, int h) { return (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) ? gold : teal; }, nullptr},
+        {"a disc", 64, 64,
+         [&](int x, int y, int w, int h) {
+             return std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) < w / 2.0 - 1 ? teal : clear;
+         },
+         nullptr},
+        {"a gradient", 120, 60,
+         [](int, int y, int, int) { return engine::Color4B{static_cast<std::uint8_t>(40 + y), 60, 90, 255}; }, nullptr},
+        {"two halves", 64, 64, [&](int x, int, int w, int) { return x < w / 2 ? teal : pale; }, nullptr},
+        {"stripes", 64, 64, [&](int, int y, int, int) { return (y / 8) & 1 ? teal : pale; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::RgbaImage img;
+        img.width = c.w;
+        img.height = c.h;
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = 0; x < c.w; ++x) {
+                const engine::Color4B p = c.pixel(x, y, c.w, c.h);
+                img.pixels.insert(img.pixels.end(), {p.r, p.g, p.b, p.a});
+            }
+        }
+        const auto found = wincheck::standInPicture(img, 0, 0, c.w, c.h);
+        if (!c.standIn) {
+            EXPECT_FALSE(found) << c.what << " is art, not " << found.value_or("");
+        } else {
+            ASSERT_TRUE(found) << c.what << " is a stand-in";
+            EXPECT_EQ(found->rfind(c.standIn, 0), 0u) << c.what << ": " << *found;
+        }
+    }
+}
+
+// A shown picture widget whose file is not there draws the placeholder, and
+// one showing a stand-in picture fails too, named with its file; a bar's fill
+// may be of one colour, and a hidden image is not judged.
+TEST_F(WindowRules, APictureWidgetShowingThePlaceholderOrAStandInIsFound) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    const auto put = [&](std::shared_ptr<engine::Widget> w, const std::string& name, engine::Vec2 at) {
+        w->setName(name);
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize({64, 48});
+        w->setPosition(at);
+        view->addChild(w);
+        return w;
+    };
+    put(engine::ImageView::create("ui/none/not_there.png"), "Image_missing", {60, 300});
+    put(engine::ImageView::create("test/red.png"), "Image_flat", {160, 300});
+    put(engine::Button::create("ui/common_/btn_yellow2.png"), "Button_art", {260, 300});
+    put(engine::Button::create("ui/none/no_button.png"), "Button_missing", {360, 300});
+    put(engine::LoadingBar::create("test/red.png"), "LoadingBar_fill", {60, 200});
+    put(engine::ImageView::create("ui/none/not_there.png"), "Image_hidden", {160, 200})->setVisible(false);
+    auto backed = engine::Layout::create();
+    backed->setBackGroundImage("ui/none/no_background.png");
+    put(backed, "Panel_backed", {260, 200});
+
+    std::map<std::string, std::string> found;
+    for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
+        if (f.rule == "picture") found[f.widget] = f.detail;
+    }
+    const std::map<std::string, std::string> expected = {
+        {"Image_missing", "ui/none/not_there.png"},
+        {"Image_flat", "test/red.png"},
+        {"Button_missing", "ui/none/no_button.png"},
+        {"Panel_backed", "ui/none/no_background.png"},
+    };
+    for (const auto& [widget, file] : expected) {
+        ASSERT_TRUE(found.count(widget)) << widget << " shows no real picture";
+        EXPECT_NE(found[widget].find(file), std::string::npos) << widget << ": " << found[widget];
+    }
+    EXPECT_NE(found["Image_missing"].find("placeholder"), std::string::npos) << found["Image_missing"];
+    EXPECT_NE(found["Image_flat"].find("one colour"), std::string::npos) << found["Image_flat"];
+    for (const char* art : {"Button_art", "LoadingBar_fill", "Image_hidden"}) {
+        EXPECT_FALSE(found.count(art)) << art << ": " << found[art];
+    }
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
+// The background of a window's content lets nothing through: a body a little
+// short of opaque fails unless something opaque of the window lies under
+// it; a shade (at most 200 of 255) is see-through on purpose; a small strip
+// is no body, but the panel a list sits on is.
+TEST_F(WindowRules, ABodyShortOfOpaqueOverNothingOpaqueIsFound) {
+    struct Case {
+        const char* what;
+        int opacity;
+        bool onOpaqueBody;
+        engine::Size size;
+        bool list;
+        bool finding;
+    };
+    const Case cases[] = {
+        {"a body at 245", 245, false, {560, 360}, false, true},
+        {"an opaque body", 255, false, {560, 360}, false, false},
+        {"a tint at 245 on the opaque body", 245, true, {560, 360}, false, false},
+        {"a shade at 150", 150, false, {560, 360}, false, false},
+        {"a list at 235", 235, false, {200, 120}, true, true},
+        {"a list at 235 on the opaque body", 235, true, {200, 120}, true, false},
+        {"a small strip at 240", 240, false, {120, 30}, false, false},
+    };
+    for (const Case& c : cases) {
+        // A window of its own, without a colour: its texts and the panel say what it shows.
+        auto view = engine::Layout::create();
+        view->setContentSize({600, 400});
+        view->setPosition({268, 120});
+        engine::Node* parent = view.get();
+        if (c.onOpaqueBody) {
+            auto body = panel({600, 400}, {0, 0}, {30, 36, 51});
+            view->addChild(body);
+            parent = body.get();
+        }
+        std::shared_ptr<engine::Layout> shown;
+        if (c.list) {
+            auto list = engine::ScrollView::create();
+            list->setBackGroundColorType(engine::Layout::BackGroundColorType::Solid);
+            list->setBackGroundColor({16, 23, 34});
+            list->setBackGroundColorOpacity(static_cast<std::uint8_t>(c.opacity));
+            list->setContentSize(c.size);
+            list->setPosition({20, 40});
+            shown = list;
+        } else {
+            shown = panel(c.size, {20, 20}, {30, 36, 51});
+            shown->setBackGroundColorOpacity(static_cast<std::uint8_t>(c.opacity));
+        }
+        shown->setName("Panel_content");
+        parent->addChild(shown);
+        parent->addChild(label("Text_top", {30, 370}, {240, 230, 210}));
+        parent->addChild(label("Text_bottom", {500, 10}, {240, 230, 210}));
+        const auto f = found(*view);
+        EXPECT_EQ(f.count({"Panel_content", "body"}), c.finding ? 1u : 0u) << c.what;
+    }
 }
 
 }  // namespace

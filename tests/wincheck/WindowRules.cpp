@@ -4,13 +4,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
+#include "engine/render/ResourceFiles.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -235,6 +245,323 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
         if (a.box.size.width < kMinTouch - 0.5f || a.box.size.height < kMinTouch - 0.5f) {
             out.push_back({window, nameOf(*a.node), "size", std::string(kindName(a.kind)) + " " + boxText(a.box)});
         }
+    }
+    for (auto& f : pictureFindings(window, view)) out.push_back(std::move(f));
+    for (auto& f : bodyFindings(window, view)) out.push_back(std::move(f));
+    return out;
+}
+
+std::optional<std::string> standInPicture(const engine::RgbaImage& img, int x0, int y0, int w, int h) {
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    w = std::min(w, img.width - x0);
+    h = std::min(h, img.height - y0);
+    if (w < kStandInSide || h < kStandInSide) return std::nullopt;
+    std::unordered_map<std::uint32_t, int> counts;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) ++counts[img.at(x, y)];
+    }
+    const auto size = [](int a, int b) { return std::to_string(a) + "x" + std::to_string(b); };
+    if (counts.size() == 1) {
+        const std::uint32_t c = counts.begin()->first;
+        if ((c & 0xffu) < 200) return std::nullopt;  // a shade
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(c >> 8));
+        return "one colour " + std::string(colour) + " over all of its " + size(w, h);
+    }
+    // The two colours most of the picture is in.
+    std::uint32_t c1 = 0, c2 = 0;
+    int n1 = 0, n2 = 0;
+    for (const auto& [c, n] : counts) {
+        if (n > n1) {
+            c2 = c1, n2 = n1;
+            c1 = c, n1 = n;
+        } else if (n > n2) {
+            c2 = c, n2 = n;
+        }
+    }
+    const int all = w * h;
+    if (n1 + n2 < all / 2 || n2 < all / 8) return std::nullopt;
+    // With cells of s pixels, how strictly the two colours keep to the two
+    // sets of cells (1: each colour in one set only).
+    for (int s = 2; s <= std::min(w, h) / 3; ++s) {
+        int inTurn = 0, against = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t c = img.at(x0 + x, y0 + y);
+                if (c != c1 && c != c2) continue;
+                const bool even = ((x / s + y / s) & 1) == 0;
+                ((c == c1) == even ? inTurn : against) += 1;
+            }
+        }
+        if (std::abs(inTurn - against) >= (n1 + n2) * 9 / 10) {
+            return "a checkerboard of " + std::to_string(s) + " px cells over its " + size(w, h);
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// A picture file as read from the disk, once a run; nullptr when it cannot be read.
+const engine::RgbaImage* pictureFile(const std::string& name) {
+    static std::map<std::string, std::optional<engine::RgbaImage>> files;
+    auto it = files.find(name);
+    if (it == files.end()) {
+        std::optional<engine::RgbaImage> img;
+        if (auto path = engine::ResourceFiles::find(name)) {
+            engine::RgbaImage read;
+            std::string error;
+            if (engine::decodeImageFile(*path, read, error)) img = std::move(read);
+        }
+        it = files.emplace(name, std::move(img)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+// What a widget shows of a picture: the file, and the part of it (the
+// whole file when empty).
+struct Shown {
+    std::string file;
+    engine::Rect part;
+    bool rotated = false;
+    bool found = false;
+};
+
+// The picture a widget names (a frame of a loaded sheet or a file), as the
+// caches resolve it.
+Shown resolvePicture(const std::string& name, std::optional<engine::TextureResType> type) {
+    Shown out;
+    out.file = name;
+    if (type != engine::TextureResType::File) {
+        if (auto f = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
+            if (const auto& t = f->getTexture()) {
+                out.file = t->getPath();
+                out.part = f->getRect();
+                out.rotated = f->isRotated();
+                out.found = t->isFound();
+            }
+            return out;
+        }
+    }
+    out.found = engine::loadUiImage(name, engine::TextureResType::File).found;
+    return out;
+}
+
+// Why a shown picture is not art, or nullopt.
+std::optional<std::string> pictureFault(const std::string& name, const Shown& shown, bool oneColourIsArt) {
+    if (!shown.found) return "shows the missing-picture placeholder for \"" + name + "\"";
+    const engine::RgbaImage* img = pictureFile(shown.file);
+    if (!img) return "shows the missing-picture placeholder for \"" + name + "\" (the file cannot be read)";
+    int x = 0, y = 0, w = img->width, h = img->height;
+    if (!shown.part.size.empty()) {
+        x = static_cast<int>(shown.part.getMinX());
+        y = static_cast<int>(shown.part.getMinY());
+        w = static_cast<int>(shown.part.size.width);
+        h = static_cast<int>(shown.part.size.height);
+        if (shown.rotated) std::swap(w, h);
+    }
+    auto standIn = standInPicture(*img, x, y, w, h);
+    if (!standIn || (oneColourIsArt && standIn->rfind("one colour", 0) == 0)) return std::nullopt;
+    return "shows \"" + shown.file + "\", a stand-in picture: " + *standIn;
+}
+
+// The pictures a node draws: (name, type when the widget keeps it, one
+// colour is art there).
+struct Named {
+    std::string name;
+    std::optional<engine::TextureResType> type;
+    bool oneColourIsArt = false;
+};
+
+std::vector<Named> picturesOf(engine::Node& n) {
+    std::vector<Named> out;
+    if (auto* image = dynamic_cast<engine::ImageView*>(&n)) {
+        out.push_back({image->getRenderFile(), image->getRenderFileType()});
+    } else if (auto* button = dynamic_cast<engine::Button*>(&n)) {
+        const bool disabled = !button->isBright() && !button->getDisabledFile().empty();
+        out.push_back({disabled ? button->getDisabledFile() : button->getNormalFile(), std::nullopt});
+    } else if (auto* bar = dynamic_cast<engine::LoadingBar*>(&n)) {
+        // A bar's fill may well be one colour.
+        out.push_back({bar->getRenderFile(), std::nullopt, true});
+    } else if (auto* atlas = dynamic_cast<engine::TextAtlas*>(&n)) {
+        out.push_back({atlas->getCharMapFile(), engine::TextureResType::File, true});
+    } else if (auto* panel = dynamic_cast<engine::Layout*>(&n)) {
+        out.push_back({panel->getBackGroundImageFile(), std::nullopt});
+    }
+    out.erase(std::remove_if(out.begin(), out.end(), [](const Named& p) { return p.name.empty(); }), out.end());
+    return out;
+}
+
+// The name of a node for a finding: its own, or that of its nearest named
+// ancestor for an unnamed one.
+std::string pictureWidgetName(const engine::Node& n) {
+    if (!n.getName().empty()) return n.getName();
+    for (const engine::Node* p = n.getParent(); p; p = p->getParent()) {
+        if (!p->getName().empty()) return "(unnamed) in " + p->getName();
+    }
+    return "(unnamed)";
+}
+
+void collectPictures(const std::string& window, engine::Node& n, const engine::Rect& clip,
+                     std::vector<Finding>& out) {
+    if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
+    const engine::Rect box = worldBox(n);
+    const engine::Rect shownPart = meet(meet(box, clip), screenBox());
+    if (shownPart.size.width > 0 && shownPart.size.height > 0) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(&n); sprite && sprite->getTexture()) {
+            const auto& t = sprite->getTexture();
+            if (!t->getPath().empty()) {
+                Shown shown{t->getPath(), sprite->getTextureRect(), sprite->isTextureRectRotated(), t->isFound()};
+                if (auto fault = pictureFault(t->getPath(), shown, false)) {
+                    out.push_back({window, pictureWidgetName(n), "picture", "sprite " + *fault});
+                }
+            }
+        }
+        for (const Named& p : picturesOf(n)) {
+            if (auto fault = pictureFault(p.name, resolvePicture(p.name, p.type), p.oneColourIsArt)) {
+                out.push_back({window, pictureWidgetName(n), "picture", *fault});
+            }
+        }
+    }
+    const engine::Rect inner = clips(n) ? meet(box, clip) : clip;
+    if (inner.size.width <= 0 || inner.size.height <= 0) return;
+    for (const auto& child : n.getChildren()) collectPictures(window, *child, inner, out);
+}
+
+// How much of a picture is opaque: the share of its pixels at full alpha and
+// the alpha most of it has (its median, 0 to 1: a plate's fill rather than
+// its rim); nullopt when it is not there.
+struct Cover {
+    double opaque = 0;
+    double fill = 0;
+};
+std::optional<Cover> pictureCover(const std::string& name, std::optional<engine::TextureResType> type) {
+    static std::map<std::pair<std::string, int>, std::optional<Cover>> known;
+    const auto key = std::make_pair(name, type ? static_cast<int>(*type) : -1);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    std::optional<Cover> out;
+    const Shown shown = resolvePicture(name, type);
+    const engine::RgbaImage* img = shown.found ? pictureFile(shown.file) : nullptr;
+    if (img) {
+        int x0 = 0, y0 = 0, w = img->width, h = img->height;
+        if (!shown.part.size.empty()) {
+            x0 = static_cast<int>(shown.part.getMinX());
+            y0 = static_cast<int>(shown.part.getMinY());
+            w = static_cast<int>(shown.part.size.width);
+            h = static_cast<int>(shown.part.size.height);
+            if (shown.rotated) std::swap(w, h);
+        }
+        long full = 0, all = 0;
+        long counts[256] = {};
+        for (int y = std::max(0, y0); y < std::min(img->height, y0 + h); ++y) {
+            for (int x = std::max(0, x0); x < std::min(img->width, x0 + w); ++x) {
+                const int a = img->channel(x, y, 3);
+                full += a >= 250;
+                ++counts[a];
+                ++all;
+            }
+        }
+        if (all > 0) {
+            int median = 0;
+            for (long seen = counts[0]; seen * 2 < all && median < 255;) seen += counts[++median];
+            out = Cover{static_cast<double>(full) / all, median / 255.0};
+        }
+    }
+    known.emplace(key, out);
+    return out;
+}
+
+// One drawn layer of a window in draw order: a panel's background colour or
+// a picture, how much of what lies under it shows through and whether it
+// hides that.
+struct Layer {
+    engine::Node* node;
+    engine::Rect box;
+    double alpha;  // of the colour, or of most of the picture
+    bool opaque;   // lets nothing through (a picture may have rounded corners)
+    std::string file;
+};
+
+// A picture this much at full alpha hides what lies under it: the rest are
+// the corners of a rounded plate.
+constexpr double kOpaquePicture = 0.85;
+
+void collectLayers(engine::Node& n, std::vector<Layer>& out) {
+    if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
+    const double shown = n.getDisplayedOpacity() / 255.0;
+    const engine::Rect box = worldBox(n);
+    if (box.size.width > 0 && box.size.height > 0) {
+        auto* panel = dynamic_cast<engine::Layout*>(&n);
+        if (panel && panel->getBackGroundColorType() != engine::Layout::BackGroundColorType::None &&
+            panel->getBackGroundColorOpacity() > 0) {
+            const double alpha = shown * panel->getBackGroundColorOpacity() / 255.0;
+            out.push_back({&n, box, alpha, alpha >= 0.999, {}});
+        }
+        for (const Named& p : picturesOf(n)) {
+            if (dynamic_cast<engine::LoadingBar*>(&n) || dynamic_cast<engine::TextAtlas*>(&n)) continue;
+            if (auto cover = pictureCover(p.name, p.type)) {
+                out.push_back({&n, box, shown * cover->fill, shown >= 0.999 && cover->opaque >= kOpaquePicture, p.name});
+            }
+        }
+    }
+    for (const auto& child : n.getChildren()) collectLayers(*child, out);
+}
+
+bool isList(const engine::Node& n) { return dynamic_cast<const engine::ScrollView*>(&n) != nullptr; }
+
+// The box the window's texts, buttons, slots and tabs take together.
+engine::Rect contentBox(engine::Node& view) {
+    std::vector<Piece> pieces;
+    collect(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pieces);
+    if (pieces.empty()) return worldBox(view);
+    engine::Rect box = pieces.front().shown;
+    for (const Piece& p : pieces) {
+        const float x0 = std::min(box.getMinX(), p.shown.getMinX()), y0 = std::min(box.getMinY(), p.shown.getMinY());
+        const float x1 = std::max(box.getMaxX(), p.shown.getMaxX()), y1 = std::max(box.getMaxY(), p.shown.getMaxY());
+        box = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return meet(box, screenBox());
+}
+
+}  // namespace
+
+std::vector<Finding> pictureFindings(const std::string& window, engine::Node& view) {
+    std::vector<Finding> out;
+    collectPictures(window, view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), out);
+    return out;
+}
+
+std::vector<Finding> bodyFindings(const std::string& window, engine::Node& view) {
+    std::vector<Finding> out;
+    std::vector<Layer> layers;
+    collectLayers(view, layers);
+    const engine::Rect content = contentBox(view);
+    const float contentArea = content.size.width * content.size.height;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Layer& l = layers[i];
+        // A shade (at most a veil's opacity) lets the world show through on
+        // purpose, and a button's face is no body.
+        if (l.opaque || l.alpha * 255 <= kVeilOpacity + 0.5 || dynamic_cast<engine::Button*>(l.node)) continue;
+        // The background of the window's content: most of it, or a list's.
+        const engine::Rect over = meet(l.box, content);
+        const bool most = contentArea > 0 && over.size.width * over.size.height >= 0.5f * contentArea;
+        bool holdsList = isList(*l.node);
+        for (const auto& child : l.node->getChildren()) holdsList = holdsList || (child->isVisible() && isList(*child));
+        if (!most && !holdsList) continue;
+        // Something opaque drawn before it under all of it.
+        bool under = false;
+        for (std::size_t j = 0; j < i && !under; ++j) {
+            under = layers[j].opaque && layers[j].node != l.node && inside(l.box, layers[j].box, 2);
+        }
+        if (under) continue;
+        char alpha[16];
+        std::snprintf(alpha, sizeof alpha, "%d", static_cast<int>(std::lround(l.alpha * 255)));
+        const std::string what = l.file.empty() ? "background opacity " + std::string(alpha) + " of 255"
+                                                : "picture \"" + l.file + "\" of alpha " + alpha + " of 255";
+        out.push_back({window, pictureWidgetName(*l.node), "body",
+                       "panel " + boxText(l.box) + " shows what lies behind the window through it (" + what +
+                           ", nothing opaque under it)"});
     }
     return out;
 }

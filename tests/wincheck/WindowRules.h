@@ -15,6 +15,18 @@
 //   frame     every button, slot and tab lies inside its window's frame and on
 //             the screen;
 //   size      every button, slot and tab is at least 24 px wide and high;
+//   picture   no shown picture (an image, a button's face, a panel's
+//             background, a bar, a sprite) is the missing-picture
+//             placeholder (its file is not there or cannot be read) or a
+//             stand-in for art: a picture of one opaque colour where a shape
+//             is meant, or a checkerboard of two colours (standInPicture);
+//   body      the background of the window's content (a panel's colour or a
+//             picture over half of the box its texts and controls take, or
+//             the panel a list sits on, or the list's own) is opaque, or lies
+//             on something opaque of the window that covers it, or is a
+//             shade of at most kVeilOpacity of 255 (the world shows through
+//             it dimmed, on purpose): a body a little short of opaque lets the
+//             HUD and the window behind show through;
 // A slot is a widget whose name says so ("slot", "Slot"); a tab a check box
 // or radio button.
 //
@@ -30,6 +42,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +68,21 @@ double contrastRatio(engine::Color3B a, engine::Color3B b);
 // Every finding of a window: `view` is the window's layout root, `frame` its
 // frame on the screen (normally the view's box).
 std::vector<Finding> windowFindings(const std::string& window, engine::Node& view, const engine::Rect& frame);
+
+// What makes a picture (the w x h part at x, y of `img`) a stand-in for
+// art, or nullopt when it is art: one colour over all of it, opaque, at
+// least kStandInSide in both directions (a thin line, a small dot or a
+// translucent shade are pictures of one colour on purpose); or a
+// checkerboard: square cells of two colours in turn, those two colours
+// covering most of the picture (a word drawn over the board leaves it one).
+inline constexpr int kStandInSide = 16;
+std::optional<std::string> standInPicture(const engine::RgbaImage& img, int x, int y, int w, int h);
+
+// The picture findings of a window's shown widgets (the picture rule).
+std::vector<Finding> pictureFindings(const std::string& window, engine::Node& view);
+
+// The body findings of a window (the body rule).
+std::vector<Finding> bodyFindings(const std::string& window, engine::Node& view);
 
 // Draws the screen (the frame's pixels, rows top down, one pixel a design
 // unit); false when it cannot.

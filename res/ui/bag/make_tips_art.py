@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the images of the equipment tooltips: the tooltip background, the
-gain and loss arrows, the worn tag, the bind mark and the six xuanjing
-stones (lit and grey). Plain shapes drawn here with the drawing helpers of
+gain and loss arrows, the worn tag, the bind mark, the unidentified
+equipment tooltip's 未鉴定 mark and the six xuanjing stones (lit and grey). Plain shapes drawn here with the drawing helpers of
 make_art.py; needs only Python. Run from anywhere:
 
     python3 res/ui/bag/make_tips_art.py
@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(HERE, "make_art.py"), encoding="utf-8") as f:
     source = f.read()
 exec(source[: source.index('\npng("')])  # noqa: S102 - our own script
+import cjktext  # noqa: E402
 
 
 def triangle(rgb, size, up):
@@ -45,6 +46,16 @@ def stone(rgb, size):
     return pixel
 
 
+def stamp(word, w, h):
+    """A mark the tooltip tints with the item's quality colour: the word and a
+    rounded frame round it, drawn white (the tint colours them), the word
+    outlined in dark brown so it reads on any tint and any ground."""
+    ring = pngart.rounded(w, h, CLEAR, (255, 255, 255, 255), 8)
+    return cjktext.over(lambda x, y, _w, _h: ring(x, y), w, h, word, 22, (255, 255, 255), stroke=(40, 20, 10),
+                        stroke_width=2, spacing=2)
+
+
+png("ui/bag/tip_unidf.png", 92, 36, stamp("未鉴定", 92, 36))
 png("ui/bag/tips_bg.png", 48, 48, plate((38, 30, 26), 48, 48, border=(150, 110, 60)))
 png("ui/common_/up.png", 18, 18, triangle((60, 220, 60), 18, True))
 png("ui/common_/down_arrow.png", 18, 18, triangle((230, 50, 40), 18, False))

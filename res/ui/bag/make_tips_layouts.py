@@ -242,7 +242,7 @@ def undefine_tips():
     kids = [image("", 0, 0, "ui/bag/tips_bg.png", anchor=(0, 0), scale9=True, size=[w, h])]
     header(kids, w, h)
     kids += [
-        image("undefine", w - 60, h - 40, "ui/bag/text_unidf.png"),
+        image("undefine", w - 60, h - 40, "ui/bag/tip_unidf.png"),
         {"kind": "ScrollView", "name": "ScrollView_1", "size": [340, 300],
          "innerSize": [340, base_h + wash_h + gem_h], "anchor": [0, 0], "position": [10, 120],
          "direction": "vertical", "children": sections},

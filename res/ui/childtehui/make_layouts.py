@@ -5,10 +5,12 @@ time-limited advancement offer window "JinJieBaseWin" with its award row
 (jinjietehui/, csd/jinjietehui/tehui_item), the soul-blade and spirit-shield
 offer window "hunRenTeHui" (hunrentehui/) and the critical-day notice
 "CriticalDayWin" (criticalday/), with the offers' backgrounds, titles, kind
-and grade pictures and their HUD icons (res/ui/mainpanel/icon/). Run from the repository root:
+and grade pictures, the pictures of the equipment the offers give (the item
+drawn as its icon draws it) and their HUD icons (res/ui/mainpanel/icon/). Run from the repository root:
 
     python3 res/ui/childtehui/make_layouts.py
 """
+import json
 import math
 import os
 import sys
@@ -61,13 +63,23 @@ def badge(w, h, fill, ring=(250, 220, 120)):
 
 
 def banner(w, h, fill, stripe):
+    """A title ribbon: a band of the kind's colour, lighter at its top, with a
+    stripe along both edges and its ends cut in a swallowtail."""
+    notch = h // 3
+
     def pixel(x, y):
-        edge = y < 3 or y >= h - 3
-        if edge:
+        # the swallowtail ends
+        depth = notch * (1 - abs(y - (h - 1) / 2) / ((h - 1) / 2))
+        if x < depth or x >= w - depth:
+            return (0, 0, 0, 0)
+        if y < 3 or y >= h - 3:
             return (*stripe, 255)
-        k = (x // 18 + y // 18) % 2
-        c = fill if k else tuple(min(255, v + 18) for v in fill)
-        return (*c, 235)
+        if y < 5 or y >= h - 5:
+            return (*tuple(max(0, v - 60) for v in fill), 255)
+        t = (y - 5) / max(h - 11, 1)
+        light = 0.45 * (1 - t) ** 2
+        c = tuple(int(v + (255 - v) * light) if t < 0.5 else int(v * (1.08 - 0.3 * t)) for v in fill)
+        return (*tuple(max(0, min(255, v)) for v in c), 255)
     return pixel
 
 
@@ -96,6 +108,75 @@ def numbered(w, h, fill, n):
                 return (255, 255, 255, 255)
         return p
     return pixel
+
+
+class _Scaled:
+    """Draws a picture made for a 64 x 64 plate (the item icons' pictograms,
+    res/icon/make_icons.py) k times as large at (dx, dy) of an image."""
+
+    def __init__(self, img, k, dx, dy):
+        self.img, self.k, self.dx, self.dy = img, k, dx, dy
+
+    def _back(self, f):
+        return lambda x, y, *d: f((x - self.dx) / self.k, (y - self.dy) / self.k, *d)
+
+    def _at(self, x, y):
+        return x * self.k + self.dx, y * self.k + self.dy
+
+    def polygon(self, points, colour_at):
+        self.img.polygon([self._at(x, y) for x, y in points], self._back(colour_at))
+
+    def disc(self, cx, cy, r, colour_at):
+        self.img.disc(*self._at(cx, cy), r * self.k, self._back(colour_at))
+
+    def ring(self, cx, cy, r, width, colour):
+        self.img.ring(*self._at(cx, cy), r * self.k, width * self.k, colour)
+
+    def rounded_rect(self, x0, y0, x1, y1, radius, colour_at, border=0, border_colour=None):
+        ax, ay = self._at(x0, y0)
+        bx, by = self._at(x1, y1)
+        self.img.rounded_rect(ax, ay, bx, by, radius * self.k, self._back(colour_at), border * self.k, border_colour)
+
+
+def _icons():
+    import importlib.util
+    spec = importlib.util.spec_from_file_location("make_icons", os.path.join(RES, "icon", "make_icons.py"))
+    icons = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(icons)
+    return icons
+
+
+def offered_equipment(size, hue, item_name):
+    """The picture of an offer's equipment: the item (drawn as its icon
+    draws it, from its name) large on a disc of the kind's colour in a
+    gold ring."""
+    icons = _icons()
+    art = cjktext.art
+    img = art.Image(size, size)
+    c = size / 2
+    dark = tuple(max(0, v - 70) for v in hue)
+    img.disc(c, c, c - 1, lambda x, y, d: art.mix((*hue, 255), (*dark, 255), d ** 1.5))
+    img.ring(c, c, c - 1, 5, (250, 220, 120, 255))
+    img.ring(c, c, c - 6, 1.5, (120, 80, 30, 255))
+    k = size * 0.78 / 64
+    icons.picture_for(item_name)(_Scaled(img, k, c - 32 * k, c - 32 * k), icons.hue(len(item_name) * 7 + sum(map(ord, item_name))))
+    return img
+
+
+def offered_items():
+    """The kind of each offer and the name of the equipment its table offers."""
+    with open(os.path.join(RES, "data", "config", "yunying", "jinjiexianshitehuiConf.json"), encoding="utf-8") as f:
+        table = json.load(f)
+    with open(os.path.join(RES, "data", "config", "item", "StdItems0.json"), encoding="utf-8") as f:
+        items = json.load(f)
+    out = {}
+    for variant in table:
+        for kind in variant.get("conf") or []:
+            for row in kind.get("jinjieType") or []:
+                item = items.get(str(row.get("equipItemId")))
+                if item and row.get("showItemId") not in out:
+                    out[row["showItemId"]] = item.get("name", "")
+    return out
 
 
 # ---- the child and rune offer window ----
@@ -268,11 +349,14 @@ def worded(pixel, w, h, word, px, stroke=(60, 20, 20)):
 
 def main():
     a = os.path.join(RES, "async_ui")
+    equipment = offered_items()
     pngart.write(os.path.join(a, "childtehui", "bg.png"), 880, 540, vgrad(880, 540, (120, 60, 40), (40, 24, 30)))
     pngart.write(os.path.join(a, "childtehui", "bg2.png"), 880, 540, vgrad(880, 540, (40, 70, 120), (20, 24, 48)))
     for k in range(1, KINDS + 1):
         hue = ((60 + 25 * k) % 255, (140 + 40 * k) % 255, (200 - 20 * k) % 255)
-        pngart.write(os.path.join(a, "jinjietehui", "%d.png" % k), 110, 110, numbered(110, 110, hue, k))
+        name = equipment.get(k, "")
+        picture = offered_equipment(110, hue, name)
+        pngart.write(os.path.join(a, "jinjietehui", "%d.png" % k), 110, 110, picture.get)
         pngart.write(os.path.join(UI, "jinjietehui", "title_%d.png" % k), 260, 56,
                      worded(banner(260, 56, hue, (250, 220, 120)), 260, 56, KIND_NAMES[k] + "特惠", 34))
         pngart.write(os.path.join(UI, "criticalday", "t%d.png" % k), 220, 90,

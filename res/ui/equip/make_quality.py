@@ -145,7 +145,7 @@ def material_window():
             button("btn_close", (515, 435), (48, 48), "X", normal="ui/common_/btn_red(medium).png"),
             listview("ListView_path", (30, 20), (480, 380)),
             row,
-        ], backgroundColor="#2a2016", backgroundOpacity=250),
+        ], backgroundColor="#2a2016", backgroundOpacity=255),
     ]
     return {"version": 1, "root": panel("root", (0, 0), (1136, 640), children, anchor=(0, 0))}
 

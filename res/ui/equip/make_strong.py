@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from pngart import frame, png  # noqa: E402
+import cjktext  # noqa: E402
 from layoutart import button, image, panel, text, write  # noqa: E402
 
 CSD = "res/ui/csd/equip/"
@@ -45,10 +46,10 @@ def tab_picture(fill, edge, glow):
     return pixel
 
 
-def title_picture(fill, mark, kind):
-    """A title plate 200 x 50 with a mark of its own on each side: `kind`
-    diamonds, so the seven titles differ."""
-    def pixel(x, y, w, h):
+def title_picture(fill, mark, kind, word):
+    """A title plate 200 x 50 with the page's name on it and a mark of its
+    own on each side: `kind` diamonds, so the seven titles differ."""
+    def plate(x, y, w, h):
         dx = abs(x - w / 2) / (w / 2)
         dy = abs(y - h / 2) / (h / 2)
         if dx + dy * 0.25 > 1.0:
@@ -57,11 +58,11 @@ def title_picture(fill, mark, kind):
             return (250, 220, 150, 255)
         for k in range(kind):
             for side in (-1, 1):
-                cx = w / 2 + side * (30 + 14 * k)
+                cx = w / 2 + side * (84 - 13 * k)
                 if abs(x - cx) + abs(y - h / 2) <= 6:
                     return mark
         return fill
-    return pixel
+    return cjktext.over(plate, 200, 50, word, 28, (255, 246, 220), stroke=(70, 34, 12), stroke_width=2, spacing=4)
 
 
 def tick(x, y, w, h):
@@ -135,10 +136,12 @@ def pictures():
     png(COMMON + "tab_top_s_2.png", 100, 52, tab_picture((236, 196, 120, 255), (255, 236, 180, 255),
                                                          (250, 222, 160, 255)))
     # The swallow, refine and spirit-casting titles are drawn by those pages' own scripts.
-    titles = ["strong_title.png", "title_upQuality.png", "title_upstage.png", "layin_title.png"]
+    # Each with the name of its tab.
+    titles = [("strong_title.png", "强化"), ("title_upQuality.png", "升品"), ("title_upstage.png", "升阶"),
+              ("layin_title.png", "镶嵌")]
     marks = [(255, 120, 60, 255), (200, 120, 255, 255), (255, 80, 80, 255), (90, 200, 255, 255)]
-    for k, (name, mark) in enumerate(zip(titles, marks)):
-        png(EQUIP + name, 200, 50, title_picture((120, 60, 24, 255), mark, k + 1))
+    for k, ((name, word), mark) in enumerate(zip(titles, marks)):
+        png(EQUIP + name, 200, 50, title_picture((120, 60, 24, 255), mark, k + 1, word))
     png(EQUIP + "check_tick.png", 36, 36, tick)
     png(EQUIP + "progress_bar.png", 110, 110, ring)
     png(EQUIP + "faile_bg.png", 320, 90, fail_bg)

@@ -10,6 +10,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import pngart  # noqa: E402
+import cjktext  # noqa: E402
 from pagenodes import button, image, node, panel, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -147,10 +148,13 @@ def arrow(x, y):
     return (0, 0, 0, 0)
 
 
-def title(x, y):
-    # The swallow title plate: a gold bar with darker ends.
+def bar(x, y, _w=200, _h=50):
     edge = x < 8 or x >= 192 or y < 6 or y >= 44
     return (120, 80, 30, 255) if edge else (200, 150, 60, 255)
+
+
+# The swallow title plate: a gold bar with darker ends and the page's name.
+title = cjktext.over(bar, 200, 50, "吞噬", 28, (255, 246, 220), stroke=(90, 50, 12), stroke_width=2, spacing=4)
 
 
 def main():

@@ -11,6 +11,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import pngart  # noqa: E402
+import cjktext  # noqa: E402
 from pagenodes import button, column_page, image, panel, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -125,8 +126,8 @@ def cross_banner(w, h):
     return pixel
 
 
-def title(w, h, fill, edge):
-    """A title plate with a diamond on each side."""
+def title(w, h, fill, edge, word):
+    """A title plate with the page's name on it and a diamond on each side."""
     base = pngart.rounded(w, h, fill, edge, 12)
 
     def pixel(x, y):
@@ -134,7 +135,8 @@ def title(w, h, fill, edge):
             if abs(x - cx) + abs(y - h / 2.0) <= 9:
                 return edge
         return base(x, y)
-    return pixel
+    return cjktext.over(lambda x, y, _w, _h: pixel(x, y), w, h, word, 28, (255, 246, 220),
+                        stroke=tuple(v // 3 for v in fill[:3]), stroke_width=2, spacing=4)
 
 
 def up_arrow(w, h, colour):
@@ -165,8 +167,8 @@ def images():
     png("zhuling_next.png", 48, 36, right_arrow(48, 36, (240, 200, 90, 255)))
     png("zhuling_fail.png", 260, 80, cross_banner(260, 80))
     png("jinglian_row.png", 620, 86, pngart.rounded(620, 86, (56, 44, 32, 230), (120, 96, 64, 255), 10))
-    png("zhuling.png", 200, 50, title(200, 50, (90, 40, 120, 255), (230, 190, 255, 255)))
-    png("jinglian.png", 200, 50, title(200, 50, (40, 80, 120, 255), (190, 225, 255, 255)))
+    png("zhuling.png", 200, 50, title(200, 50, (90, 40, 120, 255), (230, 190, 255, 255), "铸灵"))
+    png("jinglian.png", 200, 50, title(200, 50, (40, 80, 120, 255), (190, 225, 255, 255), "精炼"))
 
 
 def main():

@@ -71,7 +71,7 @@ def backdrop_window(children, name="panel_root"):
 def body(size, centre=(568, 320), colour="#2a1e30"):
     w, h = size
     return panel("panel_body", size, (centre[0] - w // 2, centre[1] - h // 2), touchEnabled=True,
-                 backgroundColor=colour, backgroundOpacity=240)
+                 backgroundColor=colour, backgroundOpacity=255)
 
 
 # ---- sign-in ----

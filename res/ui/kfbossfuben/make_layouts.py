@@ -88,7 +88,7 @@ def pictures():
     gradient("ui/kfbossfuben/itemBg.png", 100, 500, (70, 60, 90), (30, 26, 44), (120, 100, 70))
     gradient("ui/kfbossfuben/itemBgSelect.png", 100, 500, (160, 110, 50), (80, 50, 20), (250, 210, 110))
     plate("ui/kfbossfuben/detailBg.png", 60, 60, (36, 32, 52), (160, 130, 70))
-    plate("ui/kfbossfuben/stageBg.png", 60, 60, (16, 22, 34), (110, 90, 60), alpha=215)
+    plate("ui/kfbossfuben/stageBg.png", 60, 60, (16, 22, 34), (110, 90, 60))
     cross_mark("ui/kfbossfuben/beKill.png")
     nobody("ui/kfbossfuben/noPeople.png")
     for n, c in ((1, (240, 190, 60)), (2, (190, 190, 205)), (3, (200, 130, 70))):

@@ -89,10 +89,8 @@ def blur_die(x, y, w, h):
 
 
 def double_mark(x, y, w, h):
-    if not (0 <= x < w and 0 <= y < h):
-        return (0, 0, 0, 0)
-    edge = min(x, y, w - 1 - x, h - 1 - y)
-    return (220, 40, 40, 255) if edge >= 0 else (0, 0, 0, 0)
+    """The red tag the 双倍 word sits on: rounded, with a pale rim."""
+    return pngart.rounded(w, h, (220, 40, 40, 255), (255, 200, 160, 255), 6)(x, y)
 
 
 def board_bg(x, y, w, h):

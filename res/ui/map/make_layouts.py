@@ -65,7 +65,7 @@ def map_win():
 def line_panel():
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1136, 640], "children": [
         {"kind": "Layout", "name": "Panel_lines", "position": [568, 320], "anchor": [0.5, 0.5], "size": [560, 320],
-         "backgroundColor": "#1a2233", "backgroundOpacity": 240, "children": [
+         "backgroundColor": "#1a2233", "backgroundOpacity": 255, "children": [
              text("Text_title", (280, 295), 22),
              {"kind": "ListView", "name": "ListView_1", "position": [30, 20], "size": [500, 250],
               "direction": "vertical"},

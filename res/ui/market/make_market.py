@@ -26,7 +26,7 @@ def dialog(size, children):
     """A dialog over a full-screen translucent background panel "Panel_back"."""
     w, h = size
     box = panel("Panel_box", size, ((1136 - w) / 2, (640 - h) / 2), children, backgroundColor="#1c2433",
-                backgroundOpacity=250, touchEnabled=True)
+                backgroundOpacity=255, touchEnabled=True)
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1136, 640], "anchor": [0.5, 0.5],
                                    "position": [568, 320],
                                    "children": [panel("Panel_back", (1136, 640), (0, 0), backgroundColor="#000000",

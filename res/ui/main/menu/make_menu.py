@@ -21,7 +21,7 @@ FOLDER = "ui/main/menu/"
 
 def background():
     img = Image(96, 96)
-    img.rounded_rect(0.5, 0.5, 95.5, 95.5, 16, vgrad(hexc("#18243a", 235), hexc("#0b121f", 235), 0, 96), 3,
+    img.rounded_rect(0.5, 0.5, 95.5, 95.5, 16, vgrad(hexc("#18243a"), hexc("#0b121f"), 0, 96), 3,
                      hexc("#b8944e"))
     return img
 

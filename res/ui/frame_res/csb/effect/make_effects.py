@@ -90,6 +90,37 @@ def flame(size, inner, outer):
     return img
 
 
+def aura(w, h, colour, sparks=5):
+    """The light a treasure stands in, seen from the side: a column rising
+    from a ring on the ground, brightest in its middle and fading upwards,
+    with a few sparks in it."""
+    img = Image(w, h)
+    cx, ground = w / 2, h - h * 0.14
+    for y in range(h):
+        rise = max(0.0, min(1.0, (ground - y) / (ground * 0.95)))
+        for x in range(w):
+            across = abs(x + 0.5 - cx) / (w * 0.36)
+            if across >= 1 or y > ground:
+                continue
+            a = (1 - across ** 2) * (1 - rise) ** 1.4
+            if a > 0.01:
+                img.blend(x, y, colour[:3] + (int(colour[3] * 0.75 * a),))
+    for y in range(h):
+        for x in range(w):
+            d = math.hypot((x + 0.5 - cx) / (w * 0.42), (y + 0.5 - ground) / (h * 0.12))
+            t = abs(d - 0.8) / 0.2
+            if t < 1:
+                img.blend(x, y, colour[:3] + (int(colour[3] * (1 - t) ** 1.5),))
+    for k in range(sparks):
+        sx = cx + math.sin(k * 2.4 + 1) * w * 0.22
+        sy = ground - (0.2 + 0.6 * ((k * 0.37) % 1)) * ground
+        img.disc(sx, sy, max(2.0, w * 0.03), lambda x, y, t: (255, 255, 240, int(230 * max(0.0, 1 - t))))
+    return img
+
+
+# The treasure's quality colours (white, green, blue, purple, orange, red, gold).
+TREASURE = ["#c8c8c8", "#5fbf6a", "#4a8fe0", "#a05fd8", "#f0a030", "#e04a3a", "#ffd84a"]
+
 # id -> (image, frames, end scale)
 EFFECTS = {
     10004: (lambda: slash(160, 70, hexc("#9fd8ff", 230)), 15, 1.2),   # the combo's sweep
@@ -106,6 +137,12 @@ EFFECTS = {
     10035: (lambda: sword(60, 180, hexc("#ffe8f4", 240), hexc("#b86d8f", 255)), 20, 1.0),
     10036: (lambda: bolt(40, 150, hexc("#ffd0ec", 240)), 10, 1.0),
     20000: (lambda: flame(140, hexc("#fff2a8"), hexc("#ff7a2a", 230)), 18, 1.6),  # the burst's explosion
+    # The treasure's show effect in its window, one for each quality 1 to 6
+    # (210 to 215), and the light that follows a treasure of quality 5 or 6
+    # in the world (314, 315); their layouts are written by hand.
+    **{210 + q - 1: (lambda q=q: aura(120, 96, hexc(TREASURE[q], 235)), 30, 1.0) for q in range(1, 7)},
+    314: (lambda: aura(100, 80, hexc(TREASURE[5], 220), 4), 30, 1.0),
+    315: (lambda: aura(100, 80, hexc(TREASURE[6], 220), 4), 30, 1.0),
     # The hero's preloaded set (the action tables' preload lists).
     10001: (lambda: slash(150, 60, hexc("#ffffff", 230)), 12, 1.1),
     10002: (lambda: slash(150, 60, hexc("#e0f0ff", 230)), 12, 1.1),

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/render/ClippingNode.h"
-#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/map/model/MapModel.h"
 #include "gamecore/systems/map/view/MapMarks.h"
@@ -20,8 +20,8 @@ struct State {
     engine::Node* parent = nullptr;
     std::shared_ptr<engine::ClippingNode> clip;
     std::shared_ptr<engine::Sprite> picture;
-    std::shared_ptr<engine::Label> lineLabel;
-    std::shared_ptr<engine::Label> positionLabel;
+    std::shared_ptr<engine::Text> lineLabel;
+    std::shared_ptr<engine::Text> positionLabel;
     double rate = 1.0;
     int sceneMarks = 0;
     std::map<std::int64_t, std::shared_ptr<engine::Sprite>> entityMarks;
@@ -32,10 +32,15 @@ State& state() {
     return s;
 }
 
-std::shared_ptr<engine::Label> makeLabel(const std::string& text, float x) {
-    auto label = engine::Label::createWithTTF(text, "font0.ttf", MiniMap::kLabelFontSize);
+// A label along the foot of the view: a text widget, so that what lies on
+// the map corner (the buttons beside it) can be laid out clear of it.
+std::shared_ptr<engine::Text> makeLabel(const std::string& name, const std::string& text, float x) {
+    auto label = engine::Text::create(text, "font0.ttf", MiniMap::kLabelFontSize);
+    label->setName(name);
+    // Outlined: it lies on the map picture, light or dark.
+    label->enableOutline({20, 16, 12, 255}, 1);
     label->setAnchorPoint({0.5f, 0.0f});
-    label->setPosition(x, 0.0f);
+    label->setPosition({x, 0.0f});
     return label;
 }
 
@@ -65,10 +70,14 @@ void MiniMap::init(engine::Node* parent, engine::Node* stencil) {
     parent->addChild(hero, kHeroMarkZ);
 
     // A new HUD shows the line the client is on, which outlives every HUD.
-    s.lineLabel = makeLabel(fmt::format("{}线", MapModel::instance().getCurrentLine()), kViewCentre.x / 2.0f);
-    s.positionLabel = makeLabel("", kViewCentre.x * 1.5f);
-    parent->addChild(s.lineLabel, kHeroMarkZ);
-    parent->addChild(s.positionLabel, kHeroMarkZ);
+    // The labels lie on the map's button (its caption: a tap on them opens
+    // the map as a tap on the map does).
+    s.lineLabel = makeLabel(kLineLabelName, fmt::format("{}线", MapModel::instance().getCurrentLine()),
+                            kViewCentre.x / 2.0f);
+    s.positionLabel = makeLabel(kPositionLabelName, "", kViewCentre.x * 1.5f);
+    engine::Node* labels = stencil ? stencil : parent;
+    labels->addChild(s.lineLabel, kHeroMarkZ);
+    labels->addChild(s.positionLabel, kHeroMarkZ);
 }
 
 void MiniMap::resetMap(int sceneId) {

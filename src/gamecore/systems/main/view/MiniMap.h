@@ -1,8 +1,8 @@
 // The mini map in the main HUD's map corner: the current scene's map picture
 // at half the map window's scale, clipped to the HUD's map button, moved so
 // that the hero stands at the view centre, with the scene's monster areas,
-// NPCs and teleports marked on it, and below it the line label and the
-// hero's tile.
+// NPCs and teleports marked on it, and along its foot the line label and
+// the hero's tile (text widgets on the map's button).
 //
 // One mini map for the whole client: the HUD builds it at its construction
 // (init) and releases it when it goes (destroy). Until init, and after
@@ -32,6 +32,9 @@ public:
     static constexpr engine::Vec2 kViewCentre{63.0f, 76.0f};
     static constexpr float kLabelFontSize = 17.0f;
     static constexpr int kHeroMarkZ = 10;
+    // The labels' widget names.
+    static constexpr const char* kLineLabelName = "Text_line";
+    static constexpr const char* kPositionLabelName = "Text_tile";
 
     // Builds the mini map in `parent`, its picture clipped by `stencil`.
     static void init(engine::Node* parent, engine::Node* stencil);
