@@ -248,6 +248,55 @@ TEST_F(BagWinTest, ExperienceJadeAndEquipmentMarks) {
     EXPECT_FALSE(testsupport::shownTip()) << "and no item tooltip";
 }
 
+// The jade tip a tapped jade opens lies whole in the middle of the screen; a
+// tap beside it takes it away, and so does closing the bag: nothing of it is
+// left over the screen.
+TEST_F(BagWinTest, TheJadeTipShowsInTheMiddleAndGoesWithATapBesideOrWithTheBag) {
+    auto full = stack(ItemModel::kJadeItem, 2);
+    for (int i = 0; i < 4; ++i) full->void_bytes_tab[static_cast<std::size_t>(1 + i)] = static_cast<std::uint8_t>(70000 >> (8 * i));
+    full->duration_max = 1;
+    full->duration = 70000 - 65536;
+    setBag({full});
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    auto win = BagWin::find();
+    ASSERT_TRUE(win);
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->seekWidgetByName("tab_4"))).empty());
+    run(kFrame);
+    const auto tapJade = [&] {
+        ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->slot(4, 1)->view)).empty());
+        run(kFrame);
+    };
+    // The tip's body on the screen, or an empty box when no tip is in the scene.
+    const auto tipBox = [] {
+        auto panel = jingyanyuTips::instance().widget("panelTips");
+        if (!panel || !panel->isRunning()) return engine::Rect();
+        const engine::Vec2 low = panel->convertToWorldSpace({0, 0});
+        const engine::Size size = panel->getContentSize();
+        const engine::Vec2 high = panel->convertToWorldSpace({size.width, size.height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    tapJade();
+    const engine::Rect box = tipBox();
+    ASSERT_GT(box.size.width, 0) << "the jade tip shows";
+    EXPECT_NEAR(box.getMidX(), 568, 2) << "in the middle of the screen";
+    EXPECT_NEAR(box.getMidY(), 320, 2);
+    EXPECT_GE(box.getMinX(), 0);
+    EXPECT_GE(box.getMinY(), 0);
+
+    // The bottom left corner, beside the tip.
+    engine::tapAt({40, 40});
+    run(kFrame);
+    EXPECT_EQ(tipBox().size.width, 0) << "a tap beside the tip takes it away";
+
+    tapJade();
+    ASSERT_GT(tipBox().size.width, 0);
+    auto panel = jingyanyuTips::instance().widget("panelTips");
+    UIManager::instance().hide_window(BagWin::kWindowName);
+    run(kFrame);
+    EXPECT_FALSE(panel->isRunning()) << "the tip goes with the bag";
+    EXPECT_FALSE(jingyanyuTips::instance().layer());
+}
+
 // The plate marks on the slots say what they mean: a piece not identified
 // yet reads 未鉴定 and one the hero can put on 可穿戴, on the page the player
 // taps.

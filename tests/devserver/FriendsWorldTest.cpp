@@ -89,3 +89,55 @@ TEST(FriendsWorld, FlowersTheBoardAndTheWall) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scene and dungeon of a scene entry (0, 13).
+std::pair<int, int> entered(const native::Frame& f) {
+    auto in = native::NetPacket::incoming(0, f.systemId, f.subId, f.body);
+    const int fuben = in.readWord();
+    return {in.readWord(), fuben};
+}
+
+TEST(FriendsWorld, RevengeAndCaptureFightInTheFightSceneAndComeBackWithTheirCoins) {
+    struct Case {
+        const char* what;
+        native::Frame ask;
+        std::uint32_t coins;
+    };
+    for (const Case& c : {Case{"revenge", request(25, 18, Body().u32(880004)), DevFriends::kRevengeCoins},
+                          Case{"capture", request(25, 17, Body().i32(880010).i32(880001)), DevFriends::kCaptureCoins}}) {
+        SCOPED_TRACE(c.what);
+        DevFriends world;
+        EXPECT_FALSE(world.fightTick(1000)) << "no fight";
+        const auto into = world.handle(c.ask, 10001, 1000);
+        ASSERT_TRUE(into);
+        ASSERT_TRUE(into->placeAt);
+        ASSERT_EQ(into->frames.back().systemId, 0);
+        ASSERT_EQ(into->frames.back().subId, 13);
+        EXPECT_EQ(entered(into->frames.back()), std::pair(DevFriends::kFightScene, DevFriends::kFightFuben));
+        EXPECT_TRUE(world.inFight());
+        EXPECT_FALSE(world.handle(c.ask, 10001, 1000)->placeAt) << "a second ask inside enters nothing";
+
+        EXPECT_FALSE(world.fightTick(1100)) << "the clock starts with the countdown request";
+        ASSERT_TRUE(world.handle(request(25, 25), 10001, 1100));
+        EXPECT_FALSE(world.fightTick(1100 + DevFriends::kFightSeconds - 1));
+        const auto result = world.fightTick(1100 + DevFriends::kFightSeconds);
+        ASSERT_TRUE(result);
+        const native::Frame& won = result->frames.back();
+        ASSERT_EQ(won.subId, 26);
+        auto in = native::NetPacket::incoming(0, 25, 26, won.body);
+        EXPECT_EQ(in.readChar(), 1);
+        EXPECT_EQ(in.readUInt(), c.coins);
+        EXPECT_FALSE(world.fightTick(2000)) << "one result";
+
+        const auto out = world.handle(request(26, 33), 10001, 2000);
+        ASSERT_TRUE(out);
+        ASSERT_TRUE(out->placeAt);
+        EXPECT_EQ(entered(out->frames.at(0)), std::pair(devserver::kSceneId, 0));
+        EXPECT_FALSE(world.inFight());
+        EXPECT_FALSE(world.handle(request(26, 33), 10001, 2000)) << "outside, the exit is another feature's";
+    }
+}
+
+}  // namespace

@@ -93,6 +93,31 @@ TEST_F(DrawResult, ThePriceIsShownAsGivenAndTheTextsWithIt) {
     EXPECT_EQ(widget<engine::Text>("text_gold_num")->getString(), "720");
 }
 
+// A draw that gives a description line (the mechanism treasury's) shows it
+// beside the again price, neither over the other nor over the buttons.
+TEST_F(DrawResult, TheDescriptionAndThePriceLieApart) {
+    auto win = ActRewardDisplayWin::open();
+    ASSERT_NE(win, nullptr);
+    win->SetData({0, 38110, 1, 1}, awards(1), 3, 75, "再买1个", "购买机关宝匣附赠探宝一次", [] {});
+    const auto box = [](const char* name) {
+        auto w = widget(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w ? engine::Rect(w->convertToWorldSpace({0, 0}), w->getContentSize()) : engine::Rect{};
+    };
+    const engine::Rect desc = box("text_desc");
+    EXPECT_EQ(widget<engine::Text>("text_desc")->getString(), "购买机关宝匣附赠探宝一次");
+    for (const char* other : {"img_gold", "text_gold_num", "btn_ok", "btn_again"}) {
+        EXPECT_FALSE(desc.intersectsRect(box(other))) << "the description over " << other;
+    }
+    EXPECT_FALSE(box("img_gold").intersectsRect(box("btn_again")));
+    EXPECT_FALSE(box("text_gold_num").intersectsRect(box("btn_again")));
+    const engine::Rect frame = box("panel_root");
+    for (const char* name : {"text_desc", "text_gold_num"}) {
+        const engine::Rect r = box(name);
+        EXPECT_TRUE(r.getMinX() >= frame.getMinX() && r.getMaxX() <= frame.getMaxX()) << name << " inside the window";
+    }
+}
+
 TEST_F(DrawResult, OkHidesTheWindowAndAgainRunsThePurchase) {
     ASSERT_NE(show(3), nullptr);
     testsupport::tap(*widget("btn_again"));

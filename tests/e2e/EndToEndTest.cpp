@@ -49,6 +49,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/control/MiscCC.h"
@@ -1050,6 +1051,65 @@ TEST_F(EndToEnd, TheClimbTowersChallengeEntersWithTheHudAndComesBackToTheSameHer
     EXPECT_NE(ClimbTowerWin::find(), nullptr) << "the tower window again";
     EXPECT_NE(ui().findVisibleView(MainPanel::kWindowName), nullptr);
     EXPECT_EQ(hudFigures(), before) << "back in the village the HUD shows the same hero";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+// A revenge fight from the enemy window, tapped through the hit test as a
+// player reaches it (the head, the menu's friend entry, the enemy tab): the
+// hero enters the fight scene with the fight clock up, the won result shows
+// the plundered coins, and its exit brings the hero back to the village.
+TEST_F(EndToEnd, ARevengeFightFromTheEnemyWindowEndsWithItsCoinsAndComesBackToTheVillage) {
+    const std::string before = aLevel60Hero("avenger16");
+    ASSERT_FALSE(before.empty());
+    auto& scene = SceneManager::instance();
+    // The new skills of level 60 show themselves first.
+    ASSERT_TRUE(runUntil([] { return ui().getCurAllActiveWinNameByOrder() == std::vector<std::string>{MainPanel::kWindowName}; }))
+        << "only the HUD";
+    for (int i = 0; i < 10; ++i) frame();
+    {
+        auto hud = window<GUIWindow>(MainPanel::kWindowName);
+        ASSERT_NE(hud, nullptr);
+        tap<engine::Widget>(*hud, "userHead");
+    }
+    ASSERT_TRUE(runUntil([] { return window<MenuItemWin>(MenuItemWin::kWindowName) != nullptr; })) << "the menu";
+    for (int i = 0; i < 30; ++i) frame();
+    tap<engine::Widget>(*window<GUIWindow>(MenuItemWin::kWindowName), "friendBtn");
+    ASSERT_TRUE(runUntil([] { return ui().findVisibleView("friendwin") != nullptr; })) << "the friend window";
+    for (int i = 0; i < 10; ++i) frame();
+    tap<engine::Widget>(*window<GUIWindow>("friendwin"), "Button_enemy");
+    std::shared_ptr<engine::Widget> revenge;
+    ASSERT_TRUE(runUntil([&] {
+        auto enemies = window<GUIWindow>("enemywin");
+        revenge = enemies ? enemies->seekWidgetByName("Button_fuchou") : nullptr;
+        return revenge && revenge->isVisible();
+    })) << "the enemy list with its revenge button";
+    for (int i = 0; i < 10; ++i) frame();
+    tap(*revenge);
+    revenge.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 21 && LoadingWin::openWindow() == nullptr; }))
+        << "the tap enters the fight scene";
+    ASSERT_TRUE(runUntil([] { return ui().findVisibleView("pkWin") != nullptr; })) << "the fight clock";
+    EXPECT_EQ(window<GUIWindow>("enemywin"), nullptr) << "the enemy window closes for the fight";
+
+    std::shared_ptr<engine::Widget> exit;
+    ASSERT_TRUE(runUntil([&] {
+        auto result = ResultWin::find();
+        exit = result ? result->seekWidgetByName("exitBtn") : nullptr;
+        return exit && exit->isVisible();
+    })) << "the won fight's result screen";
+    for (int i = 0; i < 90; ++i) frame();
+    auto caption = ResultWin::find()->seekWidgetByName<engine::Text>("title1Text");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "挑战成功，掠夺对方5000仙币");
+    caption.reset();
+    tap(*exit);
+    exit.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 0 && LoadingWin::openWindow() == nullptr; }))
+        << "back in the village";
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(ResultWin::find(), nullptr);
+    EXPECT_EQ(scene.get_cur_scene(), 1001);
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }

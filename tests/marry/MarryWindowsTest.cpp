@@ -7,9 +7,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/Tap.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/common/link/HyperLink.h"
+#include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/marryrecord/view/MarryRecordWin.h"
 #include "tests/marry/MarryTest.h"
@@ -201,6 +203,32 @@ TEST_F(MarryWindows, AProposalNeedsARingAndTheHeroFirstInATeamOfTwo) {
     pass(1.0f);
     EXPECT_EQ(button->getTitleText(), PartnerLayer::kFind);
     EXPECT_TRUE(button->isEnabled());
+    testsupport::holdItems(42180, 0);
+}
+
+// A proposal the partner accepts within the lock: when the lock ends the
+// main button reads "断绝关系" (and breaks off) rather than "寻找月老".
+TEST_F(MarryWindows, AfterAnAcceptedProposalTheLockEndsOnTheBreakOffButton) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto win = openRole();
+    auto* page = dynamic_cast<PartnerLayer*>(win->getCurrentLayer());
+    ASSERT_NE(page, nullptr);
+    send(148, 2, partner(2, 880003, "林婉儿", 300));
+    testsupport::holdItems(42180, 1);
+    auto button = in<engine::Button>(page, "btn_goto_yuelao");
+    ASSERT_NE(button, nullptr);
+    capture->clearSent();
+    engine::tapAt(engine::tapPoint(*button));
+    EXPECT_EQ(sentOf(148, 3).size(), 1u) << "the tap proposes";
+    EXPECT_EQ(button->getTitleText(), "10");
+    married();
+    pass(10.0f);
+    EXPECT_EQ(button->getTitleText(), PartnerLayer::kBreak);
+    EXPECT_TRUE(button->isEnabled());
+    engine::tapAt(engine::tapPoint(*button));
+    ASSERT_EQ(Popup::openPopups().size(), 1u);
+    EXPECT_EQ(Popup::openPopups()[0]->content(), "是否要断绝和 林婉儿 仙侣关系？");
+    Popup::destroyAll();
     testsupport::holdItems(42180, 0);
 }
 

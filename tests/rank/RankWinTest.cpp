@@ -7,7 +7,9 @@
 #include <string>
 
 #include "common/ui/UIManager.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
+#include "gamecore/entity/ShowModelNode.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
 #include "gamecore/systems/rank/model/RankModel.h"
 #include "gamecore/systems/rank/view/RankWin.h"
@@ -123,6 +125,35 @@ TEST_F(Ranking, RowRulesAndLooks) {
     settle();
     ASSERT_TRUE(win()->lastLook().has_value());
     EXPECT_EQ(win()->lastLook()->b, 1000) << "weapon -1 shows the default look";
+}
+
+// A tapped row's look stands inside the look panel, not off its corner over
+// the list and the own rank below it.
+TEST_F(Ranking, ATappedRowsLookStandsInsideTheLookPanel) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    RankModel::instance().openRankWin();
+    page(1, 1, 1, 3);
+    capture->clearSent();
+    engine::tapAt(engine::tapPoint(*win()->seekWidgetByName("Panel_rank2")));
+    settle();
+    const auto sent = capture->sent();
+    ASSERT_EQ(sent.size(), 1u) << "the tap asks for the row's look";
+    EXPECT_EQ(sent[0].body, Body().u8(1).i32(502).bytes());
+    capture->peer.send(26, 100, Body().u8(1).i32(1001).i32(-1).i32(-1).bytes());
+    settle();
+    auto panel = win()->seekWidgetByName("panel_hero");
+    std::shared_ptr<ShowModelNode> look;
+    for (const auto& child : panel->getChildren()) {
+        if (auto m = std::dynamic_pointer_cast<ShowModelNode>(child)) look = m;
+    }
+    ASSERT_NE(look, nullptr) << "the look is drawn";
+    // A body is drawn about 110 px above and below its origin.
+    const engine::Size size = panel->getContentSize();
+    const engine::Vec2 at = look->getPosition();
+    EXPECT_GE(at.x, size.width * 0.25f);
+    EXPECT_LE(at.x, size.width * 0.75f);
+    EXPECT_GE(at.y, 110.0f);
+    EXPECT_LE(at.y, size.height - 110.0f);
 }
 
 TEST_F(Ranking, MenuPositionsSixAndSevenListSectsAndTheHandbook) {

@@ -12,12 +12,14 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/dailyrecharge/model/DailyRechargeModel.h"
 #include "gamecore/systems/dailyrecharge/view/DailyRechargeWin.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/firsttopup/view/FirstTopUpWin.h"
 #include "gamecore/systems/mysterystore/model/MysteryLimitBuyModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/mysterystore/view/MysteryStoreWin.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
@@ -122,6 +124,35 @@ TEST_F(RechargeShots, TheLimitedMysteryStoreWithItsGoodsAndWing) {
     EXPECT_EQ(wing->getString(), "已收集碎片0/5");
     expectText(shot, wing, "已收集碎片0/5");
     EXPECT_TRUE(engine::seekWidgetByName(win->seekWidgetByName("itemPanel_3").get(), "soldOut")->isVisible());
+}
+
+// Sold-out goods: their mark lies over the goods' slot, and a finger on the
+// slot meets the mask that keeps the goods from being bought again.
+TEST_F(RechargeShots, SoldOutGoodsShowTheirMarkOverTheSlot) {
+    UIManager::instance().showWindow("MysteryLimitBuy");
+    auto win = std::dynamic_pointer_cast<MysteryStoreWin>(UIManager::instance().find_window("MysteryLimitBuy"));
+    ASSERT_NE(win, nullptr);
+    Body b;
+    b.i32(1800).i32(20).u8(1).u8(3).u8(6);
+    for (int i = 0; i < 6; ++i) {
+        b.u8(3).u8(static_cast<std::uint8_t>(i + 3)).u8(i == 2 ? 0 : 1).u8(1).i32(100).i32(10 * (i + 3));
+        b.u8(0).i32(50000 + i).i32(1).u8(1);
+    }
+    b.i32(11500).i32(50031).i32(5).i32(1001);
+    capture->peer.send(151, 160, b.bytes());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return win->slot(6) != nullptr; }));
+    window.runFrames(3);
+    auto panel = win->seekWidgetByName("itemPanel_3");
+    ASSERT_NE(panel, nullptr);
+    auto mark = engine::seekWidgetByName(panel.get(), "soldOut");
+    ASSERT_TRUE(mark && mark->isVisible());
+    testsupport::expectPictureShows(window, *mark, "ui/mysterystore/soldout.png", "the sold-out mark over the slot");
+    auto slot = win->slot(3);
+    ASSERT_NE(slot, nullptr);
+    const auto takers = engine::tapAt(engine::tapPoint(*slot->view));
+    ASSERT_FALSE(takers.empty());
+    ASSERT_NE(takers.front(), nullptr);
+    EXPECT_EQ(takers.front()->getName(), "mask") << "the mask over the slot takes the finger";
 }
 
 }  // namespace

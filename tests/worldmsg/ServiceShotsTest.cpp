@@ -7,9 +7,15 @@
 // and are read back. Skips without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <cmath>
+
 #include <memory>
 
 #include "common/ui/UIManager.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/RichText.h"
@@ -125,6 +131,47 @@ TEST_F(ServiceShots, TheReviveCountdownCountsDownOnScreen) {
     const RgbaImage later = window.shoot("skillResetTips_later", 2);
     // The seconds redrawn.
     testsupport::expectTextShows(window, later, win->contentText(), "您将在10秒后回安全区复活");
+}
+
+// A popup whose text marks runs for a dark box (white, gold, light green)
+// over the village: every run reads on the box's light body, which hides
+// what lies behind it.
+TEST_F(ServiceShots, APopupsPaleRunsReadOnItsOpaqueBody) {
+    auto box = Popup::create("是否确认消耗{c=c41c1c}5{c=ffffff}个神魔宝鉴和{c=f6d600}1000元宝{c=ffffff}进行{c=85f48a}10{c=ffffff}次鉴宝",
+                             {}, 2, {"确定", "取消"}, std::string("提示"));
+    ASSERT_NE(box->view(), nullptr);
+    auto body = std::dynamic_pointer_cast<engine::Layout>(engine::seekWidgetByName(box->view().get(), "Image_bg2"));
+    ASSERT_NE(body, nullptr);
+    const engine::Color3B paper = body->getBackGroundColor();
+    const RgbaImage img = window.shoot("popup_pale_runs", 4);
+    const auto luminance = [](engine::Color3B c) {
+        const auto ch = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
+    };
+    std::vector<testsupport::TextRun> runs;
+    for (const auto& e : box->contentText()->getElements()) {
+        auto t = std::dynamic_pointer_cast<engine::RichElementText>(e);
+        if (!t) continue;
+        const double a = luminance(t->getColor());
+        const double b = luminance(paper);
+        EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << t->getText() << " reads on the body";
+        runs.push_back({t->getText(), t->getColor()});
+    }
+    ASSERT_EQ(runs.size(), 7u);
+    EXPECT_EQ(runs[1].colour, kRed) << "a run that reads keeps its colour";
+    testsupport::expectRichTextShows(window, img, *box->contentText(), runs, "every run drawn");
+    // A point of the body away from its text, title and buttons shows the body's own colour.
+    const engine::Rect frame = body->getWorldBoundingBox();
+    const engine::Vec2 corner{frame.getMinX() + 8.0f, frame.getMaxY() - 8.0f};
+    const int x = static_cast<int>(corner.x);
+    const int y = static_cast<int>(corner.y);
+    const engine::Color3B seen = testsupport::colourAt(img, x, y);
+    EXPECT_TRUE(seen.r == paper.r && seen.g == paper.g && seen.b == paper.b)
+        << "the body hides the village: " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    box->destroy();
 }
 
 TEST_F(ServiceShots, ATwoButtonPopupShowsItsTextCaptionsAndTickBox) {

@@ -128,7 +128,7 @@ native::Frame DevFriends::added(const Relation& r) const {
     return unnumbered(25, 7, out);
 }
 
-std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std::int32_t heroId) {
+std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std::int32_t heroId, std::int64_t now) {
     heroId_ = heroId;
     if (f.systemId == 26 && f.subId == 98) {
         auto in = reader(f);
@@ -174,6 +174,11 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
         return Answer{{unnumbered(26, 100, out)}, fmt::format("look of {}", id)};
     }
     if (f.systemId == 175 && f.subId >= 1 && f.subId <= 3) return wall(f, heroId);
+    if (f.systemId == 26 && f.subId == 33 && fight_) {
+        fight_.reset();
+        const MapPoint at{kSpawnX, kSpawnY};
+        return Answer{{sceneEntry(at)}, "left the fight scene", at};
+    }
     if (f.systemId != 25) return std::nullopt;
     auto in = reader(f);
     switch (f.subId) {
@@ -289,7 +294,8 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
             out.writeInt(publisher);
             out.writeChar(static_cast<std::int8_t>(2));
             out.writeInt(1800);
-            return Answer{{unnumbered(25, 21, out)}, fmt::format("capture of {} under way", kill)};
+            return intoFight(true, kill, publisher,
+                             Answer{{unnumbered(25, 21, out)}, fmt::format("capture of {} under way", kill), {}});
         }
         case 18: {
             const std::uint32_t enemy = in.readUInt();
@@ -297,7 +303,20 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
             native::NetPacket out;
             out.writeWord(static_cast<std::uint16_t>(revengeUsed_));
             out.writeInt(7200);
-            return Answer{{unnumbered(25, 29, out)}, fmt::format("revenge on {}: {} fights used", enemy, revengeUsed_)};
+            return intoFight(false, static_cast<std::int32_t>(enemy), 0,
+                             Answer{{unnumbered(25, 29, out)},
+                                    fmt::format("revenge on {}: {} fights used", enemy, revengeUsed_), {}});
+        }
+        case 25: {
+            if (!fight_) return Answer{{}, "(25, 25) outside the fight scene", {}};
+            if (!fight_->startedAt) fight_->startedAt = now;
+            return Answer{{}, fmt::format("the fight against {} begins", fight_->foe), {}};
+        }
+        case 27: {
+            if (!fight_) return Answer{{}, "(25, 27) outside the fight scene", {}};
+            fight_.reset();
+            const MapPoint at{kSpawnX, kSpawnY};
+            return Answer{{sceneEntry(at)}, "left the fight scene", at};
         }
         case 24: {
             const std::int32_t kill = in.readChar();
@@ -341,6 +360,36 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
         default:
             return std::nullopt;
     }
+}
+
+DevFriends::Answer DevFriends::intoFight(bool capture, std::int32_t foe, std::int32_t publisher, Answer answer) {
+    if (fight_) return answer;
+    fight_ = Fight{capture, foe, publisher, std::nullopt, false};
+    const MapPoint at{kSpawnX, kSpawnY};
+    answer.frames.push_back(sceneEntry(at, kFightScene, kFightFuben));
+    answer.placeAt = at;
+    answer.log += "; into the fight scene";
+    return answer;
+}
+
+std::optional<DevFriends::Answer> DevFriends::fightTick(std::int64_t now) {
+    if (!fight_ || fight_->over || !fight_->startedAt || now - *fight_->startedAt < kFightSeconds) return std::nullopt;
+    fight_->over = true;
+    Answer answer;
+    if (fight_->capture) {
+        native::NetPacket caught;
+        caught.writeInt(fight_->foe);
+        caught.writeInt(fight_->publisher);
+        caught.writeChar(static_cast<std::int8_t>(3));
+        caught.writeInt(0);
+        answer.frames.push_back(unnumbered(25, 21, caught));
+    }
+    native::NetPacket result;
+    result.writeChar(static_cast<std::int8_t>(1));
+    result.writeUInt(fight_->capture ? kCaptureCoins : kRevengeCoins);
+    answer.frames.push_back(unnumbered(25, 26, result));
+    answer.log = fmt::format("the fight against {} is won", fight_->foe);
+    return answer;
 }
 
 native::Frame DevFriends::relationsFrame() const {

@@ -21,6 +21,13 @@
 //   (25, 17) a capture: under way (25, 21); (25, 18) a revenge fight: one
 //            more fight used (25, 29); (25, 24) a row asked again: a fresh
 //            escape time (25, 24).
+//   A capture or a revenge fight takes the hero into the fight scene (scene
+//   1003 of dungeon 21, drawn on the village's map) with (0, 13). Its
+//   countdown request (25, 25) starts the fight; the first heartbeat
+//   kFightSeconds later (fightTick) brings the won result (25, 26) with the
+//   coins of the table (5000 for revenge, 6000 for a capture; a capture's
+//   notice turns captured, (25, 21) state 3). The dungeon exit (26, 33)
+//   there, or (25, 27), takes the hero back to the village's entry point.
 //   (25, 31) flowers: the friend's friendliness rises by the flower's (25, 3)
 //            and the flower tip (9, 2) plays the effect.
 //   (175, 1) a declaration on the wall: stored, accepted (175, 4);
@@ -43,17 +50,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevScene.h"
 
 namespace devserver {
 
 class DevFriends {
 public:
     struct Answer {
+        Answer() = default;
+        Answer(std::vector<native::Frame> f, std::string l, std::optional<MapPoint> at = std::nullopt)
+            : frames(std::move(f)), log(std::move(l)), placeAt(at) {}
         std::vector<native::Frame> frames;
         std::string log;
+        // Where a scene entry among the frames puts the hero.
+        std::optional<MapPoint> placeAt;
     };
     struct Relation {
         std::int32_t id = 0;
@@ -64,12 +78,22 @@ public:
         int level = 30;
     };
     static constexpr int kRanked = 14;
+    static constexpr int kFightFuben = 21;
+    static constexpr int kFightScene = 1003;
+    static constexpr std::int64_t kFightSeconds = 4;
+    static constexpr std::uint32_t kRevengeCoins = 5000;
+    static constexpr std::uint32_t kCaptureCoins = 6000;
     static constexpr int kPerPage = 6;
 
     DevFriends();
     // The answer to a friend or ranking request; nothing for another message.
     // Throws native::PacketReadError for a body too short for its fields.
-    std::optional<Answer> handle(const native::Frame& request, std::int32_t heroId);
+    // `now` (seconds) starts a fight's clock.
+    std::optional<Answer> handle(const native::Frame& request, std::int32_t heroId, std::int64_t now = 0);
+    // At a heartbeat: the result of a fight whose time is up; nothing otherwise.
+    std::optional<Answer> fightTick(std::int64_t now);
+    // Whether the hero is in the fight scene.
+    bool inFight() const { return fight_.has_value(); }
     std::optional<Answer> gm(std::string_view line);
     // The relations (25, 1), as the world pushes them after the hero's first
     // entry, so the pages that list online friends have them.
@@ -90,6 +114,15 @@ private:
         int gift = 1;
     };
     std::optional<Answer> wall(const native::Frame& request, std::int32_t heroId);
+    Answer intoFight(bool capture, std::int32_t foe, std::int32_t publisher, Answer answer);
+    struct Fight {
+        bool capture = false;
+        std::int32_t foe = 0;
+        std::int32_t publisher = 0;
+        std::optional<std::int64_t> startedAt;
+        bool over = false;
+    };
+    std::optional<Fight> fight_;
     std::vector<Declaration> wall_, mine_;
     int revengeUsed_ = 3;
     std::int32_t heroId_ = 0;  // the hero of the last request

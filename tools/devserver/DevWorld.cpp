@@ -395,9 +395,13 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto marry = sessionHero() ? marry_.handle(f, marryHero(), friends_, items_, serverTime()) : std::nullopt) {
         return marryAnswer(std::move(*marry));
     }
-    if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
+    if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, now())) {
         log(social->log);
-        return numbered(std::move(social->frames));
+        const auto hero = sessionHero();
+        if (!social->placeAt || !hero) return numbered(std::move(social->frames));
+        movement_.putHero(hero->roleId, *social->placeAt);
+        // The way back to the village brings its creatures again; the fight scene has none.
+        return numbered(friends_.inFight() ? std::move(social->frames) : withCreatures(std::move(social->frames)));
     }
     if (auto mail = sessionHero() ? mail_.handle(f, serverTime()) : std::nullopt) {
         log(mail->log);
@@ -1483,6 +1487,10 @@ DevWorld::Frames DevWorld::heartbeat() {
             return !monster || !monster->alive;
         };
         for (auto& m : numbered(robots_.strolls(now(), busy))) answer.push_back(std::move(m));
+        if (auto fight = friends_.fightTick(now())) {
+            log(fight->log);
+            for (auto& m : numbered(std::move(fight->frames))) answer.push_back(std::move(m));
+        }
     }
     return answer;
 }

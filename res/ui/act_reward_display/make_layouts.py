@@ -24,9 +24,10 @@ def layout():
             {"kind": "ScrollView", "name": "scroll_reward", "size": [320, 170], "innerSize": [320, 170],
              "anchor": [0, 0], "position": [76, 100], "direction": "vertical", "visible": False,
              "backgroundColor": "#27324a", "backgroundOpacity": 200, "children": []},
-            text("text_desc", "", (W // 2, 84), 18, "#cdd9e4", anchor=(0.5, 0.5)),
-            image("img_gold", "icon/money/s1.png", (290, 96), scale=0.6),
-            text("text_gold_num", "", (308, 96), 20, GOLD),
+            # The description from the left, the again price at the right of the same row.
+            text("text_desc", "", (60, 84), 18, "#cdd9e4", anchor=(0, 0.5)),
+            image("img_gold", "icon/money/s1.png", (340, 84), scale=0.6),
+            text("text_gold_num", "", (356, 84), 20, GOLD),
             button("btn_ok", "确定", (140, 44), box=(150, 52)),
             button("btn_again", "", (332, 44), box=(150, 52), children=[
                 text("text_again", "", (75, 26), 20, "#3a2a14", anchor=(0.5, 0.5))]),

@@ -450,6 +450,8 @@ engine::NodePtr BagWin::getInstructionChild(const std::string& name) const {
 }
 
 void BagWin::destroy() {
+    // The jade tip the bag opened goes with it.
+    jingyanyuTips::instance().close();
     if (equipLayer_) {
         equipLayer_->destroy();
         equipLayer_.reset();

@@ -4,6 +4,7 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -23,8 +24,12 @@ void jingyanyuTips::openJadeTips(const UserItem& item, std::uint32_t capacity, s
     item_ = item;
     capacity_ = capacity;
     stored_ = stored;
+    // The UI root is a bare node without a size of its own: the layer that
+    // catches the tap beside the tip covers the screen, and the tip sits in
+    // its middle.
+    const engine::Size screen = engine::Director::instance().getWinSize();
     layer_ = engine::Layout::create();
-    layer_->setContentSize(root->getContentSize());
+    layer_->setContentSize(screen);
     layer_->setTouchEnabled(true);
     layer_->addClickEventListener([this](engine::Widget*) { close(); });
     auto loaded = engineUIHelper::createCSB(kLayout);
@@ -32,8 +37,7 @@ void jingyanyuTips::openJadeTips(const UserItem& item, std::uint32_t capacity, s
         layer_->addChild(tips);
         if (auto panel = engineUIHelper::seekWidgetByName(tips.get(), "panelTips")) {
             const auto size = panel->getContentSize();
-            tips->setPosition(engine::Vec2((root->getContentSize().width - size.width) / 2,
-                                           (root->getContentSize().height - size.height) / 2));
+            tips->setPosition(engine::Vec2((screen.width - size.width) / 2, (screen.height - size.height) / 2));
         }
     }
     root->addChild(layer_, kZOrder);

@@ -199,7 +199,9 @@ void PartnerLayer::gotoYueLaoCountDown() {
         --count_;
         if (count_ <= 0) {
             timer_->stop();
-            mainBtn_->setTitleText(kFind);
+            // A proposal accepted meanwhile leaves the couple married: the
+            // button then breaks off, and says so.
+            mainBtn_->setTitleText(MarryModel::instance().getPartnerFlag() == 1 ? kBreak : kFind);
             mainBtn_->setEnabled(true);
             return;
         }

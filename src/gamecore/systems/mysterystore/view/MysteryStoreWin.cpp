@@ -129,8 +129,13 @@ void MysteryStoreWin::fillPanel(int panel, const MysteryGoods& goods) {
     held->setClickToOpenTips();
     held->addTo(*root, 1);
     const bool soldOut = goods.leftTime == 0;
-    if (auto out = part("soldOut")) out->setVisible(soldOut);
+    // The mask and the sold-out mark lie over the goods' slot, the mark uppermost.
+    if (auto out = part("soldOut")) {
+        out->setVisible(soldOut);
+        out->setLocalZOrder(3);
+    }
     if (mask) {
+        mask->setLocalZOrder(2);
         mask->setVisible(soldOut);
         // The mask covers the panel: while sold out it takes the touches.
         mask->setTouchEnabled(soldOut);

@@ -17,6 +17,15 @@
 
 namespace {
 
+// A look is drawn around its node's origin: at the look panel's centre it
+// stands inside the panel, between the name above and the value below,
+// instead of hanging off the panel's corner over the list and the own rank.
+void centreFigure(engine::Node* figure, const engine::Node& panel) {
+    if (!figure) return;
+    const engine::Size size = panel.getContentSize();
+    figure->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
 constexpr engine::Color4B kOwnColour{38, 105, 168, 255};
 constexpr engine::Color4B kOtherColour{50, 55, 59, 255};
 
@@ -242,6 +251,7 @@ void RankWin::updateDisplay(int rankType, int moduleId, int wingId, int shenBing
     const int weapon = shenBingId == -1 ? kDefaultWeapon : shenBingId;
     look_ = Look{true, moduleId, weapon, wingId};
     figure_ = EntityManager::instance().displayModels().createShowPlayerModel(hero_.get(), moduleId, weapon, wingId);
+    centreFigure(figure_.get(), *hero_);
 }
 
 void RankWin::updateDisplayUpsetp(int rankType, int moduleId) {
@@ -250,7 +260,9 @@ void RankWin::updateDisplayUpsetp(int rankType, int moduleId) {
     if (!kind) return;
     look_ = Look{false, *kind, moduleId, 0};
     figure_ = EntityManager::instance().displayModels().createShowModel(hero_.get(), *kind, moduleId);
+    centreFigure(figure_.get(), *hero_);
 }
+
 
 void RankWin::clear() {
     if (figure_) figure_->removeFromParent();
