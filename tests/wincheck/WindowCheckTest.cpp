@@ -26,7 +26,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tap.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/bag/view/BagWin.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/main/view/MiniMap.h"
 #include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
@@ -209,6 +214,46 @@ class DrawnWindowCheckFromK : public DrawnWindowCheck {};
 TEST_F(DrawnWindowCheckFromK, FromKToM) { checkWindows("klm", capture()); }
 TEST_F(DrawnWindowCheckFromK, FromNToR) { checkWindows("nopqr", capture()); }
 TEST_F(DrawnWindowCheckFromK, FromSToZ) { checkWindows("stuvwxyz_0123456789", capture()); }
+
+// The sweep opens each window bare: the material tip without an item shows
+// no description. Opened as the player opens it, from a gem tapped in the
+// bag, the texts of its description strip stand out from its light body.
+TEST_F(DrawnWindowCheckFromK, TheMaterialTipOfATappedGemReadsOnItsBody) {
+    auto gem = std::make_shared<UserItem>();
+    gem->series = 41;
+    gem->itemId = 40001;
+    gem->count = 3;
+    gem->flag = 0;
+    ItemModel::instance().setBagData(1, {gem});
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    step(10, 0.1f);
+    auto bag = BagWin::find();
+    ASSERT_TRUE(bag);
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*bag->seekWidgetByName("tab_4"))).empty());
+    step(2);
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*bag->slot(4, 1)->view)).empty());
+    step(10, 0.1f);
+    auto tip = ui().find_window(TipsModel::kMaterialTips);
+    ASSERT_TRUE(tip && tip->view) << "the tapped gem opens its tip";
+    bool described = false;
+    for (const auto& node : tip->view->findByName<engine::Node>("Panel_desc")->getChildren()) {
+        for (const auto& run : node->getChildren()) {
+            if (auto text = std::dynamic_pointer_cast<engine::Text>(run); text && !text->getString().empty()) {
+                described = true;
+            }
+        }
+    }
+    ASSERT_TRUE(described) << "the tip shows the gem's description";
+    keepPicture(TipsModel::kMaterialTips);
+    for (const auto& f : wincheck::drawnTextFindings(TipsModel::kMaterialTips, *tip->view, capture())) {
+        // The description's runs are the unnamed texts of its rich text.
+        if (f.widget == "(unnamed)") ADD_FAILURE() << "the gem's tip: " << wincheck::describe(f);
+    }
+    tip.reset();
+    bag.reset();
+    ui().close_all_window();
+    step(2);
+}
 
 // The rules on windows made for the purpose.
 class WindowRules : public enginetest::EngineTest {

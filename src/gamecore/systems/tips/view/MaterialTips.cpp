@@ -14,12 +14,15 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/tips/view/TipsButton.h"
 #include "gamecore/systems/tips/view/TipsFrame.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/GUIRichText.h"
 
 namespace {
 
-// Unmarked text on the light panel.
+// Unmarked text on the light panel, and the panel's own colour (the colour
+// marks of the game's markup are made to read on it).
 constexpr engine::Color3B kTextColour{0x3A, 0x2A, 0x14};
+constexpr engine::Color3B kBodyColour{236, 224, 196};
 constexpr engine::Color3B kExpiryColour{185, 29, 17};
 constexpr int kFontSize = 20;
 constexpr float kBindScale = 0.8f;
@@ -59,7 +62,7 @@ void MaterialTips::setData(std::shared_ptr<UserItem> record, int /*slotIndex*/, 
 
 void MaterialTips::fillStrip(const std::shared_ptr<engine::Widget>& strip, const std::string& markup, float extra,
                              std::optional<int> fontSize) {
-    auto text = GUIRichText::create(markup, kTextWidth, fontSize.value_or(kFontSize),
+    auto text = GUIRichText::create(tipstext::readableMarks(markup, kBodyColour), kTextWidth, fontSize.value_or(kFontSize),
                                     fontSize ? kExpiryColour : kTextColour);
     const float textHeight = text->view()->getContentSize().height;
     text->view()->setAnchorPoint({0.0f, 0.0f});

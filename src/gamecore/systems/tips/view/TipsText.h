@@ -28,4 +28,11 @@ engine::Color3B legendColour(const ItemRow& row, int type, double rawValue);
 // ("+5%", "+1.25%"), else the plain number ("+120").
 std::string signedAttrValue(int type, double value);
 
+// The markup with each colour mark ({c=rrggbb}) that would not read on
+// `body` (less than 4.5:1) darkened in its own hue until it does: marks
+// written for a dark box (cream, gold, light green) on a light tooltip.
+std::string readableMarks(const std::string& markup, engine::Color3B body);
+// The colour, darkened in its hue until it reads on `body` (4.5:1).
+engine::Color3B readableColour(engine::Color3B colour, engine::Color3B body);
+
 }  // namespace tipstext
