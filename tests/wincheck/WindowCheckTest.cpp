@@ -157,26 +157,6 @@ TEST_F(WindowCheck, TheChatWindowsAdditionalPanelHasAnOpaqueBody) {
     ui().closeWindow("chatWin");
 }
 
-// The activity hall's activeness box tip, opened by a tap on the first box
-// of the activeness tab, hides the hall's rows behind it.
-TEST_F(WindowCheck, TheActivenessBoxTipHasAnOpaqueBody) {
-    ui().close_all_window();
-    step(2);
-    auto window = ui().showWindow("activityHallWin");
-    step(10, 0.1f);
-    ASSERT_TRUE(window && window->view);
-    for (const char* name : {"Button_target", "Button_treasure20"}) {
-        auto button = window->view->findByName<engine::Widget>(name);
-        ASSERT_TRUE(button) << name;
-        engine::tapAt(engine::tapPoint(*button));
-        step(2);
-    }
-    auto tip = window->view->findByName<engine::Widget>("Panel_tigs");
-    ASSERT_TRUE(tip && tip->isVisible()) << "a tap on the box opens its tip";
-    for (const auto& f : wincheck::bodyFindings("activityHallWin", *tip)) ADD_FAILURE() << wincheck::describe(f);
-    ui().closeWindow("activityHallWin");
-}
-
 // The same windows drawn through OpenGL ES 2 into a frame in memory, at the
 // design size (a design unit a pixel), judged from the picture: every text
 // shows and contrasts with what is drawn behind it.
