@@ -354,6 +354,17 @@ TEST_F(Hall, TheActivenessBarAndBoxesFollowTheTargets) {
     EXPECT_EQ(hall->seekWidgetByName<Text>("Text_active")->getString(), "25");
 }
 
+// The box tip lies over the hall's rows and hides them: its body is opaque.
+TEST_F(Hall, TheBoxTipHidesTheRowsBehindIt) {
+    auto hall = openHall();
+    targets({{1, 2}, {2, 1}, {4, 3}, {5, 5}}, {});
+    press(hall->seekWidgetByName("Button_target"));
+    press(hall->seekWidgetByName("Button_treasure20"));
+    auto tips = std::dynamic_pointer_cast<engine::Layout>(hall->seekWidgetByName("Panel_tigs"));
+    ASSERT_TRUE(tips && tips->isVisible());
+    EXPECT_EQ(tips->getBackGroundColorOpacity(), 255);
+}
+
 TEST_F(Hall, ClaimingABoxSendsItsIndexAndHidesTheTabDot) {
     auto hall = openHall();
     targets({{1, 2}, {2, 1}, {4, 3}, {5, 5}}, {});  // 10 + 10 + 15 + 10 = 45: boxes 1 and 2

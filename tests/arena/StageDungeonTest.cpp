@@ -3,6 +3,7 @@
 // the list window's items and buttons, the reset windows, the result (172,
 // 128) with its six-second continue, and the refresh token.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -343,6 +344,33 @@ TEST_F(StageWindows, ItemsFollowTheTableOrderAndOpeningAsksEveryEnabledDungeon) 
     testsupport::tap(*win->itemOf(3));
     EXPECT_EQ(JinjieFubenModel::instance().getCurSelectIndex(), 2);
     EXPECT_EQ(win->chosenPage(), 2);
+}
+
+// Each card's award slots lie inside the card, clear of the next card.
+TEST_F(StageWindows, TheAwardSlotsStayInsideTheirCard) {
+    auto win = openWin();
+    ASSERT_NE(win, nullptr);
+    const auto span = [](const engine::Node& n) {
+        const float w = n.getContentSize().width * n.getScaleX();
+        const engine::Vec2 at = n.getParent()->convertToWorldSpace(n.getPosition());
+        return std::pair<float, float>{at.x - w * n.getAnchorPoint().x, at.x + w * (1.0f - n.getAnchorPoint().x)};
+    };
+    int checked = 0;
+    for (int index : win->order()) {
+        auto card = win->itemOf(index);
+        ASSERT_NE(card, nullptr);
+        const float left = card->convertToWorldSpace({0, 0}).x;
+        const float right = card->convertToWorldSpace({card->getContentSize().width, 0}).x;
+        auto panel = engine::seekWidgetByName<engine::Widget>(card.get(), "itemPanel");
+        ASSERT_NE(panel, nullptr);
+        for (const auto& slot : panel->getChildren()) {
+            const auto [x0, x1] = span(*slot);
+            EXPECT_GE(x0, left - 0.5f) << "card " << index;
+            EXPECT_LE(x1, right + 0.5f) << "card " << index;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "the cards show their awards";
 }
 
 TEST_F(StageWindows, TheCountTextsAndButtonStates) {

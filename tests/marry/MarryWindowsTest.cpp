@@ -4,9 +4,15 @@
 // selection, the couple trial page and dungeon window, and the advert window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Tap.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -165,6 +171,44 @@ TEST_F(MarryWindows, TheRingPageReadsTheOrbsAndTheTopLevel) {
     testsupport::holdItems(42181, 0);
     send(148, 10, ring(1, 1, {0, 0, 0}));
     EXPECT_FALSE(page->isHaveItem());
+}
+
+// The marriage red mark shows beside the window's title when the ring can
+// evolve, and no button carries it: on the ring page (reached by its page
+// button) it reads as no button's dot, the page's "?" included.
+TEST_F(MarryWindows, TheMarriageRedMarkRidesOnTheTitleAndOnNoButton) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto win = openRole();
+    ASSERT_NE(win, nullptr);
+    engine::tapAt(engine::tapPoint(*win->seekWidgetByName<engine::Widget>("btn_jiezhi")));
+    settle();
+    ASSERT_NE(dynamic_cast<JieZhiLayer*>(win->getCurrentLayer()), nullptr) << "the ring page button shows the ring";
+    send(148, 11, Body().u8(1).u8(1));
+    auto mark = win->seekWidgetByName<engine::Widget>("Image_marry_red");
+    ASSERT_TRUE(mark && mark->isVisible());
+    const auto box = [](const engine::Node& n) {
+        const engine::Size s = n.getContentSize();
+        const engine::Vec2 a = n.convertToWorldSpace({0, 0});
+        const engine::Vec2 b = n.convertToWorldSpace({s.width, s.height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    const engine::Rect at = box(*mark);
+    std::vector<engine::Node*> buttons;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+        if (!n.isVisible()) return;
+        if (dynamic_cast<engine::Button*>(&n)) buttons.push_back(&n);
+        for (const auto& child : n.getChildren()) walk(*child);
+    };
+    walk(*win->view);
+    ASSERT_FALSE(buttons.empty());
+    for (engine::Node* b : buttons) {
+        EXPECT_FALSE(at.intersectsRect(box(*b))) << "the red mark sits on button " << b->getName();
+    }
+    auto title = win->seekWidgetByName<engine::Widget>("Text_title");
+    ASSERT_NE(title, nullptr);
+    const engine::Rect near = box(*title);
+    const engine::Rect reach(near.getMinX() - 16, near.getMinY() - 16, near.size.width + 32, near.size.height + 32);
+    EXPECT_TRUE(reach.intersectsRect(at)) << "the red mark lies beside the title";
 }
 
 TEST_F(MarryWindows, AProposalNeedsARingAndTheHeroFirstInATeamOfTwo) {

@@ -24,6 +24,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tap.h"
 #include "gamecore/scene/SceneManager.h"
@@ -134,6 +135,26 @@ TEST_F(WindowCheck, TheDungeonHudKeepsTheRulesWithTheMiniMapsLabels) {
     for (const auto& f : wincheck::windowFindings("mainWin", *hud->view, wincheck::worldBox(*hud->view))) {
         ADD_FAILURE() << "in a dungeon: " << wincheck::describe(f);
     }
+}
+
+// The chat window's "+" panel (faces, history, items, place) is hidden while
+// the window opens, so the sweep above never sees it: opened by a finger's
+// tap on the "+" button, its background hides the chat lines behind it.
+TEST_F(WindowCheck, TheChatWindowsAdditionalPanelHasAnOpaqueBody) {
+    // The sign-in windows go, as they do on the road into the game.
+    ui().close_all_window();
+    step(2);
+    auto window = ui().showWindow("chatWin");
+    step(10, 0.1f);
+    ASSERT_TRUE(window && window->view);
+    auto plus = window->view->findByName<engine::Widget>("Button_additional");
+    ASSERT_TRUE(plus);
+    engine::tapAt(engine::tapPoint(*plus));
+    step(2);
+    auto panel = window->view->findByName<engine::Widget>("Panel_additional");
+    ASSERT_TRUE(panel && panel->isVisible()) << "the \"+\" button opens the panel";
+    for (const auto& f : wincheck::bodyFindings("chatWin", *panel)) ADD_FAILURE() << wincheck::describe(f);
+    ui().closeWindow("chatWin");
 }
 
 // The same windows drawn through OpenGL ES 2 into a frame in memory, at the

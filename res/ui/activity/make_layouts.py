@@ -88,7 +88,7 @@ def hall():
         L.button("Button_confirm", "", (220, 50), box=(150, 54), children=[
             L.text("Text_confirm", "领取", (75, 27), 22, "#3a2a14", anchor=(0.5, 0.5))]),
         L.button("close_btn", "X", (414, 254), box=(40, 40)),
-    ], backgroundColor="#2e2a3a", backgroundOpacity=250, touchEnabled=True, visible=False, zOrder=20)
+    ], backgroundColor="#2e2a3a", backgroundOpacity=255, touchEnabled=True, visible=False, zOrder=20)
     question = L.panel("Panel_question", (W, H), (0, 0), [
         L.panel("questionBg", (540, 540), (250, 30), backgroundColor="#f6efdc", backgroundOpacity=255),
         listview("ListView_1", (275, 50), (490, 500), margin=8),

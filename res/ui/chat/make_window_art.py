@@ -130,7 +130,7 @@ def smiley():
 def main():
     pngart.png(out("ui", "chat", "leght_btn_normal.png"), 100, 52, box((230, 200, 150, 255), (140, 100, 60, 255)))
     pngart.png(out("ui", "chat", "leght_btn_select.png"), 100, 52, box((240, 192, 96, 255), (150, 80, 20, 255)))
-    pngart.png(out("ui", "chat", "input_bg.png"), 48, 48, box((60, 46, 34, 235), (140, 110, 70, 255), 10))
+    pngart.png(out("ui", "chat", "input_bg.png"), 48, 48, box((60, 46, 34, 255), (140, 110, 70, 255), 10))
     pngart.png(out("ui", "chat", "chatbg3.png"), 48, 48, box((250, 246, 236, 255), (150, 130, 100, 255), 10))
     pngart.png(out("ui", "chat", "chat_voice.png"), 48, 48, box((214, 240, 200, 255), (90, 140, 80, 255), 10))
     pngart.png(out("ui", "chat", "voice.png"), 20, 20, waves())

@@ -73,7 +73,8 @@ def role_win():
         L.text("Text_title", "仙侣", (520, 612), 28, GOLD, anchor=(0.5, 0.5)),
         L.panel("panel_main", (PAGE_W, PAGE_H), (150, 22)),
         L.button("Button_break", "X", (1016, 610), box=(46, 46)),
-        L.image("Image_marry_red", "ui/marry/red.png", (1000, 560), visible=False),
+        # The marriage red mark rides on the window title, clear of the pages' own buttons.
+        L.image("Image_marry_red", "ui/marry/red.png", (562, 624), visible=False),
     ]
     for i, (name, title) in enumerate(pages):
         children.append(L.button(name, title, (76, 520 - i * 86), normal=SIDE, box=(120, 70), size=24))

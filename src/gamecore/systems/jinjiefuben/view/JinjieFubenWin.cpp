@@ -136,7 +136,10 @@ void JinjieFubenWin::fillAwards(int index, const std::vector<AwardRecord>& award
     auto item = itemOf(index);
     if (!item) return;
     auto panel = in(item, "itemPanel");
-    const float firstX = BagSlot::kSlotSize * kSlotScale / 2.0f + 10.0f;
+    // The row is centred in the card, so that three slots stay inside it.
+    const float slot = BagSlot::kSlotSize * kSlotScale;
+    const float row = awards.empty() ? 0.0f : kSlotGap * static_cast<float>(awards.size() - 1) + slot;
+    const float firstX = (panel->getContentSize().width - row) / 2.0f + slot / 2.0f;
     slots_[index] = placeSlots(*panel, awards, kSlotScale, kSlotGap, firstX);
 }
 
