@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "common/helpers/ReadableColour.h"
 #include "common/helpers/ResourceHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -41,47 +42,9 @@ constexpr float kDefaultContentWidth = 376.0f;
 constexpr engine::Vec2 kTopLeftContent{20.0f, 140.0f};
 constexpr float kOneButtonShift = 100.0f;
 
-// WCAG contrast of two colours (1 to 21).
-double popupLuminance(engine::Color3B c) {
-    const auto channel = [](std::uint8_t v) {
-        const double x = v / 255.0;
-        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-double popupContrast(engine::Color3B a, engine::Color3B b) {
-    const double la = popupLuminance(a);
-    const double lb = popupLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 // Marks written for a dark box (white, gold, light green runs) would vanish on
 // the light one: each such colour is darkened in its own hue until it reads.
 constexpr double kPopupLeastContrast = 3.0;
-engine::Color3B popupReadableColour(engine::Color3B c, engine::Color3B body) {
-    for (int step = 0; step < 40 && popupContrast(c, body) < kPopupLeastContrast; ++step) {
-        c = engine::Color3B(static_cast<std::uint8_t>(c.r * 0.9), static_cast<std::uint8_t>(c.g * 0.9),
-                            static_cast<std::uint8_t>(c.b * 0.9));
-    }
-    return c;
-}
-
-// The content with each colour mark that would not read on `body` darkened in its hue until it does.
-std::string popupReadableMarks(const std::string& content, engine::Color3B body) {
-    static const std::regex mark("\\{c=([0-9a-fA-F]{6})\\}");
-    std::string out;
-    auto from = content.cbegin();
-    for (std::sregex_iterator it(content.begin(), content.end(), mark), end; it != end; ++it) {
-        out.append(from, content.cbegin() + it->position());
-        const unsigned v = static_cast<unsigned>(std::stoul((*it)[1].str(), nullptr, 16));
-        const engine::Color3B c = popupReadableColour(
-            engine::Color3B(static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)),
-            body);
-        out += fmt::format("{{c={:02x}{:02x}{:02x}}}", c.r, c.g, c.b);
-        from = content.cbegin() + it->position() + it->length();
-    }
-    out.append(from, content.cend());
-    return out;
-}
 
 template <typename T>
 std::shared_ptr<T> seek(const engine::NodePtr& root, std::string_view name) {
@@ -184,7 +147,7 @@ void Popup::buildView() {
 void Popup::placeContent(engine::Node& panel, const std::string& content) {
     if (contentText_) contentText_->removeFromParent();
     const auto* body = dynamic_cast<const engine::Layout*>(&panel);
-    const std::string shown = body ? popupReadableMarks(content, body->getBackGroundColor()) : content;
+    const std::string shown = body ? readable::marksOn(content, body->getBackGroundColor(), kPopupLeastContrast) : content;
     contentText_ = RichTextHelper::create(RichTextHelper::label(shown, kContentFontSize, kContentColour, 255),
                                           args_.contentSize.value_or(kDefaultContentWidth));
     if (args_.contentSize) {
