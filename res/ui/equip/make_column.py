@@ -78,7 +78,7 @@ def row_layout():
         panel("slot_panel", (10, 7), (82, 82), anchor=(0, 0), children=[
             image("up_level", (72, 72), "ui/common_/up.png")]),
         text("equip_nane_text", (104, 64), "", 20, "#fff1c4", outline={"color": "#3a2410", "size": 2}),
-        text("equip_desc", (104, 32), "", 18, "#8fd14f"),
+        text("equip_desc", (104, 32), "", 18, "#2e6b12"),
     ])
     return {"version": 1, "root": panel("root", (0, 0), (290, 96), anchor=(0, 0), children=[item])}
 
