@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/base/LineBreak.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
@@ -140,6 +141,7 @@ Size HeadlessTextService::measureText(std::string_view utf8, const TextStyle& st
     const float size = style.size > 0.0f ? style.size : 0.0f;
     float widest = 0.0f;
     float line = 0.0f;
+    float previous = 0.0f;  // the advance of the line's last character
     int lines = text.empty() ? 0 : 1;
     for (auto it = text.begin(); it != text.end();) {
         const auto cp = utf8::unchecked::next(it);
@@ -151,11 +153,18 @@ Size HeadlessTextService::measureText(std::string_view utf8, const TextStyle& st
         }
         const float advance = cp < 0x80 ? size * 0.5f : size;
         if (style.maxWidth > 0.0f && line > 0.0f && line + advance > style.maxWidth) {
-            widest = std::max(widest, line);
-            line = 0.0f;
+            if (mayNotBeginLine(cp) && line > previous) {
+                // The mark does not begin the next line: the character before it goes with it.
+                widest = std::max(widest, line - previous);
+                line = previous;
+            } else {
+                widest = std::max(widest, line);
+                line = 0.0f;
+            }
             ++lines;
         }
         line += advance;
+        previous = advance;
     }
     widest = std::max(widest, line);
     return {widest, static_cast<float>(lines) * size * 1.25f};

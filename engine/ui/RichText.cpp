@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/LineBreak.h"
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
@@ -126,6 +127,10 @@ void layoutSegment(LineBuilder& b, const RichElementText& e, std::string segment
             if (blank != std::string::npos && blank > 0) {
                 take = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), blank) - starts.begin());
             }
+        }
+        if (take > 1 && take < count && beginsWithClosingMark(std::string_view(segment).substr(starts[take]))) {
+            // The mark does not begin the next line: the character before it goes with it.
+            --take;
         }
         if (take == 0) {
             if (b.cursor() > 0.0f) {

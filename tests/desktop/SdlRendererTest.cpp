@@ -152,6 +152,20 @@ TEST_F(SdlRendererTest, ClipsRotationAndTint) {
     EXPECT_NEAR(t.b, 20, 3);
 }
 
+TEST_F(SdlRendererTest, AClosingMarkDoesNotBeginAWrappedLine) {
+    TextStyle style;
+    style.size = 20;
+    const float one = backend.text().measureText("一", style).width;
+    ASSERT_GT(one, 0);
+    style.maxWidth = one * 5 + 2;  // five characters to a line
+    const Size wrapped = backend.text().measureText("一二三四五，六", style);
+    // "一二三四" and "五，六": the comma takes the fifth character down with it.
+    EXPECT_LT(wrapped.width, one * 4.5f);
+    TextStyle two;
+    two.size = 20;
+    EXPECT_EQ(wrapped.height, backend.text().measureText("一\n二", two).height) << "two lines";
+}
+
 TEST_F(SdlRendererTest, GreyProgramPlaceholderAndText) {
     auto& programs = CustomGLProgramCache::getInstance();
     ASSERT_TRUE(programs.addGLProgram("cs_gray", "void main() {}", "void main() {}"));

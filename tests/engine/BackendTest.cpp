@@ -134,6 +134,8 @@ TEST_F(Backends, HeadlessTextMeasuresWithFixedAdvances) {
         {"\xE4\xB8\xAD\xE6\x96\x87", 0, {40, 25}},  // two CJK characters
         {"ab\ncd e", 0, {40, 50}},
         {"abcdefgh", 30, {30, 75}},
+        // A comma does not begin a line: the fifth character goes down with it.
+        {"\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94\xEF\xBC\x8C\xE5\x85\xAD", 100, {80, 50}},
         {"", 0, {0, 0}},
         {"a\xFF"
          "b",

@@ -420,6 +420,13 @@ TEST_F(WidgetKindsTest, RichTextWrapsToItsWidth) {
     EXPECT_EQ(custom->getParent(), rich.get());
     EXPECT_EQ(custom->getPosition(), Vec2(0, 0));
 
+    // A closing mark does not begin a line: the character before it goes down with it.
+    auto marks = RichText::create();
+    marks->setWrapWidth(100);
+    marks->pushBackElement(RichElementText::create(1, Color3B::WHITE, 255, "一二三四五，六七八九", "", 20));
+    marks->formatText();
+    EXPECT_EQ(marks->getLineCount(), 3u) << "一二三四 / 五，六七八 / 九";
+
     // Without a width lines break only where told.
     auto loose = RichText::create();
     loose->pushBackElement(RichElementText::create(1, Color3B::WHITE, 255, "一二三四五六七八\n九", "", 20));

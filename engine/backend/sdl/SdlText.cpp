@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/base/LineBreak.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,15 @@ std::vector<SdlText::Line> SdlText::layout(const std::string& text, TTF_Font* f,
                 if (unit.empty()) return;
                 std::string trial = current + unit;
                 if (!current.empty() && static_cast<float>(measure(trial)) > maxWidth) {
+                    if (beginsWithClosingMark(unit)) {
+                        // The mark does not begin the next line: the character before it goes with it.
+                        auto last = current.end();
+                        utf8::unchecked::prior(last);
+                        if (last != current.begin()) {
+                            unit.insert(0, std::string(last, current.end()));
+                            current.erase(last, current.end());
+                        }
+                    }
                     lines.push_back({current, measure(current)});
                     current.clear();
                     // A unit that is wider than the line alone is cut by characters.
