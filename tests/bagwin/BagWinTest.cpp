@@ -437,6 +437,30 @@ TEST_F(BagWinTest, EveryTabDrawsAnOpaqueBody) {
     EXPECT_EQ(win->getCurBagType(), 1) << "back on the bag tab";
 }
 
+TEST_F(BagWinTest, TheWornSlotsAndTheHeroStandInsideTheBody) {
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    auto win = BagWin::find();
+    ASSERT_TRUE(win);
+    run(kFrame);
+    auto box = [](const engine::Node& n) {
+        const engine::Vec2 a = n.convertToWorldSpace({0, 0});
+        const engine::Vec2 b = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    auto body = win->seekWidgetByName("bg");
+    ASSERT_TRUE(body);
+    const engine::Rect inside = box(*body);
+    for (int k = 1; k <= 10; ++k) {
+        const std::string name = "Button_" + std::to_string(k);
+        auto slot = win->seekWidgetByName(name);
+        ASSERT_TRUE(slot) << name;
+        const engine::Rect r = box(*slot);
+        EXPECT_TRUE(inside.containsPoint({r.getMinX(), r.getMinY()}) && inside.containsPoint({r.getMaxX(), r.getMaxY()}))
+            << name << " at " << r.getMinX() << "," << r.getMinY() << " outside the body from " << inside.getMinX()
+            << "," << inside.getMinY();
+    }
+}
+
 TEST_F(BagWinTest, TheBagTabFillsItsPageWhenTheWindowOpenedOnSmelting) {
     setBag({stack(kShard, 1), stack(kShard, 2), stack(kGem1, 3)});
     auto win = open();
