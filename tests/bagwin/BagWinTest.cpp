@@ -46,6 +46,7 @@
 #include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/support/TipReader.h"
 
@@ -110,7 +111,7 @@ protected:
         jingyanyuTips::instance().fini();
     }
     static void setBag(const ItemModel::BagList& list) {
-        ItemModel::instance().setBagData(static_cast<int>(list.size()), list);
+        testsupport::bagPage(list);
     }
     std::shared_ptr<BagWin> open() { return UIManager::instance().showWindowAs<BagWin>(BagWin::kWindowName); }
     static std::string text(const engine::Node* root, const std::string& name) {

@@ -19,6 +19,7 @@
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
 #include "tests/itemslot/ItemSlotFixture.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SentCapture.h"
 #include "tests/support/WireBody.h"
@@ -78,7 +79,7 @@ protected:
         s->series = 900;
         s->itemId = static_cast<std::uint16_t>(itemId);
         s->count = 1;
-        ItemModel::instance().setBagData(1, {s});
+        testsupport::bagPage({s});
     }
     static bool refilled(const BagWin& win, int itemId) { return win.slot(kEveryItemPage, 1)->getItemId() == itemId; }
     static constexpr int kEveryItemPage = 4;

@@ -28,6 +28,7 @@
 #include "gamecore/systems/tips/view/MaterialTips.h"
 #include "tests/native/TempDir.h"
 #include "tests/sceneshots/TableShots.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/Display.h"
 #include "tests/support/ShotWindow.h"
 
@@ -61,7 +62,7 @@ protected:
     void TearDown() override {
         if (window.isOpen()) {
             TipsModel::instance().fini();
-            ItemModel::instance().setBagData(0, {});
+            ItemModel::instance().fini();
         }
         TableShots::TearDown();
     }
@@ -87,7 +88,7 @@ protected:
 
 TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {
     auto first = stack(1);
-    ItemModel::instance().setBagData(2, {first, stack(2)});
+    testsupport::bagPage({first, stack(2)});
     TipsModel::instance().openTips(first, TipsStatus::BagWin);
     auto tips = std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(MaterialTips::kWindowName));
     ASSERT_TRUE(tips);
