@@ -442,32 +442,63 @@ void BM_HudOverWalkingHero(benchmark::State& state) {
     finish(backend);
 }
 
-BENCHMARK(BM_EngineFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
+// The headless frames and their floor are short and the machine may be
+// shared: each case runs after a short warm-up in many short repetitions,
+// interleaved at random with the other cases' (main below), and stands by its
+// least time, the run the fewest other programs disturbed. Compared cases
+// thus meet the same spells of load.
+void steadily(benchmark::internal::Benchmark* b) {
+    b->Repetitions(25)
+        ->MinWarmUpTime(0.05)
+        ->MinTime(0.1)
+        ->ComputeStatistics("min", bench::leastOfRuns)
+        ->DisplayAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_EngineFrame)->Args({2000, 200})->Args({2000, 0})->Apply(steadily);
 BENCHMARK(BM_DesktopFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlesFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareTransforms)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HudOverWalkingHero)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareTransforms)->Args({2000, 0})->Args({2000, 1})->Apply(steadily);
+BENCHMARK(BM_HudOverWalkingHero)->Apply(steadily);
 // A fixed number of frames: only the touches are timed, and they are short.
 BENCHMARK(BM_TouchDispatch)->Arg(0)->Arg(1)->UseManualTime()->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
-        // The sprite frame against its floor: the bare loop that computes the
-        // same transforms the sprites get (they move and turn), and the one
-        // that only moves them.
-        std::printf("\nSprite frame as a multiple of the bare loop%s:\n", reporter.usedMedians() ? " (medians)" : "");
-        reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/1");
-        reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/0");
-        // The desktop frame through each renderer, side by side.
-        std::printf("\nDesktop frame%s:              SDL (software)       OpenGL ES 2\n",
-                    reporter.usedMedians() ? " (medians)" : "");
-        for (const char* args : {"2000/200", "2000/0"}) {
-            const double sdl = reporter.timeOf(std::string("BM_DesktopFrame/") + args);
-            const double gles = reporter.timeOf(std::string("BM_GlesFrame/") + args);
-            auto cell = [](double t) { return t > 0 ? std::to_string(static_cast<long>(t)) + " us" : std::string("-"); };
-            std::printf("  %-8s sprites/widgets   %16s   %16s\n", args, cell(sdl).c_str(), cell(gles).c_str());
-        }
-    });
+    return bench::runAndReport(
+        argc, argv,
+        [](const bench::RatioReporter& reporter) {
+            // The desktop frame through each renderer, side by side, when either ran.
+            const char* desktopArgs[] = {"2000/200", "2000/0"};
+            bool desktopRan = false;
+            for (const char* args : desktopArgs) {
+                desktopRan = desktopRan || reporter.timeOf(std::string("BM_DesktopFrame/") + args) > 0 ||
+                             reporter.timeOf(std::string("BM_GlesFrame/") + args) > 0;
+            }
+            if (desktopRan) {
+                std::printf("\nDesktop frame:              SDL (software)       OpenGL ES 2\n");
+                for (const char* args : desktopArgs) {
+                    const double sdl = reporter.timeOf(std::string("BM_DesktopFrame/") + args);
+                    const double gles = reporter.timeOf(std::string("BM_GlesFrame/") + args);
+                    auto cell = [](double t) {
+                        return t > 0 ? std::to_string(static_cast<long>(t)) + " us" : std::string("-");
+                    };
+                    std::printf("  %-8s sprites/widgets   %16s   %16s\n", args, cell(sdl).c_str(), cell(gles).c_str());
+                }
+            }
+            // The game's own screen, in microseconds per frame.
+            if (const double hud = reporter.timeOf("BM_HudOverWalkingHero"); hud > 0) {
+                std::printf("\nThe game's screen%s:\n%-34s %8.2f us\n", reporter.figuresNote(), "BM_HudOverWalkingHero",
+                            hud);
+            }
+            // The sprite frame against its floor: the bare loop that computes
+            // the same transforms the sprites get (they move and turn), and
+            // the one that only moves them.
+            std::printf("\nSprite frame as a multiple of the bare loop%s:\n", reporter.figuresNote());
+            reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/1");
+            reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/0");
+        },
+        {"--benchmark_enable_random_interleaving=true"});
 }

@@ -39,8 +39,7 @@ run() {
 }
 
 run protocol "$bin/bench_protocol" --benchmark_filter='^BM_DecodeAndDispatch|^BM_HandWrittenDecodeAndDispatch'
-run engine_frame "$bin/bench_engine_frame" --benchmark_filter='^BM_EngineFrame/2000/0|^BM_BareTransforms/2000/1|^BM_HudOverWalkingHero' \
-    --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+run engine_frame "$bin/bench_engine_frame" --benchmark_filter='^BM_EngineFrame/2000/0|^BM_BareTransforms/2000/1|^BM_HudOverWalkingHero'
 run entities "$bin/bench_entities" --benchmark_filter='^BM_CreateDestroy/1.*/1'
 # The windows draw through OpenGL ES 2 into an offscreen window, which needs a display.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
@@ -54,7 +53,7 @@ echo "Decoding and dispatch against the hand-written decoder:"
 grep -E '^BM_DecodeAndDispatch +/ BM_HandWrittenDecodeAndDispatch' "$reports/protocol.txt" || echo "  (no ratio line)"
 echo "Sprite frame against the bare transforms:"
 grep -E '^BM_EngineFrame/2000/0 +/ BM_BareTransforms/2000/1' "$reports/engine_frame.txt" || echo "  (no ratio line)"
-grep -E '^BM_HudOverWalkingHero_median' "$reports/engine_frame.txt" || true
+grep -E '^BM_HudOverWalkingHero +[0-9.]+ us$' "$reports/engine_frame.txt" || echo "  (no HUD frame line)"
 echo "Leaving a scene, 10,000 entities against 1,000:"
 grep -E '^BM_CreateDestroy/10000/1 +/ BM_CreateDestroy/1000/1' "$reports/entities.txt" || echo "  (no ratio line)"
 echo "First open of the windows:"

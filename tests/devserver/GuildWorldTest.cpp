@@ -88,4 +88,56 @@ TEST(GuildWorld, TheShopSellsWithinStockAtTheTablesPrice) {
     EXPECT_TRUE(soldOut->frames.empty());
 }
 
+// The hero's row of the member list, read the way the client reads (10, 2).
+int heroLevelInList(const DevGuild::Answer& a, std::int32_t heroId) {
+    auto in = native::NetPacket::incoming(0, 10, 2, a.frames.at(0).body);
+    const std::int32_t n = in.readInt();
+    in.readInt();
+    for (std::int32_t i = 0; i < n; ++i) {
+        in.readString();
+        const std::int32_t id = in.readInt();
+        in.readInt();
+        in.readInt();
+        in.readInt();
+        in.readString();
+        in.readChar();
+        in.readByte();
+        in.readInt();
+        const int level = in.readShort();
+        in.readChar();
+        if (id == heroId) return level;
+    }
+    return -1;
+}
+
+TEST(GuildWorld, TheMemberListShowsTheHeroAtItsOwnLevelAsItRises) {
+    DevGuild world;
+    world.gm("@sect 5", DevGuild::Hero{100001, "舞心", 23});
+    EXPECT_EQ(heroLevelInList(*world.handle(request(10, 2), DevGuild::Hero{100001, "舞心", 23}), 100001), 23);
+    const auto later = world.handle(request(10, 2), DevGuild::Hero{100001, "舞心", 71});
+    EXPECT_EQ(heroLevelInList(*later, 100001), 71) << "the level the hero reached after joining";
+}
+
+TEST(GuildWorld, EveryAnswerSaysInItsLogLineWhatWasAskedAndSent) {
+    DevGuild world;
+    world.gm("@sect 5", kHero);
+    const struct {
+        int sub;
+        Body body;
+        const char* says;
+    } cases[] = {
+        {1, Body(), "sect (10, 1) the sect's info: answered (10, 1) (10, 6)"},
+        {2, Body(), "sect (10, 2) the member list: answered (10, 2)"},
+        {3, Body().i16(1).i16(7), "sect (10, 3) a page of the sect list: answered (10, 3)"},
+        {11, Body(), "sect (10, 11) the applicant list: answered (10, 11)"},
+        {101, Body(), "sect (10, 101) the building info: answered (10, 101)"},
+        {10, Body().i32(1).i32(999), "sect (10, 10) an application decision: answered nothing"},
+    };
+    for (const auto& c : cases) {
+        const auto a = world.handle(request(10, c.sub, c.body), kHero);
+        ASSERT_TRUE(a) << c.sub;
+        EXPECT_EQ(a->log, c.says);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,10 @@
 // orders and its rows.
 #include <gtest/gtest.h>
 
+#include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ReadableColour.h"
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -103,6 +107,17 @@ TEST_F(EquipListColumnTest, RowsShowPiecesAndPlaceholdersAndReportTheChosenPosit
     EXPECT_TRUE(first->marker->isVisible());
     EXPECT_EQ(first->desc->getString(), "强化+3");
     EXPECT_TRUE(first->desc->isVisible());
+    {
+        // The description reads on the row's own background (the name has its outline).
+        auto bg = engineUIHelper::findWidgetByName<engine::ImageView>(first->view.get(), "row_bg");
+        ASSERT_NE(bg, nullptr);
+        engine::RgbaImage picture;
+        ASSERT_TRUE(engine::readImageFile(engine::ResourceFiles::fullPath(bg->getRenderFile()), picture));
+        const int x = picture.width / 2, y = picture.height / 2;
+        const engine::Color3B behind(picture.channel(x, y, 0), picture.channel(x, y, 1), picture.channel(x, y, 2));
+        const engine::Color4B ink = first->desc->getTextColor();
+        EXPECT_GE(readable::contrast(engine::Color3B(ink.r, ink.g, ink.b), behind), 4.5);
+    }
     column.setDesc(1, "");
     EXPECT_FALSE(first->desc->isVisible());
 

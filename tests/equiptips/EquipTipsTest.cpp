@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/ReadableColour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -147,6 +148,30 @@ TEST_F(EquipTipsWin, ColumnJoinsOnlyTheSectionsThatHaveSomethingInOrder) {
     EXPECT_EQ(str(win->sectionText("Panel_legend", "jinglian_value1")), "+500");
     EXPECT_FALSE(shown(win->sectionText("Panel_legend", "jinglian_value2"))) << "one legend star: one row";
     EXPECT_FALSE(win->seekWidgetByName("Panel_gem")->isVisible());
+}
+
+// The name and a wash row in every quality's colour read on the tip's dark
+// plate (4.5:1 below 24 px), in the quality's own hue: the channel that
+// leads the quality's colour leads the shown one.
+TEST_F(EquipTipsWin, QualityColoursReadOnTheDarkPlateInTheirHue) {
+    const auto leading = [](engine::Color4B c) { return c.r >= c.g && c.r >= c.b ? 0 : (c.g >= c.b ? 1 : 2); };
+    for (int quality = 0; quality <= 5; ++quality) {
+        SCOPED_TRACE("quality " + std::to_string(quality));
+        auto item = piece(kWeapon, 77, quality);
+        item->smith_num = 1;
+        item->smiths = {{0, static_cast<std::uint8_t>(quality), 5, 300}};
+        auto win = open(item);
+        ASSERT_TRUE(win);
+        const engine::Color4B given(*ItemConfig::getColor(quality));
+        for (const auto& text : {win->text("text_name"), win->sectionText("Panel_addattrs", "wash_type1")}) {
+            ASSERT_TRUE(text && shown(text));
+            const engine::Color4B c = text->getTextColor();
+            EXPECT_GE(readable::contrast({c.r, c.g, c.b}, tipstext::kDarkBody), readable::leastFor(text->getFontSize()))
+                << text->getName();
+            EXPECT_EQ(leading(c), leading(given)) << text->getName();
+        }
+        UIManager::instance().hide_window(EquipTips::kWindowName);
+    }
 }
 
 TEST_F(EquipTipsWin, SlotSectionsFollowTheSlotAndAreLeftOutForAViewedPlayer) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activityex/view/RedBag.h"
@@ -26,6 +27,7 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/eventcontainers/EventContainerTest.h"
 #include "tests/support/DungeonEntry.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -132,6 +134,35 @@ TEST_F(FestivalBoss, TheBossStateInItsSceneOpensThePanelAndAsksOnce) {
     bossState(77, 2);
     EXPECT_EQ(FestivalTreasureWin::find(), nullptr);
     EXPECT_FALSE(boss().isShowBossPanel());
+}
+
+TEST_F(FestivalBoss, ThePanelThatOpensWhileTheBossPageShowsLiesBeneathTheWindow) {
+    testsupport::enterWorldScene(boss().getBossMassage()->scene);
+    record(FestivalHuGuoChuMoModel::kSetting, 5);
+    FestivalActivityModel::instance().openWinById(6);
+    auto festivalWin = UIManager::instance().find_window(FestivalActivityModel::kWindowName);
+    ASSERT_NE(festivalWin, nullptr);
+    bossState(77, 1);  // the page's own state request answered
+    auto panel = FestivalTreasureWin::find();
+    ASSERT_NE(panel, nullptr);
+    auto question = panel->seekWidgetByName<engine::Button>("Button_qustion");
+    auto tips = panel->seekWidgetByName<engine::Widget>("Panel_tips");
+    ASSERT_TRUE(question && tips);
+    const auto inPanel = [&](const engine::TapTakers& takers) {
+        for (const auto& node : takers) {
+            for (const engine::Node* n = node.get(); n; n = n->getParent()) {
+                if (n == panel->windowView.get()) return true;
+            }
+        }
+        return false;
+    };
+    // Where the panel's help button lies, the festival window takes the finger.
+    EXPECT_FALSE(inPanel(engine::tapAt(engine::tapPoint(*question))));
+    EXPECT_FALSE(tips->isVisible()) << "the covered panel opens no help";
+    testsupport::tap(*festivalWin->seekWidgetByName<engine::Widget>("Button_break"));
+    ASSERT_EQ(UIManager::instance().find_window(FestivalActivityModel::kWindowName), nullptr);
+    EXPECT_TRUE(inPanel(engine::tapAt(engine::tapPoint(*question)))) << "with the window gone the panel answers";
+    EXPECT_TRUE(tips->isVisible());
 }
 
 TEST_F(FestivalBoss, ElsewhereTheStateLeavesThePanelClosedButDamageOpensIt) {

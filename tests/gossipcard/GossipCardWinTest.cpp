@@ -169,10 +169,10 @@ TEST_F(GossipCardWinTest, TheCardTipCountsTheSetInTheDeck) {
     tipWin->setData({5, 1, 5, 15, 500}, TipsStatus::BagWin, GossipCardModel::wearList(worn));
     EXPECT_EQ(tipWin->seekWidgetByName<engine::Text>("text_group_name")->getString(), "千世(4/8)");
     ASSERT_EQ(tipWin->tierMarkups().size(), 3u);
-    EXPECT_EQ(tipWin->tierMarkups()[0].rfind("{c=85f48a}{fs=18}3件套:  属性加6000", 0), 0u);
+    EXPECT_EQ(tipWin->tierMarkups()[0].rfind("{c=85f48a}{fs=18}3件套:  生命+6000", 0), 0u);
     EXPECT_EQ(tipWin->tierMarkups()[1].rfind("{c=686366}", 0), 0u);
-    EXPECT_EQ(tipWin->tierMarkups()[1], "{c=686366}{fs=18}5件套:  属性1+6000{c=686366}\n            属性2+400"
-                                        "{c=686366}\n            属性3+250");
+    EXPECT_EQ(tipWin->tierMarkups()[1], "{c=686366}{fs=18}5件套:  生命+6000{c=686366}\n            防御+400"
+                                        "{c=686366}\n            破甲+250");
     EXPECT_EQ(tipWin->drawnCards(), 4);
     EXPECT_EQ(tipWin->seekWidgetByName<engine::Text>("text_need_level")->getString(), "要求等级：120");
     auto attrs = UIManager::instance().showWindowAs<GossipCardAttrTip>(GossipCardAttrTip::kWindowName);

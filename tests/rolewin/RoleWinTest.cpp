@@ -3,6 +3,10 @@
 // and dragon souls, the partner requests, and the equipment layer it owns.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/StandInWin.h"
 #include "engine/render/ResourceFiles.h"
@@ -321,6 +325,46 @@ TEST_F(RoleWinTest, EveryEntryOfTheFootRowShowsItsNameAndPicture) {
     }
     tap(*w->dragonSoulButton());
     EXPECT_TRUE(isOpen("dragonSoulWin"));
+}
+
+TEST_F(RoleWinTest, TheSideButtonsStandClearOfTheSlotsAndTheRoleRows) {
+    openHero(120);
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    run(0.05f);
+    auto box = [](const engine::Node& n) {
+        const engine::Vec2 a = n.convertToWorldSpace({0, 0});
+        const engine::Vec2 b = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    // What the side buttons must leave in view: the right column of equipment slots and the role rows' texts.
+    std::vector<std::pair<std::string, engine::Rect>> others;
+    for (int k = 6; k <= 10; ++k) {
+        const std::string name = "Button_" + std::to_string(k);
+        auto slot = w->seekWidgetByName(name);
+        ASSERT_NE(slot, nullptr) << name;
+        others.emplace_back(name, box(*slot));
+    }
+    auto rows = w->seekWidgetByName("Panel_roledata");
+    ASSERT_NE(rows, nullptr);
+    std::function<void(const engine::Node&)> texts = [&](const engine::Node& n) {
+        for (const auto& c : n.getChildren()) {
+            if (auto t = std::dynamic_pointer_cast<engine::Text>(c); t && t->isVisible() && !t->getString().empty()) {
+                others.emplace_back(t->getString(), box(*t));
+            }
+            texts(*c);
+        }
+    };
+    texts(*rows);
+    for (const char* name : {"btn_fashion", "btn_xiangqian", "btn_head", "btn_qianghua"}) {
+        auto button = w->seekWidgetByName(name);
+        ASSERT_NE(button, nullptr) << name;
+        const engine::Rect mine = box(*button);
+        for (const auto& [other, r] : others) {
+            const engine::Rect both = mine.intersection(r);
+            EXPECT_TRUE(both.size.width <= 1 || both.size.height <= 1) << name << " covers " << other;
+        }
+    }
 }
 
 TEST_F(RoleWinTest, SiblingButtonsCloseTheHubAndOpenTheirWindow) {

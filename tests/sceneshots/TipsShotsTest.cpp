@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/Log.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/ResourcePaths.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Director.h"
@@ -26,6 +27,7 @@
 #include "gamecore/systems/tips/config/SpecialTipConfig.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/MaterialTips.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 #include "tests/native/TempDir.h"
 #include "tests/sceneshots/TableShots.h"
 #include "tests/support/BagItems.h"
@@ -47,8 +49,11 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 bool dark(int r, int g, int b) {
     return r < 90 && g < 80 && b < 60;
 }
-bool blue(int r, int g, int b) {
-    return b > 170 && r < 90 && g > 90 && g < 170;
+// What a name of the quality is drawn in on the tip's parchment: the
+// quality's hue, shaded until it reads there.
+Color3B nameShade(int quality, const Text& name) {
+    return readable::colourOn(ItemConfig::getColor(quality).value_or(Color3B::WHITE), tipstext::kLightBody,
+                              readable::leastFor(name.getFontSize()));
 }
 
 class TipsShots : public sceneshots::TableShots {
@@ -69,16 +74,20 @@ protected:
     void writeTables(const std::filesystem::path& root) override {
         writeFile(root / "res/data/config/item/StdItems0.json", R"({
           "101": {"name": "灵石", "color": 2, "icon": 101, "type": 100, "level": 1, "link": -1, "dealPrice": 100,
-                  "desc": "可用于合成", "getPath": "{c=ffff00}商城购买"}
+                  "desc": "可用于合成", "getPath": "{c=ffff00}商城购买"},
+          "102": {"name": "铜钱袋", "color": 0, "icon": 101, "type": 100, "level": 1, "link": -1, "dealPrice": 1, "desc": "袋"},
+          "103": {"name": "青木", "color": 1, "icon": 101, "type": 100, "level": 1, "link": -1, "dealPrice": 1, "desc": "木"},
+          "104": {"name": "紫晶", "color": 3, "icon": 101, "type": 100, "level": 1, "link": -1, "dealPrice": 1, "desc": "晶"},
+          "105": {"name": "金砂", "color": 4, "icon": 101, "type": 100, "level": 1, "link": -1, "dealPrice": 1, "desc": "砂"}
         })");
     }
     void reloadTables() override {
         ItemConfig::reload();
         SpecialTipConfig::reload();
     }
-    static std::shared_ptr<UserItem> stack(std::int64_t series) {
+    static std::shared_ptr<UserItem> stack(std::int64_t series, int itemId = kStone) {
         auto s = std::make_shared<UserItem>();
-        s->itemId = kStone;
+        s->itemId = itemId;
         s->series = series;
         s->count = 1;
         s->flag = 0;
@@ -102,7 +111,8 @@ TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {
 
     const RgbaImage img = window.shoot("materialTips", 3);
     ASSERT_EQ(img.width, 1136);
-    testsupport::expectTextIn(window, img, name, "灵石", blue, "the name in the blue of its quality");
+    testsupport::expectTextShows(window, img, name, "灵石");
+    testsupport::expectInkColour(window, img, *name, nameShade(2, *name), "the name in the readable blue of its quality");
     testsupport::expectTextIn(window, img, count, "2个", dark, "the count");
 
     // The buttons stand in a column from 8 upwards, each with its white title.
@@ -113,6 +123,32 @@ TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {
         testsupport::expectCaptionShows(window, img, *button, titles[i], Color3B::WHITE);
     }
     EXPECT_LT(windowBox(*tips->buttons()[0]).getMinY(), windowBox(*tips->buttons()[1]).getMinY());
+}
+
+// A name of every quality reads on the light body: white, green, purple and
+// gold (as blue above) are drawn in their hue shaded dark enough.
+TEST_F(TipsShots, ANameOfEveryQualityReadsOnTheLightBody) {
+    const struct {
+        int itemId;
+        int quality;
+        const char* name;
+    } cases[] = {{102, 0, "铜钱袋"}, {103, 1, "青木"}, {104, 3, "紫晶"}, {105, 4, "金砂"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto record = stack(10 + c.itemId, c.itemId);
+        ItemModel::instance().setBagData(1, {record});
+        TipsModel::instance().openTips(record, TipsStatus::BagWin);
+        auto tips = std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(MaterialTips::kWindowName));
+        ASSERT_TRUE(tips);
+        auto name = tips->seekWidgetByName<Text>("text_name");
+        ASSERT_TRUE(name);
+        window.runFrames(30);
+        const RgbaImage img = window.shoot(std::string("materialTips-q") + std::to_string(c.quality), 3);
+        testsupport::expectTextShows(window, img, name, c.name);
+        testsupport::expectInkColour(window, img, *name, nameShade(c.quality, *name), "the name in its quality's shade");
+        UIManager::instance().closeWindow(MaterialTips::kWindowName);
+        window.runFrames(5);
+    }
 }
 
 }  // namespace

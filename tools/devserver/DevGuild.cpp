@@ -31,6 +31,47 @@ std::int32_t levelCost(int level) {
     return level >= 1 && level <= 10 ? cost[level] : -1;
 }
 
+// What a sect request asks for, for the log line of an answer that names
+// nothing itself.
+const char* requestName(int sub) {
+    switch (sub) {
+        case 1: return "the sect's info";
+        case 2: return "the member list";
+        case 3: return "a page of the sect list";
+        case 4: return "the contribution";
+        case 6: return "leaving the sect";
+        case 9: return "an application";
+        case 10: return "an application decision";
+        case 11: return "the applicant list";
+        case 12: return "a job change";
+        case 13: return "an expulsion";
+        case 14: return "a text edit";
+        case 16: return "a building upgrade";
+        case 17: return "a donation";
+        case 18: return "clearing the applicants";
+        case 20: return "the titles";
+        case 21: return "a hand-over";
+        case 31: return "a rename";
+        case 32: return "the camp switches";
+        case 100:
+        case 103: return "the pavilion's stock";
+        case 101: return "the building info";
+        case 102: return "a box exchange";
+        case 104: return "a purchase";
+        case 105: return "forging";
+        default: return "a request";
+    }
+}
+
+std::string answered(int sub, const std::vector<native::Frame>& frames) {
+    std::string replies;
+    for (const auto& f : frames) {
+        replies += fmt::format("{}({}, {})", replies.empty() ? "" : " ", f.systemId, f.subId);
+    }
+    if (replies.empty()) replies = "nothing";
+    return fmt::format("sect ({}, {}) {}: answered {}", kSys, sub, requestName(sub), replies);
+}
+
 }  // namespace
 
 DevGuild::DevGuild() {
@@ -55,6 +96,12 @@ std::string DevGuild::heroSectName() const {
     return {};
 }
 
+void DevGuild::followHero(const Hero& hero) {
+    for (auto& m : members_) {
+        if (m.id == hero.id) m.level = hero.level;
+    }
+}
+
 DevGuild::Sect* DevGuild::own() {
     if (!heroSect_) return nullptr;
     for (auto& s : sects_) {
@@ -67,7 +114,7 @@ void DevGuild::join(std::int32_t sectId, const Hero& hero, int job) {
     heroSect_ = sectId;
     heroId_ = hero.id;
     members_.clear();
-    members_.push_back({hero.id, hero.name, job, 1200, 30, 0, "", 60, 0});
+    members_.push_back({hero.id, hero.name, job, 1200, 30, 0, "", hero.level, 0});
     const Member dev[] = {{660001, "苏清寒", 4, 5600, 80, 90000, "", 64, 0}, {660002, "叶知秋", 3, 300, 20, 3600, "", 63, 1},
                           {660003, "林婉儿", 2, 9900, 95, 0, "", 62, 0},     {660004, "顾长风", 1, 40, 5, 120, "", 61, 1}};
     for (const auto& m : dev) members_.push_back(m);
@@ -153,6 +200,7 @@ std::optional<DevGuild::Answer> DevGuild::handle(const native::Frame& f, const H
     auto in = reader(f);
     Answer a;
     heroId_ = hero.id;
+    followHero(hero);
     const int job = heroSect_ ? heroJob() : 0;
     auto refuse = [&](const char* what) {
         a.log = fmt::format("sect: {} refused for job {}", what, job);
@@ -460,6 +508,7 @@ std::optional<DevGuild::Answer> DevGuild::handle(const native::Frame& f, const H
         case 112: a.log = fmt::format("sect request {} noted", f.subId); break;
         default: return std::nullopt;
     }
+    if (a.log.empty()) a.log = answered(f.subId, a.frames);
     return a;
 }
 

@@ -78,6 +78,7 @@ public:
     struct Hero {
         std::int32_t id = 0;
         std::string name;
+        int level = 60;  // the hero's level as its role has it now
     };
 
     DevGuild();
@@ -95,6 +96,8 @@ public:
 private:
     Sect* own();
     void join(std::int32_t sectId, const Hero& hero, int job);
+    // The hero's member row follows the level the hero has now.
+    void followHero(const Hero& hero);
     native::Frame info() const;
     native::Frame memberList() const;
     native::Frame buildingInfo() const;

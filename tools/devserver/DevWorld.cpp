@@ -384,7 +384,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(chat->log);
         return numbered(std::move(chat->frames));
     }
-    if (auto sect = guild_.handle(f, {chatSpeaker().roleId, chatSpeaker().name})) {
+    if (auto sect = guild_.handle(f, {chatSpeaker().roleId, chatSpeaker().name, chatSpeaker().level})) {
         log(sect->log);
         return numbered(std::move(sect->frames));
     }
@@ -1128,7 +1128,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
-    if (auto answer = guild_.gm(text, {chatSpeaker().roleId, chatSpeaker().name})) {
+    if (auto answer = guild_.gm(text, {chatSpeaker().roleId, chatSpeaker().name, chatSpeaker().level})) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

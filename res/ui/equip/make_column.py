@@ -18,18 +18,43 @@ FILL = (44, 42, 40, 255)
 MARK = (120, 116, 108, 255)
 
 
+def _icons():
+    """The item icons' script, for its pictures of the ten kinds of worn piece."""
+    import importlib.util
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "icon", "make_icons.py")
+    spec = importlib.util.spec_from_file_location("make_icons", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+ICONS = _icons()
+# The slot types 1..10: weapon, robe, helmet, bracer, trousers, ring,
+# necklace, pendant, belt, boots.
+KINDS = [ICONS.sword, ICONS.robe, ICONS.helmet, ICONS.bracer, ICONS.pants, ICONS.ring, ICONS.necklace,
+         ICONS.pendant, ICONS.belt, ICONS.boots]
+
+
 def slot_picture(kind):
-    """A dark square with a grey border and a simple mark for the slot type:
-    its number of short bars, up to five in a row and five below."""
+    """A dark square with a grey border and the greyed outline of what the
+    slot takes (a sword, a robe, a helmet ...): the item icons' picture of
+    that kind, in one muted grey."""
+    shape = ICONS.Image(64, 64)
+    KINDS[kind - 1](shape, ICONS.hexc("#c8c8c8"))
+    offset = (SIZE - 64) // 2
+
     def pixel(x, y, w, h):
         if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
             return EDGE
-        for k in range(kind):
-            row, col = divmod(k, 5)
-            bx = 14 + col * 12
-            by = 30 + row * 16
-            if bx <= x < bx + 6 and by <= y < by + 10:
-                return MARK
+        sx, sy = x - offset, y - offset
+        if 0 <= sx < 64 and 0 <= sy < 64:
+            r, g, b, a = shape.get(sx, sy)
+            if a:
+                # The shape's own light and shade, in grey, over the slot.
+                grey = (r * 30 + g * 59 + b * 11) // 100
+                level = MARK[0] * 0.55 + grey * 0.25
+                t = a / 255
+                return tuple(int(FILL[k] * (1 - t) + level * t) for k in range(3)) + (255,)
         return FILL
     return pixel
 
@@ -53,7 +78,7 @@ def row_layout():
         panel("slot_panel", (10, 7), (82, 82), anchor=(0, 0), children=[
             image("up_level", (72, 72), "ui/common_/up.png")]),
         text("equip_nane_text", (104, 64), "", 20, "#fff1c4", outline={"color": "#3a2410", "size": 2}),
-        text("equip_desc", (104, 32), "", 18, "#8fd14f"),
+        text("equip_desc", (104, 32), "", 18, "#2e6b12"),
     ])
     return {"version": 1, "root": panel("root", (0, 0), (290, 96), anchor=(0, 0), children=[item])}
 

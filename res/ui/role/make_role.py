@@ -152,7 +152,8 @@ def role_win():
     side = []
     for i, (name, title) in enumerate((("btn_fashion", "时装"), ("btn_xiangqian", "称号"), ("btn_head", "头像"),
                                         ("btn_qianghua", "强化"))):
-        side.append(button(name, title, (450, 450 - 64 * i), "ui/common_/btn_white.png"))
+        # Between the right column of slots (its edge at 430) and the role rows (at 500).
+        side.append(button(name, title, (464, 450 - 64 * i), "ui/common_/btn_white.png"))
     top = []
     for i, (name, title) in enumerate((("Button_zhuansheng", "飞升"), ("Button_shenbian", "神变"),
                                         ("Button_hundun", "混沌"), ("Button_marry", "仙侣"), ("editNameBtn", "改名"))):

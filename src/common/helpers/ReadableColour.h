@@ -1,6 +1,7 @@
-// Colours written for a dark box (cream, gold, light green runs) that have to
-// read on a light one: the contrast of two colours and the darkening of a
-// colour, in its own hue, until it reaches a contrast with a body colour.
+// Colours written for one box that have to read on another (cream, gold and
+// light green runs on a light box, quality colours on light and dark ones):
+// the contrast of two colours and the shading of a colour, in its own hue,
+// until it reaches a contrast with a body colour.
 #pragma once
 
 #include <algorithm>
@@ -31,17 +32,27 @@ inline double contrast(engine::Color3B a, engine::Color3B b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The colour, darkened in its hue until it reads on `body` at `least`:1.
+// The least contrast a text of `fontSize` px needs: 4.5:1, 3:1 from 24 px.
+inline double leastFor(float fontSize) {
+    return fontSize >= 24.0f ? 3.0 : 4.5;
+}
+
+// The colour in its own hue, taken towards black on a light `body` (and
+// towards white on a dark one) until it reads there at `least`:1; a colour
+// that reads already comes back as it is.
 inline engine::Color3B colourOn(engine::Color3B c, engine::Color3B body, double least) {
+    const bool darken = contrast(engine::Color3B::BLACK, body) >= contrast(engine::Color3B::WHITE, body);
+    const auto toward = [darken](std::uint8_t v) {
+        return static_cast<std::uint8_t>(darken ? v * 0.92 : v + (255 - v) * 0.08 + 0.5);
+    };
     for (int step = 0; step < 60 && contrast(c, body) < least; ++step) {
-        c = engine::Color3B(static_cast<std::uint8_t>(c.r * 0.92), static_cast<std::uint8_t>(c.g * 0.92),
-                            static_cast<std::uint8_t>(c.b * 0.92));
+        c = engine::Color3B(toward(c.r), toward(c.g), toward(c.b));
     }
     return c;
 }
 
 // The markup with each colour mark ({c=rrggbb}) that would not read on `body`
-// at `least`:1 darkened in its own hue until it does.
+// at `least`:1 shaded in its own hue until it does.
 inline std::string marksOn(const std::string& markup, engine::Color3B body, double least) {
     static const std::regex mark("\\{c=([0-9a-fA-F]{6})\\}");
     std::string out;

@@ -21,13 +21,23 @@ def attrs(*pairs):
     return [{"type": t, "value": v} for t, v in pairs]
 
 
+# The names players read for the attribute types (the attribute table's texts).
+ATTR_NAMES = {LIFE: "生命", ATTACK: "攻击", DEFENCE: "防御", CRIT: "暴击", DODGE: "闪避", ARMOR: "破甲", HIT: "命中"}
+
+
+def described(*pairs):
+    """The description lines of a tier that grants these attributes: one
+    line per attribute, its name and the amount it adds."""
+    return ["%s+%d" % (ATTR_NAMES[t], v) for t, v in pairs]
+
+
 SYSTEM = [{"activeCond": [120, 140], "setCardTotalNumber": 8, "totalPoker": 2}]
 
 SETS = [
     {"id": 1, "name": "千世", "wearCond": "70级", "iconId": 1, "setAddConf": [
-        {"minCount": 3, "activateDesc": ["属性加6000"], "setAttrs": attrs((LIFE, 6000)), "setIconId": 1003,
+        {"minCount": 3, "activateDesc": described((LIFE, 6000)), "setAttrs": attrs((LIFE, 6000)), "setIconId": 1003,
          "skillConf": []},
-        {"minCount": 5, "activateDesc": ["属性1+6000", "属性2+400", "属性3+250"],
+        {"minCount": 5, "activateDesc": described((LIFE, 6000), (DEFENCE, 400), (ARMOR, 250)),
          "setAttrs": attrs((LIFE, 6000), (DEFENCE, 400), (ARMOR, 250)), "setIconId": 1005, "skillConf": []},
         {"minCount": 8, "activateDesc": ["技能变为无限晕"],
          "setAttrs": attrs((LIFE, 6000), (DEFENCE, 400), (ARMOR, 250)), "setIconId": 1008,

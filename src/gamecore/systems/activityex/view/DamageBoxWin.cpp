@@ -51,6 +51,12 @@ bool DamageBoxWin::showPanel(std::string_view name, bool show, const std::functi
     bool openedNow = false;
     if (show && !open) {
         auto win = std::dynamic_pointer_cast<DamageBoxWin>(ui.showWindow(name));
+        // The panel stands in for the HUD's quest panel: it lies over the HUD
+        // and beneath every window, so a boss state that comes while the
+        // event's page (or any other window) is open does not cover it.
+        if (win && win->windowView && win->windowView->getParent()) {
+            win->windowView->getParent()->reorderChild(win->windowView.get(), UIManager::kWindowZOrder - 1);
+        }
         if (opened) opened(win.get());
         openedNow = true;
     } else if (!show && open) {

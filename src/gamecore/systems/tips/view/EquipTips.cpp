@@ -135,6 +135,11 @@ void EquipTips::setData(std::shared_ptr<UserItem> record, int /*slotIndex*/, std
             line->setTextColor(*lv <= heroLv ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(255, 0, 0, 255));
         }
     }
+    // On the dark plate the sections' quality and legend colours are shaded
+    // to read; a piece with its own picture behind (the huancai body) keeps
+    // them.
+    auto huancai = seekWidgetByName("huancaiBg");
+    if (scroll_ && (!huancai || !huancai->isVisible())) tipstext::shadeTextsOn(*scroll_, tipstext::kDarkBody);
 }
 
 void EquipTips::fillHeader(const UserItem& item, const ItemRow& row) {
@@ -153,7 +158,8 @@ void EquipTips::fillHeader(const UserItem& item, const ItemRow& row) {
 
     if (auto name = text("text_name")) {
         name->setString(ItemConfig::getEqupTextByColor(item.colorLv) + row.name);
-        if (auto colour = ItemConfig::getColor(item.colorLv)) name->setTextColor(engine::Color4B(*colour));
+        if (auto colour = ItemConfig::getColor(item.colorLv))
+            name->setTextColor(tipstext::readableOn(*colour, tipstext::kDarkBody, name->getFontSize()));
     }
     if (auto strong = text("text_addvalue")) {
         strong->setVisible(showStrong_);

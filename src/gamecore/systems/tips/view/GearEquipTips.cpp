@@ -91,7 +91,8 @@ void GearEquipTips::setDataByItemId(int itemId) {
     if (!row) return;
     if (auto name = text("text_name")) {
         name->setString(row->name);
-        if (auto colour = ItemConfig::getColor(row->color)) name->setTextColor(engine::Color4B(*colour));
+        if (auto colour = ItemConfig::getColor(row->color))
+            name->setTextColor(tipstext::readableOn(*colour, tipstext::kDarkBody, name->getFontSize()));
     }
     if (auto strong = text("text_addvalue")) strong->setVisible(false);
 
@@ -167,7 +168,8 @@ void GearEquipTips::fillAttr(int index, const Attribute& attr) {
 
 float GearEquipTips::addRichText(const std::string& panelName, const std::string& markup) {
     auto strip = seekWidgetByName(panelName);
-    auto rich = GUIRichText::create(markup, kTextWidth, kTextFontSize, engine::Color3B(0xFF, 0xF1, 0xC4));
+    auto rich = GUIRichText::create(tipstext::readableMarks(markup, tipstext::kDarkBody), kTextWidth, kTextFontSize,
+                                    engine::Color3B(0xFF, 0xF1, 0xC4));
     if (!rich || !strip) return 0;
     rich->view()->setAnchorPoint({0, 1});
     rich->view()->setPosition(0, 0);

@@ -79,7 +79,8 @@ void LingqiTip::setData(std::shared_ptr<UserItem> record, int /*slotIndex*/, std
 
     if (auto name = text("text_name")) {
         name->setString(row->name);
-        if (auto colour = ItemConfig::getColor(row->color)) name->setTextColor(engine::Color4B(*colour));
+        if (auto colour = ItemConfig::getColor(row->color))
+            name->setTextColor(tipstext::readableOn(*colour, tipstext::kDarkBody, name->getFontSize()));
         engineUIHelper::adaptTextSize(name.get());
     }
     auto top = seekWidgetByName("topPanel");
@@ -168,7 +169,8 @@ void LingqiTip::setData(std::shared_ptr<UserItem> record, int /*slotIndex*/, std
 float LingqiTip::fillSection(const std::string& name, const std::string& markup) {
     auto section = seekWidgetByName(name);
     const float width = section->getContentSize().width - kTextInset;
-    auto rich = GUIRichText::create(markup, width, 18, engine::Color3B(0xFF, 0xF1, 0xC4));
+    auto rich = GUIRichText::create(tipstext::readableMarks(markup, tipstext::kDarkBody), width, 18,
+                                    engine::Color3B(0xFF, 0xF1, 0xC4));
     if (!rich) return 0;
     auto title = engine::seekWidgetByName(section.get(), kTitleImage);
     const float imageHeight = title ? title->getContentSize().height : 0;

@@ -22,7 +22,7 @@ namespace {
 // Unmarked text on the light panel, and the panel's own colour (the colour
 // marks of the game's markup are made to read on it).
 constexpr engine::Color3B kTextColour{0x3A, 0x2A, 0x14};
-constexpr engine::Color3B kBodyColour{236, 224, 196};
+constexpr engine::Color3B kBodyColour = tipstext::kLightBody;
 constexpr engine::Color3B kExpiryColour{185, 29, 17};
 constexpr int kFontSize = 20;
 constexpr float kBindScale = 0.8f;
@@ -81,7 +81,7 @@ void MaterialTips::setData(int itemId, std::optional<std::int64_t> series, std::
     auto& bag = ItemModel::instance();
 
     name_->setString(row ? row->name : std::string());
-    name_->setTextColor(engine::Color4B(ItemConfig::getColor(row ? row->color : 0).value_or(engine::Color3B{})));
+    name_->setTextColor(tipstext::qualityOn(row ? row->color : 0, kBodyColour, name_->getFontSize()));
     engineUIHelper::adaptTextSize(name_.get());
 
     if (!slot_) {

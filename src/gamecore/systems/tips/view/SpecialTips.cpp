@@ -23,6 +23,7 @@
 #include "gamecore/systems/tips/config/SpecialTipConfig.h"
 #include "gamecore/systems/tips/view/TipsButton.h"
 #include "gamecore/systems/tips/view/TipsFrame.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/GUIRichText.h"
 
 namespace {
@@ -143,7 +144,7 @@ void SpecialTips::setData(int itemId, std::shared_ptr<UserItem> item) {
 
     const ItemRow* tpl = ItemConfig::getItemById(itemId);
     name_->setString(tpl ? tpl->name : std::string());
-    name_->setTextColor(engine::Color4B(ItemConfig::getColor(tpl ? tpl->color : 0).value_or(engine::Color3B{})));
+    name_->setTextColor(tipstext::qualityOn(tpl ? tpl->color : 0, tipstext::kLightBody, name_->getFontSize()));
 
     if (item && item->deadline > 0) {
         expiryCaption_->setString("到期时间：");

@@ -10,6 +10,9 @@
 
 #include "common/helpers/ReadableColour.h"
 #include "common/utils/StringEx.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 
@@ -23,6 +26,28 @@ constexpr double kLeastContrast = 4.5;
 
 engine::Color3B readableColour(engine::Color3B c, engine::Color3B body) {
     return readable::colourOn(c, body, kLeastContrast);
+}
+
+engine::Color4B readableOn(engine::Color3B c, engine::Color3B body, float fontSize) {
+    return engine::Color4B(readable::colourOn(c, body, readable::leastFor(fontSize)));
+}
+
+engine::Color4B qualityOn(int quality, engine::Color3B body, float fontSize) {
+    return readableOn(ItemConfig::getColor(quality).value_or(engine::Color3B::WHITE), body, fontSize);
+}
+
+void shadeTextsOn(engine::Node& root, engine::Color3B body) {
+    for (const auto& child : root.getChildren()) {
+        if (dynamic_cast<engine::Button*>(child.get()) || dynamic_cast<engine::ImageView*>(child.get())) continue;
+        if (auto* text = dynamic_cast<engine::Text*>(child.get())) {
+            const engine::Color4B was = text->getTextColor();
+            const engine::Color4B now(readable::colourOn(engine::Color3B(was.r, was.g, was.b), body,
+                                                         readable::leastFor(text->getFontSize())),
+                                      was.a);
+            if (now.r != was.r || now.g != was.g || now.b != was.b) text->setTextColor(now);
+        }
+        shadeTextsOn(*child, body);
+    }
 }
 
 std::string readableMarks(const std::string& markup, engine::Color3B body) {

@@ -11,6 +11,10 @@
 
 struct ItemRow;
 
+namespace engine {
+class Node;
+}
+
 namespace tipstext {
 
 // The attribute's display name; "" for a type without one.
@@ -34,5 +38,22 @@ std::string signedAttrValue(int type, double value);
 std::string readableMarks(const std::string& markup, engine::Color3B body);
 // The colour, darkened in its hue until it reads on `body` (4.5:1).
 engine::Color3B readableColour(engine::Color3B colour, engine::Color3B body);
+
+// The bodies the tooltips draw on: the equipment tips' dark plate
+// (ui/bag/tips_bg.png) and the parchment of the material and special-item
+// tips (ui/bag/panel_bg.png).
+inline constexpr engine::Color3B kDarkBody{38, 30, 26};
+inline constexpr engine::Color3B kLightBody{236, 224, 196};
+// A text colour (a quality's, a legend's) for a text of `fontSize` px on
+// `body`: in its own hue, shaded until it reads there (4.5:1, 3:1 from
+// 24 px).
+engine::Color4B readableOn(engine::Color3B colour, engine::Color3B body, float fontSize);
+// The quality's colour (white for none) read on `body` at `fontSize`.
+engine::Color4B qualityOn(int quality, engine::Color3B body, float fontSize);
+// Every text under `root` (shown or not) in a colour that reads on `body`:
+// quality, legend and warning colours set by the fill shaded in their own
+// hue. Texts on a button or a picture of their own (a caption, a tag's
+// word) lie on that and are left as they are.
+void shadeTextsOn(engine::Node& root, engine::Color3B body);
 
 }  // namespace tipstext

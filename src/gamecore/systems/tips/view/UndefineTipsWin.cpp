@@ -95,7 +95,7 @@ void UndefineTipsWin::setData(std::shared_ptr<UserItem> record, int slotIndex, s
     if (auto sale = text("text_sale")) sale->setString(std::to_string(row.dealPrice));
     if (auto name = text("text_name")) {
         name->setString(ItemConfig::getEqupTextByColor(quality) + row.name);
-        name->setTextColor(engine::Color4B(colour));
+        name->setTextColor(tipstext::readableOn(colour, tipstext::kDarkBody, name->getFontSize()));
     }
     if (auto mark = seekWidgetByName("undefine")) mark->setColor(colour);
 
@@ -273,6 +273,8 @@ void UndefineTipsWin::setData(std::shared_ptr<UserItem> record, int slotIndex, s
             line->setTextColor(*lv <= heroLv ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(255, 0, 0, 255));
         }
     }
+    // The quality and legend colours of the rows, shaded to read on the plate.
+    if (auto rows = seekWidgetByName("ScrollView_1")) tipstext::shadeTextsOn(*rows, tipstext::kDarkBody);
 }
 
 void UndefineTipsWin::hideButton() {
