@@ -170,7 +170,9 @@ TEST_F(BagWinTest, ChoosingThePageOnShowRefillsNothing) {
     auto win = open();
     win->setCurentPage(4);
     ASSERT_EQ(win->slot(4, 1)->getItemId(), kGem1);
-    setBag({stack(kShard, 2)});
+    // The stack changes in the bag model's own list, with no message: only a
+    // refill shows it.
+    ItemModel::instance().getItemBySeries(1)->itemId = kShard;
     win->setCurentPage(4);
     EXPECT_EQ(win->slot(4, 1)->getItemId(), kGem1) << "same page: no refill";
     win->updateItems();

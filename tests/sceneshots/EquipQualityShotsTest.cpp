@@ -129,6 +129,7 @@ TEST_F(EquipQualityShots, TheStagePickerShowsTheStacksAndTheChosenOnesLegend) {
     bag[1]->legendStarNum = 1;
     bag[1]->legendAttr = sword->legendAttr;
     bag[1]->legendAttr[0].value = Value("160");
+    bag[1]->legendAttr[0].rawBits = 160;  // the value as the bag page carries it
     testsupport::bagPage(bag);
     auto win = open(3);
     ASSERT_NE(win, nullptr);

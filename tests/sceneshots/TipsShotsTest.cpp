@@ -136,7 +136,7 @@ TEST_F(TipsShots, ANameOfEveryQualityReadsOnTheLightBody) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto record = stack(10 + c.itemId, c.itemId);
-        ItemModel::instance().setBagData(1, {record});
+        testsupport::bagPage({record});
         TipsModel::instance().openTips(record, TipsStatus::BagWin);
         auto tips = std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(MaterialTips::kWindowName));
         ASSERT_TRUE(tips);
