@@ -359,7 +359,8 @@ MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::s
     if (skeleton) {
         auto box = engine::Layout::create();
         box->setContentSize({70.0f, 70.0f});
-        box->setAnchorPoint({0.5f, 0.5f});
+        // Its foot on the row's line, as a picture button's.
+        box->setAnchorPoint({0.5f, 0.0f});
         box->setTouchEnabled(true);
         createDragonBoneIcon(box.get(), *skeleton, pos, scale);
         const engine::Size s = box->getContentSize();
@@ -369,7 +370,7 @@ MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::s
         auto image = engine::Button::create(frame, {}, {}, engine::TextureResType::Frame);
         // Centred across its slot as the skeleton container is, so that
         // neighbours of either kind keep their spacing; its foot on the
-        // row's line.
+        // row's line, as the container's.
         image->setAnchorPoint({0.5f, 0.0f});
         const engine::Size s = image->getContentSize();
         captionAt = {s.width / 2, s.height * 0.15f};
