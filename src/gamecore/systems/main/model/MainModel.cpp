@@ -40,6 +40,8 @@ namespace {
 
 constexpr engine::Color3B kCaptionColour{247, 246, 235};
 constexpr engine::Color4B kTitleOutline{3, 2, 1, 255};
+// How far a picture button's caption stands above the foot it would reach.
+constexpr float kCaptionLift = 2.0f;
 
 std::string buffIconPath(int icon) {
     return "icon/buff/" + std::to_string(icon) + ".png";
@@ -382,8 +384,9 @@ MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::s
     if (const float wide = text->getContentSize().width; room > 0 && wide > room) {
         text->setFontSize(std::max(10.0f, std::floor(16.0f * room / wide)));
     }
-    // A picture button's caption stays on its picture, however low it is meant.
-    if (!skeleton) text->setPositionY(std::max(captionAt.y, text->getContentSize().height / 2.0f));
+    // A picture button's caption stays on its picture, however low it is
+    // meant, a little above its foot: clear of a row right beneath.
+    if (!skeleton) text->setPositionY(std::max(captionAt.y, text->getContentSize().height / 2.0f + kCaptionLift));
     button->addChild(text);
     return {button, text};
 }
