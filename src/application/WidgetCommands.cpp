@@ -210,6 +210,8 @@ void WidgetCommands::addTo(native::DevConsole& console) {
                        &WidgetCommands::widgets);
     console.addCommand("tap", "tap <window> <widget> | tap <x> <y>: taps the widget's centre (or that pixel) as a finger would",
                        &WidgetCommands::tap);
+    console.addCommand("drag", "drag <x1> <y1> <x2> <y2>: a finger moved from the first pixel to the second (scrolls a list)",
+                       &WidgetCommands::drag);
     console.addCommand("type", "type <text>: types the text into the text field that has the focus",
                        &WidgetCommands::type);
     console.addCommand("key", "key <name>: presses and releases a key (Enter, Escape, M, W ...)",
@@ -294,6 +296,52 @@ std::string tapAndName(engine::Vec2 at, long px, long py) {
 }
 
 }  // namespace
+
+std::string WidgetCommands::drag(const std::string& text) {
+    const auto [a, r1] = splitWord(text);
+    const auto [b, r2] = splitWord(r1);
+    const auto [c, r3] = splitWord(r2);
+    const auto [d, extra] = splitWord(r3);
+    const auto x1 = pixelOf(a), y1 = pixelOf(b), x2 = pixelOf(c), y2 = pixelOf(d);
+    if (!x1 || !y1 || !x2 || !y2 || !extra.empty()) return "usage: drag <x1> <y1> <x2> <y2>";
+    const engine::Vec2 from{static_cast<float>(*x1), static_cast<float>(*y1)};
+    const engine::Vec2 to{static_cast<float>(*x2), static_cast<float>(*y2)};
+    if (!insideFrame(from) || !insideFrame(to)) {
+        return refused(fmt::format("{},{} to {},{} leaves the client window", *x1, *y1, *x2, *y2));
+    }
+    auto& ui = UIManager::instance();
+    std::unordered_map<const engine::Node*, std::string> windowOfFrame;
+    for (const std::string& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (auto window = ui.find_window(name); window && window->windowView) {
+            windowOfFrame.emplace(window->windowView.get(), name);
+        }
+    }
+    auto& director = engine::Director::instance();
+    director.noteActivity();
+    engine::EventDispatcher& dispatcher = director.getEventDispatcher();
+    // A touch id of its own, apart from the taps' and the backends' fingers.
+    constexpr int kDragTouchId = 2001;
+    constexpr int kSteps = 10;
+    engine::Touch touch(kDragTouchId, engine::Touch::newSerial(), director.convertFrameToDesign(from));
+    engine::EventTouch down(engine::EventTouch::EventCode::Began, {&touch});
+    dispatcher.dispatchEvent(down);
+    std::string taken;
+    for (const auto& listener : dispatcher.listenersHolding(touch)) {
+        engine::Node* node = listener->getSceneGraphNode();
+        if (!taken.empty()) taken += ", then ";
+        taken += takerName(node ? node->shared_from_this() : engine::NodePtr(), windowOfFrame);
+    }
+    for (int step = 1; step <= kSteps; ++step) {
+        const float t = static_cast<float>(step) / kSteps;
+        touch.moveTo(director.convertFrameToDesign(from + (to - from) * t));
+        engine::EventTouch moved(engine::EventTouch::EventCode::Moved, {&touch});
+        dispatcher.dispatchEvent(moved);
+    }
+    engine::EventTouch up(engine::EventTouch::EventCode::Ended, {&touch});
+    dispatcher.dispatchEvent(up);
+    return fmt::format("dragged {},{} to {},{}: taken by {}", *x1, *y1, *x2, *y2,
+                       taken.empty() ? "nothing" : taken);
+}
 
 std::string WidgetCommands::type(const std::string& text) {
     if (text.empty()) return "usage: type <text>";

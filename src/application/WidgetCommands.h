@@ -19,6 +19,10 @@
 //   in the order they took it), or "tapped x,y: hit nothing". `tap <x> <y>`
 //   taps that pixel of the client window the same way, for what no window
 //   names (a corner tip, a prompt of the top layers).
+// - `drag <x1> <y1> <x2> <y2>`: one finger put down at the first pixel of the
+//   client window, moved in even steps to the second and lifted there, through
+//   the same dispatch (a list scrolls under it, a slider follows it); answers
+//   "dragged x1,y1 to x2,y2: taken by <name> in <window>" as `tap` names it.
 // - `type <text>`: types the text into the text field that has the text-input
 //   focus (a tap on the field gives it), as the keyboard's text input does,
 //   and answers "typed into <field>: <the field's text now>".
@@ -44,11 +48,12 @@ class WidgetCommands {
 public:
     WidgetCommands() = delete;
 
-    // Adds `widgets`, `tap`, `type` and `key` to the console.
+    // Adds `widgets`, `tap`, `drag`, `type` and `key` to the console.
     static void addTo(native::DevConsole& console);
 
     static std::string widgets(const std::string& text);
     static std::string tap(const std::string& text);
+    static std::string drag(const std::string& text);
     static std::string type(const std::string& text);
     static std::string key(const std::string& text);
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "common/helpers/ReadableColour.h"
 #include "common/ui/StandInWin.h"
@@ -789,4 +790,73 @@ TEST_F(Hall, EveryRowReachesItsWindowAsItsOwnRoadDoes) {
     }
     EXPECT_EQ(tapped.size(), order.size() - 1) << "every row but the done advancement dungeons reacts";
     EXPECT_FALSE(tapped.count(1));
+}
+
+// The arena row opens the arena window with its ask for the ladder: the
+// answer that comes after the opening gives the window the player's rank, its
+// daily reward and the top-ten rule, not the nothing the model held before.
+TEST_F(Hall, TheArenaRowShowsTheRankOfTheLadderItAskedFor) {
+    JingjichangModel::instance().initjingjichangProtocol();
+    JingjichangModel::instance().setRank(0);
+    auto& ui = UIManager::instance();
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (name != MainPanel::kWindowName) ui.hide_window(name);
+    }
+    std::vector<activitymodel::FubenCount> left;
+    for (int id = 4; id <= 14; ++id) left.push_back({id, 2, 3});
+    counts(left);
+    auto hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    const auto order = hall->dailyOrder();
+    constexpr int kArenaRow = 7;
+    const auto at = std::find(order.begin(), order.end(), kArenaRow) - order.begin();
+    ASSERT_LT(static_cast<std::size_t>(at), order.size());
+    auto grid = hall->seekWidgetByName<engine::ListView>("ListView_activity1");
+    ASSERT_NE(grid, nullptr);
+    step(1, 0.1f);
+    grid->jumpToItem(static_cast<int>(at / 4), {0.0f, 1.0f}, {0.0f, 1.0f});
+    step(2, 0.1f);
+    auto enter = enterOf(hall->dailyItem(kArenaRow));
+    ASSERT_NE(enter, nullptr);
+    capture->clearSent();
+    const auto takers = engine::tapAt(engine::tapPoint(*enter));
+    ASSERT_FALSE(takers.empty());
+    ASSERT_EQ(takers.front().get(), enter.get()) << "taken by " << (takers.front() ? takers.front()->getName() : "-");
+    settle();
+    ASSERT_EQ(capture->sentOf(39, 1).size(), 1u);
+    ASSERT_TRUE(showsText(JingjichangModel::kArenaWindow, "未上榜")) << "nothing known before the answer";
+
+    // Rank 30 with three opponents, the fifth among them; 10 challenges left.
+    Body ladder;
+    ladder.i32(30).i32(3);
+    for (const auto& [id, name, rank] : {std::tuple{7001, "青云子", 5}, std::tuple{7002, "白露", 28},
+                                          std::tuple{7003, "寒川", 29}}) {
+        ladder.i32(id).str(name).i32(1).i32(0).i32(1).i32(80).i32(50000 - rank).i32(rank);
+        ladder.i32(0).i32(0).i32(0).str("");
+    }
+    send(39, 1, ladder);
+    send(39, 4, Body().i32(10).i32(10).i32(0).i32(-1));
+    settle();
+    EXPECT_TRUE(showsText(JingjichangModel::kArenaWindow, "第30名"));
+    EXPECT_FALSE(showsText(JingjichangModel::kArenaWindow, "未上榜"));
+    auto win = UIManager::instance().find_window(JingjichangModel::kArenaWindow);
+    ASSERT_NE(win, nullptr);
+    auto reward = win->seekWidgetByName<Text>("dailyReward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->getString(), "600") << "ranks 11 to 50 earn 600 a day";
+
+    // The fifth is closed to the 30th: its challenge toasts and sends nothing.
+    std::shared_ptr<Button> fifth;
+    for (int slot = 1; slot <= 3 && !fifth; ++slot) {
+        auto box = win->seekWidgetByName<Widget>("slot_" + std::to_string(slot));
+        if (box && textIn(box, "name") == "青云子") fifth = in<Button>(box, "challengeBtn");
+    }
+    ASSERT_NE(fifth, nullptr);
+    const auto toasts = Toast::shown().size();
+    capture->clearSent();
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*fifth)).empty());
+    settle();
+    ASSERT_GT(Toast::shown().size(), toasts);
+    EXPECT_EQ(Toast::shown().back(), "你不能挑战前十的对手");
+    EXPECT_TRUE(capture->sentOf(39, 2).empty());
 }

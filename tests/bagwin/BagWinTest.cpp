@@ -47,6 +47,7 @@
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/TipReader.h"
 
 namespace {
@@ -435,6 +436,25 @@ TEST_F(BagWinTest, EveryTabDrawsAnOpaqueBody) {
         }
     }
     EXPECT_EQ(win->getCurBagType(), 1) << "back on the bag tab";
+}
+
+TEST_F(BagWinTest, TheWornSlotsAndTheHeroStandInsideTheBody) {
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    auto win = BagWin::find();
+    ASSERT_TRUE(win);
+    run(kFrame);
+    auto body = win->seekWidgetByName("bg");
+    ASSERT_TRUE(body);
+    const engine::Rect bodyBox = testsupport::screenBox(*body);
+    for (int k = 1; k <= 10; ++k) {
+        const std::string name = "Button_" + std::to_string(k);
+        auto slot = win->seekWidgetByName(name);
+        ASSERT_TRUE(slot) << name;
+        const engine::Rect r = testsupport::screenBox(*slot);
+        EXPECT_TRUE(testsupport::inside(r, bodyBox))
+            << name << " at " << r.getMinX() << "," << r.getMinY() << " outside the body from " << bodyBox.getMinX()
+            << "," << bodyBox.getMinY();
+    }
 }
 
 TEST_F(BagWinTest, TheBagTabFillsItsPageWhenTheWindowOpenedOnSmelting) {

@@ -53,6 +53,15 @@ TEST_F(Arena, TheGmLineOpensTheArenaWithItsData) {
     EXPECT_TRUE(gm("@arena now").empty());
 }
 
+// The ask of the arena's link and of the activity hall brings what the
+// window shows (the ladder, the top ten, the counters) and opens it.
+TEST_F(Arena, TheAskForTheLadderBringsTheCountersAndOpensTheWindow) {
+    const Frames answer = send(39, 1);
+    EXPECT_EQ(ids(answer), (Ids{{39, 1}, {39, 8}, {39, 4}, {39, 23}}));
+    Reader counts(answer.at(2));
+    EXPECT_EQ(counts.i32(), DevArena::kChallenges);
+}
+
 TEST_F(Arena, AChallengeFightsAndTheWinTakesTheRank) {
     int myRank = 0;
     const auto list = offered(send(39, 1).at(0), myRank);

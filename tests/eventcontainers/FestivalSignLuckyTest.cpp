@@ -8,11 +8,16 @@
 
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/sound/AudioManager.h"
 #include "gamecore/systems/activity/view/ActivityWidgets.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "tests/eventcontainers/FestivalPagesTest.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -200,6 +205,51 @@ TEST_F(FestivalLucky, TheLeverIsDrawnInsideTheRectangleWhereItsPullBegins) {
     const engine::Vec2 grip = lever->convertToWorldSpace({size.width / 2, size.height * 0.9f});
     drag(*page, grip, {grip.x + 40, grip.y + 40});
     EXPECT_EQ(sent(151, 113), 1u) << "a pull from the lever's grip draws";
+}
+
+// A finger's drag through the screen's event dispatcher: down at `from`, one
+// move to `to`, up there; whatever lies topmost at `from` takes it.
+void dragOnScreen(engine::Vec2 from, engine::Vec2 to) {
+    engine::EventDispatcher& dispatcher = engine::Director::instance().getEventDispatcher();
+    engine::Touch finger(2001, engine::Touch::newSerial(), from);
+    engine::EventTouch down(engine::EventTouch::EventCode::Began, {&finger});
+    dispatcher.dispatchEvent(down);
+    finger.moveTo(to);
+    engine::EventTouch moved(engine::EventTouch::EventCode::Moved, {&finger});
+    dispatcher.dispatchEvent(moved);
+    engine::EventTouch up(engine::EventTouch::EventCode::Ended, {&finger});
+    dispatcher.dispatchEvent(up);
+}
+
+TEST_F(FestivalLucky, AFingerPullingTheLeverOnTheOpenWindowDrawsAndTheSlotShowsTheNumber) {
+    record(FestivalLuckyModel::kSetting, FestivalActivityModel::kRecordIndex);
+    record(55, FestivalActivityModel::kRecordIndex);
+    FestivalActivityModel::instance().showBtn();
+    auto button = FestivalActivityModel::instance().hudButton().widget();
+    ASSERT_TRUE(button);
+    testsupport::tap(*button);
+    auto* win = dynamic_cast<FestivalActivityWin*>(
+        UIManager::instance().find_window(FestivalActivityModel::kWindowName).get());
+    ASSERT_NE(win, nullptr);
+    ASSERT_EQ(win->tabs().items().size(), 2u);
+    testsupport::tap(*win->tabs().items()[1]);  // 幸运数字, after the sign-in
+    auto* page = shown<FestivalLuckyLayer>(FestivalActivityModel::kWindowName);
+    ASSERT_NE(page, nullptr);
+    luckyData(1, {0, 0, 0}, 0, 0);
+    forget();
+    auto lever = activityview::childOf<engine::Widget>(page->view.get(), "Image_rocker");
+    const engine::Size size = lever->getContentSize();
+    const engine::Vec2 grip = lever->convertToWorldSpace({size.width / 2, size.height * 0.9f});
+    // A finger that starts on the slots, beside the lever, pulls nothing.
+    auto slot = activityview::childOf<engine::Widget>(page->view.get(), "Image_tag2");
+    dragOnScreen(engine::tapPoint(*slot), engine::tapPoint(*slot) + engine::Vec2(40, 40));
+    EXPECT_EQ(sent(151, 113), 0u);
+    dragOnScreen(grip, grip + engine::Vec2(40, 40));
+    EXPECT_EQ(sent(151, 113), 1u) << "the pull reaches the page through the open window";
+    deliver(151, 114, Body().i32(6).bytes());
+    run(3.1f);
+    EXPECT_EQ(page->slotNumber(1), 6) << "the drawn number stands in the first slot";
+    EXPECT_FALSE(page->questionShown(1));
 }
 
 TEST_F(FestivalLucky, ANineTakesTheLongFlightAndAnEightTheShortOne) {

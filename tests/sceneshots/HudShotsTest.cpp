@@ -35,10 +35,13 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/PkModeWin.h"
+#include "engine/ui/Tap.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
 #include "gamecore/systems/setting/view/SettingWin.h"
+#include "tests/support/FloatingTips.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -311,6 +314,53 @@ TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {
     const RgbaImage shot = window.shoot("hud_task_tab", 3);
     EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(title->getWorldBoundingBox().origin)) << "the title is in view";
     testsupport::expectTextShows(window, shot, title, "任务", 15);
+}
+
+// The PK-mode button of the HUD opens the mode window over the village with
+// its three modes drawn where the finger finds them; a mode chosen by a level
+// 60 hero is asked for (24, 3) and the window goes.
+TEST_F(HudShots, ThePkModeButtonShowsTheThreeModesAndAsksForTheChosenOne) {
+    auto hud = hudOverTheVillage(60);
+    ASSERT_NE(hud, nullptr);
+    auto modeButton = hud->seekWidgetByName<Button>("Button_p1");
+    ASSERT_NE(modeButton, nullptr);
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*modeButton)).empty());
+    window.runFrames(2);
+    auto win = UIManager::instance().find_window(PkModeWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    // The village's own tips (the hero's arrival) rise and go first.
+    for (int i = 0; i < 900 && !testsupport::floatingTips().empty(); ++i) window.runFrames(1);
+    ASSERT_TRUE(testsupport::floatingTips().empty());
+    // The place name that the entry shows at the top fades first (four seconds).
+    window.runFrames(240);
+    const RgbaImage shot = window.shoot("hud_pk_mode", 3);
+    const std::pair<const char*, const char*> modes[] = {
+        {"mode_1", "和平模式"}, {"mode_2", "阵营模式"}, {"mode_3", "全体模式"}};
+    for (const auto& [name, caption] : modes) {
+        auto button = win->seekWidgetByName<Button>(name);
+        ASSERT_NE(button, nullptr) << name;
+        expectText(shot, button, caption);
+    }
+    expectDrawn(shot, win->seekWidgetByName("modePanel"), "the mode panel");
+    // The mode in force (peace for a new hero) wears the selection rim round it.
+    auto mark = win->seekWidgetByName("selectMark");
+    ASSERT_NE(mark, nullptr);
+    expectDrawn(shot, mark, "the selection rim");
+    const Rect rim = testsupport::windowBox(*mark);
+    const Rect peace = testsupport::windowBox(*win->seekWidgetByName("mode_1"));
+    EXPECT_NEAR(rim.getMidX(), peace.getMidX(), 1.0f);
+    EXPECT_NEAR(rim.getMidY(), peace.getMidY(), 1.0f);
+    EXPECT_TRUE(rim.containsPoint(peace.origin)) << "the rim lies round the button";
+
+    capture->clearSent();
+    auto camp = win->seekWidgetByName<Button>("mode_2");
+    const auto takers = engine::tapAt(engine::tapPoint(*camp));
+    ASSERT_FALSE(takers.empty());
+    EXPECT_EQ(takers.front().get(), camp.get());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !capture->sentOf(24, 3).empty(); }));
+    EXPECT_EQ(capture->bytesOf(24, 3), (std::vector<int>{2}));
+    window.runFrames(2);
+    EXPECT_EQ(UIManager::instance().find_window(PkModeWin::kWindowName), nullptr);
 }
 
 // The right-top corner's bag and mall captions and the next feature's open

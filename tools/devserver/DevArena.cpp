@@ -122,7 +122,12 @@ std::optional<DevArena::Answer> DevArena::onRequest(const native::Frame& f) {
     }
     if (f.systemId != 39) return std::nullopt;
     switch (f.subId) {
-        case 1: return Answer{{arenaData()}, fmt::format("(39, 1): rank {}", heroRank_), std::nullopt};
+        case 1:
+            // The ask of the arena's link, of the activity hall and of a duel
+            // left: the ladder, the top ten and the counters, and the window
+            // opens (or comes to the top when it is open).
+            return Answer{{arenaData(), topTen(), counters(), frame(39, 23, native::NetPacket{})},
+                          fmt::format("(39, 1): rank {}", heroRank_), std::nullopt};
         case 21:
             ++page_;
             return Answer{{arenaData()}, "(39, 21): other opponents", std::nullopt};

@@ -5,7 +5,8 @@
 //   "@arena"   pushes the arena data (39, 1), the top ten (39, 8), the
 //              counters (39, 4) and the window's opening (39, 23)
 //   (39, 1)    the hero's rank and three opponents: the nearest ranks above
-//              the hero (below him when he leads)
+//              the hero (below him when he leads), then the top ten, the
+//              counters and the window's opening, as "@arena" pushes them
 //   (39, 21)   the same with the next three, round the ladder
 //   (39, 2)    id, rank − 1: a challenge; one challenge is spent and the
 //              hero enters dungeon 18, scene 1003 (drawn on the village's

@@ -104,7 +104,7 @@ def main():
     png("ui/mainpanel/skill_open_title.png", title)
 
     panel = Image(48, 48)
-    panel.rounded_rect(0, 0, 48, 48, 12, flat(hexc("#141c28", 224)), border=2, border_colour=hexc("#8aa0b8"))
+    panel.rounded_rect(0, 0, 48, 48, 12, flat(hexc("#141c28")), border=2, border_colour=hexc("#8aa0b8"))
     png("ui/mainpanel/pk_mode_bg.png", panel)
 
     close = Image(40, 40)

@@ -70,6 +70,7 @@ void JingjichangModel::receiveJingjichangData(const ProtocolArgs& args) {
     m.myRank_ = rank;
     m.data_ = std::move(entries);
     if (auto win = JingjichangWin::find()) win->updateWin();
+    m.dataAsked_ = false;
 }
 
 void JingjichangModel::receiveUpdateCdResponse(const ProtocolArgs& args) {
@@ -106,6 +107,7 @@ void JingjichangModel::receiveShowWinResponse(const ProtocolArgs&) {
 }
 
 void JingjichangModel::requestData() {
+    dataAsked_ = true;
     PacketDispatcher::send_protocol(39, 1);
 }
 

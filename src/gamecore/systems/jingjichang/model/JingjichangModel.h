@@ -102,6 +102,9 @@ public:
     void setPkPlayerData(std::vector<ArenaPlayerEntry> d) { pkPlayerData_ = std::move(d); }
     int getRank() const { return myRank_; }
     void setRank(int rank) { myRank_ = rank; }
+    // A (39, 1) was asked for and has not come yet: a window opened now shows
+    // the player's rank of its answer.
+    bool awaitsData() const { return dataAsked_; }
     // Challenges left; 0 while no (39, 4) has arrived.
     int getTiaozhanCishu() const { return cishu_.value_or(0); }
     void setTiaozhanCishu(int n) { cishu_ = n; }
@@ -147,6 +150,7 @@ private:
     std::vector<ArenaPlayerEntry> data_;
     std::vector<ArenaPlayerEntry> pkPlayerData_;
     int myRank_ = 0;
+    bool dataAsked_ = false;
     std::optional<int> cishu_;
     int money_ = 0;
     int buyCishu_ = 0;

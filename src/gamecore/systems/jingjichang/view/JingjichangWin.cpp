@@ -107,17 +107,22 @@ void JingjichangWin::initView() {
     topTen_ = m.getPkPlayerData();
     display_ = resort(m.getJingjichangData(), topTen_);
     myRank_ = m.getRank();
+    rankAwaited_ = m.awaitsData();
     const auto& conf = ArenaConfig::get();
-    requiredWidget<engine::Text>("myRankText")->setString(rankText(myRank_));
+    showRank();
     auto hero = EntityManager::instance().get_player_avatar();
     requiredWidget<engine::Text>("myFight")->setString(std::to_string(hero ? hero->getFightValue().value_or(0) : 0));
     requiredWidget<engine::Text>("rewardHour")->setString(fmt::format("{}点", conf.settlementStart[0]));
     requiredWidget<engine::Text>("rewardTime")
         ->setString(fmt::format("{}:{:02}:{:02}", conf.settlementStart[0], conf.settlementStart[1],
                                 conf.settlementStart[2]));
-    requiredWidget<engine::Text>("dailyReward")->setString(std::to_string(ArenaConfig::dailyReward(myRank_)));
     updateData();
     initPlayerView();
+}
+
+void JingjichangWin::showRank() {
+    requiredWidget<engine::Text>("myRankText")->setString(rankText(myRank_));
+    requiredWidget<engine::Text>("dailyReward")->setString(std::to_string(ArenaConfig::dailyReward(myRank_)));
 }
 
 void JingjichangWin::updateData() {
@@ -168,6 +173,11 @@ void JingjichangWin::updateWin() {
     auto& m = JingjichangModel::instance();
     topTen_ = m.getPkPlayerData();
     display_ = resort(m.getJingjichangData(), topTen_);
+    if (rankAwaited_) {
+        rankAwaited_ = false;
+        myRank_ = m.getRank();
+        showRank();
+    }
     initPlayerView();
     fillRankPanel();
     rankPanel_->setVisible(false);

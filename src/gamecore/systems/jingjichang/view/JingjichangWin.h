@@ -67,11 +67,16 @@ public:
 private:
     void initView();
     void initPlayerView();
+    // The player's rank and its daily reward as myRank_ holds them.
+    void showRank();
     void checkInstruction();
 
     std::vector<ArenaPlayerEntry> display_;
     std::vector<ArenaPlayerEntry> topTen_;
     int myRank_ = 0;
+    // Opened while the ladder was asked for (the activity hall opens it with
+    // its ask): the answer's rank replaces the one read at the opening.
+    bool rankAwaited_ = false;
     std::vector<std::shared_ptr<ShowModelNode>> models_;
     std::vector<std::shared_ptr<UIPanel>> rankItems_;
     std::shared_ptr<engine::Text> cooldown_;

@@ -25,7 +25,9 @@ PkModeWin::PkModeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     // Opened by name with the tapped button's tag as its parameter, it marks that mode too.
     if (const int* tag = std::any_cast<int>(&this->param)) updateTag(*tag);
     // The backdrop is the root: see-through and never in the way of a touch.
+    // Its own opacity alone: passed down, it would hide the mode panel too.
     if (auto backdrop = std::dynamic_pointer_cast<engine::Widget>(view)) {
+        backdrop->setCascadeOpacityEnabled(false);
         backdrop->setOpacity(0);
         backdrop->setTouchEnabled(false);
     }
@@ -52,6 +54,8 @@ void PkModeWin::updateTag(int tag) {
     auto mark = engine::ImageView::create(kSelectImage, engine::TextureResType::Frame);
     mark->setName(kSelectMarkName);
     const auto size = button->getContentSize();
+    // Centred on the button, a rim round it.
+    mark->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     mark->setPosition(size.width / 2.0f, size.height / 2.0f);
     button->addChild(mark, -1);
     marked_ = tag;
