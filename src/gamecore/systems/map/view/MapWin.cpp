@@ -32,6 +32,7 @@
 namespace {
 
 constexpr const char* kOwner = "MapWin:";
+// The map window's own pictures (files of ui/map, in no sheet).
 constexpr const char* kFlag = "ui/map/red_flag.png";
 constexpr const char* kCurrentScene = "ui/map/currentScene.png";
 constexpr float kTile = static_cast<float>(SceneConfig::LOGIC_TILE_WIDTH);
@@ -182,7 +183,7 @@ void MapWin::refreshCurrentMap() {
     requiredWidget<engine::Widget>("map_bg_1")->addChild(picture_);
     mapmarks::addSceneMarks(*picture_, current, *rate_, true);
 
-    flag_ = engine::Sprite::createWithSpriteFrameName(kFlag);
+    flag_ = engine::Sprite::create(kFlag);
     flag_->setAnchorPoint({0.0f, 0.1f});
     flag_->setVisible(false);
     picture_->addChild(flag_, 1);
@@ -393,7 +394,7 @@ void MapWin::updateWroldMap() {
         return;
     }
     picture->setPositionY(kWorldStart.y);
-    currentMarker_ = engine::Sprite::createWithSpriteFrameName(kCurrentScene);
+    currentMarker_ = engine::Sprite::create(kCurrentScene);
     picture->addChild(currentMarker_, 10);
     currentMarker_->setVisible(false);
     picture->setTouchEnabled(true);
