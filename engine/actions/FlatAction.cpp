@@ -48,7 +48,9 @@ bool FlatActions::leafOf(const Action& action, FlatLeaf& leaf) {
 namespace flatstep {
 
 // What the leaf's startWithTarget reads of the node.
-[[gnu::always_inline]] inline void startLeaf(FlatLeaf& leaf, const Node& target) {
+// Out of the steps' way: a leaf starts once a round, and the step that runs
+// every frame stays small (fewer registers to save on each call).
+[[gnu::noinline, gnu::cold]] void startLeaf(FlatLeaf& leaf, const Node& target) {
     using Kind = FlatLeaf::Kind;
     switch (leaf.kind) {
         case Kind::Delay:
@@ -124,11 +126,17 @@ struct Stepped {
     Node& target;
 };
 
-// Sequence::update over the parts.
-[[gnu::always_inline]] inline void updateSequence(const Stepped& s, float t) {
+// The progress of a part at the sequence's time `now`.
+[[gnu::always_inline]] inline float partProgress(const FlatPart& part, double now) {
+    const double duration = part.leaf.duration;
+    const double start = part.end - duration;
+    return static_cast<float>(std::clamp((now - start) * (1.0 / duration), 0.0, 1.0));
+}
+
+// Sequence::update over the parts, from a part that starts or ends at this
+// step on: out of the way of the steps that stay inside a part.
+[[gnu::noinline, gnu::cold]] void crossParts(const Stepped& s, bool final, double now) {
     FlatRecordHead& r = s.r;
-    const bool final = t >= 1.0f;
-    const double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * r.duration;
     while (r.current < r.parts) {
         FlatPart& part = s.part[r.current];
         if (!r.currentStarted) {
@@ -141,11 +149,25 @@ struct Stepped {
             ++r.current;
             continue;
         }
-        const double duration = part.leaf.duration;
-        const double start = part.end - duration;
-        updateLeaf(part.leaf, s.target, static_cast<float>(std::clamp((now - start) * (1.0 / duration), 0.0, 1.0)));
+        updateLeaf(part.leaf, s.target, partProgress(part, now));
         break;
     }
+}
+
+// Sequence::update over the parts.
+[[gnu::always_inline]] inline void updateSequence(const Stepped& s, float t) {
+    FlatRecordHead& r = s.r;
+    const bool final = t >= 1.0f;
+    const double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * r.duration;
+    // Most steps stay inside the part that runs.
+    if (!final && r.current < r.parts && r.currentStarted) {
+        FlatPart& part = s.part[r.current];
+        if (now + kActionTimeEpsilon < part.end) {
+            updateLeaf(part.leaf, s.target, partProgress(part, now));
+            return;
+        }
+    }
+    crossParts(s, final, now);
 }
 
 // ActionInterval::step of the leaf or the sequence.
@@ -208,18 +230,26 @@ bool FlatActions::compile(const Action& action, Node* target, FlatRecord& record
     return true;
 }
 
+namespace {
+
+// RepeatForever::step past the end of a round: the time left over goes into
+// the next. Once a round, so out of the way of the step of every frame.
+[[gnu::noinline, gnu::cold]] void nextRounds(const Stepped& s) {
+    int rounds = 0;
+    while (FlatActions::isDone(s.r)) {
+        const double over = std::max(0.0, s.r.elapsed - s.r.duration);
+        restart(s);
+        if (s.r.duration <= 0.0f || ++rounds >= kRepeatForeverMaxRounds) break;
+        stepInterval(s, static_cast<float>(over));
+    }
+}
+
+}  // namespace
+
 void FlatActions::step(FlatRecordHead& head, FlatPart* parts, Node& target, float dt) {
     const Stepped s{head, parts, target};
     stepInterval(s, dt);
-    if (!head.forever) return;
-    // RepeatForever::step: the time left over at the end of a round goes into the next.
-    int rounds = 0;
-    while (isDone(head)) {
-        const double over = std::max(0.0, head.elapsed - head.duration);
-        restart(s);
-        if (head.duration <= 0.0f || ++rounds >= kRepeatForeverMaxRounds) break;
-        stepInterval(s, static_cast<float>(over));
-    }
+    if (head.forever && isDone(head)) nextRounds(s);
 }
 
 bool FlatActions::isDone(const FlatRecordHead& r) {

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr const char* kOwner = "MapWin:";
-// The map window's own pictures (files of ui/map, in no sheet).
 constexpr const char* kFlag = "ui/map/red_flag.png";
 constexpr const char* kCurrentScene = "ui/map/currentScene.png";
 constexpr float kTile = static_cast<float>(SceneConfig::LOGIC_TILE_WIDTH);
@@ -183,6 +182,7 @@ void MapWin::refreshCurrentMap() {
     requiredWidget<engine::Widget>("map_bg_1")->addChild(picture_);
     mapmarks::addSceneMarks(*picture_, current, *rate_, true);
 
+    // The flag is a picture of its own, in no sheet.
     flag_ = engine::Sprite::create(kFlag);
     flag_->setAnchorPoint({0.0f, 0.1f});
     flag_->setVisible(false);
@@ -394,7 +394,7 @@ void MapWin::updateWroldMap() {
         return;
     }
     picture->setPositionY(kWorldStart.y);
-    currentMarker_ = engine::Sprite::create(kCurrentScene);
+    currentMarker_ = engine::Sprite::create(kCurrentScene);  // a picture of its own, in no sheet
     picture->addChild(currentMarker_, 10);
     currentMarker_->setVisible(false);
     picture->setTouchEnabled(true);
