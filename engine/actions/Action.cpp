@@ -38,7 +38,10 @@ void ActionInterval::step(float dt) {
     _elapsed += dt > 0.0f ? dt : 0.0f;
     float t = 1.0f;
     if (_duration > 0.0f && _elapsed + kActionTimeEpsilon < _duration) {
-        t = static_cast<float>(std::clamp(_elapsed / _duration, 0.0, 1.0));
+        // Times the inverse: the division waits for the duration alone, not
+        // for the time just added (the action manager's records step in the
+        // same arithmetic).
+        t = static_cast<float>(std::clamp(_elapsed * (1.0 / _duration), 0.0, 1.0));
     }
     update(t);
 }

@@ -330,7 +330,8 @@ void Sequence::update(float t) {
             ++_current;
             continue;
         }
-        a->update(static_cast<float>(std::clamp((now - part.start) / part.duration, 0.0, 1.0)));
+        // Times the inverse, as ActionInterval::step does.
+        a->update(static_cast<float>(std::clamp((now - part.start) * (1.0 / part.duration), 0.0, 1.0)));
         break;
     }
 }

@@ -20,13 +20,65 @@ void fetchObject(const void* p) {
 
 // The lines of a node that the steps of plain actions read and write: its
 // counts (in the control block before it), its place, scale, turn and
-// opacity, and the flags that say its transform changed.
+// opacity, and the flags that say its transform changed, all at its front.
 void fetchNodeForWrite(const Node* node) {
     const char* c = reinterpret_cast<const char*>(node);
-    for (std::ptrdiff_t offset = -16; offset < 352; offset += 64) __builtin_prefetch(c + offset, 1);
+    for (std::ptrdiff_t offset = -16; offset < 128; offset += 64) __builtin_prefetch(c + offset, 1);
 }
 
 }  // namespace
+
+std::uint32_t ActionManager::RecordStores::add(const FlatRecord& record) {
+    const std::uint8_t parts = FlatActions::partsNeeded(record.head);
+    auto fill = [&](auto& store, std::uint32_t sizeClass) {
+        const std::uint32_t place = store.acquire();
+        auto& to = store[place];
+        to.head = record.head;
+        for (std::uint8_t i = 0; i < parts; ++i) to.part[i] = record.part[i];
+        return (sizeClass << kClassShift) | place;
+    };
+    if (parts <= 1) return fill(_one, 0);
+    if (parts <= 2) return fill(_two, 1);
+    return fill(_four, 2);
+}
+
+void ActionManager::RecordStores::release(std::uint32_t r) {
+    const std::uint32_t place = r & kPlaceMask;
+    switch (r >> kClassShift) {
+        case 0:
+            _one.release(place);
+            break;
+        case 1:
+            _two.release(place);
+            break;
+        default:
+            _four.release(place);
+            break;
+    }
+}
+
+const void* ActionManager::RecordStores::address(std::uint32_t r) const {
+    const std::uint32_t place = r & kPlaceMask;
+    switch (r >> kClassShift) {
+        case 0:
+            return &_one[place];
+        case 1:
+            return &_two[place];
+        default:
+            return &_four[place];
+    }
+}
+
+std::size_t ActionManager::RecordStores::bytes(std::uint32_t r) {
+    switch (r >> kClassShift) {
+        case 0:
+            return sizeof(FlatRecordOf<1>);
+        case 1:
+            return sizeof(FlatRecordOf<2>);
+        default:
+            return sizeof(FlatRecord);
+    }
+}
 
 void ActionManager::SlotList::eraseEmpty() {
     std::size_t kept = 0;
@@ -37,13 +89,17 @@ void ActionManager::SlotList::eraseEmpty() {
         ++kept;
     }
     for (std::size_t i = kept; i < _size && i < kInline; ++i) _inline[i] = Slot{};
-    _more.resize(kept > kInline ? kept - kInline : 0);
-    _size = kept;
+    if (kept <= kInline) {
+        _more.reset();
+    } else {
+        _more->resize(kept - kInline);
+    }
+    _size = static_cast<std::uint32_t>(kept);
 }
 
 void ActionManager::SlotList::clear() {
     for (std::size_t i = 0; i < _size && i < kInline; ++i) _inline[i] = Slot{};
-    _more.clear();
+    _more.reset();
     _size = 0;
 }
 
@@ -109,10 +165,8 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target, bool
     FlatRecord record;
     if (!FlatActions::compile(*action, target, record)) return;
     if (e.removed || at >= e.slots.size() || e.slots[at].action != action) return;
-    record.addedInUpdate = action->_addedInUpdate;
-    const std::uint32_t r = _records.acquire();
-    _records[r] = record;
-    e.slots[at].record = r;
+    record.head.addedInUpdate = action->_addedInUpdate;
+    e.slots[at].record = _records.add(record);
     --e.objectSlots;
 }
 
@@ -129,7 +183,7 @@ std::shared_ptr<Action> ActionManager::takeAt(Element& e, std::size_t index) {
     std::shared_ptr<Action> a = std::move(slot.action);
     slot.action = nullptr;
     if (slot.record != kNoRecord) {
-        if (a) FlatActions::writeBack(_records[slot.record], *a);
+        if (a) FlatActions::writeBack(_records.head(slot.record), *a);
         releaseRecord(slot.record);
         slot.record = kNoRecord;
     } else if (a) {
@@ -178,10 +232,9 @@ void ActionManager::fetchAhead(std::size_t index) const {
         for (std::size_t i = 0; i < e.slots.size(); ++i) {
             const Slot& s = e.slots[i];
             if (s.record != kNoRecord) {
-                const char* r = reinterpret_cast<const char*>(&_records[s.record]);
-                __builtin_prefetch(r, 1);
-                __builtin_prefetch(r + 64, 1);
-                __builtin_prefetch(r + 127, 1);
+                const char* r = static_cast<const char*>(_records.address(s.record));
+                const std::size_t bytes = RecordStores::bytes(s.record);
+                for (std::size_t line = 0; line < bytes; line += 64) __builtin_prefetch(r + line, 1);
             } else {
                 fetchObject(s.action.get());
             }
@@ -373,9 +426,9 @@ void ActionManager::update(float dt) {
             Action* action = e->slots[i].action.get();
             if (!action) continue;
             if (const std::uint32_t r = e->slots[i].record; r != kNoRecord) {
-                FlatRecord& record = _records[r];
+                FlatRecordHead& record = _records.head(r);
                 if (record.addedInUpdate == serial) continue;
-                FlatActions::step(record, dt);
+                FlatActions::step(record, _records.parts(r), *e->target, dt);
                 if (record.forever || !FlatActions::isDone(record)) continue;
                 if (e->removed || i >= e->slots.size() || e->slots[i].action.get() != action) continue;
                 action->stop();

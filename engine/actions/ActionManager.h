@@ -95,44 +95,88 @@ private:
         // for an action stepped through its object.
         std::uint32_t record = kNoRecord;
     };
+
+    // The records, kept by size (one, two or four parts) so that each takes
+    // the lines its parts need. A record's number holds its size class in
+    // its top two bits and its place in that class's store below.
+    class RecordStores {
+    public:
+        // A place for a copy of `record` (sized by its parts), filled.
+        std::uint32_t add(const FlatRecord& record);
+        void release(std::uint32_t r);
+        FlatRecordHead& head(std::uint32_t r) { return *at(r).head; }
+        FlatPart* parts(std::uint32_t r) { return at(r).parts; }
+        // The first byte and the size of the record (for fetching it ahead).
+        const void* address(std::uint32_t r) const;
+        static std::size_t bytes(std::uint32_t r);
+
+    private:
+        static constexpr std::uint32_t kClassShift = 30;
+        static constexpr std::uint32_t kPlaceMask = (1u << kClassShift) - 1;
+        struct Found {
+            FlatRecordHead* head;
+            FlatPart* parts;
+        };
+        Found at(std::uint32_t r) {
+            const std::uint32_t place = r & kPlaceMask;
+            switch (r >> kClassShift) {
+                case 0: {
+                    auto& x = _one[place];
+                    return {&x.head, x.part};
+                }
+                case 1: {
+                    auto& x = _two[place];
+                    return {&x.head, x.part};
+                }
+                default: {
+                    auto& x = _four[place];
+                    return {&x.head, x.part};
+                }
+            }
+        }
+        Store<FlatRecordOf<1>> _one;
+        Store<FlatRecordOf<2>> _two;
+        Store<FlatRecord> _four;
+    };
     // The slots of one target: the first few inside the element itself, so
     // that stepping a node's actions reads no list elsewhere.
     class SlotList {
     public:
         std::size_t size() const { return _size; }
-        Slot& operator[](std::size_t i) { return i < kInline ? _inline[i] : _more[i - kInline]; }
-        const Slot& operator[](std::size_t i) const { return i < kInline ? _inline[i] : _more[i - kInline]; }
+        Slot& operator[](std::size_t i) { return i < kInline ? _inline[i] : (*_more)[i - kInline]; }
+        const Slot& operator[](std::size_t i) const { return i < kInline ? _inline[i] : (*_more)[i - kInline]; }
         void push_back(Slot slot) {
             if (_size < kInline) {
                 _inline[_size] = std::move(slot);
             } else {
-                _more.push_back(std::move(slot));
+                if (!_more) _more = std::make_unique<std::vector<Slot>>();
+                _more->push_back(std::move(slot));
             }
             ++_size;
         }
         // Drops the slots whose action was taken out, keeping the order of the others.
         void eraseEmpty();
         void clear();
-        // Where the inline slots lie (for fetching them ahead).
-        const void* data() const { return _inline; }
 
     private:
         static constexpr std::size_t kInline = 3;
-        std::size_t _size = 0;
+        std::uint32_t _size = 0;
         Slot _inline[kInline];
-        std::vector<Slot> _more;
+        // The slots past the inline ones, for the few nodes that run more actions.
+        std::unique_ptr<std::vector<Slot>> _more;
     };
-    struct Element {
+    // Two cache lines: what a step reads of the element lies on them alone.
+    struct alignas(64) Element {
         Node* target = nullptr;
-        bool paused = false;
-        bool removed = false;
-        bool needsCompact = false;
-        bool hasWeak = false;
+        std::weak_ptr<Node> weak;
         // How many slots are stepped through their objects: only those need
         // the node held during the step.
         std::uint32_t objectSlots = 0;
         std::uint32_t index = 0;  // in _elementStore
-        std::weak_ptr<Node> weak;
+        bool paused = false;
+        bool removed = false;
+        bool needsCompact = false;
+        bool hasWeak = false;
         SlotList slots;
     };
 
@@ -153,7 +197,7 @@ private:
     void noteElementRemoved();
 
     Store<Element> _elementStore;
-    Store<FlatRecord> _records;
+    RecordStores _records;
     // The elements in order of arrival.
     std::vector<Element*> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;

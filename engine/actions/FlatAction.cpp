@@ -43,11 +43,14 @@ bool FlatActions::leafOf(const Action& action, FlatLeaf& leaf) {
     return true;
 }
 
+
 // The steps of a record, in the objects' own order and arithmetic.
 namespace flatstep {
 
 // What the leaf's startWithTarget reads of the node.
-[[gnu::always_inline]] inline void startLeaf(FlatLeaf& leaf, const Node& target) {
+// Out of the steps' way: a leaf starts once a round, and the step that runs
+// every frame stays small (fewer registers to save on each call).
+[[gnu::noinline, gnu::cold]] void startLeaf(FlatLeaf& leaf, const Node& target) {
     using Kind = FlatLeaf::Kind;
     switch (leaf.kind) {
         case Kind::Delay:
@@ -116,51 +119,80 @@ namespace flatstep {
     }
 }
 
-// Sequence::update over the parts.
-[[gnu::always_inline]] inline void updateSequence(FlatRecord& r, float t) {
-    const bool final = t >= 1.0f;
-    const double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * r.duration;
+// A record in the making: its head, its parts and the node it moves.
+struct Stepped {
+    FlatRecordHead& r;
+    FlatPart* part;
+    Node& target;
+};
+
+// The progress of a part at the sequence's time `now`.
+[[gnu::always_inline]] inline float partProgress(const FlatPart& part, double now) {
+    const double duration = part.leaf.duration;
+    const double start = part.end - duration;
+    return static_cast<float>(std::clamp((now - start) * (1.0 / duration), 0.0, 1.0));
+}
+
+// Sequence::update over the parts, from a part that starts or ends at this
+// step on: out of the way of the steps that stay inside a part.
+[[gnu::noinline, gnu::cold]] void crossParts(const Stepped& s, bool final, double now) {
+    FlatRecordHead& r = s.r;
     while (r.current < r.parts) {
-        FlatRecord::Part& part = r.part[r.current];
+        FlatPart& part = s.part[r.current];
         if (!r.currentStarted) {
-            startLeaf(part.leaf, *r.target);
+            startLeaf(part.leaf, s.target);
             r.currentStarted = true;
         }
         if (final || now + kActionTimeEpsilon >= part.end) {
-            updateLeaf(part.leaf, *r.target, 1.0f);
+            updateLeaf(part.leaf, s.target, 1.0f);
             r.currentStarted = false;
             ++r.current;
             continue;
         }
-        const double duration = part.leaf.duration;
-        const double start = part.end - duration;
-        updateLeaf(part.leaf, *r.target, static_cast<float>(std::clamp((now - start) / duration, 0.0, 1.0)));
+        updateLeaf(part.leaf, s.target, partProgress(part, now));
         break;
     }
 }
 
+// Sequence::update over the parts.
+[[gnu::always_inline]] inline void updateSequence(const Stepped& s, float t) {
+    FlatRecordHead& r = s.r;
+    const bool final = t >= 1.0f;
+    const double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * r.duration;
+    // Most steps stay inside the part that runs.
+    if (!final && r.current < r.parts && r.currentStarted) {
+        FlatPart& part = s.part[r.current];
+        if (now + kActionTimeEpsilon < part.end) {
+            updateLeaf(part.leaf, s.target, partProgress(part, now));
+            return;
+        }
+    }
+    crossParts(s, final, now);
+}
+
 // ActionInterval::step of the leaf or the sequence.
-[[gnu::always_inline]] inline void stepInterval(FlatRecord& r, float dt) {
+[[gnu::always_inline]] inline void stepInterval(const Stepped& s, float dt) {
+    FlatRecordHead& r = s.r;
     r.elapsed += dt > 0.0f ? dt : 0.0f;
     float t = 1.0f;
     if (r.duration > 0.0f && r.elapsed + kActionTimeEpsilon < r.duration) {
-        t = static_cast<float>(std::clamp(r.elapsed / r.duration, 0.0, 1.0));
+        t = static_cast<float>(std::clamp(r.elapsed * (1.0 / r.duration), 0.0, 1.0));
     }
     if (r.parts == 0) {
-        updateLeaf(r.part[0].leaf, *r.target, t);
+        updateLeaf(s.part[0].leaf, s.target, t);
     } else {
-        updateSequence(r, t);
+        updateSequence(s, t);
     }
 }
 
 // startWithTarget of the leaf or the sequence (which starts its parts as it reaches them).
-[[gnu::always_inline]] inline void restart(FlatRecord& r) {
-    r.elapsed = 0.0;
-    if (r.parts == 0) {
-        startLeaf(r.part[0].leaf, *r.target);
+[[gnu::always_inline]] inline void restart(const Stepped& s) {
+    s.r.elapsed = 0.0;
+    if (s.r.parts == 0) {
+        startLeaf(s.part[0].leaf, s.target);
     } else {
-        r.current = 0;
-        r.currentStarted = false;
+        s.r.current = 0;
+        s.r.currentStarted = false;
     }
 }
 
@@ -168,6 +200,7 @@ namespace flatstep {
 
 using flatstep::restart;
 using flatstep::stepInterval;
+using flatstep::Stepped;
 
 bool FlatActions::compile(const Action& action, Node* target, FlatRecord& record) {
     if (!target) return false;
@@ -186,36 +219,44 @@ bool FlatActions::compile(const Action& action, Node* target, FlatRecord& record
             if (!leafOf(*parts[i].action, r.part[i].leaf)) return false;
             r.part[i].end = parts[i].end;
         }
-        r.parts = static_cast<std::uint8_t>(parts.size());
+        r.head.parts = static_cast<std::uint8_t>(parts.size());
     } else if (!leafOf(*interval, r.part[0].leaf)) {
         return false;
     }
-    r.target = target;
-    r.duration = static_cast<const FiniteTimeAction&>(*interval).getDuration();
-    r.forever = forever;
-    restart(r);
+    r.head.duration = static_cast<const FiniteTimeAction&>(*interval).getDuration();
+    r.head.forever = forever;
+    restart(Stepped{r.head, r.part, *target});
     record = r;
     return true;
 }
 
-void FlatActions::step(FlatRecord& r, float dt) {
-    stepInterval(r, dt);
-    if (!r.forever) return;
-    // RepeatForever::step: the time left over at the end of a round goes into the next.
+namespace {
+
+// RepeatForever::step past the end of a round: the time left over goes into
+// the next. Once a round, so out of the way of the step of every frame.
+[[gnu::noinline, gnu::cold]] void nextRounds(const Stepped& s) {
     int rounds = 0;
-    while (isDone(r)) {
-        const double over = std::max(0.0, r.elapsed - r.duration);
-        restart(r);
-        if (r.duration <= 0.0f || ++rounds >= kRepeatForeverMaxRounds) break;
-        stepInterval(r, static_cast<float>(over));
+    while (FlatActions::isDone(s.r)) {
+        const double over = std::max(0.0, s.r.elapsed - s.r.duration);
+        restart(s);
+        if (s.r.duration <= 0.0f || ++rounds >= kRepeatForeverMaxRounds) break;
+        stepInterval(s, static_cast<float>(over));
     }
 }
 
-bool FlatActions::isDone(const FlatRecord& r) {
+}  // namespace
+
+void FlatActions::step(FlatRecordHead& head, FlatPart* parts, Node& target, float dt) {
+    const Stepped s{head, parts, target};
+    stepInterval(s, dt);
+    if (head.forever && isDone(head)) nextRounds(s);
+}
+
+bool FlatActions::isDone(const FlatRecordHead& r) {
     return r.elapsed + kActionTimeEpsilon >= r.duration;
 }
 
-void FlatActions::writeBack(const FlatRecord& r, Action& action) {
+void FlatActions::writeBack(const FlatRecordHead& r, Action& action) {
     ActionInterval* interval = nullptr;
     if (r.forever) {
         if (typeid(action) == typeid(RepeatForever)) interval = static_cast<RepeatForever&>(action).getInnerAction().get();

@@ -23,13 +23,13 @@ class Node;
 
 // The nearest byte (halves away from zero, clamped to 0..255), as toByte
 // gives, without the library call: fades run on every frame of every node
-// that fades. Below 255 the difference to the truncation is exact.
+// that fades. From a half up, adding the half and truncating is exact (the
+// sum rounds onto a whole number only when it is one), with one conversion
+// on the way; it gives the same byte as the rounding for every float.
 inline std::uint8_t nearestByte(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 255.0f) return 255;
-    auto whole = static_cast<int>(v);
-    if (v - static_cast<float>(whole) >= 0.5f) ++whole;
-    return static_cast<std::uint8_t>(whole);
+    if (!(v >= 0.5f)) return 0;
+    if (v >= 254.5f) return 255;
+    return static_cast<std::uint8_t>(static_cast<int>(v + 0.5f));
 }
 
 // Most rounds an endless repeat runs within one step (a long frame on a short action).
@@ -52,39 +52,58 @@ struct FlatLeaf {
     Vec2 b;
 };
 
-struct FlatRecord {
-    static constexpr std::uint8_t kMaxParts = 4;
-
-    Node* target = nullptr;
-    // The manager's update serial at which it was added (not stepped in that update).
-    std::uint64_t addedInUpdate = 0;
+// What a record keeps besides its parts. The node it moves is its
+// element's (the action manager passes it to the step).
+struct FlatRecordHead {
     // Of the leaf, or of the sequence.
     double elapsed = 0.0;
+    // The manager's update serial at which it was added (not stepped in that update).
+    std::uint64_t addedInUpdate = 0;
     float duration = 0.0f;
-    // 0: a single leaf (in part[0]); else the parts of a sequence.
+    // 0: a single leaf (in part 0); else the parts of a sequence.
     std::uint8_t parts = 0;
     std::uint8_t current = 0;
     bool currentStarted = false;
     bool forever = false;
-    struct Part {
-        FlatLeaf leaf;
-        // The end of the part's span of the sequence's time; it starts at end - duration.
-        double end = 0.0;
-    };
-    Part part[kMaxParts];
 };
+
+struct FlatPart {
+    FlatLeaf leaf;
+    // The end of the part's span of the sequence's time; it starts at end - duration.
+    double end = 0.0;
+};
+
+// A record with room for N parts, on cache lines of its own: a single leaf
+// takes one line, a sequence of two parts two, of up to four three. The
+// manager keeps each size apart, so that a frame reads no more than the
+// parts there are.
+template <std::uint8_t N>
+struct alignas(64) FlatRecordOf {
+    static constexpr std::uint8_t kCapacity = N;
+    FlatRecordHead head;
+    FlatPart part[N];
+};
+
+// The largest, as compile fills it.
+struct FlatRecord : FlatRecordOf<4> {
+    static constexpr std::uint8_t kMaxParts = 4;
+};
+static_assert(sizeof(FlatRecordOf<1>) == 64 && sizeof(FlatRecordOf<2>) == 128 && sizeof(FlatRecord) == 192);
 
 struct FlatActions {
     // Fills `record` for an action that has just been started on `target`
     // when it is one of the plain kinds above; false for any other action.
     static bool compile(const Action& action, Node* target, FlatRecord& record);
-    // Advances the record by dt seconds, as the action's own step would.
-    static void step(FlatRecord& record, float dt);
+    // How many parts a record needs room for (1 for a single leaf).
+    static std::uint8_t partsNeeded(const FlatRecordHead& head) { return head.parts == 0 ? 1 : head.parts; }
+    // Advances the record (its head and its parts) of an action on `target`
+    // by dt seconds, as the action's own step would.
+    static void step(FlatRecordHead& head, FlatPart* parts, Node& target, float dt);
     // Whether a record that does not repeat forever has finished.
-    static bool isDone(const FlatRecord& record);
+    static bool isDone(const FlatRecordHead& head);
     // Lets go of the action object (its target cleared, as its abort does)
     // and gives it the elapsed time of its record.
-    static void writeBack(const FlatRecord& record, Action& action);
+    static void writeBack(const FlatRecordHead& head, Action& action);
 
 private:
     // The leaf of an action of one of the plain kinds (its parameters, not yet started).

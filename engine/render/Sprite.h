@@ -76,9 +76,8 @@ protected:
     QuadCommand makeQuad(Renderer& renderer, const AffineTransform& toWorld);
 
 private:
+    // What a draw reads first, on the lines after the node's.
     Texture2DPtr _texture;
-    SpriteFramePtr _frame;
-    std::string _frameName;
     Rect _rect;
     bool _rectRotated = false;
     Vec2 _unflippedOffset;  // trimmed rect's lower-left corner inside the content, before flips
@@ -87,6 +86,8 @@ private:
     bool _flipY = false;
     BlendMode _blend = BlendMode::Normal;
     GLProgramStatePtr _programState;
+    SpriteFramePtr _frame;
+    std::string _frameName;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

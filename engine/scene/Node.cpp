@@ -343,12 +343,6 @@ void Node::setLocalZOrder(int z) {
 
 // ---- geometry ----
 
-void Node::setPosition(Vec2 position) {
-    if (_position == position) return;
-    _position = position;
-    markTransformDirty();
-}
-
 void Node::setAnchorPoint(Vec2 anchor) {
     if (_anchorPoint == anchor) return;
     _anchorPoint = anchor;
@@ -369,19 +363,6 @@ void Node::setContentSize(Size size) {
     markTransformDirty();
 }
 
-void Node::setScale(float scaleX, float scaleY) {
-    if (_scaleX == scaleX && _scaleY == scaleY) return;
-    _scaleX = scaleX;
-    _scaleY = scaleY;
-    markTransformDirty();
-}
-
-void Node::setRotation(float clockwiseDegrees) {
-    if (_rotation == clockwiseDegrees) return;
-    _rotation = clockwiseDegrees;
-    markTransformDirty();
-}
-
 void Node::setSkewX(float degrees) {
     if (_skewX == degrees) return;
     _skewX = degrees;
@@ -392,11 +373,6 @@ void Node::setSkewY(float degrees) {
     if (_skewY == degrees) return;
     _skewY = degrees;
     markTransformDirty();
-}
-
-void Node::markTransformDirty() {
-    _transformDirty = true;
-    markWorldDirty();
 }
 
 // Invariant: a node whose world transform is dirty has a dirty subtree, so
@@ -616,6 +592,12 @@ void Node::resume() {
 
 void Node::visit(Renderer& renderer) {
     if (!_visible) return;
+    if (_children.empty()) {
+        // A leaf (most sprites and labels): nothing to sort or walk.
+        const AffineTransform toWorld = getNodeToWorldTransform();
+        draw(renderer, toWorld);
+        return;
+    }
     sortAllChildren();
     const AffineTransform toWorld = getNodeToWorldTransform();
     // A child may leave while its siblings draw: its slot is then empty.

@@ -121,7 +121,11 @@ public:
 
     // ---- geometry ----
 
-    void setPosition(Vec2 position);
+    void setPosition(Vec2 position) {
+        if (_position == position) return;
+        _position = position;
+        markTransformDirty();
+    }
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     void setPositionX(float x) { setPosition(Vec2{x, _position.y}); }
     void setPositionY(float y) { setPosition(Vec2{_position.x, y}); }
@@ -140,7 +144,12 @@ public:
     Size getContentSize() const { return _contentSize; }
 
     void setScale(float scale) { setScale(scale, scale); }
-    void setScale(float scaleX, float scaleY);
+    void setScale(float scaleX, float scaleY) {
+        if (_scaleX == scaleX && _scaleY == scaleY) return;
+        _scaleX = scaleX;
+        _scaleY = scaleY;
+        markTransformDirty();
+    }
     void setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
     void setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
     // The X scale; meaningful as a single figure when both scales agree.
@@ -148,7 +157,11 @@ public:
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
 
-    void setRotation(float clockwiseDegrees);
+    void setRotation(float clockwiseDegrees) {
+        if (_rotation == clockwiseDegrees) return;
+        _rotation = clockwiseDegrees;
+        markTransformDirty();
+    }
     float getRotation() const { return _rotation; }
     void setSkewX(float degrees);
     void setSkewY(float degrees);
@@ -269,7 +282,11 @@ private:
     void vacateSlot(const Node* child);
     // Closes the gaps of the child list, keeping the order, and renumbers the slots.
     void closeChildGaps() const;
-    void markTransformDirty();
+    void markTransformDirty() {
+        _transformDirty = true;
+        // A node whose world transform is dirty already has a dirty subtree.
+        if (!_worldDirty) markWorldDirty();
+    }
     void markWorldDirty();
     void updateCascadeOpacity();
     void updateCascadeColor();
@@ -282,26 +299,22 @@ private:
     static inline std::uint64_t s_graphVersion = 0;
     static inline std::uint64_t s_arrivalCounter = 0;
 
+    // What a frame reads and writes of every node comes first, together:
+    // the tree links, the geometry, colour and opacity, the flags and the
+    // two transforms a draw uses lie on the object's first three cache lines
+    // (with the shared pointer's counts just before it); what only setup,
+    // lookups and events read follows.
     Node* _parent = nullptr;
     // In (z, arrival) order once sorted; a child that left leaves an empty
     // slot (nullptr) until the gaps are closed.
     mutable std::vector<NodePtr> _children;
-    mutable std::size_t _childGaps = 0;
-    // This node's slot in its parent's _children (valid while it has a parent).
-    mutable std::size_t _slot = 0;
-
-    int _tag = kInvalidTag;
-    std::string _name;
-    int _localZOrder = 0;
-    std::uint64_t _orderOfArrival = 0;
 
     Vec2 _position;
-    Vec2 _anchorPoint;
-    Vec2 _anchorInPoints;
-    Size _contentSize;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotation = 0.0f;
+    int _localZOrder = 0;
+    Vec2 _anchorInPoints;
     float _skewX = 0.0f;
     float _skewY = 0.0f;
 
@@ -309,13 +322,6 @@ private:
     std::uint8_t _displayedOpacity = 255;
     Color3B _realColor = Color3B::WHITE;
     Color3B _displayedColor = Color3B::WHITE;
-
-    std::any _userData;
-    std::shared_ptr<void> _userObject;
-
-    mutable AffineTransform _transform;
-    mutable AffineTransform _worldTransform;
-    mutable AffineTransform _inverseWorld;
 
     bool _visible = true;
     bool _ignoreAnchor = false;
@@ -336,7 +342,24 @@ private:
     // holds (this one included). Tree changes in subtrees without any leave
     // the listener order alone.
     bool _countedListenerNode = false;
+
+    mutable AffineTransform _transform;
+    mutable AffineTransform _worldTransform;
+    Size _contentSize;
+
     std::uint32_t _listenerNodesBelow = 0;
+    mutable std::size_t _childGaps = 0;
+    // This node's slot in its parent's _children (valid while it has a parent).
+    mutable std::size_t _slot = 0;
+
+    int _tag = kInvalidTag;
+    std::string _name;
+    std::uint64_t _orderOfArrival = 0;
+    Vec2 _anchorPoint;
+
+    mutable AffineTransform _inverseWorld;
+    std::any _userData;
+    std::shared_ptr<void> _userObject;
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/TipReader.h"
 
 namespace {
@@ -442,22 +443,17 @@ TEST_F(BagWinTest, TheWornSlotsAndTheHeroStandInsideTheBody) {
     auto win = BagWin::find();
     ASSERT_TRUE(win);
     run(kFrame);
-    auto box = [](const engine::Node& n) {
-        const engine::Vec2 a = n.convertToWorldSpace({0, 0});
-        const engine::Vec2 b = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
-        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-    };
     auto body = win->seekWidgetByName("bg");
     ASSERT_TRUE(body);
-    const engine::Rect inside = box(*body);
+    const engine::Rect bodyBox = testsupport::screenBox(*body);
     for (int k = 1; k <= 10; ++k) {
         const std::string name = "Button_" + std::to_string(k);
         auto slot = win->seekWidgetByName(name);
         ASSERT_TRUE(slot) << name;
-        const engine::Rect r = box(*slot);
-        EXPECT_TRUE(inside.containsPoint({r.getMinX(), r.getMinY()}) && inside.containsPoint({r.getMaxX(), r.getMaxY()}))
-            << name << " at " << r.getMinX() << "," << r.getMinY() << " outside the body from " << inside.getMinX()
-            << "," << inside.getMinY();
+        const engine::Rect r = testsupport::screenBox(*slot);
+        EXPECT_TRUE(testsupport::inside(r, bodyBox))
+            << name << " at " << r.getMinX() << "," << r.getMinY() << " outside the body from " << bodyBox.getMinX()
+            << "," << bodyBox.getMinY();
     }
 }
 

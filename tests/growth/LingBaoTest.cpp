@@ -14,6 +14,7 @@
 #include "tests/growth/GrowthTest.h"
 #include "tests/support/Tap.h"
 #include "tests/support/BagItems.h"
+#include "tests/support/ScreenBox.h"
 
 namespace growthtest {
 namespace {
@@ -161,6 +162,13 @@ TEST_F(LingBaoWinTest, TheLevelUpWindowShowsTheNextStageAndTrains) {
     EXPECT_EQ(text(up, "Text_progress"), "10/" + std::to_string(stages[1].maxExp));
     EXPECT_FLOAT_EQ(up->seekWidgetByName<engine::LoadingBar>("LoadingBar")->getPercent(),
                     100.0f * 10 / stages[1].maxExp);
+    {
+        // The bar lies in its track, so that a short fill reads as a part of the whole.
+        auto bar = up->seekWidgetByName("LoadingBar");
+        auto track = up->seekWidgetByName("Image_barBg");
+        ASSERT_TRUE(bar && track && track->isVisible());
+        EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*bar), testsupport::screenBox(*track)));
+    }
     EXPECT_EQ(text(up, "Text_need_count"), "4/" + std::to_string(stages[1].needItemCount));
     EXPECT_EQ(text(up, "Text_need_count_0"), ItemConfig::getItemNameByItemId(stages[1].needItem).value_or(""));
     EXPECT_TRUE(visible(up, "panel_consume"));

@@ -10,6 +10,7 @@
 #include "tests/growth/GrowthTest.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/support/BagItems.h"
+#include "tests/support/ScreenBox.h"
 
 namespace growthtest {
 namespace {
@@ -217,6 +218,19 @@ TEST_F(SheathTest, APillBeforeItsLevelShowsItsOpeningStage) {
     deliver(67, 40, Body().i32(2).bytes());
     win->onLingdan();
     EXPECT_EQ(notes.calls("LingdanWin::createTipWin"), 1u);
+}
+
+TEST_F(SheathTest, TheBlessingBarLeavesThePillsInView) {
+    info(1, 1000);
+    auto* win = open();
+    ASSERT_NE(win, nullptr);
+    auto bar = win->seekWidgetByName("bar_bg");
+    ASSERT_TRUE(bar);
+    for (const char* pill : {"lingDan", "xiandan"}) {
+        auto slot = win->seekWidgetByName(pill);
+        ASSERT_TRUE(slot) << pill;
+        EXPECT_FALSE(testsupport::covers(testsupport::screenBox(*bar), testsupport::screenBox(*slot))) << pill;
+    }
 }
 
 TEST_F(SheathTest, FiniPutsTheDefaultsBack) {

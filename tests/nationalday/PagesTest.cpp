@@ -2,6 +2,9 @@
 // buy: their tier order, claims, award sound, day counters and countdowns.
 #include "gamecore/systems/guoQingActivity/view/GuoQingRechargePages.h"
 #include "gamecore/systems/guoQingActivity/view/GuoQingShopPages.h"
+#include "common/helpers/ReadableColour.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/activity/view/ActivityWidgets.h"
 #include "tests/nationalday/NationalDayTest.h"
 #include "tests/support/Tap.h"
 
@@ -143,6 +146,23 @@ TEST_F(GroupBuy, OnSaleGoodsComeFirstThenTheOnesThatAreOver) {
     EXPECT_EQ(page->rows()[0].type, 1);
     EXPECT_EQ(page->rows()[1].type, 4);
     EXPECT_EQ(page->rows()[2].type, 5);
+}
+
+TEST_F(GroupBuy, TheTimeMarksReadOnTheRowsPlate) {
+    openGuoQingOn(6, 66);
+    auto* page = currentPage<DayGrouponLayer>();
+    ASSERT_NE(page, nullptr);
+    // on sale (结束 and its time), not started (开始), over (结束 and 00:00)
+    goods({{{50, 3, 0, -60, 3600}}, {{30, 3, 0, 600, 3600}}, {{10, 3, 0, -7200, -60}}});
+    ASSERT_EQ(page->rows().size(), 3u);
+    const engine::Color3B plate = DayGrouponLayer::kRowPlate;
+    for (const auto& row : page->rows()) {
+        SCOPED_TRACE(row.position);
+        auto cap = activityview::childOf<engine::Text>(row.view.get(), "Text_time_cap");
+        const auto rgb = [](engine::Color4B c) { return engine::Color3B(c.r, c.g, c.b); };
+        EXPECT_GE(readable::contrast(rgb(cap->getTextColor()), plate), 4.5) << cap->getString();
+        EXPECT_GE(readable::contrast(rgb(row.time->getTextColor()), plate), 4.5) << row.time->getString();
+    }
 }
 
 TEST_F(GroupBuy, ANotStartedGoodsCountsDownAndAsksAgainAtZero) {

@@ -118,6 +118,31 @@ TEST_F(GiftPacks, RowsShowTheShownPacksAndABuySendsTheWirePositionWhenTheGoldCov
     EXPECT_EQ(sentSettled(175).back(), (SentFrame{175, 86, {2}})) << "B is the second pack on the wire";
 }
 
+TEST_F(GiftPacks, EachRowsTitleBarLiesBesideItsAwardSlot) {
+    UIManager::instance().showWindow("BenzhoujingxuanWin");
+    auto win = windowOf<ListOfferWin>("BenzhoujingxuanWin");
+    ASSERT_NE(win, nullptr);
+    deliver(175, 85, packs({{1, 1, 50}, {2, 1, 80}}).bytes());
+    settle();
+    ASSERT_EQ(win->rowCount(), 2u);
+    auto box = [](const engine::Node& n) {
+        const engine::Vec2 low = n.convertToWorldSpace({0, 0});
+        const engine::Size size = n.getContentSize();
+        return engine::Rect(low.x, low.y, size.width * n.getScaleX(), size.height * n.getScaleY());
+    };
+    for (std::size_t r = 0; r < win->rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        auto title = engine::seekWidgetByName(win->row(r).get(), "titleImg");
+        auto slot = engine::seekWidgetByName(win->row(r).get(), "slotHolder");
+        ASSERT_TRUE(title && slot);
+        ASSERT_GT(title->getContentSize().width, 0.0f);
+        const engine::Rect t = box(*title), s = box(*slot);
+        EXPECT_FALSE(t.getMinX() < s.getMaxX() && s.getMinX() < t.getMaxX() && t.getMinY() < s.getMaxY() &&
+                     s.getMinY() < t.getMaxY())
+            << "the title bar (" << t.getMinX() << ", " << t.getMinY() << ") lies over the award slot";
+    }
+}
+
 TEST_F(GiftPacks, TheSelectedExpressIsTheSameOfferOnItsOwnMessages) {
     UIManager::instance().showWindow("JingxuansudiWin");
     auto win = windowOf<ListOfferWin>("JingxuansudiWin");

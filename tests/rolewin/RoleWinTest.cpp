@@ -20,6 +20,7 @@
 #include "gamecore/systems/role/view/equip_Layer.h"
 #include "tests/dragonsoul/DragonSoulWire.h"
 #include "tests/rolewin/RoleFixture.h"
+#include "tests/support/ScreenBox.h"
 
 namespace rolewintest {
 namespace {
@@ -332,25 +333,21 @@ TEST_F(RoleWinTest, TheSideButtonsStandClearOfTheSlotsAndTheRoleRows) {
     auto w = open();
     ASSERT_NE(w, nullptr);
     run(0.05f);
-    auto box = [](const engine::Node& n) {
-        const engine::Vec2 a = n.convertToWorldSpace({0, 0});
-        const engine::Vec2 b = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
-        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-    };
+    using testsupport::screenBox;
     // What the side buttons must leave in view: the right column of equipment slots and the role rows' texts.
     std::vector<std::pair<std::string, engine::Rect>> others;
     for (int k = 6; k <= 10; ++k) {
         const std::string name = "Button_" + std::to_string(k);
         auto slot = w->seekWidgetByName(name);
         ASSERT_NE(slot, nullptr) << name;
-        others.emplace_back(name, box(*slot));
+        others.emplace_back(name, screenBox(*slot));
     }
     auto rows = w->seekWidgetByName("Panel_roledata");
     ASSERT_NE(rows, nullptr);
     std::function<void(const engine::Node&)> texts = [&](const engine::Node& n) {
         for (const auto& c : n.getChildren()) {
             if (auto t = std::dynamic_pointer_cast<engine::Text>(c); t && t->isVisible() && !t->getString().empty()) {
-                others.emplace_back(t->getString(), box(*t));
+                others.emplace_back(t->getString(), screenBox(*t));
             }
             texts(*c);
         }
@@ -359,10 +356,8 @@ TEST_F(RoleWinTest, TheSideButtonsStandClearOfTheSlotsAndTheRoleRows) {
     for (const char* name : {"btn_fashion", "btn_xiangqian", "btn_head", "btn_qianghua"}) {
         auto button = w->seekWidgetByName(name);
         ASSERT_NE(button, nullptr) << name;
-        const engine::Rect mine = box(*button);
         for (const auto& [other, r] : others) {
-            const engine::Rect both = mine.intersection(r);
-            EXPECT_TRUE(both.size.width <= 1 || both.size.height <= 1) << name << " covers " << other;
+            EXPECT_FALSE(testsupport::covers(screenBox(*button), r)) << name << " covers " << other;
         }
     }
 }

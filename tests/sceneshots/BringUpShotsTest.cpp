@@ -4,6 +4,8 @@
 // text is what the frames give and is drawn. Skips without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/backend/sdl/ImageFile.h"
@@ -21,6 +23,7 @@
 #include "gamecore/systems/bringup/view/ZhouYinLayer.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
+#include "tests/support/Tap.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
@@ -154,18 +157,49 @@ TEST_F(BringUpShots, ASealLingdanUsedFromTheBagRaisesTheSealAttributes) {
     expectDrawn(shot, *life, "the grown life");
 }
 
+// The box of a node on the screen.
+Rect screenBox(const Node& node) {
+    const Vec2 low = node.convertToWorldSpace({0, 0});
+    const Vec2 high = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
+    return Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y));
+}
+
 TEST_F(BringUpShots, TheInTrialWindow) {
     init();
     ASSERT_TRUE(heroWithChildren());
+    ASSERT_TRUE(fromTheWorld(188, 71, testsupport::Body().i32(1),
+                             [] { return BringUpModel::instance().getAdoptFlag() == 1; }));
+    // The trial tab of the children window, and its challenge button.
+    auto children = UIManager::instance().showWindowAs<BringUpWin>(BringUpWin::kWindowName);
+    ASSERT_NE(children, nullptr);
+    testsupport::tap(*children->seekWidgetByName<Widget>("btn_shilian"));
+    ASSERT_TRUE(fromTheWorld(20, 84, {}, [] { return true; }));
+    window.runFrames(2);
+    capture->clearSent();
+    auto* trialPage = children->layer(2);
+    ASSERT_NE(trialPage, nullptr);
+    testsupport::tap(*trialPage->seekWidgetByName("Button_enter"));
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return !capture->sentOf(20, 87).empty(); }));
+    // The world takes the hero into the trial's dungeon and starts the run.
     ASSERT_TRUE(fromTheWorld(20, 87, testsupport::Body().u8(1), [] {
         return UIManager::instance().find_window(BringUpFuBenWin::kWindowName) != nullptr;
     }));
     auto win = std::dynamic_pointer_cast<BringUpFuBenWin>(UIManager::instance().find_window(BringUpFuBenWin::kWindowName));
     ASSERT_NE(win, nullptr);
     window.runFrames(3);
+    EXPECT_EQ(UIManager::instance().find_window(BringUpWin::kWindowName), nullptr)
+        << "the children window went with the village";
     auto target = win->requiredWidget<Text>("Text_npc_hp");
     EXPECT_EQ(target->getString(), "打败淘气");
     EXPECT_EQ(win->requiredWidget<Text>("Text_boshu")->getString(), "2/6");
+    // The run's panel leaves the dungeon's way out free.
+    auto hud = UIManager::instance().find_window("battleInfoNode");
+    ASSERT_NE(hud, nullptr);
+    auto exit = hud->seekWidgetByName<Widget>("exitBtn");
+    ASSERT_NE(exit, nullptr);
+    const Rect panel = screenBox(*win->requiredWidget<Widget>("Panel_bg"));
+    const Rect out = screenBox(*exit);
+    EXPECT_FALSE(panel.intersectsRect(out)) << "the panel lies over the exit button";
     const RgbaImage shot = window.shoot("bringup_trial", 3);
     expectText(shot, *target, "打败淘气");
 }

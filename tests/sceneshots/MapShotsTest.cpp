@@ -13,9 +13,12 @@
 #include <string>
 
 #include "engine/backend/sdl/ImageFile.h"
+#include "common/helpers/ReadableColour.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -30,7 +33,10 @@
 #include "tests/support/Display.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/ShotWorldTest.h"
+#include "tests/support/Tap.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevHeroProps.h"
 #include "tools/devserver/DevScene.h"
@@ -162,6 +168,7 @@ TEST_F(MapShots, TheMiniMapIsCutToTheMapButtonsRoundedShape) {
 
 TEST_F(MapShots, TheMapWindowShowsTheVillageItsNamesAndTheLine) {
     enterVillage(0);
+    enginetest::LogCapture log;
     MapWin::open();
     auto win = std::dynamic_pointer_cast<MapWin>(UIManager::instance().find_window(MapWin::kWindowName));
     ASSERT_NE(win, nullptr);
@@ -184,6 +191,38 @@ TEST_F(MapShots, TheMapWindowShowsTheVillageItsNamesAndTheLine) {
         }
     }
     EXPECT_TRUE(npcName);
+    // Every name on the picture has an edge it stands out from, so that it reads on grass, road and water alike.
+    int names = 0;
+    for (const auto& child : win->picture()->getChildren()) {
+        auto label = std::dynamic_pointer_cast<Label>(child);
+        if (!label) continue;
+        ++names;
+        SCOPED_TRACE(label->getString());
+        EXPECT_GE(label->getOutlineSize(), 1);
+        const Color4B ink = label->getTextColor();
+        const Color4B edge = label->getOutlineColor();
+        EXPECT_GE(readable::contrast(Color3B(ink.r, ink.g, ink.b), Color3B(edge.r, edge.g, edge.b)), 4.5);
+    }
+    EXPECT_GE(names, 3) << "the village head, the monsters and the way home";
+    // The world page too: its pictures are all there (its marker, the destination flag).
+    testsupport::tap(*win->seekWidgetByName("tab1"));
+    window.runFrames(2);
+    // The valley's plate shows the level it needs, readable on the plate and inside it.
+    auto level = win->seekWidgetByName<Text>("Text_s1");
+    auto plate = win->seekWidgetByName<Button>("btnPlace1");
+    ASSERT_TRUE(level && plate);
+    EXPECT_FALSE(level->getString().empty());
+    EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*level), testsupport::screenBox(*plate)));
+    {
+        RgbaImage picture;
+        ASSERT_TRUE(readImageFile(ResourceFiles::fullPath(plate->getNormalFile()), picture));
+        const int x = picture.width / 2, y = picture.height / 2;
+        const Color4B ink = level->getTextColor();
+        EXPECT_GE(readable::contrast(Color3B(ink.r, ink.g, ink.b),
+                                     Color3B(picture.channel(x, y, 0), picture.channel(x, y, 1), picture.channel(x, y, 2))),
+                  4.5);
+    }
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("no sprite frame"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ constexpr Wave kTrialWaves[2][6] = {
     {{15, "贪玩"}, {1, "捣蛋"}, {15, "贪玩"}, {1, "逆反"}, {0, nullptr}, {0, nullptr}},
 };
 constexpr int kTrialFuben[2] = {65, 66};
+// The trials' scenes (the dungeon table's), on the village's map.
+constexpr int kTrialScene[2] = {712, 713};
 
 }  // namespace
 
@@ -128,6 +130,13 @@ std::optional<DevBringUp::Answer> DevBringUp::handle(const native::Frame& f, std
     if (f.systemId == 188) return child(f, roleId, items);
     if (f.systemId == 190) return seal(f, roleId, items);
     if (f.systemId == 20 && f.subId >= 84 && f.subId <= 87) return trial(f, now);
+    if (f.systemId == 26 && f.subId == 33 && inside_ != 0) {
+        const int left = inside_;
+        inside_ = 0;
+        if (running_ == left) running_ = 0;
+        const MapPoint home{kSpawnX, kSpawnY};
+        return Answer{{sceneEntry(home)}, fmt::format("left child trial {}", left), home};
+    }
     if (f.systemId == 8 && f.subId == 7) return sealPill(f, roleId, items);
     return std::nullopt;
 }
@@ -336,9 +345,10 @@ std::optional<DevBringUp::Answer> DevBringUp::trial(const native::Frame& f, std:
         t.cishu = 2;
         return Answer{{trialList()}, "(20,86) reset"};
     }
-    if (f.subId != 87 || t.cishu < 1) return Answer{{}, fmt::format("(20,{}) refused", f.subId)};
+    if (f.subId != 87 || t.cishu < 1 || inside_ != 0) return Answer{{}, fmt::format("(20,{}) refused", f.subId)};
     --t.cishu;
     running_ = index;
+    inside_ = index;
     waves_.clear();
     native::NetPacket p;
     p.writeByte(static_cast<std::uint8_t>(kTrialFuben[index - 1]));
@@ -356,7 +366,10 @@ std::optional<DevBringUp::Answer> DevBringUp::trial(const native::Frame& f, std:
         p.writeString(waves[i].name);
     }
     p.writeInt(static_cast<std::int32_t>(now));
-    return Answer{{trialList(), childFrame(20, 88, p)}, fmt::format("(20,87) trial {} started", index)};
+    // Into the dungeon first: the run's window opens in the trial's scene.
+    const MapPoint at{kSpawnX, kSpawnY};
+    return Answer{{trialList(), sceneEntry(at, kTrialScene[index - 1], kTrialFuben[index - 1]), childFrame(20, 88, p)},
+                  fmt::format("(20,87) into child trial {}", index), at};
 }
 
 std::optional<DevBringUp::Answer> DevBringUp::gm(std::string_view line, std::int32_t roleId, DevItems& items) {

@@ -16,13 +16,16 @@
 //                    (190,1); (190,36) state 0, 1 at a grade-up, 2 without material
 //   (20,84)          the trial list (two trials)
 //   (20,85/86) i     sweep (a challenge used) / reset (a reset used, challenges back); the list again
-//   (20,87) i        enter: a challenge used, the run starts (20,88) with the row's waves and the server clock
+//   (20,87) i        enter: a challenge used; the hero enters the trial's dungeon (65 / 66, scenes 712 / 713
+//                    on the village's map) and the run starts (20,88) with the row's waves and the server clock
+//   (26,33)          inside a trial: the way out, back into the village at the entry point
 //   (8,7) use        of the seal's lingdan (38073) or xiandan (38072): the bag's use, then the new use count
 //                    (190,40) / (190,41); more than the seal grade's limit of the seal table is refused with
 //                    the use result (8,10) item id, 0. (188,1) also sends both counts once a pill was used
 //
 // At the start no child is adopted and the seal is at grade 7. `@child items` gives the children's items,
-// `@child win` finishes the running trial ((20,89) for every wave, then (20,90) with three stars), `@child
+// `@child win` finishes the running trial ((20,89) for every wave, then (20,90) with three stars; the hero stays
+// in the dungeon until it leaves), `@child
 // grade <n>` sets the child's grade and sends (188,1). Requests that cannot be taken are refused with a log
 // line.
 //
@@ -37,6 +40,7 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevScene.h"
 
 namespace devserver {
 
@@ -51,6 +55,8 @@ public:
     struct Answer {
         std::vector<native::Frame> frames;
         std::string log;
+        // Where the hero now stands, when the answer moves it into or out of a trial's dungeon.
+        std::optional<MapPoint> placeAt = std::nullopt;
     };
     struct Trial {
         int cishu = 2;
@@ -67,6 +73,8 @@ public:
     int grade() const { return grade_; }
     int sealGrade() const { return sealGrade_; }
     const std::vector<Trial>& trials() const { return trials_; }
+    // The trial whose dungeon the hero is in (1 or 2); 0 outside.
+    int insideTrial() const { return inside_; }
 
 private:
     native::Frame childData() const;
@@ -93,6 +101,7 @@ private:
     int sealGrade_ = 7;
     int sealBless_ = 0;
     std::map<int, std::pair<std::int64_t, int>> sealWorn_;
+    int inside_ = 0;
     int lingdanUsed_ = 0;
     int xiandanUsed_ = 0;
     std::vector<Trial> trials_;

@@ -441,8 +441,8 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         return numbered(std::move(growth->frames));
     }
     if (auto child = bringUp_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_, serverTime())) {
-        log(child->log);
-        return numbered(std::move(child->frames));
+        // Into a trial's dungeon and out again: the hero is placed with the scene's creatures.
+        return dungeonAnswer(DevDungeon::Answer{std::move(child->frames), std::move(child->log), child->placeAt});
     }
     if (auto soul = soulWeapons_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(soul->log);

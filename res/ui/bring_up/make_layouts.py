@@ -206,15 +206,17 @@ def trial_page():
 
 
 def fuben_win():
-    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [360, 170], "anchor": [1, 1],
-                                   "position": [1130, 560], "children": [
-        panel("Panel_bg", (360, 170), (0, 0), backgroundColor=DARK, backgroundOpacity=200),
+    # On the left, where the HUD's quest panel stood before the dungeon put it
+    # away: clear of the map, the way out and the skill buttons on the right.
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [320, 170], "anchor": [0, 1],
+                                   "position": [0, 500], "children": [
+        panel("Panel_bg", (320, 170), (0, 0), backgroundColor=DARK, backgroundOpacity=200),
         text("text_target", "目标", (14, 150), 18, GOLD),
         text("Text_boshu", "0/0", (70, 150), 18, GOLD),
         text("Text_npc_hp", "", (14, 118), 18, INK),
         text("Text_boshu_jindu", "0/0", (150, 118), 18, GREEN),
-        bar("Slider_experience_bg", (14, 88), (330, 16), 100, "ui/bring_up/bar_bg.png"),
-        bar("Slider_experience", (14, 88), (330, 16)),
+        bar("Slider_experience_bg", (14, 88), (292, 16), 100, "ui/bring_up/bar_bg.png"),
+        bar("Slider_experience", (14, 88), (292, 16)),
         text("Text_san_xing", "3星评价倒计时：", (14, 56), 18, INK),
         text("text_sanxing_time", "--:--", (190, 56), 18, GOLD),
         text("text_time_left", "剩余时间：", (14, 24), 18, INK),

@@ -42,7 +42,8 @@ def icon(colour):
 def row_template():
     return panel("item", (780, 110), (0, 0), children=[
         image("itemBg", "async_ui/giftpack/itemBg.png", (0, 0), anchor=(0, 0)),
-        image("titleImg", "async_ui/giftpack/itemText1.png", (120, 85)),
+        # The title bar beside the award slot, above the count.
+        image("titleImg", "async_ui/giftpack/itemText1.png", (200, 85)),
         panel("slotHolder", (90, 90), (30, 10)),
         text("countTxt", "", (130, 30), 16, INK),
         text("leftTxt", "", (260, 55), 18, INK),

@@ -84,9 +84,10 @@ def main():
         text("fightAddValue", "", (775, 480), 18, GREEN, visible=False),
     ] + attrs + [
         text("Text_bless", "祝福值", (560, 290), 18, INK),
-        image("bar_bg", "ui/common_/fight_bg.png", (560, 260), anchor=(0, 0.5), scale9=True, size=[330, 22]),
-        bar("progerssBar", (330, 22), (560, 260)),
-        text("currentNum", "0/0", (725, 260), 16, anchor=(0.5, 0.5)),
+        # The bar ends short of the pill column at 860.
+        image("bar_bg", "ui/common_/fight_bg.png", (560, 260), anchor=(0, 0.5), scale9=True, size=[290, 22]),
+        bar("progerssBar", (284, 16), (563, 260)),  # inside the frame
+        text("currentNum", "0/0", (705, 260), 16, anchor=(0.5, 0.5)),
         panel("needSoltPanel", (82, 82), (560, 130), []),
         text("allNumText", "0", (690, 180), 20), text("Text_slash", "/", (740, 180), 20, INK),
         text("needNumText", "0", (760, 180), 20, outline={"color": "#000000", "size": 1}),

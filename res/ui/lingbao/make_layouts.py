@@ -116,7 +116,9 @@ def level_up_win():
         image("Image_fightUp", "ui/common_/up.png", (470, 350), visible=False),
         text("Text_fightUp", "", (485, 350), 18, GREEN, visible=False),
     ] + attrs + [
-        bar("LoadingBar", (300, 22), (300, 170)),
+        # The bar's track, the fill inside its frame.
+        image("Image_barBg", "ui/common_/fight_bg.png", (300, 170), anchor=(0, 0.5), scale9=True, size=[300, 22]),
+        bar("LoadingBar", (294, 16), (303, 170)),
         text("Text_progress", "0/0", (450, 170), 16, anchor=(0.5, 0.5)),
         panel("panel_consume", (320, 100), (60, 40), [
             panel("Panel_material", (82, 82), (0, 10), []),

@@ -321,8 +321,21 @@ def detail_layout():
 
 # ---- pictures ----
 
+def bar_fill(x, y, w, h):
+    """The fill of the progress bars: a dark edge around a red that is lit
+    along its top and shaded towards its bottom, so that it reads as a filled
+    tube when stretched (scale9) to any length."""
+    if x == 0 or y == 0 or x == w - 1 or y == h - 1:
+        return (110, 30, 22, 255)
+    if y == 1:
+        return (255, 170, 130, 255)
+    t = (y - 2) / max(1, h - 4)
+    top, bottom = (240, 95, 65), (150, 35, 25)
+    return tuple(int(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,)
+
+
 def pictures():
-    pngart.png(os.path.join(HERE, "bar.png"), 16, 16, pngart.frame((140, 40, 30, 255), (220, 70, 50, 255), 1))
+    pngart.png(os.path.join(HERE, "bar.png"), 16, 16, bar_fill)
     pngart.png(os.path.join(HERE, "bar_bg.png"), 16, 16, pngart.frame((20, 20, 20, 255), (60, 60, 60, 255), 1))
     for name, colour in (("grey", (150, 150, 150, 255)), ("yellow", (240, 200, 40, 255)),
                          ("green", (70, 200, 90, 255))):

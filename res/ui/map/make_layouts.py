@@ -26,7 +26,8 @@ def slot(i, pos):
             "children": [
                 {"kind": "Button", "name": f"btnPlace{i}", "position": [35, 60], "anchor": [0.5, 0.5],
                  "size": [60, 110], "normal": "ui/map/place.png"},
-                text(f"Text_s{i}", (35, 8), 16),
+                # The level needed, in red ink on the plate's foot.
+                text(f"Text_s{i}", (35, 20), 16, "#8a1c10"),
                 text(f"Text_s{i}_0", (35, 64), 18, "#3a2410"),
                 {"kind": "ImageView", "name": f"imageLock{i}", "position": [54, 100],
                  "image": "ui/main/menu/lock.png", "anchor": [0.5, 0.5]},

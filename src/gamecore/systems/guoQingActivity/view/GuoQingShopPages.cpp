@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
@@ -169,7 +170,12 @@ void DayGrouponLayer::updateShopItem() {
     const auto goods = yunyingconf::grouponGoods(DayGrouponModel::conf(), d.curday.value_or(0));
     const double t = now();
     std::vector<Row> open, over;
-    const engine::Color4B red{129, 56, 13, 255}, green{52, 157, 106, 255};
+    // The time marks' red and green, shaded in their own hue until they read on the row's dark plate.
+    const auto onPlate = [](engine::Color3B c) {
+        const engine::Color3B shown = readable::colourOn(c, kRowPlate, readable::leastFor(kTimeFontSize));
+        return engine::Color4B{shown.r, shown.g, shown.b, 255};
+    };
+    const engine::Color4B red = onPlate({129, 56, 13}), green = onPlate({52, 157, 106});
     for (std::size_t i = 0; i < goods.size() && i < d.data.size(); ++i) {
         const auto& g = goods[i];
         const auto& e = d.data[i];

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Types.h"
 #include "engine/ui/UiTypes.h"
 #include "gamecore/systems/festivalActivity/view/EventPage.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingPageHooks.h"
@@ -41,6 +42,9 @@ class DayGrouponLayer : public EventPage, public GrouponHook {
 public:
     static constexpr const char* kLayout = "csd/guoQingActivity/day_groupon_layer";
     static constexpr const char* kRowLayout = "csd/guoQingActivity/shop_item";
+    // The colour of the goods row's plate ("ui/guoqing/shop_bg.png") and the size of its time texts.
+    static constexpr engine::Color3B kRowPlate{60, 30, 24};
+    static constexpr float kTimeFontSize = 18.0f;
 
     struct Row {
         engine::WidgetPtr view;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/helpers/ReadableColour.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -24,6 +25,10 @@ void loadMarkFrames() {
 
 namespace {
 
+// Each name gets the edge it stands out from more.
+constexpr engine::Color4B kPaleEdge{255, 248, 230, 255};
+constexpr engine::Color4B kDarkEdge{0, 0, 0, 255};
+
 void addMark(engine::Node& picture, const char* frame, engine::Vec2 mapPixel, double rate, const std::string* name,
              ColorRGB nameColour, bool teleport) {
     auto mark = engine::Sprite::createWithSpriteFrameName(frame);
@@ -33,7 +38,14 @@ void addMark(engine::Node& picture, const char* frame, engine::Vec2 mapPixel, do
     picture.addChild(mark);
     if (!name) return;
     auto label = engine::Label::createWithTTF(*name, "font0.ttf", kNameFontSize);
-    label->setTextColor(color(nameColour));
+    const engine::Color4B ink = color(nameColour);
+    label->setTextColor(ink);
+    // The names lie on the map's own picture (grass, roads, water): an edge
+    // of the opposite lightness lets each of their colours read on all of it.
+    const engine::Color3B rgb(ink.r, ink.g, ink.b);
+    const bool pale = readable::contrast(rgb, {kPaleEdge.r, kPaleEdge.g, kPaleEdge.b}) >
+                      readable::contrast(rgb, {kDarkEdge.r, kDarkEdge.g, kDarkEdge.b});
+    label->enableOutline(pale ? kPaleEdge : kDarkEdge, 1);
     label->setAnchorPoint({0.0f, 0.5f});
     label->setPosition(at.x + mark->getContentSize().width / 2.0f, at.y);
     picture.addChild(label);

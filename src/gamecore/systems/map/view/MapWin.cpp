@@ -182,7 +182,8 @@ void MapWin::refreshCurrentMap() {
     requiredWidget<engine::Widget>("map_bg_1")->addChild(picture_);
     mapmarks::addSceneMarks(*picture_, current, *rate_, true);
 
-    flag_ = engine::Sprite::createWithSpriteFrameName(kFlag);
+    // The flag is a picture of its own, in no sheet.
+    flag_ = engine::Sprite::create(kFlag);
     flag_->setAnchorPoint({0.0f, 0.1f});
     flag_->setVisible(false);
     picture_->addChild(flag_, 1);
@@ -393,7 +394,7 @@ void MapWin::updateWroldMap() {
         return;
     }
     picture->setPositionY(kWorldStart.y);
-    currentMarker_ = engine::Sprite::createWithSpriteFrameName(kCurrentScene);
+    currentMarker_ = engine::Sprite::create(kCurrentScene);  // a picture of its own, in no sheet
     picture->addChild(currentMarker_, 10);
     currentMarker_->setVisible(false);
     picture->setTouchEnabled(true);
