@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Tap.h"
@@ -342,6 +343,18 @@ TEST_F(Hall, TheActivenessBarAndBoxesFollowTheTargets) {
     EXPECT_EQ(textIn(first, "Text_huoyue"), "活跃度：10/10");
     EXPECT_TRUE(in(first, "Image_wangcheng")->isVisible());
     EXPECT_FALSE(in(first, "Button_item")->isVisible());
+    // A done count turns green, a green that reads on its row's body, as the
+    // counts still to do (4.5:1).
+    for (const auto& row : {first, hall->targetRows()[2]}) {
+        auto count = in<Text>(row, "Text_cishu");
+        auto body = in<engine::Layout>(row, "Image_bg");
+        ASSERT_TRUE(count && body);
+        const engine::Color4B ink = count->getTextColor();
+        EXPECT_GE(readable::contrast({ink.r, ink.g, ink.b}, body->getBackGroundColor()), 4.5) << count->getString();
+    }
+    EXPECT_NE(in<Text>(first, "Text_cishu")->getTextColor(),
+              in<Text>(hall->targetRows()[2], "Text_cishu")->getTextColor())
+        << "the done count in its own colour";
     EXPECT_EQ(textIn(hall->targetRows()[2], "Text_cishu"), "次数：1/3");
     EXPECT_EQ(hall->seekWidgetByName<Text>("Text_active")->getString(), "25");
     EXPECT_EQ(model().getMyhuoyuedu(), 25);

@@ -2,7 +2,8 @@
 // backend over the village: the development server's "@look" lines put on
 // the wing, the treasure, the sword sheath, the battle aura and the mount and
 // get the hero riding; the answers reach the client as the server sends
-// them. With the clock held still, hiding each look changes the picture
+// them. With the clock held still, hiding each look changes the picture and
+// each look is drawn as a fresh copy of its own model draws, at its place
 // (sceneshots/ under RPG_BUILD_DIR). Skips without a display.
 #include <gtest/gtest.h>
 
@@ -88,15 +89,17 @@ TEST_F(LooksShots, TheHeroRidesWithItsWingTreasureSheathAndAura) {
         const char* what;
         const char* name;
         std::function<void(bool)> show;
-        Node* node = nullptr;  // the look's own node, where it has one
+        Node* node = nullptr;  // the look's own node, drawn as a fresh copy of it draws
     };
     const Part parts[] = {
         {"the wing", "wing", [&](bool on) { hero->getWingModel()->getNode()->setVisible(on); },
          hero->getWingModel()->getNode().get()},
         {"the mount", "mount", [&](bool on) { hero->getMountModel()->getNode()->setVisible(on); },
          hero->getMountModel()->getNode().get()},
-        {"the treasure", "treasure", [&](bool on) { hero->getFabaoModel()->setVisible(on); }},
-        {"the sword sheath", "sheath", [&](bool on) { hero->getJianqiaoModel()->setVisible(on); }},
+        {"the treasure", "treasure", [&](bool on) { hero->getFabaoModel()->setVisible(on); },
+         hero->getFabaoModel()->getModel()->getNode().get()},
+        {"the sword sheath", "sheath", [&](bool on) { hero->getJianqiaoModel()->setVisible(on); },
+         hero->getJianqiaoModel()->getModel()->getNode().get()},
         {"the battle aura", "aura", [&](bool on) { aura->setVisible(on); }, aura.get()},
     };
     for (const Part& part : parts) {

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from layoutart import button, image, panel, text, write  # noqa: E402
 from pngart import disc, frame, png, rounded, write as write_png  # noqa: E402
 from font5x7 import FONT  # noqa: E402
+import cjktext  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -257,14 +258,75 @@ def banner(rgb):
     return pixel
 
 
-def skill_name(rgb):
-    # The skill-name picture over a treasure: a gold bar with a coloured core.
-    def pixel(x, y, w, h):
-        edge = min(x, y, w - 1 - x, h - 1 - y)
-        if edge < 2:
-            return (250, 230, 150, 255)
-        return rgb + (230,)
-    return pixel
+def skill_name(rgb, words):
+    # The skill-name picture over a treasure: the skill's name in gold with a
+    # dark stroke on a bar of the skill's colour, darker at its ends, inside a
+    # thin gold rim with rounded ends.
+    def bar(x, y, w, h):
+        r = h / 2.0
+        dx = max(r - (x + 0.5), 0, (x + 0.5) - (w - r))
+        d = (dx * dx + (y + 0.5 - r) ** 2) ** 0.5
+        if d > r:
+            return CLEAR
+        if d > r - 2:
+            return (250, 226, 140, 255)
+        t = abs(x + 0.5 - w / 2.0) / (w / 2.0)
+        glow = 1.0 - 0.45 * t - 0.25 * abs(y + 0.5 - r) / r
+        return tuple(int(c * glow) for c in rgb) + (235,)
+    return cjktext.over(bar, 120, 36, words, 26, (255, 236, 150), stroke=(70, 30, 0), stroke_width=2)
+
+
+def skill_halo(x, y, w, h):
+    # The glow the skill's name rises from: a gold oval fading outwards with
+    # a brighter ring.
+    nx, ny = (x + 0.5 - w / 2.0) / (w / 2.0), (y + 0.5 - h / 2.0) / (h / 2.0)
+    d = (nx * nx + ny * ny) ** 0.5
+    if d >= 1.0:
+        return CLEAR
+    ring = max(0.0, 1.0 - abs(d - 0.78) / 0.1)
+    core = (1.0 - d) ** 1.5
+    alpha = min(255, int(255 * (0.8 * core + 0.9 * ring)))
+    return (255, int(200 + 40 * core), int(90 + 120 * core), alpha)
+
+
+def taiji(x, y, w, h):
+    # The yin-yang emblem: a disc of dark and light halves swirled, with its
+    # two eyes, in a gold rim.
+    r = min(w, h) / 2.0 - 1
+    cx, cy = w / 2.0, h / 2.0
+    px, py = x + 0.5 - cx, y + 0.5 - cy
+    d = (px * px + py * py) ** 0.5
+    if d > r:
+        return CLEAR
+    if d > r - 2:
+        return (250, 220, 130, 255)
+    upper = ((px) ** 2 + (py + r / 2) ** 2) ** 0.5
+    lower = ((px) ** 2 + (py - r / 2) ** 2) ** 0.5
+    light = (px < 0) if upper > r / 2 and lower > r / 2 else upper <= r / 2
+    if upper <= r / 7:
+        light = False
+    if lower <= r / 7:
+        light = True
+    return (245, 240, 225, 255) if light else (40, 34, 50, 255)
+
+
+def bagua(x, y, w, h):
+    # The qiankun emblem: the heaven and earth signs (three whole bars above,
+    # three broken ones below) on a dark round seal in a gold rim.
+    r = min(w, h) / 2.0 - 1
+    cx, cy = w / 2.0, h / 2.0
+    px, py = x + 0.5 - cx, y + 0.5 - cy
+    d = (px * px + py * py) ** 0.5
+    if d > r:
+        return CLEAR
+    if d > r - 2:
+        return (250, 220, 130, 255)
+    bar_w = r * 1.1
+    for k, whole in enumerate([True, True, True, False, False, False]):
+        yk = -r * 0.62 + k * r * 0.25 + (r * 0.06 if not whole else 0)
+        if abs(py - yk) <= r * 0.07 and abs(px) <= bar_w / 2 and (whole or abs(px) >= r * 0.16):
+            return (250, 215, 110, 255)
+    return (70, 30, 40, 255)
 
 
 TREASURE_COLOURS = [(200, 120, 230), (230, 160, 60), (120, 200, 230), (230, 90, 90), (240, 210, 80),
@@ -289,9 +351,15 @@ def pictures():
     glyph_strip("res/ui/fabaonew/max.png", "MAX", 40, 48, 5, (255, 90, 60), (200, 30, 20), (60, 10, 0))
     for n in range(1, 7):
         png("res/ui/fabaonew/fabaoDes%d.png" % n, 300, 70, banner(TREASURE_COLOURS[n - 1]))
-    for n, rgb in [(101, (160, 60, 200)), (102, (60, 120, 200)), (103, (200, 90, 40)), (104, (40, 160, 90)),
-                   (105, (200, 170, 40)), (106, (200, 50, 80)), (111, (90, 90, 200))]:
-        png("res/ui/fabao_skill/%d.png" % n, 120, 36, skill_name(rgb))
+    # The skill-name pictures by the treasure skills' picture names: the
+    # skills' own names (乾坤, 阴阳) and those of the treasures' skills.
+    for n, rgb, words in [(101, (150, 50, 190), "乾坤"), (102, (50, 100, 190), "阴阳"), (103, (180, 80, 40), "炼妖"),
+                          (104, (40, 140, 80), "东皇"), (105, (170, 130, 30), "轩辕"), (106, (180, 40, 70), "盘古"),
+                          (111, (80, 80, 190), "诛仙")]:
+        png("res/ui/fabao_skill/%d.png" % n, 120, 36, skill_name(rgb, words))
+    png("res/ui/fabao_skill/skill_bg.png", 64, 48, skill_halo)
+    png("res/ui/fabao_skill/qiankun.png", 64, 48, bagua)
+    png("res/ui/fabao_skill/yinyang.png", 64, 48, taiji)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the layouts of the god-equipment hall and its four slot pages, and
-the plain images they use (tabs, column entries, the enchant gauge, the
-soul-fusion ring and segments, the panel backgrounds). Shapes drawn here;
+the plain images they use (tabs, column entries, the enchant gauge and its
+glow effect, the soul-fusion ring and segments, the panel backgrounds). Shapes drawn here;
 needs only Python. Run from anywhere:
 
     python3 res/ui/godequip/make_godequip_ui.py
@@ -242,6 +242,40 @@ def images():
     png("starsGrey.png", 26, 26, star(26, (90, 90, 90, 255)), STARS)
 
 
+# The enchant gauge's glow (UI effect 364): a warm halo round the gauge's
+# ring that swells and fades while the enchant can be raised.
+GLOW_EFFECT = 364
+RES = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def halo(size, inner, outer):
+    c = (size - 1) / 2.0
+
+    def pixel(x, y):
+        d = math.hypot(x - c, y - c)
+        if d > c:
+            return (0, 0, 0, 0)
+        # Brightest on the gauge's ring, fading inwards and outwards.
+        t = max(0.0, 1.0 - abs(d - (inner + outer) / 2.0) / ((outer - inner) / 2.0 + 14))
+        return (255, int(200 + 40 * t), int(90 + 100 * t), int(230 * t ** 1.5))
+    return pixel
+
+
+def glow_effect():
+    eid = GLOW_EFFECT
+    picture = "frame_res/effect/godequip/%d.png" % eid
+    png(os.path.basename(picture), 200, 200, halo(200, 64, 80), os.path.join(RES, os.path.dirname(picture)))
+    write(os.path.join(HERE, "..", "frame_res", "csb", "new_uieffect", str(eid), "act_all.json"), {
+        "version": 1,
+        "root": {"kind": "Node", "name": "effect_%d" % eid, "children": [
+            {"kind": "Node", "name": "Node", "children": [
+                {"kind": "Sprite", "name": "Sprite_1", "image": picture, "anchor": [0.5, 0.5]}]}]},
+        "timeline": {"fps": 30, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
+                     "tracks": [{"target": "Node/Sprite_1", "property": "scale",
+                                 "keyframes": [{"frame": 0, "value": 0.95}, {"frame": 30, "value": 1.05},
+                                               {"frame": 59, "value": 0.95}]}]}})
+
+
 def main():
     write(os.path.join(HERE, "GodEquipHallWin.json"), hall())
     os.makedirs(PAGES, exist_ok=True)
@@ -249,6 +283,7 @@ def main():
                         ("XuanJingLayer", xuanjing)):
         write(os.path.join(PAGES, name + ".json"), build())
     images()
+    glow_effect()
 
 
 if __name__ == "__main__":

@@ -31,7 +31,8 @@ constexpr int kRockTag = 76;
 constexpr float kTargetRowWidth = 970.0f;
 constexpr float kTargetRowHeight = 84.0f;
 constexpr float kTargetStep = 485.0f;
-const engine::Color4B kDoneGreen{44, 134, 63, 255};
+// A done count's green, light enough to read on the row's slate body.
+const engine::Color4B kDoneGreen{127, 224, 138, 255};
 
 activitymodel& targetModel() { return activitymodel::instance(); }
 

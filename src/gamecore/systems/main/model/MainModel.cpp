@@ -40,6 +40,8 @@ namespace {
 
 constexpr engine::Color3B kCaptionColour{247, 246, 235};
 constexpr engine::Color4B kTitleOutline{3, 2, 1, 255};
+// How far a picture button's caption stands above the foot it would reach.
+constexpr float kCaptionLift = 2.0f;
 
 std::string buffIconPath(int icon) {
     return "icon/buff/" + std::to_string(icon) + ".png";
@@ -359,7 +361,8 @@ MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::s
     if (skeleton) {
         auto box = engine::Layout::create();
         box->setContentSize({70.0f, 70.0f});
-        box->setAnchorPoint({0.5f, 0.5f});
+        // Its foot on the row's line, as a picture button's.
+        box->setAnchorPoint({0.5f, 0.0f});
         box->setTouchEnabled(true);
         createDragonBoneIcon(box.get(), *skeleton, pos, scale);
         const engine::Size s = box->getContentSize();
@@ -369,7 +372,7 @@ MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::s
         auto image = engine::Button::create(frame, {}, {}, engine::TextureResType::Frame);
         // Centred across its slot as the skeleton container is, so that
         // neighbours of either kind keep their spacing; its foot on the
-        // row's line.
+        // row's line, as the container's.
         image->setAnchorPoint({0.5f, 0.0f});
         const engine::Size s = image->getContentSize();
         captionAt = {s.width / 2, s.height * 0.15f};
@@ -381,8 +384,9 @@ MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::s
     if (const float wide = text->getContentSize().width; room > 0 && wide > room) {
         text->setFontSize(std::max(10.0f, std::floor(16.0f * room / wide)));
     }
-    // A picture button's caption stays on its picture, however low it is meant.
-    if (!skeleton) text->setPositionY(std::max(captionAt.y, text->getContentSize().height / 2.0f));
+    // A picture button's caption stays on its picture, however low it is
+    // meant, a little above its foot: clear of a row right beneath.
+    if (!skeleton) text->setPositionY(std::max(captionAt.y, text->getContentSize().height / 2.0f + kCaptionLift));
     button->addChild(text);
     return {button, text};
 }

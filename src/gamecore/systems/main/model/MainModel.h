@@ -111,10 +111,10 @@ public:
                                                      std::string str, ClickFunction btnClickFun = {},
                                                      std::optional<engine::Vec2> pos = std::nullopt,
                                                      std::optional<float> scale = std::nullopt);
-    // The captioned button without its name, click and parent: a touchable 70 x 70 box anchored at its centre
-    // that plays the skeleton icon `skeleton` (caption at 22 % of its height, lowered by `captionDrop`), or
-    // without a skeleton an image button on the sprite frame `frame` (caption at 15 %). The caption is the HUD's
-    // ("font0.ttf", 16, light, black outline), anchored at its centre.
+    // The captioned button without its name, click and parent: a touchable 70 x 70 box that plays the skeleton
+    // icon `skeleton` (caption at 22 % of its height, lowered by `captionDrop`), or without a skeleton an image
+    // button on the sprite frame `frame` (caption at 15 %), either anchored at the middle of its foot. The caption
+    // is the HUD's ("font0.ttf", 16, light, black outline), anchored at its centre.
     struct CaptionedButton {
         std::shared_ptr<engine::Widget> button;
         std::shared_ptr<engine::Text> caption;

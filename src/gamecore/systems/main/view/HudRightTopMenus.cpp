@@ -126,6 +126,11 @@ MainModel::ClickFunction firstRowClick(int index) {
     }
 }
 
+// Half a slot's width: a skeleton box is 70 px wide.
+constexpr float kSlotHalf = 35.0f;
+// How far the time lines of the third row's buttons reach below its line.
+constexpr float kTimeLineDepth = 24.0f;
+
 // Slot k of a row lies at 0.84 - 0.132 (k - 1) of the panel's width, from
 // the right.
 float slotX(int slot) {
@@ -178,6 +183,7 @@ void HudRightTopMenus::initRightMenuPanel() {
     restoreFirstRow();
     repackFirstRow();
     updateXianqipuBtn();
+    placeActivityPanel();
 
     setVisible("btnMoreStrong", false);
     menusArrow_ = hud_.seekWidgetByName("btnMenusHide");
@@ -193,6 +199,21 @@ void HudRightTopMenus::initRightMenuPanel() {
             showRightTopMenus(!rightTopMenusIsShow_);
         });
     }
+}
+
+void HudRightTopMenus::placeActivityPanel() {
+    const auto& panel = regions().rightTopMenuPanel;
+    auto activity = hud_.seekWidgetByName("Panel_activity");
+    if (!panel || !activity || !activity->getParent() || activity->getParent() != panel->getParent()) return;
+    // Under the third row and the time lines below its buttons, its right
+    // edge under the first slot's: it moves with the corner on a screen
+    // of any shape.
+    const engine::Rect corner = panel->getBoundingBox();
+    const engine::Size size = activity->getContentSize();
+    const engine::Vec2 anchor = activity->getAnchorPoint();
+    const float right = corner.getMinX() + (slotX(1) * corner.size.width + kSlotHalf);
+    const float top = corner.getMinY() + MainPanel::kThirdRowY * corner.size.height - kTimeLineDepth;
+    activity->setPosition(right - size.width * (1.0f - anchor.x), top - size.height * (1.0f - anchor.y));
 }
 
 void HudRightTopMenus::destroy() {
@@ -238,13 +259,19 @@ int HudRightTopMenus::firstRowSlots() const {
     }
     const engine::Rect pkBox(low.x, low.y, high.x - low.x, high.y - low.y);
     const engine::Size size = panel->getContentSize();
-    const engine::Rect bag = rightMenusView_.front()->getBoundingBox();
+    // A slot as large as the row's largest button (a skeleton box is larger
+    // than a picture), all of them anchored alike.
+    engine::Size largest;
+    for (const auto& button : rightMenusView_) {
+        const engine::Size s = button->getBoundingBox().size;
+        largest = {std::max(largest.width, s.width), std::max(largest.height, s.height)};
+    }
     const engine::Vec2 anchor = rightMenusView_.front()->getAnchorPoint();
     int slots = 0;
     for (int slot = 1; slot <= kRowSlots; ++slot) {
-        const engine::Rect at(slotX(slot) * size.width - anchor.x * bag.size.width,
-                              MainPanel::kFirstRowY * size.height - anchor.y * bag.size.height, bag.size.width,
-                              bag.size.height);
+        const engine::Rect at(slotX(slot) * size.width - anchor.x * largest.width,
+                              MainPanel::kFirstRowY * size.height - anchor.y * largest.height, largest.width,
+                              largest.height);
         if (at.intersectsRect(pkBox)) break;
         slots = slot;
     }

@@ -93,6 +93,9 @@ private:
     // Turns the row to its next page (the first after the last).
     void turnRowPage(Row row);
     void repackFirstRow();
+    // The HUD's activity panel ("Panel_activity", the timed event shown)
+    // below the corner's rows, at the corner's right.
+    void placeActivityPanel();
 
     // The first-row buttons the features show (by position 1 to 8; the bag
     // and the mall always). Which of them stand on screen is the packing's:

@@ -109,8 +109,10 @@ public:
     // rows and the xianqipu place as fractions of "rightTopMenuPanel" ----
     static constexpr int kFirstRowSize = 8, kBtnBag = 1, kBtnActivity = 2, kBtnFuli = 3, kBtnMall = 4, kBtnCross = 5,
                          kBtnXianqipu = 6, kBtnKfBoss = 7, kBtnHunBao = 8;
-    static constexpr float kFirstRowY = 0.75f, kSecondRowY = 0.4f, kThirdRowY = 0.05f;
-    static constexpr engine::Vec2 kXianqipuPos{0.9564f, 0.4333f};
+    // Every button stands with its foot on its row's line, the rows one
+    // skeleton box (70 px) apart, the first under the device strip.
+    static constexpr float kFirstRowY = 0.6333f, kSecondRowY = 0.3417f, kThirdRowY = 0.05f;
+    static constexpr engine::Vec2 kXianqipuPos{0.9564f, 0.2875f};
     static constexpr float kMenusSlide = 270.0f;
     using RowClick = std::function<void()>;
     static engine::WidgetPtr addSecondRowMenu(int activityIndex, std::string str, RowClick btnClickFun = {});
