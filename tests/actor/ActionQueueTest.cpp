@@ -22,6 +22,7 @@
 #include "native/system/SystemHelpers.h"
 #include "native/time/Clock.h"
 #include "tests/actor/ActorTest.h"
+#include "tests/support/Walks.h"
 
 namespace actortest {
 namespace {
@@ -433,7 +434,6 @@ protected:
     void holdStickRight() {
         const auto pad = Joystick::instance().getBg();
         ASSERT_NE(pad, nullptr);
-        ActionCommond::clearMoveOrder();
         const engine::Vec2 at = pad->getParent()->convertToWorldSpace(pad->getPosition());
         backend.input().touchBegan(1, at);
         backend.input().touchMoved(1, at + engine::Vec2{10, 0});
@@ -454,7 +454,7 @@ TEST_F(HeroQueue, TheHerosIdleChainAsksTheQuestsTheAITheJoystickThenItsCommands)
     h->addCommandQueue([&] { ++commands; });
     // Held and moved within the throttle of the set-up: no walk yet.
     holdStickRight();
-    ASSERT_EQ(ActionCommond::lastMoveOrder(), std::nullopt);
+    ASSERT_EQ(testsupport::walkOf(*h), nullptr);
     time->advance(1.0);
 
     // A quest step waiting for the hero's idleness comes first and ends the step.
@@ -469,14 +469,15 @@ TEST_F(HeroQueue, TheHerosIdleChainAsksTheQuestsTheAITheJoystickThenItsCommands)
     mind->answer = true;
     Step(m);
     EXPECT_EQ(mind->asked, (std::vector<int>{2}));
-    EXPECT_EQ(ActionCommond::lastMoveOrder(), std::nullopt) << "the stick walked nobody";
+    EXPECT_EQ(testsupport::walkOf(*h), nullptr) << "the stick walked nobody";
     EXPECT_EQ(commands, 0);
 
     // The held stick walks the hero on and the commands wait; the step counts as idle.
     mind->answer = false;
     Step(m);
-    ASSERT_TRUE(ActionCommond::lastMoveOrder().has_value());
-    EXPECT_EQ(ActionCommond::lastMoveOrder()->handle, h->getHandle());
+    const auto walk = testsupport::walkOf(*h);
+    ASSERT_NE(walk, nullptr);
+    EXPECT_TRUE(walk->getJoystickDir().has_value()) << "the stick's walk";
     EXPECT_EQ(commands, 0);
     EXPECT_FLOAT_EQ(m.getIdleTime(), kFrame);
 

@@ -46,6 +46,7 @@
 #include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/support/ScreenBox.h"
 #include "tests/support/TipReader.h"
@@ -111,7 +112,7 @@ protected:
         jingyanyuTips::instance().fini();
     }
     static void setBag(const ItemModel::BagList& list) {
-        ItemModel::instance().setBagData(static_cast<int>(list.size()), list);
+        testsupport::bagPage(list);
     }
     std::shared_ptr<BagWin> open() { return UIManager::instance().showWindowAs<BagWin>(BagWin::kWindowName); }
     static std::string text(const engine::Node* root, const std::string& name) {
@@ -170,7 +171,9 @@ TEST_F(BagWinTest, ChoosingThePageOnShowRefillsNothing) {
     auto win = open();
     win->setCurentPage(4);
     ASSERT_EQ(win->slot(4, 1)->getItemId(), kGem1);
-    setBag({stack(kShard, 2)});
+    // The stack changes in the bag model's own list, with no message: only a
+    // refill shows it.
+    ItemModel::instance().getItemBySeries(1)->itemId = kShard;
     win->setCurentPage(4);
     EXPECT_EQ(win->slot(4, 1)->getItemId(), kGem1) << "same page: no refill";
     win->updateItems();

@@ -213,12 +213,12 @@ TEST_F(BringUp, BetterEquipmentSearchTiesAndNeededGrade) {
     features(true, false);
     childData(1, 10, 1000, {{1, 9000}});
     // 9000 is worn in slot 70; 9003 (grade 7) beats it twice in the bag, 9004 (slot 71) needs grade 40.
-    ItemModel::instance().setBagData(3, {pieceRecord(11, 9003), pieceRecord(12, 9003), pieceRecord(13, 9004)});
+    testsupport::bagPage({pieceRecord(11, 9003), pieceRecord(12, 9003), pieceRecord(13, 9004)});
     const auto& better = model().searchEquip();
     ASSERT_EQ(better.count(70), 1u);
     EXPECT_EQ(better.at(70)->series, 11) << "the first of two equal pieces";
     EXPECT_EQ(better.count(71), 0u) << "a piece needing a higher grade is never proposed";
-    ItemModel::instance().setBagData(1, {pieceRecord(14, 9000)});
+    testsupport::bagPage({pieceRecord(14, 9000)});
     EXPECT_TRUE(model().searchEquip().empty()) << "a piece equal to the worn one is not proposed";
 }
 
@@ -248,7 +248,7 @@ TEST_F(BringUp, TheSkillCastIsByteExactAndPutOnsInReverseOrderFileTheirOwnPieces
     model().requestUseSkill(502, handle, 300, 200, 0);
     EXPECT_EQ(sent(188), (std::vector<SentFrame>{{188, 25, Body().u16(502).i64(handle).u16(300).u16(200).u8(0).bytes()}}));
     childData(1, 10, 1000);
-    ItemModel::instance().setBagData(2, {pieceRecord(21, 9003), pieceRecord(22, 9001)});
+    testsupport::bagPage({pieceRecord(21, 9003), pieceRecord(22, 9001)});
     model().requestTakeOnEquip(21);
     model().requestTakeOnEquip(22);
     deliver(188, 33, Body().u64(22).bytes());

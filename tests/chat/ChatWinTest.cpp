@@ -38,6 +38,7 @@
 #include "outside/RichTextHelper.h"
 #include "outside/UpdateManager.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ScriptedVoice.h"
@@ -167,7 +168,7 @@ TEST_F(ChatWindow, SendingSubstitutesOnlyAPickedItem) {
     item->count = 1;
     item->flag = 0;
     item->holes = {0, 0, 0, 0};
-    ItemModel::instance().setBagData(40, {item});
+    testsupport::bagPage({item});
     testsupport::tap(*find(win, "Button_additional"));
     testsupport::tap(*find(win, "Button_add_3"));
     ASSERT_FALSE(win->inputRow().itemText().has_value());
@@ -453,7 +454,7 @@ TEST_F(ChatWindow, TheItemPickerHoldsAtLeast30SlotsInRowsOfThree) {
         item->count = 1;
         bag.push_back(item);
     }
-    ItemModel::instance().setBagData(40, bag);
+    testsupport::bagPage(bag);
     auto picker = UIManager::instance().showWindowAs<ChatInputItemWin>(ChatInputItemWin::kWindowName);
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->itemSlots().size(), 33u);

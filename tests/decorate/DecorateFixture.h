@@ -17,6 +17,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/RoleInfoModel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/BagItems.h"
 
 namespace decoratetest {
 
@@ -59,7 +60,7 @@ protected:
         return s;
     }
     static void fillBag(const ItemModel::BagList& stacks) {
-        ItemModel::instance().setBagData(static_cast<int>(stacks.size()), stacks);
+        testsupport::bagPage(stacks);
     }
 
     static std::vector<std::string> notices() { return CenterNotice::shown(); }

@@ -11,6 +11,7 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/decorate_up_star/model/DecorateUpStarModel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/BagItems.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ ItemModel::Stack stack(std::int64_t series, int itemId, int count) {
 }
 
 void fillBag(const ItemModel::BagList& stacks) {
-    ItemModel::instance().setBagData(static_cast<int>(stacks.size()), stacks);
+    testsupport::bagPage(stacks);
 }
 
 TEST(DecorationStarTables, EveryKindHasTheTenRowsAndOtherTypesReadTheBubbleTable) {

@@ -51,7 +51,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
-#include "gamecore/action/ActionCommond.h"
 #include "gamecore/control/MiscCC.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
@@ -143,6 +142,7 @@
 #include "tests/support/SelfOpened.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TipReader.h"
+#include "tests/support/Walks.h"
 #include "tests/support/WholeClientReset.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevServer.h"
@@ -788,7 +788,6 @@ TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
     ASSERT_NE(talk, nullptr);
     talk->setData(TalkDialogData{"少侠来得正好。", [&next] { next = true; }, std::nullopt, "村长", false, std::nullopt});
     for (int i = 0; i < 30; ++i) frame();
-    ActionCommond::clearMoveOrder();
     const engine::Size screen = engine::Director::instance().getVisibleSize();
     const engine::Vec2 at{screen.width * 0.55f, 60.0f};
     backend.input().touchBegan(1, at);
@@ -803,10 +802,11 @@ TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
     ASSERT_NE(root, nullptr);
     const engine::Vec2 scenePoint = root->convertToNodeSpace(at);
     const engine::Vec2 tapped = scene.GLPosToMapPos(scenePoint.x, scenePoint.y);
-    if (const auto order = ActionCommond::lastMoveOrder()) {
-        const float apart = std::hypot(order->mapX - tapped.x, order->mapY - tapped.y);
-        EXPECT_GT(apart, 64.0f) << "the tap also reached the village under the talk: a walk to (" << order->mapX
-                                << ", " << order->mapY << ")";
+    if (const auto walk = testsupport::walkOf(*hero)) {
+        const engine::Vec2 to = walk->getMapTarget();
+        const float apart = std::hypot(to.x - tapped.x, to.y - tapped.y);
+        EXPECT_GT(apart, 64.0f) << "the tap also reached the village under the talk: a walk to (" << to.x << ", "
+                                << to.y << ")";
     }
 }
 

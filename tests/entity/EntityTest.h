@@ -16,7 +16,6 @@
 #include "config/Config.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/RenderCaches.h"
-#include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
@@ -64,7 +63,6 @@ protected:
 
     static void resetSingletons() {
         CsbFile::dropCache();
-        ActionCommond::clearMoveOrder();
         engineHelper::reset();
         // The neighbours the registry and the entities call.
         bossbuffmodel::instance().fini();

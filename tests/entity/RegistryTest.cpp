@@ -20,6 +20,7 @@
 #include "gamecore/entity/player/ShowAvatar.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/entity/EntityTest.h"
+#include "tests/support/Walks.h"
 
 namespace entitytest {
 namespace {
@@ -400,26 +401,27 @@ TEST_F(Registry, AMapTapWalksAControllableHero) {
     auto& tasks = TaskModel::instance();
     const auto running = [&tasks] { return tasks.getCurTaskId().has_value(); };
     tasks.setRunTodoTaskId(7);  // a quest run going on
-    // No hero: nothing.
+    // No hero: nothing, and no hero made up.
     SceneManager::instance().map_event_notice(SceneManager::MAP_EVENT_CLICK, {100, 900});
-    EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
+    EXPECT_EQ(registry().get_player_avatar(), nullptr);
 
     auto h = hero();
     SceneManager::instance().map_event_notice(SceneManager::MAP_EVENT_CLICK, {100, 924});
-    ASSERT_TRUE(ActionCommond::lastMoveOrder().has_value());
+    const auto walk = testsupport::walkOf(*h);
+    ASSERT_NE(walk, nullptr);
     // Scene (100, 924) on a map 1024 high is map (100, 100).
-    EXPECT_EQ(*ActionCommond::lastMoveOrder(), (ActionCommond::MoveOrder{kHeroHandle, 100, 100}));
+    EXPECT_EQ(walk->getMapTarget(), (engine::Vec2{100, 100}));
     EXPECT_FALSE(running()) << "the quest auto-run stops";
     // The tap effect plays on the scene-effect layer.
     EXPECT_EQ(SceneManager::instance().getSceneEffectRoot()->getChildrenCount(), 1u);
     step(3, 0.25f);
     EXPECT_EQ(SceneManager::instance().getSceneEffectRoot()->getChildrenCount(), 0u);
 
-    ActionCommond::clearMoveOrder();
+    const auto before = testsupport::walkOf(*h);
     h->setStopControlBuff(true);
     tasks.setRunTodoTaskId(7);
     SceneManager::instance().map_event_notice(SceneManager::MAP_EVENT_CLICK, {10, 10});
-    EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
+    EXPECT_EQ(testsupport::walkOf(*h), before) << "no new walk";
     EXPECT_TRUE(running()) << "a refused tap stops nothing";
     tasks.setRunTodoTaskId(std::nullopt);
 }

@@ -19,6 +19,7 @@
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
 #include "tests/itemslot/ItemSlotFixture.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SentCapture.h"
 #include "tests/support/WireBody.h"
@@ -69,17 +70,24 @@ protected:
             std::filesystem::copy(std::filesystem::current_path() / folder, root / folder,
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         }
+        // The bag the server listed: one stack, the one changed later.
+        auto s = std::make_shared<UserItem>();
+        s->series = kChangedStack;
+        s->itemId = static_cast<std::uint16_t>(kMountGear);
+        s->count = 1;
+        testsupport::bagPage({s});
         auto win = ui().showWindowAs<BagWin>(BagWin::kWindowName);
         if (win) win->setCurentPage(kEveryItemPage);
         return win;
     }
+    // The bag's stack becomes the item in the bag model's own list, with no
+    // message: the open window shows it only once something refills it.
     static void changeBagUnseen(int itemId) {
-        auto s = std::make_shared<UserItem>();
-        s->series = 900;
-        s->itemId = static_cast<std::uint16_t>(itemId);
-        s->count = 1;
-        ItemModel::instance().setBagData(1, {s});
+        const auto stack = ItemModel::instance().getItemBySeries(kChangedStack);
+        ASSERT_NE(stack, nullptr);
+        stack->itemId = static_cast<std::uint16_t>(itemId);
     }
+    static constexpr std::int64_t kChangedStack = 900;
     static bool refilled(const BagWin& win, int itemId) { return win.slot(kEveryItemPage, 1)->getItemId() == itemId; }
     static constexpr int kEveryItemPage = 4;
 

@@ -12,7 +12,6 @@
 #include "common/ui/UIManager.h"
 #include "config/GameConfig.h"
 #include "engine/scene/Director.h"
-#include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/state/SceneState.h"
@@ -22,6 +21,7 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/time/Clock.h"
 #include "tests/hero/HeroTest.h"
+#include "tests/support/Walks.h"
 
 namespace joysticktest {
 namespace {
@@ -78,7 +78,6 @@ protected:
         openMainHud();
         // Past the throttle of the set-up, so that the first push walks.
         clock->advance(1.0);
-        ActionCommond::clearMoveOrder();
     }
     void TearDown() override {
         SceneState::instance().reset();
@@ -112,12 +111,7 @@ protected:
     void touchUp(Vec2 offset) { backend.input().touchEnded(1, screenAt(offset)); }
 
     // The walk the last command queued for the hero, or none.
-    static std::shared_ptr<ActionMove> walk(const PlayerAvatar& h) {
-        for (const auto& action : {h.getActionManager().getWaitingAction(), h.getActionManager().getCurrAction()}) {
-            if (auto move = std::dynamic_pointer_cast<ActionMove>(action)) return move;
-        }
-        return nullptr;
-    }
+    static std::shared_ptr<ActionMove> walk(const PlayerAvatar& h) { return testsupport::walkOf(h); }
 
     // The map target of a walk issued from the hero's position at `from` (map
     // pixels) in a direction: 9600 pixels out on each moving axis.
@@ -211,25 +205,26 @@ TEST_F(JoystickTest, TwoDirectionChangesWithinATenthIssueOneCommandAndTheSecondA
     touchMove({40, 0});
     ASSERT_NE(walk(*h), nullptr);
     EXPECT_EQ(walk(*h)->getJoystickDir(), std::make_optional(Joystick::RIGHT - 1));
-    ActionCommond::clearMoveOrder();
+    const auto first = walk(*h);
 
     // Up, 0.05 s and then 0.09 s after the first command: nothing yet.
     clock->advance(0.05);
     touchMove({0, 40});
     clock->advance(0.04);
     touchMove({0, 41});
-    EXPECT_EQ(ActionCommond::lastMoveOrder(), std::nullopt);
+    EXPECT_EQ(walk(*h), first) << "no new walk";
     EXPECT_EQ(stick().getOldDirection(), std::make_optional(static_cast<int>(Joystick::RIGHT)));
 
     // Past 0.1 s the next knob step takes the change up.
     clock->advance(0.02);
     touchMove({0, 42});
-    const auto order = ActionCommond::lastMoveOrder();
-    ASSERT_TRUE(order.has_value());
+    const auto order = walk(*h);
+    ASSERT_NE(order, nullptr);
+    ASSERT_NE(order, first) << "a new walk";
     const Vec2 target = farTarget(start, Joystick::TOP);
-    EXPECT_FLOAT_EQ(order->mapX, target.x);
-    EXPECT_FLOAT_EQ(order->mapY, target.y);
-    EXPECT_FLOAT_EQ(order->mapY, start.y - 9600.0f);
+    EXPECT_FLOAT_EQ(order->getMapTarget().x, target.x);
+    EXPECT_FLOAT_EQ(order->getMapTarget().y, target.y);
+    EXPECT_FLOAT_EQ(order->getMapTarget().y, start.y - 9600.0f);
     EXPECT_EQ(walk(*h)->getJoystickDir(), std::make_optional(Joystick::TOP - 1));
     EXPECT_DOUBLE_EQ(stick().getLastMoveTime(), native::Clock::monotonic());
 }
@@ -321,7 +316,8 @@ TEST_F(JoystickTest, AReleaseOnFootSendsNoStopWhileAWalkingHeroReportsItsStop) {
 TEST_F(JoystickTest, WithoutAHeroTouchesOnlyChangeTheLook) {
     touchDown({0, 0});
     touchMove({30, 0});
-    EXPECT_EQ(ActionCommond::lastMoveOrder(), std::nullopt);
+    run(3 * kFrame);
+    EXPECT_TRUE(legs().empty()) << "nobody walks";
     EXPECT_EQ(stick().getOldDirection(), std::nullopt);
     EXPECT_FLOAT_EQ(pad().getScale(), Joystick::kPressedScale);
     touchUp({30, 0});

@@ -49,6 +49,25 @@ protected:
         return n;
     }
 
+    // The quads of a frame drawn with the terrain alone (every other layer
+    // hidden for it): the tiles the screen shows. A frame of the whole scene
+    // is drawn again afterwards.
+    std::size_t terrainQuads() {
+        XSceneObjectGroup& group = map->getSceneObjects();
+        std::vector<XSceneLayer*> hidden;
+        for (const int id : group.getLayerIDs()) {
+            XSceneLayer* layer = group.getLayer(id);
+            if (id == eTileLayerID || !layer || !layer->isVisible()) continue;
+            layer->setVisible(false);
+            hidden.push_back(layer);
+        }
+        step();
+        const std::size_t n = rec().quadCountLastFrame();
+        for (XSceneLayer* layer : hidden) layer->setVisible(true);
+        step();
+        return n;
+    }
+
     // A map of w x h tiles with one 32-pixel tile layer of tile 1 everywhere
     // (coloured, no image) and one object.
     static native::MapData colourMap(int w, int h) {
@@ -145,7 +164,7 @@ TEST_F(XGameSceneTest, DrawsOnlyTheTilesOnScreen) {
     map->setCameraPosition(1040, 1536 - 784);
     step();
     ASSERT_TRUE(map->getTileLayer().tilesArrived());
-    const std::size_t drawn = map->getTileLayer().tilesDrawnLastFrame();
+    const std::size_t drawn = terrainQuads();
     // The ground layer covers 64 x 48 cells; the screen (1136 x 640) shows
     // at most 37 x 21 of them, plus a few cells of the sparse layer.
     EXPECT_GT(drawn, 36u * 20u);
@@ -161,7 +180,7 @@ TEST_F(XGameSceneTest, DrawsOnlyTheTilesOnScreen) {
     ASSERT_TRUE(map->initWithMapData(colourMap(1024, 1024)));
     map->setCameraPosition(16000, 16000);
     step();
-    EXPECT_LE(map->getTileLayer().tilesDrawnLastFrame(), 37u * 21u);
+    EXPECT_LE(terrainQuads(), 37u * 21u);
     EXPECT_LE(rec().quadCountLastFrame(), 37u * 21u + 1u);
     // Colours without an image: solid quads of the tile's colour.
     ASSERT_FALSE(rec().lastFrame().empty());
@@ -212,7 +231,8 @@ TEST_F(XGameSceneTest, ObjectsDrawAndShowOnlyNearTheScreen) {
     map->setCameraPosition(58 * 32 + 16, 1536 - (40 * 32 + 16));
     step();
     EXPECT_TRUE(portal->isVisible());
-    EXPECT_EQ(quadsOf(kTiles), map->getTileLayer().tilesDrawnLastFrame() + 1);
+    const std::size_t withPortal = quadsOf(kTiles);
+    EXPECT_EQ(withPortal, terrainQuads() + 1);
 }
 
 // A map names its tileset image; a name that climbs out of the map folder

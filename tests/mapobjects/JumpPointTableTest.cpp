@@ -121,10 +121,16 @@ TEST_F(JumpPoints, TheTableIsParsedOncePerSceneAndAnEmptyOneAgainEachTime) {
 }
 
 TEST_F(JumpPoints, AnEntryEmptiesTheCache) {
+    constexpr int kNoMapsPoint = 9999;
     showObjects({{object(1, 1, "1,2,3,4,5,6")}});
     ASSERT_EQ(scene().getMapJumpPoints().size(), 1u);
+    // A point no map has, added to the parsed table: only that table serves it.
+    JumpPointTable marked = scene().getMapJumpPoints();
+    marked[kNoMapsPoint].id = kNoMapsPoint;
+    scene().setCurrSceneJumpPoints(marked);
+    ASSERT_EQ(scene().getMapJumpPoints().count(kNoMapsPoint), 1u);
     scene().enter_scene(0, 1001, 1040, 784, 0, true);
-    EXPECT_EQ(scene().jumpPointCacheSize(), 0u) << "the old map's jump points went with the entry";
+    EXPECT_EQ(scene().getMapJumpPoints().count(kNoMapsPoint), 0u) << "the old map's jump points went with the entry";
 }
 
 TEST_F(JumpPoints, TheJumpPointNearAPointLiesWithinSevenTilesOfItsCentreOnBothAxes) {

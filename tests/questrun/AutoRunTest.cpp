@@ -15,6 +15,7 @@
 #include "gamecore/systems/task/model/FindPathOnJumpPoint.h"
 #include "tests/questrun/QuestRunTest.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/Walks.h"
 
 namespace questruntest {
 namespace {
@@ -132,10 +133,9 @@ TEST_F(AutoRun, AChatPositionIsRunToAsTheTileUnderIt) {
     // Scene pixels (y up) on the fixture's 1024 px high map.
     const auto scene = scenePos(20 * 32 + 5, 9 * 32 + 7);
     ASSERT_TRUE(TaskModel::instance().runToDoSomething(2004, scene.x, scene.y, {}, false, true));
-    const auto order = ActionCommond::lastMoveOrder();
-    ASSERT_TRUE(order.has_value());
-    EXPECT_EQ(order->mapX, 640.0f);
-    EXPECT_EQ(order->mapY, 288.0f);
+    const auto walk = testsupport::walkOf(*hero);
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->getMapTarget(), (engine::Vec2{640.0f, 288.0f}));
 }
 
 TEST_F(AutoRun, ACrossSceneRunWalksTheChainAndResumesAtTheGoal) {
@@ -148,15 +148,16 @@ TEST_F(AutoRun, ACrossSceneRunWalksTheChainAndResumesAtTheGoal) {
     EXPECT_FALSE(tasks.isWatchdogRunning()) << "no watchdog on the chain";
     ASSERT_TRUE(tasks.getTeleportList().has_value());
     ASSERT_TRUE(tasks.getPendingRun().has_value());
-    ASSERT_TRUE(ActionCommond::lastMoveOrder());
-    EXPECT_EQ(ActionCommond::lastMoveOrder()->mapX, 50 * 32) << "to 2001's teleport to 2002";
+    ASSERT_NE(testsupport::walkOf(*hero), nullptr);
+    EXPECT_EQ(testsupport::walkOf(*hero)->getMapTarget().x, 50 * 32) << "to 2001's teleport to 2002";
 
     // The load of the next scene of the plan: its teleport next.
     hero->stopMove();
     forget();
     enter(0, 2002);
     CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
-    EXPECT_EQ(ActionCommond::lastMoveOrder()->mapX, 12 * 32);
+    ASSERT_NE(testsupport::walkOf(*hero), nullptr);
+    EXPECT_EQ(testsupport::walkOf(*hero)->getMapTarget().x, 12 * 32);
     EXPECT_TRUE(tasks.getPendingRun().has_value());
 
     // The goal: the plan goes, the pending run starts in the scene.
@@ -218,19 +219,20 @@ TEST_F(AutoRun, BehindAWallTheRunGoesOverTheJumpPointThenMakesTheFinalMove) {
     int arrived = 0;
     tasks.runToDest(50, 6, [&] { ++arrived; }, CommandType::MOVE_AND_ASK_NPC);
     ASSERT_TRUE(hero->jumps().getJumpCallback()) << "the walk waits for the jump";
-    const auto toJump = ActionCommond::lastMoveOrder();
-    ASSERT_TRUE(toJump.has_value());
-    EXPECT_GE(toJump->mapX, 24 * 32.0f);
-    EXPECT_LT(toJump->mapX, 27 * 32.0f);
-    EXPECT_EQ(std::fmod(toJump->mapX, 32.0f), 16.0f) << "a tile centre";
+    const auto toJump = testsupport::walkOf(*hero);
+    ASSERT_NE(toJump, nullptr);
+    EXPECT_GE(toJump->getMapTarget().x, 24 * 32.0f);
+    EXPECT_LT(toJump->getMapTarget().x, 27 * 32.0f);
+    EXPECT_EQ(std::fmod(toJump->getMapTarget().x, 32.0f), 16.0f) << "a tile centre";
 
     // The landing runs the next step: the last one clears the callback and walks to the target.
     auto landed = hero->jumps().getJumpCallback();
     landed();
     EXPECT_FALSE(hero->jumps().getJumpCallback());
-    ASSERT_TRUE(ActionCommond::lastMoveOrder());
-    EXPECT_EQ(ActionCommond::lastMoveOrder()->mapX, 50 * 32.0f);
-    EXPECT_EQ(ActionCommond::lastMoveOrder()->mapY, 6 * 32.0f);
+    const auto toTarget = testsupport::walkOf(*hero);
+    ASSERT_NE(toTarget, nullptr);
+    EXPECT_NE(toTarget, toJump) << "a new walk";
+    EXPECT_EQ(toTarget->getMapTarget(), (engine::Vec2{50 * 32.0f, 6 * 32.0f}));
     EXPECT_EQ(arrived, 0);
 }
 

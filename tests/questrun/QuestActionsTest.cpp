@@ -10,6 +10,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/view/TaskBranchWin.h"
 #include "tests/questrun/QuestRunTest.h"
+#include "tests/support/Walks.h"
 
 namespace questruntest {
 namespace {
@@ -433,13 +434,15 @@ TEST_F(QuestActions, TheActivityBossIsRunToInItsSceneOrReachedOverTheChain) {
 
     sceneTable(2005, R"({"scenceid":2005,"teleport":[{"toSceneid":2004,"posx":20,"posy":5}]})");
     enter(0, 2005);
-    ActionCommond::clearMoveOrder();
     tasks.gotoKillTarget(target);
     ASSERT_TRUE(tasks.getPendingRun().has_value());
     EXPECT_EQ(tasks.getPendingRun()->goalSceneId, 2004);
     EXPECT_EQ(tasks.getPendingRun()->param2, 10001) << "resumed as a tile target on the boss";
-    ASSERT_TRUE(ActionCommond::lastMoveOrder());
-    EXPECT_EQ(ActionCommond::lastMoveOrder()->mapX, 20 * 32.0f) << "to the teleport";
+    const auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    const auto walk = testsupport::walkOf(*hero);
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->getMapTarget().x, 20 * 32.0f) << "to the teleport";
     tasks.stopAutoRun();
 }
 

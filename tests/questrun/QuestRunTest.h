@@ -49,7 +49,6 @@ protected:
         TaskConfig::reset();
         EventSystem::instance().reset();
         ChatModel::instance().reset();
-        ActionCommond::clearMoveOrder();
     }
 
     // The quest page 0 of the case (records keyed by id).

@@ -23,6 +23,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "tests/reveal/RevealTest.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/StandInWindows.h"
 
 namespace {
@@ -67,7 +68,7 @@ protected:
         ItemConfig::reload();
         ItemModel::BagList bag;
         for (const auto& stack : stacks) bag.push_back(std::make_shared<UserItem>(stack));
-        ItemModel::instance().setBagData(static_cast<int>(bag.size()), bag);
+        testsupport::bagPage(bag);
     }
     // The bodies of the use requests (8, 7): series, count.
     std::vector<std::vector<std::uint8_t>> uses() {

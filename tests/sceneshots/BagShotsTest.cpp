@@ -24,6 +24,7 @@
 #include "gamecore/systems/ronglian/view/ronglianWin.h"
 #include "native/net/NetPacket.h"
 #include "outside/MountModel.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
@@ -55,7 +56,7 @@ protected:
         MountModel::instance().setEquipItem(51, stack(11000, 900));
         ItemModel::BagList bag{stack(500, 1, 1, 0), stack(100, 2), stack(11010, 3), stack(46016, 4),
                                stack(38052, 5, 50), stack(40001, 6, 7), stack(39000, 7, 12)};
-        ItemModel::instance().setBagData(static_cast<int>(bag.size()), bag);
+        testsupport::bagPage(bag);
     }
     void TearDown() override {
         if (window.isOpen()) {

@@ -20,6 +20,7 @@
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
 #include "gamecore/systems/equip/view/EquipUpQualityLayer.h"
 #include "gamecore/systems/equip/view/EquipUpStageLayer.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 
@@ -50,7 +51,7 @@ protected:
         // stage-up row (110) in slot 1 on alternate pages; a red helmet.
         EquipModel::instance().setEquiInfo({item(1, 100, 4), item(2, 131, 5)});
         ItemModel::BagList bag{item(3, 39100, 2, 3)};
-        ItemModel::instance().setBagData(static_cast<int>(bag.size()), bag);
+        testsupport::bagPage(bag);
     }
     void TearDown() override {
         if (window.isOpen()) {
@@ -128,7 +129,8 @@ TEST_F(EquipQualityShots, TheStagePickerShowsTheStacksAndTheChosenOnesLegend) {
     bag[1]->legendStarNum = 1;
     bag[1]->legendAttr = sword->legendAttr;
     bag[1]->legendAttr[0].value = Value("160");
-    ItemModel::instance().setBagData(static_cast<int>(bag.size()), bag);
+    bag[1]->legendAttr[0].rawBits = 160;  // the value as the bag page carries it
+    testsupport::bagPage(bag);
     auto win = open(3);
     ASSERT_NE(win, nullptr);
     auto* page = dynamic_cast<EquipUpStageLayer*>(win->getCurrentLayer());

@@ -29,6 +29,7 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "tests/sceneshots/VillageHud.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -148,7 +149,7 @@ TEST_F(EquipTipsShots, AtEveryWindowShapeTheButtonsStandBesideTheFrameInsideTheW
         ASSERT_TRUE(window.isOpen());
         ASSERT_TRUE(heroInTheVillage());
         auto touched = piece(kTouchedWeapon, 7);
-        ItemModel::instance().setBagData(1, {touched});
+        testsupport::bagPage({touched});
         TipsModel::instance().openTips(touched, TipsStatus::BagWin);
         auto tip = std::dynamic_pointer_cast<EquipTips>(UIManager::instance().find_window(EquipTips::kWindowName));
         ASSERT_NE(tip, nullptr);

@@ -30,6 +30,7 @@
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "tests/native/TempDir.h"
 #include "tests/sceneshots/TableShots.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/Display.h"
 #include "tests/support/ShotWindow.h"
 
@@ -66,7 +67,7 @@ protected:
     void TearDown() override {
         if (window.isOpen()) {
             TipsModel::instance().fini();
-            ItemModel::instance().setBagData(0, {});
+            ItemModel::instance().fini();
         }
         TableShots::TearDown();
     }
@@ -96,7 +97,7 @@ protected:
 
 TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {
     auto first = stack(1);
-    ItemModel::instance().setBagData(2, {first, stack(2)});
+    testsupport::bagPage({first, stack(2)});
     TipsModel::instance().openTips(first, TipsStatus::BagWin);
     auto tips = std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(MaterialTips::kWindowName));
     ASSERT_TRUE(tips);
@@ -135,7 +136,7 @@ TEST_F(TipsShots, ANameOfEveryQualityReadsOnTheLightBody) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto record = stack(10 + c.itemId, c.itemId);
-        ItemModel::instance().setBagData(1, {record});
+        testsupport::bagPage({record});
         TipsModel::instance().openTips(record, TipsStatus::BagWin);
         auto tips = std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(MaterialTips::kWindowName));
         ASSERT_TRUE(tips);

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/ui/Button.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/Tap.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
@@ -65,7 +66,7 @@ protected:
         deliver(27, 6, b);
     }
     void bag(const std::vector<std::shared_ptr<UserItem>>& stacks) {
-        ItemModel::instance().setBagData(static_cast<int>(stacks.size()), stacks);
+        testsupport::bagPage(stacks);
     }
     std::shared_ptr<Market_mywin> stallWindow() {
         return std::dynamic_pointer_cast<Market_mywin>(UIManager::instance().find_window(Market_mywin::kWindowName));

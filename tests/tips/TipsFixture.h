@@ -41,6 +41,7 @@
 #include "gamecore/systems/tips/view/TipsWindow.h"
 #include "outside/MountModel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/BagItems.h"
 
 namespace tipstest {
 
@@ -253,7 +254,7 @@ protected:
         TipsModel::instance().fini();
         EquipModel::instance().fini();
         EquipModel::instance().getEquiInfo().clear();
-        ItemModel::instance().setBagData(0, {});
+        ItemModel::instance().fini();
         MountModel::instance().fini();
         BringUpModel::instance().fini();
         ZhouYinModel::instance().fini();
@@ -275,7 +276,7 @@ protected:
     }
     // The stacks become the bag, in that order.
     static void bag(const std::vector<std::shared_ptr<UserItem>>& stacks) {
-        ItemModel::instance().setBagData(static_cast<int>(stacks.size()), stacks);
+        testsupport::bagPage(stacks);
     }
     static void wear(const std::shared_ptr<UserItem>& piece) { EquipModel::instance().getEquiInfo().push_back(piece); }
 

@@ -29,6 +29,7 @@
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/MallShown.h"
 
 namespace {
@@ -81,7 +82,7 @@ protected:
         stack->series = 900;
         stack->itemId = kItem;
         stack->count = static_cast<std::uint16_t>(count);
-        ItemModel::instance().setBagData(1, {stack});
+        testsupport::bagPage({stack});
     }
     void answer(std::int64_t handle, int level) {
         deliver(26, 105, Body().i64(handle).i16(static_cast<std::int16_t>(level)));

@@ -36,6 +36,7 @@
 #include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/BagItems.h"
 #include "tests/support/Display.h"
 #include "tests/support/DungeonEntry.h"
 #include "tests/wincheck/DrawnScreen.h"
@@ -204,7 +205,7 @@ TEST_F(DrawnWindowCheckFromK, TheMaterialTipOfATappedGemReadsOnItsBody) {
     gem->itemId = 40001;
     gem->count = 3;
     gem->flag = 0;
-    ItemModel::instance().setBagData(1, {gem});
+    testsupport::bagPage({gem});
     ASSERT_TRUE(ItemModel::instance().openBagWin());
     step(10, 0.1f);
     auto bag = BagWin::find();

@@ -29,11 +29,6 @@
 
 namespace {
 
-std::optional<ActionCommond::MoveOrder>& order() {
-    static std::optional<ActionCommond::MoveOrder> o;
-    return o;
-}
-
 bool usable(const std::shared_ptr<Actor>& actor) {
     return actor && actor->isValid();
 }
@@ -155,7 +150,6 @@ void ActionCommond::move(const std::shared_ptr<Entity>& entity, float mapX, floa
                          std::optional<int> joystickDir, std::optional<float> moveTime,
                          std::optional<float> keepDistance) {
     if (!entity || !entity->isValid()) return;
-    order() = MoveOrder{entity->getHandle(), mapX, mapY};
     Log::print("ActionCommond: walk of", entity->getHandle(), "to", mapX, mapY);
     Actor* actor = entity->asActor();
     if (!actor) return;
@@ -323,14 +317,6 @@ void ActionCommond::ask_npc(int tileX, int tileY, const std::string& npcName) {
 
 void ActionCommond::stopAllAction(const std::shared_ptr<Actor>& actor) {
     if (actor) actor->stopAllActions();
-}
-
-std::optional<ActionCommond::MoveOrder> ActionCommond::lastMoveOrder() {
-    return order();
-}
-
-void ActionCommond::clearMoveOrder() {
-    order().reset();
 }
 
 bool ActionCommond::inFlyingJumpZone(const Actor& actor) {

@@ -3,8 +3,8 @@
 // NPC visits, jumps and dashes, and the hit reactions and the death. It also
 // makes the side requests that belong with a command: asking to mount
 // before a long walk of the hero, leaving the mount before a cast, and the
-// magic treasure's direct skill request. It keeps nothing between calls
-// except the last walk order (read by the client's tools and tests).
+// magic treasure's direct skill request. It keeps nothing between calls but
+// the pending mount request of the newest long walk.
 //
 // A queue the actor's manager refuses is dropped without a word; callers
 // that must know ask canAddAction, isIdle or isMoving first. The callback at
@@ -31,13 +31,6 @@ class PlayerAvatar;
 class ActionCommond {
 public:
     ActionCommond() = delete;
-
-    struct MoveOrder {
-        std::int64_t handle = 0;
-        float mapX = 0.0f;
-        float mapY = 0.0f;
-        bool operator==(const MoveOrder&) const = default;
-    };
 
     // A walk of the hero longer than this (straight line) asks to mount.
     static constexpr float RIDE_DISTANCE = 600.0f;
@@ -94,9 +87,6 @@ public:
     // On the hero: [walk into the 5-tile square around the tile, talk to the NPC].
     static void ask_npc(int tileX, int tileY, const std::string& npcName);
     static void stopAllAction(const std::shared_ptr<Actor>& actor);
-    // The last walk order.
-    static std::optional<MoveOrder> lastMoveOrder();
-    static void clearMoveOrder();
 
     // The place of the flying jump: scene 1 outside dungeons, less than 224
     // map pixels from (3184, 496) on each axis.

@@ -234,7 +234,6 @@ public:
     // the cache (a map without jump points is parsed again next time).
     const JumpPointTable& getMapJumpPoints();
     void setCurrSceneJumpPoints(JumpPointTable info) { jumpPointCache_ = std::move(info); }
-    std::size_t jumpPointCacheSize() const { return jumpPointCache_.size(); }
     // Reads a jump point's data text (see JumpPointData); none, with the log
     // line "跳跃点数据格式错误---<text>", when it cannot be one.
     static std::optional<JumpPointData> parseJumpPointData(std::string_view text);

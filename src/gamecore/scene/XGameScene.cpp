@@ -223,7 +223,6 @@ bool XTileLayer::tilesArrived() const {
 }
 
 void XTileLayer::draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld) {
-    drawn_ = 0;
     if (!art_ || !art_->map) return;
     const native::MapData& map = *art_->map;
     const auto mapW = static_cast<float>(map.widthInPixels());
@@ -250,7 +249,6 @@ void XTileLayer::draw(engine::Renderer& renderer, const engine::AffineTransform&
                 const std::uint16_t cell = layer.cell(col, row);
                 if (cell == 0) continue;
                 art_->drawTile(renderer, toWorld, cell - 1, snap.rect(col * cw, mapH - (row + 1) * ch, cw, ch), tint);
-                ++drawn_;
             }
         }
     }

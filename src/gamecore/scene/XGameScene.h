@@ -137,8 +137,6 @@ public:
     bool isShowingMiniMap() const;
     // Whether the tileset image has finished loading (found or not).
     bool tilesArrived() const;
-    // The tile quads of the last frame drawn (all tile layers).
-    std::size_t tilesDrawnLastFrame() const { return drawn_; }
 
     void draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld) override;
 
@@ -146,7 +144,6 @@ private:
     friend class XGameScene;
     std::shared_ptr<XMapArt> art_;
     engine::Texture2DPtr preview_;
-    std::size_t drawn_ = 0;
 };
 
 // The layer group: the node the camera moves; its space is layer pixels.

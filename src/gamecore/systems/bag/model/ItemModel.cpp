@@ -121,10 +121,6 @@ void ItemModel::setBagData(int count, const BagList& stacks) {
     bag_ = std::move(list);
 }
 
-void ItemModel::insertAndArrangeItems(BagList* list, const Stack& stack) {
-    if (list && stack) list->push_back(stack);
-}
-
 void ItemModel::deleteAndArrangeItem(BagList& list, std::int64_t series) {
     const auto it = std::find_if(list.begin(), list.end(), [&](const Stack& s) { return s && s->series == series; });
     if (it != list.end()) list.erase(it);

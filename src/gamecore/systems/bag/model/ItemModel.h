@@ -71,9 +71,6 @@ public:
     const BagList& getAllBagItem() const { return *bag_; }
     int getAllBagItemCount() const { return static_cast<int>(bag_->size()); }
     Stack getItemBySeries(std::int64_t series) const;
-    // A new list of the first `count` stacks, stopping at the first missing one.
-    void setBagData(int count, const BagList& stacks);
-    static void insertAndArrangeItems(BagList* list, const Stack& stack);
     static void deleteAndArrangeItem(BagList& list, std::int64_t series);
     // Inserts the stack at the insert position (or appends it) and runs the
     // follow-ups of an added stack.
@@ -263,6 +260,9 @@ private:
     ItemModel();
     ~ItemModel();
 
+    // The bag list of a whole-bag page: a new list of the first `count`
+    // stacks, stopping at the first missing one.
+    void setBagData(int count, const BagList& stacks);
     void dispatchItemChange(int itemId);
     void playNextEffect();
     void openQuickEquip(const Stack& stack);
