@@ -300,14 +300,17 @@ private:
     static inline std::uint64_t s_arrivalCounter = 0;
 
     // What a frame reads and writes of every node comes first, together:
-    // the tree links, the geometry, colour and opacity, the flags and the
-    // two transforms a draw uses lie on the object's first three cache lines
-    // (with the shared pointer's counts just before it); what only setup,
-    // lookups and events read follows.
+    // the tree links (with the slot a removal reads), the geometry, colour
+    // and opacity, the flags and the two transforms a draw uses lie on the
+    // object's first three cache lines (with the shared pointer's counts
+    // just before it); what only setup, lookups and events read follows.
     Node* _parent = nullptr;
     // In (z, arrival) order once sorted; a child that left leaves an empty
     // slot (nullptr) until the gaps are closed.
     mutable std::vector<NodePtr> _children;
+    mutable std::size_t _childGaps = 0;
+    // This node's slot in its parent's _children (valid while it has a parent).
+    mutable std::size_t _slot = 0;
 
     Vec2 _position;
     float _scaleX = 1.0f;
@@ -342,15 +345,11 @@ private:
     // holds (this one included). Tree changes in subtrees without any leave
     // the listener order alone.
     bool _countedListenerNode = false;
+    std::uint32_t _listenerNodesBelow = 0;
 
     mutable AffineTransform _transform;
     mutable AffineTransform _worldTransform;
     Size _contentSize;
-
-    std::uint32_t _listenerNodesBelow = 0;
-    mutable std::size_t _childGaps = 0;
-    // This node's slot in its parent's _children (valid while it has a parent).
-    mutable std::size_t _slot = 0;
 
     int _tag = kInvalidTag;
     std::string _name;

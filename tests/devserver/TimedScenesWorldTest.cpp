@@ -51,6 +51,24 @@ TEST_F(TimedScenesWorld, TheEntryPutsTheHeroByTheBossWithItsListAndOwner) {
     EXPECT_TRUE(has(send(26, 127), 26, 127));
 }
 
+// The dungeon HUD's exit (26, 33) leaves each scene for the village, as the
+// GM line does; back in the village it has nothing to leave.
+TEST_F(TimedScenesWorld, TheDungeonExitLeavesEachSceneForTheVillage) {
+    for (const int activity : {15, 11, 3}) {
+        SCOPED_TRACE(activity);
+        ASSERT_TRUE(has(send(174, 213, Body().i32(activity)), 0, 13));
+        const Frames out = send(26, 33);
+        ASSERT_TRUE(has(out, 0, 13));
+        for (const auto& f : out) {
+            if (f.systemId != 0 || f.subId != 13) continue;
+            Reader entry(f);
+            EXPECT_EQ(entry.u16(), 0) << "no dungeon";
+            EXPECT_EQ(entry.u16(), 1001) << "the village";
+        }
+    }
+    EXPECT_FALSE(has(send(26, 33), 0, 13));
+}
+
 TEST_F(TimedScenesWorld, TheActivityEntriesMoveTheHeroInWithTheirFirstMessages) {
     const Frames bagua = send(174, 213, Body().i32(15));
     EXPECT_TRUE(has(bagua, 26, 123));

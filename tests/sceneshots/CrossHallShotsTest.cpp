@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
 #include "gamecore/systems/crossServerJJC/model/crossServerJJCmodel.h"
 #include "gamecore/systems/crossServerJJC/view/crossServerJJCWin.h"
+#include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/ShenJieFengHuoModel.h"
 #include "gamecore/systems/shenjiefenghuo/view/KuaFuLeiTaiLayer.h"
@@ -98,6 +100,47 @@ TEST_F(CrossHallShots, TheArenaTabShowsTiersRewardsAndTheFirstPlayer) {
     expectText(shot, first, "剑无双");
     expectText(shot, title, "胜利奖励");
     expectText(shot, win->tabButtons().at(1), "跨服擂台");
+}
+
+// A match of the development world ends in its won fight: the result screen
+// names the opponent and the score won, each reading on the scroll.
+TEST_F(CrossHallShots, TheFightsResultReadsTheOpponentAndTheScoreOnTheScroll) {
+    answer(183, 104, testsupport::Body().i8(1));
+    const auto kMs = static_cast<std::int64_t>(kNow) * 1000;
+    int sent = 0;
+    for (const auto& later : hall.tick(kMs + (devserver::DevCrossHall::kMatchAfter + devserver::DevCrossHall::kFightSeconds) * 1000)) {
+        for (const auto& frame : later.frames) {
+            if (frame.systemId == 183 && frame.subId == 109) {
+                capture->peer.send(frame);
+                ++sent;
+            }
+        }
+    }
+    ASSERT_EQ(sent, 1) << "the world's match ends in its result";
+    for (int i = 0; i < 900 && !(ResultWin::find() && ResultWin::find()->leavable()); ++i) {
+        testsupport::pumpUntil([] { return true; });
+        window.runFrames(1);
+    }
+    auto win = ResultWin::find();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->leavable());
+    window.runFrames(2);
+    auto name = text(win->view, "playerName");
+    auto score = text(win->view, "crossScore");
+    const RgbaImage shot = window.shoot("crosshall_result", 2);
+    expectText(shot, score, "20");  // the points a won fight of the world brings
+    EXPECT_FALSE(name->getString().empty());
+    expectText(shot, name, name->getString());
+    // Each text's colour against the scroll right beside its glyphs.
+    for (const auto& label : {name, score}) {
+        const Rect box = testsupport::windowBox(*label);
+        const int x = static_cast<int>(box.getMaxX()) + 3;
+        const int y = static_cast<int>(box.getMidY());
+        const Color3B behind(shot.channel(x, y, 0), shot.channel(x, y, 1), shot.channel(x, y, 2));
+        const Color4B ink = label->getTextColor();
+        EXPECT_GE(readable::contrast(Color3B(ink.r, ink.g, ink.b), behind), readable::leastFor(label->getFontSize()))
+            << label->getName() << " reads on the scroll";
+    }
 }
 
 TEST_F(CrossHallShots, TheMatchingPanelCoversTheWholeHall) {

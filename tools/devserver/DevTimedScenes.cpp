@@ -186,6 +186,13 @@ native::Frame DevTimedScenes::experience() const {
 
 std::optional<DevTimedScenes::Answer> DevTimedScenes::onRequest(const native::Frame& f, const Hero& hero) {
     auto in = reader(f);
+    // The dungeon HUD's exit, as "@sceneout".
+    if (f.systemId == 26 && f.subId == 33 && inside_) {
+        inside_ = false;
+        floor_ = 0;
+        const MapPoint at{kSpawnX, kSpawnY};
+        return Answer{{sceneEntry(at)}, "(26, 33): back to the village", at};
+    }
     if (f.systemId == 20 && f.subId == 71) {
         native::NetPacket out;
         out.writeInt(kFloors * kBossesPerFloor);

@@ -36,7 +36,8 @@
 //                       (138, 14) the hunt experience (138, 12); (138, 12)
 //                       the exchange counts (138, 11) 10, 3, 0; (138, 11) row
 //                       one more exchange of that row
-//   "@sceneout"         from any of these: back to the village
+//   "@sceneout", (26, 33)
+//                       from any of these: back to the village
 //
 // Frames come back unnumbered; DevWorld calls in under its lock. Test and
 // development tooling only.
