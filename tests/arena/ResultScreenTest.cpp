@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/ReadableColour.h"
 #include "engine/audio/RecordingAudio.h"
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -145,6 +148,26 @@ TEST_F(ResultScreen, ItsButtonsLieOnTheScrollClearOfOneAnother) {
     seconds(3.0);
     ASSERT_NE(win(), nullptr);
     check({"btn_1", "btn_2"});
+}
+
+TEST_F(ResultScreen, ItsCaptionsReadOnTheScroll) {
+    ResultWin::createByContent({award(2, 100)}, 1, [] {});
+    seconds(1.05);
+    ASSERT_NE(win(), nullptr);
+    auto scroll = win()->seekWidgetByName<engine::ImageView>("scroll");
+    ASSERT_NE(scroll, nullptr);
+    engine::RgbaImage picture;
+    ASSERT_TRUE(engine::readImageFile(engine::ResourceFiles::fullPath(scroll->getRenderFile()), picture));
+    const int x = picture.width / 2, y = picture.height / 2;
+    const engine::Color3B behind(picture.channel(x, y, 0), picture.channel(x, y, 1), picture.channel(x, y, 2));
+    for (const char* name : {"title1Text", "title2Text", "title3Text", "rankValue", "title5Text"}) {
+        auto caption = win()->seekWidgetByName<engine::Text>(name);
+        ASSERT_NE(caption, nullptr) << name;
+        const engine::Color4B ink = caption->getTextColor();
+        EXPECT_GE(readable::contrast(engine::Color3B(ink.r, ink.g, ink.b), behind),
+                  readable::leastFor(caption->getFontSize()))
+            << name;
+    }
 }
 
 TEST_F(ResultScreen, TheFirstHandlerGoesOnTheSecondButton) {

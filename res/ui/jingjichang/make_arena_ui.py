@@ -201,14 +201,14 @@ def result_win():
         L.image("leftFlower", "ui/result/flower.png", (460, 460), anchor=(1, 0.5), scale9=True, size=[0, 16]),
         L.image("rightFlower", "ui/result/flower.png", (676, 460), anchor=(0, 0.5), scale9=True, size=[0, 16]),
         L.panel("titlePanel", (560, 260), (288, 160), [
-            title_row(1, [L.text("title1Text", "恭喜通关", (250, 20), 22, GOLD, anchor=(0.5, 0.5))]),
-            title_row(2, [L.text("title2Text", "挑战失败", (250, 20), 22, "#c41c1c", anchor=(0.5, 0.5))]),
+            title_row(1, [L.text("title1Text", "恭喜通关", (250, 20), 22, "#9a4a10", anchor=(0.5, 0.5))]),  # reads on the scroll
+            title_row(2, [L.text("title2Text", "挑战失败", (250, 20), 22, "#b01818", anchor=(0.5, 0.5))]),
             title_row(3, [L.text("title3Text", "挑战胜利，排名上升为", (60, 20), 22, DARK),
-                          L.text("rankValue", "", (300, 20), 22, "#c41c1c")]),
+                          L.text("rankValue", "", (300, 20), 22, "#b01818")]),
             title_row(4, [L.text("crossTip", "", (0, 36), 16, DARK),
                           L.text("serverName", "", (0, 10), 20, DARK),
                           L.text("playerName", "", (2, 10), 20, "#1658a0"),
-                          L.text("resultWord", "", (80, 10), 20, "#c41c1c"),
+                          L.text("resultWord", "", (80, 10), 20, "#b01818"),
                           L.text("crossScore", "", (400, 10), 20, "#9e1616")]),
             title_row(5, [L.text("title5Text", "", (250, 20), 20, DARK, anchor=(0.5, 0.5))]),
             promotion_row(),
