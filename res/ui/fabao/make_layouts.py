@@ -159,7 +159,7 @@ def info_win():
         text("Text_life", "生命", (290, 285), 18, INK), text("lifeValue", "0", (350, 285), 18, "#5ae35a"),
         text("Text_fight", "战力", (290, 250), 18, GOLD), text("fightValue", "0", (350, 250), 18, GOLD, visible=False),
         atlas("fightAtlas", (350, 250)),
-        text("Text_skills", "觉醒技能", (290, 205), 18, GOLD),
+        text("Text_skills", "觉醒技能", (290, 215), 18, GOLD),  # clear of the skill slots below
         slot("addSkillBg_1", (320, 160), 0.9),
         slot("addSkillBg_2", (410, 160), 0.9),
         text("cond", "觉醒条件：", (30, 100), 18, "#ffffff"),
@@ -329,6 +329,8 @@ def bagua(x, y, w, h):
     return (70, 30, 40, 255)
 
 
+# The treasures of the list positions 1 to 6 (res/data/config/fabao/fabaoList.json).
+TREASURE_NAMES = ["诛仙剑", "昆仑镜", "炼妖壶", "东皇钟", "轩辕剑", "盘古斧"]
 TREASURE_COLOURS = [(200, 120, 230), (230, 160, 60), (120, 200, 230), (230, 90, 90), (240, 210, 80),
                     (120, 220, 140)]
 
@@ -350,7 +352,10 @@ def pictures():
     png("res/ui/fabaonew/line.png", 380, 2, lambda x, y, w, h: (200, 170, 90, 255))
     glyph_strip("res/ui/fabaonew/max.png", "MAX", 40, 48, 5, (255, 90, 60), (200, 30, 20), (60, 10, 0))
     for n in range(1, 7):
-        png("res/ui/fabaonew/fabaoDes%d.png" % n, 300, 70, banner(TREASURE_COLOURS[n - 1]))
+        # The treasure's name plate over the detail side, in the list's order.
+        write_png("res/ui/fabaonew/fabaoDes%d.png" % n, 300, 70,
+                  cjktext.over(banner(TREASURE_COLOURS[n - 1]), 300, 70, TREASURE_NAMES[n - 1], 34, (255, 246, 220),
+                               stroke=(60, 20, 20), stroke_width=2, spacing=6))
     # The skill-name pictures by the treasure skills' picture names: the
     # skills' own names (乾坤, 阴阳) and those of the treasures' skills.
     for n, rgb, words in [(101, (150, 50, 190), "乾坤"), (102, (50, 100, 190), "阴阳"), (103, (180, 80, 40), "炼妖"),
