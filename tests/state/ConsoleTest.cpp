@@ -41,11 +41,11 @@ TEST_F(Console, ListensOnTheLoopbackAddressWhenNoHostIsGiven) {
         ConsoleClient client(console->port());
         client.send("help\n");
         // The help line and one line per command.
-        const std::string help = client.answer(12);
+        const std::string help = client.answer(13);
         EXPECT_NE(help.find("help: "), std::string::npos) << help;
         EXPECT_NE(help.find("gm: gm command"), std::string::npos) << help;
         for (const char* command : {"\nactivity: ", "\nwindows: ", "\nopen: ", "\nclose: ", "\nshot: ", "\nshown: ",
-                                    "\nwidgets: ", "\ntap: ", "\ntype: ", "\nkey: "}) {
+                                    "\nwidgets: ", "\ntap: ", "\ntype: ", "\nkey: ", "\ndrag: "}) {
             EXPECT_NE(help.find(command), std::string::npos) << help;
         }
     }
