@@ -289,17 +289,27 @@ def skill_halo(x, y, w, h):
     return (255, int(200 + 40 * core), int(90 + 120 * core), alpha)
 
 
+def seal(x, y, w, h):
+    """The round seal both emblems sit in, with its gold rim: (colour, None)
+    outside it or on its rim, else (None, (px, py, r)): the point from the
+    centre and the radius."""
+    r = min(w, h) / 2.0 - 1
+    px, py = x + 0.5 - w / 2.0, y + 0.5 - h / 2.0
+    d = (px * px + py * py) ** 0.5
+    if d > r:
+        return CLEAR, None
+    if d > r - 2:
+        return (250, 220, 130, 255), None
+    return None, (px, py, r)
+
+
 def taiji(x, y, w, h):
     # The yin-yang emblem: a disc of dark and light halves swirled, with its
     # two eyes, in a gold rim.
-    r = min(w, h) / 2.0 - 1
-    cx, cy = w / 2.0, h / 2.0
-    px, py = x + 0.5 - cx, y + 0.5 - cy
-    d = (px * px + py * py) ** 0.5
-    if d > r:
-        return CLEAR
-    if d > r - 2:
-        return (250, 220, 130, 255)
+    edge, inside = seal(x, y, w, h)
+    if edge:
+        return edge
+    px, py, r = inside
     upper = ((px) ** 2 + (py + r / 2) ** 2) ** 0.5
     lower = ((px) ** 2 + (py - r / 2) ** 2) ** 0.5
     light = (px < 0) if upper > r / 2 and lower > r / 2 else upper <= r / 2
@@ -313,14 +323,10 @@ def taiji(x, y, w, h):
 def bagua(x, y, w, h):
     # The qiankun emblem: the heaven and earth signs (three whole bars above,
     # three broken ones below) on a dark round seal in a gold rim.
-    r = min(w, h) / 2.0 - 1
-    cx, cy = w / 2.0, h / 2.0
-    px, py = x + 0.5 - cx, y + 0.5 - cy
-    d = (px * px + py * py) ** 0.5
-    if d > r:
-        return CLEAR
-    if d > r - 2:
-        return (250, 220, 130, 255)
+    edge, inside = seal(x, y, w, h)
+    if edge:
+        return edge
+    px, py, r = inside
     bar_w = r * 1.1
     for k, whole in enumerate([True, True, True, False, False, False]):
         yk = -r * 0.62 + k * r * 0.25 + (r * 0.06 if not whole else 0)
