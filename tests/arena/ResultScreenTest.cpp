@@ -6,14 +6,13 @@
 
 #include "common/helpers/ReadableColour.h"
 #include "engine/audio/RecordingAudio.h"
-#include "engine/backend/sdl/ImageFile.h"
-#include "engine/render/ResourceFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "tests/arena/ArenaFixture.h"
+#include "tests/support/PictureColour.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -156,15 +155,12 @@ TEST_F(ResultScreen, ItsCaptionsReadOnTheScroll) {
     ASSERT_NE(win(), nullptr);
     auto scroll = win()->seekWidgetByName<engine::ImageView>("scroll");
     ASSERT_NE(scroll, nullptr);
-    engine::RgbaImage picture;
-    ASSERT_TRUE(engine::readImageFile(engine::ResourceFiles::fullPath(scroll->getRenderFile()), picture));
-    const int x = picture.width / 2, y = picture.height / 2;
-    const engine::Color3B behind(picture.channel(x, y, 0), picture.channel(x, y, 1), picture.channel(x, y, 2));
+    const auto behind = testsupport::middleColour(scroll->getRenderFile());
+    ASSERT_TRUE(behind) << scroll->getRenderFile();
     for (const char* name : {"title1Text", "title2Text", "title3Text", "rankValue", "title5Text"}) {
         auto caption = win()->seekWidgetByName<engine::Text>(name);
         ASSERT_NE(caption, nullptr) << name;
-        const engine::Color4B ink = caption->getTextColor();
-        EXPECT_GE(readable::contrast(engine::Color3B(ink.r, ink.g, ink.b), behind),
+        EXPECT_GE(readable::contrast(testsupport::rgb(caption->getTextColor()), *behind),
                   readable::leastFor(caption->getFontSize()))
             << name;
     }

@@ -4,8 +4,6 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/ReadableColour.h"
-#include "engine/backend/sdl/ImageFile.h"
-#include "engine/render/ResourceFiles.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -14,6 +12,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/equip/view/EquipListColumn.h"
 #include "tests/equip/EquipTest.h"
+#include "tests/support/PictureColour.h"
 #include "tests/support/Tap.h"
 
 namespace equiptest {
@@ -111,12 +110,9 @@ TEST_F(EquipListColumnTest, RowsShowPiecesAndPlaceholdersAndReportTheChosenPosit
         // The description reads on the row's own background (the name has its outline).
         auto bg = engineUIHelper::findWidgetByName<engine::ImageView>(first->view.get(), "row_bg");
         ASSERT_NE(bg, nullptr);
-        engine::RgbaImage picture;
-        ASSERT_TRUE(engine::readImageFile(engine::ResourceFiles::fullPath(bg->getRenderFile()), picture));
-        const int x = picture.width / 2, y = picture.height / 2;
-        const engine::Color3B behind(picture.channel(x, y, 0), picture.channel(x, y, 1), picture.channel(x, y, 2));
-        const engine::Color4B ink = first->desc->getTextColor();
-        EXPECT_GE(readable::contrast(engine::Color3B(ink.r, ink.g, ink.b), behind), 4.5);
+        const auto behind = testsupport::middleColour(bg->getRenderFile());
+        ASSERT_TRUE(behind) << bg->getRenderFile();
+        EXPECT_GE(readable::contrast(testsupport::rgb(first->desc->getTextColor()), *behind), 4.5);
     }
     column.setDesc(1, "");
     EXPECT_FALSE(first->desc->isVisible());

@@ -17,7 +17,6 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
-#include "engine/render/ResourceFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
@@ -35,6 +34,7 @@
 #include "tests/support/ShotWindow.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/ScreenBox.h"
+#include "tests/support/PictureColour.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/Tap.h"
 #include "tests/support/WireBody.h"
@@ -213,15 +213,9 @@ TEST_F(MapShots, TheMapWindowShowsTheVillageItsNamesAndTheLine) {
     ASSERT_TRUE(level && plate);
     EXPECT_FALSE(level->getString().empty());
     EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*level), testsupport::screenBox(*plate)));
-    {
-        RgbaImage picture;
-        ASSERT_TRUE(readImageFile(ResourceFiles::fullPath(plate->getNormalFile()), picture));
-        const int x = picture.width / 2, y = picture.height / 2;
-        const Color4B ink = level->getTextColor();
-        EXPECT_GE(readable::contrast(Color3B(ink.r, ink.g, ink.b),
-                                     Color3B(picture.channel(x, y, 0), picture.channel(x, y, 1), picture.channel(x, y, 2))),
-                  4.5);
-    }
+    const auto behind = testsupport::middleColour(plate->getNormalFile());
+    ASSERT_TRUE(behind) << plate->getNormalFile();
+    EXPECT_GE(readable::contrast(testsupport::rgb(level->getTextColor()), *behind), 4.5);
     for (const auto& line : log.lines) EXPECT_EQ(line.find("no sprite frame"), std::string::npos) << line;
 }
 

@@ -10,12 +10,20 @@
 
 namespace testsupport {
 
-// The node's content box in screen (world) coordinates.
+// The node's content box in screen (world) coordinates: the box round its
+// four corners, so that a turned node lies wholly inside it.
 inline engine::Rect screenBox(const engine::Node& node) {
-    const engine::Size size = node.getContentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
-    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const engine::Size s = node.getContentSize();
+    const engine::Vec2 corners[] = {{0, 0}, {s.width, 0}, {0, s.height}, {s.width, s.height}};
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const auto& c : corners) {
+        const engine::Vec2 w = node.convertToWorldSpace(c);
+        minX = std::min(minX, w.x);
+        minY = std::min(minY, w.y);
+        maxX = std::max(maxX, w.x);
+        maxY = std::max(maxY, w.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 // True when the two boxes share more than a pixel's strip (edges that touch do not cover).

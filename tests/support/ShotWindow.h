@@ -51,6 +51,7 @@
 #include "native/config/CCAppConfig.h"
 #include "native/storage/DataDir.h"
 #include "tests/support/Display.h"
+#include "tests/support/ScreenBox.h"
 
 namespace testsupport {
 
@@ -180,11 +181,8 @@ inline bool colourIn(const engine::RgbaImage& img, engine::Rect box, const std::
 
 // A node's box on the window in whole pixels.
 inline engine::Rect windowBox(const engine::Node& node) {
-    const engine::Size size = node.getContentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
-    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
-    return {std::floor(std::min(a.x, b.x)), std::floor(std::min(a.y, b.y)), std::ceil(std::abs(b.x - a.x)),
-            std::ceil(std::abs(b.y - a.y))};
+    const engine::Rect box = screenBox(node);
+    return {std::floor(box.getMinX()), std::floor(box.getMinY()), std::ceil(box.size.width), std::ceil(box.size.height)};
 }
 
 // The share of the pixels of screenshot `a` that screenshot `b` (of the same

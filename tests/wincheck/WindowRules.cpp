@@ -25,22 +25,11 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "tests/support/ScreenBox.h"
 
 namespace wincheck {
 
-engine::Rect worldBox(const engine::Node& node) {
-    const engine::Size s = node.getContentSize();
-    const engine::Vec2 corners[] = {{0, 0}, {s.width, 0}, {0, s.height}, {s.width, s.height}};
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (const auto& c : corners) {
-        const engine::Vec2 w = node.convertToWorldSpace(c);
-        minX = std::min(minX, w.x);
-        minY = std::min(minY, w.y);
-        maxX = std::max(maxX, w.x);
-        maxY = std::max(maxY, w.y);
-    }
-    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
-}
+engine::Rect worldBox(const engine::Node& node) { return testsupport::screenBox(node); }
 
 double contrastRatio(engine::Color3B a, engine::Color3B b) {
     auto lum = [](engine::Color3B c) {

@@ -1,12 +1,8 @@
 #include "gamecore/systems/common/ui/Popup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
-#include <regex>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "common/helpers/ReadableColour.h"
 #include "common/helpers/ResourceHelper.h"

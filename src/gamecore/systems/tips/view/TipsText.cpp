@@ -1,12 +1,7 @@
 #include "gamecore/systems/tips/view/TipsText.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <regex>
-
-#include <fmt/format.h>
 
 #include "common/helpers/ReadableColour.h"
 #include "common/utils/StringEx.h"
@@ -23,10 +18,6 @@ namespace {
 constexpr double kLeastContrast = 4.5;
 
 }  // namespace
-
-engine::Color3B readableColour(engine::Color3B c, engine::Color3B body) {
-    return readable::colourOn(c, body, kLeastContrast);
-}
 
 engine::Color4B readableOn(engine::Color3B c, engine::Color3B body, float fontSize) {
     return engine::Color4B(readable::colourOn(c, body, readable::leastFor(fontSize)));

@@ -33,11 +33,10 @@ engine::Color3B legendColour(const ItemRow& row, int type, double rawValue);
 std::string signedAttrValue(int type, double value);
 
 // The markup with each colour mark ({c=rrggbb}) that would not read on
-// `body` (less than 4.5:1) darkened in its own hue until it does: marks
-// written for a dark box (cream, gold, light green) on a light tooltip.
+// `body` (less than 4.5:1) shaded in its own hue until it does: marks
+// written for a dark box (cream, gold, light green) on a light tooltip, or
+// for a light one on a dark tooltip.
 std::string readableMarks(const std::string& markup, engine::Color3B body);
-// The colour, darkened in its hue until it reads on `body` (4.5:1).
-engine::Color3B readableColour(engine::Color3B colour, engine::Color3B body);
 
 // The bodies the tooltips draw on: the equipment tips' dark plate
 // (ui/bag/tips_bg.png) and the parchment of the material and special-item
