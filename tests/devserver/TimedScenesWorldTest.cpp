@@ -185,7 +185,7 @@ TEST_F(TimedScenesWorld, TheSealedBeastScoreReachesTheTablesGradesAndEndsWithThe
     }
     EXPECT_TRUE(heroListed);
     r.i32();
-    EXPECT_EQ(r.i32(), 260 + 6 * 90);
+    EXPECT_EQ(r.i32(), 260 + 7 * 90) << "seven steps before the end";
     EXPECT_EQ(r.str(), "青云子");
     EXPECT_EQ(r.u8(), 1) << "the final ranking";
 }
