@@ -75,8 +75,11 @@ public:
     LeavingEntities& operator=(const LeavingEntities&) = delete;
 
     void reserve(std::size_t n) { list_->reserve(n); }
-    void add(std::int64_t handle, const Entity* entity) {
+    // `registered` is the entity's entry in the registry, looked up and
+    // erased as it leaves.
+    void add(std::int64_t handle, const Entity* entity, const void* registered) {
         Leaving l{reinterpret_cast<std::uintptr_t>(entity), handle, {}};
+        l.registered = registered;
         if (entity) {
             l.nodes = {entity->getRoot().get(), entity->getModelRoot().get(), entity->getHeadRoot().get()};
             if (const Actor* actor = entity->asActor()) l.parts = &actor->getActionManager();
@@ -101,9 +104,10 @@ private:
         std::int64_t handle;
         std::array<const void*, 3> nodes;
         const void* parts = nullptr;
+        const void* registered = nullptr;
     };
 
-    static constexpr std::size_t kAhead = 4;
+    static constexpr std::size_t kAhead = 6;
     // An entity's block with its counts just before it, a node's fields a
     // removal reads (with its counts), an actor's parts block.
     static constexpr int kEntityLines = 15;
@@ -122,6 +126,7 @@ private:
             if (node) fetchLines(node, 1, kNodeLines);
         }
         if (l.parts) fetchLines(l.parts, 0, kPartsLines);
+        if (l.registered) fetchLines(l.registered, 0, 1);
     }
 
     static std::vector<Leaving>& shared() {
@@ -223,7 +228,7 @@ void EntityManager::remove_all_entity() {
     playerChildHandle_.reset();
     LeavingEntities leaving;
     leaving.reserve(entities_.size());
-    for (const auto& [handle, entity] : entities_) leaving.add(handle, entity.get());
+    for (const auto& [handle, entity] : entities_) leaving.add(handle, entity.get(), &handle);
     leaving.leave([this](std::int64_t handle) { destroyWithoutCollectCheck(handle); });
     entities_.clear();
     collectMonsters_.clear();
@@ -235,7 +240,7 @@ void EntityManager::removeEntityExceptHero() {
     LeavingEntities leaving;
     leaving.reserve(entities_.size());
     for (const auto& [handle, entity] : entities_) {
-        if (!heroHandle_ || handle != *heroHandle_) leaving.add(handle, entity.get());
+        if (!heroHandle_ || handle != *heroHandle_) leaving.add(handle, entity.get(), &handle);
     }
     leaving.leave([this](std::int64_t handle) { destroyWithoutCollectCheck(handle); });
     checkHeroAtCollectMonster();
