@@ -107,6 +107,32 @@ TEST_F(TimedScenesWorld, TheActivityEntriesMoveTheHeroInWithTheirFirstMessages) 
     EXPECT_TRUE(has(send(138, 12), 138, 11));
 }
 
+// The drop log's lines fell in the last half hour of the server's clock,
+// newest last on the wire.
+TEST_F(TimedScenesWorld, TheDropLogsLinesAreRecent) {
+    const Frames log = send(26, 127);
+    ASSERT_EQ(ids(log), (Ids{{26, 127}}));
+    Reader r(log[0]);
+    const int count = static_cast<std::int16_t>(r.u16());
+    ASSERT_EQ(count, 5);
+    const std::int64_t now = clock - devserver::kServerTimeBase;
+    std::int64_t previous = 0;
+    for (int i = 0; i < count; ++i) {
+        r.str();
+        r.str();
+        r.str();
+        r.i32();
+        r.i32();
+        r.i32();
+        const std::int64_t time = r.i32();
+        EXPECT_LE(time, now) << i;
+        EXPECT_GE(time, now - 30 * 60) << i;
+        EXPECT_GT(time, previous) << i;
+        previous = time;
+    }
+    EXPECT_TRUE(r.done());
+}
+
 // Inside the melee the scores rise on their own and the ranks follow; the
 // hero is one of the ranked players, in the same place in every list, and
 // the run ends with the final table.

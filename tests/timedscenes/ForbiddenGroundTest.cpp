@@ -9,6 +9,7 @@
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "native/storage/Preferences.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/timedscenes/TimedScenesFixture.h"
 
 namespace {
@@ -110,6 +111,30 @@ TEST_F(ForbiddenGround, TheHudListShowsTheFloorsBossesWithTheirClocks) {
     wait(1.05f);
     EXPECT_EQ(hudText("Text_jingdi_time2"), "59:58");
     EXPECT_EQ(hudText("Text_jingdi_time1"), "59:59");
+}
+
+// Each boss's underline runs along its own name, as wide as the name about,
+// and keeps clear of the name in the row below.
+TEST_F(ForbiddenGround, TheHudListsUnderlinesStayUnderTheirOwnNames) {
+    enterGround();
+    deliver(20, 69, fightList(1, {{600, 2200}, {1200, 2201}, {0, 2202}}));
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        auto name = hudWidget<engine::Text>("Text_jingdiboss_name" + std::to_string(i));
+        auto line = hudWidget<engine::Text>("Text_boss_side" + std::to_string(i));
+        ASSERT_TRUE(name && line);
+        ASSERT_TRUE(line->isVisible());
+        EXPECT_FALSE(line->getString().empty());
+        const engine::Rect nameBox = testsupport::screenBox(*name);
+        const engine::Rect lineBox = testsupport::screenBox(*line);
+        EXPECT_GE(lineBox.getMinY(), nameBox.getMinY() - 1.0f) << "within the name's line";
+        EXPECT_LE(lineBox.getMaxY(), nameBox.getMaxY() + 1.0f);
+        EXPECT_GE(lineBox.size.width, nameBox.size.width * 0.8f) << "under the whole name";
+        if (i < 3) {
+            auto next = hudWidget<engine::Text>("Text_jingdiboss_name" + std::to_string(i + 1));
+            EXPECT_FALSE(testsupport::covers(lineBox, testsupport::screenBox(*next))) << "clear of the row below";
+        }
+    }
 }
 
 TEST_F(ForbiddenGround, TheOwnerPanelComesUpFirstThenShowsTheOwnerAndHp) {

@@ -484,12 +484,18 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::onRequest(const native::Fr
             std::string tip, role, monster;
             int item, scene, time;
         };
+        // Five minutes apart, the last three minutes ago.
+        const auto ago = [&](int minutes) {
+            return static_cast<int>(hero.serverTime > 60u * static_cast<unsigned>(minutes)
+                                        ? hero.serverTime - 60u * static_cast<unsigned>(minutes)
+                                        : 0u);
+        };
         const std::vector<Line> lines{
-            {itemTip(1001, 5), "云游子", "赤炎魔君", 1001, 704, 600000000},
-            {"", "青衫客{c=ff0000}", "玄冰妖皇", 38001, 1001, 600000300},
-            {itemTip(1002, 3), "踏雪", "裂地狂狮", 1002, 704, 600000600},
-            {itemTip(1003, 4), "北冥", "幽冥鬼母", 1003, 705, 600000900},
-            {itemTip(1004, 2), "孤鸿", "九首蛇王", 1004, 706, 600001200},
+            {itemTip(1001, 5), "云游子", "赤炎魔君", 1001, 704, ago(23)},
+            {"", "青衫客{c=ff0000}", "玄冰妖皇", 38001, 1001, ago(18)},
+            {itemTip(1002, 3), "踏雪", "裂地狂狮", 1002, 704, ago(13)},
+            {itemTip(1003, 4), "北冥", "幽冥鬼母", 1003, 705, ago(8)},
+            {itemTip(1004, 2), "孤鸿", "九首蛇王", 1004, 706, ago(3)},
         };
         native::NetPacket out;
         out.writeShort(static_cast<std::int16_t>(lines.size()));

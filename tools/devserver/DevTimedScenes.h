@@ -11,7 +11,8 @@
 //                       (a monster of the floor's row), the floor's list
 //                       (20, 69) and the owner 云游子 at 100% (20, 70)
 //   (26, 127)           a drop log of five lines, three of them legendary,
-//                       one with marks in its player name
+//                       one with marks in its player name, dropped in the
+//                       last 25 minutes of the server's clock
 //   "@sljd owner [hp]"  inside: the owner at hp (default 87); "@sljd me" makes
 //                       the hero the owner
 //   "@sljd kill"        inside: the boss dies (0, 5): the client shows the
@@ -104,6 +105,7 @@ public:
         std::string name;
         std::uint64_t handle = 0;
         std::int64_t nowMs = 0;
+        std::uint32_t serverTime = 0;  // seconds since the server-time base
     };
 
     static constexpr const char* kFyysTableFile = "res/data/config/guild/guildFYYS.json";

@@ -1292,7 +1292,7 @@ DevSoloDungeons::Hero DevWorld::soloHero() const {
 
 DevTimedScenes::Hero DevWorld::timedSceneHero() const {
     const auto s = chatSpeaker();
-    return DevTimedScenes::Hero{s.roleId, s.name, heroHandle(s.roleId), nowMs()};
+    return DevTimedScenes::Hero{s.roleId, s.name, heroHandle(s.roleId), nowMs(), serverTime()};
 }
 
 DevTerritory::Hero DevWorld::territoryHero() const {

@@ -27,7 +27,9 @@ def ground_panel():
         y = H - 16 - (i - 1) * ROW_H
         rows += [
             text("Text_jingdiboss_name%d" % i, "", (12, y), 18, GREEN, touchEnabled=True),
-            text("Text_boss_side%d" % i, "", (12, y - 11), 14, GREEN, touchEnabled=True),
+            # The underline lies in the name's own line, under its letters, clear
+            # of the row below.
+            text("Text_boss_side%d" % i, "", (12, y), 18, GREEN, touchEnabled=True),
             text("Text_jingdi_time%d" % i, "", (318, y), 18, RED, anchor=(1, 0.5)),
         ]
     owner = panel("Panel_jingdi_guishu", (W, H), (0, 0), visible=False, children=[
