@@ -13,6 +13,7 @@
 #include "gamecore/systems/main/view/HudBossPanels.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/crossboss/CrossBossFixture.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/Settings.h"
 
 namespace crossbosstest {
@@ -79,6 +80,20 @@ TEST_F(BossShield, AnAddShowsThePanelAndItsCountdownStopsAtFiveSeconds) {
     EXPECT_EQ(hudText("Text_bossbuff_time"), "护盾即将消失");
     EXPECT_FALSE(bossbuffmodel::instance().counting());
     EXPECT_TRUE(panelShown()) << "the panel stays until the shield goes";
+}
+
+// The shield's panel keeps clear of the hero's buff icons, inside the screen.
+TEST_F(BossShield, ThePanelKeepsClearOfTheHerosBuffIcons) {
+    spawn(kBoss);
+    shield(1, kBoss, 1000, 1000, 12500);
+    ASSERT_TRUE(panelShown());
+    const engine::Rect panel = testsupport::screenBox(*hud()->seekWidgetByName("Panel_boss_buff"));
+    EXPECT_TRUE(testsupport::inside(panel, engine::Rect(0, 0, 1136, 640)));
+    for (const char* name : {"Panel_buff_Icon"}) {
+        auto other = hud()->seekWidgetByName(name);
+        ASSERT_NE(other, nullptr) << name;
+        EXPECT_FALSE(testsupport::covers(panel, testsupport::screenBox(*other))) << name;
+    }
 }
 
 TEST_F(BossShield, TheGameClockWinsWhenItSaysLessIsLeft) {
