@@ -13,6 +13,7 @@
 #include "common/utils/Utils.h"
 #include "outside/RichTextHelper.h"
 #include "outside/WorldBossModel.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/timedscenes/TimedScenesFixture.h"
 
 namespace {
@@ -77,6 +78,28 @@ TEST_F(GroundWindow, OpeningAtFloorTwoSelectsItsTabCentresBossThreeAndAsksForThe
     EXPECT_TRUE(win->counting());
     wait(1.05f);
     EXPECT_EQ(textIn(win, "Text_boss_time3"), "00:01:04");
+}
+
+// The centre boss's name and level lie inside its marker's frame, clear of
+// the frame's border and of each other, so that both read whole.
+TEST_F(GroundWindow, TheCentreBossesNameAndLevelStayInsideItsMarker) {
+    auto win = open(1);
+    deliver(20, 67, floorData({600, 1200, 0, 2400, 3000}));
+    auto marker = in(win, "Image_3");
+    auto name = in(win, "Text_boss_name3");
+    auto level = in(win, "Text_boss_level3");
+    ASSERT_TRUE(marker && name && level);
+    ASSERT_TRUE(marker->isVisible());
+    constexpr float kBorder = 4.0f;
+    const engine::Rect frame = testsupport::screenBox(*marker);
+    const engine::Rect inner(frame.getMinX() + kBorder, frame.getMinY() + kBorder, frame.size.width - 2 * kBorder,
+                             frame.size.height - 2 * kBorder);
+    for (const auto& w : {name, level}) {
+        SCOPED_TRACE(w->getName());
+        EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*w), inner)) << "inside the marker, off its border";
+    }
+    EXPECT_FALSE(testsupport::covers(testsupport::screenBox(*name), testsupport::screenBox(*level)));
+    EXPECT_EQ(textIn(win, "Text_boss_level3"), "78级");
 }
 
 TEST_F(GroundWindow, TheRingTurnsTheShortWayTheSecondStepLater) {

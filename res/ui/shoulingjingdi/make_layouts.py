@@ -26,8 +26,9 @@ def ring_slot(k):
     return image("Image_boss%d" % k, "ui/shoulingjingdi/slot.png", (SLOT_X[k - 1], 390), children=[
         image("Image_%d" % k, "ui/shoulingjingdi/centre.png", (65, 90), visible=k == 3),
         image("Image_boss%d_icon" % k, "ui/shoulingjingdi/%d.png" % BOSSES[k - 1], (65, 100)),
-        text("Text_boss_name%d" % k, "", (65, 32), 18, "#ffffff", anchor=(0.5, 0.5)),
-        text("Text_boss_level%d" % k, "", (65, 12), 16, GOLD, anchor=(0.5, 0.5)),
+        # Name and level inside the centre's marker, clear of its border.
+        text("Text_boss_name%d" % k, "", (65, 42), 18, "#ffffff", anchor=(0.5, 0.5)),
+        text("Text_boss_level%d" % k, "", (65, 18), 16, GOLD, anchor=(0.5, 0.5)),
         text("Text_boss_time%d" % k, "", (65, 160), 18, "#ff7a6a", anchor=(0.5, 0.5)),
     ])
 
