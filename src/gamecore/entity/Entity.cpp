@@ -147,7 +147,9 @@ void Entity::onDelayDestroy() {
 void Entity::takeOutOfScene() {
     if (modelRoot_) {
         modelRoot_->stopAllActions();
-        modelRoot_->removeFromParent();
+        // Under the entity's root the model leaves with it, in the one
+        // removal below (leaving, cleanup and release cover the subtree).
+        if (!root_ || modelRoot_->getParent() != root_.get()) modelRoot_->removeFromParent();
         modelRoot_.reset();
     }
     if (root_) {
