@@ -172,8 +172,10 @@ void Node::addChildImpl(NodePtr child, int localZOrder, std::string_view name, b
     _children.push_back(child);
     ++s_graphVersion;
     child->markWorldDirty();
-    child->updateCascadeOpacity();
-    child->updateCascadeColor();
+    // A node without a parent shows its own values; a parent that passes
+    // nothing down leaves them so.
+    if (_cascadeOpacity) child->updateCascadeOpacity();
+    if (_cascadeColor) child->updateCascadeColor();
     if (_running && !child->_running) child->onEnter();
 }
 
@@ -274,8 +276,10 @@ void Node::detachChild(std::size_t index, bool cleanup) {
         if (_childGaps > 16 && _childGaps * 2 > _children.size()) closeChildGaps();
         child->_parent = nullptr;
         child->markWorldDirty();
-        child->updateCascadeOpacity();
-        child->updateCascadeColor();
+        // Below a parent that passes nothing down the child shows its own
+        // values already; only what a cascade gave it changes.
+        if (_cascadeOpacity) child->updateCascadeOpacity();
+        if (_cascadeColor) child->updateCascadeColor();
         ++s_graphVersion;
     }
     if (Director* d = Director::current()) d->releaseAtFrameEnd(std::move(child));
@@ -303,8 +307,8 @@ void Node::removeAllChildren(bool cleanup) {
         if (c->_parent != this) continue;
         c->_parent = nullptr;
         c->markWorldDirty();
-        c->updateCascadeOpacity();
-        c->updateCascadeColor();
+        if (_cascadeOpacity) c->updateCascadeOpacity();
+        if (_cascadeColor) c->updateCascadeColor();
         if (d) d->releaseAtFrameEnd(c);
     }
     ++s_graphVersion;

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/ReadableColour.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
@@ -13,6 +17,7 @@
 #include "gamecore/systems/jingjichang/view/JingjichangWin.h"
 #include "gamecore/systems/result/view/ResultNodes.h"
 #include "gamecore/systems/result/view/ResultWin.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
 #include "tests/arena/ArenaFixture.h"
 #include "tests/support/Tap.h"
 
@@ -116,6 +121,42 @@ TEST_F(Arena, TheTopTenAreClosedBelowTwentyAndAnEmptyCountStopsTheSlots) {
     win->challengeSlot(0);
     EXPECT_EQ(Toast::shown().back(), "你的挑战次数已用完");
     EXPECT_EQ(win->seekWidgetByName<engine::Text>("recoverText")->getString(), "01:00:00");
+}
+
+TEST_F(Arena, ABoughtChallengeIsAskedInWordsThatReadOnTheDialog) {
+    counters(0, 10, 1, 3600);
+    arenaData(21, {30, 25, 28});
+    auto win = openWindow();
+    ASSERT_NE(win, nullptr);
+    EntityManager::instance().get_player_avatar()->purse().setNoBindYuanBao(888);
+    // The login screens this fixture went through stay open under the game; a player has left them.
+    for (const char* login : {"loginWin", "enterWin"}) UIManager::instance().hide_window(login);
+    auto buy = win->seekWidgetByName("buyBtn");
+    ASSERT_TRUE(buy->isVisible()) << "no challenge left today";
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*buy)).empty());
+    auto tips = std::dynamic_pointer_cast<SkillResetTips>(UIManager::instance().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(tips->textBlock(), nullptr);
+    auto body = std::dynamic_pointer_cast<engine::Layout>(tips->seekWidgetByName("Image_bg2"));
+    ASSERT_NE(body, nullptr);
+    std::string words;
+    for (const auto& element : tips->textBlock()->getElements()) {
+        auto run = std::dynamic_pointer_cast<engine::RichElementText>(element);
+        if (!run) continue;
+        words += run->getText();
+        if (run->getText().find_first_not_of("\n ") == std::string::npos) continue;
+        EXPECT_GE(readable::contrast(run->getColor(), body->getBackGroundColor()), 4.5)
+            << "\"" << run->getText() << "\" on the dialog's body";
+    }
+    EXPECT_EQ(words, "当天挑战次数不足，是否使用10元宝购买");
+
+    capture->clearSent();
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*tips->seekWidgetByName("Button_confirm"))).empty());
+    EXPECT_EQ(capture->sentOf(39, 4).size(), 1u);
+    EXPECT_EQ(UIManager::instance().find_window(SkillResetTips::kWindowName), nullptr);
+    counters(1, 10, 2, 3600);
+    EXPECT_FALSE(win->seekWidgetByName("buyBtn")->isVisible());
+    EXPECT_EQ(win->seekWidgetByName<engine::Text>("cishuText")->getString(), "1/10");
 }
 
 TEST_F(Arena, TwoRefreshesWithinTheCooldownSendOne) {

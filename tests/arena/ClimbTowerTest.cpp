@@ -28,6 +28,7 @@
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "tests/arena/ArenaFixture.h"
 #include "tests/support/GuideWaiting.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -193,6 +194,32 @@ TEST_F(ClimbTower, AWinOnFloorThreeCountsDownAndLeavesTheTower) {
     EXPECT_EQ(capture->sentOf(26, 33).size(), 1u);
     EXPECT_TRUE(open(ClimbTowerWin::kWindowName));
     EXPECT_FALSE(ClimbTowerModel::instance().countRunning());
+}
+
+TEST_F(ClimbTower, TheCountReadsBetweenTheAwardsAndTheButtons) {
+    for (int floor : {3, 5}) {
+        enterFloor(floor);
+        result(1, floor);
+        seconds(2.6);
+        auto win = ResultWin::find();
+        ASSERT_NE(win, nullptr) << floor;
+        auto text = win->seekWidgetByName<engine::Text>("continueText");
+        ASSERT_TRUE(text->isVisible());
+        ASSERT_FALSE(text->getString().empty());
+        const auto box = testsupport::screenBox(*text);
+        for (const char* name : {"btn_1", "btn_2"}) {
+            auto button = win->seekWidgetByName<engine::Button>(name);
+            ASSERT_TRUE(button->isVisible()) << name;
+            EXPECT_FALSE(testsupport::covers(box, testsupport::screenBox(*button)))
+                << "floor " << floor << ": \"" << text->getString() << "\" runs under " << name;
+        }
+        for (const auto& slot : win->slots()) {
+            EXPECT_FALSE(testsupport::covers(box, testsupport::screenBox(*slot->view))) << "floor " << floor << ": an award";
+        }
+        EXPECT_TRUE(testsupport::inside(box, testsupport::screenBox(*win->seekWidgetByName("scroll"))));
+        UIManager::instance().hide_window(ResultWin::kWindowName);
+        ClimbTowerModel::instance().fini();
+    }
 }
 
 TEST_F(ClimbTower, AWinFromFloorFiveGoesOnAfterEightSeconds) {

@@ -3,6 +3,8 @@
 // its window; the match state on the duel HUD; the reminder and its auto-go
 // on the game clock; the waiting-area panel; the ring tab, the history and
 // the reward windows.
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -10,11 +12,13 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/crosshall/CrossHallFixture.h"
+#include "tests/support/ScreenBox.h"
 
 namespace {
 
@@ -446,6 +450,37 @@ TEST_F(Ring, TheWaitingPanelCountsToTheNextFight) {
     EXPECT_EQ(FbLeiTaiSaiInfoWin::quitText(), "您是否要退出擂台赛？");
     ring().SetActInfo(2, 0);
     EXPECT_EQ(FbLeiTaiSaiInfoWin::quitText(), "您是否要退出擂台赛？\n退出视为弃权，无缘下一轮。");
+}
+
+TEST_F(Ring, TheWaitingPanelsBracketShowsTheChampionsSeatClearOfTheEntries) {
+    send(126, Body().u8(1).u8(2).i32(static_cast<std::int32_t>(arenatest::kNow) + 90).i32(123456).str("对手乙"));
+    enter(kRingWaitFb, kRingWaitScene);
+    auto panel = FbLeiTaiSaiInfoWin::find();
+    ASSERT_NE(panel, nullptr);
+    // The login screens this fixture went through stay open under the game; a player has left them.
+    for (const char* login : {"loginWin", "enterWin"}) UIManager::instance().hide_window(login);
+    settle();
+    const auto takers = engine::tapAt(engine::tapPoint(*panel->seekWidgetByName("btn_rank")));
+    ASSERT_FALSE(takers.empty());
+    ASSERT_NE(takers.front(), nullptr);
+    EXPECT_EQ(takers.front()->getName(), "btn_rank");
+    auto win = KuaFuLeiTaiRankWin::find();
+    ASSERT_NE(win, nullptr) << "the bracket opens from the waiting panel";
+    auto best = win->seekWidgetByName("img_best");
+    ASSERT_TRUE(best && best->isVisible());
+    const auto bestBox = testsupport::screenBox(*best);
+    int entries = 0;
+    for (int stage = 1; stage <= 3; ++stage) {
+        for (int position = 1; position <= (stage == 1 ? 16 : stage == 2 ? 8 : 4); ++position) {
+            auto entry = win->seekWidgetByName(fmt::format("rank_item_{}_{}", stage, position));
+            ASSERT_NE(entry, nullptr) << stage << " " << position;
+            ++entries;
+            EXPECT_FALSE(testsupport::covers(bestBox, testsupport::screenBox(*entry)))
+                << "the champion's picture runs under entry " << stage << "/" << position;
+        }
+    }
+    EXPECT_EQ(entries, 28);
+    EXPECT_TRUE(testsupport::inside(bestBox, testsupport::screenBox(*win->seekWidgetByName("bg"))));
 }
 
 // ---- the ring tab, history and rewards ----

@@ -75,6 +75,11 @@ TEST(DevClimbTowerTest, TheNextFloorIsEnteredAndWonAFewSecondsLater) {
     ASSERT_EQ(lost->frames.size(), 1u);
     EXPECT_EQ(readResult(lost->frames[0]), (std::pair{2, 2}));
     EXPECT_EQ(tower.reached(), 1);
+    // The client asks for the time when the floor's scene has loaded, which may be after a quick
+    // loss: a decided floor tells none, so the client does not take the hero for climbing again.
+    auto late = tower.onRequest(request(18), 5600, "林月如");
+    ASSERT_TRUE(late);
+    EXPECT_TRUE(late->frames.empty());
 
     auto leave = tower.onRequest(native::Frame{0, 26, 33, {}}, 6000, "林月如");
     ASSERT_TRUE(leave && leave->placeAt);

@@ -72,6 +72,37 @@ TEST_F(SanjieWorld, OnlyTheLeaderEntersAndATrapSendsTheHeroBackToTheStart) {
     EXPECT_TRUE(gm("@sjtrap 1").empty()) << "outside the dungeon";
 }
 
+// Inside, the scores rise on their own: the stage progress comes again
+// every few seconds with the hero's score higher, and stops on leaving.
+TEST_F(SanjieWorld, InsideTheScoresRiseOnTheirOwn) {
+    send(154, 60, Body().i32(DevSanjie::kFbId));
+    send(154, 54);
+    auto heroScore = [](const native::Frame& f) {
+        Reader r(f);
+        r.u8();
+        r.i32();
+        EXPECT_EQ(r.u8(), 1) << "the hero alone";
+        r.i32();
+        r.i8();
+        r.i8();
+        r.u16();
+        return static_cast<std::int16_t>(r.u16());
+    };
+    clock += DevSanjie::kScoreStepMs / 1000 - 1;
+    EXPECT_TRUE(world.tick().empty());
+    clock += 1;
+    Frames step = world.tick();
+    ASSERT_EQ(ids(step), (Ids{{154, 56}}));
+    EXPECT_EQ(heroScore(step[0]), 12345 + 600);
+    clock += DevSanjie::kScoreStepMs / 1000;
+    step = world.tick();
+    ASSERT_EQ(ids(step), (Ids{{154, 56}}));
+    EXPECT_EQ(heroScore(step[0]), 12345 + 1200);
+    send(26, 33);
+    clock += 60;
+    EXPECT_TRUE(world.tick().empty()) << "outside nothing rises";
+}
+
 TEST_F(SanjieWorld, JoiningTheOpenTeamMakesAMemberWhoCannotEnter) {
     const Frames team = send(154, 64);
     ASSERT_EQ(ids(team), (Ids{{154, 65}}));

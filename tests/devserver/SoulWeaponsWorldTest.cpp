@@ -1,9 +1,10 @@
 // The development world's answers for the soul weapons, transformations, holy artifacts and gloves, read by
 // the client's own models: a blade activated and refined to a breakthrough, a transformation activated and
 // raised with a position, an artifact to soul binding, and the glove from equipping to activation; refused
-// requests change nothing.
+// requests change nothing (an artifact's refusal comes back as its tip alone).
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
@@ -21,10 +22,11 @@ namespace {
 using testsupport::Body;
 constexpr std::int32_t kRole = 7;
 
-// Applies the world's answer to the client's models (bag frames left out).
+// Applies the world's answer to the client's models (bag frames and refusal
+// tips left out).
 void apply(const std::vector<native::Frame>& frames) {
     for (const auto& f : frames) {
-        if (f.systemId == 8) continue;
+        if (f.systemId == 8 || (f.systemId == 9 && f.subId == 2)) continue;
         auto p = native::NetPacket::incoming(0, f.systemId, f.subId, f.body);
         switch (f.systemId) {
             case 17: {
@@ -125,7 +127,14 @@ TEST_F(SoulWeaponsWorld, TransformationsArtifactsAndTheGloveRise) {
     apply(ask(145, 1, Body().i16(2)));
     apply(ask(145, 2, Body().i16(2)));
     apply(ask(145, 4, Body().i16(2)));
-    EXPECT_TRUE(ask(145, 3, Body().i16(2)).empty()) << "one totem of the two that open soul binding";
+    {
+        // One totem of the two that open soul binding: only the refusal's tip comes back.
+        const auto refused = ask(145, 3, Body().i16(2));
+        ASSERT_EQ(refused.size(), 1u) << "one totem of the two that open soul binding";
+        EXPECT_EQ(std::pair(int(refused[0].systemId), int(refused[0].subId)), std::pair(9, 2));
+        apply(refused);
+        EXPECT_EQ(ShengqiModel::instance().getShengqiInfoById(2)->fuhunStar, 0);
+    }
     apply(ask(145, 4, Body().i16(2)));
     apply(ask(145, 3, Body().i16(2)));
     EXPECT_EQ(*ShengqiModel::instance().getShengqiInfoById(2), (ShengqiModel::Info{2, true, 2, 1}));

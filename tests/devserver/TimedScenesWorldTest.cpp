@@ -21,6 +21,27 @@ protected:
         ASSERT_FALSE(send(255, 5, Body().i32(roleId).str("corvel")).empty());
     }
     Frames gm(const std::string& line) { return send(9, 1, Body().u8(7).u8(0).str(line)); }
+    // The world's timed frames after `seconds` more on its clock.
+    Frames later(int seconds) {
+        clock += seconds;
+        return world.tick();
+    }
+    static const native::Frame* find(const Frames& frames, int sys, int sub) {
+        for (const auto& f : frames) {
+            if (f.systemId == sys && f.subId == sub) return &f;
+        }
+        return nullptr;
+    }
+    static std::int16_t i16(Reader& r) { return static_cast<std::int16_t>(r.u16()); }
+    // A sealed-beast flag list (10, 124): the score and the flags.
+    static std::pair<int, std::vector<int>> flagsOf(const native::Frame& f) {
+        Reader r(f);
+        const int score = r.i32();
+        std::vector<int> flags(r.u8());
+        for (auto& v : flags) v = r.u8();
+        EXPECT_TRUE(r.done());
+        return {score, flags};
+    }
     static bool has(const Frames& frames, int sys, int sub) {
         for (const auto& f : frames) {
             if (f.systemId == sys && f.subId == sub) return true;
@@ -84,6 +105,138 @@ TEST_F(TimedScenesWorld, TheActivityEntriesMoveTheHeroInWithTheirFirstMessages) 
     EXPECT_TRUE(has(send(174, 213, Body().i32(12)), 0, 13));
     EXPECT_TRUE(has(send(138, 14), 138, 12));
     EXPECT_TRUE(has(send(138, 12), 138, 11));
+}
+
+// Inside the melee the scores rise on their own and the ranks follow; the
+// hero is one of the ranked players, in the same place in every list, and
+// the run ends with the final table.
+TEST_F(TimedScenesWorld, TheMeleeCountsOnItsOwnAndEndsWithTheFinalTable) {
+    const Frames in = send(174, 213, Body().i32(11));
+    const auto* own = find(in, 138, 34);
+    ASSERT_NE(own, nullptr);
+    {
+        Reader r(*own);
+        EXPECT_EQ(i16(r), 9) << "the hero's place among nine";
+        EXPECT_EQ(r.i32(), 120);
+        EXPECT_EQ(r.i8(), 3);
+    }
+    EXPECT_TRUE(later(4).empty()) << "not yet";
+    const Frames step = later(1);
+    ASSERT_NE(find(step, 138, 34), nullptr);
+    ASSERT_NE(find(step, 138, 35), nullptr);
+    Reader r(*find(step, 138, 34));
+    const int place = i16(r);
+    EXPECT_EQ(r.i32(), 190) << "the hero's score rose";
+    // The full ranking puts the hero at the same place.
+    const Frames ranking = send(138, 33);
+    ASSERT_EQ(ids(ranking), (Ids{{138, 33}}));
+    Reader all(ranking[0]);
+    ASSERT_EQ(i16(all), 9);
+    int heroAt = 0, previous = 1 << 30;
+    for (int i = 1; i <= 9; ++i) {
+        const std::string name = all.str();
+        i16(all);
+        const int score = all.i32();
+        all.i32();
+        all.i8();
+        EXPECT_LE(score, previous) << "by score";
+        previous = score;
+        if (name == "青云子") heroAt = i;
+    }
+    EXPECT_EQ(heroAt, place);
+    for (int s = 2; s <= 5; ++s) EXPECT_NE(find(later(5), 138, 34), nullptr) << s;
+    const Frames end = later(5);
+    const auto* table = find(end, 138, 36);
+    ASSERT_NE(table, nullptr) << "the sixth step ends the melee";
+    Reader t(*table);
+    EXPECT_EQ(i16(t), 9);
+    EXPECT_TRUE(later(30).empty()) << "nothing after the end";
+}
+
+// The sealed beast's award grades are the client's table's; the hero's score
+// rises step by step and makes the next grade claimable, which a claim then
+// takes; the run ends with the final ranking, the hero's name in it.
+TEST_F(TimedScenesWorld, TheSealedBeastScoreReachesTheTablesGradesAndEndsWithTheFinalRanking) {
+    const auto grades = table("res/data/config/guild/guildFYYS.json").at("PersonalAward");
+    ASSERT_EQ(grades.size(), 3u);
+    ASSERT_EQ(grades[1].at("jifen"), 300);
+    const Frames in = send(174, 213, Body().i32(3));
+    ASSERT_NE(find(in, 10, 124), nullptr);
+    EXPECT_EQ(flagsOf(*find(in, 10, 124)), (std::pair<int, std::vector<int>>{260, {2, 0, 0}}))
+        << "one flag per grade of the table: the first claimed, 260 short of 300";
+    EXPECT_EQ(flagsOf(send(10, 124, Body().i8(2)).at(0)).second, (std::vector<int>{2, 0, 0})) << "not reached yet";
+    const Frames step = later(6);
+    ASSERT_NE(find(step, 10, 124), nullptr);
+    EXPECT_EQ(flagsOf(*find(step, 10, 124)), (std::pair<int, std::vector<int>>{350, {2, 1, 0}}));
+    ASSERT_NE(find(step, 10, 116), nullptr);
+    ASSERT_NE(find(step, 10, 115), nullptr);
+    EXPECT_EQ(flagsOf(send(10, 124, Body().i8(2)).at(0)).second, (std::vector<int>{2, 2, 0}));
+    for (int s = 2; s <= 7; ++s) ASSERT_NE(find(later(6), 10, 115), nullptr) << s;
+    const Frames end = later(6);
+    const auto* final = find(end, 10, 118);
+    ASSERT_NE(final, nullptr);
+    Reader r(*final);
+    const int count = r.i32();
+    bool heroListed = false;
+    for (int i = 0; i < count; ++i) {
+        r.i32();
+        const std::string name = r.str();
+        heroListed = heroListed || name == "青云子";
+    }
+    EXPECT_TRUE(heroListed);
+    r.i32();
+    EXPECT_EQ(r.i32(), 260 + 7 * 90) << "seven steps before the end";
+    EXPECT_EQ(r.str(), "青云子");
+    EXPECT_EQ(r.u8(), 1) << "the final ranking";
+}
+
+// In the forbidden ground the owner's HP falls on its own, the hero takes the
+// boss over, and the boss dies, the floor's list coming with it.
+TEST_F(TimedScenesWorld, TheForbiddenGroundsBossLosesHpChangesOwnerAndDies) {
+    send(20, 68, Body().u8(1).u8(3).u8(0));
+    auto ownerOf = [](const native::Frame& f) {
+        Reader r(f);
+        const int hp = r.u8();
+        return std::make_pair(hp, r.str());
+    };
+    const Frames first = later(5);
+    ASSERT_NE(find(first, 20, 70), nullptr);
+    EXPECT_EQ(ownerOf(*find(first, 20, 70)), std::make_pair(85, std::string("云游子")));
+    later(5);
+    const Frames third = later(5);
+    ASSERT_NE(find(third, 20, 70), nullptr);
+    EXPECT_EQ(ownerOf(*find(third, 20, 70)), std::make_pair(55, std::string("青云子")));
+    later(5);
+    later(5);
+    later(5);
+    const Frames dies = later(5);
+    EXPECT_TRUE(has(dies, 0, 5));
+    EXPECT_TRUE(has(dies, 20, 69));
+    EXPECT_TRUE(later(10).empty());
+}
+
+// The bagua realm's hunts go on by themselves; a task that reaches its target
+// can be claimed, one that has not cannot.
+TEST_F(TimedScenesWorld, TheBaguaHuntsGoOnAndAFinishedTaskIsClaimed) {
+    send(174, 213, Body().i32(15));
+    auto progress = [](const native::Frame& f) {
+        Reader r(f);
+        std::vector<std::pair<int, int>> out(r.u8());
+        for (auto& [count, claimed] : out) {
+            r.u8();
+            count = static_cast<std::int16_t>(r.u16());
+            claimed = r.u8();
+        }
+        return out;
+    };
+    EXPECT_EQ(progress(send(26, 124, Body().u8(2)).at(0))[1], std::make_pair(39, 0)) << "39 of 40: not claimable";
+    const Frames step = later(6);
+    ASSERT_NE(find(step, 26, 122), nullptr);
+    EXPECT_EQ(progress(*find(step, 26, 122)),
+              (std::vector<std::pair<int, int>>{{20, 0}, {40, 0}, {16, 0}, {8, 0}}));
+    EXPECT_EQ(progress(send(26, 124, Body().u8(2)).at(0))[1], std::make_pair(40, 1));
+    EXPECT_TRUE(has(send(26, 33), 0, 13));
+    EXPECT_TRUE(later(60).empty()) << "outside nothing counts";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/ReadableColour.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Tap.h"
@@ -27,6 +29,8 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/eventcontainers/EventContainerTest.h"
 #include "tests/support/DungeonEntry.h"
+#include "tests/support/PictureColour.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -285,6 +289,40 @@ TEST_F(FestivalBoss, HeadIconProgressColoursPercentAndClaim) {
     auto button = engine::seekWidgetByName<engine::Button>(page.view.get(), "getBtn");
     EXPECT_FALSE(button->isTouchEnabled());
     EXPECT_EQ(button->getTitleText(), "已领取");
+    page.destroy();
+}
+
+TEST_F(FestivalBoss, TheHeadIconPageNamesItselfOnItsPlateAndItsPercentReadsOnTheBar) {
+    auto& model = FestivalHeadIconExchangeModel::instance();
+    model.onResult({});
+    EventPageArgs args{FestivalActivityModel::kWindowName, 1, FestivalHeadIconExchangeModel::kSetting};
+    FestivalHeadIconExchangeLayer page(args);
+    auto plate = engine::seekWidgetByName<engine::ImageView>(page.view.get(), "tipsImage");
+    ASSERT_NE(plate, nullptr);
+    auto title = engine::seekWidgetByName<engine::Text>(page.view.get(), "Text_title");
+    ASSERT_NE(title, nullptr) << "the plate's picture has no words of its own";
+    EXPECT_EQ(title->getString(), "福像换新");
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*title), testsupport::screenBox(*plate)));
+    const auto plateColour = testsupport::middleColour("async_ui/festivalActivity/headIconExchangeText.png");
+    ASSERT_TRUE(plateColour.has_value());
+    EXPECT_GE(readable::contrast(testsupport::rgb(title->getTextColor()), *plateColour), 4.5);
+
+    // Three quarters done: the percent sits over the bar's gold fill; with none done, over its dark track.
+    deliver(151, 240, Body().u8(3).i32(1).u8(1).u8(1).i32(2).u8(0).u8(1).i32(3).u8(2).u8(2).u8(0).u8(0).bytes());
+    page.refresh();
+    auto percent = engine::seekWidgetByName<engine::Text>(page.view.get(), "currentNumText");
+    ASSERT_EQ(percent->getString(), "75%");
+    const auto fill = testsupport::middleColour("ui/activityex/bar.png");
+    const auto track = testsupport::middleColour("ui/activityex/bar_bg.png");
+    ASSERT_TRUE(fill && track);
+    for (const auto& [behind, what] : {std::pair{*fill, "the fill"}, std::pair{*track, "the track"}}) {
+        const double face = readable::contrast(testsupport::rgb(percent->getTextColor()), behind);
+        const double rim = percent->isOutlineEnabled()
+                               ? readable::contrast(testsupport::rgb(percent->getOutlineColor()), behind)
+                               : 0.0;
+        EXPECT_GE(std::max(face, rim), 4.5) << "the percent on " << what;
+    }
     page.destroy();
 }
 

@@ -5,11 +5,14 @@
 // against the loopback peer.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
 #include "common/helpers/EngineGlobal.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -21,6 +24,8 @@
 #include "outside/RichTextHelper.h"
 #include "tests/eventcontainers/FestivalPagesTest.h"
 #include "tests/support/FloatingTips.h"
+#include "tests/support/ScreenBox.h"
+#include "tools/devserver/DevFestival.h"
 
 namespace {
 
@@ -166,6 +171,41 @@ TEST_F(Fireworks, ThePageDrawsAwardsGiftsAndEscapedWallLines) {
     for (const auto& r : runs) EXPECT_NE(r.colour, engine::Color3B(0xff, 0, 0)) << "no colour of the firer's";
     EXPECT_NE(plain.find("普天同庆"), std::string::npos);
     EXPECT_NE(plain.find("全服"), std::string::npos);
+}
+
+TEST_F(Fireworks, EachKindsRowKeepsItsNameCostAndButtonApart) {
+    auto* page = openFestival<FestivalDaJiYanHuaLayer>(8, 92);
+    ASSERT_NE(page, nullptr);
+    // The development world's settings: the kinds cost the shipped items 101 to 103.
+    devserver::DevFestival world;
+    auto answer = world.handle(native::Frame{0, 151, 238, {}}, 0, "林月如");
+    ASSERT_TRUE(answer && answer->frames.size() == 1u);
+    deliver(151, 238, answer->frames[0].body);
+    const auto box = [&](const std::string& name) {
+        auto w = engine::seekWidgetByName(page->view.get(), name);
+        EXPECT_NE(w, nullptr) << name;
+        return w ? testsupport::screenBox(*w) : engine::Rect();
+    };
+    const auto wall = box("ListView_yanhua");
+    for (int k = 1; k <= 3; ++k) {
+        auto cost = engine::seekWidgetByName<engine::Text>(page->view.get(), fmt::format("item_des{}", k));
+        ASSERT_NE(cost, nullptr);
+        ASSERT_EQ(cost->getString().rfind("消耗：", 0), 0u) << "kind " << k << ": " << cost->getString();
+        const auto button = box(fmt::format("Button_ranfang{}", k));
+        const auto name = box(fmt::format("Text_kind{}", k));
+        EXPECT_FALSE(testsupport::covers(testsupport::screenBox(*cost), button))
+            << "kind " << k << ": \"" << cost->getString() << "\" runs under its button";
+        EXPECT_FALSE(testsupport::covers(box(fmt::format("item_count{}", k)), button));
+        EXPECT_FALSE(testsupport::covers(button, wall)) << "kind " << k << ": the button on the wall";
+        ASSERT_EQ(page->rewardSlotCount(k), 3u);
+        auto row = engine::seekWidgetByName(page->view.get(), fmt::format("panel_slot_{}", k));
+        for (const auto& slot : page->rewardSlots()) {
+            if (slot->view->getParent() != row.get()) continue;
+            const auto at = testsupport::screenBox(*slot->view);
+            EXPECT_FALSE(testsupport::covers(at, name)) << "kind " << k << ": an award over its name";
+            EXPECT_FALSE(testsupport::covers(at, testsupport::screenBox(*cost))) << "kind " << k;
+        }
+    }
 }
 
 TEST_F(Fireworks, ANewWallLineReachesTheShownPageOnlyAndTheIconKeepsItsCount) {

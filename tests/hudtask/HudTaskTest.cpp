@@ -7,8 +7,10 @@
 // real window from the shipped layout, opened by the scene state as in play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -29,6 +32,7 @@
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/snowman/view/KillSnowBossWin.h"
+#include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/TeamModel.h"
 #include "outside/TeamWin.h"
 #include "outside/xianqipu_model.h"
@@ -39,6 +43,9 @@
 namespace {
 
 constexpr int kDungeon = 7;
+// Quests of the shipped pages: a main quest with three kills, a branch talk.
+constexpr int kKillWolves = 1;
+constexpr int kGreet = 5;
 constexpr const char* kStandIn = "common/standInWin";
 
 class HudTask : public statetest::StateTest {
@@ -75,6 +82,31 @@ protected:
     }
     static std::string text(std::string_view name) { return widget<engine::Text>(name)->getString(); }
     static bool visible(std::string_view name) { return widget(name)->isVisible(); }
+    // What the quest list's rows read, top to bottom: the runs of each row's
+    // rich text, its line breaks as "\n".
+    static std::vector<std::string> questLines() {
+        std::vector<std::pair<float, std::string>> rows;
+        auto list = hud()->seekWidgetByName("taskMiniWin");
+        EXPECT_NE(list, nullptr);
+        if (!list) return {};
+        for (const auto& child : list->getChildren()) {
+            if (!child->isVisible()) continue;
+            for (const auto& part : child->getChildren()) {
+                auto* text = dynamic_cast<engine::RichText*>(part.get());
+                if (!text) continue;
+                std::string line;
+                for (const auto& e : text->getElements()) {
+                    if (auto* run = dynamic_cast<engine::RichElementText*>(e.get())) line += run->getText();
+                    if (dynamic_cast<engine::RichElementNewLine*>(e.get())) line += "\n";
+                }
+                rows.emplace_back(child->getPositionY(), line);
+            }
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::string> lines;
+        for (auto& row : rows) lines.push_back(std::move(row.second));
+        return lines;
+    }
     static engine::Color4B titleColour(int tab) {
         return widget<engine::Text>("tag_task_" + std::to_string(tab))->getTextColor();
     }
@@ -487,11 +519,23 @@ TEST_F(HudTask, TheSnowmanWindowTheGatheringBarAndTheQuestList) {
     EXPECT_EQ(hud()->hideCollectTaskPanel(), bar);
     EXPECT_FALSE(bar->view()->isVisible());
 
-    MainPanel::updateTaskMiniWin(TaskMiniWin::TaskItem{12});
-    ASSERT_TRUE(hud()->taskPanel().questList()->lastItem().has_value()) << "one quest redrawn";
-    EXPECT_EQ(hud()->taskPanel().questList()->lastItem()->taskId, 12);
-    MainPanel::updateTaskMiniWin();
-    EXPECT_FALSE(hud()->taskPanel().questList()->lastItem().has_value()) << "then the whole list";
+    // One quest's progress redraws its row with the new count and leaves the
+    // other rows as they read; a new list redraws every row.
+    auto& quests = TaskModel::instance();
+    quests.setAcceptedTasks({TaskModel::makeItem(kKillWolves, {1}), TaskModel::makeItem(kGreet, {0})});
+    const auto before = questLines();
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(before.at(0), "【主】 初入江湖(进行中)\n   初入江湖(1/3)");
+    quests.setTaskProgress(kKillWolves, 0, 2);
+    auto after = questLines();
+    ASSERT_EQ(after.size(), 2u) << "one quest redrawn";
+    EXPECT_EQ(after.at(0), "【主】 初入江湖(进行中)\n   初入江湖(2/3)");
+    EXPECT_EQ(after.at(1), before.at(1)) << "the other quest's row reads as before";
+    quests.setAcceptedTasks({TaskModel::makeItem(kGreet, {0})});
+    after = questLines();
+    ASSERT_EQ(after.size(), 1u) << "then the whole list";
+    EXPECT_EQ(after.at(0), before.at(1));
+    quests.fini();
 }
 
 TEST_F(HudTask, AMemberChangeAppliesOnlyRowsOfThePropertyTable) {

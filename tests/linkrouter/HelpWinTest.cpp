@@ -14,6 +14,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/rule/config/RuleConfig.h"
 #include "gamecore/systems/rule/model/rulemodel.h"
 #include "gamecore/systems/rule/view/RuleWin.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
@@ -32,6 +33,12 @@ protected:
         auto title = engineUIHelper::seekWidgetByName(win()->list()->getItems().at(i).get(), "Text_tile");
         return std::dynamic_pointer_cast<engine::Text>(title)->getString();
     }
+    // The titles of the listed items from `from` on.
+    static std::vector<std::string> titlesFrom(std::size_t from) {
+        std::vector<std::string> titles;
+        for (std::size_t i = from; i < items(); ++i) titles.push_back(titleOf(i));
+        return titles;
+    }
 };
 
 TEST(HelpItemLayout, OnlyFeatureTextsOf200PxAndMoreTakeTheTallForm) {
@@ -49,17 +56,19 @@ TEST_F(HelpWin, ListsAppendWhileTheWindowStaysOpen) {
     ASSERT_EQ(items(), 2u);
     EXPECT_EQ(titleOf(0), "规则简介");
     EXPECT_EQ(titleOf(1), "积分简介");
-    EXPECT_EQ(win()->shownIndex(), 10);
+    EXPECT_EQ(titlesFrom(0), RuleConfig::rules(RuleConfig::Kind::Fuben, 10).titles) << "the dungeon's rows";
 
     rulemodel::instance().showActivityRuleWin(16);
     ASSERT_EQ(items(), 9u) << "seven more after the two";
     EXPECT_EQ(titleOf(2), "活动简介");
     EXPECT_EQ(titleOf(8), "异果采集");
-    EXPECT_EQ(win()->shownIndex(), 16);
+    EXPECT_EQ(titlesFrom(2), RuleConfig::rules(RuleConfig::Kind::Activity, 16).titles) << "the activity's rows";
 
     rulemodel::instance().showRuleWin(1);
     EXPECT_EQ(items(), 11u);
-    EXPECT_EQ(win()->shownIndex(), 16) << "a feature list remembers no index";
+    EXPECT_EQ(titlesFrom(9), RuleConfig::rules(RuleConfig::Kind::System, 1).titles)
+        << "a feature list adds its own rows";
+    EXPECT_EQ(titleOf(2), "活动简介") << "and leaves the activity's where they were";
 }
 
 TEST_F(HelpWin, EveryKeyTheWindowsPassHasRows) {

@@ -16,6 +16,7 @@
 #include "gamecore/systems/sanjie/view/SanjieRankWin.h"
 #include "gamecore/systems/sanjie/view/SanjieWin.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/ScreenBox.h"
 
 namespace {
 
@@ -109,6 +110,28 @@ TEST_F(SanjieWindows, TheDataPanelShowsTheFirstPlayersAndItsClockRunsFromTheFirs
     deliver(154, 56, later);
     run(1.0f);
     EXPECT_EQ(win->clockSeconds(), 102) << "a later message neither restarts nor corrects the clock";
+}
+
+// The in-dungeon panel stands at the left of the screen, clear of the hero
+// in its middle, with the stage's description and the players inside it.
+TEST_F(SanjieWindows, TheDataPanelStandsAtTheLeftClearOfTheHero) {
+    Body one;
+    one.u8(1).i32(100).u8(1).i32(7).i8(0).i8(0).i16(0).i16(300).str("青云子").i16(1);
+    deliver(154, 56, one);
+    auto win = SanjieDataWin::find();
+    ASSERT_NE(win, nullptr);
+    auto body = win->seekWidgetByName("bg");
+    ASSERT_NE(body, nullptr);
+    const engine::Rect panel = testsupport::screenBox(*body);
+    const engine::Rect screen(0, 0, 1136, 640);
+    EXPECT_TRUE(testsupport::inside(panel, screen));
+    EXPECT_LT(panel.getMaxX(), screen.getMidX() - 150) << "the left of the screen";
+    EXPECT_FALSE(panel.containsPoint({screen.getMidX(), screen.getMidY()})) << "the hero stays in view";
+    for (const char* name : {"Panel_desc", "curUseTime", "Text_rank_1", "Text_rank_score1"}) {
+        auto w = win->seekWidgetByName(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*w), panel)) << name;
+    }
 }
 
 class SanjieMainWin : public SanjieWindows {

@@ -20,6 +20,7 @@
 #include "outside/UpStepWin.h"
 #include "outside/YaoShouLieShaWin.h"
 #include "tests/shop/ShopTest.h"
+#include "tests/support/MallShown.h"
 #include "tests/support/StandInNotes.h"
 
 namespace shoptest {
@@ -120,7 +121,7 @@ TEST_F(MallTest, TheBalanceOfEachPriceType) {
 TEST_F(MallTest, AJumpWithAnItemOpensTheLastSubTabSellingItAndAsksForItsCounts) {
     auto win = open(1, kStone);
     ASSERT_NE(win, nullptr);
-    EXPECT_EQ(win->shownSubTab(), 3);
+    EXPECT_EQ(testsupport::listedSubTab(*win), 3);
     EXPECT_EQ(win->selectSubTabIndex(), 3);
     EXPECT_EQ(countRequests(), (std::vector<int>{1, 3})) << "the new window's own tab 1, then the jump's sub-tab";
     ASSERT_GT(win->selectedCell(), 0);
@@ -131,7 +132,7 @@ TEST_F(MallTest, AJumpWithAnItemOpensTheLastSubTabSellingItAndAsksForItsCounts) 
     EXPECT_EQ(countRequests(), (std::vector<int>{3})) << "the shown tab is built and asked for again";
     forget();
     open(1, 12345, 2);
-    EXPECT_EQ(win->shownSubTab(), 2) << "an item the tab does not sell: the sub-tab asked for";
+    EXPECT_EQ(testsupport::listedSubTab(*win), 2) << "an item the tab does not sell: the sub-tab asked for";
     EXPECT_EQ(win->selectedCell(), 1);
 }
 

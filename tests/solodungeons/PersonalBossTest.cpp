@@ -2,7 +2,9 @@
 // on the game clock set once, the health text and the boss's award slot.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Tap.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/personal_boss/view/PersonalBossWin.h"
 #include "tests/solodungeons/SoloFixture.h"
 
@@ -75,6 +77,20 @@ TEST_F(PersonalBoss, AwardsByKeyAndBoss) {
     info(1800, 1, 1);
     ASSERT_NE(win(), nullptr);
     EXPECT_EQ(win()->awardSlot(), nullptr) << "no row, no slot";
+}
+
+TEST_F(PersonalBoss, ThePanelLeavesTheHudAroundItToThePlayer) {
+    arrive(53, 1002);
+    info(1800, 42527, 2);
+    ASSERT_NE(win(), nullptr);
+    auto hud = BattleInfoNode::find();
+    ASSERT_NE(hud, nullptr) << "the dungeon's exit corner";
+    auto exit = hud->seekWidgetByName("exitBtn");
+    ASSERT_NE(exit, nullptr);
+    const auto takers = engine::tapAt(engine::tapPoint(*exit));
+    ASSERT_FALSE(takers.empty());
+    EXPECT_EQ(takers.front().get(), exit.get()) << "the first to take the tap is " << takers.front()->getName();
+    ASSERT_TRUE(UIManager::instance().find_window(BattleInfoNode::kTipsWindow)) << "the leave question";
 }
 
 TEST_F(PersonalBoss, TheFieldHidesThePanel) {

@@ -36,13 +36,23 @@ inline void PrintTo(const MallShown& s, std::ostream* os) {
     }
 }
 
+// The sub-tab the window lists: the row of its top tab whose goods it asked
+// for (and buys from); 0 before one.
+inline int listedSubTab(const MallWin& win) {
+    const auto types = MallConfig::getSubTypes(win.curPageIndex().value_or(0));
+    for (std::size_t i = 0; i < types.labelIds.size(); ++i) {
+        if (types.labelIds[i] == win.selectSubTabIndex()) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 // None while the mall window is not open.
 inline std::optional<MallShown> mallShown() {
     const auto win = std::dynamic_pointer_cast<MallWin>(UIManager::instance().find_window(MallWin::kWindowName));
     if (!win) return std::nullopt;
     MallShown shown;
     shown.tab = win->curPageIndex().value_or(0);
-    shown.subTab = win->shownSubTab();
+    shown.subTab = listedSubTab(*win);
     const int cell = win->selectedCell();
     const auto& goods = win->listedGoods();
     if (cell >= 1 && cell <= static_cast<int>(goods.size())) shown.item = goods[static_cast<std::size_t>(cell - 1)].itemId;

@@ -5,16 +5,20 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/ui/StandInWin.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "native/system/SystemHelpers.h"
-#include "gamecore/systems/task/view/TaskMiniWin.h"
+#include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/support/GuideWaiting.h"
 #include "tests/sysmenu/SysMenuTest.h"
 
@@ -32,6 +36,28 @@ const char* const kBottom[] = {"rankBtn", "tradeBtn", "teamBtn", "taskBtn", "fri
 const char* const kTop[] = {"baguaBtn", "bring_up_btn", "godEquipBtn", "shengqiBtn", "jianqiaoBtn", "godSpellBtn"};
 
 using Menu = SysMenuTest;
+
+// The rows of the HUD's quest list, top to bottom: each row's widget and
+// the runs its rich text reads (the widget held, so that a later row
+// cannot take a dropped one's place).
+std::vector<std::pair<engine::NodePtr, std::string>> questRows(MainPanel& hud) {
+    std::vector<std::pair<engine::NodePtr, std::string>> rows;
+    auto list = hud.seekWidgetByName("taskMiniWin");
+    EXPECT_NE(list, nullptr);
+    if (!list) return rows;
+    for (const auto& child : list->getChildren()) {
+        for (const auto& part : child->getChildren()) {
+            auto* text = dynamic_cast<engine::RichText*>(part.get());
+            if (!text) continue;
+            std::string line;
+            for (const auto& e : text->getElements()) {
+                if (auto* run = dynamic_cast<engine::RichElementText*>(e.get())) line += run->getText();
+            }
+            rows.emplace_back(child, line);
+        }
+    }
+    return rows;
+}
 
 TEST_F(Menu, ALevelOneHeroSeesSideEntriesLockedAndTheRowsDimmed) {
     hero(1);
@@ -341,9 +367,10 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         UIManager::instance().setMenuRegName(std::string("settingWin"));
         auto hud = MainPanel::find();
         ASSERT_NE(hud, nullptr);
-        // The quest list shows one quest's redraw: the close redraws it whole.
-        MainPanel::updateTaskMiniWin(TaskMiniWin::TaskItem{12});
-        ASSERT_TRUE(hud->taskPanel().questList()->lastItem().has_value());
+        // The quest list shows the accepted quests: the close redraws it whole.
+        TaskModel::instance().setAcceptedTasks({TaskModel::makeItem(1, {1}), TaskModel::makeItem(5, {0})});
+        const auto before = questRows(*hud);
+        ASSERT_EQ(before.size(), 2u);
         auto win = openMenu();
         run(0.3f);
         auto widget = win->seekWidgetByName(control);
@@ -364,7 +391,13 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         EXPECT_TRUE(guides.answered()) << "the treasure, ride and skill guides hear the close, in order; heard "
                                        << guides.heard();
         EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
-        EXPECT_FALSE(hud->taskPanel().questList()->lastItem().has_value()) << "the quest list is redrawn";
+        const auto after = questRows(*hud);
+        ASSERT_EQ(after.size(), before.size()) << "the quest list is redrawn";
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_NE(after[i].first.get(), before[i].first.get()) << "the quest list is redrawn: row " << i << " is a new one";
+            EXPECT_EQ(after[i].second, before[i].second) << "and reads as before";
+        }
+        TaskModel::instance().fini();
     }
     openMenu();
     MenuItemWin::closeSelf();

@@ -27,6 +27,20 @@ std::string shownText(const engine::RichText& text) {
     return out;
 }
 
+// The panel the fruit window shows: 1 train, 2 guard, 3 collect; 0 for none
+// or more than one.
+int shownPanel(const DifferentFruitWin& win) {
+    const char* const panels[] = {"Panel_train", "Panel_guard", "Panel_collect"};
+    int shown = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto panel = engine::seekWidgetByName(win.view.get(), panels[i]);
+        if (!panel || !panel->isVisible()) continue;
+        if (shown != 0) return 0;
+        shown = i + 1;
+    }
+    return shown;
+}
+
 class FruitModel : public territorytest::TerritoryTest {
 protected:
     static DifferentFruitModel& model() { return DifferentFruitModel::instance(); }
@@ -192,7 +206,7 @@ TEST_F(FruitModel, TheFruitWindowOpensOnTheCollectPanelWhenCollectionsAreLeft) {
     EXPECT_EQ(capture->sentOf(138, 47).size(), 1u);
     EXPECT_TRUE(capture->sentOf(138, 50).empty());
     deliver(138, 47, Body().i32(31043).u8(2).i32(2).i32(1).u8(2).i32(1).u8(1).u8(0).i32(31021).i32(5).u8(1));
-    EXPECT_EQ(win->shownPanel(), 3);
+    EXPECT_EQ(shownPanel(*win), 3);
     EXPECT_EQ(textOf(win->view.get(), "title"), "异果采集");
     EXPECT_EQ(textOf(win->view.get(), "collectQuality"), "( 优质仙药 )");
     EXPECT_FALSE(win->refreshPending()) << "the collect panel waits for the server";
@@ -202,7 +216,7 @@ TEST_F(FruitModel, TheFruitWindowOpensOnTheCollectPanelWhenCollectionsAreLeft) {
     deliver(138, 47, Body().i32(31043).u8(2).i32(0).i32(1).u8(2).i32(1).u8(0));
     EXPECT_EQ(capture->sentOf(138, 50).size(), 1u);
     deliver(138, 50, trainPanel(1, {3, 0, 1}));
-    EXPECT_EQ(win->shownPanel(), 1);
+    EXPECT_EQ(shownPanel(*win), 1);
     EXPECT_TRUE(win->refreshPending());
 }
 
@@ -213,12 +227,12 @@ TEST_F(FruitModel, WithoutCollectionsTheWindowOpensOnItsPeriodAndRefusesWhatItCa
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(capture->sentOf(138, 50).size(), 1u);
     deliver(138, 50, trainPanel(1, {0, 2, 0}));
-    EXPECT_EQ(win->shownPanel(), 1);
+    EXPECT_EQ(shownPanel(*win), 1);
     EXPECT_EQ(textOf(win->view.get(), "title"), "异果培养");
     EXPECT_EQ(textOf(win->view.get(), "periodLabel"), "成长期：");
     EXPECT_EQ(textOf(win->view.get(), "maturity"), "40%");
     deliver(138, 50, trainPanel(2, {9, 9, 9}));
-    EXPECT_EQ(win->shownPanel(), 2);
+    EXPECT_EQ(shownPanel(*win), 2);
     EXPECT_EQ(textOf(win->view.get(), "title"), "蕴灵守护");
 }
 

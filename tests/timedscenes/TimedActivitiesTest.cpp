@@ -12,6 +12,9 @@
 #include "gamecore/systems/luandou/view/LuandouWins.h"
 #include "gamecore/systems/quanminliehun/config/QuanminConfig.h"
 #include "gamecore/systems/quanminliehun/view/QuanminWins.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Tap.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/timedscenes/TimedScenesFixture.h"
 
 namespace {
@@ -208,6 +211,40 @@ TEST_F(Activities, SealedBeastFinalRankingOpensTheWindowWithTenRows) {
     EXPECT_EQ(win->rowScore(10), "990");
     EXPECT_EQ(textIn(win, "Text_desc").find("1.击杀怪物"), 0u) << "the sealed beast's rules outside both dungeons";
     EXPECT_TRUE(sent(10, 119).empty()) << "outside both dungeons nothing is asked";
+}
+
+// Inside the sealed beast the HUD's statistics button opens the ranking;
+// the medals of the first three places sit in the middle of their rows, as
+// the names beside them do, clear of the rows above.
+TEST_F(Activities, SealedBeastRankingMedalsSitInTheMiddleOfTheirRows) {
+    serverEnters(20, 307);
+    deliver(10, 116, Body().i32(1).i32(26800).str("凌霄阁").i32(1).i32(26800).str("凌霄阁"));
+    // The scene's loading window ends first.
+    for (int i = 0; i < 60 && UIManager::instance().find_window("loadingWin"); ++i) wait(0.5f);
+    auto button = hudWidget("Button_4");
+    ASSERT_NE(button, nullptr);
+    engine::tapAt(engine::tapPoint(*button));
+    auto win = FengyinyaoshouWin::find();
+    ASSERT_NE(win, nullptr) << "the statistics button opens the ranking";
+    Body players;
+    players.i32(4);
+    for (int i = 1; i <= 4; ++i) players.i32(1000 - i).str("玩家" + std::to_string(i));
+    players.i32(2).i32(998).str("我").u8(0);
+    deliver(10, 115, players);
+    auto list = in<engine::ListView>(win, "ListView_1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->getItems().size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        const auto& row = list->getItems()[i];
+        auto medal = engine::seekWidgetByName(row.get(), "rankMedal");
+        ASSERT_NE(medal, nullptr);
+        const engine::Rect rowBox = testsupport::screenBox(*row);
+        const engine::Rect medalBox = testsupport::screenBox(*medal);
+        EXPECT_TRUE(testsupport::inside(medalBox, rowBox)) << "the medal stays inside its row";
+        EXPECT_NEAR(medalBox.getMidY(), rowBox.getMidY(), 1.0f) << "level with the name beside it";
+    }
+    EXPECT_EQ(win->rowName(1), "玩家1");
 }
 
 TEST_F(Activities, SealedBeastCountdownRunsWithinTheEndsHourOnly) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 
 namespace wincheck {
@@ -34,7 +35,23 @@ void checkBody(const std::string& window, engine::Node& node, const engine::Size
                    "background opacity " + std::to_string(opacity) + " of 255"});
 }
 
+void checkFaces(const std::string& window, engine::Node& node, std::vector<Finding>& out) {
+    if (auto* button = dynamic_cast<engine::Button*>(&node)) {
+        if (!button->getTitleText().empty() && button->getNormalFile().empty()) {
+            out.push_back({window, node.getName(), "a captioned button has a face",
+                           "\"" + button->getTitleText() + "\" has no normal picture"});
+        }
+    }
+    for (const auto& child : node.getChildren()) checkFaces(window, *child, out);
+}
+
 }  // namespace
+
+std::vector<Finding> bareButtonFindings(const std::string& window, engine::Node& root) {
+    std::vector<Finding> out;
+    checkFaces(window, root, out);
+    return out;
+}
 
 std::vector<Finding> bodyOpacityFindings(const std::string& window, engine::Node& root) {
     std::vector<Finding> out;

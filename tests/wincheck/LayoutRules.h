@@ -4,7 +4,9 @@
 //     the root of the root's size) and has a solid colour is either a veil,
 //     at most kVeilOpacity of 255 (the world shows through it dimmed, on
 //     purpose), or the window's body, which is opaque: a body a little short
-//     of opaque lets the HUD and the scene show through the window.
+//     of opaque lets the HUD and the scene show through the window;
+//   - a button with a caption has a face (its normal picture): a bare
+//     caption on the body reads as a line of text nobody thinks to press.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,9 @@ std::string describe(const Finding& f);
 
 // The body panels of a built layout tree that are not opaque.
 std::vector<Finding> bodyOpacityFindings(const std::string& window, engine::Node& root);
+
+// The captioned buttons of a built layout tree that have no face.
+std::vector<Finding> bareButtonFindings(const std::string& window, engine::Node& root);
 
 // The layout paths ("mall/mallWin") of every layout file under res/ui of the
 // project root (the files with a "root"; sprite sheets and style files are not layouts).

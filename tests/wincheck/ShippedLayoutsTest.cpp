@@ -1,7 +1,7 @@
 // Every shipped layout loads through the builder with unknown keys as errors
 // (a misspelt key is otherwise a warning and the property silently missing:
-// a list that does not clip draws over its window's frame), and every window
-// body among them is opaque.
+// a list that does not clip draws over its window's frame), every window
+// body among them is opaque and every captioned button has a face.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +62,7 @@ protected:
                 found.insert(f.widget);
                 if (!kKnownTranslucentBodies.count({f.window, f.widget})) ADD_FAILURE() << wincheck::describe(f);
             }
+            for (const auto& f : wincheck::bareButtonFindings(path, *result.node)) ADD_FAILURE() << wincheck::describe(f);
             for (const auto& [layout, widget] : kKnownTranslucentBodies) {
                 if (layout == path && !found.count(widget)) {
                     ADD_FAILURE() << path << ": " << widget << " is opaque now: take it off the known findings";

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevItems.h"
 
 namespace devserver {
@@ -265,9 +266,11 @@ std::optional<DevAncient::Answer> DevAncient::handle(const native::Frame& reques
             const int id = p.readByte();
             if (id < 1 || id > 2) return Answer{{}, fmt::format("divine artifact {} unknown", id)};
             auto& d = divines_[static_cast<std::size_t>(id - 1)];
-            if (d.stars >= kAncientMaxStar) return Answer{{}, "the divine artifact is at its top star"};
+            if (d.stars >= kAncientMaxStar) {
+                return Answer{{DevChat::refusal(DevChat::kTopTip)}, "the divine artifact is at its top star"};
+            }
             if (!items.pay(roleId, kAncientStarItem, ancientStarNeed(d.stars + 1), false, out)) {
-                return Answer{{}, "too few star stones"};
+                return Answer{{DevChat::refusal(DevChat::kShortTip)}, "too few star stones"};
             }
             ++d.stars;
             native::NetPacket r;
@@ -280,7 +283,9 @@ std::optional<DevAncient::Answer> DevAncient::handle(const native::Frame& reques
             const int id = p.readByte();
             const int kind = p.readByte();
             if (id < 1 || id > 2 || (kind != 1 && kind != 2)) return Answer{{}, "pill use refused"};
-            if (!items.pay(roleId, kind == 1 ? kAncientXiandan : kAncientLingdan, 1, false, out)) return Answer{{}, "no pill"};
+            if (!items.pay(roleId, kind == 1 ? kAncientXiandan : kAncientLingdan, 1, false, out)) {
+                return Answer{{DevChat::refusal(DevChat::kShortTip)}, "no pill"};
+            }
             auto& d = divines_[static_cast<std::size_t>(id - 1)];
             int& count = kind == 1 ? d.xiandan : d.lingdan;
             ++count;

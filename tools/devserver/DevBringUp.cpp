@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevTables.h"
 
@@ -264,7 +265,10 @@ std::optional<DevBringUp::Answer> DevBringUp::child(const native::Frame& f, std:
         case 70: {
             const int id = in.readInt();
             Answer a;
-            if (id != 1001 || !items.pay(roleId, kLookItem, 1, false, a.frames)) return Answer{{}, "(188,70) refused"};
+            if (id != 1001) return Answer{{}, "(188,70) refused: no such look"};
+            if (!items.pay(roleId, kLookItem, 1, false, a.frames)) {
+                return Answer{{DevChat::refusal(DevChat::kShortTip)}, "(188,70) refused: no token"};
+            }
             looks_[id] = 0;
             p.writeInt(id);
             p.writeInt(0);

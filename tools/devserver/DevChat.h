@@ -50,6 +50,12 @@ public:
     // The tips of the demonstration (rows of res/data/config/chat/TipMsg.json).
     static constexpr std::int32_t kMarqueeTip = 100300001;
     static constexpr std::int32_t kStripTip = 100300002;
+    // The tips the world refuses a growth step with (rows of the same table,
+    // on the toast channel): too few of the step's items, the top already
+    // reached, a step the state does not allow yet.
+    static constexpr std::int32_t kShortTip = 100200051;
+    static constexpr std::int32_t kTopTip = 100200052;
+    static constexpr std::int32_t kNotYetTip = 100200053;
 
     // The answer to a chat request; nothing for another message or a GM line.
     // Throws native::PacketReadError for a body too short for its fields.
@@ -62,6 +68,8 @@ public:
     // Builders, also for the tests.
     static native::Frame chatLine(const Speaker& from, int channel, std::string_view text, std::uint32_t time);
     static native::Frame systemTip(std::int32_t tipId, const std::vector<std::string>& strings);
+    // A refusal: the system tip of the id, without values.
+    static native::Frame refusal(std::int32_t tipId) { return systemTip(tipId, {}); }
 };
 
 }  // namespace devserver

@@ -173,6 +173,9 @@ std::optional<DevClimbTower::Answer> DevClimbTower::onRequest(const native::Fram
         }
         case 18:
             if (!inside_) return Answer{{}, "(48, 18) outside the tower: nothing", std::nullopt};
+            // A floor already decided has no time left to tell: its (48, 6) would mark the hero as
+            // climbing again after a loss.
+            if (!fighting_) return Answer{{}, fmt::format("(48, 18): floor {} is over, nothing", floor_), std::nullopt};
             return Answer{{entered(nowMs)}, fmt::format("(48, 18): floor {}", floor_), std::nullopt};
         case 12:
             return Answer{{ranking(heroName)}, "(48, 12): the ranking", std::nullopt};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevItems.h"
 
 namespace devserver {
@@ -276,10 +277,20 @@ std::optional<DevGrowth::Answer> DevGrowth::web(const native::Frame& request, st
     Web& w = web_[line];
     std::vector<native::Frame> frames;
     const bool breakthrough = w.star >= kWebStars;
-    // Nothing trains at the last stage.
-    const bool ok = (kind == 2) == breakthrough && w.stage < kWebStages - 1 &&
-                    items.pay(roleId, webItem(line), breakthrough ? 10 : 5, buy, frames);
-    if (!ok) return Answer{{frame(19, 201, native::NetPacket())}, fmt::format("web line {}: train refused", line)};
+    // Nothing trains at the last stage; a star-up waits for the breakthrough
+    // at the top star and a breakthrough for it.
+    std::optional<std::int32_t> refused;
+    if (w.stage >= kWebStages - 1) {
+        refused = DevChat::kTopTip;
+    } else if ((kind == 2) != breakthrough) {
+        refused = DevChat::kNotYetTip;
+    } else if (!items.pay(roleId, webItem(line), breakthrough ? 10 : 5, buy, frames)) {
+        refused = DevChat::kShortTip;
+    }
+    if (refused) {
+        return Answer{{DevChat::refusal(*refused), frame(19, 201, native::NetPacket())},
+                      fmt::format("web line {}: train refused", line)};
+    }
     if (breakthrough) {
         ++w.stage;
         w.star = 0;
@@ -346,6 +357,7 @@ std::optional<DevGrowth::Answer> DevGrowth::system26(const native::Frame& reques
             native::NetPacket p;
             if (!items.pay(roleId, kAnQiItem, 1, false, frames)) {
                 p.writeByte(0);
+                frames.push_back(DevChat::refusal(DevChat::kShortTip));
                 frames.push_back(frame(26, 143, p));
                 return Answer{std::move(frames), "hidden weapon: no training item"};
             }
@@ -371,8 +383,11 @@ std::optional<DevGrowth::Answer> DevGrowth::system26(const native::Frame& reques
             const int id = in(request).readShort();
             if (id < 101 || id > 110) return Answer{{}, fmt::format("no spirit treasure {}", id)};
             auto& [stage, exp] = lingbao_[static_cast<std::size_t>(id - 101)];
-            if (stage >= kLingBaoStages || !items.pay(roleId, kLingBaoItem, 1, false, frames)) {
-                return Answer{std::move(frames), "spirit treasure: no training"};
+            if (stage >= kLingBaoStages) {
+                return Answer{{DevChat::refusal(DevChat::kTopTip)}, "spirit treasure: at the last stage"};
+            }
+            if (!items.pay(roleId, kLingBaoItem, 1, false, frames)) {
+                return Answer{{DevChat::refusal(DevChat::kShortTip)}, "spirit treasure: no training item"};
             }
             exp += 10;
             if (exp >= 30) {
@@ -416,8 +431,11 @@ std::optional<DevGrowth::Answer> DevGrowth::system26(const native::Frame& reques
         case 152: {
             if (request.subId == 152) {
                 const int need = (arrayStars_ + 1) / 6 + 1;
-                if (arrayStars_ >= kArrayRows || !items.pay(roleId, kArrayItem, need, false, frames)) {
-                    return Answer{std::move(frames), "the array: no training"};
+                if (arrayStars_ >= kArrayRows) {
+                    return Answer{{DevChat::refusal(DevChat::kTopTip)}, "the array: every star lit"};
+                }
+                if (!items.pay(roleId, kArrayItem, need, false, frames)) {
+                    return Answer{{DevChat::refusal(DevChat::kShortTip)}, "the array: too few items"};
                 }
                 ++arrayStars_;
             }

@@ -13,14 +13,18 @@
 //   (19,200) line     the divine web line's stage, star and progress; a red push (19,202) when the next
 //                     train is affordable
 //   (19,201) ...      a star-up (5 of the line's item 3x000, 50 progress, a star at 100) or, at star 8, a
-//                     breakthrough (10 of it); the new state, or (19,201) when refused
+//                     breakthrough (10 of it); the new state, or the refusal tip and (19,201) when refused
 //   (26,142), (26,143) the six hidden-weapon positions; one train for one 50038 (a position in turn, gains 2,
-//                     3, 5 in turn, levels at 5 exp, 10 from level 11), result 0 without the item
+//                     3, 5 in turn, levels at 5 exp, 10 from level 11), the refusal tip and result 0 without
+//                     the item
 //   (26,144), (26,145) the ten spirit treasures; one train of a treasure for one 50045 (10 exp, a stage at 30)
 //   (26,149), (26,150) the holy spirits (two active, one not); one grade of the star in training for the
 //                     grade + 1 items 50047, the next star at its top
 //   (26,151), (26,152) the array's stars; one star for the next row's items 50040 (stage = stars / 6 + 1)
 //
+// A step the bag does not pay for, one past the top or one the state does not allow yet is refused with
+// the system tip of DevChat's refusals (too few items, the top reached, not yet), as a game server tells
+// the player; the holy spirits' result 0 is the client's own notice.
 // `@growth items` gives a bundle of every material above; `@growth wheel` makes a wheel claim due now.
 // Test and development tooling only; not thread-safe (DevWorld calls in under its lock).
 #pragma once

@@ -98,18 +98,31 @@ native::Frame DevSanjie::progress(int stage) const {
     out.writeByte(static_cast<std::uint8_t>(stage));
     out.writeInt(stage * 60);
     out.writeByte(static_cast<std::uint8_t>(members_.size()));
-    int score = 12345;
-    for (const auto& m : members_) {
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        const auto& m = members_[i];
         out.writeInt(m.id);
         out.writeChar(static_cast<std::int8_t>(stage));
         out.writeChar(static_cast<std::int8_t>(0));
         out.writeShort(0);
-        out.writeShort(static_cast<std::int16_t>(score % 30000));
+        out.writeShort(static_cast<std::int16_t>(i < scores_.size() ? scores_[i] % 30000 : 0));
         out.writeString(m.name);
         out.writeShort(static_cast<std::int16_t>(m.icon));
-        score -= 2000;
     }
     return frame(56, out);
+}
+
+std::vector<DevSanjie::Answer> DevSanjie::tick(std::int64_t nowMs) {
+    std::vector<Answer> due;
+    while (inside_ && scoreSteps_ < kScoreSteps && nowMs >= nextScoreMs_) {
+        ++scoreSteps_;
+        nextScoreMs_ += kScoreStepMs;
+        for (std::size_t i = 0; i < scores_.size() && i < members_.size(); ++i) {
+            scores_[i] += members_[i].id == leaderId_ ? 600 : 400;
+        }
+        due.push_back(Answer{{progress(stage_)}, fmt::format("(154, 56): stage {}, the scores rise", stage_),
+                             std::nullopt});
+    }
+    return due;
 }
 
 native::Frame DevSanjie::pass(int isPass) const {
@@ -340,6 +353,11 @@ std::optional<DevSanjie::Answer> DevSanjie::onRequest(const native::Frame& f, co
             }
             inside_ = true;
             traps_.clear();
+            stage_ = 1;
+            scores_.clear();
+            for (std::size_t i = 0; i < members_.size(); ++i) scores_.push_back(12345 - 2000 * static_cast<int>(i));
+            nextScoreMs_ = hero.nowMs + kScoreStepMs;
+            scoreSteps_ = 0;
             const MapPoint at = tileCentre(kStartX, kStartY);
             return Answer{{sceneEntry(at, kSceneId, kFbId), board(), progress(1)},
                           "(154, 54): the team enters the three-realms dungeon", at};
@@ -387,6 +405,7 @@ std::optional<DevSanjie::Answer> DevSanjie::gm(std::string_view line, const Hero
                       std::nullopt};
     }
     if (command == "@sjstage3") {
+        stage_ = 3;
         return Answer{{progress(3), frame(58, native::NetPacket{})}, "@sjstage3: on to stage 3", std::nullopt};
     }
     const int isPass = arg.empty() ? 1 : (arg == "0" ? 0 : 1);

@@ -22,6 +22,10 @@
 //                      of nine untouched tiles (state 4) and the progress
 //                      (154, 56) of stage 1
 //   (26, 33)           inside: the hero goes back to the village
+//   every kScoreStepMs inside (up to kScoreSteps times)
+//                      the players' scores rise (the hero's by 600, the
+//                      others' by 400): the progress (154, 56) of the stage
+//                      again
 //   "@sjtrap <tile>"   inside: the hero stepped on a trap: the board with
 //                      that tile (and earlier traps) in state 2 and the tile
 //                      result (154, 55) tile, 2 (the client jumps back)
@@ -92,12 +96,18 @@ public:
         int level = 1;
         int sex = 0;
         int icon = 0;
+        std::int64_t nowMs = 0;
     };
+
+    static constexpr std::int64_t kScoreStepMs = 8000;
+    static constexpr int kScoreSteps = 10;
 
     std::optional<Answer> onRequest(const native::Frame& request, const HeroInfo& hero);
     std::optional<Answer> gm(std::string_view line, const HeroInfo& hero);
 
     bool inside() const { return inside_; }
+    // The scores' rises that are due by nowMs.
+    std::vector<Answer> tick(std::int64_t nowMs);
 
 private:
     struct Member {
@@ -129,6 +139,12 @@ private:
     int setting_ = 0;
     bool inside_ = false;
     std::set<int> traps_;
+    // Inside: the stage shown and the members' scores (by member), rising
+    // every kScoreStepMs from nextScoreMs_ on, scoreSteps_ times so far.
+    int stage_ = 1;
+    std::vector<int> scores_;
+    std::int64_t nextScoreMs_ = 0;
+    int scoreSteps_ = 0;
     // The applicant still waiting for the hero's team.
     bool applicantWaiting_ = true;
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevItems.h"
 
 namespace devserver {
@@ -160,8 +161,10 @@ std::optional<DevSoulWeapons::Answer> DevSoulWeapons::shenBian(const native::Fra
     if (sub == 2) {
         in.readByte();
         const int star = owned_.count(id) ? owned_[id].star : 0;
-        const bool ok = star < shenBianTop(id) && items.pay(roleId, kShenBianToken, star + 1, false, frames);
+        const bool top = star >= shenBianTop(id);
+        const bool ok = !top && items.pay(roleId, kShenBianToken, star + 1, false, frames);
         if (ok) owned_[id].star = star + 1;
+        if (!ok) frames.push_back(DevChat::refusal(top ? DevChat::kTopTip : DevChat::kShortTip));
         native::NetPacket p;
         p.writeByte(ok ? 1 : 0);
         p.writeByte(static_cast<std::uint8_t>(id));
@@ -182,9 +185,11 @@ std::optional<DevSoulWeapons::Answer> DevSoulWeapons::shenBian(const native::Fra
     in.readByte();
     auto it = owned_.find(id);
     const int star = it != owned_.end() && it->second.positions.count(pos) ? it->second.positions[pos] : 0;
-    const bool ok = it != owned_.end() && pos >= 1 && pos <= 6 && star < positionTop(pos) &&
-                    items.pay(roleId, kEquipStone, star + 1, false, frames);
+    const bool known = it != owned_.end() && pos >= 1 && pos <= 6;
+    const bool top = known && star >= positionTop(pos);
+    const bool ok = known && !top && items.pay(roleId, kEquipStone, star + 1, false, frames);
     if (ok) it->second.positions[pos] = star + 1;
+    if (!ok) frames.push_back(DevChat::refusal(!known ? DevChat::kNotYetTip : top ? DevChat::kTopTip : DevChat::kShortTip));
     native::NetPacket p;
     p.writeByte(ok ? 1 : 0);
     p.writeByte(static_cast<std::uint8_t>(id));
@@ -220,16 +225,25 @@ std::optional<DevSoulWeapons::Answer> DevSoulWeapons::artifacts(const native::Fr
     native::NetPacket p;
     p.writeShort(static_cast<std::int16_t>(id));
     if (sub == 2) {
-        if (a.activated || !items.pay(roleId, kArtifactSoul, 1, false, frames)) return Answer{{}, "artifact activation refused"};
+        if (a.activated) return Answer{{}, "artifact activation refused: active already"};
+        if (!items.pay(roleId, kArtifactSoul, 1, false, frames)) {
+            return Answer{{DevChat::refusal(DevChat::kShortTip)}, "artifact activation refused: no soul"};
+        }
         a.activated = true;
     } else if (sub == 4) {
-        if (!a.activated || a.totems >= 4 || !items.pay(roleId, kTotemStone, a.totems + 1, false, frames)) {
-            return Answer{{}, "artifact totem refused"};
+        if (!a.activated) return Answer{{DevChat::refusal(DevChat::kNotYetTip)}, "artifact totem refused: not active"};
+        if (a.totems >= 4) return Answer{{DevChat::refusal(DevChat::kTopTip)}, "artifact totem refused: every totem"};
+        if (!items.pay(roleId, kTotemStone, a.totems + 1, false, frames)) {
+            return Answer{{DevChat::refusal(DevChat::kShortTip)}, "artifact totem refused: too few stones"};
         }
         p.writeShort(static_cast<std::int16_t>(++a.totems));
     } else {
-        if (a.totems < fuhunNeed(id) || a.stars >= 30 || !items.pay(roleId, kFuhunStone, 1 + (a.stars + 1) / 5, false, frames)) {
-            return Answer{{}, "artifact soul binding refused"};
+        if (a.stars >= 30) return Answer{{DevChat::refusal(DevChat::kTopTip)}, "artifact soul binding refused: top star"};
+        if (a.totems < fuhunNeed(id)) {
+            return Answer{{DevChat::refusal(DevChat::kNotYetTip)}, "artifact soul binding refused: too few totems"};
+        }
+        if (!items.pay(roleId, kFuhunStone, 1 + (a.stars + 1) / 5, false, frames)) {
+            return Answer{{DevChat::refusal(DevChat::kShortTip)}, "artifact soul binding refused: too few stones"};
         }
         p.writeShort(static_cast<std::int16_t>(++a.stars));
     }

@@ -26,6 +26,7 @@
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMarry.h"
 #include "tools/devserver/DevSkills.h"
+#include "tools/devserver/DevTimedScenes.h"
 
 namespace devserver {
 
@@ -65,6 +66,7 @@ std::vector<NeededTable> makeNeeded() {
         {kWeddingPartyTableFile, "the banquet"},
         {kCoupleTrialTableFile, "the couple trial"},
         {kActivityTableFile, "the timed activities' hours"},
+        {DevTimedScenes::kFyysTableFile, "the sealed beast's award grades"},
         // The client's tables that the world's answers are made of.
         {ItemConfig::pagePath(0), "the bag, the shops and every item given"},
         {equip + "StrengthenLevel1.json", "the equipment's strengthening"},

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevCreatures.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
@@ -32,6 +34,25 @@ std::string itemTip(int itemId, int stars) {
 
 // The board of eight players the melee ranks.
 const std::array<const char*, 8> kMelee{"云游子", "青衫客", "踏雪", "北冥", "孤鸿", "落霞", "听雨", "南山"};
+
+// The bagua realm's targets (the client's realm table) and the kills each step adds.
+constexpr std::array<int, 4> kBaguaTargets{20, 40, 60, 80};
+constexpr std::array<int, 4> kBaguaStep{0, 1, 6, 8};
+constexpr int kBaguaSteps = 10;
+
+constexpr std::int64_t kGroundStepMs = 5000;
+constexpr int kGroundKillStep = 7;
+constexpr std::int64_t kBaguaStepMs = 6000;
+constexpr std::int64_t kMeleeStepMs = 5000;
+constexpr int kMeleeEndStep = 6;
+constexpr std::int64_t kFyysStepMs = 6000;
+constexpr int kFyysEndStep = 8;
+
+// The sealed beast's sects, the hero's the second.
+const std::array<const char*, 3> kSects{"凌霄阁", "天机宗", "万剑门"};
+constexpr std::size_t kHeroSect = 1;
+constexpr std::array<int, 3> kSectStep{1500, 2600, 1000};
+constexpr int kFyysOthers = 11;
 
 }  // namespace
 
@@ -75,37 +96,151 @@ native::Frame DevTimedScenes::owner(int hp, const std::string& name, std::uint64
 // ---- bagua, sealed beast, hunt ----
 
 native::Frame DevTimedScenes::baguaTasks() const {
-    static constexpr std::array<int, 4> kProgress{20, 39, 10, 0};
     native::NetPacket out;
     out.writeByte(4);
     for (int i = 0; i < 4; ++i) {
         out.writeByte(static_cast<std::uint8_t>(i + 1));
-        out.writeShort(static_cast<std::int16_t>(kProgress[static_cast<std::size_t>(i)]));
+        out.writeShort(static_cast<std::int16_t>(baguaProgress_[static_cast<std::size_t>(i)]));
         out.writeByte(static_cast<std::uint8_t>(baguaClaimed_[static_cast<std::size_t>(i)]));
     }
     return frame(26, 122, out);
 }
 
+std::vector<int> DevTimedScenes::fyysGrades() {
+    static const std::vector<int> grades = [] {
+        std::vector<int> out;
+        const auto doc = readTable(kFyysTableFile);
+        const auto rows = doc.is_object() ? doc.value("PersonalAward", nlohmann::json::array()) : nlohmann::json::array();
+        for (const auto& row : rows.is_array() ? rows : nlohmann::json::array()) {
+            if (row.is_object() && row.contains("jifen") && row["jifen"].is_number_integer()) {
+                out.push_back(row["jifen"].get<int>());
+            }
+        }
+        return out;
+    }();
+    return grades;
+}
+
 native::Frame DevTimedScenes::fyysFlags() const {
+    const auto grades = fyysGrades();
     native::NetPacket out;
-    out.writeInt(260);
-    out.writeByte(static_cast<std::uint8_t>(fyysFlags_.size()));
-    for (int f : fyysFlags_) out.writeByte(static_cast<std::uint8_t>(f));
+    out.writeInt(fyysScore_);
+    out.writeByte(static_cast<std::uint8_t>(grades.size()));
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        const bool claimed = i < fyysClaimed_.size() && fyysClaimed_[i];
+        out.writeByte(static_cast<std::uint8_t>(claimed ? 2 : fyysScore_ >= grades[i] ? 1 : 0));
+    }
     return frame(10, 124, out);
 }
 
 native::Frame DevTimedScenes::fyysPlayers(bool final) const {
-    native::NetPacket out;
-    out.writeInt(12);
-    for (int i = 0; i < 12; ++i) {
-        out.writeInt(5000 - i * 320);
-        out.writeString(fmt::format("{}{}", kMelee[static_cast<std::size_t>(i % 8)], i + 1));
+    std::vector<std::pair<int, std::string>> all;
+    for (std::size_t i = 0; i < fyysOthers_.size(); ++i) {
+        all.emplace_back(fyysOthers_[i], fmt::format("{}{}", kMelee[i % kMelee.size()], i + 1));
     }
-    out.writeInt(4);
-    out.writeInt(3720);
-    out.writeString("你");
+    all.emplace_back(fyysScore_, heroName_);
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    native::NetPacket out;
+    out.writeInt(static_cast<std::int32_t>(all.size()));
+    int own = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        out.writeInt(all[i].first);
+        out.writeString(all[i].second);
+        if (all[i].second == heroName_ && all[i].first == fyysScore_) own = static_cast<int>(i) + 1;
+    }
+    out.writeInt(own);
+    out.writeInt(fyysScore_);
+    out.writeString(heroName_);
     out.writeByte(final ? 1 : 0);
     return frame(10, final ? 118 : 115, out);
+}
+
+native::Frame DevTimedScenes::fyysSects() const {
+    std::array<std::size_t, 3> order{0, 1, 2};
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return fyysSectScores_[a] > fyysSectScores_[b]; });
+    native::NetPacket out;
+    out.writeInt(static_cast<std::int32_t>(order.size()));
+    int own = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        out.writeInt(fyysSectScores_[order[i]]);
+        out.writeString(kSects[order[i]]);
+        if (order[i] == kHeroSect) own = static_cast<int>(i) + 1;
+    }
+    out.writeInt(own);
+    out.writeInt(fyysSectScores_[kHeroSect]);
+    out.writeString(kSects[kHeroSect]);
+    return frame(10, 116, out);
+}
+
+// ---- melee ----
+
+std::vector<DevTimedScenes::Fighter> DevTimedScenes::meleeRanked() const {
+    auto ranked = melee_;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Fighter& a, const Fighter& b) { return a.score > b.score; });
+    return ranked;
+}
+
+int DevTimedScenes::meleeHeroRank() const {
+    const auto ranked = meleeRanked();
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        if (ranked[i].hero) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+native::Frame DevTimedScenes::meleeOwn() const {
+    native::NetPacket own;
+    const auto hero = std::find_if(melee_.begin(), melee_.end(), [](const Fighter& f) { return f.hero; });
+    own.writeShort(static_cast<std::int16_t>(meleeHeroRank()));
+    own.writeInt(hero == melee_.end() ? 0 : hero->score);
+    own.writeChar(static_cast<std::int8_t>(hero == melee_.end() ? 0 : hero->life));
+    return frame(138, 34, own);
+}
+
+native::Frame DevTimedScenes::meleeTop() const {
+    const auto ranked = meleeRanked();
+    const std::size_t n = std::min<std::size_t>(5, ranked.size());
+    native::NetPacket top;
+    top.writeChar(static_cast<std::int8_t>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        top.writeString(ranked[i].name);
+        top.writeShort(static_cast<std::int16_t>(i + 1));
+        top.writeInt(ranked[i].score);
+        top.writeChar(static_cast<std::int8_t>(ranked[i].life));
+        top.writeShort(static_cast<std::int16_t>(ranked[i].maxKill));
+    }
+    return frame(138, 35, top);
+}
+
+native::Frame DevTimedScenes::meleeAll() const {
+    const auto ranked = meleeRanked();
+    native::NetPacket out;
+    out.writeShort(static_cast<std::int16_t>(ranked.size()));
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        out.writeString(ranked[i].name);
+        out.writeShort(static_cast<std::int16_t>(i + 1));
+        out.writeInt(ranked[i].score);
+        out.writeInt(ranked[i].maxKill);
+        out.writeChar(static_cast<std::int8_t>(ranked[i].life));
+    }
+    return frame(138, 33, out);
+}
+
+native::Frame DevTimedScenes::meleeFinal() const {
+    const auto ranked = meleeRanked();
+    native::NetPacket out;
+    out.writeShort(static_cast<std::int16_t>(ranked.size()));
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        out.writeString(ranked[i].name);
+        // Out of order on purpose: the table is numbered by its rows.
+        out.writeShort(static_cast<std::int16_t>(ranked.size() - i));
+        out.writeInt(ranked[i].score);
+        out.writeInt(ranked[i].kills);
+        out.writeChar(static_cast<std::int8_t>(ranked[i].life));
+        out.writeShort(static_cast<std::int16_t>(ranked[i].maxKill));
+    }
+    return frame(138, 36, out);
 }
 
 native::Frame DevTimedScenes::huntCounts() const {
@@ -115,8 +250,11 @@ native::Frame DevTimedScenes::huntCounts() const {
     return frame(138, 11, out);
 }
 
-DevTimedScenes::Answer DevTimedScenes::enterBagua() {
+DevTimedScenes::Answer DevTimedScenes::enterBagua(const Hero& hero) {
     inside_ = true;
+    baguaProgress_ = {20, 39, 10, 0};
+    baguaClaimed_ = {0, 0, 0, 0};
+    start(Run::Bagua, hero.nowMs);
     const MapPoint at = tile(30, 24);
     native::NetPacket times;
     times.writeInt(900);
@@ -125,45 +263,41 @@ DevTimedScenes::Answer DevTimedScenes::enterBagua() {
                   "the hero enters the bagua realm", at};
 }
 
-DevTimedScenes::Answer DevTimedScenes::enterMelee() {
+void DevTimedScenes::seedMelee(const Hero& hero) {
+    heroName_ = hero.name;
+    melee_.clear();
+    for (std::size_t i = 0; i < kMelee.size(); ++i) {
+        const int n = static_cast<int>(i);
+        melee_.push_back(Fighter{kMelee[i], 480 - n * 50, 3 - n % 4, 12 - n, 8 - n % 5, false});
+    }
+    melee_.push_back(Fighter{hero.name, 120, 3, 1, 1, true});
+}
+
+DevTimedScenes::Answer DevTimedScenes::enterMelee(const Hero& hero) {
     inside_ = true;
+    seedMelee(hero);
+    start(Run::Melee, hero.nowMs);
     const MapPoint at = tile(30, 24);
     native::NetPacket left;
     left.writeInt(1200);
     left.writeInt(0);
-    native::NetPacket own;
-    own.writeShort(6);
-    own.writeInt(120);
-    own.writeChar(static_cast<std::int8_t>(3));
-    native::NetPacket top;
-    top.writeChar(static_cast<std::int8_t>(5));
-    for (int i = 0; i < 5; ++i) {
-        top.writeString(kMelee[static_cast<std::size_t>(i)]);
-        top.writeShort(static_cast<std::int16_t>(i + 1));
-        top.writeInt(480 - i * 60);
-        top.writeChar(static_cast<std::int8_t>(3 - i % 3));
-        top.writeShort(static_cast<std::int16_t>(8 - i));
-    }
-    return Answer{{sceneEntry(at, kMeleeScene, kMeleeFuben), frame(138, 38, left), frame(138, 34, own),
-                   frame(138, 35, top)},
+    return Answer{{sceneEntry(at, kMeleeScene, kMeleeFuben), frame(138, 38, left), meleeOwn(), meleeTop()},
                   "the hero enters the melee", at};
 }
 
-DevTimedScenes::Answer DevTimedScenes::enterFyys(bool cityLord) {
+DevTimedScenes::Answer DevTimedScenes::enterFyys(bool cityLord, const Hero& hero) {
     inside_ = true;
+    heroName_ = hero.name;
+    fyysScore_ = 260;
+    fyysClaimed_.assign(fyysGrades().size(), false);
+    if (!fyysClaimed_.empty()) fyysClaimed_[0] = true;
+    fyysSectScores_ = {26800, 21700, 16600};
+    fyysOthers_.clear();
+    for (int i = 0; i < kFyysOthers; ++i) fyysOthers_.push_back(900 - i * 70);
+    start(Run::Fyys, hero.nowMs);
     const MapPoint at = tile(30, 24);
-    native::NetPacket sects;
-    sects.writeInt(3);
-    const std::array<const char*, 3> names{"凌霄阁", "天机宗", "万剑门"};
-    for (int i = 0; i < 3; ++i) {
-        sects.writeInt(26800 - i * 5100);
-        sects.writeString(names[static_cast<std::size_t>(i)]);
-    }
-    sects.writeInt(2);
-    sects.writeInt(21700);
-    sects.writeString("天机宗");
-    return Answer{{sceneEntry(at, cityLord ? kCzzScene : kFyysScene, cityLord ? kCzzFuben : kFyysFuben),
-                   frame(10, 116, sects), fyysFlags(), fyysPlayers(false)},
+    return Answer{{sceneEntry(at, cityLord ? kCzzScene : kFyysScene, cityLord ? kCzzFuben : kFyysFuben), fyysSects(),
+                   fyysFlags(), fyysPlayers(false)},
                   cityLord ? "the hero enters the city-lord war" : "the hero enters the sealed beast", at};
 }
 
@@ -182,14 +316,114 @@ native::Frame DevTimedScenes::experience() const {
     return frame(138, 12, out);
 }
 
+// ---- the counters on their own ----
+
+void DevTimedScenes::start(Run run, std::int64_t nowMs) {
+    run_ = run;
+    step_ = 0;
+    const std::int64_t period = run == Run::Ground ? kGroundStepMs
+                                : run == Run::Bagua ? kBaguaStepMs
+                                : run == Run::Melee ? kMeleeStepMs
+                                                    : kFyysStepMs;
+    nextStepMs_ = nowMs + period;
+}
+
+void DevTimedScenes::leave() {
+    inside_ = false;
+    floor_ = 0;
+    run_ = Run::None;
+}
+
+native::Frame DevTimedScenes::bossDies() {
+    killed_ = true;
+    run_ = Run::None;
+    native::NetPacket out;
+    out.writeUint64(kBossHandle);
+    return frame(0, 5, out);
+}
+
+std::optional<DevTimedScenes::Answer> DevTimedScenes::step() {
+    ++step_;
+    switch (run_) {
+        case Run::Ground: {
+            nextStepMs_ += kGroundStepMs;
+            if (step_ >= kGroundKillStep) {
+                auto dies = bossDies();
+                return Answer{{std::move(dies), fightList(floor_)}, "the forbidden ground's boss dies", std::nullopt};
+            }
+            const int hp = 100 - 15 * step_;
+            const bool heroOwns = step_ > 2;
+            return Answer{{owner(hp, heroOwns ? heroName_ : "云游子", heroOwns ? heroHandle_ : kOwnerHandle)},
+                          fmt::format("(20, 70): the boss at {}%, owned by {}", hp, heroOwns ? "the hero" : "云游子"),
+                          std::nullopt};
+        }
+        case Run::Bagua: {
+            nextStepMs_ += kBaguaStepMs;
+            bool open = false;
+            for (std::size_t i = 0; i < baguaProgress_.size(); ++i) {
+                baguaProgress_[i] = std::min(kBaguaTargets[i], baguaProgress_[i] + kBaguaStep[i]);
+                open = open || baguaProgress_[i] < kBaguaTargets[i];
+            }
+            if (!open || step_ >= kBaguaSteps) run_ = Run::None;
+            return Answer{{baguaTasks()}, "(26, 122): the hunts go on", std::nullopt};
+        }
+        case Run::Melee: {
+            nextStepMs_ += kMeleeStepMs;
+            if (step_ >= kMeleeEndStep) {
+                run_ = Run::None;
+                native::NetPacket state;
+                state.writeChar(std::int8_t{0});
+                return Answer{{meleeFinal(), frame(138, 37, state)}, "(138, 36): the melee ends", std::nullopt};
+            }
+            for (std::size_t i = 0; i < melee_.size(); ++i) {
+                auto& f = melee_[i];
+                if (f.hero) {
+                    f.score += 70;
+                    f.kills += 2;
+                    f.maxKill = std::max(f.maxKill, step_ + 1);
+                    if (step_ == 3 || step_ == 5) f.life = std::max(0, f.life - 1);
+                } else {
+                    f.score += 10 + (step_ * 7 + static_cast<int>(i) * 13) % 40;
+                    if ((step_ + static_cast<int>(i)) % 2 == 0) ++f.kills;
+                }
+            }
+            return Answer{{meleeOwn(), meleeTop()}, fmt::format("(138, 34): the hero at place {}", meleeHeroRank()),
+                          std::nullopt};
+        }
+        case Run::Fyys: {
+            nextStepMs_ += kFyysStepMs;
+            if (step_ >= kFyysEndStep) {
+                run_ = Run::None;
+                return Answer{{fyysPlayers(true)}, "(10, 118): the sealed beast ends", std::nullopt};
+            }
+            for (std::size_t i = 0; i < fyysSectScores_.size(); ++i) fyysSectScores_[i] += kSectStep[i];
+            fyysScore_ += 90;
+            for (std::size_t i = 0; i < fyysOthers_.size(); ++i) {
+                fyysOthers_[i] += 20 + (step_ * 11 + static_cast<int>(i) * 17) % 50;
+            }
+            return Answer{{fyysSects(), fyysFlags(), fyysPlayers(false)},
+                          fmt::format("(10, 124): the hero's score {}", fyysScore_), std::nullopt};
+        }
+        case Run::None: break;
+    }
+    return std::nullopt;
+}
+
+std::vector<DevTimedScenes::Answer> DevTimedScenes::tick(std::int64_t nowMs) {
+    std::vector<Answer> due;
+    while (run_ != Run::None && inside_ && nowMs >= nextStepMs_) {
+        if (auto answer = step()) due.push_back(std::move(*answer));
+    }
+    return due;
+}
+
 // ---- requests ----
 
 std::optional<DevTimedScenes::Answer> DevTimedScenes::onRequest(const native::Frame& f, const Hero& hero) {
     auto in = reader(f);
     // The dungeon HUD's exit, as "@sceneout".
     if (f.systemId == 26 && f.subId == 33 && inside_) {
-        inside_ = false;
-        floor_ = 0;
+        leave();
         const MapPoint at{kSpawnX, kSpawnY};
         return Answer{{sceneEntry(at)}, "(26, 33): back to the village", at};
     }
@@ -223,6 +457,9 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::onRequest(const native::Fr
         boss_ = boss;
         killed_ = false;
         inside_ = true;
+        heroName_ = hero.name;
+        heroHandle_ = hero.handle;
+        start(Run::Ground, hero.nowMs);
         static constexpr std::array<std::pair<int, int>, 5> kPlaces{{{20, 14}, {12, 30}, {30, 20}, {44, 30}, {52, 14}}};
         const auto [bx, by] = kPlaces[static_cast<std::size_t>(boss - 1)];
         Creature monster;
@@ -269,38 +506,38 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::onRequest(const native::Fr
     }
     if (f.systemId == 174 && f.subId == 213) {
         const int id = in.readInt();
-        if (id == 15) return enterBagua();
-        if (id == 11) return enterMelee();
-        if (id == 3 || id == 5) return enterFyys(id == 5);
+        if (id == 15) return enterBagua(hero);
+        if (id == 11) return enterMelee(hero);
+        if (id == 3 || id == 5) return enterFyys(id == 5, hero);
         if (id == 12) return enterHunt();
         return std::nullopt;
     }
     if (f.systemId == 26 && f.subId == 124) {
         const int index = in.readByte();
-        if (index == 1) baguaClaimed_[0] = 1;
+        if (index < 1 || index > 4) return Answer{{}, fmt::format("(26, 124) refused: no task {}", index), std::nullopt};
+        const auto i = static_cast<std::size_t>(index - 1);
+        if (baguaProgress_[i] < kBaguaTargets[i] || baguaClaimed_[i]) {
+            return Answer{{baguaTasks()}, fmt::format("(26, 124): task {} not claimable", index), std::nullopt};
+        }
+        baguaClaimed_[i] = 1;
         return Answer{{baguaTasks()}, fmt::format("(26, 124): task {} claimed", index), std::nullopt};
     }
     if (f.systemId == 138 && f.subId == 33) {
-        native::NetPacket out;
-        out.writeShort(static_cast<std::int16_t>(kMelee.size()));
-        for (std::size_t i = 0; i < kMelee.size(); ++i) {
-            out.writeString(kMelee[i]);
-            out.writeShort(static_cast<std::int16_t>(i + 1));
-            out.writeInt(480 - static_cast<int>(i) * 50);
-            out.writeInt(9 - static_cast<int>(i));
-            out.writeChar(static_cast<std::int8_t>(3 - static_cast<int>(i) % 4));
-        }
-        return Answer{{frame(138, 33, out)}, "(138, 33): the melee ranking", std::nullopt};
+        if (melee_.empty()) seedMelee(hero);
+        return Answer{{meleeAll()}, "(138, 33): the melee ranking", std::nullopt};
     }
     if (f.systemId == 10 && (f.subId == 119 || f.subId == 121)) {
         return Answer{{fyysPlayers(false)}, "(10, 119): the player ranking", std::nullopt};
     }
     if (f.systemId == 10 && f.subId == 124) {
         const int grade = in.readChar();
-        if (grade >= 1 && grade <= static_cast<int>(fyysFlags_.size()) && fyysFlags_[static_cast<std::size_t>(grade - 1)] == 1) {
-            fyysFlags_[static_cast<std::size_t>(grade - 1)] = 2;
+        const auto grades = fyysGrades();
+        if (grade >= 1 && grade <= static_cast<int>(grades.size()) && grade <= static_cast<int>(fyysClaimed_.size()) &&
+            !fyysClaimed_[static_cast<std::size_t>(grade - 1)] && fyysScore_ >= grades[static_cast<std::size_t>(grade - 1)]) {
+            fyysClaimed_[static_cast<std::size_t>(grade - 1)] = true;
+            return Answer{{fyysFlags()}, fmt::format("(10, 124): grade {} claimed", grade), std::nullopt};
         }
-        return Answer{{fyysFlags()}, fmt::format("(10, 124): grade {}", grade), std::nullopt};
+        return Answer{{fyysFlags()}, fmt::format("(10, 124): grade {} not claimable", grade), std::nullopt};
     }
     if (f.systemId == 138 && f.subId == 14) {
         return Answer{{experience()}, "(138, 14): the hunt experience", std::nullopt};
@@ -315,7 +552,6 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::onRequest(const native::Fr
         }
         return Answer{{huntCounts()}, fmt::format("(138, 11): row {} exchanged", row), std::nullopt};
     }
-    (void)hero;
     return std::nullopt;
 }
 
@@ -331,36 +567,29 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::gm(std::string_view line, 
             out.writeInt(seconds);
             return Answer{{frame(26, 125, out)}, fmt::format("@bagua boss {}", seconds), std::nullopt};
         }
-        return enterBagua();
+        return enterBagua(hero);
     }
     if (command == "@melee") {
         if (arg == "end") {
-            native::NetPacket out;
-            out.writeShort(static_cast<std::int16_t>(kMelee.size()));
-            for (std::size_t i = 0; i < kMelee.size(); ++i) {
-                out.writeString(kMelee[i]);
-                // Out of order on purpose: the table is numbered by its rows.
-                out.writeShort(static_cast<std::int16_t>(kMelee.size() - i));
-                out.writeInt(480 - static_cast<int>(i) * 50);
-                out.writeInt(12 - static_cast<int>(i));
-                out.writeChar(static_cast<std::int8_t>(static_cast<int>(i) % 3));
-                out.writeShort(static_cast<std::int16_t>(6 - static_cast<int>(i) % 5));
-            }
-            return Answer{{frame(138, 36, out)}, "@melee end: the final table", std::nullopt};
+            if (melee_.empty()) seedMelee(hero);
+            run_ = run_ == Run::Melee ? Run::None : run_;
+            return Answer{{meleeFinal()}, "@melee end: the final table", std::nullopt};
         }
-        return enterMelee();
+        return enterMelee(hero);
     }
     if (command == "@fyys") {
-        if (arg == "end") return Answer{{fyysPlayers(true)}, "@fyys end: the final ranking", std::nullopt};
-        return enterFyys(arg == "czz");
+        if (arg == "end") {
+            if (heroName_.empty()) heroName_ = hero.name;
+            run_ = run_ == Run::Fyys ? Run::None : run_;
+            return Answer{{fyysPlayers(true)}, "@fyys end: the final ranking", std::nullopt};
+        }
+        return enterFyys(arg == "czz", hero);
     }
     if (command == "@hunt") return enterHunt(true);
     if (command == "@sljd" && inside_ && floor_ > 0) {
         if (arg == "kill") {
-            native::NetPacket out;
-            out.writeUint64(kBossHandle);
-            killed_ = true;
-            return Answer{{frame(0, 5, out), fightList(floor_)}, "@sljd kill: the boss dies", std::nullopt};
+            auto dies = bossDies();
+            return Answer{{std::move(dies), fightList(floor_)}, "@sljd kill: the boss dies", std::nullopt};
         }
         if (arg == "me") return Answer{{owner(64, hero.name, hero.handle)}, "@sljd me: the hero owns the boss", std::nullopt};
         int hp = 87;
@@ -372,8 +601,7 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::gm(std::string_view line, 
         return Answer{{owner(hp, "云游子", kOwnerHandle)}, fmt::format("@sljd: the owner at {}%", hp), std::nullopt};
     }
     if (command == "@sceneout" && inside_) {
-        inside_ = false;
-        floor_ = 0;
+        leave();
         const MapPoint at{kSpawnX, kSpawnY};
         return Answer{{sceneEntry(at)}, "@sceneout: back to the village", at};
     }

@@ -23,11 +23,12 @@
 //                       "@bagua boss <s>" sends the boss time (26, 125)
 //   melee ("@melee", or (174, 213) with 11): dungeon 36, scene 315; the time
 //                       (138, 38), the own row (138, 34) and a top five of
-//                       five (138, 35); (138, 33) the full ranking of eight;
+//                       five (138, 35); (138, 33) the full ranking of the
+//                       eight robots and the hero;
 //                       "@melee end" the final table (138, 36)
 //   sealed beast ("@fyys", or (174, 213) with 3 or 5): dungeon 20, scene 307
 //                       (24, 311 for 5); the sect ranking (10, 116), the
-//                       award flags (10, 124) 2,1,0,0 and the player ranking
+//                       award flags (10, 124) by the table's grades and the player ranking
 //                       (10, 115) of twelve; (10, 119) the player ranking
 //                       again; (10, 124) grade claims it; "@fyys end" the
 //                       final ranking (10, 118) with flag 1
@@ -38,6 +39,25 @@
 //                       one more exchange of that row
 //   "@sceneout", (26, 33)
 //                       from any of these: back to the village
+//
+// Inside, the server changes the counters on its own (tick), a step every
+// few seconds until the run ends:
+//   forbidden ground    every 5 s the boss's HP falls by 15 points (20, 70):
+//                       云游子 owns it twice, then the hero; at the seventh
+//                       step the boss dies (0, 5) with the floor's list
+//   bagua realm         every 6 s the hunts go on (26, 122): task 2 one kill,
+//                       task 3 six, task 4 eight, up to their targets
+//   melee               every 5 s the scores rise and the ranks follow
+//                       (138, 34), (138, 35); the hero loses a life at the
+//                       third and fifth steps; at the sixth the final table
+//                       (138, 36) with the hero in its place
+//   sealed beast        every 6 s the sects' scores (10, 116), the hero's
+//                       score with its award flags (10, 124) and the player
+//                       ranking (10, 115) rise; at the eighth step the final
+//                       ranking (10, 118)
+// The award grades of the sealed beast are the client's table's
+// (kFyysTableFile, "PersonalAward": the score each grade needs): a grade is
+// claimable once the hero's score reaches it.
 //
 // Frames come back unnumbered; DevWorld calls in under its lock. Test and
 // development tooling only.
@@ -83,34 +103,77 @@ public:
         std::int32_t roleId = 0;
         std::string name;
         std::uint64_t handle = 0;
+        std::int64_t nowMs = 0;
     };
+
+    static constexpr const char* kFyysTableFile = "res/data/config/guild/guildFYYS.json";
 
     std::optional<Answer> onRequest(const native::Frame& request, const Hero& hero);
     std::optional<Answer> gm(std::string_view line, const Hero& hero);
 
     // What each activity entered shows (also reached by the GM lines).
-    Answer enterBagua();
-    Answer enterMelee();
-    Answer enterFyys(bool cityLord);
+    Answer enterBagua(const Hero& hero);
+    Answer enterMelee(const Hero& hero);
+    Answer enterFyys(bool cityLord, const Hero& hero);
     Answer enterHunt(bool withExperience = false);
 
+    // The counters' changes due by nowMs (see above).
+    std::vector<Answer> tick(std::int64_t nowMs);
+
+    // The scores the sealed beast's award grades need, from the client's table.
+    static std::vector<int> fyysGrades();
+
 private:
+    enum class Run { None, Ground, Bagua, Melee, Fyys };
+    // A melee player: the robots and the hero.
+    struct Fighter {
+        std::string name;
+        int score = 0;
+        int life = 3;
+        int kills = 0;
+        int maxKill = 0;
+        bool hero = false;
+    };
+    void start(Run run, std::int64_t nowMs);
+    void seedMelee(const Hero& hero);
+    void leave();
+    std::optional<Answer> step();
+    std::vector<Fighter> meleeRanked() const;
+    int meleeHeroRank() const;
+    native::Frame meleeOwn() const;
+    native::Frame meleeTop() const;
+    native::Frame meleeAll() const;
+    native::Frame meleeFinal() const;
+    native::Frame fyysSects() const;
     native::Frame floorList(int floor) const;
     native::Frame fightList(int floor) const;
     native::Frame owner(int hp, const std::string& name, std::uint64_t handle) const;
     native::Frame baguaTasks() const;
     native::Frame fyysFlags() const;
     native::Frame fyysPlayers(bool final) const;
+    native::Frame bossDies();
     native::Frame huntCounts() const;
     native::Frame experience() const;
 
     int floor_ = 0;
     int boss_ = 0;
     std::array<int, 4> baguaClaimed_{0, 0, 0, 0};
+    std::array<int, 4> baguaProgress_{20, 39, 10, 0};
     std::array<int, 3> huntUsed_{10, 3, 0};
-    std::array<int, 4> fyysFlags_{2, 1, 0, 0};
+    // The sealed beast: the hero's score and the grades claimed, the sects'
+    // scores (the hero's sect second), the other players' scores.
+    int fyysScore_ = 260;
+    std::vector<bool> fyysClaimed_;
+    std::array<int, 3> fyysSectScores_{26800, 21700, 16600};
+    std::vector<int> fyysOthers_;
+    std::vector<Fighter> melee_;
+    std::string heroName_;
+    std::uint64_t heroHandle_ = 0;
     bool killed_ = false;
     bool inside_ = false;
+    Run run_ = Run::None;
+    int step_ = 0;
+    std::int64_t nextStepMs_ = 0;
 };
 
 }  // namespace devserver

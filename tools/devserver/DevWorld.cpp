@@ -1296,7 +1296,7 @@ DevSoloDungeons::Hero DevWorld::soloHero() const {
 
 DevTimedScenes::Hero DevWorld::timedSceneHero() const {
     const auto s = chatSpeaker();
-    return DevTimedScenes::Hero{s.roleId, s.name, heroHandle(s.roleId)};
+    return DevTimedScenes::Hero{s.roleId, s.name, heroHandle(s.roleId), nowMs()};
 }
 
 DevTerritory::Hero DevWorld::territoryHero() const {
@@ -1306,7 +1306,7 @@ DevTerritory::Hero DevWorld::territoryHero() const {
 
 DevSanjie::HeroInfo DevWorld::sanjieHero() const {
     const auto s = chatSpeaker();
-    return DevSanjie::HeroInfo{s.roleId, s.name, s.level, s.sex, s.icon};
+    return DevSanjie::HeroInfo{s.roleId, s.name, s.level, s.sex, s.icon, nowMs()};
 }
 
 // An arena answer: an entry places the hero (the arena has no creatures).
@@ -1427,6 +1427,14 @@ std::vector<native::Frame> DevWorld::tick() {
     }
     for (auto& due : kfBoss_.tick(nowMs())) {
         auto more = kfBossAnswer(std::move(due));
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    for (auto& due : timedScenes_.tick(nowMs())) {
+        auto more = timedSceneAnswer(std::move(due));
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    for (auto& due : sanjie_.tick(nowMs())) {
+        auto more = sanjieAnswer(std::move(due));
         out.insert(out.end(), more.begin(), more.end());
     }
     return out;

@@ -37,7 +37,7 @@ def window():
         *panels,
         text("Text_fight", "战力", 60, 25, 22, "#f0e0b0"),
         text("Text_fightvalue", "0", 100, 25, 22, "#f6d600", anchor=(0, 0.5)),
-        node("Button", "button_Close", title="X", fontSize=26, titleColor="#ffffff", scale9=True, size=[48, 48],
+        node("Button", "button_Close", title="X", fontSize=26, titleColor="#3a2a14", normal="ui/common_/btn_yellow2.png", scale9=True, size=[48, 48],
              anchor=[0.5, 0.5], position=[872, 532], touchEnabled=True),
     ])}
 

@@ -85,7 +85,7 @@ def part_panel():
                 image("Image_runeIcon", (35, 35), "", (60, 60), visible=False),
                 text("Text_runeHint", (35, 35), "放入符文", 14, "#b0b0b0"),
                 text("Text_runeCount", (35, -10), "", 14, "#ffffff", visible=False),
-                node("Button", "Button_runeRemove", (64, 64), (24, 24), title="×", fontSize=16,
+                node("Button", "Button_runeRemove", (64, 64), (24, 24), title="×", fontSize=16, normal="ui/common_/btn_red(medium).png",
                      visible=False),
             ]),
             node("Button", "Button_up", (290, 40), (120, 50), title="突破", fontSize=20, normal="ui/common_/btn_yellow2.png"),

@@ -94,6 +94,8 @@ def head_icon_page():
     return page([
         panel("Panel_bg", (PW, PH), (0, 0), backgroundColor="#241a2c", backgroundOpacity=255),
         image("tipsImage", "async_ui/festivalActivity/headIconExchangeText.png", (300, PH - 60)),
+        # The page's name on its plate (the plate's art carries no words).
+        text("Text_title", "福像换新", (300, PH - 60), 26, PALE, anchor=(0.5, 0.5)),
         text("leaveTimeHead", "剩余时间:", (40, PH - 120), 20, "#cdd9e4"),
         text("leaveTimeText", "", (140, PH - 120), 20, GOLD),
         {"kind": "ListView", "name": "progressList", "size": [520, 340], "anchor": [0, 0], "position": [30, 100],
@@ -106,7 +108,9 @@ def head_icon_page():
               capInsets=[6, 6, 6, 6], size=[260, 20]),
         {"kind": "LoadingBar", "name": "progressBar", "image": "ui/activityex/bar.png", "scale9": True,
          "size": [260, 20], "anchor": [0, 0.5], "position": [590, 180], "percent": 0},
-        text("currentNumText", "0%", (720, 180), 16, "#ffffff", anchor=(0.5, 0.5)),
+        # Over the gold fill and the dark track alike: white with a dark rim.
+        text("currentNumText", "0%", (720, 180), 16, "#ffffff", anchor=(0.5, 0.5),
+             outline={"color": "#3a2408", "size": 2}),
         button("getBtn", "领取头像", (720, 100), box=(160, 56), size=22),
     ])
 

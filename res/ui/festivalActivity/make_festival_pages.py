@@ -157,30 +157,32 @@ def yanhua_page():
     for k in (1, 2, 3):
         y = PH - 150 - (k - 1) * 130
         rows += [
-            text("Text_kind%d" % k, ("火树银花", "漫天华彩", "普天同庆")[k - 1], (40, y + 40), 22, GOLD),
+            # The kind's name above its awards (three of them reach 28 px past the row on each side).
+            text("Text_kind%d" % k, ("火树银花", "漫天华彩", "普天同庆")[k - 1], (40, y + 50), 22, GOLD),
             panel("panel_slot_%d" % k, (190, 82), (70, y - 50)),
-            text("item_des%d" % k, "", (290, y + 10), 18, WHITE),
-            text("item_count_head%d" % k, "拥有：", (290, y - 25), 18, "#cdd9e4"),
-            text("item_count%d" % k, "0", (350, y - 25), 18, "#85f48a"),
-            button("Button_ranfang%d" % k, "燃放", (470, y - 10), box=(110, 50), size=22),
+            # The cost line and the count between the awards (to 288) and the button (from 454).
+            text("item_des%d" % k, "", (294, y + 10), 16, WHITE),
+            text("item_count_head%d" % k, "拥有：", (294, y - 25), 16, "#cdd9e4"),
+            text("item_count%d" % k, "0", (346, y - 25), 16, "#85f48a"),
+            button("Button_ranfang%d" % k, "燃放", (502, y - 10), box=(96, 50), size=22),
         ]
     return page([
         panel("Panel_bg", (PW, PH), (0, 0), backgroundColor="#1a1030", backgroundOpacity=255),
         text("Text_title", "烟花汇演", (PW // 2, PH - 30), 28, PALE, anchor=(0.5, 0.5)),
-        text("Text_time_head", "剩余时间：", (540, PH - 70), 18, "#cdd9e4"),
-        text("desc_time", "", (630, PH - 70), 18, GOLD),
+        text("Text_time_head", "剩余时间：", (560, PH - 70), 18, "#cdd9e4"),
+        text("desc_time", "", (650, PH - 70), 18, GOLD),
         *rows,
         text("Text_gift", "我的烟花礼包", (40, 110), 20, PALE),
         panel("panel_my_gift", (480, 90), (30, 10)),
-        text("Text_wall", "祝福墙", (540, PH - 110), 22, PALE),
-        listview("ListView_yanhua", (320, 380), (540, 80)),
+        text("Text_wall", "祝福墙", (560, PH - 110), 22, PALE),
+        listview("ListView_yanhua", (300, 380), (560, 80)),
         button("btn_show_all", "查看全部", (700, 40), box=(150, 48), size=20),
     ])
 
 
 def yanhua_node():
-    return item("panel_root", (320, 80), [
-        panel("Panel_line", (320, 80), (0, 0), backgroundColor="#2a2050", backgroundOpacity=200),
+    return item("panel_root", (300, 80), [
+        panel("Panel_line", (300, 80), (0, 0), backgroundColor="#2a2050", backgroundOpacity=200),
         text("rich", "", (24, 40), 18, WHITE),
     ])
 

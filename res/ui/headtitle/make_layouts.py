@@ -104,7 +104,7 @@ def window():
         button("upgradeBtn", "晋升", 690, 70, 180, 56),
         button("linkBtn", "提升战力", 500, 70, 140, 48),
         button("questionBtn", "?", 810, 532, 44, 44),
-        node("Button", "closeBtn", title="X", fontSize=26, titleColor="#ffffff", scale9=True, size=[48, 48],
+        node("Button", "closeBtn", title="X", fontSize=26, titleColor="#3a2a14", normal="ui/common_/btn_yellow2.png", scale9=True, size=[48, 48],
              anchor=[0.5, 0.5], position=[872, 532], touchEnabled=True),
     ])}
 

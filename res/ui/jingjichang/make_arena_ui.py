@@ -219,7 +219,8 @@ def result_win():
             L.button("strongBtn", "强化", (290, 22)),
         ]),
         sanjie_panel(),
-        L.text("continueText", "", (568, 200), 18, DARK, anchor=(0.5, 0.5)),
+        # Between the award row (230 up) and the buttons' tops (203).
+        L.text("continueText", "", (568, 216), 18, DARK, anchor=(0.5, 0.5)),
         # On the scroll (150 to 450), beside the strengthening panel's buttons.
         L.button("btn_1", "退出", (460, 180), box=(130, 46)),
         L.button("btn_2", "继续", (676, 180), box=(130, 46)),

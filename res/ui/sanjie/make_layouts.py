@@ -12,6 +12,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import cjktext  # noqa: E402
 import pngart  # noqa: E402
 from titleart import title_effect  # noqa: E402
 
@@ -71,18 +72,21 @@ def rank_layout():
 
 
 def data_layout():
+    # A side panel at the left, under the hero's portrait, as the other
+    # dungeons' panels stand: the hero in the middle of the screen stays in
+    # view.
     rows = []
     for i in (1, 2, 3):
-        y = 120 - (i - 1) * 30
+        y = 88 - (i - 1) * 28
         rows.append(text("Text_rank_%d" % i, "", (16, y), 18, "#ffffff"))
         rows.append(text("Text_rank_score%d" % i, "", (200, y), 18, GOLD))
-    return window((300, 300), [
-        panel("bg", (300, 300), (0, 0), backgroundColor="#101722", backgroundOpacity=190),
-        text("useTimeHead", "用时:", (16, 280), 18, "#cdd9e4"),
-        text("curUseTime", "00:00", (80, 280), 18, GOLD),
-        panel("Panel_desc", (280, 120), (10, 145)),
+    return {"version": 1, "root": panel("root", (300, 250), (10, 300), children=[
+        panel("bg", (300, 250), (0, 0), backgroundColor="#101722", backgroundOpacity=190),
+        text("useTimeHead", "用时:", (16, 230), 18, "#cdd9e4"),
+        text("curUseTime", "00:00", (80, 230), 18, GOLD),
+        panel("Panel_desc", (280, 105), (10, 110)),
         *rows,
-    ])
+    ])}
 
 
 MW, MH = 1000, 600
@@ -241,7 +245,10 @@ def side_layout(title, answer, invite):
 def art():
     pngart.png(os.path.join(HERE, "..", "common_", "cross_sanjie.png"), 64, 64,
                lambda x, y, w, h: (220, 40, 40, 230) if abs(x - y) < 6 or abs(x + y - w + 1) < 6 else (0, 0, 0, 0))
-    pngart.png(os.path.join(HERE, "best.png"), 36, 24, pngart.frame((150, 90, 20, 255), (246, 214, 0, 255), 2))
+    # The best player's mark: the word on a gold plate.
+    pngart.png(os.path.join(HERE, "best.png"), 44, 24,
+               cjktext.over(pngart.frame((150, 90, 20, 255), (246, 214, 0, 255), 2), 44, 24, "最佳", 16,
+                            (120, 30, 10)))
     pngart.png(os.path.join(HERE, "box_bg.png"), 56, 56, pngart.disc((60, 70, 90, 255), (140, 150, 170, 255)))
     pngart.png(os.path.join(HERE, "box.png"), 44, 40, pngart.frame((120, 70, 20, 255), (214, 160, 60, 255), 3))
     pngart.png(os.path.join(HERE, "red.png"), 14, 14, pngart.disc((230, 40, 40, 255)))

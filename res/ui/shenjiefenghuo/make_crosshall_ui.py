@@ -422,7 +422,8 @@ def bracket():
                                     (x, (ya + yb) / 2), flipX=not left, scaleY=max(0.4, abs(ya - yb) / 60.0)))
     doc = L.window((1000, 600), [
         L.image("bg", "async_ui/shenjiefenghuo/bg_4.jpg", (500, 300), scale9=True, size=[1000, 600]),
-        L.image("img_best", "async_ui/shenjiefenghuo/img_1.png", (500, 400)),
+        # Above the semi-final entries (their tops at 398), clear of them.
+        L.image("img_best", "async_ui/shenjiefenghuo/img_1.png", (500, 460)),
         *branches,
         *nodes,
         L.image("img_select", "ui/shenjiefenghuo/select.png", (0, 0), scale9=True, size=[140, 42], zOrder=5),

@@ -1,6 +1,7 @@
 #include "gamecore/entity/EntityManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/QuestRun.h"
 #include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/Actor.h"
 #include "gamecore/entity/BossViews.h"
 #include "gamecore/entity/ClientFigures.h"
 #include "gamecore/entity/Collectable.h"
@@ -46,6 +48,14 @@ using Factory = std::function<EntityManager::EntityPtr(std::int64_t handle, int 
 // leaving neither allocates nor frees a list as large as the scene (freeing a
 // block that large makes the allocator sweep every small block freed before
 // it). A leave started while another runs gets a list of its own.
+//
+// A scene of thousands of entities is cold in memory when it goes, and each
+// one leaving reads its own block, its actor's parts and its three nodes. The
+// list notes where those lie while the entities are all alive, and while one
+// leaves the memory of those a few places behind it is asked for, so that
+// their misses overlap instead of following one another. The noted places
+// are only handed to the prefetch, never read through: an entity may take
+// another with it.
 class LeavingEntities {
 public:
     LeavingEntities() {
@@ -65,21 +75,60 @@ public:
     LeavingEntities& operator=(const LeavingEntities&) = delete;
 
     void reserve(std::size_t n) { list_->reserve(n); }
-    void add(std::int64_t handle, const Entity* entity) {
-        list_->push_back({reinterpret_cast<std::uintptr_t>(entity), handle});
+    // `registered` is the entity's entry in the registry, looked up and
+    // erased as it leaves.
+    void add(std::int64_t handle, const Entity* entity, const void* registered) {
+        Leaving l{reinterpret_cast<std::uintptr_t>(entity), handle, {}};
+        l.registered = registered;
+        if (entity) {
+            l.nodes = {entity->getRoot().get(), entity->getModelRoot().get(), entity->getHeadRoot().get()};
+            if (const Actor* actor = entity->asActor()) l.parts = &actor->getActionManager();
+        }
+        list_->push_back(l);
     }
     // Calls leave(handle) for each, in the order they go.
     template <typename Leave>
     void leave(Leave&& leave) {
         std::sort(list_->begin(), list_->end(), [](const Leaving& a, const Leaving& b) { return a.at > b.at; });
-        for (const Leaving& l : *list_) leave(l.handle);
+        const std::size_t n = list_->size();
+        for (std::size_t i = 0; i < kAhead && i < n; ++i) fetchAhead((*list_)[i]);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + kAhead < n) fetchAhead((*list_)[i + kAhead]);
+            leave((*list_)[i].handle);
+        }
     }
 
 private:
     struct Leaving {
         std::uintptr_t at;
         std::int64_t handle;
+        std::array<const void*, 3> nodes;
+        const void* parts = nullptr;
+        const void* registered = nullptr;
     };
+
+    static constexpr std::size_t kAhead = 6;
+    // An entity's block with its counts just before it, a node's fields a
+    // removal reads (with its counts), an actor's parts block.
+    static constexpr int kEntityLines = 15;
+    static constexpr int kNodeLines = 4;
+    static constexpr int kPartsLines = 15;
+
+    // Inline by force: a function made of prefetches alone counts as one
+    // without effects, and the optimiser drops calls to it.
+    [[gnu::always_inline]] static void fetchLines(const void* at, int before, int lines) {
+        const char* p = static_cast<const char*>(at);
+        for (int line = -before; line < lines - before; ++line) __builtin_prefetch(p + 64 * line, 1);
+    }
+    [[gnu::always_inline]] static void fetchAhead(const Leaving& l) {
+        fetchLines(reinterpret_cast<const void*>(l.at), 1, kEntityLines);
+        for (const void* node : l.nodes) {
+            if (node) fetchLines(node, 1, kNodeLines);
+        }
+        if (l.parts) fetchLines(l.parts, 0, kPartsLines);
+        if (l.registered) fetchLines(l.registered, 0, 1);
+    }
+
     static std::vector<Leaving>& shared() {
         static auto* list = new std::vector<Leaving>();
         return *list;
@@ -179,7 +228,7 @@ void EntityManager::remove_all_entity() {
     playerChildHandle_.reset();
     LeavingEntities leaving;
     leaving.reserve(entities_.size());
-    for (const auto& [handle, entity] : entities_) leaving.add(handle, entity.get());
+    for (const auto& [handle, entity] : entities_) leaving.add(handle, entity.get(), &handle);
     leaving.leave([this](std::int64_t handle) { destroyWithoutCollectCheck(handle); });
     entities_.clear();
     collectMonsters_.clear();
@@ -191,7 +240,7 @@ void EntityManager::removeEntityExceptHero() {
     LeavingEntities leaving;
     leaving.reserve(entities_.size());
     for (const auto& [handle, entity] : entities_) {
-        if (!heroHandle_ || handle != *heroHandle_) leaving.add(handle, entity.get());
+        if (!heroHandle_ || handle != *heroHandle_) leaving.add(handle, entity.get(), &handle);
     }
     leaving.leave([this](std::int64_t handle) { destroyWithoutCollectCheck(handle); });
     checkHeroAtCollectMonster();

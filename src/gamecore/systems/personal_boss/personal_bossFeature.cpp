@@ -20,7 +20,9 @@ const feature::Descriptor& personal_boss() {
             },
         .windows =
             {
-                feature::window<PersonalBossWin>(PersonalBossModel::kWindowName, PersonalBossWin::kLayout),
+                // A side panel over the fight: the HUD around it (the skills, the exit) keeps its touches.
+                feature::window<PersonalBossWin>(PersonalBossModel::kWindowName, PersonalBossWin::kLayout,
+                                                 WINDOW_TYPE::NONE),
             },
     };
     return descriptor;

@@ -70,6 +70,9 @@ FengyinyaoshouWin::FengyinyaoshouWin(engine::NodePtr root, WINDOW_TYPE type, eng
         row->setContentSize({kRowWidth, kRowHeight});
         if (i <= 3) {
             auto medal = engine::ImageView::create(fmt::format("ui/common_/rank_{}.png", i));
+            medal->setName("rankMedal");
+            // Centred on the row's middle, as the names and scores are.
+            medal->setAnchorPoint({0.5f, 0.5f});
             medal->setPosition({30.0f, kRowHeight / 2});
             medal->setScale(0.6f);
             row->addChild(medal);

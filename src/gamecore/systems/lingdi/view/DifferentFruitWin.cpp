@@ -136,7 +136,6 @@ void DifferentFruitWin::collect() {
 }
 
 void DifferentFruitWin::showPanel(int number) {
-    shown_ = number;
     for (std::size_t i = 0; i < kPanels.size(); ++i) {
         requiredWidget<engine::Widget>(kPanels[i])->setVisible(static_cast<int>(i) + 1 == number);
     }

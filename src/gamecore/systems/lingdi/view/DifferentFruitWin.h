@@ -47,8 +47,6 @@ public:
     void stopRefreshCallBack();
     void destroy() override;
 
-    // The panel shown (1 train, 2 guard, 3 collect), none before the first answer.
-    std::optional<int> shownPanel() const { return shown_; }
     bool refreshPending() const;
     int selectIndex() const { return selectIndex_; }
     bool recordOpen() const { return isOpenRecordPanel_; }
@@ -67,7 +65,6 @@ private:
     void collect();
 
     std::optional<int> curFruitPeriod_;
-    std::optional<int> shown_;
     std::int32_t collectCount_ = 0;
     std::int32_t stealCount_ = 0;
     int selectIndex_ = 0;

@@ -248,7 +248,6 @@ void MallWin::changeType(int k) {
     cells_.clear();
     listed_.clear();
 
-    shownSubTab_ = k;
     selectSubTabIndex_ = subTypes_.labelIds[static_cast<std::size_t>(k - 1)];
     MallModel::instance().requestTabTypeInfo(selectSubTabIndex_);
 

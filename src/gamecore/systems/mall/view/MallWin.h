@@ -85,7 +85,6 @@ public:
     // The state the window shows.
     const std::optional<int>& curPageIndex() const { return curPageIndex_; }
     int selectSubTabIndex() const { return selectSubTabIndex_; }
-    int shownSubTab() const { return shownSubTab_; }
     const std::optional<int>& curSelItemId() const { return curSelItemId_; }
     const std::optional<int>& curItemMaxNum() const { return curItemMaxNum_; }
     const std::optional<int>& selectMoneyType() const { return selectMoneyType_; }
@@ -136,7 +135,6 @@ private:
     std::optional<int> curPageIndex_;
     MallConfig::SubTypes subTypes_;
     int selectSubTabIndex_ = 0;
-    int shownSubTab_ = 0;
     std::optional<int> selItemId_;
     std::optional<int> curSelItemId_;
     std::optional<MallConfig::Goods> curAward_;

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "outside/RichTextHelper.h"
@@ -54,7 +56,13 @@ void ConfirmTipsWin::setTitle(const std::optional<std::string>& title_name) {
 }
 
 void ConfirmTipsWin::addText(const std::string& text, float heightShare) {
-    text_ = placeTipsText(*panel_, text, kTextFontSize, heightShare, text_);
+    // Callers colour their numbers and names for any box; on this light body a
+    // colour too pale to read is shaded in its own hue until it does.
+    const auto* body = dynamic_cast<const engine::Layout*>(panel_->getParent());
+    const bool solid = body && body->getBackGroundColorType() == engine::Layout::BackGroundColorType::Solid;
+    const std::string shown =
+        solid ? readable::marksOn(text, body->getBackGroundColor(), readable::leastFor(kTextFontSize)) : text;
+    text_ = placeTipsText(*panel_, shown, kTextFontSize, heightShare, text_);
 }
 
 void ConfirmTipsWin::singleButton() {

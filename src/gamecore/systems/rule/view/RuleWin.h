@@ -30,16 +30,8 @@ public:
             std::any param);
 
     void showRuleWin(int key) { append(RuleConfig::Kind::System, key); }
-    void showActivityRuleWin(int index) {
-        shownIndex_ = index;
-        append(RuleConfig::Kind::Activity, index);
-    }
-    void showFubenRuleWin(int index) {
-        shownIndex_ = index;
-        append(RuleConfig::Kind::Fuben, index);
-    }
-    // The activity or dungeon index listed last; none before such a list.
-    const std::optional<int>& shownIndex() const { return shownIndex_; }
+    void showActivityRuleWin(int index) { append(RuleConfig::Kind::Activity, index); }
+    void showFubenRuleWin(int index) { append(RuleConfig::Kind::Fuben, index); }
 
     // The sizes of an item whose text is `textHeight` high. Only feature
     // items (tallAllowed) of 200 px and more take the tall form: 30 px more
@@ -57,5 +49,4 @@ public:
 private:
     void append(RuleConfig::Kind kind, int key);
     std::shared_ptr<engine::ListView> list_;
-    std::optional<int> shownIndex_;
 };

@@ -75,8 +75,7 @@ void TaskMiniWin::onTaskItemClick(int taskId) {
     });
 }
 
-void TaskMiniWin::update(std::optional<TaskItem> item) {
-    lastItem_ = item;
+void TaskMiniWin::update(std::optional<TaskItem>) {
     rebuild();
 }
 

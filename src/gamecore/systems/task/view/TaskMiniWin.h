@@ -1,8 +1,7 @@
 // TaskMiniWin lies outside the client: the quest list in the HUD's task area.
 // This stand-in lists the quests of the quest model, one tappable row per
 // quest (accepted, then can-take, then the waiting main quest), each a rich
-// text of createTaskString's form; a tap runs that quest. It also keeps the
-// quest item of its last update (none = all).
+// text of createTaskString's form; a tap runs that quest.
 // Game thread only.
 // stand-in: outside
 #pragma once
@@ -40,7 +39,6 @@ public:
     // are rebuilt either way: a state may have moved a quest).
     void update(std::optional<TaskItem> item = std::nullopt);
 
-    const std::optional<TaskItem>& lastItem() const { return lastItem_; }
     const std::vector<Row>& rows() const { return rows_; }
 
     // The row's rich text: the kind's tag, the name (yellow for main quests,
@@ -57,6 +55,5 @@ private:
     void rebuild();
 
     std::shared_ptr<engine::Layout> view_;
-    std::optional<TaskItem> lastItem_;
     std::vector<Row> rows_;
 };
