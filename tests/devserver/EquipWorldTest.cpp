@@ -118,4 +118,35 @@ TEST_F(EquipWorld, IdentifyThenStrengthenUpToTheBreakthrough) {
     EXPECT_TRUE(ask(44, Body().u8(11)).empty());
 }
 
+
+// "@wear" dresses the hero in the whole set for its level: ten pieces, one
+// in each slot, of the 仙灵 set below level 110 and the 流光 set from there,
+// read whole by the client's model; another line is not this answer's.
+TEST(EquipWorldGm, TheWearLineDressesTheHeroInTheSetOfItsLevel) {
+    struct Case {
+        int level;
+        int firstId;
+    };
+    for (const Case c : {Case{60, 100}, Case{150, 500}}) {
+        devserver::DevEquip world;
+        EXPECT_FALSE(world.gm("@wearing", kRole, c.level));
+        const auto answer = world.gm("@wear", kRole, c.level);
+        ASSERT_TRUE(answer) << c.level;
+        ASSERT_EQ(answer->frames.size(), 2u);
+        EXPECT_EQ(answer->frames[0].subId, 3);
+        EXPECT_EQ(answer->frames[1].subId, 8);
+        auto p = native::NetPacket::incoming(0, 7, 3, answer->frames[0].body);
+        EquipModel::instance().onWornList(p);
+        EXPECT_EQ(p.remaining(), 0u);
+        const auto& worn = EquipModel::instance().getEquiInfo();
+        ASSERT_EQ(worn.size(), 10u) << c.level;
+        std::vector<int> pieces;
+        for (const auto& w : worn) pieces.push_back(w ? w->itemId : 0);
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces.front(), c.firstId) << c.level;
+        EXPECT_EQ(world.wornOf(kRole).size(), 10u) << "the world keeps them worn";
+        EquipModel::instance().getEquiInfo().clear();
+    }
+}
+
 }  // namespace

@@ -353,7 +353,13 @@ TEST_F(EquipTipsWin, AscensionLineInRedUntilTheHeroReachesIt) {
     ASSERT_TRUE(win);
     auto line = win->text("text_feisheng_lv");
     EXPECT_EQ(str(line), "飞升：" + zhuanshengmodel::instance().getZhuangshengNameByLevel(5));
-    EXPECT_EQ(line->getTextColor(), engine::Color4B(255, 0, 0, 255));
+    // Red, shaded to read on the dark plate.
+    EXPECT_EQ(line->getTextColor(), engine::Color4B(readable::colourOn(engine::Color3B(255, 0, 0), engine::Color3B(38, 30, 26),
+                                                                       readable::leastFor(line->getFontSize()))));
+    const engine::Color4B red = line->getTextColor();
+    EXPECT_GE(readable::contrast(engine::Color3B(red.r, red.g, red.b), engine::Color3B(38, 30, 26)), 4.5)
+        << "the warning reads on the plate";
+    EXPECT_GT(red.r, 2 * red.g) << "and is still red";
     UIManager::instance().hide_window(EquipTips::kWindowName);
 
     heroAvatar->setZhuanshengLevel(5);

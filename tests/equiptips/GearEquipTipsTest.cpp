@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/ReadableColour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
@@ -21,7 +22,11 @@ namespace {
 
 using equiptipstest::kWeapon;
 
-const engine::Color4B kRed(255, 0, 0, 255);
+// The warning red as the dark plate shows it: pure red shaded to read there.
+engine::Color4B warningRed(const engine::Text& text) {
+    return engine::Color4B(readable::colourOn(engine::Color3B(255, 0, 0), engine::Color3B(38, 30, 26),
+                                              readable::leastFor(text.getFontSize())));
+}
 
 class GearTips : public equiptipstest::EquipTipsTest {
 protected:
@@ -67,7 +72,8 @@ TEST_F(GearTips, GradeTurnsRedWhileTheOwnerGradeIsUnknownOrLower) {
         ASSERT_TRUE(win);
         win->setDataByItemId(kWeapon);
         EXPECT_EQ(str(win->text("text_dengjie")), "42阶");
-        EXPECT_EQ(win->text("text_dengjie")->getTextColor() == kRed, c.red) << c.grade.value_or(-1);
+        const auto grade = win->text("text_dengjie");
+        EXPECT_EQ(grade->getTextColor() == warningRed(*grade), c.red) << c.grade.value_or(-1);
         UIManager::instance().hide_window(ZhouYinEquipTips::kWindowName);
     }
 }

@@ -5,6 +5,7 @@
 // its queue and the skill descriptions.
 #include <algorithm>
 
+#include "common/helpers/ReadableColour.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/ui/Button.h"
@@ -70,7 +71,9 @@ TEST_F(FabaoWindow, OpeningAsksForTheListAndRowsShowTheirState) {
     // Treasure 4 neither: grey name, the red tag.
     EXPECT_EQ(text(rows[3].tagText), "未\n激\n活");
     EXPECT_EQ(rows[3].embedImage->getRenderFile(), "ui/common_/red.png");
-    EXPECT_EQ(rows[3].fabaoName->getTextColor(), (engine::Color4B{55, 55, 55, 255}));
+    // Grey, shaded to read on its dark row.
+    EXPECT_EQ(rows[3].fabaoName->getTextColor(),
+              readable::onDark(engine::Color4B{55, 55, 55, 255}, rows[3].fabaoName->getFontSize()));
     EXPECT_EQ(text(rows[3].fabaoName), "东皇钟");
 
     EXPECT_EQ(win->selectFabaoIdx(), 1) << "position 1 selected after the first list";
@@ -79,9 +82,11 @@ TEST_F(FabaoWindow, OpeningAsksForTheListAndRowsShowTheirState) {
     EXPECT_TRUE(win->widgets().activePanel->isVisible());
     EXPECT_FALSE(win->widgets().passivePanel->isVisible());
     EXPECT_EQ(text(win->widgets().cond), "激活条件：角色等级达到30级");
-    EXPECT_EQ(win->widgets().cond->getTextColor(), (engine::Color4B{255, 0, 0, 255}));
+    // Red and green, shaded to read on the dark panel.
+    const float condSize = win->widgets().cond->getFontSize();
+    EXPECT_EQ(win->widgets().cond->getTextColor(), readable::onDark(engine::Color4B{255, 0, 0, 255}, condSize));
     win->selectRow(3);
-    EXPECT_EQ(win->widgets().cond->getTextColor(), (engine::Color4B{44, 134, 63, 255}));
+    EXPECT_EQ(win->widgets().cond->getTextColor(), readable::onDark(engine::Color4B{44, 134, 63, 255}, condSize));
 
     // The activation button sends (33, 2) for the selected position.
     forget();

@@ -1,7 +1,7 @@
 // Every registered window keeps the window rules with the development
 // world's data in it, for a new hero at level 1 and for heroes grown to
 // levels 60 and 150 with what the world gives them there (money, a sect,
-// the children's and the ring's items): a window that reads well empty
+// the children's and the ring's items, a whole set of equipment worn): a window that reads well empty
 // but overlaps or runs out of its cells once rows, names and figures fill
 // it is found here. Each suite signs in afresh.
 #include <gtest/gtest.h>

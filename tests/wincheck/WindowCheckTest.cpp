@@ -17,6 +17,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/render/Label.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/RenderCaches.h"
 #include "engine/ui/Button.h"
@@ -357,6 +358,10 @@ TEST_F(DrawnRules, ADarkLabelOnADarkPanelLacksContrast) {
         {{200, 200, 200}, {233, 223, 198}, std::nullopt, true},
         {{255, 255, 255}, {233, 223, 198}, engine::Color3B(0, 0, 0), false},  // white outlined in black
         {{60, 60, 70}, {30, 36, 51}, engine::Color3B(20, 20, 20), true},      // outlined in its own dark
+        // A thin rim that melts into what lies behind leaves the glyph on it.
+        {{55, 55, 55}, {160, 120, 80}, engine::Color3B(200, 190, 170), true},  // grey rimmed pale on a tan row
+        {{44, 134, 63}, {24, 32, 64}, engine::Color3B(0, 0, 0), true},        // green rimmed black on navy
+        {{255, 255, 255}, {120, 78, 44}, engine::Color3B(0, 0, 0), false},    // white rimmed black on brown
     };
     for (const Case& c : cases) {
         auto view = WindowRules::panel({400, 300}, {368, 170}, c.body);
@@ -366,6 +371,73 @@ TEST_F(DrawnRules, ADarkLabelOnADarkPanelLacksContrast) {
         EXPECT_EQ(found(*view).count({"Text_dark", "contrast"}), c.finding ? 1u : 0u)
             << int(c.text.r) << " on " << int(c.body.r) << (c.outline ? " outlined" : "");
     }
+}
+
+// A text drawn by a plain node (a label, not a text widget) is read like
+// one: dark on dark fails, pale on dark passes, and a label that shows no
+// glyph is found.
+TEST_F(DrawnRules, ALabelOfAPlainNodeIsReadLikeATextWidget) {
+    struct Case {
+        engine::Color3B ink;
+        std::optional<engine::Color3B> outline;
+        bool finding;
+    };
+    const Case cases[] = {
+        {{60, 60, 70}, std::nullopt, true},
+        {{240, 230, 210}, std::nullopt, false},
+        {{44, 134, 63}, engine::Color3B(0, 0, 0), true},
+    };
+    for (const Case& c : cases) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, {24, 32, 64});
+        auto label = engine::Label::createWithSystemFont("激活条件：等级", "", 18);
+        label->setName("Label_plain");
+        label->setTextColor(engine::Color4B(c.ink.r, c.ink.g, c.ink.b, 255));
+        if (c.outline) label->enableOutline(engine::Color4B(c.outline->r, c.outline->g, c.outline->b, 255), 1);
+        label->setAnchorPoint({0, 0});
+        label->setPosition({40, 40});
+        view->addChild(label);
+        EXPECT_EQ(found(*view).count({"Label_plain", "contrast"}), c.finding ? 1u : 0u)
+            << int(c.ink.r) << "," << int(c.ink.g) << "," << int(c.ink.b) << (c.outline ? " outlined" : "");
+    }
+}
+
+// A bar drawn as its fill alone on the body has no track: at any percent
+// its empty part cannot be told from the body. On a track of its own colour,
+// dark or pale, it passes.
+TEST_F(DrawnRules, ABarWithoutATrackIsFound) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    struct Case {
+        const char* what;
+        std::optional<engine::Color4B> track;
+        bool finding;
+    };
+    const Case cases[] = {
+        {"the fill alone on the body", std::nullopt, true},
+        {"the fill on a dark track", engine::Color4B(8, 10, 14, 255), false},
+        {"the fill on a pale track", engine::Color4B(200, 190, 160, 255), false},
+    };
+    const auto capture = [this](engine::RgbaImage& img) { return frame.backend.captureFrame(img); };
+    for (const Case& c : cases) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, {30, 36, 51});
+        if (c.track) frame.put(offscreen::Frame::swatch(*c.track, 204, 20), 38, 98, view.get());
+        auto bar = engine::LoadingBar::create("test/red.png");
+        bar->setName("LoadingBar_fill");
+        bar->ignoreContentAdaptWithSize(false);
+        bar->setContentSize({200, 16});
+        bar->setAnchorPoint({0, 0});
+        bar->setPosition({40, 100});
+        bar->setPercent(60);
+        view->addChild(bar);
+        frame.scene->addChild(view);
+        int found = 0;
+        for (const auto& f : wincheck::drawnBarFindings("fixture", *view, capture)) {
+            found += f.widget == "LoadingBar_fill" && f.rule == "track" ? 1 : 0;
+        }
+        view->removeFromParent();
+        EXPECT_EQ(found, c.finding ? 1 : 0) << c.what;
+    }
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
 }
 
 // A text on a picture is judged against the picture, not the panel under it;

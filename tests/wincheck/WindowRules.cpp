@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/render/Label.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -45,7 +46,10 @@ double contrastRatio(engine::Color3B a, engine::Color3B b) {
 
 namespace {
 
-enum class Kind { Text, Button, Slot, Tab };
+// A label is a text drawn by a plain node (a mark's name, a caption put on
+// a picture by code): the picture's rules read it like a text widget, the
+// rules of the widget tree leave it to its own node.
+enum class Kind { Text, Button, Slot, Tab, Label };
 
 struct Piece {
     engine::Node* node;
@@ -72,6 +76,7 @@ bool hasSlotName(const std::string& name) {
 
 std::optional<Kind> kindOf(engine::Node& n) {
     if (dynamic_cast<engine::Text*>(&n)) return Kind::Text;
+    if (dynamic_cast<engine::Label*>(&n)) return Kind::Label;
     if (dynamic_cast<engine::Button*>(&n)) return Kind::Button;
     if (dynamic_cast<engine::CheckBox*>(&n) || dynamic_cast<engine::RadioButton*>(&n)) return Kind::Tab;
     if (dynamic_cast<engine::Widget*>(&n) && hasSlotName(n.getName())) return Kind::Slot;
@@ -104,6 +109,7 @@ bool clips(const engine::Node& n) {
 }
 
 bool hasText(engine::Node& n, Kind kind) {
+    if (kind == Kind::Label) return !static_cast<engine::Label&>(n).getString().empty();
     if (kind != Kind::Text) return true;
     return !static_cast<engine::Text&>(n).getString().empty();
 }
@@ -175,6 +181,7 @@ const char* kindName(Kind k) {
         case Kind::Button: return "button";
         case Kind::Slot: return "slot";
         case Kind::Tab: return "tab";
+        case Kind::Label: return "label";
     }
     return "";
 }
@@ -186,6 +193,8 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
     std::vector<Piece> pieces;
     const engine::Rect screen(0, 0, kScreenWidth, kScreenHeight);
     collect(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pieces);
+    pieces.erase(std::remove_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.kind == Kind::Label; }),
+                 pieces.end());
 
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& a = pieces[i];
@@ -503,6 +512,8 @@ bool isList(const engine::Node& n) { return dynamic_cast<const engine::ScrollVie
 engine::Rect contentBox(engine::Node& view) {
     std::vector<Piece> pieces;
     collect(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pieces);
+    pieces.erase(std::remove_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.kind == Kind::Label; }),
+                 pieces.end());
     if (pieces.empty()) return worldBox(view);
     engine::Rect box = pieces.front().shown;
     for (const Piece& p : pieces) {
@@ -557,13 +568,53 @@ std::vector<Finding> bodyFindings(const std::string& window, engine::Node& view)
 
 namespace {
 
-// The colour a text draws its glyphs in: its text colour tinted by the
-// colour it inherits.
-engine::Color3B glyphColour(const engine::Text& text) {
-    const engine::Color4B c = text.getTextColor();
-    const engine::Color3B tint = text.getDisplayedColor();
+// What a text draws: its string and size, the colour of its glyphs (its
+// text colour tinted by the colour it inherits) and of its outline.
+struct TextLook {
+    engine::Node* node;
+    std::string string;
+    float fontSize;
+    engine::Color3B glyph;
+    std::optional<engine::Color3B> outline;
+};
+
+engine::Color3B tinted(engine::Color4B c, engine::Color3B tint) {
     auto mul = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
     return {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b)};
+}
+
+std::optional<TextLook> lookOf(engine::Node& n) {
+    if (auto* text = dynamic_cast<engine::Text*>(&n)) {
+        TextLook look{&n, text->getString(), text->getFontSize(), tinted(text->getTextColor(), n.getDisplayedColor()),
+                      std::nullopt};
+        if (text->isOutlineEnabled()) look.outline = tinted(text->getOutlineColor(), n.getDisplayedColor());
+        return look;
+    }
+    if (auto* label = dynamic_cast<engine::Label*>(&n)) {
+        TextLook look{&n, label->getString(), label->getFontSize(),
+                      tinted(label->getTextColor(), n.getDisplayedColor()), std::nullopt};
+        if (label->getOutlineSize() > 0) look.outline = tinted(label->getOutlineColor(), n.getDisplayedColor());
+        return look;
+    }
+    return std::nullopt;
+}
+
+// The contrast an outline needs with what lies behind it to draw the
+// glyphs' edges there: that of a shape's edge, 3:1.
+constexpr double kRimContrast = 3.0;
+
+// Whether a glyph reads on a pixel behind it at `need`:1: by its own
+// contrast with the pixel, or through its outline, when the glyph stands out
+// from the outline at `need`:1 and the outline from the pixel at
+// kRimContrast:1. A rim that melts into the background (a black rim on navy,
+// a pale one on a light row) leaves the glyph on the background. Returns the
+// contrast the glyph reads at: its own, or `need` when the rim carries it.
+double readsAs(const TextLook& look, engine::Color3B behind, double need) {
+    const double own = contrastRatio(look.glyph, behind);
+    if (own >= need || !look.outline) return own;
+    const bool rimmed = contrastRatio(look.glyph, *look.outline) >= need &&
+                        contrastRatio(*look.outline, behind) >= kRimContrast;
+    return rimmed ? need : own;
 }
 
 bool blank(const std::string& s) {
@@ -623,22 +674,22 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
     std::vector<Finding> out;
     std::vector<Piece> pieces;
     collect(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pieces);
-    std::vector<engine::Text*> texts;
+    std::vector<TextLook> texts;
     // The part of each text its clipping ancestors show.
     std::vector<engine::Rect> shownParts;
     for (const Piece& p : pieces) {
-        if (p.kind != Kind::Text) continue;
-        auto* t = static_cast<engine::Text*>(p.node);
-        if (blank(t->getString())) continue;
-        texts.push_back(t);
+        if (p.kind != Kind::Text && p.kind != Kind::Label) continue;
+        auto look = lookOf(*p.node);
+        if (!look || blank(look->string)) continue;
+        texts.push_back(std::move(*look));
         shownParts.push_back(p.shown);
     }
     if (texts.empty()) return out;
     engine::RgbaImage drawn, bare;
     if (!capture(drawn)) return {{window, "(frame)", "drawn", "the frame could not be drawn"}};
-    for (engine::Text* t : texts) t->setVisible(false);
+    for (const TextLook& t : texts) t.node->setVisible(false);
     const bool bareDrawn = capture(bare);
-    for (engine::Text* t : texts) t->setVisible(true);
+    for (const TextLook& t : texts) t.node->setVisible(true);
     if (!bareDrawn || bare.width != drawn.width || bare.height != drawn.height) {
         return {{window, "(frame)", "drawn", "the frame without the texts could not be drawn"}};
     }
@@ -650,35 +701,30 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
     // a picture, a sparkle behind a stroke).
     constexpr double kLeeway = 0.2;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        engine::Text* text = texts[i];
-        const engine::Rect box = worldBox(*text);
+        const TextLook& text = texts[i];
+        const engine::Rect box = worldBox(*text.node);
         // A text partly scrolled out of its list is judged by what shows of it.
         const engine::Rect& shown = shownParts[i];
         const bool whole = shown.size.width >= box.size.width - 0.5f && shown.size.height >= box.size.height - 0.5f;
         const PixelBox px = framePixels(whole ? box : shown, drawn);
         if (px.x1 <= px.x0 || px.row1 <= px.row0) continue;  // off the screen: the clip rule's matter
-        const std::string name = nameOf(*text);
-        const engine::Color3B glyph = glyphColour(*text);
+        const std::string name = nameOf(*text.node);
+        const double need = text.fontSize >= 24 ? 3.0 : 4.5;
         std::vector<std::pair<double, engine::Color3B>> behind;
         for (int row = px.row0; row < px.row1; ++row) {
             for (int x = px.x0; x < px.x1; ++x) {
                 const engine::Color3B under = pixelAt(bare, x, row);
                 if (difference(pixelAt(drawn, x, row), under) < kGlyphChange) continue;
-                behind.emplace_back(contrastRatio(glyph, under), under);
+                behind.emplace_back(readsAs(text, under, need), under);
             }
         }
         if (behind.size() < 3) {
             // What shows of a cut text may be the space between its lines.
             if (!whole) continue;
             out.push_back({window, name, "drawn",
-                           "\"" + text->getString() + "\" " + boxText(box) +
+                           "\"" + text.string + "\" " + boxText(box) +
                                " shows no glyph (covered, or drawn in the colour behind it)"});
             continue;
-        }
-        const double need = text->getFontSize() >= 24 ? 3.0 : 4.5;
-        if (text->isOutlineEnabled()) {
-            const engine::Color4B o = text->getOutlineColor();
-            if (contrastRatio(glyph, engine::Color3B(o.r, o.g, o.b)) >= need) continue;
         }
         const auto at = behind.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(behind.size()) * kLeeway);
         std::nth_element(behind.begin(), at, behind.end(),
@@ -688,9 +734,100 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
             std::snprintf(ratio, sizeof ratio, "%.2f:1", at->first);
             char needs[16];
             std::snprintf(needs, sizeof needs, "%.1f:1", need);
+            const std::string rim = text.outline ? " outlined in " + hex(*text.outline) : std::string();
             out.push_back({window, name, "contrast",
-                           std::string(ratio) + " of " + hex(glyph) + " on " + hex(at->second) + " behind \"" +
-                               text->getString() + "\" " + boxText(box) + ", needs " + needs});
+                           std::string(ratio) + " of " + hex(text.glyph) + rim + " on " + hex(at->second) +
+                               " behind \"" + text.string + "\" " + boxText(box) + ", needs " + needs});
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The track rule: a bar at least this wide; the body is read in a ring this
+// far around its box; a track pixel differs from the body by more than this
+// (over the channels), and a track covers at least this share of the box.
+constexpr float kBarSide = 16;
+constexpr int kRingFrom = 4;
+constexpr int kRingTo = 8;
+constexpr int kTrackDifference = 48;
+constexpr double kTrackShare = 0.25;
+
+// The shown progress bars of a tree with their boxes.
+void collectBars(engine::Node& n, const engine::Rect& clip, std::vector<std::pair<engine::LoadingBar*, engine::Rect>>& out) {
+    if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
+    const engine::Rect box = worldBox(n);
+    if (auto* bar = dynamic_cast<engine::LoadingBar*>(&n)) {
+        const engine::Rect shown = meet(meet(box, clip), screenBox());
+        if (shown.size.width >= box.size.width - 0.5f && shown.size.height >= box.size.height - 0.5f) {
+            out.emplace_back(bar, box);
+        }
+    }
+    const engine::Rect inner = clips(n) ? meet(box, clip) : clip;
+    if (inner.size.width <= 0 || inner.size.height <= 0) return;
+    for (const auto& child : n.getChildren()) collectBars(*child, inner, out);
+}
+
+// The middle colour of some pixels (each channel's median).
+engine::Color3B medianColour(std::vector<engine::Color3B> pixels) {
+    auto channel = [&](auto get) {
+        std::vector<int> v;
+        v.reserve(pixels.size());
+        for (const auto& p : pixels) v.push_back(get(p));
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return static_cast<std::uint8_t>(v[v.size() / 2]);
+    };
+    return {channel([](engine::Color3B c) { return c.r; }), channel([](engine::Color3B c) { return c.g; }),
+            channel([](engine::Color3B c) { return c.b; })};
+}
+
+}  // namespace
+
+std::vector<Finding> drawnBarFindings(const std::string& window, engine::Node& view, const FrameCapture& capture) {
+    std::vector<Finding> out;
+    std::vector<std::pair<engine::LoadingBar*, engine::Rect>> bars;
+    collectBars(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), bars);
+    bars.erase(std::remove_if(bars.begin(), bars.end(),
+                              [](const auto& b) { return b.second.size.width < kBarSide || b.second.size.height < 4; }),
+               bars.end());
+    if (bars.empty()) return out;
+    engine::RgbaImage bare;
+    for (auto& bar : bars) bar.first->setVisible(false);
+    const bool drawn = capture(bare);
+    for (auto& bar : bars) bar.first->setVisible(true);
+    if (!drawn) return {{window, "(frame)", "track", "the frame without the bars could not be drawn"}};
+    for (const auto& [bar, box] : bars) {
+        // framePixels takes a pixel around the box; the track may reach two.
+        const PixelBox px = framePixels(box, bare);
+        const int x0 = std::max(0, px.x0 - 1), x1 = std::min(bare.width, px.x1 + 1);
+        const int r0 = std::max(0, px.row0 - 1), r1 = std::min(bare.height, px.row1 + 1);
+        std::vector<engine::Color3B> around;
+        for (int d = kRingFrom; d <= kRingTo; ++d) {
+            for (int x = x0 - d; x < x1 + d; ++x) {
+                for (int row : {r0 - d, r1 - 1 + d}) {
+                    if (x >= 0 && x < bare.width && row >= 0 && row < bare.height) around.push_back(pixelAt(bare, x, row));
+                }
+            }
+            for (int row = r0 - d; row < r1 + d; ++row) {
+                for (int x : {x0 - d, x1 - 1 + d}) {
+                    if (x >= 0 && x < bare.width && row >= 0 && row < bare.height) around.push_back(pixelAt(bare, x, row));
+                }
+            }
+        }
+        if (around.empty() || x1 <= x0 || r1 <= r0) continue;
+        const engine::Color3B body = medianColour(std::move(around));
+        long differing = 0, all = 0;
+        for (int row = r0; row < r1; ++row) {
+            for (int x = x0; x < x1; ++x) {
+                differing += difference(pixelAt(bare, x, row), body) > kTrackDifference ? 1 : 0;
+                ++all;
+            }
+        }
+        if (static_cast<double>(differing) < kTrackShare * static_cast<double>(all)) {
+            out.push_back({window, nameOf(*bar), "track",
+                           "bar " + boxText(box) + " has no track: without its fill its box shows the " + hex(body) +
+                               " around it (an empty bar cannot be told from the body)"});
         }
     }
     return out;

@@ -37,8 +37,13 @@
 //   contrast  every shown text contrasts with what lies behind it at least
 //             4.5:1 (3:1 from 24 px): its glyph colour against the pixels
 //             under its glyphs in the frame drawn without the texts (panel,
-//             picture or whatever shows through); an outlined text that
-//             stands out from its outline reads on anything behind it.
+//             picture or whatever shows through); an outlined text reads
+//             where it stands out from its outline and the outline (at
+//             3:1, as a shape's edge) from what lies behind it: a thin rim
+//             that melts into the background leaves the glyph on it.
+//             Labels (texts drawn by a plain node) are read the same way;
+//   track     every shown progress bar lies on a track that stands out from
+//             the body around it (drawnBarFindings).
 #pragma once
 
 #include <functional>
@@ -92,5 +97,12 @@ using FrameCapture = std::function<bool(engine::RgbaImage&)>;
 // drawn as it is and again with the window's texts hidden (they are shown
 // again afterwards).
 std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& view, const FrameCapture& capture);
+
+// The track findings of the shown progress bars of `view`: the screen is
+// drawn with the bars hidden, and each bar's box shows a track (a colour or
+// rim of its own) that stands out from the body around it; a bar drawn as
+// its fill alone reads full at any percent where the fill matches the body,
+// and empty cannot be told from the body.
+std::vector<Finding> drawnBarFindings(const std::string& window, engine::Node& view, const FrameCapture& capture);
 
 }  // namespace wincheck

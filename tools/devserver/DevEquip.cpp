@@ -116,6 +116,33 @@ DevEquip::State& DevEquip::state(std::int32_t roleId) {
 
 std::vector<DevEquip::Worn>& DevEquip::wornOf(std::int32_t roleId) { return state(roleId).worn; }
 
+std::optional<DevEquip::Answer> DevEquip::gm(const std::string& line, std::int32_t roleId, int level) {
+    if (line != "@wear") return std::nullopt;
+    // The item ids of the ten slots (weapon, clothes, hat, bracer, trousers,
+    // ring, necklace, pendant, belt, boots) of the two sets.
+    constexpr std::array<int, 10> kSpirit{100, 130, 131, 132, 133, 134, 135, 136, 137, 138};
+    constexpr std::array<int, 10> kStreamer{500, 501, 502, 503, 504, 505, 506, 507, 508, 509};
+    constexpr int kStreamerLevel = 110;
+    const auto& set = level >= kStreamerLevel ? kStreamer : kSpirit;
+    State& s = state(roleId);
+    s.worn.clear();
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        const int colour = 1 + static_cast<int>(i % 5);
+        const int strong = static_cast<int>(i % 4) * 3;
+        s.worn.push_back({piece(s.nextSeries++, set[i], strong, colour), 0, 0});
+    }
+    s.worn[0].item.holes[0] = 40201;
+    UserItem& clothes = s.worn[1].item;
+    clothes.legendStarNum = 1;
+    clothes.legendAttrsNum = 1;
+    clothes.legendAttr.push_back({5, {}, {}, 120});
+    UserItem& hat = s.worn[2].item;
+    hat.smiths = {{1, 2, 3, 200}, {2, 1, 7, 15}};
+    hat.smith_num = 2;
+    return Answer{{wornList(s.worn), strongList(s.worn)},
+                  fmt::format("@wear: {} pieces of the level-{} set worn", s.worn.size(), level >= kStreamerLevel ? 110 : 1)};
+}
+
 std::optional<DevEquip::Answer> DevEquip::handle(const native::Frame& request, std::int32_t roleId, DevItems& items) {
     if (request.systemId != 7) return std::nullopt;
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);

@@ -13,6 +13,12 @@
 //   (7, 44) cast: slot type        one casting level more (30 at most):
 //                                  (7, 44) slot, 1, 0, level
 //
+// The GM line "@wear" dresses the hero in a whole set of the world's own
+// equipment for its level (the 仙灵 set below level 110, the 流光 set from
+// there): all ten slots, in the quality colours from green to red, some
+// strengthened, the weapon with a gem, the clothes with a legend star, the
+// hat washed; the worn list (7, 3) and strengthen states (7, 8) follow.
+//
 // Strengthening, breakthroughs and the other growth requests are
 // DevEquipGrowth's, on the same worn pieces. Materials and money are not
 // checked here. Unknown series and slot types are
@@ -52,6 +58,8 @@ public:
     // The answer to one of the requests above; nothing for another message.
     // Throws native::PacketReadError for a body too short for its fields.
     std::optional<Answer> handle(const native::Frame& request, std::int32_t roleId, DevItems& items);
+    // The answer to "@wear" for a hero of `level`; nothing for another line.
+    std::optional<Answer> gm(const std::string& line, std::int32_t roleId, int level);
 
     // The role's worn pieces (the starting set before its first request).
     std::vector<Worn>& wornOf(std::int32_t roleId);

@@ -1120,6 +1120,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
     if (auto answer = crossHall_.gm(text, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = kfBoss_.gm(text)) return kfBossAnswer(std::move(*answer));
+    if (auto answer = equip_.gm(text, hero.roleId, chatSpeaker().level)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));

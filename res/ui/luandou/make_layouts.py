@@ -63,9 +63,9 @@ def rank_item():
     return {"version": 1, "root": panel("root", (680, 44), (0, 0), children=[
         panel("Panel_item", (680, 44), (0, 0), backgroundColor="#e6dcc4", backgroundOpacity=255, children=[
             image("Image_rank", "ui/common_/rank_1.png", (40, 22), scale=0.6),
-            # The number lies on the medal of the first three: a pale outline
-            # makes the dark digits read on the bronze as on the parchment.
-            text("Text_rank", "", (40, 22), 20, INK, anchor=(0.5, 0.5), outline={"color": "#f6ecd0", "size": 1}),
+            # The number lies on the medal of the first three: a near-black
+            # ink with a pale outline reads on the bronze as on the parchment.
+            text("Text_rank", "", (40, 22), 20, "#1a1c1e", anchor=(0.5, 0.5), outline={"color": "#f6ecd0", "size": 1}),
             text("Text_name", "", (180, 22), 20, INK),
             text("Text_score", "", (420, 22), 20, INK),
             text("Text_life", "", (560, 22), 20, INK),

@@ -96,9 +96,10 @@ def main_window():
             {"kind": "LoadingBar", "name": "currentBar", "image": "ui/qiuwangzhengba/bar_fill.png",
              "anchor": [0, 0.5], "position": [0, 10], "percent": 0},
             image("currentBarPoint", "ui/qiuwangzhengba/skier.png", (0, 22), anchor=(0.5, 0))]),
-        text("poolHead", "当前奖池", (BAR_X, 400), 18, GOLD, outline={"color": "#1a2a44", "size": 1}),
+        # The headings lie on the blue sky: a black edge stands out from it.
+        text("poolHead", "当前奖池", (BAR_X, 400), 18, GOLD, outline={"color": "#000000", "size": 1}),
         panel("currentRewardPool", (480, 150), (BAR_X, 240)),
-        text("stageHead", "下阶段奖励", (BAR_X + 460, 400), 18, GOLD, outline={"color": "#1a2a44", "size": 1}),
+        text("stageHead", "下阶段奖励", (BAR_X + 460, 400), 18, GOLD, outline={"color": "#000000", "size": 1}),
         panel("nextSpecRewardPool", (225, 80), (BAR_X + 445, 300)),
         panel("layout_free_time", (200, 28), (60, 178), children=[
             text("freeHead", "免费倒计时", (0, 14), 16, ICE),

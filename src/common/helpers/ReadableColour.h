@@ -51,6 +51,22 @@ inline engine::Color3B colourOn(engine::Color3B c, engine::Color3B body, double 
     return c;
 }
 
+// The lightest of the dark panels, plates and rows texts stand on (deep
+// brown, navy, night blue; a dark outline melts into them): a colour that
+// reads on it reads on all of them.
+inline constexpr engine::Color3B kDarkBodies{84, 72, 58};
+
+// A colour written for no body in particular (a warning's red, a quality's
+// colour) for a text of `fontSize` px on a dark panel: in its own hue,
+// lightened until it reads on kDarkBodies.
+inline engine::Color3B onDark(engine::Color3B c, float fontSize) {
+    return colourOn(c, kDarkBodies, leastFor(fontSize));
+}
+inline engine::Color4B onDark(engine::Color4B c, float fontSize) {
+    const engine::Color3B shaded = onDark(engine::Color3B(c.r, c.g, c.b), fontSize);
+    return engine::Color4B(shaded.r, shaded.g, shaded.b, c.a);
+}
+
 // The markup with each colour mark ({c=rrggbb}) that would not read on `body`
 // at `least`:1 shaded in its own hue until it does.
 inline std::string marksOn(const std::string& markup, engine::Color3B body, double least) {

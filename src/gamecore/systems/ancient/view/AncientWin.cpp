@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/StringEx.h"
 #include "config/AttrTypes.h"
@@ -134,7 +135,7 @@ AncientWin::AncientWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         tab.cond->enableOutline(engine::Color4B::BLACK, 1);
         tab.icon->loadTexture(fmt::format("ui/ancient/{}.png", row.iconId), engine::TextureResType::Frame);
         engineUIHelper::setIsGray(true, tab.icon.get());
-        tab.cond->setTextColor(kAwRed);
+        tab.cond->setTextColor(readable::onDark(kAwRed, tab.cond->getFontSize()));
         tab.cond->setString(row.activeCond.empty() ? std::string() : ancientCondText(row.activeCond.front(), "飞升"));
         if (activeList_.count(row.id)) {
             engineUIHelper::setIsGray(false, tab.icon.get());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/helpers/ReadableColour.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/ui/RichText.h"
@@ -135,16 +136,30 @@ void ChatStrip::pulse(const std::shared_ptr<engine::Button>& button) {
 namespace {
 
 // The strip is translucent over the world: each run of its texts gets a
-// dark outline, so that the item and name colours read on whatever shows
-// through.
+// dark outline, so that the item and name colours read on whatever light
+// ground shows through, and a colour too deep for darker ground (a blue item
+// over the night grass or a grey road, where the outline melts) is lightened
+// in its hue until it reads on a mid grey.
 constexpr engine::Color4B kRunOutline{16, 12, 8, 255};
+constexpr engine::Color3B kMidGround{100, 100, 100};
 
 void outlineRuns(engine::RichText& text) {
     const std::vector<engine::RichElementPtr> elements = text.getElements();
     text.removeAllElements();
     for (const auto& e : elements) {
-        if (auto* run = dynamic_cast<engine::RichElementText*>(e.get())) run->setOutline(kRunOutline, 1);
-        text.pushBackElement(e);
+        auto* run = dynamic_cast<engine::RichElementText*>(e.get());
+        if (!run) {
+            text.pushBackElement(e);
+            continue;
+        }
+        const engine::Color3B colour =
+            readable::colourOn(run->getColor(), kMidGround, readable::leastFor(run->getFontSize()));
+        auto shaded = engine::RichElementText::create(run->getTag(), colour, run->getOpacity(), run->getText(),
+                                                      run->getFontName(), run->getFontSize());
+        shaded->setOutline(kRunOutline, 1);
+        shaded->setLink(run->getLinkEvent(), run->getLinkData());
+        shaded->setUnderline(run->isUnderline());
+        text.pushBackElement(shaded);
     }
 }
 

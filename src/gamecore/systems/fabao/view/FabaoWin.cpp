@@ -9,6 +9,7 @@
 #include "common/CommonDefines.h"
 #include "common/helpers/EngineHelper.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -43,11 +44,11 @@ constexpr const char* kFrames[] = {"ui/icon_color/rect_white.png",  "ui/icon_col
 constexpr const char* kSelected = "ui/common_/select_yellow.png";
 constexpr const char* kUnselected = "ui/common_/bg_item_common.png";
 constexpr const char* kQualityMark = "ui/fabaonew/big_4.png";
+// The grey of a treasure not yet owned, the green and red of a condition met
+// or not; on the dark rows and panels each is shaded in its own hue to read
+// (readable::onDark), the row names outlined in black.
 constexpr engine::Color4B kGrey{55, 55, 55, 255};
-// The row names' outlines: dark under a quality's colour, pale under the
-// grey of a treasure not yet owned (the rows are dark).
 constexpr engine::Color4B kNameOutline{0, 0, 0, 255};
-constexpr engine::Color4B kGreyOutline{200, 190, 170, 255};
 constexpr engine::Color4B kCondMet{44, 134, 63, 255};
 constexpr engine::Color4B kCondUnmet{255, 0, 0, 255};
 constexpr int kHighColour = 4;
@@ -58,9 +59,12 @@ std::string iconPath(int p) { return fmt::format("ui/common_/fabao_icon/fabao_{}
 engine::Color4B rgba(engine::Color3B c) { return {c.r, c.g, c.b, 255}; }
 engine::Color4B rgba(ColorRGB c) { return {c.r, c.g, c.b, 255}; }
 
-engine::Color4B nameColour(bool high) {
+engine::Color4B qualityColour(bool high) {
     return rgba(ItemConfig::getColor(high ? kHighColour : kNormalColour).value_or(engine::Color3B{255, 255, 255}));
 }
+
+// A row's name on its dark row.
+engine::Color4B nameColour(bool high, float fontSize) { return readable::onDark(qualityColour(high), fontSize); }
 
 const char* frameOf(bool high) { return kFrames[high ? 4 : 3]; }
 
@@ -122,6 +126,7 @@ FabaoWin::FabaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     w_.activePanel = requiredWidget<engine::Layout>("activePanel");
     w_.activeBtn = requiredWidget<engine::Button>("activeBtn");
     w_.cond = requiredWidget<engine::Text>("cond");
+    w_.cond->setTextColor(readable::onDark(kCondUnmet, w_.cond->getFontSize()));
     w_.passivePanel = requiredWidget<engine::Layout>("Panel_passive");
     for (int k = 1; k <= 4; ++k) {
         w_.passiveBtn.push_back(requiredWidget<engine::Button>(fmt::format("Button_skill{}", k)));
@@ -245,7 +250,7 @@ void FabaoWin::refreshRow(int p, const FabaoModel::FabaoInfo& record) {
 
     row.fabaoName->setString(FabaoConfig::getNameById(c).value_or(""));
     const bool high = isHigh(c);
-    row.fabaoName->setTextColor(nameColour(high));
+    row.fabaoName->setTextColor(nameColour(high, row.fabaoName->getFontSize()));
     row.fabaoName->enableOutline(kNameOutline, 1);
     row.itemBg->loadTexture(frameOf(high), engine::TextureResType::Frame);
     engineUIHelper::setIsGray(false, row.itemBg.get());
@@ -259,8 +264,7 @@ void FabaoWin::refreshRow(int p, const FabaoModel::FabaoInfo& record) {
         row.tagText->setString(g_func_transformToVerticalFont("未激活"));
         row.embedImage->loadTexture("ui/common_/red.png", engine::TextureResType::Frame);
         if (!active) {
-            row.fabaoName->setTextColor(kGrey);
-            row.fabaoName->enableOutline(kGreyOutline, 1);
+            row.fabaoName->setTextColor(readable::onDark(kGrey, row.fabaoName->getFontSize()));
             engineUIHelper::setIsGray(true, row.itemBg.get());
             engineUIHelper::setIsGray(true, row.itemIcon.get());
         }
@@ -332,11 +336,11 @@ void FabaoWin::selectRow(int p) {
     const auto state = activeAt(p);
     w_.cond->setString("激活条件：" + FabaoConfig::getDescConf(c).value_or(""));
     const bool met = state && (state->canActiveHigh == 1 || state->canActiveLow == 1);
-    w_.cond->setTextColor(met ? kCondMet : kCondUnmet);
+    w_.cond->setTextColor(readable::onDark(met ? kCondMet : kCondUnmet, w_.cond->getFontSize()));
 
     w_.name->setString(FabaoConfig::getNameById(c).value_or(""));
     const bool high = isHigh(c);
-    w_.name->setTextColor(nameColour(high));
+    w_.name->setTextColor(qualityColour(high));
     w_.quality->setVisible(high);
     if (high) w_.quality->loadTexture(kQualityMark, engine::TextureResType::Frame);
 

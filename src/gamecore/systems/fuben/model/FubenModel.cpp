@@ -58,9 +58,7 @@ constexpr int kActivityRunning = 2;
 int curFuben() { return SceneManager::instance().get_cur_fuben(); }
 int curScene() { return SceneManager::instance().get_cur_scene(); }
 
-void openBattleInfo() {
-    UIManager::instance().showWindow(BattleInfoNode::kWindowName);
-}
+void openBattleInfo() { BattleInfoNode::showWithScene(); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/CommonDefines.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -156,7 +157,10 @@ void GodSpellWin::flushWin() {
     const ItemRow* item = ItemConfig::getItemById(next->needItemId);
     itemName_->setString(item ? item->name : "");
     if (item) {
-        if (auto c = ItemConfig::getColor(item->color)) itemName_->setTextColor(engine::Color4B(*c));
+        // The quality's colour, shaded to read on the dark panel.
+        if (auto c = ItemConfig::getColor(item->color)) {
+            itemName_->setTextColor(engine::Color4B(readable::onDark(*c, itemName_->getFontSize())));
+        }
     }
     const int owned = ItemModel::instance().getItemCountById(next->needItemId);
     needCount_->setString(fmt::format("{}/{}", owned, next->needItemCnt));

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "common/CommonDefines.h"
+#include "common/helpers/ReadableColour.h"
 #include "config/AttributeType.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 
@@ -23,7 +24,8 @@ std::string tileFramePath(int color) { return fmt::format("ui/hunduncard/color_{
 
 engine::Color4B qualityColor(int color) {
     const ColorRGB c = QualityColorCommon(frameColor(color)).value_or(ColorRGB{255, 255, 255});
-    return engine::Color4B{c.r, c.g, c.b, 255};
+    // The cards' panels are dark: the colour is shaded in its hue to read there.
+    return readable::onDark(engine::Color4B{c.r, c.g, c.b, 255}, 0);
 }
 
 int litMarks(int star) { return star > 0 ? star % 6 : 0; }

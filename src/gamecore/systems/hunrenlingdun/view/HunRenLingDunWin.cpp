@@ -7,6 +7,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
@@ -550,7 +551,8 @@ void HunRenLingDunWin::refresh(int kind) {
     const bool enough = owned >= cost && cost > 0;
     p.costSlot->setIconByItemId(costItem);
     p.costCount->setString(fmt::format("{}/{}", owned, cost));
-    p.costCount->setTextColor(enough ? kGreen : kRed);
+    // On the dark panel the red is shaded to read.
+    p.costCount->setTextColor(enough ? kGreen : readable::onDark(kRed, p.costCount->getFontSize()));
     // 13. Action controls.
     p.btnActive->setVisible(!activated);
     p.panelTupo->setVisible(activated && needTupo);

@@ -6,6 +6,7 @@
 
 #include "common/CommonDefines.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
@@ -269,8 +270,10 @@ void JianqiaoWin::updateNeedInfo() {
         slot_->setClickEvent([first] { TipsModel::instance().openTipsByItemId(first); });
     }
     allNum_->setString(std::to_string(totalJinjieNum_));
-    needNum_->setTextColor(totalJinjieNum_ >= needed ? engine::Color4B(255, 255, 255, 255)
-                                                     : engine::Color4B(255, 0, 0, 255));
+    // Short of the need: red, shaded to read on the dark panel.
+    needNum_->setTextColor(totalJinjieNum_ >= needed
+                               ? engine::Color4B(255, 255, 255, 255)
+                               : readable::onDark(engine::Color4B(255, 0, 0, 255), needNum_->getFontSize()));
 }
 
 bool JianqiaoWin::tryUpStep() {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "common/helpers/ItemLayout.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Helper.h"
@@ -86,8 +87,8 @@ std::shared_ptr<BagSlot> juBaoGe::createAwardslot(const AwardRecord& award, bool
         if (const auto& label = slot->getCountStringNode()) {
             label->setFontSize(16);
             if (held < award.count) {
-                // Red over the icon, outlined to read on any icon's colours.
-                label->setTextColor({255, 0, 0, 255});
+                // Red over the icon, outlined and shaded to read on any icon's colours.
+                label->setTextColor(readable::onDark(engine::Color4B(255, 0, 0, 255), label->getFontSize()));
                 label->enableOutline({0, 0, 0, 255}, 1);
             }
         }

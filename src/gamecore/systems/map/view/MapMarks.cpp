@@ -38,13 +38,16 @@ void addMark(engine::Node& picture, const char* frame, engine::Vec2 mapPixel, do
     picture.addChild(mark);
     if (!name) return;
     auto label = engine::Label::createWithTTF(*name, "font0.ttf", kNameFontSize);
-    const engine::Color4B ink = color(nameColour);
-    label->setTextColor(ink);
+    engine::Color4B ink = color(nameColour);
     // The names lie on the map's own picture (grass, roads, water): an edge
     // of the opposite lightness lets each of their colours read on all of it.
+    // A dark edge melts into dark ground, so a colour given one is lightened
+    // in its hue until it reads on dark ground by itself.
     const engine::Color3B rgb(ink.r, ink.g, ink.b);
     const bool pale = readable::contrast(rgb, {kPaleEdge.r, kPaleEdge.g, kPaleEdge.b}) >
                       readable::contrast(rgb, {kDarkEdge.r, kDarkEdge.g, kDarkEdge.b});
+    if (!pale) ink = readable::onDark(ink, kNameFontSize);
+    label->setTextColor(ink);
     label->enableOutline(pale ? kPaleEdge : kDarkEdge, 1);
     label->setAnchorPoint({0.0f, 0.5f});
     label->setPosition(at.x + mark->getContentSize().width / 2.0f, at.y);

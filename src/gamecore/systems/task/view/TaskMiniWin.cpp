@@ -12,7 +12,9 @@
 namespace {
 
 constexpr int kMainColour = 0xF6D600;
-constexpr int kOtherColour = 0x2B82DB;
+// A pale blue: where the dark outline melts into the ground under the
+// tracker (night grass, a grey road) the name reads by itself.
+constexpr int kOtherColour = 0xC8E8FF;
 constexpr int kWhite = 0xFFFFFF;
 constexpr float kTopMargin = 44.0f;
 

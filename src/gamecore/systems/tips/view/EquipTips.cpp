@@ -132,7 +132,8 @@ void EquipTips::setData(std::shared_ptr<UserItem> record, int /*slotIndex*/, std
             line->setString("飞升：" + zhuanshengmodel::instance().getZhuangshengNameByLevel(*lv));
             auto hero = EntityManager::instance().get_player_avatar();
             const int heroLv = hero ? hero->getZhuanshengLevel().value_or(0) : 0;
-            line->setTextColor(*lv <= heroLv ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(255, 0, 0, 255));
+            line->setTextColor(*lv <= heroLv ? engine::Color4B(255, 255, 255, 255)
+                                             : tipstext::warningOn(tipstext::kDarkBody, line->getFontSize()));
         }
     }
     // On the dark plate the sections' quality and legend colours are shaded

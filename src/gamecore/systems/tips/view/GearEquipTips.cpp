@@ -25,7 +25,6 @@ constexpr const char* kPutOnImage = "ui/common_/tap_green.png";
 constexpr const char* kFifteenBlanks = "               ";
 constexpr float kSlotScale = 1.1f;
 constexpr float kBindScale = 0.8f;
-const engine::Color4B kRed(255, 0, 0, 255);
 
 }  // namespace
 
@@ -106,7 +105,9 @@ void GearEquipTips::setDataByItemId(int itemId) {
     if (auto grade = text("text_dengjie")) {
         grade->setString(gradeText(required));
         const auto current = currentGrade(itemId);
-        if (!current || *current < required) grade->setTextColor(kRed);
+        if (!current || *current < required) {
+            grade->setTextColor(tipstext::warningOn(tipstext::kDarkBody, grade->getFontSize()));
+        }
     }
     if (auto icon = seekWidgetByName<engine::ImageView>("Image_money_icon")) {
         icon->loadTexture(ItemConfig::getMoneyIconByType(row->dealType));

@@ -23,6 +23,10 @@ engine::Color4B readableOn(engine::Color3B c, engine::Color3B body, float fontSi
     return engine::Color4B(readable::colourOn(c, body, readable::leastFor(fontSize)));
 }
 
+engine::Color4B warningOn(engine::Color3B body, float fontSize) {
+    return readableOn(kWarningRed, body, fontSize);
+}
+
 engine::Color4B qualityOn(int quality, engine::Color3B body, float fontSize) {
     return readableOn(ItemConfig::getColor(quality).value_or(engine::Color3B::WHITE), body, fontSize);
 }

@@ -47,6 +47,11 @@ inline constexpr engine::Color3B kLightBody{236, 224, 196};
 // `body`: in its own hue, shaded until it reads there (4.5:1, 3:1 from
 // 24 px).
 engine::Color4B readableOn(engine::Color3B colour, engine::Color3B body, float fontSize);
+// The red of a warning line (a level, ascension or grade the hero has not
+// reached), read on `body` at `fontSize`: pure red is short of 4.5:1 on the
+// dark plate.
+inline constexpr engine::Color3B kWarningRed{255, 0, 0};
+engine::Color4B warningOn(engine::Color3B body, float fontSize);
 // The quality's colour (white for none) read on `body` at `fontSize`.
 engine::Color4B qualityOn(int quality, engine::Color3B body, float fontSize);
 // Every text under `root` (shown or not) in a colour that reads on `body`:

@@ -31,6 +31,9 @@
 
 namespace {
 
+// The size of the word on the unidentified mark's picture.
+constexpr float kMarkFontSize = 22.0f;
+
 constexpr const char* kFifteenBlanks = "               ";
 constexpr float kSlotScale = 1.1f;
 // The share of a recommended value: its maximum.
@@ -97,7 +100,11 @@ void UndefineTipsWin::setData(std::shared_ptr<UserItem> record, int slotIndex, s
         name->setString(ItemConfig::getEqupTextByColor(quality) + row.name);
         name->setTextColor(tipstext::readableOn(colour, tipstext::kDarkBody, name->getFontSize()));
     }
-    if (auto mark = seekWidgetByName("undefine")) mark->setColor(colour);
+    // The unidentified mark's word is tinted like the name, shaded to read on the plate.
+    if (auto mark = seekWidgetByName("undefine")) {
+        const engine::Color4B shaded = tipstext::readableOn(colour, tipstext::kDarkBody, kMarkFontSize);
+        mark->setColor(engine::Color3B(shaded.r, shaded.g, shaded.b));
+    }
 
     auto iconPanel = seekWidgetByName("Panel_2");
     slot_ = BagSlot::create();
@@ -270,7 +277,8 @@ void UndefineTipsWin::setData(std::shared_ptr<UserItem> record, int slotIndex, s
             line->setString("飞升：" + zhuanshengmodel::instance().getZhuangshengNameByLevel(*lv));
             auto hero = heroAvatar();
             const int heroLv = hero ? hero->getZhuanshengLevel().value_or(0) : 0;
-            line->setTextColor(*lv <= heroLv ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(255, 0, 0, 255));
+            line->setTextColor(*lv <= heroLv ? engine::Color4B(255, 255, 255, 255)
+                                             : tipstext::warningOn(tipstext::kDarkBody, line->getFontSize()));
         }
     }
     // The quality and legend colours of the rows, shaded to read on the plate.
