@@ -1,9 +1,9 @@
 // Every registered window keeps the window rules with the development
 // world's data in it, for a new hero at level 1 and for heroes grown to
 // levels 60 and 150 with what the world gives them there (money, a sect,
-// the children's and the ring's items, a whole set of equipment worn): a window that reads well empty
-// but overlaps or runs out of its cells once rows, names and figures fill
-// it is found here. Each suite signs in afresh.
+// the children's and the ring's items, a whole set of equipment worn): a
+// window that reads well empty but overlaps or runs out of its cells once
+// rows, names, figures and worn pieces fill it is found here. Each suite signs in afresh.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,13 +42,13 @@ protected:
     }
     void atLevel60(int part) {
         ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("wincheck60p" + std::to_string(part)));
-        ASSERT_NO_FATAL_FAILURE(grow(60, {"@addmoney 2 20000", "@addmoney 3 5000", "@sect"}));
+        ASSERT_NO_FATAL_FAILURE(grow(60, {"@addmoney 2 20000", "@addmoney 3 5000", "@sect", "@wear"}));
         checkPart("level 60", part);
     }
     void atLevel150(int part) {
         ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("wincheck150p" + std::to_string(part)));
         ASSERT_NO_FATAL_FAILURE(grow(150, {"@addmoney 2 2000000", "@addmoney 3 880000", "@sect 1", "@child items",
-                                           "@marrygive", "@friends"}));
+                                           "@marrygive", "@friends", "@wear"}));
         checkPart("level 150", part);
     }
 };
