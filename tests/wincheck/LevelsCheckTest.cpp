@@ -3,7 +3,8 @@
 // levels 60 and 150 with what the world gives them there (money, a sect,
 // the children's and the ring's items, a whole set of equipment worn): a
 // window that reads well empty but overlaps or runs out of its cells once
-// rows, names, figures and worn pieces fill it is found here. Each suite signs in afresh.
+// rows, names, figures and worn pieces fill it is found here. Each suite
+// signs in afresh.
 #include <gtest/gtest.h>
 
 #include <chrono>
