@@ -37,6 +37,7 @@
 #include "outside/TeamWin.h"
 #include "outside/xianqipu_model.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/RichTextWords.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
@@ -94,12 +95,7 @@ protected:
             for (const auto& part : child->getChildren()) {
                 auto* text = dynamic_cast<engine::RichText*>(part.get());
                 if (!text) continue;
-                std::string line;
-                for (const auto& e : text->getElements()) {
-                    if (auto* run = dynamic_cast<engine::RichElementText*>(e.get())) line += run->getText();
-                    if (dynamic_cast<engine::RichElementNewLine*>(e.get())) line += "\n";
-                }
-                rows.emplace_back(child->getPositionY(), line);
+                rows.emplace_back(child->getPositionY(), testsupport::richTextWords(*text, true));
             }
         }
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

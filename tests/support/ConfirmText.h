@@ -9,17 +9,14 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/systems/role/view/TanchuangTips.h"
+#include "tests/support/RichTextWords.h"
 
 namespace testsupport {
 
 inline std::string confirmText() {
-    std::string out;
     auto win = std::dynamic_pointer_cast<TanchuangTips>(UIManager::instance().find_window(TanchuangTips::kWindowName));
-    if (!win || !win->textBlock()) return out;
-    for (const auto& element : win->textBlock()->getElements()) {
-        if (auto text = std::dynamic_pointer_cast<engine::RichElementText>(element)) out += text->getText();
-    }
-    return out;
+    if (!win || !win->textBlock()) return {};
+    return richTextWords(*win->textBlock());
 }
 
 }  // namespace testsupport

@@ -20,6 +20,7 @@
 #include "native/system/SystemHelpers.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/support/GuideWaiting.h"
+#include "tests/support/RichTextWords.h"
 #include "tests/sysmenu/SysMenuTest.h"
 
 namespace {
@@ -49,11 +50,7 @@ std::vector<std::pair<engine::NodePtr, std::string>> questRows(MainPanel& hud) {
         for (const auto& part : child->getChildren()) {
             auto* text = dynamic_cast<engine::RichText*>(part.get());
             if (!text) continue;
-            std::string line;
-            for (const auto& e : text->getElements()) {
-                if (auto* run = dynamic_cast<engine::RichElementText*>(e.get())) line += run->getText();
-            }
-            rows.emplace_back(child, line);
+            rows.emplace_back(child, testsupport::richTextWords(*text));
         }
     }
     return rows;
