@@ -4,6 +4,7 @@
 // each with its activity.
 #include <gtest/gtest.h>
 
+#include "common/helpers/ReadableColour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
@@ -140,7 +141,9 @@ TEST_F(Promotions, PavilionRowsWithExchangesLeftComeFirst) {
 TEST_F(Promotions, TheCostSlotReadsTheBagsCountInRedWhenShort) {
     auto slot = juBaoGe::createAwardslot(AwardRecord{0, 50000, 5, 1}, true);
     EXPECT_EQ(slot->getCountStringNode()->getString(), "0/5");
-    EXPECT_EQ(slot->getCountStringNode()->getTextColor(), (engine::Color4B{255, 0, 0, 255}));
+    // Red, lightened in its hue to read on the dark slot.
+    EXPECT_EQ(slot->getCountStringNode()->getTextColor(),
+              readable::onDark(engine::Color4B{255, 0, 0, 255}, slot->getCountStringNode()->getFontSize()));
 }
 
 TEST_F(Promotions, ThePavilionButtonFollowsTheRecordAndGoesWithIt) {

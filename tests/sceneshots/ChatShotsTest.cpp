@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -114,7 +115,11 @@ TEST_F(ChatShots, TheStripShowsTwoRowsTheSpeakerLineAndTheMarquee) {
     testsupport::expectTextShows(window, shot, run(line, "开发者"), "开发者");
     testsupport::expectTextShows(window, shot, run(line, "大家好"), "大家好");
     testsupport::expectTextShows(window, shot, item, "[灵宠项圈（1阶）]");
-    EXPECT_EQ(item->getTextColor(), Color4B(0x2B, 0x82, 0xDB, 255)) << "the item's colour";
+    // The item's blue, lightened in its hue until it reads on the mid grey of
+    // a road or night grass showing through the strip.
+    const engine::Color3B itemBlue = readable::colourOn(engine::Color3B(0x2B, 0x82, 0xDB), engine::Color3B(100, 100, 100),
+                                                        readable::leastFor(item->getFontSize()));
+    EXPECT_EQ(item->getTextColor(), Color4B(itemBlue.r, itemBlue.g, itemBlue.b, 255)) << "the item's colour";
     expectDrawn(shot, face(line), "the face");
 
     const auto tip = strip->rowText(3);
