@@ -110,7 +110,7 @@ void BattleInfoNode::showWithScene() {
     // Entering a dungeon opens the panel under the loading screen: it stays
     // hidden (taking the server's updates) until the loading window has gone;
     // the end-of-loading event may come before, from the scene's own landing.
-    ui.hideWindow(kWindowName);
+    ui.hide_window(kWindowName);
     auto node = find();
     if (!node) return;
     if (!node->sceneTimer_) node->sceneTimer_ = &node->createTimer();
