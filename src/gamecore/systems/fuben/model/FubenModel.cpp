@@ -58,7 +58,9 @@ constexpr int kActivityRunning = 2;
 int curFuben() { return SceneManager::instance().get_cur_fuben(); }
 int curScene() { return SceneManager::instance().get_cur_scene(); }
 
-void openBattleInfo() { BattleInfoNode::showWithScene(); }
+void openBattleInfo() {
+    UIManager::instance().showWindow(BattleInfoNode::kWindowName);
+}
 
 }  // namespace
 

@@ -24,7 +24,6 @@
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
-#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/HudBossPanels.h"
 #include "gamecore/systems/role/model/SkillModel.h"
@@ -101,25 +100,6 @@ BattleInfoNode::BattleInfoNode(engine::NodePtr root, WINDOW_TYPE type, engine::T
     requiredWidget<engine::Widget>("exitBtn")->addClickEventListener([this](engine::Widget*) { onExitTap(); });
     expWave_->setVisible(false);
     expChild();
-}
-
-void BattleInfoNode::showWithScene() {
-    auto& ui = UIManager::instance();
-    ui.showWindow(kWindowName);
-    if (!LoadingWin::openWindow()) return;
-    // Entering a dungeon opens the panel under the loading screen: it stays
-    // hidden (taking the server's updates) until the loading window has gone;
-    // the end-of-loading event may come before, from the scene's own landing.
-    ui.hide_window(kWindowName);
-    auto node = find();
-    if (!node) return;
-    if (!node->sceneTimer_) node->sceneTimer_ = &node->createTimer();
-    if (!node->sceneTimer_->isIdle()) return;
-    node->sceneTimer_->start(0.0f, [timer = node->sceneTimer_](float) {
-        if (LoadingWin::openWindow()) return;
-        timer->stop();
-        if (SceneManager::instance().isFuben()) UIManager::instance().showWindow(kWindowName);
-    });
 }
 
 std::shared_ptr<BattleInfoNode> BattleInfoNode::find() {
@@ -347,7 +327,6 @@ void BattleInfoNode::endSideWindows() {
 }
 
 void BattleInfoNode::destroy() {
-    if (sceneTimer_) sceneTimer_->stop();
     if (downCountTimer) downCountTimer->stop();
     endSideWindows();
     if (percentTimer) percentTimer->stop();

@@ -11,10 +11,6 @@
 // on below zero, showing "00:00", until the window ends). The advancement
 // panel moves on to the next goal 2 s after a goal reaches 100 %.
 //
-// Opened while the loading screen shows (entering a dungeon opens it at the
-// entry), the panel and its exit button stay hidden until the scene shows:
-// its labels take the server's updates meanwhile.
-//
 // Updates from the server are checked: a goal index outside the goal rows,
 // or a wave without a monster count, leaves the panel (logged). Created
 // without a hero the window stays inert: its exit button and updates do
@@ -57,9 +53,6 @@ public:
 
     // The open window, or nothing.
     static std::shared_ptr<BattleInfoNode> find();
-    // Opens the window; while the loading screen shows it stays hidden and
-    // shows once the loading window has gone (in a dungeon still).
-    static void showWithScene();
     // Seconds as "MM:SS" of the time within the hour; "00:00" below zero.
     static std::string timeText(std::int64_t seconds);
 
@@ -107,9 +100,6 @@ private:
     Timer* downCountTimer = nullptr;
     Timer* percentTimer = nullptr;
     int pendingGoal_ = 0;
-    // Opened while the loading screen still shows (the dungeon is being
-    // entered), the window waits for the loading window to go.
-    Timer* sceneTimer_ = nullptr;
 
     // Experience panel.
     std::shared_ptr<engine::Widget> expFubenPanel_, expGetPanel_, expWave_;

@@ -35,7 +35,6 @@
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/HudBossPanels.h"
 #include "gamecore/systems/main/view/HudChatStrip.h"
@@ -215,7 +214,7 @@ void MainPanel::setVisible(std::string_view widgetName, bool visible) const {
 void MainPanel::showSkillPanel() {
     auto hud = find();
     if (!hud) return;
-    BattleInfoNode::showWithScene();
+    UIManager::instance().showWindow(kBattleInfoWindow);
     hud->showSkill();
 }
 
