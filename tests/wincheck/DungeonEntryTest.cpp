@@ -23,6 +23,7 @@
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/personal_boss/model/PersonalBossModel.h"
 #include "tests/wincheck/HeroWorld.h"
 #include "tests/wincheck/WindowSweep.h"
 
@@ -45,6 +46,11 @@ protected:
         }
         return false;
     }
+    // A dungeon's own side window (the personal boss's panel) drawn on the screen.
+    static bool sideWindowShown() {
+        auto boss = UIManager::instance().find_window(PersonalBossModel::kWindowName);
+        return boss && boss->view && wincheck::shownOnScreen(*boss->view);
+    }
     static bool loadingCovers() {
         auto loading = LoadingWin::openWindow();
         return loading && loading->view && wincheck::shownOnScreen(*loading->view);
@@ -61,7 +67,7 @@ protected:
         ASSERT_TRUE(runUntil([&] {
             const bool covering = loadingCovers();
             loadingShown = loadingShown || covering;
-            if (covering && panelShown()) ++framesOverLoading;
+            if (covering && (panelShown() || sideWindowShown())) ++framesOverLoading;
             return !covering && SceneManager::instance().isFuben();
         })) << "the hero enters the dungeon";
         EXPECT_TRUE(loadingShown) << "the loading screen shows on the way in";
@@ -118,6 +124,11 @@ TEST_F(DungeonEntry, ThePersonalBossOpenedByTheSceneEntryAlone) {
     ASSERT_NO_FATAL_FAILURE(grow(60, {}));
     // The development world's way in, as a developer types it.
     ASSERT_NO_FATAL_FAILURE(watchTheEntry([] { ChatModel::instance().sendGMChatInfo("@pboss"); }));
+    // The boss's own panel, filled while the loading screen showed, shows with the scene.
+    auto info = window<GUIWindow>(PersonalBossModel::kWindowName);
+    ASSERT_TRUE(info && info->view);
+    EXPECT_TRUE(wincheck::shownOnScreen(*info->view)) << "the boss's panel shows in the dungeon";
+    info.reset();
     ASSERT_NO_FATAL_FAILURE(leaveByTheExit());
 }
 

@@ -7,6 +7,8 @@
 #include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/personal_boss/view/PersonalBossWin.h"
 #include "native/net/NetPacket.h"
 
@@ -55,7 +57,24 @@ void PersonalBossModel::onInfo(const ProtocolArgs& args) {
     const int key = p.readInt();
     const int boss = p.readByte();
     auto win = PersonalBossWin::find();
-    if (!win) win = UIManager::instance().showWindowAs<PersonalBossWin>(kWindowName);
+    if (!win) {
+        win = UIManager::instance().showWindowAs<PersonalBossWin>(kWindowName);
+        // The information comes while the loading screen still covers the
+        // boss's scene: the panel takes it (and the boss's HP) hidden and
+        // shows with the scene, in the dungeon still.
+        if (win && LoadingWin::covering()) {
+            UIManager::instance().hide_window(kWindowName);
+            LoadingWin::whenGone([] {
+                auto& ui = UIManager::instance();
+                if (!PersonalBossWin::find()) return;
+                if (SceneManager::instance().isFuben()) {
+                    ui.showWindow(kWindowName);
+                } else {
+                    ui.closeWindow(kWindowName);
+                }
+            });
+        }
+    }
     if (win) win->upDateInfo(time, key, boss);
 }
 
