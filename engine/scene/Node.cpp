@@ -91,7 +91,9 @@ private:
 // Asks the memory for a sibling a few places after the one about to be
 // drawn: a layer of many nodes is drawn one node after the other, each spread
 // over several cache lines, and the walk would otherwise wait for each.
-void fetchChildAhead(const std::vector<NodePtr>& children, std::size_t i) {
+// Inline by force: a function made of prefetches alone counts as one without
+// effects, and the optimiser drops calls to it that it does not inline.
+[[gnu::always_inline]] inline void fetchChildAhead(const std::vector<NodePtr>& children, std::size_t i) {
     constexpr std::size_t kAhead = 4;
     // The lines a draw reads of a node and of the usual kinds derived from it.
     constexpr std::size_t kLines = 7;

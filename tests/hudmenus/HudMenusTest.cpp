@@ -14,6 +14,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/input/Event.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -30,6 +31,7 @@
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
+#include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/HudSysOpen.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -599,6 +601,62 @@ TEST_F(HudMenus, ACornerTipCoversNoHudButtonAndMovesOnWhenARowGrowsUnderIt) {
 }
 
 // ---- next feature ----
+
+// The hero's buff strip stands under the hero panel, clear of the corner's
+// rows: every shown button of a grown corner takes its own tap while the
+// strip shows. A tap on the strip opens the tips, opaque, and the next tap
+// anywhere closes them.
+TEST_F(HudMenus, TheBuffStripLeavesTheCornersButtonsTheirTapsAndItsTipsCloseOnTheNextTap) {
+    growTheCorner(4, 4);
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    BuffRecord buff;
+    buff.buffId = 1;
+    buff.buffLV = 1;
+    buff.endTime = 60000;
+    buff.endtimeStamp = GameModel::instance().getServerTimeStamp() + 60.0;
+    hero->setBuff(std::move(buff));
+    MainModel::instance().updateBuffIcon();
+    settle();
+    auto strip = widget(MainModel::kPanelBuffIcon);
+    auto tips = widget(MainModel::kImageBuffBg);
+    auto layer = widget(MainModel::kPanelBuff);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(strip->isVisible());
+    ASSERT_EQ(strip->getChildrenCount(), 1u) << "the buff's icon";
+
+    const engine::Rect stripBox = strip->getWorldBoundingBox();
+    const engine::Rect heroBox = widget("UserPanel")->getWorldBoundingBox();
+    EXPECT_LE(stripBox.getMaxX(), heroBox.getMaxX()) << "under the hero panel";
+    EXPECT_GE(stripBox.getMinY(), heroBox.getMinY() - 1.0f) << "under the hero panel";
+    auto view = UIManager::instance().findVisibleView(MainPanel::kWindowName);
+    ASSERT_NE(view, nullptr);
+    const auto buttons = testsupport::shownButtons(*widget("rightTopMenuPanel"));
+    ASSERT_GT(buttons.size(), 8u);
+    for (const auto& b : buttons) {
+        const auto takers = engine::tapAt(engine::tapPoint(*b.widget));
+        ASSERT_FALSE(takers.empty()) << b.label;
+        EXPECT_NE(takers.front().get(), strip.get()) << b.label << " is taken by the buff strip";
+        EXPECT_NE(takers.front().get(), layer.get()) << b.label << " is taken by the buff tips' layer";
+        for (const auto& name : UIManager::instance().getCurAllActiveWinNameByOrder()) {
+            if (name != MainPanel::kWindowName) UIManager::instance().hide_window(name);
+        }
+        settle();
+    }
+
+    engine::tapAt(engine::tapPoint(*strip));
+    settle();
+    ASSERT_TRUE(tips->isVisible()) << "the tips open";
+    auto tipsLayout = std::dynamic_pointer_cast<engine::Layout>(tips);
+    ASSERT_NE(tipsLayout, nullptr);
+    EXPECT_EQ(tipsLayout->getBackGroundColorOpacity(), 255) << "the tips hide what lies under them";
+    EXPECT_FALSE(testsupport::boxesOverlap(tips->getWorldBoundingBox(), widget("rightTopMenuPanel")->getWorldBoundingBox()));
+    engine::tapAt({568.0f, 320.0f});
+    settle();
+    EXPECT_FALSE(tips->isVisible()) << "a tap anywhere closes the tips";
+    EXPECT_TRUE(strip->isVisible());
+}
 
 TEST_F(HudMenus, TheNextFeatureChangesOncePerFeatureAndOpensItsPreview) {
     const auto& sequence = sysopenConf::sequence();

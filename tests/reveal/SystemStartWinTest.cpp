@@ -1,10 +1,13 @@
 // The feature preview "systemStartWin" filled from the shipped preview table:
 // the sect, marriage, rebirth and mount previews, and the reward row.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/ShowModelNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
@@ -83,6 +86,17 @@ TEST_F(Preview, TheRebirthPreviewShowsTheFightValueOfTheRebirthTable) {
     EXPECT_EQ(win->titleText()->getString(), "飞升开启");
     EXPECT_EQ(win->saidText()->getString(), "飞升是给这个世界强者的突破！");
     expectThreeRewards(*win, {{7, 0, 10, 1}, {0, 39000, 3, 1}, {0, 37000, 3, 1}});
+}
+
+// The rebirth preview plays the first stage's title; every stage's title has
+// its looped effect among the shipped pictures (the log names a missing one).
+TEST_F(Preview, EveryRebirthStageTitleShipsItsEffect) {
+    ASSERT_FALSE(zhuanshengconf::rows().empty());
+    for (const auto& stage : zhuanshengconf::rows()) {
+        std::string file = "res/ui/" + EffectManage::chenghaoPath(stage.titleId);
+        file.replace(file.size() - 4, 4, ".json");
+        EXPECT_TRUE(std::filesystem::exists(file)) << stage.title << ": " << file;
+    }
 }
 
 TEST_F(Preview, TheMountPreviewShowsItsModelAndFightValueAndARefillReplacesTheRow) {

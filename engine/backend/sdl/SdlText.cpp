@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -26,6 +27,40 @@ bool isWide(std::uint32_t cp) {
 
 std::string fontKey(const std::string& file, int size, int outline) {
     return file + '#' + std::to_string(size) + '#' + std::to_string(outline);
+}
+
+// Lays `src` over `dst` (both RGBA32, straight alpha) with its corner at
+// (dx, dy). The canvas starts transparent and keeps straight alpha, as the
+// renderers blend it: a blit that blends as onto an opaque surface would
+// darken each edge pixel by its own coverage, and the renderer multiplies by
+// it once more, so the thin strokes a glyph puts between two pixel rows (the
+// dot and bar atop 玄) all but vanish.
+void over(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
+    if (SDL_LockSurface(src) != 0) return;
+    if (SDL_LockSurface(dst) != 0) {
+        SDL_UnlockSurface(src);
+        return;
+    }
+    const int x0 = std::max(0, -dx), y0 = std::max(0, -dy);
+    const int x1 = std::min(src->w, dst->w - dx), y1 = std::min(src->h, dst->h - dy);
+    for (int y = y0; y < y1; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(src->pixels) + static_cast<std::ptrdiff_t>(y) * src->pitch;
+        auto* to = static_cast<std::uint8_t*>(dst->pixels) + static_cast<std::ptrdiff_t>(y + dy) * dst->pitch;
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* s = from + x * 4;
+            std::uint8_t* d = to + (x + dx) * 4;
+            const int sa = s[3];
+            if (sa == 0) continue;
+            const int da = d[3];
+            // out = s + d (1 - s.a), in alpha and in colour weighted by alpha (of 255 * 255).
+            const int keep = da * (255 - sa);
+            const int oa = sa * 255 + keep;
+            for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((s[c] * sa * 255 + d[c] * keep + oa / 2) / oa);
+            d[3] = static_cast<std::uint8_t>((oa + 127) / 255);
+        }
+    }
+    SDL_UnlockSurface(dst);
+    SDL_UnlockSurface(src);
 }
 
 }  // namespace
@@ -221,10 +256,7 @@ TextImage SdlText::renderText(std::string_view utf8, const TextStyle& style) {
         if (style.align == TextAlign::Right) x = outline + widest - line.width;
         const int y = outline + static_cast<int>(i) * skip;
         auto blit = [&](SDL_Surface* s, int dx, int dy) {
-            if (!s) return;
-            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-            SDL_Rect dst{dx, dy, s->w, s->h};
-            SDL_BlitSurface(s, nullptr, canvas, &dst);
+            if (s) over(s, canvas, dx, dy);
         };
         if (of) {
             const Color4B oc = style.outlineColor;

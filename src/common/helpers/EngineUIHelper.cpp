@@ -366,12 +366,14 @@ void reset() {
     chosenPolicy().reset();
 }
 
-void spreadToWindow(engine::Node& layout) {
-    const engine::Size window = engine::Director::instance().getWinSize();
-    const engine::Size design = layout.getContentSize();
-    const float extraWidth = window.width - design.width;
-    const float extraHeight = window.height - design.height;
-    if (design.width <= 0.0f || design.height <= 0.0f || (extraWidth == 0.0f && extraHeight == 0.0f)) return;
+namespace {
+
+// Spreads the children of `layout`, made at `design`, over `target`; a child
+// that spans both axes (an overlay of the whole layout) spreads its own
+// children the same way.
+void spreadChildren(engine::Node& layout, engine::Size design, engine::Size target) {
+    const float extraWidth = target.width - design.width;
+    const float extraHeight = target.height - design.height;
     // How far a child at `centre` of an axis of `length` moves with `extra`.
     const auto shift = [](float centre, float length, float extra) {
         if (centre > length * 2.0f / 3.0f) return extra;
@@ -388,23 +390,41 @@ void spreadToWindow(engine::Node& layout) {
         if (!child) continue;
         const engine::Rect box = child->getBoundingBox();
         const engine::Vec2 at = child->getPosition();
-        engine::Size size = child->getContentSize();
+        const engine::Size before = child->getContentSize();
+        engine::Size size = before;
         const engine::Vec2 anchor = child->getAnchorPoint();
         float dx = shift(box.getMidX(), design.width, extraWidth);
         float dy = shift(box.getMidY(), design.height, extraHeight);
-        if (extraWidth > 0.0f && spans(size.width, child->getScaleX(), design.width)) {
+        const bool wide = extraWidth > 0.0f && spans(size.width, child->getScaleX(), design.width);
+        const bool tall = extraHeight > 0.0f && spans(size.height, child->getScaleY(), design.height);
+        if (wide) {
             size.width += extraWidth;
             dx = extraWidth * anchor.x;
         }
-        if (extraHeight > 0.0f && spans(size.height, child->getScaleY(), design.height)) {
+        if (tall) {
             size.height += extraHeight;
             dy = extraHeight * anchor.y;
         }
-        if (size.width != child->getContentSize().width || size.height != child->getContentSize().height) {
-            child->setContentSize(size);
-        }
+        if (size.width != before.width || size.height != before.height) child->setContentSize(size);
         child->setPosition(at.x + dx, at.y + dy);
+        // An overlay of the whole window (the HUD's buff tips, which take the
+        // touch that closes them anywhere) keeps its content where the
+        // layout's own children go.
+        if ((wide || tall) && before.width == design.width && before.height == design.height) {
+            spreadChildren(*child, before, size);
+        }
     }
+}
+
+}  // namespace
+
+void spreadToWindow(engine::Node& layout) {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Size design = layout.getContentSize();
+    if (design.width <= 0.0f || design.height <= 0.0f || (window.width == design.width && window.height == design.height)) {
+        return;
+    }
+    spreadChildren(layout, design, window);
     layout.setContentSize(window);
 }
 

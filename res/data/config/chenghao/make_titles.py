@@ -5,7 +5,8 @@ publishes them, then titles of our own in every tab (a timed one, the title
 17 that is worn as soon as it is gained, privileged titles of a channel and
 a title with a large id), the head-title table titlesConf.json: one row
 per cultivation level, three levels sharing each icon, every third level
-needing an item, and each title's looped effect (a plate with a word, drawn
+needing an item, and each title's looped effect (the rebirth stages'
+titles too) (a plate with a word, drawn
 by the shared title art of res/ui/titleart.py). Run
 from anywhere:
 
@@ -71,10 +72,26 @@ TITLE_LOOKS = {1: ("坐骑第一", (170, 110, 40)), 2: ("宠物第一", (60, 140
                30: ("渠道专属", (80, 150, 120)), 61064: ("天下第一", (200, 70, 40))}
 
 
+# The rebirth stages name a title each (zhuansheng/zhuanshengconf.json): a
+# plate with the stage's name, warmer with each stage.
+REBIRTH_TABLE = os.path.join(HERE, "..", "zhuansheng", "zhuanshengconf.json")
+
+
+def rebirth_looks():
+    with open(REBIRTH_TABLE, encoding="utf-8") as f:
+        stages = json.load(f)
+    looks = {}
+    for n, stage in enumerate(stages):
+        looks[stage["titleId"]] = (stage["title"], (110 + 12 * n, 80 + 4 * n, 150 - 10 * n))
+    return looks
+
+
 def title_effects():
     for row in ROWS:
         word, colour = TITLE_LOOKS[row["id"]]
         title_effect(row["id"], word, colour)
+    for title_id, (word, colour) in rebirth_looks().items():
+        title_effect(title_id, word, colour)
 
 
 def main():

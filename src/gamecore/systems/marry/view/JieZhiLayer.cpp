@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -34,6 +35,9 @@
 namespace {
 
 constexpr std::array<const char*, 3> kOrbs{"panel_red", "panel_green", "panel_blue"};
+// An orb's glow plays between its ring picture and its words: the percent
+// and the attribute lie over the glow, which would tint and blur them.
+constexpr int kOverOrbGlow = 1;
 
 // Whole feedings of an orb: its experience over the experience of one feeding (none without one).
 int feedings(int exp, int addExp) {
@@ -183,6 +187,9 @@ void JieZhiLayer::initAllExpPanel() {
         auto panel = widget(kOrbs[i]);
         if (auto bg = std::dynamic_pointer_cast<engine::ImageView>(engineUIHelper::seekWidgetByName(panel.get(), "orb_bg"))) {
             bg->loadTexture("ui/marry/bg.png");
+        }
+        for (const auto& child : panel->getChildren()) {
+            if (child->getName() != "orb_bg") child->setLocalZOrder(kOverOrbGlow);
         }
         const auto size = panel->getContentSize();
         keepEffect(panel.get(), EffectManage::playUIEffectForEver(panel.get(), 113 + static_cast<int>(i),
