@@ -114,8 +114,9 @@ def main_layout():
             *[text("playName_%d" % k, "", (130 + (k - 1) * 78, 30), 16, "#ffffff") for k in (1, 2, 3)],
         ]))
     slots = []
+    # Three slots of 160 across the 540 of the list: 20 at either edge, 10 between.
     for i in range(1, 4):
-        x = 40 + (i - 1) * 170
+        x = 20 + (i - 1) * 170
         slots.append(panel("member_bg_%d" % i, (160, 220), (x, 60), backgroundColor="#27324a",
                            backgroundOpacity=230, children=[
             panel("member", (160, 220), (0, 0), children=[
