@@ -256,11 +256,20 @@ protected:
         }
     }
 
-    // The experience dungeon, by the GM line, until its battle info shows.
+    // The experience dungeon, by the GM line, until its battle info shows
+    // on the screen (it waits under the loading screen until the scene shows).
     void enterExperienceDungeon() {
         ChatModel::instance().sendGMChatInfo("@expfb");
         ASSERT_TRUE(runUntil([] { return SceneManager::instance().isFuben(); })) << "in the dungeon";
-        ASSERT_TRUE(runUntil([] { return BattleInfoNode::find() != nullptr; })) << "with its battle info";
+        ASSERT_TRUE(runUntil([] {
+            auto info = BattleInfoNode::find();
+            auto exit = info ? info->seekWidgetByName<engine::Widget>("exitBtn") : nullptr;
+            if (!exit || !exit->isRunning()) return false;
+            for (const engine::Node* p = exit.get(); p; p = p->getParent()) {
+                if (!p->isVisible()) return false;
+            }
+            return true;
+        })) << "with its battle info";
     }
 
     // Out of the dungeon by its exit button and the confirmation, until the

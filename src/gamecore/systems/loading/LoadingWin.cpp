@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "common/Log.h"
 #include "common/helpers/CustomEvent.h"
@@ -26,6 +27,8 @@ namespace {
 
 // Process-wide: the feature modules are loaded and the handlers registered once per run.
 bool g_modulesPending = true;
+// What waits for the covering loading window to go (whenGone).
+std::vector<std::function<void()>> g_goneSteps;
 
 }  // namespace
 
@@ -71,6 +74,21 @@ LoadingWin::LoadingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
 void LoadingWin::destroy() {
     if (timer_) timer_->stop();
     GUIWindow::destroy();
+    // The manager has taken the window off its list: what waited for it sees no loading screen.
+    runGoneSteps();
+}
+
+void LoadingWin::unActive() {
+    GUIWindow::unActive();
+    runGoneSteps();
+}
+
+void LoadingWin::runGoneSteps() {
+    // A step may ask again (a new loading window): it waits for that one.
+    auto steps = std::exchange(g_goneSteps, {});
+    for (auto& step : steps) {
+        if (step) step();
+    }
 }
 
 bool LoadingWin::isTimerRunning() const {
@@ -144,6 +162,19 @@ std::shared_ptr<LoadingWin> LoadingWin::openWindow() {
     return window;
 }
 
+bool LoadingWin::covering() {
+    return UIManager::instance().findVisibleView(kWindowName) != nullptr && openWindow() != nullptr;
+}
+
+void LoadingWin::whenGone(std::function<void()> step) {
+    if (!step) return;
+    if (!covering()) {
+        step();
+        return;
+    }
+    g_goneSteps.push_back(std::move(step));
+}
+
 void LoadingWin::setFirstCallFunc(std::function<void()> step) {
     if (auto window = openWindow()) window->firstFrameStep_ = std::move(step);
 }
@@ -184,4 +215,5 @@ bool LoadingWin::modulesPending() {
 
 void LoadingWin::reset() {
     g_modulesPending = true;
+    g_goneSteps.clear();
 }

@@ -15,6 +15,11 @@
 //
 // Class operations act on the open "loadingWin" and do nothing when it is
 // not open.
+//
+// What waits for the scene under the loading screen (a dungeon's side panel
+// opened by the scene entry) asks for its end with whenGone: the steps run
+// once, when the loading window goes by any road (its end at 100 %, a
+// closeWin, a close of every window, a hide), before the end event.
 #pragma once
 
 #include <functional>
@@ -42,6 +47,7 @@ public:
     LoadingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
     void destroy() override;
+    void unActive() override;
 
     // ---- class operations ----
 
@@ -61,10 +67,15 @@ public:
     static bool hasPendingStep();
     // The open window, or nullptr.
     static std::shared_ptr<LoadingWin> openWindow();
+    // A loading window is open and shown: it covers the scene.
+    static bool covering();
+    // Runs the step once the loading window that covers the scene has gone
+    // (closed or hidden); at once when none covers it.
+    static void whenGone(std::function<void()> step);
 
     // True until the modules have been loaded and the handlers registered in this run.
     static bool modulesPending();
-    // Modules pending again, as at start.
+    // Modules pending again and no step waiting for the window's end, as at start.
     static void reset();
 
     // ---- what the window holds ----
@@ -83,6 +94,8 @@ private:
     void loadModules();
     void showPercent();
     void finish();
+    // The steps waiting for the window's end, run once.
+    static void runGoneSteps();
 
     std::shared_ptr<engine::LoadingBar> bar_;
     std::shared_ptr<engine::Text> percentText_;

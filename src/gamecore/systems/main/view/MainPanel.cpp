@@ -35,6 +35,7 @@
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/HudBossPanels.h"
 #include "gamecore/systems/main/view/HudChatStrip.h"
@@ -214,7 +215,8 @@ void MainPanel::setVisible(std::string_view widgetName, bool visible) const {
 void MainPanel::showSkillPanel() {
     auto hud = find();
     if (!hud) return;
-    UIManager::instance().showWindow(kBattleInfoWindow);
+    // Entering a dungeon: the panel shows with the scene, not over the loading screen.
+    BattleInfoNode::showWithScene();
     hud->showSkill();
 }
 

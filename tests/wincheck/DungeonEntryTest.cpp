@@ -1,0 +1,163 @@
+// Entering a dungeon as a player does, watched frame by frame: the loading
+// screen and then the dungeon. The dungeon's side panel and its exit button
+// are never drawn over the loading screen; they show in the frame the
+// loading screen goes, whichever road opened the panel (the advancement
+// dungeon, whose entry also opens it at the scene's ready point, or the
+// personal boss and the child trial, where the scene entry alone opens
+// it), and the exit button takes the player out.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Tap.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/bringup/model/BringUpModel.h"
+#include "gamecore/systems/bringup/view/BringUpWin.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
+#include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "tests/wincheck/HeroWorld.h"
+#include "tests/wincheck/WindowSweep.h"
+
+namespace {
+
+class DungeonEntry : public wincheck::HeroWorld {
+protected:
+    // A widget of the open panel drawn on the screen.
+    static bool panelPartShown(const char* part) {
+        auto panel = BattleInfoNode::find();
+        if (!panel || !panel->view) return false;
+        auto widget = engine::seekWidgetByName(panel->view.get(), part);
+        return widget && wincheck::shownOnScreen(*widget);
+    }
+    // What the player would see of the panel: its exit button or one of
+    // its progress panels.
+    static bool panelShown() {
+        for (const char* part : {"exitBtn", "jinjieFubenPanel", "expFubenPanel", "climbPanel"}) {
+            if (panelPartShown(part)) return true;
+        }
+        return false;
+    }
+    static bool loadingCovers() {
+        auto loading = LoadingWin::openWindow();
+        return loading && loading->view && wincheck::shownOnScreen(*loading->view);
+    }
+
+    // After `enter` (the player's tap that asks the server in), frame by
+    // frame until the dungeon shows without the loading screen; in that
+    // same frame the panel and its exit button show, and they stay.
+    void watchTheEntry(const std::function<void()>& enter) {
+        ASSERT_FALSE(SceneManager::instance().isFuben()) << "the hero starts in the village";
+        enter();
+        bool loadingShown = false;
+        int framesOverLoading = 0;
+        ASSERT_TRUE(runUntil([&] {
+            const bool covering = loadingCovers();
+            loadingShown = loadingShown || covering;
+            if (covering && panelShown()) ++framesOverLoading;
+            return !covering && SceneManager::instance().isFuben();
+        })) << "the hero enters the dungeon";
+        EXPECT_TRUE(loadingShown) << "the loading screen shows on the way in";
+        EXPECT_EQ(framesOverLoading, 0) << "frames with the side panel drawn over the loading screen";
+        EXPECT_TRUE(panelPartShown("exitBtn")) << "the exit button shows as the loading screen goes";
+        frames(30);
+        EXPECT_TRUE(panelPartShown("exitBtn")) << "and stays";
+    }
+
+    // The exit button, tapped where the player sees it, asks; the player
+    // confirms and is back in the village.
+    void leaveByTheExit() {
+        auto panel = BattleInfoNode::find();
+        ASSERT_NE(panel, nullptr);
+        auto exit = panel->seekWidgetByName("exitBtn");
+        ASSERT_NE(exit, nullptr);
+        const auto takers = engine::tapAt(engine::tapPoint(*exit));
+        ASSERT_FALSE(takers.empty()) << "nothing takes the tap on the exit button";
+        EXPECT_EQ(takers.front().get(), exit.get()) << "the tap is taken by " << takers.front()->getName();
+        panel.reset();
+        ASSERT_TRUE(runUntil([] { return window<GUIWindow>(BattleInfoNode::kTipsWindow) != nullptr; }))
+            << "the leave question";
+        frames(30);
+        auto question = window<GUIWindow>(BattleInfoNode::kTipsWindow);
+        auto confirm = question->seekWidgetByName<engine::Button>("Button_confirm");
+        ASSERT_NE(confirm, nullptr);
+        tap(*confirm);
+        question.reset();
+        ASSERT_TRUE(runUntil([] { return !SceneManager::instance().isFuben() && !loadingCovers(); }))
+            << "back in the village";
+        frames(10);
+        EXPECT_FALSE(panelShown()) << "the panel went with the dungeon";
+    }
+};
+
+TEST_F(DungeonEntry, TheAdvancementDungeonFromItsWindow) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("dungeonentryjj"));
+    ASSERT_NO_FATAL_FAILURE(grow(60, {}));
+    ASSERT_NE(UIManager::instance().showWindow(JinjieFubenWin::kWindowName), nullptr);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(watchTheEntry([this] {
+        auto entry = window<GUIWindow>(JinjieFubenWin::kWindowName);
+        ASSERT_TRUE(entry && entry->view);
+        auto challenge = engine::seekWidgetByName<engine::Button>(entry->view.get(), "enterBtn");
+        ASSERT_NE(challenge, nullptr) << "the first dungeon's challenge button";
+        tap(*challenge);
+    }));
+    EXPECT_TRUE(panelPartShown("jinjieFubenPanel")) << "with the dungeon's goals";
+    ASSERT_NO_FATAL_FAILURE(leaveByTheExit());
+}
+
+TEST_F(DungeonEntry, ThePersonalBossOpenedByTheSceneEntryAlone) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("dungeonentryboss"));
+    ASSERT_NO_FATAL_FAILURE(grow(60, {}));
+    // The development world's way in, as a developer types it.
+    ASSERT_NO_FATAL_FAILURE(watchTheEntry([] { ChatModel::instance().sendGMChatInfo("@pboss"); }));
+    ASSERT_NO_FATAL_FAILURE(leaveByTheExit());
+}
+
+TEST_F(DungeonEntry, TheChildTrialFromTheChildrenWindow) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("dungeonentrychild"));
+    ASSERT_NO_FATAL_FAILURE(grow(150, {"@addmoney 3 880000", "@sysopen 46 1", "@sysopen 47 1"}));
+    auto& ui = UIManager::instance();
+    auto children = std::dynamic_pointer_cast<BringUpWin>(ui.showWindow(BringUpWin::kWindowName));
+    ASSERT_NE(children, nullptr);
+    settle();
+    // A son adopted from the rearing page (paid for: no partner's bond yet).
+    auto* rearing = children->layer(1);
+    ASSERT_NE(rearing, nullptr);
+    auto adopt = rearing->seekWidgetByName("btn_get_son");
+    ASSERT_NE(adopt, nullptr);
+    tap(*adopt);
+    settle();
+    if (BringUpModel::instance().getAdoptFlag().value_or(0) == 0) {
+        const auto boxes = Popup::openPopups();
+        ASSERT_FALSE(boxes.empty()) << "the paid adoption's question";
+        ASSERT_TRUE(boxes.back()->view());
+        auto ok = engine::seekWidgetByName<engine::Widget>(boxes.back()->view().get(), "Button_confirm");
+        ASSERT_NE(ok, nullptr);
+        tap(*ok);
+    }
+    ASSERT_TRUE(runUntil([] { return BringUpModel::instance().getAdoptFlag().value_or(0) != 0; })) << "a child";
+    settle();
+    auto tab = children->seekWidgetByName("btn_shilian");
+    ASSERT_NE(tab, nullptr);
+    tap(*tab);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(watchTheEntry([&] {
+        auto* trial = children->layer(2);
+        ASSERT_NE(trial, nullptr) << "the trial page";
+        auto challenge = trial->seekWidgetByName("Button_enter");
+        ASSERT_NE(challenge, nullptr);
+        tap(*challenge);
+        children.reset();
+    }));
+    ASSERT_NO_FATAL_FAILURE(leaveByTheExit());
+}
+
+}  // namespace
