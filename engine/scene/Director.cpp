@@ -30,9 +30,11 @@ bool g_draining = false;
 // one another.
 void releaseInOrder(std::vector<std::shared_ptr<void>>& list) {
     constexpr std::size_t kAhead = 8;
-    // The object's counts sit just before it (one block); a node spans about six lines.
+    // The object's counts sit just before it (one block); a node spans five
+    // lines, and the nodes made with it (an entity's model and head roots)
+    // lie right after it in their pool and go with it.
     constexpr int kLinesBefore = 1;
-    constexpr int kLinesAfter = 6;
+    constexpr int kLinesAfter = 16;
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {

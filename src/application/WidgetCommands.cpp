@@ -69,6 +69,25 @@ std::string_view kindOf(const engine::Node& node) {
     return "Node";
 }
 
+// The layout passes that the next frame runs before it draws, run now over
+// the running scene. Two commands can come in one poll, before any frame is
+// drawn: a window the first one opened still has its lists' rows piled where
+// they were added (one over another), not where the player will see them, so
+// a widget found by name and the hit test at its centre would disagree.
+void layOutPending(engine::Node& node) {
+    if (!node.isVisible()) return;
+    if (auto* layout = dynamic_cast<engine::Layout*>(&node); layout && layout->isLayoutDirty()) {
+        layout->forceDoLayout();
+    }
+    // A copy: a pass may add or remove children.
+    const std::vector<engine::NodePtr> children = node.getChildren();
+    for (const engine::NodePtr& child : children) layOutPending(*child);
+}
+
+void layOutPending() {
+    if (const auto& scene = engine::Director::instance().getRunningScene()) layOutPending(*scene);
+}
+
 // The open window's frame on the UI root, or the refusal.
 struct Shown {
     std::shared_ptr<GUIWindow> window;
@@ -221,6 +240,7 @@ void WidgetCommands::addTo(native::DevConsole& console) {
 std::string WidgetCommands::widgets(const std::string& text) {
     const auto [name, rest] = splitWord(text);
     if (name.empty() || !rest.empty()) return "usage: widgets <window>";
+    layOutPending();
     const Shown shown = shownWindow(name);
     if (!shown.window) return shown.refusal;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -238,6 +258,7 @@ std::string WidgetCommands::tap(const std::string& text) {
     const auto [windowName, rest] = splitWord(text);
     const auto [widgetName, extra] = splitWord(rest);
     if (windowName.empty() || widgetName.empty() || !extra.empty()) return "usage: tap <window> <widget>";
+    layOutPending();
     if (const auto px = pixelOf(windowName), py = pixelOf(widgetName); px && py) return tapAtPixel(*px, *py);
     const Shown shown = shownWindow(windowName);
     if (!shown.window) return shown.refusal;
@@ -304,6 +325,7 @@ std::string WidgetCommands::drag(const std::string& text) {
     const auto [d, extra] = splitWord(r3);
     const auto x1 = pixelOf(a), y1 = pixelOf(b), x2 = pixelOf(c), y2 = pixelOf(d);
     if (!x1 || !y1 || !x2 || !y2 || !extra.empty()) return "usage: drag <x1> <y1> <x2> <y2>";
+    layOutPending();
     const engine::Vec2 from{static_cast<float>(*x1), static_cast<float>(*y1)};
     const engine::Vec2 to{static_cast<float>(*x2), static_cast<float>(*y2)};
     if (!insideFrame(from) || !insideFrame(to)) {

@@ -5,9 +5,11 @@
 // the reward windows.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/fuben/view/FbNameLayer.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/crosshall/CrossHallFixture.h"
@@ -360,6 +363,35 @@ TEST_F(Ring, TheMatchStateDrivesTheDuelHud) {
     EXPECT_EQ(digits(), 0) << "ten seconds passed: no count";
 }
 
+// In the fight area the round banner and the dungeon-name banner of the
+// area's first seconds stand apart, and the round banner keeps clear of the
+// fight clock.
+TEST_F(Ring, TheRoundBannerStandsClearOfTheDungeonNameBanner) {
+    enter(kRingFightFb, kRingFightScene);
+    send(123, Body().u16(115).u16(120).u8(1).u8(0));
+    auto pk = PkWin::find();
+    ASSERT_NE(pk, nullptr);
+    ASSERT_TRUE(pk->banner() && pk->banner()->isVisible());
+    auto* root = UIManager::instance().get_ui_root();
+    ASSERT_NE(root, nullptr);
+    auto name = root->getChildByName(FbNameLayer::kNodeName);
+    ASSERT_NE(name, nullptr) << "the fight area announces its name";
+    auto plate = engine::seekWidgetByName(name.get(), "Image_bg");
+    ASSERT_NE(plate, nullptr);
+    const auto round = testsupport::screenBox(*pk->banner());
+    for (const auto& other : {testsupport::screenBox(*plate), testsupport::screenBox(*name)}) {
+        const bool apart = round.getMinY() > other.getMaxY() || round.getMaxY() < other.getMinY() ||
+                           round.getMinX() > other.getMaxX() || round.getMaxX() < other.getMinX();
+        EXPECT_TRUE(apart) << "the round banner " << round.getMinX() << "," << round.getMinY() << " "
+                           << round.size.width << "x" << round.size.height << " meets the name banner "
+                           << other.getMinX() << "," << other.getMinY() << " " << other.size.width << "x"
+                           << other.size.height;
+    }
+    EXPECT_FALSE(testsupport::covers(round, testsupport::screenBox(*pk->seekWidgetByName("timeBg"))));
+    const auto win = engine::Director::instance().getWinSize();
+    EXPECT_TRUE(testsupport::inside(round, engine::Rect(0, 0, win.width, win.height)));
+}
+
 // ---- the reminder ----
 
 class RingReminder : public Ring {
@@ -481,6 +513,49 @@ TEST_F(Ring, TheWaitingPanelsBracketShowsTheChampionsSeatClearOfTheEntries) {
     }
     EXPECT_EQ(entries, 28);
     EXPECT_TRUE(testsupport::inside(bestBox, testsupport::screenBox(*win->seekWidgetByName("bg"))));
+}
+
+// The waiting area's five shortcuts lie beside the HUD's map corner, where
+// the dungeon shows its mini map: a tap on each reaches the shortcut, and
+// the mini map stays clear of them.
+TEST_F(Ring, TheWaitingAreasShortcutsLieClearOfTheMiniMap) {
+    send(126, Body().u8(1).u8(2).i32(static_cast<std::int32_t>(arenatest::kNow) + 90).i32(123456).str("对手乙"));
+    enter(kRingWaitFb, kRingWaitScene);
+    auto panel = FbLeiTaiSaiInfoWin::find();
+    ASSERT_NE(panel, nullptr);
+    for (const char* login : {"loginWin", "enterWin"}) UIManager::instance().hide_window(login);
+    settle();
+    auto hud = UIManager::instance().find_window("mainWin");
+    ASSERT_TRUE(hud && hud->view) << "the HUD shows in the waiting area";
+    auto corner = hud->seekWidgetByName("rightMapPanel");
+    ASSERT_TRUE(corner && corner->isVisible());
+    auto map = engine::seekWidgetByName(corner.get(), "Panel_bg");
+    ASSERT_TRUE(map && map->isVisible()) << "a dungeon shows the mini map";
+    const auto cornerBox = testsupport::screenBox(*corner);
+    const auto win = engine::Director::instance().getWinSize();
+    const auto before = UIManager::instance().getCurAllActiveWinNameByOrder();
+    for (int n = 1; n <= FbLeiTaiSaiInfoWin::kIcons; ++n) {
+        auto icon = panel->seekWidgetByName(fmt::format("panel_icon_{}", n));
+        ASSERT_NE(icon, nullptr) << n;
+        auto btn = engine::seekWidgetByName(icon.get(), "btn");
+        ASSERT_NE(btn, nullptr) << n;
+        const auto box = testsupport::screenBox(*btn);
+        EXPECT_FALSE(testsupport::covers(box, cornerBox)) << "shortcut " << n << " lies over the map corner";
+        EXPECT_TRUE(testsupport::inside(box, engine::Rect(0, 0, win.width, win.height))) << n;
+        const auto takers = engine::tapAt(engine::tapPoint(*btn));
+        ASSERT_FALSE(takers.empty()) << n;
+        ASSERT_NE(takers.front(), nullptr) << n;
+        EXPECT_EQ(takers.front().get(), btn.get()) << "a tap on shortcut " << n << " reaches "
+                                                    << takers.front()->getName();
+        settle();
+        // What the shortcut opened goes again, as the player closes it.
+        for (const auto& opened : UIManager::instance().getCurAllActiveWinNameByOrder()) {
+            if (std::find(before.begin(), before.end(), opened) == before.end()) {
+                UIManager::instance().closeWindow(opened);
+            }
+        }
+        settle();
+    }
 }
 
 // ---- the ring tab, history and rewards ----

@@ -270,8 +270,10 @@ TEST_F(HudFrame, TheFightButtonReportsItsClickAndTheUserRegionsHideForADuel) {
     EXPECT_TRUE(visible("manualFightBtn"));
     EXPECT_FALSE(hero()->isAutoFight());
 
-    const std::vector<const char*> regions = {"PKModelPanel", "UserPanel",         "rightMapPanel",
-                                              "Text_time",    "LoadingBar_signal", "Image_battery_bg"};
+    // The signal's track goes and comes back with the signal.
+    const std::vector<const char*> regions = {"PKModelPanel",      "UserPanel",          "rightMapPanel",
+                                              "Text_time",         "LoadingBar_signal",  "Image_signal_track",
+                                              "Image_battery_bg"};
     hud()->showOrHideUserWin(false);
     for (const char* name : regions) EXPECT_FALSE(visible(name)) << name;
     hud()->showOrHideUserWin(true);

@@ -30,9 +30,16 @@ protected:
         ASSERT_NE(win, nullptr);
         testsupport::tap(*win->seekWidgetByName(name));
     }
+    // The line whose tip the player sees: the one whose feature icon the
+    // window draws.
     static std::optional<int> shown() {
         auto win = window();
-        return win ? win->shownTip() : std::nullopt;
+        if (!win) return std::nullopt;
+        const std::string drawn = win->seekWidgetByName<engine::ImageView>("icon")->getRenderFile();
+        for (int line = 1; line <= UpstepTipWin::kLineCount; ++line) {
+            if (drawn == "icon/sysopen/" + std::to_string(*UpstepTipWin::sysId(line)) + ".png") return line;
+        }
+        return std::nullopt;
     }
 };
 

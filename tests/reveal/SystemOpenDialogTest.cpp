@@ -209,7 +209,13 @@ TEST_F(Reveals, TheSpiritTamingRevealShowsItsGradeAndOpensTheSkillTips) {
     tap(*reveal->skillButton());
     auto tips = std::dynamic_pointer_cast<SkillTips>(UIManager::instance().find_window(SkillTips::kWindowName));
     ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(tips->shownYuLingSkill(), (SkillTips::YuLingSkill{4101, 1, true, SystemIDS::siPet}));
+    // Skill 4101 of the pet line at level 1, held: its level and the next.
+    EXPECT_EQ(tips->nameText(), "进阶技能4101");
+    EXPECT_EQ(tips->iconPath(), "icon/skill/4101.png");
+    const std::string text = tips->plainText();
+    EXPECT_NE(text.find("当前等级：\n技能效果：技能效果1级"), std::string::npos) << text;
+    EXPECT_NE(text.find("下一等级：\n技能效果：技能效果2级"), std::string::npos) << text;
+    EXPECT_NE(text.find("升级条件：进阶到2阶"), std::string::npos) << text;
     forget();
     reveal->press();
     EXPECT_FALSE(reveal->isOpen());

@@ -211,4 +211,27 @@ TEST_F(SanjieMainWin, AMemberSeesNoLeaderControlsAndTheLeaderTogglesTheSetting) 
     EXPECT_EQ(sent[1].body, std::vector<std::uint8_t>(Body().i32(0)));
 }
 
+// A full team's three slots stand inside the team panel with the same
+// margin at its left and its right edge, apart from one another.
+TEST_F(SanjieMainWin, TheTeamsThreeSlotsSitInsideThePanelWithEvenMargins) {
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    deliver(154, 65, team(kHero, {kHero, 9, 10}));
+    ASSERT_TRUE(win->teamMode());
+    const engine::Rect panel = testsupport::screenBox(*win->seekWidgetByName("teamFbBg"));
+    std::vector<engine::Rect> slots;
+    for (int i = 1; i <= 3; ++i) {
+        auto slot = win->seekWidgetByName("member_bg_" + std::to_string(i));
+        ASSERT_NE(slot, nullptr);
+        ASSERT_TRUE(slot->isVisible());
+        slots.push_back(testsupport::screenBox(*slot));
+        EXPECT_TRUE(testsupport::inside(slots.back(), panel)) << i;
+    }
+    const float left = slots.front().getMinX() - panel.getMinX();
+    const float right = panel.getMaxX() - slots.back().getMaxX();
+    EXPECT_GE(right, 12.0f) << "the third slot keeps clear of the panel's right edge";
+    EXPECT_NEAR(left, right, 1.0f);
+    for (std::size_t i = 1; i < slots.size(); ++i) EXPECT_GE(slots[i].getMinX() - slots[i - 1].getMaxX(), 6.0f) << i;
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
@@ -239,7 +241,9 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     testsupport::closeTheSelfOpenedBefore(UpstepTipWin::kWindowName);
     auto tip = UIManager::instance().find_window(UpstepTipWin::kWindowName);
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(std::dynamic_pointer_cast<UpstepTipWin>(tip)->shownTip(), 7) << "the first pending tip";
+    EXPECT_EQ(tip->seekWidgetByName<engine::Text>("Text_equipname")->getString(), "影迹可进阶") << "the first pending tip";
+    EXPECT_EQ(tip->seekWidgetByName<engine::ImageView>("icon")->getRenderFile(),
+              "icon/sysopen/" + std::to_string(SystemIDS::siYingJi) + ".png");
     EXPECT_FALSE(MountModel::instance().getIsNeedPopTip());
     testsupport::closeTheSelfOpenedBefore(ClimbTipWin::kWindowName);
     EXPECT_TRUE(open(ClimbTipWin::kWindowName)) << "level 70";

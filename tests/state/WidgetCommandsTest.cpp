@@ -253,6 +253,19 @@ TEST_F(ConsoleWidgets, TypedTextGoesToTheTappedFieldAndKeysToTheWindows) {
     EXPECT_EQ(heard, (std::vector<std::string>{"down Escape", "up Escape"}));
 }
 
+// Two commands may run before a frame is drawn (both in one poll): a tap by
+// name right after the chat window opened finds its tab where the frame will
+// draw it, and the tap reaches that tab, not the last one of the column.
+TEST_F(ConsoleWidgets, ATabTappedByNameAtOnceAfterItsWindowOpenedIsTheOneHit) {
+    ask("open chatWin");
+    ASSERT_NE(ui().find_window("chatWin"), nullptr);
+    const std::string answer = ask("tap chatWin 世界");
+    EXPECT_NE(answer.find("hit 世界 in chatWin"), std::string::npos) << answer;
+    const auto listed = widgets("chatWin");
+    EXPECT_NE(entryOf(listed, "世界").value("y", 0), entryOf(listed, "黑名单").value("y", 0))
+        << "the tabs are listed where they are drawn, one below the other";
+}
+
 TEST_F(ConsoleWidgets, EachRefusalIsOneLine) {
     ask("open pauseWin");
     ask("open confirmWin 卖掉吗？");

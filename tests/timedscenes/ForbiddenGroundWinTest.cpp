@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
 #include "gamecore/systems/role/view/ConfirmTipsWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/shoulingjingdi/view/diaoluoWin.h"
@@ -256,6 +258,44 @@ TEST_F(GroundWindow, TheDropLogWindowAsksOnOpeningAndDrawsTheAnswer) {
     EXPECT_TRUE(win->drawn()[0].pinned);
     EXPECT_EQ(in<engine::ListView>(win, "ListView_data")->getItems().size(), 2u);
     WorldBossModel::instance().setBossInfo({});
+}
+
+// A pinned line's mark lies wholly inside its line, on its middle, and the
+// line's words start after it and end inside the line.
+TEST_F(GroundWindow, ThePinMarkSitsInsideItsLineBeforeTheWords) {
+    UIManager::instance().showWindow(shoulingjingdimodel::kDropWindow);
+    Body b;
+    b.i16(2);
+    b.str(legend(5)).str("A").str("妖").i32(1002).i32(1001).i32(1).i32(100);
+    b.str("").str("B").str("妖").i32(1003).i32(1001).i32(1).i32(200);
+    deliver(26, 127, b);
+    auto win = diaoluoWin::find();
+    ASSERT_NE(win, nullptr);
+    const auto& items = in<engine::ListView>(win, "ListView_data")->getItems();
+    ASSERT_EQ(items.size(), 2u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto* item = items[i].get();
+        auto pin = engine::seekWidgetByName<engine::Widget>(item, "Image_zhiding");
+        auto bg = engine::seekWidgetByName<engine::Widget>(item, "Image_bg");
+        ASSERT_NE(pin, nullptr);
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(pin->isVisible(), i == 0) << "the legendary drop is pinned";
+        const engine::Rect line = testsupport::screenBox(*bg);
+        const engine::Rect mark = testsupport::screenBox(*pin);
+        EXPECT_GE(mark.getMinX() - line.getMinX(), 2.0f);
+        EXPECT_GE(mark.getMinY() - line.getMinY(), 2.0f);
+        EXPECT_GE(line.getMaxY() - mark.getMaxY(), 2.0f);
+        EXPECT_NEAR(mark.getMidY(), line.getMidY(), 1.0f);
+        engine::Node* words = nullptr;
+        for (const auto& child : bg->getChildren()) {
+            if (dynamic_cast<engine::RichText*>(child.get())) words = child.get();
+        }
+        ASSERT_NE(words, nullptr);
+        const engine::Rect text = testsupport::screenBox(*words);
+        EXPECT_GE(text.getMinX(), mark.getMaxX() + 4.0f) << "the words start after the mark";
+        EXPECT_LE(text.getMaxX(), line.getMaxX());
+    }
 }
 
 TEST_F(GroundWindow, TheOwnerRewardWindowShowsTheBossesRewards) {

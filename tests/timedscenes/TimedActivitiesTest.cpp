@@ -3,6 +3,11 @@
 // the all-server hunt's entry, data and exchange windows.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "gamecore/action/ActionManager.h"
 #include "engine/ui/ListView.h"
@@ -154,6 +159,57 @@ TEST_F(Activities, MeleeResultRowsAreNumberedByPositionWithMedalsOnTheFirstThree
         EXPECT_EQ(engine::seekWidgetByName<engine::Widget>(row.get(), "Image_rank")->isVisible(), p <= 3) << p;
     }
     EXPECT_EQ(engine::seekWidgetByName<engine::Text>(win->rowAt(1).get(), "text_play_name")->getString(), "玩家3");
+}
+
+// The player closes the final table by touching it: a tap on a row of its
+// list closes it as one beside the list does; a swipe that scrolls the list
+// leaves it open.
+TEST_F(Activities, MeleeResultClosesAtATapOnItsRowsButNotAtASwipe) {
+    Body b;
+    b.i16(12);
+    for (int r = 1; r <= 12; ++r) b.str("玩家" + std::to_string(r)).i16(static_cast<std::int16_t>(r)).i32(10 * r).i32(r).i8(1).i16(2);
+    // The scene's loading window ends first; the login road's windows, which
+    // the fixture's jump into the scene leaves open above, go as they would.
+    for (int i = 0; i < 60 && UIManager::instance().find_window("loadingWin"); ++i) wait(0.5f);
+    for (const char* login : {"loginWin", "enterWin"}) UIManager::instance().closeWindow(login);
+    const auto finalTable = [&] {
+        deliver(138, 36, b);
+        step(4);
+        auto win = LuandouResultWin::find();
+        EXPECT_NE(win, nullptr);
+        return win;
+    };
+    auto win = finalTable();
+    ASSERT_NE(win, nullptr);
+    auto list = win->seekWidgetByName<engine::ListView>("listView");
+    const engine::Rect box = testsupport::screenBox(*list);
+    auto& dispatcher = engine::Director::instance().getEventDispatcher();
+    engine::Touch touch(1, engine::Touch::newSerial(), {box.getMidX(), box.getMinY() + 40});
+    engine::EventTouch down(engine::EventTouch::EventCode::Began, {&touch});
+    dispatcher.dispatchEvent(down);
+    for (int i = 1; i <= 10; ++i) {
+        touch.moveTo({box.getMidX(), box.getMinY() + 40 + 20.0f * i});
+        engine::EventTouch moved(engine::EventTouch::EventCode::Moved, {&touch});
+        dispatcher.dispatchEvent(moved);
+    }
+    engine::EventTouch up(engine::EventTouch::EventCode::Ended, {&touch});
+    dispatcher.dispatchEvent(up);
+    EXPECT_NE(LuandouResultWin::find(), nullptr) << "a swipe scrolls the list";
+
+    // A row the list shows after the swipe.
+    std::optional<engine::Vec2> onRow;
+    for (std::size_t p = 1; p <= win->rowCount() && !onRow; ++p) {
+        const engine::Vec2 at = engine::tapPoint(*win->rowAt(p));
+        if (box.containsPoint(at)) onRow = at;
+    }
+    ASSERT_TRUE(onRow.has_value());
+    engine::tapAt(*onRow);
+    EXPECT_EQ(LuandouResultWin::find(), nullptr) << "a tap on a row";
+
+    win = finalTable();
+    ASSERT_NE(win, nullptr);
+    engine::tapAt(engine::tapPoint(*win->seekWidgetByName("title")));
+    EXPECT_EQ(LuandouResultWin::find(), nullptr) << "a tap beside the list";
 }
 
 TEST_F(Activities, MeleeTimeOutsideADungeonIsIgnored) {

@@ -67,7 +67,9 @@ protected:
     // The rules read from the widget tree, or with `capture` those read from
     // the drawn frame.
     void checkWindows(const std::string& firsts, const wincheck::FrameCapture& capture = {}) {
-        const auto fromPicture = [](const std::string& rule) { return rule == "contrast" || rule == "drawn"; };
+        const auto fromPicture = [](const std::string& rule) {
+            return rule == "contrast" || rule == "drawn" || rule == "track";
+        };
         std::set<Key> known;
         for (const auto& k : wincheck::kKnownWindowFindings) {
             if (inRange(k.window, firsts) && fromPicture(k.rule) == static_cast<bool>(capture)) {
@@ -89,8 +91,13 @@ protected:
                 ++opened;
                 const engine::Rect frame = wincheck::worldBox(*window->view);
                 if (capture) keepPicture(name);
-                const auto findings = capture ? wincheck::drawnTextFindings(name, *window->view, capture)
-                                              : wincheck::windowFindings(name, *window->view, frame);
+                auto findings = capture ? wincheck::drawnTextFindings(name, *window->view, capture)
+                                        : wincheck::windowFindings(name, *window->view, frame);
+                if (capture) {
+                    for (auto& f : wincheck::drawnBarFindings(name, *window->view, capture)) {
+                        findings.push_back(std::move(f));
+                    }
+                }
                 for (const auto& f : findings) {
                     const Key key{f.window, f.widget, f.rule};
                     if (!seen.insert(key).second) continue;
@@ -478,23 +485,36 @@ TEST_F(DrawnRules, ALabelOfAPlainNodeIsReadLikeATextWidget) {
 
 // A bar drawn as its fill alone on the body has no track: at any percent
 // its empty part cannot be told from the body. On a track of its own colour,
-// dark or pale, it passes.
+// dark or pale, it passes, and so it does on a track drawn as a full bar of
+// the track's picture under it (that bar is the track, not a bar of its own).
 TEST_F(DrawnRules, ABarWithoutATrackIsFound) {
     engine::ResourceFiles::setSearchPaths({"res"});
     struct Case {
         const char* what;
         std::optional<engine::Color4B> track;
+        const char* trackBar;
         bool finding;
     };
     const Case cases[] = {
-        {"the fill alone on the body", std::nullopt, true},
-        {"the fill on a dark track", engine::Color4B(8, 10, 14, 255), false},
-        {"the fill on a pale track", engine::Color4B(200, 190, 160, 255), false},
+        {"the fill alone on the body", std::nullopt, nullptr, true},
+        {"the fill on a dark track", engine::Color4B(8, 10, 14, 255), nullptr, false},
+        {"the fill on a pale track", engine::Color4B(200, 190, 160, 255), nullptr, false},
+        {"the fill on a full bar of the track's picture", std::nullopt, "test/button.png", false},
     };
     const auto capture = [this](engine::RgbaImage& img) { return frame.backend.captureFrame(img); };
     for (const Case& c : cases) {
         auto view = WindowRules::panel({400, 300}, {368, 170}, {30, 36, 51});
         if (c.track) frame.put(offscreen::Frame::swatch(*c.track, 204, 20), 38, 98, view.get());
+        if (c.trackBar) {
+            auto track = engine::LoadingBar::create(c.trackBar);
+            track->setName("LoadingBar_track");
+            track->ignoreContentAdaptWithSize(false);
+            track->setContentSize({200, 16});
+            track->setAnchorPoint({0, 0});
+            track->setPosition({40, 100});
+            track->setPercent(100);
+            view->addChild(track);
+        }
         auto bar = engine::LoadingBar::create("test/red.png");
         bar->setName("LoadingBar_fill");
         bar->ignoreContentAdaptWithSize(false);
@@ -507,6 +527,7 @@ TEST_F(DrawnRules, ABarWithoutATrackIsFound) {
         int found = 0;
         for (const auto& f : wincheck::drawnBarFindings("fixture", *view, capture)) {
             found += f.widget == "LoadingBar_fill" && f.rule == "track" ? 1 : 0;
+            EXPECT_NE(f.widget, "LoadingBar_track") << c.what << ": the track is not judged as a bar";
         }
         view->removeFromParent();
         EXPECT_EQ(found, c.finding ? 1 : 0) << c.what;

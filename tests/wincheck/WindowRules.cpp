@@ -911,6 +911,26 @@ engine::Color3B medianColour(std::vector<engine::Color3B> pixels) {
             channel([](engine::Color3B c) { return c.b; })};
 }
 
+// Whether `track` is drawn as the track of `bar`: a full bar of the same
+// parent drawn before it, over the whole of its box (a layout that draws its
+// track as a bar kept at 100 %).
+bool tracksBar(const engine::LoadingBar& track, const engine::Rect& trackBox, const engine::LoadingBar& bar,
+               const engine::Rect& barBox) {
+    if (&track == &bar || track.getParent() == nullptr || track.getParent() != bar.getParent()) return false;
+    if (track.getPercent() < 100) return false;
+    constexpr float kSlack = 1;
+    if (trackBox.getMinX() > barBox.getMinX() + kSlack || trackBox.getMinY() > barBox.getMinY() + kSlack ||
+        trackBox.getMaxX() < barBox.getMaxX() - kSlack || trackBox.getMaxY() < barBox.getMaxY() - kSlack) {
+        return false;
+    }
+    if (track.getLocalZOrder() != bar.getLocalZOrder()) return track.getLocalZOrder() < bar.getLocalZOrder();
+    for (const auto& child : track.getParent()->getChildren()) {
+        if (child.get() == &track) return true;
+        if (child.get() == &bar) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<Finding> drawnBarFindings(const std::string& window, engine::Node& view, const FrameCapture& capture) {
@@ -920,6 +940,16 @@ std::vector<Finding> drawnBarFindings(const std::string& window, engine::Node& v
     bars.erase(std::remove_if(bars.begin(), bars.end(),
                               [](const auto& b) { return b.second.size.width < kBarSide || b.second.size.height < 4; }),
                bars.end());
+    // A bar that is another's track is drawn with the body and not judged.
+    std::vector<bool> isTrack(bars.size(), false);
+    for (std::size_t t = 0; t < bars.size(); ++t) {
+        for (std::size_t b = 0; b < bars.size() && !isTrack[t]; ++b) {
+            isTrack[t] = tracksBar(*bars[t].first, bars[t].second, *bars[b].first, bars[b].second);
+        }
+    }
+    for (std::size_t i = bars.size(); i-- > 0;) {
+        if (isTrack[i]) bars.erase(bars.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     if (bars.empty()) return out;
     engine::RgbaImage bare;
     for (auto& bar : bars) bar.first->setVisible(false);

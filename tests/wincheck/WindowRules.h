@@ -46,7 +46,8 @@
 //             that melts into the background leaves the glyph on it.
 //             Labels (texts drawn by a plain node) are read the same way;
 //   track     every shown progress bar lies on a track that stands out from
-//             the body around it (drawnBarFindings).
+//             the body around it (drawnBarFindings); a full bar drawn under
+//             another over its whole box is that bar's track.
 #pragma once
 
 #include <functional>

@@ -148,6 +148,7 @@ inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindo
         for (char c : where) prefix += (c == ' ' ? '_' : c);
         drawn->keepPicture(name, prefix.empty() ? prefix : prefix + "-");
         for (auto& f : drawnTextFindings(name, *window.view, drawn->capture())) found.push_back(std::move(f));
+        for (auto& f : drawnBarFindings(name, *window.view, drawn->capture())) found.push_back(std::move(f));
     }
     std::set<std::tuple<std::string, std::string, std::string>> seen;
     for (auto& f : found) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kOwnerName = "云深处";
 constexpr const char* kOtherNames[] = {"剑无双", "风轻扬", "白衣客", "落花人", "孤鸿影"};
 constexpr std::int32_t kOtherPlatform = 7;
-constexpr std::uint32_t kBossHp = 500000;
 constexpr std::uint8_t kShieldType = 8;
 constexpr std::int64_t kSectId = 1001;
 
@@ -67,6 +67,25 @@ native::Frame shield(int sub, std::uint32_t value, std::uint32_t leftMs, std::ui
     return frame(4, static_cast<std::uint8_t>(sub), out);
 }
 
+// The boss's HP falling from `fromPercent` to `toPercent` of its maximum,
+// struck by players the client does not see: the HP change (0, 14) that
+// moves its bars, then its stored HP through the property list (0, 6).
+std::vector<native::Frame> bossHp(int fromPercent, int toPercent) {
+    const auto hpAt = [](int percent) { return static_cast<std::int32_t>(DevKfBoss::kBossHp / 100 * percent); };
+    native::NetPacket change;
+    change.writeInt64(static_cast<std::int64_t>(DevKfBoss::kBossHandle));
+    change.writeInt(hpAt(toPercent) - hpAt(fromPercent));
+    change.writeInt(0);
+    change.writeUint64(0);
+    change.writeChar(std::int8_t{0});
+    native::NetPacket props;
+    props.writeUint64(DevKfBoss::kBossHandle);
+    props.writeByte(1);
+    props.writeByte(DevKfBoss::kHpPropertyIndex);
+    props.writeInt(hpAt(toPercent));
+    return {frame(0, 14, change), frame(0, 6, props)};
+}
+
 native::Frame countRank(int sub, const std::string& hero, int heroAt, int heroCount) {
     native::NetPacket out;
     out.writeByte(5);
@@ -110,12 +129,18 @@ void DevKfBoss::playRun(const HeroInfo& hero, std::uint32_t serverTime, std::int
     later(nowMs + 20000,
           {stage(3), creatureAppearance(boss), shield(1, 1000, kShieldMs, at), stage3(100, kOwnerName, otherCamp)},
           "stage 3: the boss and its shield");
-    later(nowMs + 24000, {shield(3, 800, kShieldMs - 4000, at + 4), stage3(80, kOwnerName, otherCamp)},
-          "the shield at 800");
-    later(nowMs + 28000, {shield(3, 500, kShieldMs - 8000, at + 8), stage3(60, kOwnerName, otherCamp)},
-          "the shield at 500");
-    later(nowMs + 32000, {shield(2, 0, 0, at + 12), stage3(40, hero.name, camp_), score(45)},
-          "the shield gone, the hero's camp owns the boss");
+    // The stage window's percent and the boss's own HP fall together.
+    const auto withHp = [](int from, int to, std::vector<native::Frame> frames) {
+        auto hp = bossHp(from, to);
+        frames.insert(frames.begin(), std::make_move_iterator(hp.begin()), std::make_move_iterator(hp.end()));
+        return frames;
+    };
+    later(nowMs + 24000, withHp(100, 80, {shield(3, 800, kShieldMs - 4000, at + 4), stage3(80, kOwnerName, otherCamp)}),
+          "the shield at 800, the boss at 80%");
+    later(nowMs + 28000, withHp(80, 60, {shield(3, 500, kShieldMs - 8000, at + 8), stage3(60, kOwnerName, otherCamp)}),
+          "the shield at 500, the boss at 60%");
+    later(nowMs + 32000, withHp(60, 40, {shield(2, 0, 0, at + 12), stage3(40, hero.name, camp_), score(45)}),
+          "the shield gone, the hero's camp owns the boss at 40%");
     native::NetPacket end;
     end.writeChar(std::int8_t{1});
     end.writeByte(3);

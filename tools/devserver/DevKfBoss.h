@@ -18,6 +18,10 @@
 //                               at 80 %, then 60 %
 //                  +32 s        the shield gone (4, 2); the hero's camp owns
 //                               the boss at 40 %; score 45
+//                               (each fall of the boss's percent comes with
+//                               its HP: the change (0, 14), then the hp
+//                               property (0, 6), so that its HP bars read the
+//                               stage window's percent)
 //                  +40 s        the end (183, 159): the hero's camp won, rank 3
 //   (183, 154)   the kill ranking (the hero 2nd); (183, 155) the ownership
 //                ranking (the hero 3rd, 6 times)
@@ -59,6 +63,10 @@ public:
     static constexpr std::uint64_t kBossHandle = 5101001;
     static constexpr std::int32_t kShieldBuff = 303;
     static constexpr std::uint32_t kShieldMs = 20000;
+    static constexpr std::uint32_t kBossHp = 500000;
+    // The hp row of the client's property table of monsters, as the wire
+    // numbers it (from 0).
+    static constexpr std::uint8_t kHpPropertyIndex = 7;
 
     struct HeroInfo {
         std::int32_t roleId = 0;

@@ -183,9 +183,10 @@ def pictures():
                box_pixel((120, 100, 90, 255), (140, 120, 100, 255), True))
     pngart.png(os.path.join(RES, "ui/activityex/bar.png"), 24, 18,
                pngart.frame((160, 110, 20, 255), (240, 170, 40, 255), 2))
-    # The bars' track: what an unfilled part shows.
+    # The bars' track: what an unfilled part shows, a warm brown that stands
+    # out from the dark side panels and from the gold fill alike.
     pngart.png(os.path.join(RES, "ui/activityex/bar_bg.png"), 24, 18,
-               pngart.frame((120, 90, 50, 255), (34, 26, 22, 255), 2))
+               pngart.frame((120, 90, 50, 255), (96, 78, 52, 255), 2))
     sheet("frame/uieffect/26", 4, 100, red_bag)
     sheet("frame/uieffect/38", 6, 48, glow)
 

@@ -329,7 +329,9 @@ def pictures():
     ui = "res/ui/bring_up"
     pngwrite(os.path.join(ui, "page_bg.png"), 940, 500, rounded(940, 500, (38, 46, 64, 255), (90, 80, 60, 255), 12))
     pngwrite(os.path.join(ui, "bar.png"), 40, 16, rounded(40, 16, (90, 200, 100, 255), (40, 90, 50, 255), 6))
-    pngwrite(os.path.join(ui, "bar_bg.png"), 40, 16, rounded(40, 16, (50, 50, 58, 255), (110, 110, 120, 255), 6))
+    # The bars' track (a full bar under each fill): a warm grey lighter than
+    # the dark panels, so the unfilled part reads as such.
+    pngwrite(os.path.join(ui, "bar_bg.png"), 40, 16, rounded(40, 16, (80, 72, 64, 255), (110, 110, 120, 255), 6))
     png(os.path.join(ui, "arrow.png"), 20, 24, arrow_up)
     png(os.path.join(ui, "pill_bg.png"), 80, 80, ring((200, 170, 110)))
     pngwrite(os.path.join(ui, "trial_item.png"), 140, 290, rounded(140, 290, (70, 60, 90, 255), (200, 170, 110, 255), 10))

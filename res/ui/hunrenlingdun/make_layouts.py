@@ -46,6 +46,7 @@ def action_block(twin):
         text("Text_tupoAuto", "自动购买", (295, 35), 16, INK),
     ])
     prog = panel("panel_prog_cuilian", (420, 30), (0, 80), [
+        image("prog_cuilian_track", "ui/hunrenlingdun/progress_bg.png", (10, 15), anchor=(0, 0.5)),
         {"kind": "LoadingBar", "name": "prog_cuilian", "image": "ui/hunrenlingdun/progress.png",
          "anchor": [0, 0.5], "position": [10, 15], "percent": 0},
         text("text_cuilian_prog", "0/100", (300, 15), 16, INK),
@@ -120,6 +121,7 @@ def pill_tips():
         text("Text_useCap", "已使用", (120, 255), 18, INK),
         text("useNum", "0/0", (190, 255), 18, "#ffffff"),
         text("leftNum", "", (260, 255), 18, INK),
+        image("blessLoadingBar_track", "ui/hunrenlingdun/progress_bg.png", (70, 205), anchor=(0, 0.5)),
         {"kind": "LoadingBar", "name": "blessLoadingBar", "image": "ui/hunrenlingdun/progress.png",
          "anchor": [0, 0.5], "position": [70, 205], "percent": 0},
     ]
@@ -192,6 +194,8 @@ def pictures():
     png(os.path.join(out, "box.png"), 30, 30, frame((230, 210, 160, 255), (40, 40, 50, 255), 2))
     png(os.path.join(out, "check.png"), 30, 30, check)
     png(os.path.join(out, "progress.png"), 280, 18, progress)
+    # The bars' track: a slate groove under the fill, lighter than the dark body.
+    png(os.path.join(out, "progress_bg.png"), 280, 18, frame((110, 140, 170, 255), (56, 64, 82, 255), 1))
 
 
 if __name__ == "__main__":

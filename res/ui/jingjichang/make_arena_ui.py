@@ -134,7 +134,9 @@ def pictures():
         title("ui/jingjichang/huihe_%d.png" % r, "R%d" % r, (150, 40, 40))
     for r, c in ((1, (240, 190, 60)), (2, (200, 200, 210)), (3, (200, 130, 70))):
         disc("ui/common_/rank_%d.png" % r, 40, c, (90, 50, 20))
-    plate("ui/jingjichang/hp_bg.png", 220, 18, (40, 20, 20), (20, 10, 10))
+    # The hit-point bars' track: the hit points lost, a dark warm grey that
+    # stands out from the arena floor and the dark of the screen's edge.
+    plate("ui/jingjichang/hp_bg.png", 220, 18, (70, 58, 52), (24, 16, 14))
     plate("ui/jingjichang/hp_bar.png", 220, 18, (200, 40, 40), (120, 20, 20))
     plate("ui/jingjichang/shadow.png", 120, 30, (40, 40, 50), (30, 30, 40))
     effect(12, (255, 210, 90))
@@ -249,6 +251,7 @@ def side(prefix, x, anchor_x):
         L.text(prefix + "Name", "", (hx, 610), 18, CREAM, anchor=(anchor_x, 0.5)),
         L.text(prefix + "Level", "", (hx, 588), 16, GOLD, anchor=(anchor_x, 0.5)),
         L.text(prefix + "Fight", "", (hx, 566), 16, GOLD, anchor=(anchor_x, 0.5)),
+        L.image(prefix + "HpTrack", "ui/jingjichang/hp_bg.png", (hx, 544), anchor=(anchor_x, 0.5)),
         {"kind": "LoadingBar", "name": prefix + "Hp", "image": "ui/jingjichang/hp_bar.png", "percent": 100,
          "direction": "right" if flip else "left", "anchor": [anchor_x, 0.5], "position": [hx, 544]},
         L.image(prefix + "Point_1", "ui/jingjichang/point_4.png", (hx + (-40 if flip else 40), 520)),

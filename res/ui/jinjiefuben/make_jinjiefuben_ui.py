@@ -13,7 +13,8 @@
 - ui/jinjiefuben/flag_1.png .. flag_7.png (one banner per growth line),
   ui/jinjiefuben/reset_mark.png, ui/jinjiefuben/btn_done.png (the dimmed
   done button), ui/jinjiefuben/price_bg.png, ui/jinjiefuben/tick.png,
-  ui/common_/btn_blue.png and ui/fuben/record_bar.png.
+  ui/common_/btn_blue.png, ui/fuben/record_bar.png and its track
+  ui/fuben/record_bar_bg.png.
 
 Plain shapes and the common buttons; needs only Python and writes the same
 bytes on every run. Run from anywhere:
@@ -92,6 +93,9 @@ def pictures():
     P.png(os.path.join(UI, "jinjiefuben", "tick.png"), 28, 28, P.disc((60, 180, 80, 255)))
     P.write(os.path.join(UI, "fuben", "record_bar.png"), 200, 14, P.rounded(200, 14, (210, 80, 60, 255),
                                                                           (120, 40, 30, 255), 5))
+    # The bar's track: a slate groove, lighter than the record's dark body.
+    P.write(os.path.join(UI, "fuben", "record_bar_bg.png"), 200, 14, P.rounded(200, 14, (70, 72, 84, 255),
+                                                                             (130, 120, 100, 255), 5))
 
 
 def jinjie_win():
@@ -177,6 +181,7 @@ def data_record():
     record = L.panel("recordPanel", (268, 220), (0, 0), [
         L.text("waveText", "", (134, 196), 20, GOLD, anchor=(0.5, 0.5)),
         L.text("monsterText", "", (134, 164), 18, CREAM, anchor=(0.5, 0.5)),
+        L.image("monsterBarTrack", "ui/fuben/record_bar_bg.png", (134, 140)),
         {"kind": "LoadingBar", "name": "monsterBar", "image": "ui/fuben/record_bar.png", "anchor": [0.5, 0.5],
          "position": [134, 140], "percent": 0},
         L.text("killTip", "击杀：", (24, 110), 18, CREAM),

@@ -336,7 +336,9 @@ def bar_fill(x, y, w, h):
 
 def pictures():
     pngart.png(os.path.join(HERE, "bar.png"), 16, 16, bar_fill)
-    pngart.png(os.path.join(HERE, "bar_bg.png"), 16, 16, pngart.frame((20, 20, 20, 255), (60, 60, 60, 255), 1))
+    # The bars' track: a warm grey that stands out from the ground the
+    # territory's panels lie on as well as from the red fill.
+    pngart.png(os.path.join(HERE, "bar_bg.png"), 16, 16, pngart.frame((20, 20, 20, 255), (92, 80, 64, 255), 1))
     for name, colour in (("grey", (150, 150, 150, 255)), ("yellow", (240, 200, 40, 255)),
                          ("green", (70, 200, 90, 255))):
         pngart.png(os.path.join(HERE, name + ".png"), 24, 24, pngart.disc(colour, (40, 40, 40, 255)))

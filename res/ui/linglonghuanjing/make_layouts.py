@@ -230,7 +230,9 @@ def main():
     pngart.png(os.path.join(pics, "taken.png"), 70, 70, taken)
     pngart.png(os.path.join(pics, "select.png"), 104, 104, select_bg)
     pngart.png(os.path.join(pics, "bar.png"), 32, 16, lambda x, y, w, h: (240, 190, 60, 255))
-    pngart.png(os.path.join(pics, "groove.png"), 164, 20, pngart.frame((120, 100, 70, 255), (30, 26, 34, 255), 2))
+    # The bar's groove: a warm grey lighter than the board's dark panel, so an
+    # unfilled part reads as such.
+    pngart.png(os.path.join(pics, "groove.png"), 164, 20, pngart.frame((120, 100, 70, 255), (78, 68, 60, 255), 2))
     pngart.png(os.path.join(UI, "mainpanel", "icon", "36.png"), 70, 70, hud_icon)
     landing_effect()
     write(os.path.join(HERE, "linglonghuanjingWin.json"), board_layout())

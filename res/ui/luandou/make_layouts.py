@@ -80,6 +80,8 @@ def result_layout():
           enumerate([("排名", 60), ("玩家", 210), ("积分", 380), ("生命", 480), ("击杀", 580), ("最高连杀", 710)])],
         {"kind": "ListView", "name": "listView", "size": [800, 420], "anchor": [0, 0], "position": [20, 30],
          "direction": "vertical", "itemsMargin": 4, "children": []},
+        # A touch anywhere closes the table, its rows included.
+        text("hint", "点击任意处关闭", (420, 15), 16, "#8c98a8", anchor=(0.5, 0.5)),
     ])
     doc["root"]["children"].insert(0, panel("Panel_1", (1136, 640), (-148, -50), touchEnabled=True))
     return doc

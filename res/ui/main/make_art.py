@@ -126,17 +126,19 @@ def envelope():
 
 
 def battery_bg():
+    # The empty part of the cell: a slate grey, so a low battery reads as low
+    # over the dark of the screen's edge as over the world.
     img = Image(36, 18)
-    img.rounded_rect(0, 1, 32, 17, 3, flat((0, 0, 0, 120)), 2, hexc("#e0e0e0"))
+    img.rounded_rect(0, 1, 32, 17, 3, flat((56, 60, 68, 220)), 2, hexc("#e0e0e0"))
     img.rounded_rect(32, 6, 36, 12, 1, flat(hexc("#e0e0e0")))
     return img
 
 
-def signal():
+def signal(colour="#7cf08a"):
     img = Image(40, 18)
     for i in range(4):
         hgt = 5 + i * 4
-        img.rounded_rect(i * 10 + 1, 18 - hgt, i * 10 + 8, 18, 1.5, flat(hexc("#7cf08a")))
+        img.rounded_rect(i * 10 + 1, 18 - hgt, i * 10 + 8, 18, 1.5, flat(hexc(colour)))
     return img
 
 
@@ -168,7 +170,11 @@ def main():
     png(ui + "hp_bar.png", bar(200, 14, hexc("#ff6a5a"), hexc("#b01810"), radius=5))
     png(ui + "level_bg.png", orb(36, hexc("#6a4a20"), hexc("#2a1a08"), hexc("#ffd76a")))
     png(ui + "exp_bar.png", bar(16, 8, hexc("#fff08a"), hexc("#d0a020"), radius=3))
+    # The experience bar's track: the part still to gain, a deep brown under the gold.
+    png(ui + "exp_bg.png", bar(16, 8, hexc("#4e341c"), hexc("#3c2812"), radius=3))
     png(ui + "signal.png", signal())
+    # The signal's track: the four bars in grey, the ones the signal does not reach.
+    png(ui + "signal_bg.png", signal("#66707c"))
     png(ui + "battery_bg.png", battery_bg())
     png(ui + "battery.png", bar(26, 10, hexc("#9cf08a"), hexc("#40b030"), radius=2))
     png(ui + "yuanbao.png", orb(22, hexc("#fff0a0"), hexc("#d09a20"), hexc("#7a5010")))

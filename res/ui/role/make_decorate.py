@@ -141,6 +141,7 @@ def up_star_win():
                          image("Image_up_%d" % i, "ui/decorate/arrow_up.png", (10, 12)),
                          text("up_value", "", (24, 12), 18, "#85f48a")])]
     children += [
+        image("Image_exp_track", "ui/decorate/bar_bg.png", (450, 180), scale9=True, size=[600, 20]),
         {"kind": "LoadingBar", "name": "LoadingBar_exp", "image": "ui/decorate/bar.png", "scale9": True,
          "size": [600, 20], "anchor": [0.5, 0.5], "position": [450, 180], "percent": 0},
         panel("panel_consume", (600, 100), (150, 60), [
@@ -206,6 +207,8 @@ def main():
     png("res/ui/decorate/arrow_up.png", 20, 24,
         lambda x, y, w, h: (90, 230, 90, 255) if abs(x - w / 2) <= (y if y < h / 2 else 3) else (0, 0, 0, 0))
     png("res/ui/decorate/bar.png", 60, 20, frame((120, 110, 90, 255), (230, 170, 40, 255), 2))
+    # The bar's track: the unfilled part, a warm brown lighter than the body.
+    png("res/ui/decorate/bar_bg.png", 60, 20, frame((120, 110, 90, 255), (72, 58, 44, 255), 2))
     # The stars of the star-up window are the god-equipment hall's
     # (res/ui/godequip/make_godequip_ui.py draws them).
     # The check mark as the one frame of the resolve window's sprite sheet

@@ -114,8 +114,9 @@ def main_layout():
             *[text("playName_%d" % k, "", (130 + (k - 1) * 78, 30), 16, "#ffffff") for k in (1, 2, 3)],
         ]))
     slots = []
+    # Three slots of 160 across the 540 of the list: 20 at either edge, 10 between.
     for i in range(1, 4):
-        x = 40 + (i - 1) * 170
+        x = 20 + (i - 1) * 170
         slots.append(panel("member_bg_%d" % i, (160, 220), (x, 60), backgroundColor="#27324a",
                            backgroundOpacity=230, children=[
             panel("member", (160, 220), (0, 0), children=[
@@ -142,6 +143,8 @@ def main_layout():
         text("maxTxt", "体力已满", (180, 540), 18, "#85f48a", visible=False),
         text("bestTimeHead", "最佳通关:", (40, 500), 20, "#cdd9e4"),
         text("bestTime", "", (140, 500), 20, GOLD),
+        image("Slider_experience_track", "ui/sanjie/bar_bg.png", (40, 420), anchor=(0, 0.5), scale9=True,
+              size=[360, 14]),
         {"kind": "LoadingBar", "name": "Slider_experience", "image": "ui/sanjie/bar.png", "scale9": True,
          "size": [360, 14], "anchor": [0, 0.5], "position": [40, 420], "percent": 0},
         *boxes,
@@ -253,6 +256,8 @@ def art():
     pngart.png(os.path.join(HERE, "box.png"), 44, 40, pngart.frame((120, 70, 20, 255), (214, 160, 60, 255), 3))
     pngart.png(os.path.join(HERE, "red.png"), 14, 14, pngart.disc((230, 40, 40, 255)))
     pngart.png(os.path.join(HERE, "bar.png"), 24, 14, pngart.frame((60, 40, 10, 255), (246, 190, 40, 255), 2))
+    # The bar's track: the unfilled part, a warm brown lighter than the body.
+    pngart.png(os.path.join(HERE, "bar_bg.png"), 24, 14, pngart.frame((60, 40, 10, 255), (80, 64, 46, 255), 2))
     pngart.png(os.path.join(HERE, "split.png"), 6, 400, pngart.frame((120, 110, 90, 255), (80, 70, 60, 255), 1))
     pngart.png(os.path.join(HERE, "leader.png"), 32, 32, pngart.disc((246, 214, 0, 255), (150, 90, 20, 255)))
     pngart.png(os.path.join(HERE, "check_bg.png"), 28, 28, pngart.frame((200, 200, 200, 255), (40, 40, 50, 255), 2))

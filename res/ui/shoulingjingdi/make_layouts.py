@@ -75,7 +75,8 @@ def drop_line():
     return {"version": 1, "root": panel("root", (960, 44), (0, 0), children=[
         panel("shoulingmijing", (960, 44), (0, 0), children=[
             image("Image_bg", "ui/shoulingjingdi/line_bg.png", (480, 22), scale9=True, size=[956, 40]),
-            image("Image_zhiding", "ui/shoulingjingdi/pin.png", (8, 34), visible=False),
+            # The pin mark inside the line's left end, on its middle; the words start after it.
+            image("Image_zhiding", "ui/shoulingjingdi/pin.png", (18, 22), visible=False),
         ])])}
 
 

@@ -32,7 +32,11 @@ public:
     static constexpr const char* kLayoutPath = "csd/jingjichang/pkWin";
     static constexpr float kStartDelay = 0.2f;
     static constexpr float kBannerSeconds = 5.0f;
-    static constexpr float kBannerTop = 200.0f;
+    // The round banner's centre below the top of the screen: under the
+    // fight clock (its foot 60 below the top) and above the hero's buffs
+    // (from 126 below), clear of the dungeon-name banner that a fight area
+    // shows over its first seconds (from 170 below the top).
+    static constexpr float kBannerTop = 96.0f;
     static constexpr const char* kPointWon = "ui/jingjichang/point_1.png";
     static constexpr const char* kPointNotWon = "ui/jingjichang/point_4.png";
     static constexpr const char* kBannerName = "huiheBanner";

@@ -180,11 +180,14 @@ LuandouResultWin::LuandouResultWin(engine::NodePtr root, WINDOW_TYPE type, engin
                                    engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), param) {
     list_ = requiredWidget<engine::ListView>("listView");
+    // A touch anywhere closes the table: on the full-window panel, and on the
+    // list that lies over it (a tap; a swipe scrolls the list instead).
+    const auto close = [](engine::Widget*) { UIManager::instance().hide_window(LuandouModel::kResultWin); };
     if (auto panel = seekWidgetByName("Panel_1")) {
         panel->setTouchEnabled(true);
-        panel->addClickEventListener(
-            [](engine::Widget*) { UIManager::instance().hide_window(LuandouModel::kResultWin); });
+        panel->addClickEventListener(close);
     }
+    list_->addClickEventListener(close);
 }
 
 std::shared_ptr<LuandouResultWin> LuandouResultWin::find() {

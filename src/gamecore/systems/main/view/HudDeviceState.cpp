@@ -31,6 +31,7 @@ void HudDeviceState::initPhoneStatePanel() {
     // The signal bar hangs straight under the layout's root.
     signalIcon_ = std::dynamic_pointer_cast<engine::LoadingBar>(hud_.view->getChildByName("LoadingBar_signal"));
     if (!signalIcon_) throw std::runtime_error("the layout has no LoadingBar_signal under its root");
+    signalTrack_ = hud_.view->getChildByName("Image_signal_track");
     batteryIcon_ = regions().batteryBg->getChildByName<engine::LoadingBar>("LoadingBar_battery");
     if (!batteryIcon_) throw std::runtime_error("the layout has no LoadingBar_battery in Image_battery_bg");
     timeLabel_ = hud_.requiredWidget<engine::Text>("Text_time");
@@ -83,6 +84,7 @@ void HudDeviceState::SetIsRollYouMeTalkText(bool flag) {
 void HudDeviceState::setShown(bool visible) {
     timeLabel_->setVisible(visible);
     signalIcon_->setVisible(visible);
+    if (signalTrack_) signalTrack_->setVisible(visible);
     regions().batteryBg->setVisible(visible);
 }
 

@@ -1,5 +1,5 @@
 // The device state of the HUD (top middle): the signal bar coloured by the
-// network delay, the battery bar, the clock, and the anchor of the voice
+// network delay on its grey track, the battery bar, the clock, and the anchor of the voice
 // room's strip, which stays hidden while the room is not started.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 namespace engine {
 class LoadingBar;
+class Node;
 class Text;
 }  // namespace engine
 
@@ -34,6 +35,8 @@ public:
 
 private:
     std::shared_ptr<engine::LoadingBar> signalIcon_, batteryIcon_;
+    // The signal's track (the bars it does not reach), shown with it.
+    std::shared_ptr<engine::Node> signalTrack_;
     std::shared_ptr<engine::Text> timeLabel_;
     std::optional<int> currentSignalLevel_;
     int signalHue_ = 0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
@@ -145,7 +146,6 @@ void SkillTips::showthisLevel(int _id, bool isZhudong, bool isLearn) {
 }
 
 void SkillTips::showYuLingSkill(int id, int level, bool isLearn, int sysId) {
-    shown_ = YuLingSkill{id, level, isLearn, sysId};
     struct Texts {
         std::string main;
         std::optional<yuling_skill::LevelText> now;

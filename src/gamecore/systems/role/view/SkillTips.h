@@ -8,7 +8,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,16 +49,6 @@ public:
     // Hides the button.
     void removeUpgrade();
 
-    // The last advancement-line skill asked for.
-    struct YuLingSkill {
-        int id = 0;
-        int level = 0;
-        bool yuling = false;
-        int sysID = 0;
-        bool operator==(const YuLingSkill&) const = default;
-    };
-    const std::optional<YuLingSkill>& shownYuLingSkill() const { return shown_; }
-
     // ---- what it shows ----
     // A piece of the content: a text with its colour, a line break or the
     // separator image.
@@ -92,5 +81,4 @@ private:
     std::shared_ptr<engine::Widget> upgrade_;
     std::shared_ptr<engine::Text> upgradeText_;
     std::shared_ptr<engine::RichText> content_;
-    std::optional<YuLingSkill> shown_;
 };

@@ -22,6 +22,9 @@
 namespace {
 
 constexpr int kIconsZOrder = 1000;
+// The shortcuts' right edge from the right of the screen: the HUD's map
+// corner (160 wide) and a gap.
+constexpr float kIconsRight = 170.0f;
 
 }  // namespace
 
@@ -48,11 +51,13 @@ FbLeiTaiSaiInfoWin::FbLeiTaiSaiInfoWin(engine::NodePtr root, WINDOW_TYPE type, e
             if (auto win = find()) win->pressIcon(n);
         });
     }
-    // The shortcuts leave the layout for the window's root, 200 left of the
-    // right edge and 90 below the top, above everything else.
+    // The shortcuts leave the layout for the window's root, 90 below the top
+    // and left of the HUD's map corner (its 160 at the right edge), above
+    // everything else: the waiting area shows its mini map there.
     icons->removeFromParent();
     icons->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-    icons->setPosition(view->convertToNodeSpace(engine::Vec2(WIN_SIZE.width - 200.0f, WIN_SIZE.height - 90.0f)));
+    icons->setPosition(view->convertToNodeSpace(
+        engine::Vec2(WIN_SIZE.width - kIconsRight - icons->getContentSize().width, WIN_SIZE.height - 90.0f)));
     view->addChild(icons, kIconsZOrder);
     updateView();
 }

@@ -39,7 +39,11 @@ int onCream(int quality) {
     }
 }
 
-constexpr float kLineWidth = 950.0f;
+// The words of a line start clear of the pin mark at its left end (the
+// line's layout puts the mark's centre 16 in from the line's background) and
+// keep the same margin at its right end.
+constexpr float kTextLeft = 32.0f;
+constexpr float kTextRight = 8.0f;
 constexpr int kFontSize = 22;
 
 bool legendary(const shoulingjingdimodel::DropEntry& e) {
@@ -149,11 +153,13 @@ void diaoluoWin::updateList() {
             pin->setVisible(line.pinned);
         }
         auto bg = engineUIHelper::findWidgetByName<engine::Widget>(item.get(), "Image_bg");
-        auto rich = RichTextHelper::create(RichTextHelper::label(line.markup, kFontSize, 0x32373b, 255), kLineWidth);
+        const engine::Size lineSize = bg ? bg->getContentSize() : engine::Size{};
+        auto rich = bg ? RichTextHelper::create(RichTextHelper::label(line.markup, kFontSize, 0x32373b, 255),
+                                                std::max(1.0f, lineSize.width - kTextLeft - kTextRight))
+                       : nullptr;
         if (rich && bg) {
-            rich->setAnchorPoint({0.5f, 0.5f});
-            // Clear of the pin mark at the line's left end.
-            rich->setPosition({bg->getContentSize().width / 2 + 8.0f, bg->getContentSize().height / 2});
+            rich->setAnchorPoint({0.0f, 0.5f});
+            rich->setPosition({kTextLeft, lineSize.height / 2});
             const auto entry = line.entry;
             const std::string event = fmt::format("showTips{}", i + 1);
             rich->removeLinkListeners(event);

@@ -97,7 +97,6 @@ void UpstepTipWin::showWaiting() {
 }
 
 void UpstepTipWin::show(const Tip& props) {
-    shown_ = props.sysIdx;
     title_->setString(props.title);
     prompt_->setString(props.prom);
     if (const auto id = sysId(props.sysIdx)) {

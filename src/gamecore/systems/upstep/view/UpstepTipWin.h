@@ -67,9 +67,6 @@ public:
     static void closeSelf(std::optional<int> sysIdx = std::nullopt);
     void destroy() override;
 
-    // The line of the tip on show.
-    std::optional<int> shownTip() const { return shown_; }
-
 private:
     std::shared_ptr<engine::Widget> panel_;
     std::shared_ptr<engine::Text> title_;
@@ -77,5 +74,4 @@ private:
     std::shared_ptr<engine::ImageView> icon_;
     std::shared_ptr<engine::Button> go_;
     std::shared_ptr<engine::Button> close_;
-    std::optional<int> shown_;
 };
