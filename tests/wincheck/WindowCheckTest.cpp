@@ -290,6 +290,81 @@ TEST_F(WindowRules, ALabelOverAnotherOverlapsAndACaptionOnItsLabelRides) {
     EXPECT_FALSE(f.count({"Text_rider", "overlap"}));
 }
 
+// A button or slot drawn over a picture overlaps it, also where the picture
+// has no control of its own (a feature's icon under another feature's
+// button): over part of an icon, over a whole one, or over the notice mark
+// meant to sit on its corner. The plate a control stands on, the backdrop of
+// whose corner a close button covers a little, a mark drawn over a button,
+// an icon placed inside its button ride on it, and a button over the clear
+// margin of a picture hides nothing of it.
+TEST_F(WindowRules, AButtonOverAPictureOverlapsItButOneOnItsPlateDoesNot) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    const auto image = [&](engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Size size) {
+        auto w = engine::ImageView::create("ui/common_/btn_yellow2.png");
+        w->setName(name);
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize(size);
+        w->setAnchorPoint({0, 0});
+        w->setPosition(at);
+        parent.addChild(w);
+        return w;
+    };
+    const auto button = [&](engine::Node& parent, const std::string& name, engine::Vec2 at) {
+        auto w = engine::Button::create("ui/common_/btn_yellow2.png");
+        w->setName(name);
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize({40, 40});
+        w->setAnchorPoint({0, 0});
+        w->setPosition(at);
+        parent.addChild(w);
+        return w;
+    };
+    // A button over the corner of another panel's icon, and one drawn over a whole icon.
+    auto feature = engine::Layout::create();
+    feature->setContentSize({160, 72});
+    feature->setPosition({20, 300});
+    view->addChild(feature);
+    image(*feature, "Image_feature", {16, 6}, {60, 60});
+    button(*view, "Button_mount", {20, 330});
+    image(*view, "Image_hidden_icon", {205, 305}, {30, 30});
+    button(*view, "Button_over_icon", {200, 300});
+    // On its plate, with a mark drawn on it, and with its icon inside it.
+    image(*view, "Image_plate", {300, 280}, {100, 80});
+    button(*view, "Button_on_plate", {320, 300});
+    image(*view, "Image_mark", {348, 328}, {10, 10});
+    auto withIcon = button(*view, "Button_with_icon", {450, 300});
+    image(*withIcon, "Image_its_icon", {-5, -5}, {50, 50});
+    image(*view, "Image_badge", {530, 330}, {14, 14});
+    button(*view, "Button_under_badge", {500, 310});
+    image(*view, "Image_badge_on_top", {530, 260}, {14, 14})->setLocalZOrder(1);
+    button(*view, "Button_with_badge_on_top", {500, 240});
+    // A backdrop with a close button on its corner.
+    image(*view, "Image_backdrop", {100, 20}, {300, 150});
+    button(*view, "Button_close", {380, 150});
+    // A dot drawn in the middle of its box, a button over the clear margin.
+    image(*view, "Image_dot", {450, 100}, {64, 64})->loadTexture("test/point.png");
+    button(*view, "Button_by_the_dot", {432, 112});
+    // An invisible picture hides nothing.
+    image(*view, "Image_unseen", {20, 150}, {60, 60})->setVisible(false);
+    button(*view, "Button_over_nothing", {40, 170});
+
+    std::map<std::string, std::string> found;
+    for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
+        if (f.rule == "overlap") found[f.widget] += f.detail + "; ";
+    }
+    EXPECT_NE(found["Button_mount"].find("Image_feature"), std::string::npos) << found["Button_mount"];
+    EXPECT_NE(found["Button_over_icon"].find("Image_hidden_icon"), std::string::npos) << found["Button_over_icon"];
+    EXPECT_NE(found["Button_under_badge"].find("Image_badge"), std::string::npos) << found["Button_under_badge"];
+    for (const char* clear :
+         {"Button_on_plate", "Button_with_icon", "Button_over_nothing", "Button_with_badge_on_top", "Button_close",
+          "Button_by_the_dot"}) {
+        EXPECT_FALSE(found.count(clear)) << clear << ": " << found[clear];
+    }
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
 // A text cut by a clipping panel fails; one cut by a list that holds it in
 // its scroll content does not (the player scrolls the rest into view), one
 // lying beyond the list's content does. The overlap of two pieces is judged

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/render/ClippingNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
@@ -186,6 +187,9 @@ const char* kindName(Kind k) {
     return "";
 }
 
+std::vector<Finding> coveredPictureFindings(const std::string& window, engine::Node& view,
+                                            const std::vector<Piece>& pieces);
+
 }  // namespace
 
 std::vector<Finding> windowFindings(const std::string& window, engine::Node& view, const engine::Rect& frame) {
@@ -244,6 +248,7 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
             out.push_back({window, nameOf(*a.node), "size", std::string(kindName(a.kind)) + " " + boxText(a.box)});
         }
     }
+    for (auto& f : coveredPictureFindings(window, view, pieces)) out.push_back(std::move(f));
     for (auto& f : pictureFindings(window, view)) out.push_back(std::move(f));
     for (auto& f : bodyFindings(window, view)) out.push_back(std::move(f));
     return out;
@@ -425,6 +430,130 @@ void collectPictures(const std::string& window, engine::Node& n, const engine::R
     const engine::Rect inner = clips(n) ? meet(box, clip) : clip;
     if (inner.size.width <= 0 || inner.size.height <= 0) return;
     for (const auto& child : n.getChildren()) collectPictures(window, *child, inner, out);
+}
+
+// The pictures of the overlap rule: shown image widgets (an icon, a plate,
+// a mark), each with the part its clipping ancestors let show and its place
+// in the drawing order, and the draw place of every shown node.
+struct Picture {
+    engine::Node* node;
+    engine::Rect box;
+    engine::Rect shown;
+    std::size_t order;
+};
+
+// The box a clipping node's stencil lets its content show in (screen
+// coordinates); nullopt for another node.
+std::optional<engine::Rect> stencilBox(const engine::Node& n) {
+    auto* clip = dynamic_cast<const engine::ClippingNode*>(&n);
+    if (!clip || !clip->getStencil()) return std::nullopt;
+    const engine::Rect b = clip->getStencil()->getBoundingBox();
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const engine::Vec2 c : {engine::Vec2{b.getMinX(), b.getMinY()}, engine::Vec2{b.getMaxX(), b.getMinY()},
+                                 engine::Vec2{b.getMinX(), b.getMaxY()}, engine::Vec2{b.getMaxX(), b.getMaxY()}}) {
+        const engine::Vec2 w = clip->convertToWorldSpace(c);
+        minX = std::min(minX, w.x);
+        minY = std::min(minY, w.y);
+        maxX = std::max(maxX, w.x);
+        maxY = std::max(maxY, w.y);
+    }
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// The share of a part of a picture's box (screen coordinates) where the
+// picture shows (its pixels at least half opaque), its file read as the
+// widget shows it stretched over its box; 1 when the file cannot be read.
+double inkShare(engine::ImageView& image, const engine::Rect& box, const engine::Rect& part) {
+    const Shown shown = resolvePicture(image.getRenderFile(), image.getRenderFileType());
+    const engine::RgbaImage* img = shown.found ? pictureFile(shown.file) : nullptr;
+    if (!img || shown.rotated || box.size.width <= 0 || box.size.height <= 0) return 1.0;
+    float x0 = 0, y0 = 0, w = static_cast<float>(img->width), h = static_cast<float>(img->height);
+    if (!shown.part.size.empty()) {
+        x0 = shown.part.getMinX();
+        y0 = shown.part.getMinY();
+        w = shown.part.size.width;
+        h = shown.part.size.height;
+    }
+    const bool flipX = image.isFlippedX(), flipY = image.isFlippedY();
+    long inked = 0, all = 0;
+    for (int py = static_cast<int>(std::floor(part.getMinY())); py < static_cast<int>(std::ceil(part.getMaxY())); ++py) {
+        for (int px = static_cast<int>(std::floor(part.getMinX())); px < static_cast<int>(std::ceil(part.getMaxX())); ++px) {
+            float u = (static_cast<float>(px) + 0.5f - box.getMinX()) / box.size.width;
+            float v = (box.getMaxY() - static_cast<float>(py) - 0.5f) / box.size.height;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            if (flipX) u = 1 - u;
+            if (flipY) v = 1 - v;
+            const int x = static_cast<int>(x0 + u * w), y = static_cast<int>(y0 + v * h);
+            if (x < 0 || y < 0 || x >= img->width || y >= img->height) continue;
+            inked += img->channel(x, y, 3) >= 128 ? 1 : 0;
+            ++all;
+        }
+    }
+    return all > 0 ? static_cast<double>(inked) / static_cast<double>(all) : 1.0;
+}
+
+void collectPictureWidgets(engine::Node& n, const engine::Rect& clip, std::vector<Picture>& out,
+                           std::unordered_map<const engine::Node*, std::size_t>& order) {
+    if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
+    const std::size_t at = order.size();
+    order.emplace(&n, at);
+    const engine::Rect box = worldBox(n);
+    if (auto* image = dynamic_cast<engine::ImageView*>(&n);
+        image && !image->getRenderFile().empty() && box.size.width > 0 && box.size.height > 0) {
+        const engine::Rect shown = meet(box, clip);
+        if (shown.size.width > 0 && shown.size.height > 0) out.push_back({&n, box, shown, at});
+    }
+    engine::Rect inner = clips(n) ? meet(box, clip) : clip;
+    if (auto stencil = stencilBox(n)) inner = meet(inner, *stencil);
+    if (inner.size.width <= 0 || inner.size.height <= 0) return;
+    for (const auto& child : n.getChildren()) collectPictureWidgets(*child, inner, out, order);
+}
+
+// The share of a picture's box a control may cover of a backdrop (the
+// close button on its corner, a row's strip a tab dips into).
+constexpr float kBackdropShare = 0.1f;
+// The share of what a control covers of a picture's box that must show the
+// picture for it to hide some (a round wheel's corners, an icon's clear
+// margin and the end of a bracket's thin line hide nothing).
+constexpr double kCoveredInk = 0.25;
+
+// The overlap rule for pictures: a button or slot drawn over a picture hides
+// what it covers of it (an icon half under another feature's button, a mark
+// drawn under the slot it marks). No overlap are: a picture drawn over the
+// control (a badge on its button); a picture and a control of which one
+// rides on the other (one placed inside the other); a backdrop of which the
+// control covers a little; the plate of the control (a picture of its own
+// part of the window, placed beside it or one of its panels, that holds
+// it); and a cover of what the picture leaves clear.
+std::vector<Finding> coveredPictureFindings(const std::string& window, engine::Node& view,
+                                            const std::vector<Piece>& pieces) {
+    std::vector<Finding> out;
+    std::vector<Picture> pictures;
+    std::unordered_map<const engine::Node*, std::size_t> order;
+    collectPictureWidgets(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pictures, order);
+    for (const Piece& control : pieces) {
+        if (control.kind != Kind::Button && control.kind != Kind::Slot) continue;
+        const auto drawnAt = order.find(control.node);
+        if (drawnAt == order.end()) continue;
+        for (const Picture& picture : pictures) {
+            if (picture.order > drawnAt->second || isAncestor(picture.node, control.node) ||
+                isAncestor(control.node, picture.node)) {
+                continue;
+            }
+            const engine::Rect m = meet(control.shown, picture.shown);
+            if (m.size.width <= kTouchSlack || m.size.height <= kTouchSlack) continue;
+            const float area = picture.box.size.width * picture.box.size.height;
+            if (m.size.width * m.size.height <= kBackdropShare * area) continue;
+            const engine::Node* parent = picture.node->getParent();
+            const bool ownPart = parent && (parent == control.node->getParent() || isAncestor(parent, control.node));
+            if (ownPart && inside(control.box, picture.box, kTouchSlack)) continue;
+            if (inkShare(static_cast<engine::ImageView&>(*picture.node), picture.box, m) < kCoveredInk) continue;
+            out.push_back({window, nameOf(*control.node), "overlap",
+                           std::string(kindName(control.kind)) + " " + boxText(control.shown) + " covers picture " +
+                               pictureWidgetName(*picture.node) + " " + boxText(picture.shown)});
+        }
+    }
+    return out;
 }
 
 // How much of a picture is opaque: the share of its pixels at full alpha and

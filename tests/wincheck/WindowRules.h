@@ -5,7 +5,10 @@
 //             judged by the part its list shows), except a widget riding on
 //             another: a widget placed inside the other (a child or deeper:
 //             the count on its slot, the badge on its icon, the caption on
-//             its button) rides on it;
+//             its button) rides on it; nor does a button or slot drawn over
+//             a shown picture (an image widget) hide part of it, but for a
+//             rider, the plate it stands on, a backdrop it covers a corner
+//             of, or the clear part of the picture;
 //   inside    a text lies inside its panel or cell (its nearest sized
 //             parent) and a button's caption inside its button;
 //   clip      no text, button or tab is cut by a clipping ancestor or by the
