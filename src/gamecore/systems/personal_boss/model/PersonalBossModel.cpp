@@ -63,7 +63,7 @@ void PersonalBossModel::onInfo(const ProtocolArgs& args) {
         // boss's scene: the panel takes it (and the boss's HP) hidden and
         // shows with the scene, in the dungeon still.
         if (win && LoadingWin::covering()) {
-            UIManager::instance().hide_window(kWindowName);
+            UIManager::instance().hideWindow(kWindowName);
             LoadingWin::whenGone([] {
                 auto& ui = UIManager::instance();
                 if (!PersonalBossWin::find()) return;
