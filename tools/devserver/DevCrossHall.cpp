@@ -150,10 +150,10 @@ std::optional<DevCrossHall::Answer> DevCrossHall::gm(std::string_view line, std:
         result.writeByte(2);
         result.writeByte(1);
         result.writeByte(1);
-        later_.push_back(Later{nowMs + kBoutSeconds * 1000, Answer{{frame(183, 119, result)}, "(183, 119): round 2 won", std::nullopt}});
-        later_.push_back(Later{nowMs + (kBoutSeconds + 3) * 1000,
-                               Answer{{sceneEntry(at, kWaitScene, kWaitFuben), nextFight(nowSeconds + kBoutSeconds + 3)},
-                                      "back to the waiting area", at}});
+        later_.at(nowMs + kBoutSeconds * 1000, Answer{{frame(183, 119, result)}, "(183, 119): round 2 won", std::nullopt});
+        later_.at(nowMs + (kBoutSeconds + 3) * 1000,
+                  Answer{{sceneEntry(at, kWaitScene, kWaitFuben), nextFight(nowSeconds + kBoutSeconds + 3)},
+                         "back to the waiting area", at});
         return now;
     }
     return std::nullopt;
@@ -194,16 +194,16 @@ std::optional<DevCrossHall::Answer> DevCrossHall::onRequest(const native::Frame&
             reply.writeByte(1);
             native::NetPacket time;
             time.writeWord(kFightTime);
-            later_.push_back(Later{nowMs + kMatchAfter * 1000,
-                                   Answer{{sceneEntry(at, kArenaScene, kArenaFuben), frame(183, 110, time)},
-                                          "(183, 104): matched, into the fight", at}});
+            later_.at(nowMs + kMatchAfter * 1000,
+                      Answer{{sceneEntry(at, kArenaScene, kArenaFuben), frame(183, 110, time)},
+                             "(183, 104): matched, into the fight", at});
             native::NetPacket result;
             result.writeByte(1);
             result.writeString(kRankNames[4]);
             result.writeWord(kWinScore);
             result.writeWord(kHonour);
-            later_.push_back(Later{nowMs + (kMatchAfter + kFightSeconds) * 1000,
-                                   Answer{{frame(183, 109, result)}, "(183, 109): the fight won", std::nullopt}});
+            later_.at(nowMs + (kMatchAfter + kFightSeconds) * 1000,
+                      Answer{{frame(183, 109, result)}, "(183, 109): the fight won", std::nullopt});
             inArena_ = true;
             oldScore_ = static_cast<std::int32_t>(score_);
             score_ += kWinScore;
@@ -284,15 +284,7 @@ std::optional<DevCrossHall::Answer> DevCrossHall::onRequest(const native::Frame&
 }
 
 std::vector<DevCrossHall::Answer> DevCrossHall::tick(std::int64_t nowMs) {
-    std::vector<Answer> due;
-    for (auto it = later_.begin(); it != later_.end();) {
-        if (it->dueMs <= nowMs) {
-            due.push_back(std::move(it->answer));
-            it = later_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    auto due = later_.takeDue(nowMs);
     if (!due.empty()) matching_ = false;
     return due;
 }

@@ -45,6 +45,7 @@
 
 #include "native/net/Framing.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevTimeline.h"
 
 namespace devserver {
 
@@ -83,10 +84,6 @@ public:
     bool matching() const { return matching_; }
 
 private:
-    struct Later {
-        std::int64_t dueMs = 0;
-        Answer answer;
-    };
     native::Frame activities(std::int64_t ringStart) const;
     native::Frame record() const;
     native::Frame rankPage() const;
@@ -103,7 +100,7 @@ private:
     bool matching_ = false;
     bool inArena_ = false;
     bool inRing_ = false;
-    std::vector<Later> later_;
+    DueAnswers<Answer> later_;
 };
 
 }  // namespace devserver

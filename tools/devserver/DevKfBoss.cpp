@@ -101,7 +101,7 @@ native::Frame countRank(int sub, const std::string& hero, int heroAt, int heroCo
 }  // namespace
 
 void DevKfBoss::later(std::int64_t dueMs, std::vector<native::Frame> frames, std::string log) {
-    later_.push_back(Later{dueMs, Answer{std::move(frames), std::move(log), std::nullopt}});
+    later_.at(dueMs, Answer{std::move(frames), std::move(log), std::nullopt});
 }
 
 void DevKfBoss::playRun(const HeroInfo& hero, std::uint32_t serverTime, std::int64_t nowMs) {
@@ -215,16 +215,7 @@ std::optional<DevKfBoss::Answer> DevKfBoss::gm(std::string_view line) {
 }
 
 std::vector<DevKfBoss::Answer> DevKfBoss::tick(std::int64_t nowMs) {
-    std::vector<Answer> due;
-    for (auto it = later_.begin(); it != later_.end();) {
-        if (it->dueMs <= nowMs) {
-            due.push_back(std::move(it->answer));
-            it = later_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return due;
+    return later_.takeDue(nowMs);
 }
 
 }  // namespace devserver

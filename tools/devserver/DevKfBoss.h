@@ -48,6 +48,7 @@
 
 #include "native/net/Framing.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevTimeline.h"
 
 namespace devserver {
 
@@ -90,16 +91,12 @@ public:
     bool inDungeon() const { return inDungeon_; }
 
 private:
-    struct Later {
-        std::int64_t dueMs = 0;
-        Answer answer;
-    };
     void playRun(const HeroInfo& hero, std::uint32_t serverTime, std::int64_t nowMs);
     void later(std::int64_t dueMs, std::vector<native::Frame> frames, std::string log);
 
     bool inDungeon_ = false;
     int camp_ = 1;
-    std::vector<Later> later_;
+    DueAnswers<Answer> later_;
 };
 
 }  // namespace devserver

@@ -113,9 +113,8 @@ native::Frame DevSanjie::progress(int stage) const {
 
 std::vector<DevSanjie::Answer> DevSanjie::tick(std::int64_t nowMs) {
     std::vector<Answer> due;
-    while (inside_ && scoreSteps_ < kScoreSteps && nowMs >= nextScoreMs_) {
+    while (inside_ && scoreSteps_ < kScoreSteps && scoreRises_.due(nowMs)) {
         ++scoreSteps_;
-        nextScoreMs_ += kScoreStepMs;
         for (std::size_t i = 0; i < scores_.size() && i < members_.size(); ++i) {
             scores_[i] += members_[i].id == leaderId_ ? 600 : 400;
         }
@@ -356,7 +355,7 @@ std::optional<DevSanjie::Answer> DevSanjie::onRequest(const native::Frame& f, co
             stage_ = 1;
             scores_.clear();
             for (std::size_t i = 0; i < members_.size(); ++i) scores_.push_back(12345 - 2000 * static_cast<int>(i));
-            nextScoreMs_ = hero.nowMs + kScoreStepMs;
+            scoreRises_.start(hero.nowMs + kScoreStepMs, kScoreStepMs);
             scoreSteps_ = 0;
             const MapPoint at = tileCentre(kStartX, kStartY);
             return Answer{{sceneEntry(at, kSceneId, kFbId), board(), progress(1)},

@@ -69,6 +69,7 @@
 
 #include "native/net/Framing.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevTimeline.h"
 
 namespace devserver {
 
@@ -140,10 +141,10 @@ private:
     bool inside_ = false;
     std::set<int> traps_;
     // Inside: the stage shown and the members' scores (by member), rising
-    // every kScoreStepMs from nextScoreMs_ on, scoreSteps_ times so far.
+    // every kScoreStepMs (scoreRises_), scoreSteps_ times so far.
     int stage_ = 1;
     std::vector<int> scores_;
-    std::int64_t nextScoreMs_ = 0;
+    PeriodicSteps scoreRises_;
     int scoreSteps_ = 0;
     // The applicant still waiting for the hero's team.
     bool applicantWaiting_ = true;

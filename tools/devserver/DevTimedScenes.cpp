@@ -325,7 +325,7 @@ void DevTimedScenes::start(Run run, std::int64_t nowMs) {
                                 : run == Run::Bagua ? kBaguaStepMs
                                 : run == Run::Melee ? kMeleeStepMs
                                                     : kFyysStepMs;
-    nextStepMs_ = nowMs + period;
+    steps_.start(nowMs + period, period);
 }
 
 void DevTimedScenes::leave() {
@@ -346,7 +346,6 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::step() {
     ++step_;
     switch (run_) {
         case Run::Ground: {
-            nextStepMs_ += kGroundStepMs;
             if (step_ >= kGroundKillStep) {
                 auto dies = bossDies();
                 return Answer{{std::move(dies), fightList(floor_)}, "the forbidden ground's boss dies", std::nullopt};
@@ -358,7 +357,6 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::step() {
                           std::nullopt};
         }
         case Run::Bagua: {
-            nextStepMs_ += kBaguaStepMs;
             bool open = false;
             for (std::size_t i = 0; i < baguaProgress_.size(); ++i) {
                 baguaProgress_[i] = std::min(kBaguaTargets[i], baguaProgress_[i] + kBaguaStep[i]);
@@ -368,7 +366,6 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::step() {
             return Answer{{baguaTasks()}, "(26, 122): the hunts go on", std::nullopt};
         }
         case Run::Melee: {
-            nextStepMs_ += kMeleeStepMs;
             if (step_ >= kMeleeEndStep) {
                 run_ = Run::None;
                 native::NetPacket state;
@@ -391,7 +388,6 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::step() {
                           std::nullopt};
         }
         case Run::Fyys: {
-            nextStepMs_ += kFyysStepMs;
             if (step_ >= kFyysEndStep) {
                 run_ = Run::None;
                 return Answer{{fyysPlayers(true)}, "(10, 118): the sealed beast ends", std::nullopt};
@@ -411,7 +407,7 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::step() {
 
 std::vector<DevTimedScenes::Answer> DevTimedScenes::tick(std::int64_t nowMs) {
     std::vector<Answer> due;
-    while (run_ != Run::None && inside_ && nowMs >= nextStepMs_) {
+    while (run_ != Run::None && inside_ && steps_.due(nowMs)) {
         if (auto answer = step()) due.push_back(std::move(*answer));
     }
     return due;

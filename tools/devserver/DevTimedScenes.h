@@ -73,6 +73,7 @@
 
 #include "native/net/Framing.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevTimeline.h"
 
 namespace devserver {
 
@@ -175,7 +176,7 @@ private:
     bool inside_ = false;
     Run run_ = Run::None;
     int step_ = 0;
-    std::int64_t nextStepMs_ = 0;
+    PeriodicSteps steps_;
 };
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <array>
 #include <charconv>
@@ -1421,22 +1422,18 @@ std::vector<native::Frame> DevWorld::tick() {
         for (auto& f : offers_.tick(static_cast<double>(serverTime()))) frames.push_back(std::move(f));
     }
     auto out = numbered(std::move(frames));
-    for (auto& due : crossHall_.tick(nowMs())) {
-        auto more = crossHallAnswer(std::move(due));
-        out.insert(out.end(), more.begin(), more.end());
-    }
-    for (auto& due : kfBoss_.tick(nowMs())) {
-        auto more = kfBossAnswer(std::move(due));
-        out.insert(out.end(), more.begin(), more.end());
-    }
-    for (auto& due : timedScenes_.tick(nowMs())) {
-        auto more = timedSceneAnswer(std::move(due));
-        out.insert(out.end(), more.begin(), more.end());
-    }
-    for (auto& due : sanjie_.tick(nowMs())) {
-        auto more = sanjieAnswer(std::move(due));
-        out.insert(out.end(), more.begin(), more.end());
-    }
+    // The timed activities' answers that fell due, each through its own
+    // answer path (which logs it and places the hero), in this order.
+    const auto send = [&out](auto due, auto answerPath) {
+        for (auto& answer : due) {
+            auto more = answerPath(std::move(answer));
+            out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        }
+    };
+    send(crossHall_.tick(nowMs()), [this](DevCrossHall::Answer a) { return crossHallAnswer(std::move(a)); });
+    send(kfBoss_.tick(nowMs()), [this](DevKfBoss::Answer a) { return kfBossAnswer(std::move(a)); });
+    send(timedScenes_.tick(nowMs()), [this](DevTimedScenes::Answer a) { return timedSceneAnswer(std::move(a)); });
+    send(sanjie_.tick(nowMs()), [this](DevSanjie::Answer a) { return sanjieAnswer(std::move(a)); });
     return out;
 }
 
