@@ -31,6 +31,16 @@ using Result = KuaFuLeiTaiModel::FightResult;
 class CrossHall : public CrossHallTest {};
 class Ring : public CrossHallTest {
 protected:
+    // In the waiting area with a fight due in 90 s, the HUD as a player
+    // has it: the login screens this fixture went through, which stay open
+    // under the game, are gone.
+    auto enterTheWaitingArea() {
+        send(126, Body().u8(1).u8(2).i32(static_cast<std::int32_t>(arenatest::kNow) + 90).i32(123456).str("对手乙"));
+        enter(kRingWaitFb, kRingWaitScene);
+        for (const char* login : {"loginWin", "enterWin"}) UIManager::instance().hide_window(login);
+        settle();
+        return FbLeiTaiSaiInfoWin::find();
+    }
     static std::string text(const engine::WidgetPtr& root, std::string_view name) {
         auto t = root ? engine::seekWidgetByName<engine::Text>(root.get(), name) : nullptr;
         return t ? t->getString() : std::string("<none>");
@@ -485,13 +495,8 @@ TEST_F(Ring, TheWaitingPanelCountsToTheNextFight) {
 }
 
 TEST_F(Ring, TheWaitingPanelsBracketShowsTheChampionsSeatClearOfTheEntries) {
-    send(126, Body().u8(1).u8(2).i32(static_cast<std::int32_t>(arenatest::kNow) + 90).i32(123456).str("对手乙"));
-    enter(kRingWaitFb, kRingWaitScene);
-    auto panel = FbLeiTaiSaiInfoWin::find();
+    auto panel = enterTheWaitingArea();
     ASSERT_NE(panel, nullptr);
-    // The login screens this fixture went through stay open under the game; a player has left them.
-    for (const char* login : {"loginWin", "enterWin"}) UIManager::instance().hide_window(login);
-    settle();
     const auto takers = engine::tapAt(engine::tapPoint(*panel->seekWidgetByName("btn_rank")));
     ASSERT_FALSE(takers.empty());
     ASSERT_NE(takers.front(), nullptr);
@@ -519,12 +524,8 @@ TEST_F(Ring, TheWaitingPanelsBracketShowsTheChampionsSeatClearOfTheEntries) {
 // the dungeon shows its mini map: a tap on each reaches the shortcut, and
 // the mini map stays clear of them.
 TEST_F(Ring, TheWaitingAreasShortcutsLieClearOfTheMiniMap) {
-    send(126, Body().u8(1).u8(2).i32(static_cast<std::int32_t>(arenatest::kNow) + 90).i32(123456).str("对手乙"));
-    enter(kRingWaitFb, kRingWaitScene);
-    auto panel = FbLeiTaiSaiInfoWin::find();
+    auto panel = enterTheWaitingArea();
     ASSERT_NE(panel, nullptr);
-    for (const char* login : {"loginWin", "enterWin"}) UIManager::instance().hide_window(login);
-    settle();
     auto hud = UIManager::instance().find_window("mainWin");
     ASSERT_TRUE(hud && hud->view) << "the HUD shows in the waiting area";
     auto corner = hud->seekWidgetByName("rightMapPanel");
