@@ -35,10 +35,6 @@ public:
         if (!_free) refill();
         FreeBlock* b = _free;
         _free = b->next;
-        // The next object of this size takes the next free block: ask the
-        // memory for it now, while this one is being built (a scene filling
-        // with thousands of entities otherwise waits on each block in turn).
-        if (_free) __builtin_prefetch(_free, 1, 3);
         ++_inUse;
         return b;
     }
