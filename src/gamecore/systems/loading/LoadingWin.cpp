@@ -17,6 +17,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameFlow.h"
+#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingTips.h"
 #include "gamecore/systems/login/view/LoginViewShared.h"
@@ -173,6 +174,15 @@ void LoadingWin::whenGone(std::function<void()> step) {
         return;
     }
     g_goneSteps.push_back(std::move(step));
+}
+
+void LoadingWin::revealInDungeon(std::string_view name) {
+    auto& ui = UIManager::instance();
+    if (SceneManager::instance().isFuben()) {
+        ui.showWindow(name);
+    } else {
+        ui.closeWindow(name);
+    }
 }
 
 void LoadingWin::setFirstCallFunc(std::function<void()> step) {

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,10 @@ public:
     // Runs the step once the loading window that covers the scene has gone
     // (closed or hidden); at once when none covers it.
     static void whenGone(std::function<void()> step);
+    // The end of such a wait for a dungeon's window kept hidden under the
+    // loading screen: shown in the dungeon still, closed when the dungeon
+    // was left before its scene showed.
+    static void revealInDungeon(std::string_view name);
 
     // True until the modules have been loaded and the handlers registered in this run.
     static bool modulesPending();

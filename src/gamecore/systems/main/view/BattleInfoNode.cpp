@@ -122,13 +122,7 @@ void BattleInfoNode::sceneShown() {
     auto node = find();
     if (!node || node->isDestroyed() || !node->waitingForScene_) return;
     node->waitingForScene_ = false;
-    auto& ui = UIManager::instance();
-    if (SceneManager::instance().isFuben()) {
-        ui.showWindow(kWindowName);
-    } else {
-        // The dungeon was left before its scene showed.
-        ui.closeWindow(kWindowName);
-    }
+    LoadingWin::revealInDungeon(kWindowName);
 }
 
 std::shared_ptr<BattleInfoNode> BattleInfoNode::find() {

@@ -7,7 +7,6 @@
 #include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/personal_boss/view/PersonalBossWin.h"
 #include "native/net/NetPacket.h"
@@ -65,13 +64,7 @@ void PersonalBossModel::onInfo(const ProtocolArgs& args) {
         if (win && LoadingWin::covering()) {
             UIManager::instance().hideWindow(kWindowName);
             LoadingWin::whenGone([] {
-                auto& ui = UIManager::instance();
-                if (!PersonalBossWin::find()) return;
-                if (SceneManager::instance().isFuben()) {
-                    ui.showWindow(kWindowName);
-                } else {
-                    ui.closeWindow(kWindowName);
-                }
+                if (PersonalBossWin::find()) LoadingWin::revealInDungeon(kWindowName);
             });
         }
     }
