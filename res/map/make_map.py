@@ -248,12 +248,14 @@ def decor():
 
 
 def objects():
-    """(id, type, x, y, look, data, data2): the jump point and the portal."""
+    """(id, type, x, y, look, data, data2): the jump point, the portal back to
+    the entry point and the east gate to the wolf wood (scene 1005)."""
     def centre(t):
         return t * TILE + TILE // 2
     return [
         (1, 1, centre(18), centre(10), PAD + 1, "18,10,18,10,25,10", ""),
         (2, 0, centre(58), centre(40), PORTAL + 1, "58,40", "回城点"),
+        (3, 0, centre(60), centre(24), PORTAL + 1, "60,24", "苍狼林"),
     ]
 
 

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 #include <map>
 #include <optional>
 #include <string>
@@ -83,6 +84,14 @@ public:
     // series. The record's other fields come along with a new stack.
     native::Frame give(std::int32_t roleId, int itemId, int count, int flag = 0,
                        std::optional<UserItem> record = std::nullopt);
+
+    // The hero gained experience: the first experience jade of the bag
+    // (item kJadeItem) stores its share (the jade table's absorbRate, in
+    // percent; the jade's capacity, the table's two parameters, is set when
+    // it begins to store). The jade's record (8, 9); nothing without a jade.
+    // A jade stores on past its capacity (the player empties it).
+    std::vector<native::Frame> fillJade(std::int32_t roleId, std::int64_t exp);
+    static constexpr int kJadeItem = 46015;
 
 private:
     struct Bag {

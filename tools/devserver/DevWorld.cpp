@@ -16,7 +16,9 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
 #include "native/text/Percent.h"
+#include "tools/devserver/DevHeroProps.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevScenes.h"
 #include "tools/devserver/DevTarget.h"
 #include "tools/devserver/DevSkills.h"
 
@@ -37,6 +39,7 @@ struct DevWorld::RoleRecord {
     std::string reconnectKey;  // issued at each entry into the game, checked by (255, 9)
     std::uint32_t createTime = 0;  // server time of the role's creation
     std::optional<std::int64_t> lastSeen;  // the clock at the role's last message in the world
+    std::int64_t exp = 0;  // gathered within its level
 };
 
 namespace {
@@ -587,7 +590,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     }
     if (auto answer = sessionHero() ? solo_.onRequest(f, soloHero()) : std::nullopt) {
         const bool entered = answer->placeAt && f.systemId == 20 && f.subId == 17;
-        if (auto quest = entered ? quests_.enteredDungeon(DevSoloDungeons::kTreasureFuben) : std::nullopt) {
+        if (auto quest = entered ? book().enteredDungeon(DevSoloDungeons::kTreasureFuben) : std::nullopt) {
             answer->log += "; " + quest->log;
             answer->frames.insert(answer->frames.end(), quest->frames.begin(), quest->frames.end());
         }
@@ -600,19 +603,8 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(entry->log);
         return {};
     }
+    if (auto quest = sessionHero() ? questRequest(f) : std::nullopt) return std::move(*quest);
     if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
-    if (auto quest = quests_.onRequest(f)) {
-        log(quest->log);
-        return numbered(std::move(quest->frames));
-    }
-    if (auto talk = sessionHero() ? talk_.onRequest(f, quests_) : std::nullopt) {
-        log(talk->log);
-        if (talk->handedIn) {
-            auto reward = levelChange(DevLevel::questReward(*talk->handedIn, sessionLevel()));
-            talk->frames.insert(talk->frames.end(), reward.begin(), reward.end());
-        }
-        return numbered(std::move(talk->frames));
-    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);
@@ -873,10 +865,11 @@ DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
 // creatures; for a first entry the hero's buffs and the server time.
 DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     // (0, 13): where the hero stands (the entry point the first time).
-    const MapPoint at = movement_.enter(r.role.id);
-    Frames out = numbered({sceneEntry(at)});
+    const DevMovement::Where where = movement_.enter(r.role.id);
+    const MapPoint at = where.at;
+    Frames out = numbered({sceneEntry(at, where.scene, where.fuben)});
     monsterScene_ = true;  // the creatures follow below
-    if (auto quest = quests_.levelReached(r.role.level)) log(quest->log);  // listed on the quest request
+    if (auto quest = book().levelReached(r.role.level)) log(quest->log);  // listed on the quest request
     if (firstEntry) {
         HeroLook look;
         look.roleId = r.role.id;
@@ -885,22 +878,29 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
         look.job = r.role.job;
         look.icon = r.role.icon;
         look.level = r.role.level;
+        look.exp = r.exp;
         look.createTime = r.createTime;
         look.at = at;
         look.looks = looks_.heroLooks(r.role.id);
+        if (combat_.hasFighter(r.role.id)) look.rows["bindCoin"] = combat_.heroMoney(r.role.id);
+        // The features the role has open: its level's and those a GM line opened.
+        const auto [low, high] = features_.words(r.role.id, r.role.level);
+        look.rows["systemOpenL"] = low;
+        look.rows["systemOpenH"] = high;
         for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
-        // The hero's entry carries the starting open words: the features this run opened follow.
-        for (auto& m : numbered(features_.entered(r.role.id))) out.push_back(std::move(m));
     }
     for (auto& m : numbered(companionsEntered())) out.push_back(std::move(m));
     // The client's scene entry clears every entity but the hero.
     if (firstEntry) {
-        combat_.heroEntered(r.role.id);
+        combat_.heroEntered(r.role.id, r.role.level);
     } else {
         combat_.sceneEntered();
     }
-    for (auto& m : numbered(creatures_.sceneFrames(now()))) out.push_back(std::move(m));
-    for (auto& m : numbered(robots_.sceneEntered(creatures_.creatures(), now()))) out.push_back(std::move(m));
+    for (auto& m : numbered(creatures_.sceneFrames(now(), where.scene))) out.push_back(std::move(m));
+    marksShown_.clear();
+    for (auto& m : numbered(questMarks())) out.push_back(std::move(m));
+    const bool withRobot = where.scene == kSceneId || where.scene == kValleySceneId;
+    for (auto& m : numbered(robots_.sceneEntered(creatures_.creatures(), now(), withRobot))) out.push_back(std::move(m));
     if (!firstEntry) return out;
     for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
     for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
@@ -1005,8 +1005,19 @@ std::optional<DevMovement::Hero> DevWorld::sessionHero() const {
 
 DevWorld::Frames DevWorld::numbered(Frames frames) {
     for (auto& f : frames) {
-        // A scene entry without the creatures brings the hero where no monster stands.
-        if (f.systemId == 0 && f.subId == 13) monsterScene_ = creaturesShown_;
+        if (f.systemId == 0 && f.subId == 13) {
+            // A scene entry without the creatures brings the hero where no monster stands.
+            monsterScene_ = creaturesShown_;
+            // Whatever sent it, the hero stands there now.
+            auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+            DevMovement::Where where;
+            where.fuben = in.readWord();
+            where.scene = in.readWord();
+            where.at.x = in.readInt();
+            where.at.y = in.readInt();
+            if (const auto hero = sessionHero()) movement_.entered(hero->roleId, where);
+            if (where.scene != kCaveSceneId) story_.left();
+        }
         f = frame(f.systemId, f.subId, std::move(f.body));
     }
     creaturesShown_ = false;
@@ -1024,10 +1035,11 @@ DevWorld::Frames DevWorld::withCreatures(Frames frames) {
     for (auto& m : companionsEntered()) frames.push_back(std::move(m));
     combat_.sceneEntered();
     for (auto& m : creatures_.sceneFrames(now(), sceneId)) frames.push_back(std::move(m));
-    // The experience dungeon is the hero's alone: no robot player in it.
-    for (auto& m : robots_.sceneEntered(creatures_.creatures(), now(), !creatures_.inWaves())) {
-        frames.push_back(std::move(m));
-    }
+    marksShown_.clear();
+    for (auto& m : questMarks()) frames.push_back(std::move(m));
+    // The robot player walks the village and the valley; the dungeons and the wood are the hero's alone.
+    const bool withRobot = sceneId == kSceneId || sceneId == kValleySceneId;
+    for (auto& m : robots_.sceneEntered(creatures_.creatures(), now(), withRobot)) frames.push_back(std::move(m));
     creaturesShown_ = true;
     return frames;
 }
@@ -1104,7 +1116,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
-    if (auto answer = quests_.gm(text)) {
+    if (auto answer = sessionHero() ? book().gm(text) : std::nullopt) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
@@ -1242,13 +1254,162 @@ DevWorld::Frames DevWorld::levelChange(DevLevel::Answer answer) {
     log(it == roles_.end() ? "level change without a role in the world: " + answer.log : answer.log);
     if (!answer.level || it == roles_.end()) return {};
     it->second.role.level = static_cast<std::uint8_t>(*answer.level);
+    it->second.exp = answer.exp;
+    combat_.levelChanged(it->first, *answer.level);
     // The level's property list first: the client sees the features open at the new level.
     for (auto& frame : features_.levelReached(it->first, *answer.level)) answer.frames.push_back(std::move(frame));
-    if (auto quest = quests_.levelReached(*answer.level)) {
+    if (auto quest = book().levelReached(*answer.level)) {
         log(quest->log);
         for (auto& frame : quest->frames) answer.frames.push_back(std::move(frame));
     }
+    for (auto& frame : questMarks()) answer.frames.push_back(std::move(frame));
     return std::move(answer.frames);
+}
+
+DevQuests& DevWorld::book() {
+    const auto role = roles_.find(session_.roleId);
+    const int level = role == roles_.end() ? 1 : role->second.role.level;
+    return books_.try_emplace(session_.roleId, level).first->second;
+}
+
+std::optional<DevMovement::Where> DevWorld::sessionPlace() const {
+    const auto hero = sessionHero();
+    return hero ? movement_.where(hero->roleId) : std::nullopt;
+}
+
+DevWorld::Frames DevWorld::gainExp(std::int64_t amount, std::string_view why) {
+    const auto it = roles_.find(session_.roleId);
+    if (it == roles_.end() || amount <= 0) return {};
+    RoleRecord& r = it->second;
+    const DevLevel::Progress before{r.role.level, r.exp};
+    const DevLevel::Progress after = DevLevel::gain(before, amount);
+    Frames out;
+    if (after.level != before.level) {
+        out = levelChange(DevLevel::Answer{DevLevel::levelFrames(before.level, after.level, after.exp),
+                                           fmt::format("{}: {} experience, level {} to {}", why, amount, before.level,
+                                                       after.level),
+                                           after.level, after.exp});
+    } else {
+        r.exp = after.exp;
+        out.push_back(DevLevel::expFrame(after.level, after.exp));
+    }
+    for (auto& f : items_.fillJade(r.role.id, amount)) out.push_back(std::move(f));
+    return out;
+}
+
+DevWorld::Frames DevWorld::questAwards(const std::vector<QuestAward>& awards, int questId) {
+    Frames out;
+    const auto hero = sessionHero();
+    if (!hero) return out;
+    for (const QuestAward& a : awards) {
+        if (a.count <= 0) continue;
+        switch (a.type) {
+            case kAwardExp: {
+                auto exp = gainExp(a.count, fmt::format("quest {} rewarded", questId));
+                out.insert(out.end(), exp.begin(), exp.end());
+                break;
+            }
+            case kAwardCopper:
+                out.push_back(combat_.setMoney(hero->roleId, combat_.heroMoney(hero->roleId) + a.count));
+                break;
+            case kAwardItem:
+                if (a.id > 0) out.push_back(items_.give(hero->roleId, a.id, static_cast<int>(std::min<std::int64_t>(a.count, 999))));
+                break;
+            default:
+                log(fmt::format("quest {}: award of type {} not given by this world", questId, a.type));
+                break;
+        }
+    }
+    return out;
+}
+
+DevWorld::Frames DevWorld::questMarks() {
+    Frames out;
+    if (!sessionHero()) return out;
+    DevQuests& quests = book();
+    for (const auto& [handle, npcId] : creatures_.npcs()) {
+        const auto mark = static_cast<std::uint8_t>(quests.markOf(npcId));
+        const auto shown = marksShown_.find(handle);
+        // A scene entry clears the client's marks: a mark of 0 need not be sent then.
+        if (shown == marksShown_.end() ? mark == 0 : shown->second == mark) {
+            marksShown_[handle] = mark;
+            continue;
+        }
+        marksShown_[handle] = mark;
+        native::NetPacket body;
+        body.writeUint64(handle);
+        body.writeByte(mark);
+        out.push_back(native::Frame{0, 0, 33, body.data()});
+    }
+    return out;
+}
+
+std::optional<DevWorld::Frames> DevWorld::questRequest(const native::Frame& f) {
+    const bool story = (f.systemId == 179 && (f.subId == 28 || f.subId == 29)) || (f.systemId == 26 && f.subId == 33);
+    if (story) {
+        auto answer = story_.onRequest(f, book(), creatures_);
+        if (!answer) return std::nullopt;
+        log(answer->log);
+        if (!answer->placeAt) return Frames{};
+        return numbered(withCreatures(std::move(answer->frames)));
+    }
+    const bool quest = f.systemId == 6 || f.systemId == 146 || (f.systemId == 26 && f.subId == 24) ||
+                       (f.systemId == 0 && f.subId == 5);
+    if (!quest) return std::nullopt;
+    DevQuests& quests = book();
+    Frames out;
+    if (f.systemId == 0) {
+        const auto npcOf = [this](std::int64_t handle) -> std::int32_t {
+            for (const auto& [h, id] : creatures_.npcs()) {
+                if (static_cast<std::int64_t>(h) == handle) return id;
+            }
+            return 0;
+        };
+        auto talk = talk_.onRequest(f, quests, sessionLevel(), npcOf);
+        if (!talk) return std::nullopt;
+        log(talk->log);
+        out = std::move(talk->frames);
+        if (talk->handedIn) {
+            auto awards = questAwards(talk->awards, *talk->handedIn);
+            out.insert(out.end(), awards.begin(), awards.end());
+        }
+    } else if (f.systemId == 6 && f.subId == 2) {
+        // The branch quest window's hand-in.
+        auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+        const int taskId = in.readWord();
+        const QuestRow* row = questRow(taskId);
+        auto done = row && row->type == 1 ? quests.handIn(taskId, sessionLevel()) : std::nullopt;
+        if (!done) {
+            log(fmt::format("branch quest {} hand-in refused: not accepted or not done", taskId));
+            return Frames{};
+        }
+        log(done->answer.log);
+        out = std::move(done->answer.frames);
+        auto awards = questAwards(done->awards, taskId);
+        out.insert(out.end(), awards.begin(), awards.end());
+    } else if (f.systemId == 26) {
+        auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+        const std::int64_t handle = in.readInt64();
+        if (handle == 0) {
+            log("collect stopped");
+            return Frames{};
+        }
+        const Creature* collectable = creatures_.collectable(static_cast<std::uint64_t>(handle));
+        if (!collectable) {
+            log(fmt::format("collect of {}: no collectable of that handle in the hero's scene", handle));
+            return Frames{};
+        }
+        auto answer = quests.collect(handle, collectable->id);
+        log(answer.log);
+        out = std::move(answer.frames);
+    } else {
+        auto answer = quests.onRequest(f);
+        if (!answer) return std::nullopt;
+        log(answer->log);
+        out = std::move(answer->frames);
+    }
+    for (auto& m : questMarks()) out.push_back(std::move(m));
+    return numbered(std::move(out));
 }
 
 // A dungeon answer: an entry places the hero and brings the scene's creatures.
@@ -1345,7 +1506,7 @@ std::optional<DevCombat::Hero> DevWorld::combatHero() const {
     const auto hero = sessionHero();
     const auto at = hero ? movement_.place(hero->roleId) : std::nullopt;
     if (!at) return std::nullopt;
-    return DevCombat::Hero{hero->roleId, hero->handle, *at};
+    return DevCombat::Hero{hero->roleId, hero->handle, *at, sessionLevel()};
 }
 
 DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
@@ -1364,12 +1525,16 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
         for (auto& m : dungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         for (auto& m : stageDungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         for (auto& m : marry_.trialKills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
-        for (std::int32_t killed : combat_.takeKills()) {
-            if (auto counted = quests_.kill(killed)) {
+        for (const DevCombat::Kill& killed : combat_.takeKills()) {
+            if (auto counted = book().kill(killed.id)) {
                 log(counted->log);
                 for (auto& frame : counted->frames) cast.frames.push_back(std::move(frame));
             }
+            const auto exp = gainExp(std::int64_t{kExpPerMonsterLevel} * killed.level,
+                                     fmt::format("monster {} killed", killed.id));
+            cast.frames.insert(cast.frames.end(), exp.begin(), exp.end());
         }
+        if (auto marks = questMarks(); !marks.empty()) cast.frames.insert(cast.frames.end(), marks.begin(), marks.end());
         return numbered(std::move(cast.frames));
     }
     if (f.systemId == 15) {
@@ -1384,6 +1549,10 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
         return {};
     }
     if (revive.placeAt) {
+        // Back on its feet at the entry point of the scene it fell in.
+        const auto place = sessionPlace();
+        const WorldScene* scene = place ? worldScene(place->scene) : nullptr;
+        if (scene && place->scene != kSceneId) revive.placeAt = scene->entry;
         for (auto& m : movement_.putHero(hero->roleId, *revive.placeAt)) revive.frames.push_back(std::move(m));
     }
     log(fmt::format("hero {} revived{}", hero->roleId, revive.placeAt ? " at the entry point" : " in place"));

@@ -80,6 +80,7 @@
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/DevQuests.h"
+#include "tools/devserver/DevStoryDungeon.h"
 #include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevVoice.h"
@@ -294,6 +295,22 @@ private:
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
+    // The quest requests ((6, n), (146, n), the gathers (26, 24), the NPC
+    // operations (0, 5)) and the story dungeon's ((179, 28), (179, 29) and
+    // its (26, 33)) from the hero in the world; nothing for another message.
+    std::optional<Frames> questRequest(const native::Frame& frame);
+    // The session role's quest book (a new role's at first).
+    DevQuests& book();
+    // Experience gained by the session's role: the experience rows (0, 7), or
+    // the level's frames when it passes levels; the jade's share of it.
+    Frames gainExp(std::int64_t amount, std::string_view why);
+    // The awards of a handed-in quest: experience, copper, items.
+    Frames questAwards(const std::vector<QuestAward>& awards, int questId);
+    // The quest marks (0, 33) of the NPCs of the hero's scene that differ
+    // from those the client shows (all of them after a scene entry).
+    Frames questMarks();
+    // The session hero's scene, its dungeon and point as the world has them.
+    std::optional<DevMovement::Where> sessionPlace() const;
     Frames sanjieAnswer(DevSanjie::Answer answer);
     Frames marryAnswer(DevMarry::Answer answer);
     Frames timedSceneAnswer(DevTimedScenes::Answer answer);
@@ -339,6 +356,10 @@ private:
     std::int32_t nextSeries_ = 1;
     Session session_;
     DevMovement movement_;
+    // The quest book of each role, and the marks the client shows now (by NPC handle).
+    std::map<std::int32_t, DevQuests> books_;
+    std::map<std::uint64_t, std::uint8_t> marksShown_;
+    DevStoryDungeon story_;
     DevFeatures features_;
     DevLooks looks_;
     DevHud hud_;
@@ -374,7 +395,6 @@ private:
     DevDecorate decorate_;
     DevReveal reveal_;
     DevStore store_;
-    DevQuests quests_;
     DevMap map_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;
