@@ -14,6 +14,7 @@ struct DungeonRow {
     int sceneId = 0;
     int entryX = 0;
     int entryY = 0;
+    std::int32_t boss = 0;  // the last wave's monster
 };
 
 std::optional<DungeonRow> rowOf(int fbid) {
@@ -26,7 +27,12 @@ std::optional<DungeonRow> rowOf(int fbid) {
         !(*enter)[1].is_number_integer()) {
         return std::nullopt;
     }
-    return DungeonRow{row->value("sceneid", 0), (*enter)[0].get<int>(), (*enter)[1].get<int>()};
+    std::int32_t boss = 0;
+    if (const auto monsters = row->find("MonIds"); monsters != row->end() && monsters->is_array() && !monsters->empty() &&
+                                                   monsters->back().is_number_integer()) {
+        boss = monsters->back().get<std::int32_t>();
+    }
+    return DungeonRow{row->value("sceneid", 0), (*enter)[0].get<int>(), (*enter)[1].get<int>(), boss};
 }
 
 // The accepted quest that plays in the dungeon, if any.
@@ -45,6 +51,9 @@ std::optional<DevStoryDungeon::Answer> DevStoryDungeon::onRequest(const native::
     if (request.systemId == 179 && request.subId == 28) {
         auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
         const int fbid = in.readWord();
+        if (inside_ == fbid) {
+            return Answer{{}, fmt::format("story dungeon {}: the hero is inside already", fbid), std::nullopt};
+        }
         const auto row = rowOf(fbid);
         const WorldScene* scene = row ? worldScene(row->sceneId) : nullptr;
         if (!scene) return Answer{{}, fmt::format("story dungeon {}: not in this world", fbid), std::nullopt};
@@ -58,16 +67,30 @@ std::optional<DevStoryDungeon::Answer> DevStoryDungeon::onRequest(const native::
         }
         creatures.resetCave();
         inside_ = fbid;
+        boss_ = row->boss;
+        endsAtMs_.reset();
         const MapPoint at = tileCentre(row->entryX, row->entryY);
         return Answer{{sceneEntry(at, row->sceneId, fbid)},
                       fmt::format("story dungeon {}: the hero enters scene {} for quest {}", fbid, row->sceneId, *quest), at};
     }
     const bool leave = (request.systemId == 179 && request.subId == 29) || (request.systemId == 26 && request.subId == 33);
     if (!leave || !inside_) return std::nullopt;
-    const int fbid = *inside_;
-    inside_.reset();
+    return backToVillage(*inside_, "left");
+}
+
+DevStoryDungeon::Answer DevStoryDungeon::backToVillage(int fbid, const char* why) {
+    left();
     const MapPoint at{kSpawnX, kSpawnY};
-    return Answer{{sceneEntry(at)}, fmt::format("story dungeon {}: back to the village", fbid), at};
+    return Answer{{sceneEntry(at)}, fmt::format("story dungeon {} {}: back to the village", fbid, why), at};
+}
+
+void DevStoryDungeon::killed(std::int32_t monsterId, std::int64_t nowMs) {
+    if (inside_ && monsterId == boss_ && !endsAtMs_) endsAtMs_ = nowMs + kEndDelayMs;
+}
+
+std::optional<DevStoryDungeon::Answer> DevStoryDungeon::tick(std::int64_t nowMs) {
+    if (!inside_ || !endsAtMs_ || nowMs < *endsAtMs_) return std::nullopt;
+    return backToVillage(*inside_, "beaten");
 }
 
 }  // namespace devserver

@@ -10,10 +10,15 @@
 //                      fbid); a dungeon whose scene the world does not have,
 //                      a quest not accepted or already done: refused, logged,
 //                      no answer
+//                      (a second request while the hero is inside it is
+//                      refused the same way)
+//   the boss falls     the dungeon is beaten: kEndDelayMs later the hero goes
+//                      back to the village's entry point (0, 13), the way a
+//                      story dungeon ends (its quest goes on from there)
 //   (179, 29), (26, 33) inside: the hero goes back to the village's entry
-//                      point (0, 13); the way out by the cave's mouth is a
-//                      teleport of the cave's scene table (DevScenes.h), and
-//                      the world tells the dungeon (left())
+//                      point (0, 13) at once; the way out by the cave's mouth
+//                      is a teleport of the cave's scene table (DevScenes.h),
+//                      and the world tells the dungeon (left())
 //
 // Frames come back unnumbered (series 0); the world numbers them. Not
 // thread-safe: DevWorld calls in under its lock.
@@ -21,6 +26,7 @@
 // Test and development tooling only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,13 +54,29 @@ public:
     // Throws native::PacketReadError for a body too short for its fields.
     std::optional<Answer> onRequest(const native::Frame& request, const DevQuests& book, DevCreatures& creatures);
 
+    // Milliseconds from the boss's fall to the hero's way back to the village.
+    static constexpr std::int64_t kEndDelayMs = 3000;
+
+    // A monster of that id died at `nowMs`: the boss of the dungeon the hero
+    // is in, the dungeon is beaten.
+    void killed(std::int32_t monsterId, std::int64_t nowMs);
+    // The way back to the village of a beaten dungeon once its time has come.
+    std::optional<Answer> tick(std::int64_t nowMs);
+
     // The story dungeon the hero is in, if any.
     std::optional<int> inside() const { return inside_; }
     // The hero left the dungeon's scene another way (the cave's mouth, a reconnect elsewhere).
-    void left() { inside_.reset(); }
+    void left() {
+        inside_.reset();
+        endsAtMs_.reset();
+    }
 
 private:
+    Answer backToVillage(int fbid, const char* why);
+
     std::optional<int> inside_;
+    std::int32_t boss_ = 0;
+    std::optional<std::int64_t> endsAtMs_;
 };
 
 }  // namespace devserver

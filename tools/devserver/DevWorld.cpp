@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -1068,6 +1069,30 @@ DevWorld::Frames DevWorld::dialogRequest(const native::Frame& f) {
         log("monster search: no monsters in this scene, not answered");
         return {};
     }
+    if (f.subId == 57 && creatures_.sceneId() != kSceneId) {
+        // In a dungeon or the wood: the living monster nearest the hero.
+        const auto place = sessionPlace();
+        const Creature* nearest = nullptr;
+        double best = 0;
+        for (const Creature& c : creatures_.creatures()) {
+            if (c.type != 1 || !c.alive || !place) continue;
+            const MapPoint at = creaturePlace(c);
+            const double d = std::hypot(at.x - place->at.x, at.y - place->at.y);
+            if (!nearest || d < best) {
+                nearest = &c;
+                best = d;
+            }
+        }
+        if (!nearest) {
+            log("monster search: no living monster in this scene, not answered");
+            return {};
+        }
+        native::NetPacket out;
+        out.writeShort(static_cast<std::int16_t>(nearest->tileX));
+        out.writeShort(static_cast<std::int16_t>(nearest->tileY));
+        log(fmt::format("monster search: the nearest monster at tile ({}, {})", nearest->tileX, nearest->tileY));
+        return numbered({native::Frame{0, 0, 57, out.data()}});
+    }
     auto answer = dialogs_.onRequest(f);
     if (!answer) return {};
     if (!answer->log.empty()) log(answer->log);
@@ -1526,6 +1551,7 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
         for (auto& m : stageDungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         for (auto& m : marry_.trialKills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         for (const DevCombat::Kill& killed : combat_.takeKills()) {
+            story_.killed(killed.id, nowMs());
             if (auto counted = book().kill(killed.id)) {
                 log(counted->log);
                 for (auto& frame : counted->frames) cast.frames.push_back(std::move(frame));
@@ -1603,6 +1629,11 @@ std::vector<native::Frame> DevWorld::tick() {
     send(kfBoss_.tick(nowMs()), [this](DevKfBoss::Answer a) { return kfBossAnswer(std::move(a)); });
     send(timedScenes_.tick(nowMs()), [this](DevTimedScenes::Answer a) { return timedSceneAnswer(std::move(a)); });
     send(sanjie_.tick(nowMs()), [this](DevSanjie::Answer a) { return sanjieAnswer(std::move(a)); });
+    if (auto beaten = story_.tick(nowMs())) {
+        log(beaten->log);
+        auto more = numbered(withCreatures(std::move(beaten->frames)));
+        out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
     return out;
 }
 

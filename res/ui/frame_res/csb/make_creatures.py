@@ -49,6 +49,12 @@ MONSTER_ACTIONS = [
     ("dead", 30, False, lambda t: (0, -2 * min(1.0, t * 2), 0)),
 ]
 NPC_ACTIONS = MONSTER_ACTIONS[:2]
+# A story dungeon's boss also has the heavy blow its entrance show plays
+# (drawn as its attack, swung wider).
+BOSS_ACTIONS = MONSTER_ACTIONS + [
+    ("attack2", 30, False, lambda t: (22 * math.sin(t * math.pi), 4 * math.sin(t * math.pi), 6 * math.sin(t * math.pi))),
+]
+BOSSES = {4001}
 # The blow of an attack lands at this share of its frames.
 BLOW_AT = 0.45
 
@@ -763,7 +769,11 @@ def write_figure(kind, model, draw, actions):
 
 def main():
     for model, draw in MONSTERS.items():
-        write_figure("monster", model, draw, MONSTER_ACTIONS)
+        if model in BOSSES:
+            write_figure("monster", model, lambda pose, facing, draw=draw: draw("attack1" if pose == "attack2" else pose,
+                                                                               facing), BOSS_ACTIONS)
+        else:
+            write_figure("monster", model, draw, MONSTER_ACTIONS)
     write_size_heights({model: standing_height(draw) for model, draw in MONSTERS.items()})
     for model, draw in NPCS.items():
         write_figure("npc", model, draw, NPC_ACTIONS)
