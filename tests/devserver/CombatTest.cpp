@@ -280,7 +280,8 @@ TEST_F(Combat, AnAreaSkillHitsEveryMonsterAroundItsAim) {
         if (std::hypot(placeOf(w).x - placeOf(wolf).x, placeOf(w).y - placeOf(wolf).y) <= 180.0) ++near;
     }
     const Frames frames = hit(wolf, 6);
-    ASSERT_EQ(ids(frames), (Ids{{0, 18}, {0, 56}}));
+    ASSERT_GE(frames.size(), 2u);
+    ASSERT_EQ(ids(Frames(frames.begin(), frames.begin() + 2)), (Ids{{0, 18}, {0, 56}})) << "a kill adds its experience";
     const ResultsSeen res = readResults(frames[1]);
     ASSERT_EQ(res.hits.size(), near);
     EXPECT_EQ(res.hits[0].handle, wolf.handle) << "the aimed monster first";

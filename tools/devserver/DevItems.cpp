@@ -172,6 +172,60 @@ std::vector<native::Frame> DevItems::fillJade(std::int32_t roleId, std::int64_t 
     return {unnumbered(9, out)};
 }
 
+std::optional<nlohmann::json> DevItems::save(std::int32_t roleId) const {
+    const auto it = bags_.find(roleId);
+    if (it == bags_.end()) return std::nullopt;
+    const Bag& b = it->second;
+    nlohmann::json stacks = nlohmann::json::array();
+    for (const Stack& s : b.stacks) {
+        nlohmann::json row{{"series", s.series}, {"item", s.itemId}, {"count", s.count},   {"flag", s.flag},
+                           {"color", s.colorLv}, {"deadline", s.deadline}};
+        if (s.record) {
+            native::NetPacket out;
+            s.record->write_pack(out);
+            std::string hex;
+            for (const std::uint8_t byte : out.data()) hex += fmt::format("{:02x}", byte);
+            row["record"] = hex;
+        }
+        stacks.push_back(std::move(row));
+    }
+    return nlohmann::json{{"stacks", std::move(stacks)},
+                          {"nextSeries", b.nextSeries},
+                          {"cells", {b.cells[0], b.cells[1], b.cells[2]}}};
+}
+
+void DevItems::restore(std::int32_t roleId, const nlohmann::json& saved) {
+    try {
+        Bag b;
+        for (const auto& row : saved.at("stacks")) {
+            Stack s;
+            s.series = row.at("series").get<std::int64_t>();
+            s.itemId = row.at("item").get<int>();
+            s.count = row.at("count").get<int>();
+            s.flag = row.at("flag").get<int>();
+            s.colorLv = row.at("color").get<int>();
+            s.deadline = row.at("deadline").get<std::uint32_t>();
+            if (const auto record = row.find("record"); record != row.end()) {
+                const std::string hex = record->get<std::string>();
+                if (hex.size() % 2 != 0) return;
+                std::vector<std::uint8_t> bytes;
+                for (std::size_t i = 0; i < hex.size(); i += 2) {
+                    bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+                }
+                auto in = native::NetPacket::incoming(0, 8, 2, bytes);
+                s.record = UserItem(in);
+            }
+            b.stacks.push_back(std::move(s));
+        }
+        b.nextSeries = saved.at("nextSeries").get<std::int64_t>();
+        const auto& cells = saved.at("cells");
+        for (int i = 0; i < 3; ++i) b.cells[i] = cells.at(static_cast<std::size_t>(i)).get<int>();
+        bags_[roleId] = std::move(b);
+    } catch (const std::exception&) {
+        // An unreadable bag: the role keeps the starting bag.
+    }
+}
+
 std::vector<native::Frame> DevItems::pages(const Bag& b) const {
     const std::size_t n = b.stacks.size();
     const int pageCount = std::max<int>(1, static_cast<int>((n + kPageStacks - 1) / kPageStacks));

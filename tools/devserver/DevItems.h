@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "gamecore/struct/UserItem.h"
 #include "native/net/Framing.h"
 
@@ -91,6 +93,12 @@ public:
     // it begins to store). The jade's record (8, 9); nothing without a jade.
     // A jade stores on past its capacity (the player empties it).
     std::vector<native::Frame> fillJade(std::int32_t roleId, std::int64_t exp);
+
+    // The role's bag as JSON (every stack with its whole record) and back,
+    // for the world's save file; a bag that cannot be read stays the
+    // starting bag. A role that never asked for its bag saves nothing.
+    std::optional<nlohmann::json> save(std::int32_t roleId) const;
+    void restore(std::int32_t roleId, const nlohmann::json& saved);
     static constexpr int kJadeItem = 46015;
 
 private:

@@ -139,6 +139,176 @@ DevWorld::DevWorld(WorldOptions options)
         ServerEntry{2, 2, "开发二服", 5, "2025-06-01 10:00:00", 1748743200},
         ServerEntry{3, 3, "开发三服", 4, "2025-09-01 10:00:00", 1756692000},
     };
+    if (options_.dataDir) {
+        save_ = std::make_unique<DevSaveFile>(*options_.dataDir);
+        loadSaved();
+        log(fmt::format("the world is kept in {}: {} accounts, {} roles", save_->path().string(), accounts_.size(),
+                        roles_.size()));
+    }
+}
+
+DevMail& DevWorld::mailOf(std::int32_t roleId) {
+    auto [it, fresh] = mails_.try_emplace(roleId);
+    if (fresh) {
+        const auto role = roles_.find(roleId);
+        it->second.seed(role == roles_.end() ? serverTime() : role->second.createTime);
+    }
+    return it->second;
+}
+
+std::map<std::string, std::string> DevWorld::partsOf(std::int32_t roleId) {
+    std::map<std::string, std::string> out;
+    if (const auto book = books_.find(roleId); book != books_.end()) out["quests"] = book->second.save().dump();
+    if (auto bag = items_.save(roleId)) out["items"] = bag->dump();
+    if (combat_.hasFighter(roleId) || shop_.hasPurse(roleId)) {
+        const auto& purse = shop_.purseOf(roleId);
+        out["money"] = Json{{"bindCoin", combat_.heroMoney(roleId)},
+                            {"yuanbao", purse.yuanbao},
+                            {"bindYuanbao", purse.bindYuanbao}}
+                           .dump();
+    }
+    if (const auto mail = mails_.find(roleId); mail != mails_.end()) out["mails"] = mail->second.save().dump();
+    if (const auto* settings = settings_.settingsOf(roleId)) {
+        Json keys = Json::object();
+        for (const auto& [key, value] : *settings) keys[std::to_string(key)] = value;
+        out["settings"] = Json{{"keys", keys}, {"realm", settings_.realmOf(roleId)}}.dump();
+    } else if (settings_.realmOf(roleId) != 0) {
+        out["settings"] = Json{{"realm", settings_.realmOf(roleId)}}.dump();
+    }
+    const auto role = roles_.find(roleId);
+    if (role != roles_.end()) {
+        const auto [low, high] = features_.words(roleId, role->second.role.level);
+        out["features"] = Json{{"low", low}, {"high", high}}.dump();
+    }
+    // Only a field scene's place: a dungeon's run does not outlive the world.
+    if (const auto place = movement_.where(roleId); place && place->fuben == 0 && worldScene(place->scene) &&
+                                                    place->scene != kCaveSceneId) {
+        out["place"] = Json{{"scene", place->scene}, {"x", place->at.x}, {"y", place->at.y}}.dump();
+    }
+    return out;
+}
+
+void DevWorld::persist() {
+    if (!save_) return;
+    try {
+        for (const auto& [name, a] : accounts_) {
+            const std::pair<std::int32_t, int> row{a->id, a->lastServerId};
+            const auto saved = savedAccounts_.find(name);
+            if (saved != savedAccounts_.end() && saved->second == row) continue;
+            save_->putAccount(DevSaveFile::AccountRow{name, a->id, a->lastServerId});
+            savedAccounts_[name] = row;
+        }
+        for (const auto& [id, r] : roles_) {
+            DevSaveFile::RoleRow row;
+            row.id = id;
+            row.account = r.account;
+            row.serverId = r.serverId;
+            row.name = r.role.name;
+            row.icon = r.role.icon;
+            row.sex = r.role.sex;
+            row.level = r.role.level;
+            row.job = r.role.job;
+            row.camp = r.role.camp;
+            row.createTime = r.createTime;
+            row.exp = r.exp;
+            row.reconnectKey = r.reconnectKey;
+            // Seen at the minute: a role in play is not written every message.
+            row.lastSeen = r.lastSeen ? std::optional<std::int64_t>(*r.lastSeen / 60 * 60) : std::nullopt;
+            const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", row.account, row.serverId,
+                                                row.name, row.icon, row.sex, row.level, row.job, row.camp,
+                                                row.createTime, row.exp, row.reconnectKey, row.lastSeen.value_or(-1), id);
+            if (savedRoles_[id] == key) continue;
+            save_->putRole(row);
+            savedRoles_[id] = key;
+        }
+        if (session_.roleId != 0 && roles_.count(session_.roleId)) {
+            auto& saved = savedParts_[session_.roleId];
+            std::map<std::string, std::string> changed;
+            for (auto& [part, data] : partsOf(session_.roleId)) {
+                if (saved[part] != data) changed.emplace(part, std::move(data));
+            }
+            if (!changed.empty()) {
+                save_->putParts(session_.roleId, changed);
+                for (auto& [part, data] : changed) saved[part] = std::move(data);
+            }
+        }
+        saveFailed_ = false;
+    } catch (const std::exception& e) {
+        // Logged once until a write works again; the world plays on.
+        if (!saveFailed_) log(fmt::format("error: the world cannot be saved: {}", e.what()));
+        saveFailed_ = true;
+    }
+}
+
+void DevWorld::loadSaved() {
+    for (const auto& a : save_->accounts()) {
+        auto& slot = accounts_[a.name];
+        slot = std::make_unique<Account>();
+        slot->id = a.id;
+        slot->name = a.name;
+        slot->lastServerId = a.lastServerId;
+        nextAccountId_ = std::max(nextAccountId_, a.id + 1);
+        savedAccounts_[a.name] = {a.id, a.lastServerId};
+    }
+    for (const auto& row : save_->roles()) {
+        RoleRecord r;
+        r.role.id = row.id;
+        r.role.name = row.name;
+        r.role.icon = static_cast<std::uint8_t>(row.icon);
+        r.role.sex = static_cast<std::uint8_t>(row.sex);
+        r.role.level = static_cast<std::uint8_t>(std::clamp(row.level, 1, kMaxDevLevel));
+        r.role.job = static_cast<std::uint8_t>(row.job);
+        r.role.camp = static_cast<std::uint8_t>(row.camp);
+        r.account = row.account;
+        r.serverId = row.serverId;
+        r.createTime = row.createTime;
+        r.exp = std::max<std::int64_t>(0, row.exp);
+        r.reconnectKey = row.reconnectKey;
+        r.lastSeen = row.lastSeen;
+        nextRoleId_ = std::max(nextRoleId_, row.id + 1);
+        const std::int32_t id = row.id;
+        const int level = r.role.level;
+        roles_.emplace(id, std::move(r));
+        auto parts = save_->parts(id);
+        const auto read = [&](const char* part) {
+            const auto it = parts.find(part);
+            return it == parts.end() ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                     : nlohmann::json::parse(it->second, nullptr, false);
+        };
+        if (const auto quests = read("quests"); !quests.is_discarded()) {
+            books_.insert_or_assign(id, DevQuests::restore(quests, level));
+        }
+        if (const auto bag = read("items"); !bag.is_discarded()) items_.restore(id, bag);
+        if (const auto money = read("money"); money.is_object()) {
+            combat_.setMoney(id, money.value("bindCoin", std::int64_t{0}));
+            auto& purse = shop_.purseOf(id);
+            purse.yuanbao = money.value("yuanbao", purse.yuanbao);
+            purse.bindYuanbao = money.value("bindYuanbao", purse.bindYuanbao);
+        }
+        if (const auto mail = read("mails"); !mail.is_discarded()) {
+            mails_[id].restore(mail, roles_.at(id).createTime);
+        }
+        if (const auto settings = read("settings"); settings.is_object()) {
+            std::optional<std::map<int, int>> keys;
+            if (const auto k = settings.find("keys"); k != settings.end() && k->is_object()) {
+                keys.emplace();
+                for (const auto& [key, value] : k->items()) {
+                    if (value.is_number_integer()) (*keys)[std::atoi(key.c_str())] = value.get<int>();
+                }
+            }
+            settings_.restore(id, std::move(keys), settings.value("realm", 0));
+        }
+        if (const auto words = read("features"); words.is_object()) {
+            features_.restore(id, words.value("low", 0u), words.value("high", 0u));
+        }
+        if (const auto place = read("place"); place.is_object()) {
+            const int scene = place.value("scene", kSceneId);
+            if (worldScene(scene) && scene != kCaveSceneId) {
+                movement_.restore(id, DevMovement::Where{scene, 0, MapPoint{place.value("x", 0.0), place.value("y", 0.0)}});
+            }
+        }
+        savedParts_[id] = std::move(parts);
+    }
 }
 
 DevWorld::~DevWorld() = default;
@@ -227,6 +397,7 @@ int DevWorld::leastChosenJobOf() const {
 HttpAnswer DevWorld::http(const std::string& method, const std::string& path, const std::string& query) {
     const Query q = parseQuery(query);
     std::lock_guard lock(mutex_);
+    const PersistOnExit saved{*this};
     if (method == "GET" && path == kServerListPath) {
         log(fmt::format("GET {}", path));
         return serverList(q);
@@ -346,6 +517,7 @@ native::Frame DevWorld::frame(std::uint8_t sys, std::uint8_t sub, std::vector<st
 
 std::vector<native::Frame> DevWorld::onFrame(const native::Frame& received, std::size_t connection) {
     std::lock_guard lock(mutex_);
+    const PersistOnExit saved{*this};
     if (connection != session_.connection) {
         session_ = Session();
         session_.connection = connection;
@@ -408,7 +580,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         // The way back to the village brings its creatures again; the fight scene has none.
         return numbered(friends_.inFight() ? std::move(social->frames) : withCreatures(std::move(social->frames)));
     }
-    if (auto mail = sessionHero() ? mail_.handle(f, serverTime()) : std::nullopt) {
+    if (auto mail = sessionHero() ? mailOf(session_.roleId).handle(f, serverTime()) : std::nullopt) {
         log(mail->log);
         return numbered(std::move(mail->frames));
     }
@@ -825,6 +997,17 @@ DevWorld::Frames DevWorld::deleteRole(const native::Frame& f) {
         out.writeChar(static_cast<std::int8_t>(-7));
     } else {
         roles_.erase(it);
+        books_.erase(id);
+        mails_.erase(id);
+        if (save_) {
+            try {
+                save_->deleteRole(id);
+            } catch (const std::exception& e) {
+                log(fmt::format("error: role {} cannot be deleted from the save file: {}", id, e.what()));
+            }
+        }
+        savedRoles_.erase(id);
+        savedParts_.erase(id);
         if (session_.roleId == id) session_.roleId = 0;
         out.writeChar(static_cast<std::int8_t>(0));
     }
@@ -849,6 +1032,7 @@ DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
     RoleRecord& r = it->second;
     r.reconnectKey = newKey();
     session_.roleId = id;
+    enteredThisRun_.insert(id);
     account(session_.account).lastServerId = session_.serverId;
     log(fmt::format("role {} enters server {}", id, session_.serverId));
 
@@ -990,6 +1174,9 @@ DevWorld::Frames DevWorld::reconnect(const native::Frame& f) {
     session_.loggedIn = true;
     session_.serverId = r.serverId;
     session_.roleId = id;
+    // A hero this run of the world has not seen yet (the server started
+    // again under the client) stands in the world as its entry puts it.
+    if (enteredThisRun_.insert(id).second) combat_.heroEntered(id, r.role.level);
     log(fmt::format("role {} reconnected", id));
     result.writeChar(static_cast<std::int8_t>(0));
     Frames out{frame(0, 62, result.data())};
@@ -1190,7 +1377,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
-    if (auto answer = mail_.gm(text, serverTime())) {
+    if (auto answer = sessionHero() ? mailOf(session_.roleId).gm(text, serverTime()) : std::nullopt) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
@@ -1611,6 +1798,7 @@ DevWorld::Frames DevWorld::companionsEntered() {
 
 std::vector<native::Frame> DevWorld::tick() {
     std::lock_guard lock(mutex_);
+    const PersistOnExit saved{*this};
     auto frames = combat_.tick(nowMs(), combatHero());
     for (auto& f : climb_.tick(nowMs())) frames.push_back(std::move(f));
     if (options_.offersOnTheirOwn) {
