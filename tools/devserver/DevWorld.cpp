@@ -572,6 +572,16 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto marry = sessionHero() ? marry_.handle(f, marryHero(), friends_, items_, serverTime()) : std::nullopt) {
         return marryAnswer(std::move(*marry));
     }
+    if (f.systemId == 26 && (f.subId == 98 || f.subId == 99)) {
+        // The rankings list the hero in its own place.
+        const auto role = roles_.find(session_.roleId);
+        if (sessionHero() && role != roles_.end()) {
+            friends_.rankHero(DevFriends::RankedHero{role->first, role->second.role.name, role->second.role.level,
+                                                     heroLevelRow(role->second.role.level).fightValue});
+        } else {
+            friends_.rankHero(std::nullopt);
+        }
+    }
     if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, now())) {
         log(social->log);
         const auto hero = sessionHero();
