@@ -98,6 +98,9 @@ const std::set<std::string> kNeverLoaded = {
     // loaded; their figures are layout files, and no sheet of that name is.
     "frame/monster/{}/0.plist",
     "frame/npc/{}/0.plist",
+    // The phone builds' launch picture: the launch screen shows where it
+    // ships, and the desktop ships none.
+    "agentres/landscape_1.png",
     // The sheet half of a skill effect's files (SkillConfig::getEffectResPath):
     // the hero's preload takes the picture half only.
     "frame_res/effect/{}/0.plist",

@@ -534,19 +534,9 @@ def main():
     # The busy spinner a window's loading shield turns (a frame of the shared sheet).
     png("ui/common_/loading_bar.png", loading_spin(64))
 
-    # The phone builds' launch picture and the flash window of an update: the
-    # night landscape with the logo, and the flash window's bar and its frame.
-    launch = landscape(1136, 640, night, ridges, (860, 130, 46), 90, 11)
-    sys.path.insert(0, os.path.join(RES, "ui"))
-    import cjktext
-    cjktext.centred(logo, cjktext.text_image("Ostrevan", 64, hexc("#ffe9a8")[:3], stroke=(60, 16, 12), stroke_width=2),
-                    230, 85)
-    for y in range(logo.h):
-        for x in range(logo.w):
-            c = logo.get(x, y)
-            if c[3]:
-                launch.blend(338 + x, 120 + y, c)
-    png("agentres/landscape_1.png", launch)
+    # The flash window of an update: the dawn landscape, the bar and its frame.
+    # (The phone builds' launch picture, agentres/landscape_1.png, ships with
+    # them alone: where it ships, a launch screen shows first.)
     jpeg("agentres/loading_bg.jpg",
          landscape(568, 320, dawn, [(0.66, 0.24, hexc("#243c5c"), 9), (0.82, 0.2, hexc("#142238"), 10)],
                    (420, 80, 26), 40, 13))
