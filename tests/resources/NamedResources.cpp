@@ -94,8 +94,7 @@ Shipped::Shipped(const fs::path& root) : root_(root) {
 std::string neededFile(std::string_view name) {
     if (startsWith(name, "res/")) return std::string(name);
     const std::string ext = extensionOf(name);
-    const std::string first = firstFolder(name);
-    if (isLayoutExtension(ext) || (ext.empty() && (first == "csd" || first == "csb"))) {
+    if (isLayoutExtension(ext) || ext.empty()) {
         return engine::LayoutLoader::filePathFor(name).value_or("res/ui/" + std::string(name));
     }
     if (ext == "plist") return "res/" + engine::ResourceFiles::replaceExtension(name, ".json");
@@ -201,10 +200,7 @@ void walkLayout(const json& node, const std::string& file, const std::string& ow
     if (node.contains("name") && node["name"].is_string()) here = node["name"].get<std::string>();
     const std::string where = here.empty() ? file : file + " (" + here + ")";
     if (node.contains("kind") && node["kind"] == "Include" && node.contains("file") && node["file"].is_string()) {
-        std::string included = node["file"].get<std::string>();
-        // A layout path; naming it as a layout file lets neededFile find it.
-        if (extensionOf(included).empty()) included += ".csb";
-        out.push_back({included, where});
+        out.push_back({node["file"].get<std::string>(), where});
     }
     for (const auto& [key, value] : node.items()) {
         if (kImageKeys.count(key)) {
@@ -584,9 +580,8 @@ CodeNames codeNames(const fs::path& root) {
         const std::string ext = extensionOf(text);
         if (startsWith(text, "res/")) return !ext.empty();
         const std::string first = firstFolder(text);
-        if (isLayoutExtension(ext) || (ext.empty() && (first == "csd" || first == "csb"))) {
-            return uiFolders.count(first) > 0 && !endsWith(text, "/");
-        }
+        // A layout path, with its extension or (a folder of res/ui/ first) without.
+        if (isLayoutExtension(ext) || ext.empty()) return uiFolders.count(first) > 0 && !endsWith(text, "/");
         static const std::set<std::string, std::less<>> kExtensions = {"png", "jpg", "jpeg", "plist", "mp3",
                                                                         "wav", "ogg", "json", "ttf"};
         return kExtensions.count(ext) > 0 && resFolders.count(first) > 0;
@@ -640,6 +635,18 @@ void valuesOf(const json& value, std::vector<std::string>& out) {
     }
 }
 
+// The values of `key` in every object at any depth.
+void deepValuesOf(const json& node, const std::string& key, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        for (const auto& [k, v] : node.items()) {
+            if (k == key) valuesOf(v, out);
+            if (v.is_structured()) deepValuesOf(v, key, out);
+        }
+    } else if (node.is_array()) {
+        for (const auto& v : node) deepValuesOf(v, key, out);
+    }
+}
+
 bool globMatches(std::string_view glob, std::string_view name) {
     if (glob.empty()) return name.empty();
     if (glob.front() == '*') {
@@ -655,7 +662,7 @@ bool globMatches(std::string_view glob, std::string_view name) {
 
 std::vector<Named> tableNames(const fs::path& root, const std::vector<Column>& columns) {
     std::vector<Named> out;
-    const fs::path tables = root / "res/data/config";
+    const fs::path tables = root / "res/data";
     for (const auto& column : columns) {
         std::vector<fs::path> files;
         const fs::path folder = tables / fs::path(column.tables).parent_path();
@@ -668,9 +675,10 @@ std::vector<Named> tableNames(const fs::path& root, const std::vector<Column>& c
         }
         std::sort(files.begin(), files.end());
         if (files.empty()) {
-            out.push_back({"res/data/config/" + column.tables, "the table of the column " + column.column});
+            out.push_back({"res/data/" + column.tables, "the table of the column " + column.column});
             continue;
         }
+        const bool deep = column.column.rfind("**.", 0) == 0;
         const auto dot = column.column.find('.');
         const std::string key = column.column.substr(0, dot);
         const std::string sub = dot == std::string::npos ? std::string() : column.column.substr(dot + 1);
@@ -678,6 +686,15 @@ std::vector<Named> tableNames(const fs::path& root, const std::vector<Column>& c
             const auto doc = readJson(path);
             if (!doc) {
                 out.push_back({relativeName(path, root) + ".unreadable", relativeName(path, root)});
+                continue;
+            }
+            if (deep) {
+                std::vector<std::string> values;
+                deepValuesOf(*doc, column.column.substr(3), values);
+                for (const auto& value : values) {
+                    out.push_back({fmt::format(fmt::runtime(column.pattern), value),
+                                   fmt::format("{}: {} = {}", relativeName(path, root), column.column, value)});
+                }
                 continue;
             }
             for (const auto& [rowKey, row] : rowsOf(*doc)) {

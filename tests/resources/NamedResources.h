@@ -50,7 +50,8 @@ private:
 };
 
 // The file a name needs, as the client looks it up: a picture in res/ (or a
-// frame of that name), a layout path as res/ui/<path>.json, a sprite sheet
+// frame of that name), a layout path (".csb", ".csd" or no extension) as
+// res/ui/<path>.json, a sprite sheet
 // or particle description (".plist") as its ".json" beside it, a sound or
 // any other file in res/; a name that starts with "res/" from the root.
 std::string neededFile(std::string_view name);
@@ -83,8 +84,8 @@ struct CodeNames {
 
 // The string literals of the .cpp and .h files under src/ and app/ of the
 // root (comments skipped) that name a resource: a name whose first folder is
-// one of res/ (or, for a layout path, of res/ui/) and that ends in a
-// resource's extension (a layout path of csd/ or csb/ may have none). The UI
+// one of res/ and that ends in a resource's extension, or a layout path (the
+// first folder one of res/ui/, with ".csb", ".csd" or no extension). The UI
 // effects are the calls of the effect manager that give the effect as a
 // number or as a named whole-number constant of the same file, its header or
 // its folder; an effect given by an expression is not followed.
@@ -93,8 +94,9 @@ CodeNames codeNames(const fs::path& root);
 // ---- the tables ----
 
 // How a column of the shipped tables becomes a resource name: the tables
-// (a glob of file names below res/data/config/), the column (a key of each
-// row, or "key.sub" for a key that holds a list of records), the pattern the
+// (a glob of file names below res/data/), the column (a key of each row,
+// "key.sub" for a key that holds a list of records, or "**.key" for that key
+// in every record at any depth of the file), the pattern the
 // client forms from the value ("{}" the value) and, when set, the only rows
 // it is formed for: those whose `whereKey` holds one of `whereValues` (or,
 // with `whereNot`, none of them). Values of `exceptValues` name nothing.
@@ -111,7 +113,7 @@ struct Column {
 // The names the columns form from every row of their tables (rows: the
 // elements of a top-level list, or the values of a top-level object whose
 // values are all objects). A table file the glob finds none of is a name of
-// its own ("res/data/config/<glob>"), so a renamed table fails too.
+// its own ("res/data/<glob>"), so a renamed table fails too.
 std::vector<Named> tableNames(const fs::path& root, const std::vector<Column>& columns);
 
 }  // namespace namedres

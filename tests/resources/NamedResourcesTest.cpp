@@ -27,46 +27,50 @@ using namedres::Named;
 const std::vector<Column>& tableColumns() {
     static const std::vector<Column> columns = {
         // ItemConfig::getItemIcon
-        {"item/StdItems*.json", "icon", "icon/item/{}.png"},
+        {"config/item/StdItems*.json", "icon", "icon/item/{}.png"},
         // SkillConfig::getSkillIcon
-        {"skill/SkillConfig*.json", "iconID", "icon/skill/{}.png"},
+        {"config/skill/SkillConfig*.json", "iconID", "icon/skill/{}.png"},
         // the HUD's buff strip (MainModel)
-        {"buff/BuffConf.json", "icon", "icon/buff/{}.png"},
+        {"config/buff/BuffConf.json", "icon", "icon/buff/{}.png"},
         // GossipCardConfig::getIcon and the card's item
-        {"gossipcard/gossipcardConf.json", "iconId", "icon/gossipcard/{}.png"},
-        {"gossipcard/gossipcardConf.json", "itemIcon", "icon/item/{}.png"},
+        {"config/gossipcard/gossipcardConf.json", "iconId", "icon/gossipcard/{}.png"},
+        {"config/gossipcard/gossipcardConf.json", "itemIcon", "icon/item/{}.png"},
         // the artifacts' stones (AncientConfig::getIconById), their tabs, effects and figures (AncientWin)
-        {"artifacts/ArtifactsStoneConf.json", "iconId", "icon/artifacts/{}.png"},
-        {"artifacts/ArtifactsConf.json", "iconId", "ui/ancient/{}.png"},
-        {"artifacts/ArtifactsConf.json", "effectID", "frame_res/csb/new_uieffect/{}/act_all.csb"},
-        {"artifacts/ArtifactsConf.json", "modelID", "frame_res/csb/uishow/artifacts/{}/act_all.csb"},
+        {"config/artifacts/ArtifactsStoneConf.json", "iconId", "icon/artifacts/{}.png"},
+        {"config/artifacts/ArtifactsConf.json", "iconId", "ui/ancient/{}.png"},
+        {"config/artifacts/ArtifactsConf.json", "effectID", "frame_res/csb/new_uieffect/{}/act_all.csb"},
+        {"config/artifacts/ArtifactsConf.json", "modelID", "frame_res/csb/uishow/artifacts/{}/act_all.csb"},
         // the monsters' figures, a picture for the static ones (Monster::createModel), and the NPCs'
-        {"monster/MonsterConf*.json", "modelid", "frame_res/csb/monster/{}/act_all.csb", "entityTypeClient", {60}, true},
-        {"monster/MonsterConf*.json", "modelid", "frame/monster/{}/0.png", "entityTypeClient", {60}},
-        {"npc/NpcConfig.json", "modelID", "frame_res/csb/npc/{}/act_all.csb"},
+        {"config/monster/MonsterConf*.json", "modelid", "frame_res/csb/monster/{}/act_all.csb", "entityTypeClient", {60}, true},
+        {"config/monster/MonsterConf*.json", "modelid", "frame/monster/{}/0.png", "entityTypeClient", {60}},
+        {"config/npc/NpcConfig.json", "modelID", "frame_res/csb/npc/{}/act_all.csb"},
         // the decorations: heads of both sexes, bubbles, the two layers of the frames (DecorateWin)
-        {"icon/IconConf.json", "IconId", "icon/head/icon_head_{}_0.png"},
-        {"icon/IconConf.json", "IconId", "icon/head/icon_head_{}_1.png"},
-        {"icon/BubbleConf.json", "bubbleId", "icon/bubble/{}/bg.png"},
-        {"icon/IconFrameConf.json", "iconFrameId", "icon/iconFrame/{}/1.png"},
-        {"icon/IconFrameConf.json", "iconFrameId", "icon/iconFrame/{}/2.png"},
+        {"config/icon/IconConf.json", "IconId", "icon/head/icon_head_{}_0.png"},
+        {"config/icon/IconConf.json", "IconId", "icon/head/icon_head_{}_1.png"},
+        {"config/icon/BubbleConf.json", "bubbleId", "icon/bubble/{}/bg.png"},
+        {"config/icon/IconFrameConf.json", "iconFrameId", "icon/iconFrame/{}/1.png"},
+        {"config/icon/IconFrameConf.json", "iconFrameId", "icon/iconFrame/{}/2.png"},
         // the fashions' icons and figures (ClothesModel, DisplayModels::createFashionModel)
-        {"fashion/fashionConf.json", "modelId.modId", "icon/clothes/{}.png"},
-        {"fashion/fashionConf.json", "modelId.modId", "frame_res/csb/uishow/human/{}/act_all.csb"},
+        {"config/fashion/fashionConf.json", "modelId.modId", "icon/clothes/{}.png"},
+        {"config/fashion/fashionConf.json", "modelId.modId", "frame_res/csb/uishow/human/{}/act_all.csb"},
         // the stages' figures of the advancement windows (DisplayModels::createShowModel)
-        {"mounts/mountStageConf.json", "stages.modelId", "frame_res/csb/player/mount/{}/act_all.csb"},
-        {"wing/wingStageConf.json", "stages.modelId", "frame_res/csb/uishow/wing/{}/act_all.csb"},
-        {"shenbing/shenbingStageConf.json", "stages.modelId", "frame_res/csb/uishow/weapon/{}/act_all.csb"},
-        {"pet/xiakeStageConf.json", "stages.modelId", "frame_res/csb/uishow/pet/{}/act_all.csb"},
-        {"zhanqi/zhanqiStageConf.json", "stages.modelId", "frame_res/csb/player/zhanqi/{}/act_all.csb"},
-        {"yingji/yingjiStageConf.json", "stages.modelId", "frame_res/csb/player/yingji/{}/act_all.csb"},
-        {"jianqiao/jianqiaoStageConf.json", "stages.modelId", "frame_res/csb/uishow/jianqiao/{}/act_all.csb"},
+        {"config/mounts/mountStageConf.json", "stages.modelId", "frame_res/csb/player/mount/{}/act_all.csb"},
+        {"config/wing/wingStageConf.json", "stages.modelId", "frame_res/csb/uishow/wing/{}/act_all.csb"},
+        {"config/shenbing/shenbingStageConf.json", "stages.modelId", "frame_res/csb/uishow/weapon/{}/act_all.csb"},
+        {"config/pet/xiakeStageConf.json", "stages.modelId", "frame_res/csb/uishow/pet/{}/act_all.csb"},
+        {"config/zhanqi/zhanqiStageConf.json", "stages.modelId", "frame_res/csb/player/zhanqi/{}/act_all.csb"},
+        {"config/yingji/yingjiStageConf.json", "stages.modelId", "frame_res/csb/player/yingji/{}/act_all.csb"},
+        {"config/jianqiao/jianqiaoStageConf.json", "stages.modelId", "frame_res/csb/uishow/jianqiao/{}/act_all.csb"},
         // the skill effects' pictures the hero loads ahead, for both sexes (PlayerAvatar::preloadEffects)
-        {"action/preloadConfig.json", "0", "frame_res/effect/{}/0.png"},
-        {"action/preloadConfig.json", "1", "frame_res/effect/{}/0.png"},
+        {"config/action/preloadConfig.json", "0", "frame_res/effect/{}/0.png"},
+        {"config/action/preloadConfig.json", "1", "frame_res/effect/{}/0.png"},
+        // the guide's talk portraits (EntityPortrait, by the NPC ids of its talks)
+        {"instruction/instructions_config.json", "**.npc", "icon/npc/half/{}.png"},
+        // the titles' effects over heads and in the title window (EffectManage::playChenghaoEffectForEver)
+        {"config/chenghao/chenghaoConf.json", "id", "frame_res/csd/uichenghao/{}/act_all.csb"},
         // the activity hall's icons (ActivityHallWin, ActivityHallTimed)
-        {"activity/activityDes.json", "iconid", "ui/common_/activity_icon/2/activity{}.png"},
-        {"activity/fubenDes.json", "id", "ui/common_/activity_icon/1/fuben{}.png"},
+        {"config/activity/activityDes.json", "iconid", "ui/common_/activity_icon/2/activity{}.png"},
+        {"config/activity/fubenDes.json", "id", "ui/common_/activity_icon/1/fuben{}.png"},
     };
     return columns;
 }
@@ -75,14 +79,8 @@ const std::vector<Column>& tableColumns() {
 // by its script under res/. The test fails when one ships and is still
 // listed, so the list only shrinks. Add nothing to it.
 const std::set<std::string> kKnownMissing = {
-    "agentres/landscape_1.png",
-    "agentres/loading_bg.jpg",
-    "agentres/loadingbar.jpg",
-    "agentres/loadingbar_bg.jpg",
     "async_ui/yuling/bg{}.png",
     "frame/effect/107/nodir/1_0.png",
-    "frame/effect/20000/0.plist",
-    "frame/effect/20000/0.png",
     "frame/effect/502/nodir/000.png",
     "frame/effect/503/nodir/000.png",
     "frame/effect/504/nodir/000.png",
@@ -91,57 +89,7 @@ const std::set<std::string> kKnownMissing = {
     "frame/effect/{}/1.plist",
     "frame/effect/{}/1.png",
     "frame/player/{}/{}/{}/{}/{}.png",
-    "frame_res/csb/new_uieffect/319/act_all.csb",
-    "frame_res/csb/new_uieffect/64/act_all.csb",
-    "frame_res/csb/new_uieffect/68/act_all.csb",
-    "frame_res/csb/player/mount/1003/act_all.csb",
-    "frame_res/csb/player/mount/1004/act_all.csb",
-    "frame_res/csb/player/yingji/1001/act_all.csb",
-    "frame_res/csb/player/yingji/1002/act_all.csb",
-    "frame_res/csb/player/yingji/1003/act_all.csb",
-    "frame_res/csb/player/yingji/1004/act_all.csb",
-    "frame_res/csb/player/zhanqi/1001/act_all.csb",
-    "frame_res/csb/player/zhanqi/1002/act_all.csb",
-    "frame_res/csb/player/zhanqi/1003/act_all.csb",
-    "frame_res/csb/player/zhanqi/1004/act_all.csb",
-    "frame_res/csb/uishow/pet/1001/act_all.csb",
-    "frame_res/csb/uishow/pet/1002/act_all.csb",
-    "frame_res/csb/uishow/pet/1003/act_all.csb",
-    "frame_res/csb/uishow/pet/1004/act_all.csb",
-    "frame_res/csb/uishow/weapon/1003/act_all.csb",
-    "frame_res/csb/uishow/weapon/1004/act_all.csb",
-    "frame_res/csb/uishow/weapon/1005/act_all.csb",
-    "frame_res/csb/uishow/wing/1002/act_all.csb",
-    "frame_res/csb/uishow/wing/1003/act_all.csb",
-    "frame_res/csb/uishow/wing/1004/act_all.csb",
-    "frame_res/csd/uieffect/uieffect_10.csb",
-    "frame_res/csd/uieffect/uieffect_1000.csb",
-    "frame_res/csd/uieffect/uieffect_19.csb",
-    "icon/npc/half/{}.png",
-    "icon/skill/default.png",
-    "icon/title/1.png",
-    "nopack/hurt.png",
-    "nopack/jq/bottom.png",
-    "nopack/jq/name1.png",
-    "nopack/jq/name2.png",
-    "nopack/jq/name3.png",
-    "nopack/jq/name4.png",
     "particle/new/particle_texture2.plist",
-    "scene_effect/csd/feijian.csb",
-    "scene_effect/csd/feisheng.csb",
-    "ui/common_/boss.png",
-    "ui/common_/input_bg.png",
-    "ui/common_/loading_bar.png",
-    "ui/common_/module_icon.png",
-    "ui/common_/module_title.png",
-    "ui/jpg/item/1.jpg",
-    "ui/jpg/item/3.jpg",
-    "ui/jpg/item/4.jpg",
-    "ui/jpg/login/teleport_bg.jpg",
-    "ui/task/0.plist",
-    "ui/task/0.png",
-    "ui/up_step/0.plist",
-    "ui/up_step/skill_bg.png",
 };
 
 // Names the code spells that no file answers by design, each with why.
@@ -150,6 +98,9 @@ const std::set<std::string> kNeverLoaded = {
     // loaded; their figures are layout files, and no sheet of that name is.
     "frame/monster/{}/0.plist",
     "frame/npc/{}/0.plist",
+    // The phone builds' launch picture: the launch screen shows where it
+    // ships, and the desktop ships none.
+    "agentres/landscape_1.png",
     // The sheet half of a skill effect's files (SkillConfig::getEffectResPath):
     // the hero's preload takes the picture half only.
     "frame_res/effect/{}/0.plist",
@@ -228,7 +179,7 @@ TEST_F(NamedResources, EveryIconFigureAndSoundTheTablesNameShips) {
     auto names = namedres::tableNames(fs::current_path(), tableColumns());
     ASSERT_GT(names.size(), 300u);
     // The skills' sounds, as the sound table gives them for both sexes.
-    for (const auto& skill : namedres::tableNames(fs::current_path(), {{"skill/SkillConfig*.json", "id", "{}"}})) {
+    for (const auto& skill : namedres::tableNames(fs::current_path(), {{"config/skill/SkillConfig*.json", "id", "{}"}})) {
         for (int sex : {0, 1}) {
             if (auto sound = SoundConfig::getSkillSound(std::stoi(skill.name), sex)) {
                 names.push_back({*sound, skill.where + " (its sound)"});
@@ -291,7 +242,7 @@ void show() {
               (std::vector<std::string>{
                   "ui/bag/lost.png @ res/ui/csd/bag/bagWin.json (Image_lost) -> res/ui/bag/lost.png",
                   "ui/bag/close.png @ res/ui/csd/bag/bagWin.json (Button_close) -> res/ui/bag/close.png",
-                  "csd/bag/tips.csb @ res/ui/csd/bag/bagWin.json (Panel_tips) -> res/ui/csd/bag/tips.json"}));
+                  "csd/bag/tips @ res/ui/csd/bag/bagWin.json (Panel_tips) -> res/ui/csd/bag/tips.json"}));
 
     const auto code = namedres::codeNames(root());
     EXPECT_EQ(namesOf(namedres::missing(shipped, code.names)),
@@ -308,8 +259,8 @@ void show() {
         << "cell{}.png has a file of its form";
 
     EXPECT_EQ(namesOf(namedres::missing(shipped, namedres::tableNames(
-                                                     root(), {{"item/StdItems*.json", "icon", "icon/item/{}.png"},
-                                                              {"item/Gone*.json", "icon", "icon/item/{}.png"}}))),
+                                                     root(), {{"config/item/StdItems*.json", "icon", "icon/item/{}.png"},
+                                                              {"config/item/Gone*.json", "icon", "icon/item/{}.png"}}))),
               (std::vector<std::string>{
                   "icon/item/6.png @ res/data/config/item/StdItems0.json: 2.icon = 6 -> res/icon/item/6.png",
                   "res/data/config/item/Gone*.json @ the table of the column icon -> res/data/config/item/Gone*.json"}));
