@@ -427,3 +427,92 @@ def seal(text, w, h, colour=(168, 40, 34, 255), ink=(255, 236, 180), px=None):
                      2, shade(colour, 0.6))
     word(img, text, px or int(h * 0.62), ink, w / 2, h / 2, stroke=shade(colour, -0.6)[:3], width=2)
     return img
+
+
+# ---- buildings ---------------------------------------------------------------------------
+
+def _roof(img, x0, x1, y_top, y_eave, colour):
+    """A sweeping roof from x0 to x1: its ridge at y_top, its eaves turned up at the ends."""
+    w = x1 - x0
+    pts = [(x0 - w * 0.08, y_eave - w * 0.06)]
+    for k in range(11):
+        t = k / 10
+        pts.append((x0 + w * t, y_eave - (y_eave - y_top) * (1 - abs(t - 0.5) * 2) ** 0.6 * 0.35))
+    pts.append((x1 + w * 0.08, y_eave - w * 0.06))
+    pts += [(x1 - w * 0.12, y_top + (y_eave - y_top) * 0.15), (x0 + w * 0.12, y_top + (y_eave - y_top) * 0.15)]
+    body = [(x0 - w * 0.08, y_eave - w * 0.06), (x0 + w * 0.14, y_top), (x1 - w * 0.14, y_top),
+            (x1 + w * 0.08, y_eave - w * 0.06), (x1, y_eave), (x0, y_eave)]
+    img.polygon(body, vgrad(shade(colour, 0.25), shade(colour, -0.35), y_top, y_eave))
+    img.polygon([(x0 + w * 0.12, y_top - 3), (x1 - w * 0.12, y_top - 3), (x1 - w * 0.12, y_top + 2),
+                 (x0 + w * 0.12, y_top + 2)], flat(shade(colour, -0.5)))
+    for k in range(9):
+        x = x0 + w * (0.1 + 0.8 * k / 8)
+        img.polygon([(x - 1, y_top + 4), (x + 1, y_top + 4), (x + 1, y_eave - 2), (x - 1, y_eave - 2)],
+                    flat(shade(colour, -0.25)[:3] + (160,)))
+
+
+def building(kind, size, name=None):
+    """A sect building, seen from the front on its stone terrace: "hall" (the
+    main hall, red walls under a golden roof), "pavilion" (the treasure
+    pavilion, two roofs in teal), "armory" (grey stone under a dark roof,
+    weapons crossed on its door); its name on the plaque when given."""
+    img = Image(size, size)
+    s = size
+    roof = {"hall": hexc("#e0a830"), "pavilion": hexc("#2a9a8a"), "armory": hexc("#4a4a5a")}[kind]
+    wall = {"hall": hexc("#b0302a"), "pavilion": hexc("#a0402a"), "armory": hexc("#7a7a84")}[kind]
+    glow(img, s / 2, s * 0.55, s * 0.5, hexc("#fff0c0"), 0.25)
+    # The terrace and its steps.
+    img.rounded_rect(s * 0.06, s * 0.82, s * 0.94, s * 0.92, 2, vgrad(hexc("#d8d0c0"), hexc("#8a8478"), s * 0.82, s * 0.92))
+    img.rounded_rect(s * 0.38, s * 0.9, s * 0.62, s * 0.97, 1, flat(hexc("#b0a898")))
+    # The walls, the columns and the door.
+    top = s * (0.46 if kind != "pavilion" else 0.52)
+    img.rounded_rect(s * 0.14, top, s * 0.86, s * 0.82, 1, vgrad(shade(wall, 0.15), shade(wall, -0.25), top, s * 0.82))
+    for k in range(5):
+        x = s * (0.16 + 0.17 * k)
+        img.rounded_rect(x, top, x + s * 0.035, s * 0.82, 1, flat(shade(wall, -0.45)))
+    img.rounded_rect(s * 0.42, s * 0.6, s * 0.58, s * 0.82, 2, flat(hexc("#3a1a10")))
+    if kind == "armory":
+        for sign in (-1, 1):
+            img.polygon([(s * 0.5 - sign * s * 0.07, s * 0.62), (s * 0.5 - sign * s * 0.06, s * 0.61),
+                         (s * 0.5 + sign * s * 0.07, s * 0.8), (s * 0.5 + sign * s * 0.06, s * 0.81)],
+                        flat(hexc("#d0d8e0")))
+    else:
+        img.disc(s * 0.47, s * 0.71, s * 0.012, lambda x, y, d: hexc("#e8c060"))
+        img.disc(s * 0.53, s * 0.71, s * 0.012, lambda x, y, d: hexc("#e8c060"))
+    # The roofs (the pavilion's over a second storey).
+    if kind == "pavilion":
+        _roof(img, s * 0.12, s * 0.88, s * 0.44, s * 0.54, roof)
+        img.rounded_rect(s * 0.26, s * 0.28, s * 0.74, s * 0.44, 1, vgrad(shade(wall, 0.15), shade(wall, -0.2), s * 0.28, s * 0.44))
+        _roof(img, s * 0.22, s * 0.78, s * 0.14, s * 0.29, roof)
+        img.polygon([(s * 0.48, s * 0.14), (s * 0.52, s * 0.14), (s * 0.5, s * 0.05)], flat(hexc("#f0d060")))
+    else:
+        _roof(img, s * 0.1, s * 0.9, s * 0.22, s * 0.47, roof)
+    # The plaque.
+    py = s * (0.36 if kind == "pavilion" else 0.52)
+    img.rounded_rect(s * 0.36, py - s * 0.045, s * 0.64, py + s * 0.045, s * 0.04, flat(hexc("#2a1a40")), 2,
+                     hexc("#e8c060"))
+    if name:
+        words = cjktext.fitted(name, int(s * 0.26), int(s * 0.08), int(s * 0.07), (255, 230, 150))
+        cjktext.centred(img, words, s / 2, py)
+    return img
+
+
+def demon(size, colour):
+    """A demon lord's head in a round medallion: horned, with burning eyes and fangs."""
+    img = Image(size, size)
+    s = size
+    c = s / 2
+    img.disc(c, c, s * 0.48, lambda x, y, d: mix(shade(colour, -0.3), shade(colour, -0.7), d))
+    for side in (-1, 1):
+        img.polygon([(c + side * s * 0.18, s * 0.36), (c + side * s * 0.36, s * 0.08), (c + side * s * 0.28, s * 0.4)],
+                    vgrad(hexc("#f4ecd8"), hexc("#9a8a6a"), s * 0.08, s * 0.4))
+    img.disc(c, s * 0.54, s * 0.26, lambda x, y, d: mix(shade(colour, 0.35), colour, d))
+    for side in (-1, 1):
+        img.polygon([(c + side * s * 0.04, s * 0.46), (c + side * s * 0.2, s * 0.42), (c + side * s * 0.16, s * 0.52),
+                     (c + side * s * 0.06, s * 0.52)], flat(hexc("#ffd23c")))
+        img.polygon([(c + side * s * 0.06, s * 0.66), (c + side * s * 0.1, s * 0.66), (c + side * s * 0.08, s * 0.74)],
+                    flat(WHITE))
+    img.polygon([(c - s * 0.12, s * 0.64), (c + s * 0.12, s * 0.64), (c + s * 0.08, s * 0.68), (c - s * 0.08, s * 0.68)],
+                flat(hexc("#2a0a0a")))
+    img.ring(c, c, s * 0.48, max(2, s * 0.04), hexc("#c8a050"))
+    return img

@@ -68,6 +68,8 @@ const std::vector<Column>& tableColumns() {
         {"instruction/instructions_config.json", "**.npc", "icon/npc/half/{}.png"},
         // the titles' effects over heads and in the title window (EffectManage::playChenghaoEffectForEver)
         {"config/chenghao/chenghaoConf.json", "id", "frame_res/csd/uichenghao/{}/act_all.csb"},
+        // the dungeon feast's rows show their feature's icon (GameSysModel::geticonPathBySysId)
+        {"config/festivalActivity/FubenShengYanConf.json", "typeConf.iconId", "icon/system_icon/{}.png"},
         // the activity hall's icons (ActivityHallWin, ActivityHallTimed)
         {"config/activity/activityDes.json", "iconid", "ui/common_/activity_icon/2/activity{}.png"},
         {"config/activity/fubenDes.json", "id", "ui/common_/activity_icon/1/fuben{}.png"},

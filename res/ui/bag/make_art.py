@@ -149,7 +149,19 @@ png("ui/bag/text_can_wear.png", 56, 20, plate((40, 170, 60), 56, 20, border=(220
 png("ui/bag/panel_bg.png", 48, 48,
     lambda x, y: (110, 72, 30, 255) if min(x, y, 47 - x, 47 - y) < 2 else
     ((196, 150, 82, 255) if min(x, y, 47 - x, 47 - y) < 4 else (236, 224, 196, 255)))
-png("ui/bag/btn_blue.png", 40, 40, plate((48, 94, 164), 40, 40, border=(30, 50, 90)))
+# The blue button (nine-sliced): a lacquered face with a shine along its top
+# and a dark rim; and the bag's page tab as it stands unchosen, the chosen
+# one's shape (common_/v_btn_press.png, res/ui/make_sheets.py) in deep blue.
+_login = importlib.util.spec_from_file_location("login_art", os.path.join(RES, "ui", "login", "make_art.py"))
+login = importlib.util.module_from_spec(_login)
+_login.loader.exec_module(login)
+login.png("ui/bag/btn_blue.png", login.button(40, 40, login.hexc("#5a8ad0"), login.hexc("#24467e"),
+                                              login.hexc("#142a4c")))
+tab = login.Image(70, 90)
+tab.rounded_rect(0.5, 0.5, 69.5, 89.5, 10, login.vgrad(login.hexc("#3a5a8e"), login.hexc("#1c2e52"), 0, 90), 2,
+                 login.hexc("#b89a5a"))
+tab.rounded_rect(4, 3, 66, 36, 7, lambda x, y: (255, 255, 255, int(50 * (1 - y / 36))))
+login.png("ui/bag/tab_page.png", tab)
 png("ui/bag/btn_yellow.png", 40, 40, plate((220, 160, 50), 40, 40, border=(120, 80, 20)))
 png("ui/bag/field_bg.png", 40, 40, plate((255, 250, 235), 40, 40, border=(150, 120, 80)))
 

@@ -67,18 +67,10 @@ def badge(path, size, colour, word):
 
 
 def chest(path, lid_open):
-    def pixel(x, y, w, h):
-        if not (6 <= x < w - 6 and 14 <= y < h - 4):
-            if lid_open and 2 <= y < 14 and 10 <= x < w - 10:
-                return (250, 220, 120, 255)
-            return (0, 0, 0, 0)
-        if y < 28 and not lid_open:
-            return (170, 90, 40, 255) if 8 <= x < w - 8 else (90, 50, 20, 255)
-        if abs(x - w // 2) < 4 and 24 <= y < 36:
-            return (250, 210, 80, 255)
-        edge = x < 9 or x >= w - 9 or y >= h - 7
-        return (90, 50, 20, 255) if edge else (200, 120, 50, 255)
-    pngart.png(ui(path), 60, 52, pixel)
+    """A red chest banded in gold, 60 x 52, shut or opened."""
+    img = objectart.Image(60, 52)
+    objectart.paste(img, objectart.chest(56, (176, 60, 40, 255), lid_open), 2, -6)
+    objectart.save(path, img)
 
 
 def tier_icon(n, colour):
