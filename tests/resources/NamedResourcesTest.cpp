@@ -77,21 +77,13 @@ const std::vector<Column>& tableColumns() {
     return columns;
 }
 
-// Names still without their file, each a picture, figure or effect to draw
-// by its script under res/. The test fails when one ships and is still
-// listed, so the list only shrinks. Add nothing to it.
+// Names still without their file. The shadow event's ghost looks its frames
+// up in the sprite-frame cache alone, and no part of the client loads a sheet
+// that holds them: drawing them needs a loader as well. The test fails when
+// one ships and is still listed, so the list only shrinks. Add nothing to it.
 const std::set<std::string> kKnownMissing = {
-    "async_ui/yuling/bg{}.png",
     "frame/effect/107/nodir/1_0.png",
-    "frame/effect/502/nodir/000.png",
-    "frame/effect/503/nodir/000.png",
-    "frame/effect/504/nodir/000.png",
-    "frame/effect/507/nodir/000.png",
-    "frame/effect/508/nodir/000.png",
-    "frame/effect/{}/1.plist",
-    "frame/effect/{}/1.png",
     "frame/player/{}/{}/{}/{}/{}.png",
-    "particle/new/particle_texture2.plist",
 };
 
 // Names the code spells that no file answers by design, each with why.
@@ -103,6 +95,16 @@ const std::set<std::string> kNeverLoaded = {
     // The phone builds' launch picture: the launch screen shows where it
     // ships, and the desktop ships none.
     "agentres/landscape_1.png",
+    // The frames, sheets and particles of the sword-dance show (BSJ2), which
+    // nothing in the client starts.
+    "frame/effect/502/nodir/000.png",
+    "frame/effect/503/nodir/000.png",
+    "frame/effect/504/nodir/000.png",
+    "frame/effect/507/nodir/000.png",
+    "frame/effect/508/nodir/000.png",
+    "frame/effect/{}/1.plist",
+    "frame/effect/{}/1.png",
+    "particle/new/particle_texture2.plist",
     // The sheet half of a skill effect's files (SkillConfig::getEffectResPath):
     // the hero's preload takes the picture half only.
     "frame_res/effect/{}/0.plist",
