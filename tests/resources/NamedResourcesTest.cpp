@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gamecore/sound/SoundConfig.h"
+#include "outside/Hyperlink.h"
 #include "tests/native/TempDir.h"
 #include "tests/resources/NamedResources.h"
 
@@ -188,6 +189,15 @@ TEST_F(NamedResources, EveryIconFigureAndSoundTheTablesNameShips) {
             if (auto sound = SoundConfig::getSkillSound(std::stoi(skill.name), sex)) {
                 names.push_back({*sound, skill.where + " (its sound)"});
             }
+        }
+    }
+    // The faces of the guide's talks: each face code becomes an inline image
+    // of the rich text (Hyperlink::parse_face).
+    for (const auto& talk : namedres::tableNames(fs::current_path(), {{"instruction/*.json", "**.msg", "{}"}})) {
+        const std::string markup = Hyperlink::parse_face(talk.name);
+        for (auto at = markup.find("src="); at != std::string::npos; at = markup.find("src=", at + 4)) {
+            const auto end = markup.find('}', at);
+            names.push_back({markup.substr(at + 4, end - at - 4), talk.where.substr(0, talk.where.find(':'))});
         }
     }
     expectAllShip(names);

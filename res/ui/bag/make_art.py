@@ -155,8 +155,12 @@ png("ui/bag/panel_bg.png", 48, 48,
 _login = importlib.util.spec_from_file_location("login_art", os.path.join(RES, "ui", "login", "make_art.py"))
 login = importlib.util.module_from_spec(_login)
 _login.loader.exec_module(login)
-login.png("ui/bag/btn_blue.png", login.button(40, 40, login.hexc("#5a8ad0"), login.hexc("#24467e"),
-                                              login.hexc("#142a4c")))
+# (Deep enough that light and yellow captions on it keep their contrast.)
+blue = login.Image(40, 40)
+blue.rounded_rect(0.5, 0.5, 39.5, 39.5, 9, login.vgrad(login.hexc("#3a64a8"), login.hexc("#1c3464"), 0, 40), 2,
+                  login.hexc("#10203c"))
+blue.rounded_rect(4, 3, 36, 18, 6, lambda x, y: (255, 255, 255, int(40 * (1 - y / 18))))
+login.png("ui/bag/btn_blue.png", blue)
 tab = login.Image(70, 90)
 tab.rounded_rect(0.5, 0.5, 69.5, 89.5, 10, login.vgrad(login.hexc("#3a5a8e"), login.hexc("#1c2e52"), 0, 90), 2,
                  login.hexc("#b89a5a"))
