@@ -352,6 +352,9 @@ def main():
     floating("fabao", 1000, orb(hexc("#80d0ff")), ("idle_0", "show_0"))
     floating("jianqiao", 2, sheath(hexc("#406080")), ("show_0",))
     floating("pet", 3002, orb(hexc("#60e0a0")), ("idle_1",))
+    # The pet line's first stage as the feature reveal shows it when the pet
+    # opens (the map figure's root; the advancement window's is a window figure).
+    floating("pet", 1000, critter(hexc("#f0c878"), hexc("#fff4dc")), ("show_0", "idle_0"))
     # Battle auras over the figure, each flaring once per play; aura 1012 with
     # its follow-up effect "1012_1".
     rise = lambda t: (0, 12 * t, 0)
