@@ -63,8 +63,9 @@ std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero
         {"noBindCoin", 20000},
         {"bindYuanBao", 100},
         {"noBindYuanBao", 888},
-        // The features open: the world puts the role's in (DevFeatures.h).
-        {"systemOpenL", 0},
+        // Features 0 to 15 open; the world puts each role's own words in
+        // (the features of its level and those a GM line opened: DevFeatures.h).
+        {"systemOpenL", 0xFFFF},
         {"systemOpenH", 0},
         {"bagGridCount_equip", 40},
         {"bagGridCount_Upset", 40},
