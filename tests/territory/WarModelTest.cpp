@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "gamecore/scene/SceneManager.h"
@@ -31,7 +32,7 @@ protected:
         deliver(183, 132, b);
     }
     std::shared_ptr<LingdiWin> openMap() {
-        UIManager::instance().show_window(LingdiModel::kWinName);
+        UIManager::instance().show_window(winnames::lingdiWin);
         return LingdiWin::find();
     }
     void tap(const std::shared_ptr<GUIWindow>& win, const char* button) {
@@ -55,8 +56,8 @@ protected:
         a.nextOccupySceneId = declared;
         a.mountainName = "白虎原";
         a.color = 2;
-        UIManager::instance().hide_window(LingdiModel::kLueduoName);
-        UIManager::instance().show_window(LingdiModel::kLueduoName, a);
+        UIManager::instance().hide_window(winnames::lueduoWin);
+        UIManager::instance().show_window(winnames::lueduoWin, a);
         return LueduoWin::find();
     }
     static Body spotFruit(int period, int havePeople, int playerHas, int belong) {
@@ -118,7 +119,7 @@ TEST_F(WarModel, TheReadyFlagSurvivesTheWindowAndIsClearedOnlyByTheReset) {
     warState(1);
     EXPECT_TRUE(model().getReadyFlag()) << "set with the map closed";
     auto win = openMap();
-    UIManager::instance().hide_window(LingdiModel::kWinName);
+    UIManager::instance().hide_window(winnames::lingdiWin);
     EXPECT_TRUE(model().getReadyFlag());
     model().fini();
     EXPECT_FALSE(model().getReadyFlag());
@@ -181,7 +182,7 @@ TEST_F(WarModel, InFruitModeThePopupsButtonsFollowTheTables) {
             EXPECT_EQ(second->getTitleText(), c.secondTitle) << label;
         }
         EXPECT_TRUE(win->refreshPending()) << label;
-        UIManager::instance().hide_window(LingdiModel::kLueduoName);
+        UIManager::instance().hide_window(winnames::lueduoWin);
     }
     // The declaration reads the ready flag of the popup's opening.
     auto win = popup(1029, 1, 1028, 0);
@@ -246,7 +247,7 @@ TEST_F(WarModel, StonesChangingHandsMoveTheBarsButNotTheStoredStone) {
     EXPECT_EQ(errorBanners(183), 0u) << "a stone outside 1 to 4 is dropped, not an error";
 
     deliver(183, 135, Body().u16(2).str("甲").i32(50).str("乙").i32(40));
-    auto rank = std::dynamic_pointer_cast<LingdiWarInfo>(UIManager::instance().find_window(LingdiModel::kWarInfoName));
+    auto rank = std::dynamic_pointer_cast<LingdiWarInfo>(UIManager::instance().find_window(winnames::lingdiWarInfo));
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->rows().size(), 2u);
     EXPECT_EQ(textOf(rank->view.get(), "bloodPer"), "80%");

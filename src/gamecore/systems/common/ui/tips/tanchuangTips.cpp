@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 
 #include <algorithm>
@@ -36,7 +37,6 @@ constexpr float kEffectY = 70.0f;
 constexpr float kEffectScale = 0.7f;
 constexpr float kSlotRaise = 10.0f;
 constexpr const char* kTitleTipPrefix = "titleTip:";
-constexpr const char* kHudWindow = "mainWin";
 // The grid of the places tried for a tip, in points, and how often an open
 // tip looks whether a HUD button has come under it.
 constexpr float kPlaceStep = 4.0f;
@@ -92,7 +92,7 @@ void collectButtons(const engine::Node& node, const engine::Size& screen, std::v
 
 std::vector<engine::Rect> hudButtonBoxes(const engine::Size& screen) {
     std::vector<engine::Rect> out;
-    if (engine::NodePtr hud = UIManager::instance().findVisibleView(kHudWindow)) collectButtons(*hud, screen, out);
+    if (engine::NodePtr hud = UIManager::instance().findVisibleView(winnames::mainWin)) collectButtons(*hud, screen, out);
     return out;
 }
 
