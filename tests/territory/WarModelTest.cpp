@@ -319,7 +319,7 @@ TEST_F(WarModel, TheSpotPopupOpensBesideTheTappedIconOnTheScreenAndNamesTakeThei
         SCOPED_TRACE(id);
         auto icon = engineUIHelper::findWidgetByName<engine::ImageView>(win->slotOf(id), "icon");
         ASSERT_NE(icon, nullptr);
-        UIManager::instance().hide_window(LingdiModel::kLueduoName);
+        UIManager::instance().hide_window(winnames::lueduoWin);
         testsupport::tap(*icon);
         auto popup = LueduoWin::find();
         ASSERT_NE(popup, nullptr) << "a tap on the icon opens the spot popup";
@@ -336,7 +336,7 @@ TEST_F(WarModel, TheSpotPopupOpensBesideTheTappedIconOnTheScreenAndNamesTakeThei
         EXPECT_NEAR(placed.x, expected.x, 1.0f);
         EXPECT_NEAR(placed.y, expected.y, 1.0f);
     }
-    UIManager::instance().hide_window(LingdiModel::kLueduoName);
+    UIManager::instance().hide_window(winnames::lueduoWin);
 
     struct Colour {
         int spot;
@@ -365,11 +365,11 @@ TEST_F(WarModel, TheWarCountdownOutlivesTheMapAndTheResetStopsIt) {
     ASSERT_TRUE(model().battleTimerRunning());
     auto shown = [](const std::shared_ptr<LingdiWin>& w) { return w->seekWidgetByName<engine::Text>("timeText")->getString(); };
     EXPECT_FALSE(shown(win).empty());
-    UIManager::instance().hide_window(LingdiModel::kWinName);
+    UIManager::instance().hide_window(winnames::lingdiWin);
     ASSERT_EQ(LingdiWin::find(), nullptr);
     run(2.0f);
     EXPECT_TRUE(model().battleTimerRunning()) << "closing the map does not stop it";
-    UIManager::instance().show_window(LingdiModel::kWinName);
+    UIManager::instance().show_window(winnames::lingdiWin);
     auto again = LingdiWin::find();
     ASSERT_NE(again, nullptr);
     again->seekWidgetByName<engine::Text>("timeText")->setString("");
