@@ -4,11 +4,13 @@
 - an item icon for every icon id of the item tables (res/icon/item/<icon>.png,
   64 x 64) but the gems' (res/ui/equip/make_gems.py), each a picture of what
   the item is (read from its name: a sword, a robe, a pill, a card, a chest...)
-  on a dark plate in the colour of its quality, and the fallback icon 01 for
-  an item without a picture;
+  on a dark plate in the colour of its quality, the fallback icon 01 for
+  an item without a picture and the "?" plate for one named without an id
+  (res/icon/skill/default.png);
 - the buff icons of the buff table (res/icon/buff/<icon>.png, 50 x 50);
 - the next-feature icons of the feature-opening table (res/icon/sysopen/<id>.png,
-  80 x 80) and the fallback feature icon 159 (res/icon/system_icon/159.png);
+  80 x 80) and the icons of the features windows show by id, each its own
+  (res/icon/system_icon/<id>.png, 159 the fallback);
 - the skeleton icons of the HUD's activity buttons and its kill-boss button
   (res/icon/dragonbone/<name>_ske.json, _tex.json, _tex.png: one idle
   animation over one picture).
@@ -283,6 +285,17 @@ def items():
         quality = int(row.get("color") or 0)
         png("icon/item/%d.png" % icon, item_icon(row.get("name", ""), quality, icon))
     png("icon/item/01.png", fallback_icon())
+    png("icon/skill/default.png", unknown_icon())
+
+
+def unknown_icon():
+    """A grey plate with a question mark: what an item named without an id shows."""
+    import sys
+    sys.path.insert(0, os.path.join(RES, "ui"))
+    import cjktext
+    img = plate(64, 0)
+    cjktext.centred(img, cjktext.text_image("?", 40, (230, 226, 214), stroke=(40, 36, 44), stroke_width=2), 32, 32)
+    return img
 
 
 # ---- buffs, features and skeletons ------------------------------------------------------
@@ -327,7 +340,24 @@ def features():
     ids = sorted({int(r["sysId"]) for r in table.values() if isinstance(r, dict) and "sysId" in r})
     for sys_id in ids:
         png("icon/sysopen/%d.png" % sys_id, feature_icon(80, sys_id))
-    png("icon/system_icon/159.png", feature_icon(80, 159))
+    system_icons()
+
+
+# The icons of the features that windows show by feature id (the soul-stone
+# sources, the dungeon feast's rows, the materials' sources, the role
+# window's soul blade and shield), 80 x 80: a medal with the feature's
+# character. 159, the battlefield's, is also the icon of a feature that has none.
+SYSTEM_ICONS = {4: ("#3a8a4a", "战"), 20: ("#c84a3a", "福"), 22: ("#8a5a2a", "封"), 35: ("#6a4ab0", "幻"),
+                40: ("#3a78c8", "盾"), 41: ("#b03a3a", "刃"), 157: ("#4aa85a", "经"), 159: ("#8a3a6a", "魔"),
+                162: ("#a8502a", "首"), 182: ("#c8901e", "购"), 191: ("#5a3a8a", "禁")}
+
+
+def system_icons():
+    import sys
+    sys.path.insert(0, os.path.join(RES, "ui"))
+    import objectart
+    for sys_id, (colour, glyph) in sorted(SYSTEM_ICONS.items()):
+        objectart.save("icon/system_icon/%d.png" % sys_id, objectart.medal(80, hexc(colour), glyph))
 
 
 def buffs():

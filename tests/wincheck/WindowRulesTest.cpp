@@ -1,0 +1,522 @@
+// The window rules (WindowRules.h) on windows made for the purpose: each
+// rule finds the fault it is about and leaves alone what looks like it but
+// is sound.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/render/Label.h"
+#include "engine/render/RenderCaches.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "tests/desktop/OffscreenFrame.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/support/Display.h"
+#include "tests/wincheck/WindowRules.h"
+
+namespace {
+
+class WindowRules : public enginetest::EngineTest {
+public:
+    static std::shared_ptr<engine::Layout> panel(engine::Size size, engine::Vec2 at, engine::Color3B colour) {
+        auto p = engine::Layout::create();
+        p->setContentSize(size);
+        p->setPosition(at);
+        p->setBackGroundColorType(engine::Layout::BackGroundColorType::Solid);
+        p->setBackGroundColor(colour);
+        p->setBackGroundColorOpacity(255);
+        return p;
+    }
+    static std::shared_ptr<engine::Text> label(const std::string& name, engine::Vec2 at, engine::Color3B colour) {
+        auto t = engine::Text::create();
+        t->setName(name);
+        t->setString("背包 Bag");
+        t->setFontSize(20);
+        t->setTextColor(engine::Color4B(colour.r, colour.g, colour.b, 255));
+        t->setAnchorPoint({0, 0});
+        t->setPosition(at);
+        return t;
+    }
+
+protected:
+    static std::set<std::pair<std::string, std::string>> found(engine::Node& view) {
+        std::set<std::pair<std::string, std::string>> out;
+        for (const auto& f : wincheck::windowFindings("fixture", view, wincheck::worldBox(view))) {
+            out.insert({f.widget, f.rule});
+        }
+        return out;
+    }
+};
+
+TEST_F(WindowRules, ALabelOverAnotherOverlapsAndACaptionOnItsLabelRides) {
+    auto view = panel({400, 300}, {368, 170}, {30, 36, 51});
+    view->addChild(label("Text_a", {40, 40}, {240, 230, 210}));
+    view->addChild(label("Text_b", {50, 45}, {240, 230, 210}));
+    view->addChild(label("Text_far", {40, 200}, {240, 230, 210}));
+    auto onFar = label("Text_rider", {0, 0}, {240, 230, 210});
+    view->getChildByName("Text_far")->addChild(onFar);
+    const auto f = found(*view);
+    EXPECT_TRUE(f.count({"Text_a", "overlap"})) << "a label placed over another overlaps it";
+    EXPECT_FALSE(f.count({"Text_far", "overlap"})) << "a label inside another rides on it";
+    EXPECT_FALSE(f.count({"Text_rider", "overlap"}));
+}
+
+// A button or slot drawn over a picture overlaps it, also where the picture
+// has no control of its own (a feature's icon under another feature's
+// button): over part of an icon, over a whole one, or over the notice mark
+// meant to sit on its corner. The plate a control stands on, the backdrop of
+// whose corner a close button covers a little, a mark drawn over a button,
+// an icon placed inside its button ride on it, and a button over the clear
+// margin of a picture hides nothing of it.
+TEST_F(WindowRules, AButtonOverAPictureOverlapsItButOneOnItsPlateDoesNot) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    const auto image = [&](engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Size size) {
+        auto w = engine::ImageView::create("ui/common_/btn_yellow2.png");
+        w->setName(name);
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize(size);
+        w->setAnchorPoint({0, 0});
+        w->setPosition(at);
+        parent.addChild(w);
+        return w;
+    };
+    const auto button = [&](engine::Node& parent, const std::string& name, engine::Vec2 at) {
+        auto w = engine::Button::create("ui/common_/btn_yellow2.png");
+        w->setName(name);
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize({40, 40});
+        w->setAnchorPoint({0, 0});
+        w->setPosition(at);
+        parent.addChild(w);
+        return w;
+    };
+    // A button over the corner of another panel's icon, and one drawn over a whole icon.
+    auto feature = engine::Layout::create();
+    feature->setContentSize({160, 72});
+    feature->setPosition({20, 300});
+    view->addChild(feature);
+    image(*feature, "Image_feature", {16, 6}, {60, 60});
+    button(*view, "Button_mount", {20, 330});
+    image(*view, "Image_hidden_icon", {205, 305}, {30, 30});
+    button(*view, "Button_over_icon", {200, 300});
+    // On its plate, with a mark drawn on it, and with its icon inside it.
+    image(*view, "Image_plate", {300, 280}, {100, 80});
+    button(*view, "Button_on_plate", {320, 300});
+    image(*view, "Image_mark", {348, 328}, {10, 10});
+    auto withIcon = button(*view, "Button_with_icon", {450, 300});
+    image(*withIcon, "Image_its_icon", {-5, -5}, {50, 50});
+    image(*view, "Image_badge", {530, 330}, {14, 14});
+    button(*view, "Button_under_badge", {500, 310});
+    image(*view, "Image_badge_on_top", {530, 260}, {14, 14})->setLocalZOrder(1);
+    button(*view, "Button_with_badge_on_top", {500, 240});
+    // A backdrop with a close button on its corner.
+    image(*view, "Image_backdrop", {100, 20}, {300, 150});
+    button(*view, "Button_close", {380, 150});
+    // A dot drawn in the middle of its box, a button over the clear margin.
+    image(*view, "Image_dot", {450, 100}, {64, 64})->loadTexture("test/point.png");
+    button(*view, "Button_by_the_dot", {432, 112});
+    // An invisible picture hides nothing.
+    image(*view, "Image_unseen", {20, 150}, {60, 60})->setVisible(false);
+    button(*view, "Button_over_nothing", {40, 170});
+
+    std::map<std::string, std::string> found;
+    for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
+        if (f.rule == "overlap") found[f.widget] += f.detail + "; ";
+    }
+    EXPECT_NE(found["Button_mount"].find("Image_feature"), std::string::npos) << found["Button_mount"];
+    EXPECT_NE(found["Button_over_icon"].find("Image_hidden_icon"), std::string::npos) << found["Button_over_icon"];
+    EXPECT_NE(found["Button_under_badge"].find("Image_badge"), std::string::npos) << found["Button_under_badge"];
+    for (const char* clear :
+         {"Button_on_plate", "Button_with_icon", "Button_over_nothing", "Button_with_badge_on_top", "Button_close",
+          "Button_by_the_dot"}) {
+        EXPECT_FALSE(found.count(clear)) << clear << ": " << found[clear];
+    }
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
+// A text cut by a clipping panel fails; one cut by a list that holds it in
+// its scroll content does not (the player scrolls the rest into view), one
+// lying beyond the list's content does. The overlap of two pieces is judged
+// where they show: a row scrolled half out of its list does not overlap the
+// label beside the list that its whole box would cover.
+TEST_F(WindowRules, ATextCutByItsClipFailsButARowScrolledPartlyOutOfItsListDoesNot) {
+    const engine::Color3B ink{240, 230, 210};
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    auto strip = panel({120, 30}, {20, 340}, {30, 36, 51});
+    strip->setClippingEnabled(true);
+    view->addChild(strip);
+    strip->addChild(label("Text_cut", {60, 4}, ink));
+
+    auto list = engine::ScrollView::create();
+    list->setContentSize({200, 100});
+    list->setPosition({20, 40});
+    list->setInnerContainerSize({200, 300});
+    view->addChild(list);
+    // Its content runs from 0 to 300; the view shows 200 to 300 at the start.
+    auto half = label("Text_half_shown", {10, 190}, ink);
+    list->addChild(half);
+    auto beyond = label("Text_beyond", {150, 280}, ink);
+    list->addChild(beyond);
+    list->jumpToTop();
+    // Beside the list, where the half row's box runs on below the list.
+    view->addChild(label("Text_below_the_list", {20, 12}, ink));
+
+    const auto f = found(*view);
+    EXPECT_TRUE(f.count({"Text_cut", "clip"})) << "a label running out of a clipping strip is cut";
+    EXPECT_FALSE(f.count({"Text_half_shown", "clip"})) << "a row of the list's content scrolls into view";
+    EXPECT_TRUE(f.count({"Text_beyond", "clip"})) << "past the list's right edge no scrolling shows it";
+    EXPECT_FALSE(f.count({"Text_half_shown", "overlap"})) << "the hidden part of a row overlaps nothing";
+    EXPECT_FALSE(f.count({"Text_below_the_list", "overlap"}));
+}
+
+// The rules read from the picture, on windows made for the purpose drawn
+// through OpenGL ES 2.
+class DrawnRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!frame.open(engine::RendererChoice::Gles2))
+            RPG_SKIP_WITHOUT_SCREEN() << "the offscreen backend does not open";
+        if (!frame.isGles()) RPG_SKIP_WITHOUT_SCREEN() << "no OpenGL ES 2 context here";
+    }
+    void TearDown() override { frame.close(); }
+
+    std::set<std::pair<std::string, std::string>> found(engine::Node& view) {
+        frame.scene->addChild(view.shared_from_this());
+        std::set<std::pair<std::string, std::string>> out;
+        const auto capture = [this](engine::RgbaImage& img) { return frame.backend.captureFrame(img); };
+        for (const auto& f : wincheck::drawnTextFindings("fixture", view, capture)) {
+            EXPECT_EQ(f.window, "fixture");
+            out.insert({f.widget, f.rule});
+        }
+        view.removeFromParent();
+        return out;
+    }
+
+    offscreen::Frame frame;
+};
+
+TEST_F(DrawnRules, ADarkLabelOnADarkPanelLacksContrast) {
+    struct Case {
+        engine::Color3B text;
+        engine::Color3B body;
+        std::optional<engine::Color3B> outline;
+        bool finding;
+    };
+    const Case cases[] = {
+        {{60, 60, 70}, {30, 36, 51}, std::nullopt, true},      // dark on dark
+        {{240, 230, 210}, {30, 36, 51}, std::nullopt, false},  // pale on dark
+        {{50, 55, 59}, {233, 223, 198}, std::nullopt, false},  // ink on parchment
+        {{200, 200, 200}, {233, 223, 198}, std::nullopt, true},
+        {{255, 255, 255}, {233, 223, 198}, engine::Color3B(0, 0, 0), false},  // white outlined in black
+        {{60, 60, 70}, {30, 36, 51}, engine::Color3B(20, 20, 20), true},      // outlined in its own dark
+        // A thin rim that melts into what lies behind leaves the glyph on it.
+        {{55, 55, 55}, {160, 120, 80}, engine::Color3B(200, 190, 170), true},  // grey rimmed pale on a tan row
+        {{44, 134, 63}, {24, 32, 64}, engine::Color3B(0, 0, 0), true},        // green rimmed black on navy
+        {{255, 255, 255}, {120, 78, 44}, engine::Color3B(0, 0, 0), false},    // white rimmed black on brown
+    };
+    for (const Case& c : cases) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, c.body);
+        auto text = WindowRules::label("Text_dark", {40, 40}, c.text);
+        if (c.outline) text->enableOutline(engine::Color4B(c.outline->r, c.outline->g, c.outline->b, 255), 1);
+        view->addChild(text);
+        EXPECT_EQ(found(*view).count({"Text_dark", "contrast"}), c.finding ? 1u : 0u)
+            << int(c.text.r) << " on " << int(c.body.r) << (c.outline ? " outlined" : "");
+    }
+}
+
+// A text drawn by a plain node (a label, not a text widget) is read like
+// one: dark on dark fails, pale on dark passes, and a label that shows no
+// glyph is found.
+TEST_F(DrawnRules, ALabelOfAPlainNodeIsReadLikeATextWidget) {
+    struct Case {
+        engine::Color3B ink;
+        std::optional<engine::Color3B> outline;
+        bool finding;
+    };
+    const Case cases[] = {
+        {{60, 60, 70}, std::nullopt, true},
+        {{240, 230, 210}, std::nullopt, false},
+        {{44, 134, 63}, engine::Color3B(0, 0, 0), true},
+    };
+    for (const Case& c : cases) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, {24, 32, 64});
+        auto label = engine::Label::createWithSystemFont("激活条件：等级", "", 18);
+        label->setName("Label_plain");
+        label->setTextColor(engine::Color4B(c.ink.r, c.ink.g, c.ink.b, 255));
+        if (c.outline) label->enableOutline(engine::Color4B(c.outline->r, c.outline->g, c.outline->b, 255), 1);
+        label->setAnchorPoint({0, 0});
+        label->setPosition({40, 40});
+        view->addChild(label);
+        EXPECT_EQ(found(*view).count({"Label_plain", "contrast"}), c.finding ? 1u : 0u)
+            << int(c.ink.r) << "," << int(c.ink.g) << "," << int(c.ink.b) << (c.outline ? " outlined" : "");
+    }
+}
+
+// A bar drawn as its fill alone on the body has no track: at any percent
+// its empty part cannot be told from the body. On a track of its own colour,
+// dark or pale, it passes, and so it does on a track drawn as a full bar of
+// the track's picture under it (that bar is the track, not a bar of its own).
+TEST_F(DrawnRules, ABarWithoutATrackIsFound) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    struct Case {
+        const char* what;
+        std::optional<engine::Color4B> track;
+        const char* trackBar;
+        bool finding;
+    };
+    const Case cases[] = {
+        {"the fill alone on the body", std::nullopt, nullptr, true},
+        {"the fill on a dark track", engine::Color4B(8, 10, 14, 255), nullptr, false},
+        {"the fill on a pale track", engine::Color4B(200, 190, 160, 255), nullptr, false},
+        {"the fill on a full bar of the track's picture", std::nullopt, "test/button.png", false},
+    };
+    const auto capture = [this](engine::RgbaImage& img) { return frame.backend.captureFrame(img); };
+    for (const Case& c : cases) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, {30, 36, 51});
+        if (c.track) frame.put(offscreen::Frame::swatch(*c.track, 204, 20), 38, 98, view.get());
+        if (c.trackBar) {
+            auto track = engine::LoadingBar::create(c.trackBar);
+            track->setName("LoadingBar_track");
+            track->ignoreContentAdaptWithSize(false);
+            track->setContentSize({200, 16});
+            track->setAnchorPoint({0, 0});
+            track->setPosition({40, 100});
+            track->setPercent(100);
+            view->addChild(track);
+        }
+        auto bar = engine::LoadingBar::create("test/red.png");
+        bar->setName("LoadingBar_fill");
+        bar->ignoreContentAdaptWithSize(false);
+        bar->setContentSize({200, 16});
+        bar->setAnchorPoint({0, 0});
+        bar->setPosition({40, 100});
+        bar->setPercent(60);
+        view->addChild(bar);
+        frame.scene->addChild(view);
+        int found = 0;
+        for (const auto& f : wincheck::drawnBarFindings("fixture", *view, capture)) {
+            found += f.widget == "LoadingBar_fill" && f.rule == "track" ? 1 : 0;
+            EXPECT_NE(f.widget, "LoadingBar_track") << c.what << ": the track is not judged as a bar";
+        }
+        view->removeFromParent();
+        EXPECT_EQ(found, c.finding ? 1 : 0) << c.what;
+    }
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
+// A text on a picture is judged against the picture, not the panel under it;
+// a text under a picture does not show at all.
+TEST_F(DrawnRules, ATextIsJudgedAgainstThePictureBehindIt) {
+    const engine::Color3B darkBody{30, 36, 51};
+    const engine::Color3B parchment{233, 223, 198};
+    struct Case {
+        const char* what;
+        engine::Color3B text;
+        bool finding;
+    };
+    const Case cases[] = {
+        {"ink on the parchment picture", {50, 55, 59}, false},
+        {"pale on the parchment picture", {240, 230, 210}, true},
+    };
+    for (const Case& c : cases) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, darkBody);
+        frame.put(offscreen::Frame::swatch(engine::Color4B(parchment, 255), 200, 80), 20, 20, view.get());
+        view->addChild(WindowRules::label("Text_on_picture", {40, 40}, c.text));
+        EXPECT_EQ(found(*view).count({"Text_on_picture", "contrast"}), c.finding ? 1u : 0u) << c.what;
+    }
+    auto view = WindowRules::panel({400, 300}, {368, 170}, darkBody);
+    view->addChild(WindowRules::label("Text_covered", {40, 200}, {240, 230, 210}));
+    frame.put(offscreen::Frame::swatch(engine::Color4B(parchment, 255), 200, 80), 20, 180, view.get());
+    const auto f = found(*view);
+    EXPECT_TRUE(f.count({"Text_covered", "drawn"})) << "a picture drawn over the text hides it";
+}
+
+TEST_F(WindowRules, ATextRunningOutOfItsCellIsFound) {
+    auto view = panel({400, 300}, {368, 170}, {30, 36, 51});
+    auto cell = panel({100, 30}, {20, 20}, {30, 36, 51});
+    view->addChild(cell);
+    cell->addChild(label("Text_long", {60, 5}, {240, 230, 210}));
+    const auto f = found(*view);
+    EXPECT_TRUE(f.count({"Text_long", "inside"}));
+}
+
+// What the picture rule takes for a stand-in, on pictures made in memory:
+// one opaque colour over a picture of some size, a two-colour
+// checkerboard with or without a word over it; and what it takes for art:
+// a translucent shade, a thin line, a small dot, a framed box, a disc, a
+// gradient, two halves, stripes.
+TEST(StandInPictures, OneColourAndCheckerboardsAreStandInsAndShapesAreArt) {
+    using Pixel = std::function<engine::Color4B(int x, int y, int w, int h)>;
+    const engine::Color4B red{220, 30, 30, 255}, teal{60, 160, 170, 255}, pale{78, 178, 188, 255},
+        gold{250, 220, 120, 255}, clear{0, 0, 0, 0};
+    const auto cells = [&](int s) {
+        return [=](int x, int y, int, int) { return ((x / s + y / s) & 1) ? teal : pale; };
+    };
+    struct Case {
+        const char* what;
+        int w, h;
+        Pixel pixel;
+        const char* standIn;  // the start of the reason, or nullptr for art
+    };
+    const Case cases[] = {
+        {"a flat red box", 64, 48, [&](int, int, int, int) { return red; }, "one colour"},
+        {"a translucent shade", 180, 200, [](int, int, int, int) { return engine::Color4B{0, 0, 0, 150}; }, nullptr},
+        {"a thin line", 420, 2, [&](int, int, int, int) { return gold; }, nullptr},
+        {"a small dot", 12, 12, [&](int, int, int, int) { return red; }, nullptr},
+        {"a checkerboard", 96, 96, cells(8), "a checkerboard of 8 px cells"},
+        {"a checkered plate with a word and a border", 260, 56,
+         [&](int x, int y, int w, int h) {
+             if (y < 3 || y >= h - 3) return gold;
+             if (x > w / 4 && x < 3 * w / 4 && y > 12 && y < h - 12) return engine::Color4B{255, 246, 220, 255};
+             return cells(18)(x, y, w, h);
+         },
+         "a checkerboard of 18 px cells"},
+        {"a framed box", 48, 48,
+         [&](int x, int y, int w, int h) { return (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) ? gold : teal; }, nullptr},
+        {"a disc", 64, 64,
+         [&](int x, int y, int w, int h) {
+             return std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) < w / 2.0 - 1 ? teal : clear;
+         },
+         nullptr},
+        {"a gradient", 120, 60,
+         [](int, int y, int, int) { return engine::Color4B{static_cast<std::uint8_t>(40 + y), 60, 90, 255}; }, nullptr},
+        {"two halves", 64, 64, [&](int x, int, int w, int) { return x < w / 2 ? teal : pale; }, nullptr},
+        {"stripes", 64, 64, [&](int, int y, int, int) { return (y / 8) & 1 ? teal : pale; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::RgbaImage img;
+        img.width = c.w;
+        img.height = c.h;
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = 0; x < c.w; ++x) {
+                const engine::Color4B p = c.pixel(x, y, c.w, c.h);
+                img.pixels.insert(img.pixels.end(), {p.r, p.g, p.b, p.a});
+            }
+        }
+        const auto found = wincheck::standInPicture(img, 0, 0, c.w, c.h);
+        if (!c.standIn) {
+            EXPECT_FALSE(found) << c.what << " is art, not " << found.value_or("");
+        } else {
+            ASSERT_TRUE(found) << c.what << " is a stand-in";
+            EXPECT_EQ(found->rfind(c.standIn, 0), 0u) << c.what << ": " << *found;
+        }
+    }
+}
+
+// A shown picture widget whose file is not there draws the placeholder, and
+// one showing a stand-in picture fails too, named with its file; a bar's fill
+// may be of one colour, and a hidden image is not judged.
+TEST_F(WindowRules, APictureWidgetShowingThePlaceholderOrAStandInIsFound) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    const auto put = [&](std::shared_ptr<engine::Widget> w, const std::string& name, engine::Vec2 at) {
+        w->setName(name);
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize({64, 48});
+        w->setPosition(at);
+        view->addChild(w);
+        return w;
+    };
+    put(engine::ImageView::create("ui/none/not_there.png"), "Image_missing", {60, 300});
+    put(engine::ImageView::create("test/red.png"), "Image_flat", {160, 300});
+    put(engine::Button::create("ui/common_/btn_yellow2.png"), "Button_art", {260, 300});
+    put(engine::Button::create("ui/none/no_button.png"), "Button_missing", {360, 300});
+    put(engine::LoadingBar::create("test/red.png"), "LoadingBar_fill", {60, 200});
+    put(engine::ImageView::create("ui/none/not_there.png"), "Image_hidden", {160, 200})->setVisible(false);
+    auto backed = engine::Layout::create();
+    backed->setBackGroundImage("ui/none/no_background.png");
+    put(backed, "Panel_backed", {260, 200});
+
+    std::map<std::string, std::string> found;
+    for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
+        if (f.rule == "picture") found[f.widget] = f.detail;
+    }
+    const std::map<std::string, std::string> expected = {
+        {"Image_missing", "ui/none/not_there.png"},
+        {"Image_flat", "test/red.png"},
+        {"Button_missing", "ui/none/no_button.png"},
+        {"Panel_backed", "ui/none/no_background.png"},
+    };
+    for (const auto& [widget, file] : expected) {
+        ASSERT_TRUE(found.count(widget)) << widget << " shows no real picture";
+        EXPECT_NE(found[widget].find(file), std::string::npos) << widget << ": " << found[widget];
+    }
+    EXPECT_NE(found["Image_missing"].find("placeholder"), std::string::npos) << found["Image_missing"];
+    EXPECT_NE(found["Image_flat"].find("one colour"), std::string::npos) << found["Image_flat"];
+    for (const char* art : {"Button_art", "LoadingBar_fill", "Image_hidden"}) {
+        EXPECT_FALSE(found.count(art)) << art << ": " << found[art];
+    }
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
+// The background of a window's content lets nothing through: a body a little
+// short of opaque fails unless something opaque of the window lies under
+// it; a shade (at most 200 of 255) is see-through on purpose; a small strip
+// is no body, but the panel a list sits on is.
+TEST_F(WindowRules, ABodyShortOfOpaqueOverNothingOpaqueIsFound) {
+    struct Case {
+        const char* what;
+        int opacity;
+        bool onOpaqueBody;
+        engine::Size size;
+        bool list;
+        bool finding;
+    };
+    const Case cases[] = {
+        {"a body at 245", 245, false, {560, 360}, false, true},
+        {"an opaque body", 255, false, {560, 360}, false, false},
+        {"a tint at 245 on the opaque body", 245, true, {560, 360}, false, false},
+        {"a shade at 150", 150, false, {560, 360}, false, false},
+        {"a list at 235", 235, false, {200, 120}, true, true},
+        {"a list at 235 on the opaque body", 235, true, {200, 120}, true, false},
+        {"a small strip at 240", 240, false, {120, 30}, false, false},
+    };
+    for (const Case& c : cases) {
+        // A window of its own, without a colour: its texts and the panel say what it shows.
+        auto view = engine::Layout::create();
+        view->setContentSize({600, 400});
+        view->setPosition({268, 120});
+        engine::Node* parent = view.get();
+        if (c.onOpaqueBody) {
+            auto body = panel({600, 400}, {0, 0}, {30, 36, 51});
+            view->addChild(body);
+            parent = body.get();
+        }
+        std::shared_ptr<engine::Layout> shown;
+        if (c.list) {
+            auto list = engine::ScrollView::create();
+            list->setBackGroundColorType(engine::Layout::BackGroundColorType::Solid);
+            list->setBackGroundColor({16, 23, 34});
+            list->setBackGroundColorOpacity(static_cast<std::uint8_t>(c.opacity));
+            list->setContentSize(c.size);
+            list->setPosition({20, 40});
+            shown = list;
+        } else {
+            shown = panel(c.size, {20, 20}, {30, 36, 51});
+            shown->setBackGroundColorOpacity(static_cast<std::uint8_t>(c.opacity));
+        }
+        shown->setName("Panel_content");
+        parent->addChild(shown);
+        parent->addChild(label("Text_top", {30, 370}, {240, 230, 210}));
+        parent->addChild(label("Text_bottom", {500, 10}, {240, 230, 210}));
+        const auto f = found(*view);
+        EXPECT_EQ(f.count({"Panel_content", "body"}), c.finding ? 1u : 0u) << c.what;
+    }
+}
+
+}  // namespace
