@@ -187,6 +187,27 @@ TEST_F(FriendWindows, TheEnemyWindowsCountersAndBoard) {
     UIManager::instance().hide_window(FriendModel::kEnemyWindow);
 }
 
+// The friend window opens at once and asks for the relations; a player who
+// taps the enemy tab before they arrive sees the enemies with their revenge
+// buttons once they do.
+TEST_F(FriendWindows, TheEnemyTabTappedBeforeTheRelationsArriveShowsThemWhenTheyCome) {
+    model().requestFriendData();
+    ASSERT_TRUE(isOpen(FriendModel::kWindowName));
+    testsupport::tap(*in(FriendModel::kWindowName, "Button_enemy"));
+    ASSERT_TRUE(isOpen(FriendModel::kEnemyWindow));
+    EXPECT_TRUE(in<engine::ListView>("enemywin", "ListView_item")->getItems().empty()) << "nothing has come yet";
+
+    friendData({{5, 2, 30}, {6, 1, 10}, {7, 2, 0}});
+    const auto rows = in<engine::ListView>("enemywin", "ListView_item")->getItems();
+    ASSERT_EQ(rows.size(), 2u) << "the two enemies";
+    for (const auto& row : rows) {
+        const auto revenge = row->seekWidgetByName("Button_fuchou");
+        ASSERT_NE(revenge, nullptr);
+        EXPECT_TRUE(revenge->isVisible());
+    }
+    UIManager::instance().hide_window(FriendModel::kEnemyWindow);
+}
+
 TEST_F(FriendWindows, TheWantedDialogTakesTheKillersNameAsText) {
     send(20, Body().str("坏人{c=ff0000}").i32(77));
     ASSERT_TRUE(isOpen("enemy_wanted"));
