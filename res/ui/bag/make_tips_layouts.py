@@ -178,11 +178,12 @@ def gear_tips():
     w = 355
     # Stacked top to bottom as for a piece without description; the tip
     # stacks them again to the lengths of its texts.
+    # The texts stand right of the slot the tip puts at (25, 10), 90 wide.
     top = panel("Panel_top", 0, 170, w, 130, [
-        text("text_name", 110, 100, size=22),
-        text("text_addvalue", 110, 76, visible=False),
-        text("text_dengjie", 110, 52),
-        text("text_fight_value", 110, 28, colour="#ffcc33"),
+        text("text_name", 126, 100, size=22),
+        text("text_addvalue", 126, 76, visible=False),
+        text("text_dengjie", 126, 52),
+        text("text_fight_value", 126, 28, colour="#ffcc33"),
     ])
     base = panel("Panel_baseattr", 0, 100, w, 70, [text("text_attr1", 16, 50), text("text_attr2", 16, 22, visible=False)])
     desc = panel("Panel_desc", 0, 70, w, 30, [text("", 16, 15, "道具说明", colour=TITLE_COLOUR)])
