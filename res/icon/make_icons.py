@@ -4,8 +4,9 @@
 - an item icon for every icon id of the item tables (res/icon/item/<icon>.png,
   64 x 64) but the gems' (res/ui/equip/make_gems.py), each a picture of what
   the item is (read from its name: a sword, a robe, a pill, a card, a chest...)
-  on a dark plate in the colour of its quality, and the fallback icon 01 for
-  an item without a picture;
+  on a dark plate in the colour of its quality, the fallback icon 01 for
+  an item without a picture and the "?" plate for one named without an id
+  (res/icon/skill/default.png);
 - the buff icons of the buff table (res/icon/buff/<icon>.png, 50 x 50);
 - the next-feature icons of the feature-opening table (res/icon/sysopen/<id>.png,
   80 x 80) and the fallback feature icon 159 (res/icon/system_icon/159.png);
@@ -283,6 +284,17 @@ def items():
         quality = int(row.get("color") or 0)
         png("icon/item/%d.png" % icon, item_icon(row.get("name", ""), quality, icon))
     png("icon/item/01.png", fallback_icon())
+    png("icon/skill/default.png", unknown_icon())
+
+
+def unknown_icon():
+    """A grey plate with a question mark: what an item named without an id shows."""
+    import sys
+    sys.path.insert(0, os.path.join(RES, "ui"))
+    import cjktext
+    img = plate(64, 0)
+    cjktext.centred(img, cjktext.text_image("?", 40, (230, 226, 214), stroke=(40, 36, 44), stroke_width=2), 32, 32)
+    return img
 
 
 # ---- buffs, features and skeletons ------------------------------------------------------

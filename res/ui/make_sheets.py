@@ -4,9 +4,15 @@
 common_2, icon_color, fabao_skill, main, rank and climbtower): every picture of the folder and
 its sub-folders up to 256 pixels a side, packed in rows, each frame named by
 its path ("ui/common_/circle_blue.png"), so a frame of the sheet is the
-picture of that name. Before packing it draws the pictures of these folders
-that the code asks for and no window's script draws: the pressed page tab
-(common_/v_btn_press.png) and the sect-camp marks (common_2/guildCamp<n>.png).
+picture of that name; and the weekly quest window's sheet of the task folder
+(which holds no picture of its own: an empty sheet). The system-open panel's
+sheet of up_step lists no frame: that folder's 0.png is the digit 0, so each
+of its pictures is looked up as its file. Before packing it draws the
+pictures of these folders that the code asks for and no window's script
+draws: the pressed page tab (common_/v_btn_press.png), the sect-camp marks
+(common_2/guildCamp<n>.png), the module title bar's emblem and plate
+(common_/module_icon.png, module_title.png) and the frame of a skill the
+system-open panel shows (up_step/skill_bg.png).
 
 Run it after the other art scripts (the sheets hold what they wrote). Needs
 only Python, and writes the same bytes on every run:
@@ -27,7 +33,7 @@ art = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(art)
 Image, png, write, mix, hexc, flat, vgrad = art.Image, art.png, art.write, art.mix, art.hexc, art.flat, art.vgrad
 
-SHEETS = ["common_", "common_2", "icon_color", "fabao_skill", "main", "rank", "climbtower", "wonderfulActivity"]
+SHEETS = ["common_", "common_2", "icon_color", "fabao_skill", "main", "rank", "climbtower", "wonderfulActivity", "task"]
 MAX_SIDE = 256
 SHEET_WIDTH = 512
 GAP = 2
@@ -140,12 +146,45 @@ def camp_mark(colour):
     return img
 
 
+def module_icon():
+    """The module title bar's emblem: a gold-rimmed dark disc with a lozenge."""
+    img = Image(80, 80)
+    img.disc(40, 40, 37, lambda x, y, d: mix(hexc("#2c3c5a"), hexc("#101828"), d))
+    img.ring(40, 40, 38, 4, hexc("#d8b45a"))
+    img.polygon([(40, 18), (58, 40), (40, 62), (22, 40)], vgrad(hexc("#fff0b8"), hexc("#c8902c"), 18, 62))
+    return img
+
+
+def module_title():
+    """The module title bar's plate: dark red, gold-edged, with a knot at each end."""
+    w, h = 200, 50
+    img = Image(w, h)
+    img.rounded_rect(0.5, 4.5, w - 0.5, h - 4.5, 10, vgrad(hexc("#8a2a1e"), hexc("#4a0e0a"), 4, h - 4), 2,
+                     hexc("#e2bd6a"))
+    for cx in (14, w - 14):
+        img.disc(cx, h / 2, 6, lambda x, y, d: mix(hexc("#fff1c0"), hexc("#c89a3c"), d))
+    return img
+
+
+def skill_frame():
+    """The frame of a skill on the system-open panel: a gold ring round a dark well."""
+    img = Image(96, 96)
+    img.disc(48, 48, 44, lambda x, y, d: mix(hexc("#1a2230", 220), hexc("#2c3a52", 220), d))
+    img.ring(48, 48, 47, 5, hexc("#d8b45a"))
+    img.ring(48, 48, 41, 2, hexc("#8a6a2a"))
+    return img
+
+
 def main():
     png("ui/common_/v_btn_press.png", pressed_tab())
     for camp, colour in enumerate(("#8a8a8a", "#c84a3a", "#3a78c8", "#4aa85a")):
         png("ui/common_2/guildCamp%d.png" % camp, camp_mark(hexc(colour)))
+    png("ui/common_/module_icon.png", module_icon())
+    png("ui/common_/module_title.png", module_title())
+    png("ui/up_step/skill_bg.png", skill_frame())
     for folder in SHEETS:
         pack(folder)
+    write("ui/up_step/0.json", (json.dumps({"frames": []}, indent=1) + "\n").encode())
 
 
 if __name__ == "__main__":

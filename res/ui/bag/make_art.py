@@ -178,6 +178,6 @@ png("test/point.png", 16, 16, soft_dot(16))
 png("particle/new/point_red.png", 16, 16,
     lambda x, y: (255, 80, 60, int(255 * max(0.0, 1.0 - math.hypot(x - 7.5, y - 7.5) / 8.0))))
 
-# The tooltips: the comparison overlay's dark mask (nine-slice) and the bind mark.
+# The tooltips: the comparison overlay's dark mask (nine-slice); the bind
+# mark, a lock, comes with make_tips_art.py.
 png("ui/common_/mask_bg.png", 16, 16, lambda x, y: (0, 0, 0, 150))
-png("ui/common_/bind.png", 40, 40, disc((205, 40, 35), 40, ring=(150, 20, 20)))

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Writes the images of the equipment tooltips: the tooltip background, the
 gain and loss arrows, the worn tag, the bind mark, the unidentified
-equipment tooltip's 未鉴定 mark and the six xuanjing stones (lit and grey). Plain shapes drawn here with the drawing helpers of
-make_art.py; needs only Python. Run from anywhere:
+equipment tooltip's 未鉴定 mark, the six xuanjing stones (lit and grey) and
+the backgrounds of the special items' preview (a fabao's misty peaks, a
+suit's stage under a lantern glow, the golden radiance behind a title or a
+pill). Plain shapes drawn here with the drawing helpers of make_art.py (the
+previews with those of the login art); needs only Python. Run from anywhere:
 
     python3 res/ui/bag/make_tips_art.py
 """
@@ -81,3 +84,43 @@ with open(os.path.join(RES, "ui", "godequip", "0.json"), "w", encoding="utf-8") 
     frames = ",\n".join(
         f'    {{"name": "ui/godequip/ronghun{n}.png", "rect": [{32 * (n - 1)}, 0, 32, 32]}}' for n in range(1, BADGES + 1))
     f.write('{\n  "frames": [\n' + frames + "\n  ]\n}\n")
+
+
+# The special items' preview backgrounds, 400 x 260 as the tip's display panel.
+def previews():
+    import importlib.util
+    import math
+
+    spec = importlib.util.spec_from_file_location("login_art", os.path.join(RES, "ui", "login", "make_art.py"))
+    login = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(login)
+    hexc, mix = login.hexc, login.mix
+    # A fabao floats over misty violet peaks.
+    mist = [(0.0, hexc("#2a1e4a")), (0.6, hexc("#6a5a9a")), (1.0, hexc("#1c1430"))]
+    login.jpeg("ui/jpg/item/1.jpg", login.landscape(400, 260, mist, [(0.66, 0.28, hexc("#3e3270"), 31),
+                                                                      (0.84, 0.2, hexc("#281e4a"), 32)],
+                                                     (320, 54, 20), 30, 33))
+    # A suit stands on a round stage in a warm lantern glow.
+    stage = login.Image(400, 260)
+    stage.vertical_gradient([(0.0, hexc("#3a1a12")), (0.6, hexc("#7a3a1e")), (1.0, hexc("#24100a"))])
+    stage.disc(200, 90, 120, lambda x, y, d: hexc("#ffd08a")[:3] + (int(110 * (1 - d) ** 2),))
+    for y in range(190, 250):
+        for x in range(60, 340):
+            d = math.hypot((x - 200) / 140, (y - 220) / 30)
+            if d < 1:
+                stage.blend(x, y, mix(hexc("#c89a5a"), hexc("#6a3a1a"), d), min(1.0, (1 - d) * 6))
+    login.jpeg("ui/jpg/item/3.jpg", stage)
+    # A title or a pill in golden radiance.
+    glow = login.Image(400, 260)
+    glow.vertical_gradient([(0.0, hexc("#3a2a10")), (1.0, hexc("#1a1206"))])
+    for y in range(260):
+        for x in range(400):
+            dx, dy = x - 200, y - 130
+            a = (math.degrees(math.atan2(dy, dx)) + 360) % 24
+            ray = max(0.0, 1 - abs(a - 12) / 5) * max(0.0, 1 - math.hypot(dx, dy) / 230)
+            core = max(0.0, 1 - math.hypot(dx, dy) / 120)
+            glow.blend(x, y, hexc("#ffd66a"), min(1.0, ray * 0.35 + core ** 2 * 0.8))
+    login.jpeg("ui/jpg/item/4.jpg", glow)
+
+
+previews()

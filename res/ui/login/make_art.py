@@ -531,6 +531,28 @@ def main():
     # The loading overlay.
     png("nopack/loading1.png", loading_still(100))
     png("nopack/loading2.png", loading_spin(100))
+    # The busy spinner a window's loading shield turns (a frame of the shared sheet).
+    png("ui/common_/loading_bar.png", loading_spin(64))
+
+    # The flash window of an update: the dawn landscape, the bar and its frame.
+    # (The phone builds' launch picture, agentres/landscape_1.png, ships with
+    # them alone: where it ships, a launch screen shows first.)
+    jpeg("agentres/loading_bg.jpg",
+         landscape(568, 320, dawn, [(0.66, 0.24, hexc("#243c5c"), 9), (0.82, 0.2, hexc("#142238"), 10)],
+                   (420, 80, 26), 40, 13))
+    jpeg("agentres/loadingbar_bg.jpg", button(64, 32, hexc("#0c141e"), hexc("#1c2838"), hexc("#8a7040")))
+    jpeg("agentres/loadingbar.jpg", button(64, 32, hexc("#ffe38a"), hexc("#e08a1e"), hexc("#7a4a08")))
+
+    # The text field a window's edit box replaces stands on a dark inset field.
+    field = Image(48, 32)
+    field.rounded_rect(0.5, 0.5, 47.5, 31.5, 6, vgrad(hexc("#0e1a2a"), hexc("#1a2a40"), 0, 32), 2, hexc("#8a7040"))
+    png("ui/common_/input_bg.png", field)
+
+    # The teleport's still: a pass between dusky peaks under a pale moon.
+    twilight = [(0.0, hexc("#1a2248")), (0.55, hexc("#5a6aa0")), (1.0, hexc("#141a30"))]
+    jpeg("ui/jpg/login/teleport_bg.jpg",
+         landscape(568, 320, twilight, [(0.60, 0.26, hexc("#2e3866"), 21), (0.78, 0.22, hexc("#1e2648"), 22),
+                                        (0.92, 0.12, hexc("#10162c"), 23)], (150, 70, 24), 60, 17))
 
 
 if __name__ == "__main__":

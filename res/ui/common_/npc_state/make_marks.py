@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Writes the quest marks over NPCs (a gold "!" where a quest can be taken, a
 gold "?" where one can be handed in, a grey "?" where one is to be handed in
-but is not complete) and the speech bubble of monsters and NPCs (a dark
-rounded panel drawn nine-sliced). Plain shapes drawn here with the drawing
-helpers of the login art; needs only Python. Run from anywhere:
+but is not complete), the speech bubble of monsters and NPCs (a dark
+rounded panel drawn nine-sliced), the other marks over heads (the boss
+killer's banner 首领击杀, a frame of the shared sheet, and the server's image
+mark 1, a red arrow pointing down at the one to follow) and the red frame a
+player's attack flashes round the screen. Plain shapes drawn here with the
+drawing helpers of the login art (the words with res/ui/cjktext.py); run
+res/ui/make_sheets.py after it. Needs only Python. Run from anywhere:
 
     python3 res/ui/common_/npc_state/make_marks.py
 """
@@ -12,7 +16,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "login"))
-from make_art import Image, flat, hexc, png  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import cjktext  # noqa: E402
+from make_art import Image, flat, hexc, mix, png, vgrad  # noqa: E402
 
 W, H = 28, 48
 SAMPLES = 4
@@ -78,6 +84,34 @@ def main():
     bubble = Image(48, 48)
     bubble.rounded_rect(0, 0, 48, 48, 12, flat(hexc("#141c28", 224)), border=2, border_colour=hexc("#8aa0b8"))
     png("nopack/dialog.png", bubble)
+
+    # The boss killer's banner over the name: a crimson plate in gold, with a crown on top.
+    banner = Image(120, 52)
+    banner.polygon([(40, 16), (46, 4), (53, 12), (60, 2), (67, 12), (74, 4), (80, 16)], flat(hexc("#ffd23c")))
+    banner.rounded_rect(4, 16, 116, 48, 8, vgrad(hexc("#b8282a"), hexc("#5e0c10"), 16, 48), 2, hexc("#f0c860"))
+    cjktext.centred(banner, cjktext.text_image("首领击杀", 20, (255, 236, 180), stroke=(70, 10, 10), stroke_width=2),
+                    60, 32)
+    png("ui/common_/boss.png", banner)
+
+    # The image mark 1: a red arrow pointing down at the one the player follows.
+    arrow = Image(44, 56)
+    arrow.polygon([(6, 22), (38, 22), (22, 52)], flat(hexc("#5a0c0c")))
+    arrow.polygon([(10, 25), (34, 25), (22, 46)], vgrad(hexc("#ff6a50"), hexc("#c81c1c"), 25, 46))
+    arrow.rounded_rect(14, 2, 30, 26, 4, vgrad(hexc("#ff6a50"), hexc("#c81c1c"), 2, 26), 2, hexc("#5a0c0c"))
+    png("icon/title/1.png", arrow)
+
+    # The red frame round the screen when another player strikes: clear in
+    # the middle, deepening to red at the edges (600 x 386, as the code scales it to the screen).
+    w, h = 600, 386
+    frame = Image(w, h)
+    for y in range(h):
+        for x in range(w):
+            ex = min(1.0, min(x, w - 1 - x) / (w * 0.22))
+            ey = min(1.0, min(y, h - 1 - y) / (h * 0.22))
+            t = 1 - (ex * (2 - ex)) * (ey * (2 - ey))
+            if t > 0:
+                frame.blend(x, y, mix(hexc("#ff3a2a"), hexc("#a00808"), t), t ** 1.6 * 0.85)
+    png("nopack/hurt.png", frame)
 
 
 if __name__ == "__main__":

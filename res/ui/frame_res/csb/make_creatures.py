@@ -12,7 +12,8 @@ facings, so every image looks to the right.
 Monsters play "idle", "run", "attack1" (with an "event" frame at the blow),
 "hurt" and "dead"; NPCs "idle" and "run". Also written: the still pictures
 of the static monsters (res/frame/monster/<model>/0.png) and the picture of
-the collectable herb (res/frame/collectable/<model>/1.png). Uses the drawing
+the collectable herb (res/frame/collectable/<model>/1.png), and the guide's
+talk portraits (res/icon/npc/half/<npc>.png, 250 x 320). Uses the drawing
 helpers of the login art; needs only Python, and writes the same bytes on
 every run. The heights of the monsters' entries in the entity-size table
 (res/data/config/monster/entitySizeConfig.json, "size"), over which the
@@ -651,14 +652,15 @@ MONSTERS = {
     11: with_flash(imp),
 }
 
-NPCS = {
+NPC_LOOKS = {
     # 村长: the village head, a robed elder with a white beard and a staff.
-    2001: humanoid_poses(robe_top=hexc("#6a4a8a"), robe_bottom=hexc("#3a2450"), skin=hexc("#f0d0b0"),
-                         hair=hexc("#e8e8e8"), head="bald", held="staff", trim=hexc("#d8b45a"), beard=hexc("#f4f4f4")),
+    2001: dict(robe_top=hexc("#6a4a8a"), robe_bottom=hexc("#3a2450"), skin=hexc("#f0d0b0"), hair=hexc("#e8e8e8"),
+               head="bald", held="staff", trim=hexc("#d8b45a"), beard=hexc("#f4f4f4")),
     # 守谷人: the keeper of the valley, a warden in a straw hat with a spear.
-    2002: humanoid_poses(robe_top=hexc("#3a6a4a"), robe_bottom=hexc("#1e3a28"), skin=hexc("#e0b890"),
-                         hair=hexc("#2a1a10"), head="hat", held="spear", trim=hexc("#8a6a3a")),
+    2002: dict(robe_top=hexc("#3a6a4a"), robe_bottom=hexc("#1e3a28"), skin=hexc("#e0b890"), hair=hexc("#2a1a10"),
+               head="hat", held="spear", trim=hexc("#8a6a3a")),
 }
+NPCS = {model: humanoid_poses(**look) for model, look in NPC_LOOKS.items()}
 
 
 def image_path(kind, model, action, facing):
@@ -748,7 +750,38 @@ def main():
     png("frame/monster/3001/0.png", seal_stone())
     png("frame/monster/3002/0.png", chest("still", 4))
     png("frame/collectable/1011/1.png", lingzhi())
+    for npc, look in sorted(PORTRAITS.items()):
+        png("icon/npc/half/%d.png" % npc, portrait(look))
 
+
+# The guide's talk portraits, by the NPC ids of its talks (res/icon/npc/half/<id>.png):
+# the village head and the valley keeper as on the map, and the guide's fairy.
+PORTRAITS = {
+    1: NPC_LOOKS[2001],
+    2: NPC_LOOKS[2002],
+    12: dict(robe_top=hexc("#f0a0c8"), robe_bottom=hexc("#a04a7a"), skin=hexc("#f4dcc4"), hair=hexc("#2a1a28"),
+             trim=hexc("#fff0b0")),
+}
+
+
+def portrait(look):
+    """The figure drawn three times its size, facing the viewer, from the top
+    of its head down, fitted to the 250 x 320 portrait."""
+    figure = humanoid("idle", 4, size=3.0, **look)
+    w, h = 250, 320
+    out = Image(w, h)
+    crop_w = figure.w
+    crop_h = int(crop_w * h / w)
+    top = max(0, figure.h - drawn_height(figure) - 10)
+    for y in range(h):
+        sy = top + y * crop_h // h
+        if sy >= figure.h:
+            break
+        for x in range(w):
+            c = figure.get(x * crop_w // w, sy)
+            if c[3]:
+                out.blend(x, y, c)
+    return out
 
 if __name__ == "__main__":
     main()

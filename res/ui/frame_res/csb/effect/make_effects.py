@@ -2,8 +2,9 @@
 """Writes the skill effects the development world's skills show, the
 ground shadow every figure stands on (res/shadow.png), the marks on the
 ground (the ring of a tap on the map, frame_res/uieffect/999/tap.png, and
-the circle under the chosen target, nopack/select_circle.png) and the glow
-of the worn-slot effect (frame_res/uieffect/49/glow.png): for each
+the circle under the chosen target, nopack/select_circle.png), the glow
+of the worn-slot effect (frame_res/uieffect/49/glow.png) and the sheet the
+skill burst loads (frame/effect/20000/0.json, its explosion): for each
 effect id an image (res/frame_res/effect/<id>/0.png) and, where none ships
 yet, its layout-animation file (res/ui/frame_res/csb/effect/<id>/act_all.json)
 whose sprite "Node/Sprite_1" shows the image with additive light, plays the
@@ -294,6 +295,13 @@ def main():
         with open(path, "w") as f:
             json.dump(layout(effect_id, frames, scale), f, indent=1)
             f.write("\n")
+    # The sheet the skill burst loads as it starts (frame/effect/20000): its
+    # explosion as the one frame.
+    burst = EFFECTS[20000][0]()
+    png("frame/effect/20000/0.png", burst)
+    art.write("frame/effect/20000/0.json", (json.dumps(
+        {"texture": "0.png", "frames": [{"name": "frame/effect/20000/00000.png", "rect": [0, 0, burst.w, burst.h]}]},
+        indent=1) + "\n").encode())
     for effect_id, (draw, tile, frames, blend, pulse) in sorted(LOOPING.items()):
         image = "frame_res/effect/%d/0.png" % effect_id
         png(image, draw())

@@ -10,8 +10,10 @@ mask layer and a halo). Each figure is a layout-animation file
 every animation the figure plays. Also the figures of the windows (every
 body, the fashions' bodies, the weapons and the wing:
 res/ui/frame_res/csb/uishow/<kind>/<id>/act_all.json over one picture each,
-res/frame_res/uishow/<kind>/<id>/0.png). Uses the drawing helpers of the
-login art; needs only Python. Run from anywhere:
+res/frame_res/uishow/<kind>/<id>/0.png), and the stages' figures the
+advancement windows show (mounts, wings, weapons, pets, battle auras and
+trails; see stage_figures). Uses the drawing helpers of the login art; needs
+only Python. Run from anywhere:
 
     python3 res/ui/frame_res/csb/player/make_figures.py
 
@@ -382,12 +384,14 @@ SHOW_BODY = (150, 250)
 def write_show(kind, model, img, animation, at=(0, 0), rotation=0.0):
     """A figure of the windows (res/ui/frame_res/csb/uishow/<kind>/<model>):
     one picture centred on the figure's point (at that offset), breathing
-    slowly in its looping animation."""
+    slowly in its looping animation (or each of a tuple of animations)."""
     path = "frame_res/uishow/%s/%s/0.png" % (kind, model)
     png(path, img)
     tl = Timeline()
-    tl.add(animation, 60, True, path,
-           lambda t: (at[0], at[1] + 3 * math.sin(t * 2 * math.pi), rotation + 2 * math.sin(t * 2 * math.pi)), steps=4)
+    for name in (animation,) if isinstance(animation, str) else animation:
+        tl.add(name, 60, True, path,
+               lambda t: (at[0], at[1] + 3 * math.sin(t * 2 * math.pi), rotation + 2 * math.sin(t * 2 * math.pi)),
+               steps=4)
     layout = tl.json("uishow_%s_%s" % (kind, model))
     layout["root"]["children"][0]["children"][0]["anchor"] = [0.5, 0.5]
     out = os.path.join(RES, "ui", "frame_res", "csb", "uishow", kind, str(model), "act_all.json")
@@ -429,6 +433,34 @@ def show_figures():
     write_show("wing", 1001, wing(hexc("#a0d8ff", 220)).scaled(300, 225), "show_0", at=(0, -190))
 
 
+def stage_figures():
+    """The figures the advancement windows show for the stages of their
+    tables that no other figure serves: mounts 1003 and 1004 (ridden on the
+    map too), wings 1002 to 1004, weapons 1003 to 1005 (also as worn beside
+    a body, "show1_0"), pets 1001 to 1004, battle auras 1001 to 1004 and
+    trails 1001 to 1004, each stage in its own colours."""
+    for model, coat, mane in ((1003, hexc("#3a3a4a"), hexc("#c8282a")), (1004, hexc("#f0c850"), hexc("#fff4d0"))):
+        write_images("mount", model, horse(coat, mane))
+        write_layout("mount", model, mount_timeline("mount", model))
+    for model, colour in ((1002, hexc("#ffb0d8", 220)), (1003, hexc("#b0ffc8", 220)), (1004, hexc("#ffd870", 230))):
+        write_show("wing", model, wing(colour).scaled(300, 225), "show_0", at=(0, -190))
+    for model, blade, hilt in ((1003, hexc("#ffb0a0"), hexc("#8a2a1a")), (1004, hexc("#b0ffd0"), hexc("#2a6a4a")),
+                               (1005, hexc("#ffe890"), hexc("#d8902a"))):
+        write_show("weapon", model, sword(blade, hilt).scaled(48, 168), ("show_0", "show1_0"), at=(52, -10),
+                   rotation=-15)
+    for model, fur, belly in ((1001, hexc("#e8e8f0"), hexc("#ffd0e0")), (1002, hexc("#5a5a6a"), hexc("#c8c8d8")),
+                              (1003, hexc("#d84a2a"), hexc("#ffd8a0")), (1004, hexc("#4a8ad8"), hexc("#d8f0ff"))):
+        write_show("pet", model, critter(fur, belly).scaled(160, 120), "show_0")
+    rise = lambda t: (0, 10 * t, 0)  # noqa: E731
+    for model, colour in ((1001, hexc("#ff8040", 150)), (1002, hexc("#40a0ff", 150)), (1003, hexc("#c060ff", 150)),
+                          (1004, hexc("#ffd040", 160))):
+        flare("zhanqi", model, wing(colour), "show_0", 24, rise)
+    for model, colour in ((1001, hexc("#ff80a0", 180)), (1002, hexc("#80ffb0", 180)), (1003, hexc("#b080ff", 180)),
+                          (1004, hexc("#ffe060", 190))):
+        flare("yingji", model, footprint(colour), "idle_0", 18, still)
+
+
 if __name__ == "__main__":
     main()
     show_figures()
+    stage_figures()
