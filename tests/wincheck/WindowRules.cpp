@@ -598,10 +598,10 @@ void collectPictureWidgets(engine::Node& n, const engine::Rect& clip, std::vecto
         const engine::Rect shown = meet(box, clip);
         if (shown.size.width > 0 && shown.size.height > 0) out.push_back({&n, box, shown, at, false, {}, std::nullopt});
     } else if (auto* panel = dynamic_cast<engine::Layout*>(&n); panel && box.size.width > 0 && box.size.height > 0) {
-        // A panel hides what it is drawn over by its colour (short of a
-        // shade's) or by its picture.
+        // A panel covers what it is drawn over by its colour or its picture
+        // (a shade's only dims it: isVeil).
         const bool coloured = panel->getBackGroundColorType() != engine::Layout::BackGroundColorType::None &&
-                              panel->getBackGroundColorOpacity() > kVeilOpacity && n.getDisplayedOpacity() > kVeilOpacity;
+                              panel->getBackGroundColorOpacity() > 0;
         const std::string& file = panel->getBackGroundImageFile();
         const engine::Rect shown = meet(box, clip);
         if ((coloured || !file.empty()) && shown.size.width > 0 && shown.size.height > 0) {
@@ -1127,7 +1127,9 @@ std::string hex(engine::Color3B c) {
 
 // A pixel of a frame (rows top down).
 engine::Color3B pixelAt(const engine::RgbaImage& img, int x, int row) {
-    return {img.channel(x, row, 0), img.channel(x, row, 1), img.channel(x, row, 2)};
+    const std::uint8_t* p = img.pixel(x, row);
+    if (!p) return {0, 0, 0};
+    return {p[0], p[1], p[2]};
 }
 
 // The pixels of a frame of `img`'s size that a box of the design space
@@ -1168,6 +1170,31 @@ int difference(engine::Color3B a, engine::Color3B b) {
 
 }  // namespace
 
+namespace {
+
+// Which of the texts show a control not in use: a caption of a button in
+// its disabled look (not bright), or a text a veil drawn after it covers.
+std::vector<bool> inactiveTexts(engine::Node& view, const std::vector<TextLook>& texts) {
+    std::vector<Picture> pictures;
+    std::unordered_map<const engine::Node*, std::size_t> order;
+    collectPictureWidgets(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pictures, order);
+    std::vector<bool> out;
+    for (const TextLook& t : texts) {
+        bool inactive = t.caption && !t.caption->isBright();
+        const auto drawnAt = order.find(t.node);
+        const engine::Rect box = textBox(t);
+        for (const Picture& p : pictures) {
+            if (inactive || drawnAt == order.end()) break;
+            inactive = p.order > drawnAt->second && !isAncestor(t.node, p.node) && isVeil(*p.node) &&
+                       inside(box, p.shown, kTouchSlack);
+        }
+        out.push_back(inactive);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& view, const FrameCapture& capture) {
     std::vector<Finding> out;
     std::vector<Piece> pieces;
@@ -1185,6 +1212,7 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
         shownParts.push_back(shown);
     }
     if (texts.empty()) return out;
+    const std::vector<bool> inactive = inactiveTexts(view, texts);
     engine::RgbaImage drawn, bare;
     if (!capture(drawn)) return {{window, "(frame)", "drawn", "the frame could not be drawn"}};
     for (TextLook& t : texts) showText(t, false);
@@ -1229,7 +1257,10 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
         const auto at = behind.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(behind.size()) * kLeeway);
         std::nth_element(behind.begin(), at, behind.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (at->first < need) {
+        // A text of a control shown as not in use (a button in its disabled
+        // look, what lies under a veil: sold out, locked) need not stand
+        // out; it shows, though.
+        if (at->first < need && !inactive[i]) {
             char ratio[32];
             std::snprintf(ratio, sizeof ratio, "%.2f:1", at->first);
             char needs[16];

@@ -576,6 +576,8 @@ TEST_F(WindowRules, ABodyShortOfOpaqueOverNothingOpaqueIsFound) {
 // button's face like a text against its panel. A white caption on a cream
 // face fails, a dark one passes, a white one outlined in dark brown reads by
 // its rim; a caption under a picture drawn over its button shows no glyph.
+// A button not in use (its disabled look, a veil over it) is not judged for
+// contrast.
 TEST_F(DrawnRules, ACaptionIsReadOnItsButtonsFaceLikeAText) {
     struct Case {
         const char* what;
@@ -608,6 +610,30 @@ TEST_F(DrawnRules, ACaptionIsReadOnItsButtonsFaceLikeAText) {
             EXPECT_EQ(f.count({"Button_cream", rule}), expected ? 1u : 0u) << c.what << ": " << rule;
         }
         EXPECT_EQ(button->getTitleText(), "领取奖励") << "the caption is back after the frame without the texts";
+    }
+    // A button in its disabled look, and one under the veil of a sold-out
+    // cell, are not in use: their captions need not stand out.
+    for (const char* what : {"disabled", "veiled"}) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, {30, 36, 51});
+        auto button = engine::Button::create("test/cream.png");
+        button->setName("Button_idle");
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize({120, 48});
+        button->setAnchorPoint({0, 0});
+        button->setPosition({40, 40});
+        button->setTitleText("购买");
+        button->setTitleColor({255, 255, 255});
+        view->addChild(button);
+        if (std::string(what) == "disabled") {
+            button->setBright(false);
+        } else {
+            auto veil = WindowRules::panel({140, 70}, {30, 30}, {0, 0, 0});
+            veil->setBackGroundColorOpacity(150);
+            view->addChild(veil);
+        }
+        const auto f = found(*view);
+        EXPECT_FALSE(f.count({"Button_idle", "contrast"})) << what;
+        EXPECT_FALSE(f.count({"Button_idle", "drawn"})) << what;
     }
     auto view = WindowRules::panel({400, 300}, {368, 170}, {30, 36, 51});
     auto button = engine::Button::create("test/cream.png");
