@@ -20,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/RichText.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/systems/activity/view/ActivityHallWin.h"
@@ -559,6 +560,19 @@ TEST_F(Detail, TheWindowShowsPeriodsRewardsAndTheRulesText) {
     EXPECT_TRUE(win->seekWidgetByName("Image_des_bg")->isVisible());
     EXPECT_FALSE(win->resultLabels().empty());
     EXPECT_FLOAT_EQ(win->seekWidgetByName("Image_des_bg")->getContentSize().width, 405.0f);
+    // The rules box is as tall as its laid-out text plus 40 and holds it whole.
+    {
+        auto box = win->seekWidgetByName("Image_des_bg");
+        auto rules = std::dynamic_pointer_cast<engine::RichText>(win->resultLabels().front());
+        ASSERT_NE(rules, nullptr);
+        const float h = rules->getContentSize().height;
+        EXPECT_GT(h, 18.0f) << "the text is laid out";
+        EXPECT_FLOAT_EQ(box->getContentSize().height, h + 40.0f);
+        const engine::Rect boxBox = box->getWorldBoundingBox();
+        const engine::Rect textBox = rules->getWorldBoundingBox();
+        EXPECT_GE(textBox.getMinY(), boxBox.getMinY());
+        EXPECT_LE(textBox.getMaxY(), boxBox.getMaxY());
+    }
     // Not running: the enter button is dull.
     EXPECT_FALSE(win->seekWidgetByName("Button_enter")->isTouchEnabled());
 }

@@ -7,7 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
@@ -27,6 +31,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "tests/friends/FriendsInScene.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/Settings.h"
 #include "tests/support/Tap.h"
 
@@ -337,6 +342,86 @@ TEST_F(FriendWindows, AFriendsLinesWaitOnTheFriendsRowUntilTheChatWithHimOpens) 
     EXPECT_FALSE(read.line) << "read";
     EXPECT_FALSE(read.dot);
     EXPECT_EQ(MenuItemModel::instance().storedState(MenuSysNames::friendWin), std::optional<bool>(false));
+}
+
+}  // namespace
+
+namespace {
+
+// The touch of a tap at the widget's centre through the hit test: true when
+// the widget itself took it.
+bool fingerTaps(const engine::Widget& target) {
+    const auto takers = engine::tapAt(engine::tapPoint(target));
+    for (const auto& taker : takers) {
+        if (taker.get() == &target) return true;
+    }
+    for (const auto& taker : takers) {
+        ADD_FAILURE() << target.getName() << " is covered by " << (taker ? taker->getName() : "a fixed listener");
+    }
+    return false;
+}
+
+// The rules panels of the friend and the enemy window, opened by their "?"
+// as a player does: each entry's title stands in the strip above its body,
+// the item as tall as the laid-out body plus 40, and the body (written in
+// white) reads on the item's light plate.
+TEST_F(FriendWindows, TheRulePanelsShowEachTitleAboveItsReadableBody) {
+    // The sign-in windows go as the road into the scene closes them.
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    friends({{1, 1, 300}});
+    model().requestFriendData();
+    friends({{1, 1, 300}});
+    auto& ui = UIManager::instance();
+    ASSERT_NE(ui.find_window("friendwin"), nullptr);
+    step(8);
+    struct Page {
+        const char* window;
+        std::size_t entries;
+    };
+    for (const Page& page : {Page{"friendwin", 4}, Page{"enemywin", 1}}) {
+        SCOPED_TRACE(page.window);
+        if (std::string(page.window) == "enemywin") {
+            ASSERT_TRUE(fingerTaps(*in("friendwin", "Button_enemy")));
+            ASSERT_NE(ui.find_window("enemywin"), nullptr);
+            step(8);
+        }
+        ASSERT_TRUE(fingerTaps(*in(page.window, "Button_quiestion")));
+        auto panel = in(page.window, "Panel_question");
+        ASSERT_TRUE(panel->isVisible());
+        auto list = std::dynamic_pointer_cast<engine::ListView>(
+            engineUIHelper::seekWidgetByName(panel.get(), "ListView_1"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->getItems().size(), page.entries);
+        for (const auto& item : list->getItems()) {
+            auto title = friendwins::child<engine::Text>(item.get(), "Text_tile");
+            auto data = friendwins::child(item.get(), "Panel_data");
+            ASSERT_TRUE(title && data);
+            SCOPED_TRACE(title->getString());
+            std::shared_ptr<engine::RichText> body;
+            for (const auto& c : data->getChildren()) {
+                if (auto r = std::dynamic_pointer_cast<engine::RichText>(c)) body = r;
+            }
+            ASSERT_NE(body, nullptr);
+            const engine::Rect bodyBox = testsupport::screenBox(*body);
+            const engine::Rect titleBox = testsupport::screenBox(*title);
+            ASSERT_GT(bodyBox.size.height, 18.0f) << "the body is laid out";
+            EXPECT_NEAR(item->getContentSize().height, body->getContentSize().height + 40.0f, 0.5f);
+            EXPECT_FALSE(testsupport::covers(titleBox, bodyBox)) << "the title lies over its body";
+            EXPECT_GE(titleBox.getMinY(), bodyBox.getMaxY() - 0.5f) << "the title stands above its body";
+            EXPECT_TRUE(testsupport::inside(bodyBox, testsupport::screenBox(*item)));
+            auto plate = friendwins::child<engine::Layout>(item.get(), "Image_bg");
+            ASSERT_NE(plate, nullptr);
+            EXPECT_TRUE(testsupport::inside(bodyBox, testsupport::screenBox(*plate)));
+            for (const auto& e : body->getElements()) {
+                if (e->getType() != engine::RichElement::Type::Text) continue;
+                EXPECT_GE(readable::contrast(e->getColor(), plate->getBackGroundColor()), 4.5)
+                    << "the body reads on its plate";
+            }
+        }
+        // The close button (and the touch area widening it) hides the panel.
+        engine::tapAt(engine::tapPoint(*engineUIHelper::seekWidgetByName(panel.get(), "Button_close")));
+        EXPECT_FALSE(panel->isVisible());
+    }
 }
 
 }  // namespace

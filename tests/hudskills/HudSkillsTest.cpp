@@ -6,6 +6,7 @@
 // messages come from it through the network session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@
 #include "tests/state/StateTest.h"
 #include "tests/support/GuideWaiting.h"
 #include "tests/support/DungeonEntry.h"
+#include "tests/support/HudButtons.h"
 
 namespace {
 
@@ -732,6 +734,71 @@ TEST_F(HudSkills, PkModeNeedsALevelAboveFortyNine) {
     win = std::dynamic_pointer_cast<PkModeWin>(ui().showWindow(PkModeWin::kWindowName, 4));
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->markedTag(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The skill corner with everything a hero of the field can show at once (the
+// four slot skills, the treasure with its formation panel held open, the
+// unite skill granted, a transformation chosen): no two of its controls lie
+// over each other, and each takes the touch at its own centre, so a tap on
+// skill 3 casts skill 3 and the unite button its own skill.
+TEST_F(HudTreasure, EveryControlOfTheSkillCornerLiesClearOfTheOthers) {
+    skillList({{5}, {6}, {7}, {8}});
+    GameModel::instance().setServerTime(5000);
+    capture->peer.send(5, 27, Body().u16(501).i32(9000).bytes());
+    settle();
+    ShenBianModel::instance().setShenBianId(1);
+    heroWord("systemOpenH", 1u << (SystemIDS::siShenBian - 32));
+    hud()->updateShenBianBtn();
+    auto unite = hud()->transformButtons().uniteSkillButton();
+    auto changeGod = hud()->transformButtons().changeGodButton();
+    ASSERT_TRUE(unite->isVisible());
+    ASSERT_TRUE(changeGod->isVisible());
+    press(*button(1));
+    seconds(1.1f);
+    release(*button(1));
+    step(1, kFrame);
+    ASSERT_TRUE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
+
+    auto corner = hud()->seekWidgetByName("SkillPanel");
+    ASSERT_NE(corner, nullptr);
+    const auto buttons = testsupport::shownButtons(*corner);
+    std::vector<std::string> names;
+    for (const auto& b : buttons) names.push_back(b.label);
+    for (const char* name : {"ButtonSkill3", "ButtonSkill5", "ButtonBianShen", "Button_fabao2"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " shows";
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            // A button inside another (a treasure's icon) rides on it.
+            bool related = false;
+            for (const engine::Node* at = buttons[j].widget->getParent(); at && !related; at = at->getParent()) {
+                related = at == buttons[i].widget;
+            }
+            if (related) continue;
+            EXPECT_FALSE(testsupport::boxesOverlap(buttons[i].box, buttons[j].box))
+                << buttons[i].label << " and " << buttons[j].label << " lie over each other";
+        }
+    }
+    // Back to the plain corner: the panel closes by the button that opened it.
+    tap(*button(1));
+    ASSERT_FALSE(hud()->treasureButtons().fabaoSkillPanel()->isVisible());
+
+    hero()->setMapPos(kFieldX, kFieldY);
+    auto target = monster(9001, kFieldX + 40, kFieldY);
+    hero()->setTarget(target);
+    capture->clearSent();
+    tap(*hud()->getSkillBtnTable()[2]);
+    seconds(0.5f);
+    EXPECT_EQ(castsSent(), (std::vector<int>{7})) << "a tap on skill 3 casts skill 3";
+    EXPECT_TRUE(unite->isVisible()) << "and not the unite skill";
+    capture->clearSent();
+    tap(*unite);
+    EXPECT_EQ(castsSent(), (std::vector<int>{501}));
+    ShenBianModel::instance().fini();
 }
 
 }  // namespace

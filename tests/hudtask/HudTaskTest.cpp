@@ -551,3 +551,45 @@ TEST_F(HudTask, AMemberChangeAppliesOnlyRowsOfThePropertyTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The task area's dark backdrop ends just under what its page shows: under
+// the tabs with no quest, under the last quest row with some, down the team
+// page's buttons on the team tab; the play area below it is left clear.
+TEST_F(HudTask, TheBackdropEndsUnderWhatThePageShows) {
+    auto& quests = TaskModel::instance();
+    quests.fini();
+    quests.setAcceptedTasks({});
+    settleTweens();
+    auto backdrop = widget(HudTaskPanel::kBackdrop);
+    const auto bottom = [](const engine::Node& node) { return node.convertToWorldSpace({0.0f, 0.0f}).y; };
+    const auto box = [&] { return backdrop->getWorldBoundingBox(); };
+    const engine::Rect area = widget("taskPanel")->getWorldBoundingBox();
+    ASSERT_GT(area.size.height, 200.0f);
+    // No quest: the tabs alone.
+    EXPECT_LE(box().size.height, 50.0f) << "an empty quest list leaves no dark box over the play area";
+    EXPECT_LE(box().getMinY(), bottom(*widget("taskTab")));
+    EXPECT_FLOAT_EQ(box().getMaxY(), area.getMaxY()) << "it hangs from the area's top";
+
+    quests.setAcceptedTasks({TaskModel::makeItem(kKillWolves, {1}), TaskModel::makeItem(kGreet, {0})});
+    settleTweens();
+    auto list = widget("taskMiniWin");
+    float lowestRow = area.getMaxY();
+    for (const auto& row : list->getChildren()) lowestRow = std::min(lowestRow, bottom(*row));
+    EXPECT_LE(box().getMinY(), lowestRow) << "the rows stand on it";
+    EXPECT_GT(box().getMinY(), lowestRow - 20.0f) << "and it ends under them";
+    EXPECT_GT(box().getMinY(), area.getMinY() + 20.0f) << "two rows leave the area's foot clear";
+
+    // The team tab with no team: its three buttons.
+    openTeamFeature();
+    testsupport::tap(*widget("teamTab"));
+    settleTweens();
+    ASSERT_TRUE(hud()->teamList && hud()->teamList->isVisible());
+    float lowestButton = area.getMaxY();
+    for (const auto& item : hud()->teamList->getItems()) lowestButton = std::min(lowestButton, bottom(*item));
+    EXPECT_LE(box().getMinY(), std::max(lowestButton, area.getMinY())) << "down to the area's foot";
+    quests.fini();
+}
+
+}  // namespace

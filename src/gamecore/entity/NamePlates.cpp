@@ -108,6 +108,30 @@ std::vector<float> lifts(std::vector<Plate>& plates) {
     return out;
 }
 
+namespace {
+
+// The union of the world boxes of the shown nodes of the tree that have a
+// size (the body, the mount, the wing, the aura, the shadow, the plate).
+void unionOfShown(const engine::Node& node, std::optional<engine::Rect>& box) {
+    if (!node.isVisible()) return;
+    const engine::Size size = node.getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f) {
+        const engine::Rect b = worldBox(node);
+        box = box ? box->unionWith(b) : b;
+    }
+    for (const auto& child : node.getChildren()) unionOfShown(*child, box);
+}
+
+}  // namespace
+
+std::optional<engine::Rect> figureBox(Entity& entity) {
+    const auto& root = entity.getRoot();
+    if (!root || !root->getParent() || !shownInScene(root.get())) return std::nullopt;
+    std::optional<engine::Rect> box;
+    unionOfShown(*root, box);
+    return box;
+}
+
 int depthZOrder(float y) {
     const int band = static_cast<int>(std::floor(y / kDepthStep));
     return kFrontZOrder - std::clamp(band, 0, kFrontZOrder - kBackZOrder);

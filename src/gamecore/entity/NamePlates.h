@@ -8,6 +8,7 @@
 // plate drops back as soon as the figures part.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -44,6 +45,11 @@ struct Plate {
 // How far (world pixels) each plate is raised, in the order given: the
 // hero's first and unraised, then front to back.
 std::vector<float> lifts(std::vector<Plate>& plates);
+
+// Where a shown figure stands on the screen (world space): the box round
+// what it draws (its body and what it rides and wears, its shadow, its
+// plate over the head); nothing while it shows nothing.
+std::optional<engine::Rect> figureBox(Entity& entity);
 
 // Orders every figure of the registry by depth and arranges the plates of
 // the shown ones.

@@ -6,6 +6,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "config/AttributeType.h"
@@ -66,28 +67,40 @@ std::optional<std::string> titlePicture(int titleLevel) {
 }
 
 void fillRules(engine::ListView& list, bool enemy) {
+    constexpr float kItemWidth = 490.0f;
+    constexpr float kTitleBelowTop = 20.0f;
     list.removeAllItems();
     for (const auto& entry : FriendConfig::ruleEntries(enemy)) {
-        auto body = RichTextHelper::create(
-            RichTextHelper::label(entry.body, 18, engine::Color3B{0x32, 0x37, 0x3b}, 255, "font0.ttf"), 440.0f);
-        const float h = body ? body->getContentSize().height : 0.0f;
-        auto item = engine::Layout::create();
-        item->setContentSize({490.0f, h + 40.0f});
-        auto title = engine::Text::create(entry.title, "font0.ttf", 22);
-        title->setName("Text_tile");
-        title->setTextColor(engine::Color4B{0xb4, 0x46, 0x1e, 255});
-        title->setAnchorPoint({0.5f, 1.0f});
-        title->setPosition({245.0f, h + 40.0f - 4.0f});
-        item->addChild(title);
-        auto data = engine::Layout::create();
-        data->setName("Panel_data");
-        data->setContentSize({490.0f, h + 10.0f});
-        if (body) {
-            body->setAnchorPoint({0.5f, 0.5f});
-            body->setPosition({245.0f, (h + 10.0f) / 2});
-            data->addChild(body);
+        auto item = rowOf(kRuleItemLayout);
+        auto bg = item ? child<engine::Layout>(item.get(), "Image_bg") : nullptr;
+        auto title = item ? child<engine::Text>(item.get(), "Text_tile") : nullptr;
+        auto data = item ? child(item.get(), "Panel_data") : nullptr;
+        auto decoration = item ? child(item.get(), "Image_12") : nullptr;
+        if (!bg || !title || !data || !decoration) {
+            Log::logError(kOwner, "the rule item layout", kRuleItemLayout, "cannot be used");
+            return;
         }
-        item->addChild(data);
+        title->setString(entry.title);
+        // The bodies are written in white; on the item's light plate each
+        // colour is shaded until it reads.
+        constexpr float kBodySize = 18.0f;
+        const std::string shown = readable::marksOn(entry.body, bg->getBackGroundColor(), readable::leastFor(kBodySize));
+        auto body = RichTextHelper::create(
+            RichTextHelper::label(shown, static_cast<int>(kBodySize), engine::Color3B{0x32, 0x37, 0x3b}, 255, "font0.ttf"),
+            440.0f);
+        // The item is as tall as the laid-out body plus 40: the title sits in
+        // the strip above the body's area.
+        body->formatText();
+        const float h = body->getVirtualRendererSize().height;
+        item->setContentSize({kItemWidth, h + 40.0f});
+        bg->setContentSize({kItemWidth, h + 40.0f});
+        data->setContentSize({kItemWidth, h + 10.0f});
+        data->setPosition({0.0f, 0.0f});
+        body->setAnchorPoint({0.5f, 0.5f});
+        body->setPosition({kItemWidth / 2.0f, (h + 10.0f) / 2.0f});
+        data->addChild(body);
+        title->setPositionY(h + 40.0f - kTitleBelowTop);
+        decoration->setPositionY(h + 40.0f - kTitleBelowTop);
         list.pushBackCustomItem(item);
     }
 }

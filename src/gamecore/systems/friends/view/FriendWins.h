@@ -42,8 +42,10 @@ std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
 std::shared_ptr<engine::Widget> rowOf(const char* layout);
 // The head picture of an icon and a sex: from integers only.
 std::string headPicture(int icon, int sex);
-// Fills a rule list: one item per entry, the title and its body as rich text
-// 440 wide; the enemy window's entries or the friend window's.
+// The layout of one rule item: its title, the body's area, a mark.
+inline constexpr const char* kRuleItemLayout = "csd/xianmo/xianmorank_item3";
+// Fills a rule list: one item per entry, the title and under it its body as
+// rich text 440 wide; the enemy window's entries or the friend window's.
 void fillRules(engine::ListView& list, bool enemy);
 // The head-title picture of a level, none at 0 or below (and for a level the
 // table does not know).

@@ -6,14 +6,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/MotionStreak.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
@@ -33,6 +36,9 @@ constexpr const char* kCollectMarkImage = "ui/mainpanel/xianqi_collect_mark.png"
 constexpr const char* kTrailImage = "ui/common_/dian_1.png";
 constexpr float kCollectBarWidth = 179.0f;
 constexpr float kCollectBarHeight = 14.0f;
+constexpr float kBackdropFitSeconds = 0.1f;
+// The backdrop reaches this far under the lowest thing it holds.
+constexpr float kBackdropMargin = 6.0f;
 
 // The scene activities that keep the task area in a dungeon: the bagua maze
 // and the boss forbidden ground.
@@ -60,6 +66,37 @@ void HudTaskPanel::initTaskPanel() {
     content->addChild(questList_->view());
     content->setTouchEnabled(false);
     regions().showArrowBtn->addClickEventListener([this](engine::Widget*) { showOrHideTask(std::nullopt); });
+    backdrop_ = hud_.requiredWidget<engine::Widget>(kBackdrop);
+    backdropFit_.start(kBackdropFitSeconds, [this](float) { fitBackdrop(); });
+}
+
+void HudTaskPanel::fitBackdrop() {
+    const auto& area = regions().taskPanel;
+    if (!backdrop_ || !area) return;
+    const float top = area->getContentSize().height;
+    float lowest = top;
+    // The lowest edge of what the area draws, the backdrop and the slide
+    // arrow beside the area aside.
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (!node.isVisible() || &node == backdrop_.get() || &node == regions().showArrowBtn.get()) return;
+        bool draws = dynamic_cast<const engine::Button*>(&node) != nullptr ||
+                     dynamic_cast<const engine::ImageView*>(&node) != nullptr ||
+                     dynamic_cast<const engine::RichText*>(&node) != nullptr;
+        if (const auto* text = dynamic_cast<const engine::Text*>(&node)) draws = !text->getString().empty();
+        if (const auto* layout = dynamic_cast<const engine::Layout*>(&node)) {
+            draws = draws || layout->getBackGroundColorType() != engine::Layout::BackGroundColorType::None;
+        }
+        if (draws && &node != area.get()) {
+            const engine::Size size = node.getContentSize();
+            for (const engine::Vec2 corner : {engine::Vec2{0.0f, 0.0f}, engine::Vec2{size.width, 0.0f}}) {
+                lowest = std::min(lowest, area->convertToNodeSpace(node.convertToWorldSpace(corner)).y);
+            }
+        }
+        for (const auto& child : node.getChildren()) walk(*child);
+    };
+    walk(*area);
+    const float height = std::clamp(top - lowest + kBackdropMargin, 0.0f, top);
+    if (backdrop_->getContentSize().height != height) backdrop_->setContentSize({area->getContentSize().width, height});
 }
 
 void HudTaskPanel::makeStatisticsPanel() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/helpers/Timer.h"
 #include "gamecore/systems/main/view/HudPart.h"
 #include "gamecore/systems/task/view/TaskCollectWin.h"
 #include "gamecore/systems/task/view/TaskMiniWin.h"
@@ -65,6 +66,12 @@ public:
     int completePercent = 0;
     bool delay = false;
 
+    // The task area's dark backdrop hangs from its top and ends just under
+    // what its page shows (the tabs, the quest rows, the team page, a scene
+    // activity's panel): a short list leaves the play area under it clear.
+    static constexpr const char* kBackdrop = "taskBackdrop";
+    void fitBackdrop();
+
 private:
     void slideTaskOut();
     void slideTaskIn();
@@ -77,6 +84,9 @@ private:
     std::shared_ptr<engine::LoadingBar> collectBar_;
     std::shared_ptr<engine::Text> collectText_;
     std::shared_ptr<engine::ImageView> collectMark_;
+    std::shared_ptr<engine::Widget> backdrop_;
+    // Fits the backdrop while the page's content changes.
+    timer backdropFit_;
     // Gone with the part: a collect trail still flying then draws nothing.
     std::shared_ptr<const int> aliveToken_ = std::make_shared<const int>(0);
 };

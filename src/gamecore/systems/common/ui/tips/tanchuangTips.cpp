@@ -21,9 +21,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/Entity.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/NamePlates.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 
 static_assert(tanchuangTips::kTitleZOrder == SelfOpenQueue::kPromptZOrder &&
                   tanchuangTips::kJadeZOrder < UIManager::kWindowZOrder,
@@ -36,11 +42,12 @@ constexpr float kEffectY = 70.0f;
 constexpr float kEffectScale = 0.7f;
 constexpr float kSlotRaise = 10.0f;
 constexpr const char* kTitleTipPrefix = "titleTip:";
-constexpr const char* kHudWindow = "mainWin";
 // The grid of the places tried for a tip, in points, and how often an open
 // tip looks whether a HUD button has come under it.
 constexpr float kPlaceStep = 4.0f;
 constexpr float kRecheckSeconds = 0.5f;
+// The room a tip leaves round a figure's body and plate.
+constexpr float kFigureRoom = 6.0f;
 
 struct State {
     std::map<int, engine::NodePtr> titles;
@@ -64,16 +71,14 @@ std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
     return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root.get(), name));
 }
 
-// The boxes (world space) of the buttons the HUD shows now: its widgets that
-// are drawn (shown and not faded out, nor any of their parents) and answer a
-// tap. Large touchable layers (the window's frame, a region) are no buttons.
-void collectButtons(const engine::Node& node, const engine::Size& screen, std::vector<engine::Rect>& out) {
+// The boxes (world space) of the controls the HUD shows now: its widgets
+// that are drawn (shown and not faded out, nor any of their parents) and
+// take a touch (a button, a quest row, the joystick, the chat strip).
+// Large touchable layers (the window's frame, a region) are no controls.
+void collectControls(const engine::Node& node, const engine::Size& screen, std::vector<engine::Rect>& out) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
     if (const auto* widget = dynamic_cast<const engine::Widget*>(&node)) {
-        // A bare touch area (laid over a button to widen it) is no button.
-        const bool answers = dynamic_cast<const engine::Button*>(widget) != nullptr ||
-                             (widget->isTouchEnabled() && widget->hasClickEventListener() &&
-                              !widget->getChildren().empty());
+        const bool answers = dynamic_cast<const engine::Button*>(widget) != nullptr || widget->isTouchEnabled();
         engine::Rect box = widget->getWorldBoundingBox();
         // With its caption and time label, which may stand outside it.
         for (const auto& child : widget->getChildren()) {
@@ -87,62 +92,139 @@ void collectButtons(const engine::Node& node, const engine::Size& screen, std::v
             out.push_back(box);
         }
     }
-    for (const auto& child : node.getChildren()) collectButtons(*child, screen, out);
+    for (const auto& child : node.getChildren()) collectControls(*child, screen, out);
 }
 
-std::vector<engine::Rect> hudButtonBoxes(const engine::Size& screen) {
+// The buttons of the HUD and of the dungeon's side panel, which stands on it.
+std::vector<engine::Rect> hudControlBoxes(const engine::Size& screen) {
     std::vector<engine::Rect> out;
-    if (engine::NodePtr hud = UIManager::instance().findVisibleView(kHudWindow)) collectButtons(*hud, screen, out);
+    for (const char* name : {MainPanel::kWindowName, BattleInfoNode::kWindowName}) {
+        if (engine::NodePtr hud = UIManager::instance().findVisibleView(name)) collectControls(*hud, screen, out);
+    }
+    return out;
+}
+
+// What a tip keeps clear of: the HUD's controls, the hero's figure and the
+// figure of the NPC nearest to it (the one the hero meets or talks to).
+struct Obstacles {
+    std::vector<engine::Rect> hud;
+    std::optional<engine::Rect> hero;
+    std::optional<engine::Rect> npc;
+    bool operator==(const Obstacles&) const = default;
+};
+
+// A figure's box widened by what it wears beside its body (a wing, a
+// weapon held out) and a little air.
+engine::Rect withRoom(engine::Rect box) {
+    return {box.origin.x - kFigureRoom, box.origin.y - kFigureRoom, box.size.width + 2 * kFigureRoom,
+            box.size.height + 2 * kFigureRoom};
+}
+
+Obstacles obstacles(const engine::Size& screen) {
+    Obstacles out;
+    out.hud = hudControlBoxes(screen);
+    auto& registry = EntityManager::instance();
+    const auto hero = registry.get_player_avatar();
+    if (!hero || !hero->isValid()) return out;
+    if (const auto box = nameplates::figureBox(*hero)) out.hero = withRoom(*box);
+    const auto heroAt = hero->getPos();
+    if (!heroAt) return out;
+    const engine::Rect onScreen(0, 0, screen.width, screen.height);
+    float nearest = 0;
+    for (const auto& [handle, entity] : registry.get_all_entity()) {
+        if (!entity || !entity->isValid() || !EntityManager::isNPC(entity.get())) continue;
+        const auto at = entity->getPos();
+        const auto box = nameplates::figureBox(*entity);
+        if (!at || !box || !sharesArea(*box, onScreen)) continue;
+        const float distance = at->distance(*heroAt);
+        if (out.npc && distance >= nearest) continue;
+        out.npc = withRoom(*box);
+        nearest = distance;
+    }
+    return out;
+}
+
+// The places of a tip of that size inside the screen, on a grid, nearest to
+// the rule's place first.
+const std::vector<engine::Vec2>& placesByNearness(const engine::Size& size, const engine::Size& visible,
+                                                  engine::Vec2 rule) {
+    struct Cache {
+        engine::Size size, visible;
+        engine::Vec2 rule;
+        std::vector<engine::Vec2> places;
+    };
+    static Cache cache;
+    if (!cache.places.empty() && cache.size == size && cache.visible == visible && cache.rule == rule) {
+        return cache.places;
+    }
+    cache = Cache{size, visible, rule, {}};
+    for (float y = 0; y + size.height <= visible.height; y += kPlaceStep) {
+        for (float x = 0; x + size.width <= visible.width; x += kPlaceStep) cache.places.push_back({x, y});
+    }
+    std::stable_sort(cache.places.begin(), cache.places.end(), [rule](engine::Vec2 a, engine::Vec2 b) {
+        return (a - rule).lengthSquared() < (b - rule).lengthSquared();
+    });
+    return cache.places;
+}
+
+bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const engine::Rect& b) { return sharesArea(box, b); });
+}
+
+// The boxes a tip keeps clear of, from all of them down to the HUD's
+// controls alone: a screen with no place clear of everything lets the tip
+// stand over the NPC first, then over the hero, never over a control.
+std::vector<std::vector<engine::Rect>> clearances(const Obstacles& o) {
+    std::vector<engine::Rect> all = o.hud;
+    if (o.hero) all.push_back(*o.hero);
+    std::vector<std::vector<engine::Rect>> out;
+    if (o.npc) {
+        out.push_back(all);
+        out.back().push_back(*o.npc);
+    }
+    out.push_back(all);
+    out.push_back(o.hud);
     return out;
 }
 
 // The place of the tip's root: where it stands by rule (centre + 1.35 panel
 // widths across, 1.2 panel heights under the top), or, when the panel would
-// cover a button of the HUD there, the nearest place inside the screen where
-// it covers none. With no such place it keeps its rule's place.
-engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible) {
+// cover something there, the nearest place inside the screen where it
+// covers nothing. With no such place it keeps its rule's place.
+engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, const Obstacles& o) {
     const engine::Size size = panel.getContentSize();
     const engine::Vec2 rule{visible.width / 2 + 1.35f * size.width, visible.height - 1.2f * size.height};
-    const std::vector<engine::Rect> buttons = hudButtonBoxes(visible);
-    const auto clear = [&](engine::Vec2 at) {
-        const engine::Rect box(at.x, at.y, size.width, size.height);
-        return std::none_of(buttons.begin(), buttons.end(), [&](const engine::Rect& b) { return sharesArea(box, b); });
-    };
-    if (clear(rule)) return rule;
-    std::optional<engine::Vec2> best;
-    float bestDistance = 0;
-    for (float y = 0; y + size.height <= visible.height; y += kPlaceStep) {
-        for (float x = 0; x + size.width <= visible.width; x += kPlaceStep) {
-            const float distance = std::hypot(x - rule.x, y - rule.y);
-            if (best && distance >= bestDistance) continue;
-            if (!clear({x, y})) continue;
-            best = engine::Vec2{x, y};
-            bestDistance = distance;
+    const auto& places = placesByNearness(size, visible, rule);
+    for (const auto& keep : clearances(o)) {
+        if (!coversAny(engine::Rect(rule, size), keep)) return rule;
+        for (const engine::Vec2& at : places) {
+            if (!coversAny(engine::Rect(at, size), keep)) return at;
         }
     }
-    if (!best) Log::print("tanchuangTips", "no place clear of the HUD's buttons; the tip stands at its own place");
-    return best.value_or(rule);
+    Log::print("tanchuangTips", "no place clear of the HUD's controls; the tip stands at its own place");
+    return rule;
 }
 
-// Places the tip and keeps it clear of the HUD's buttons while it is open:
-// a button that comes under it later (a row that grows) moves it on.
+// Places the tip and keeps it placed while it is open: when what it keeps
+// clear of changes (a row that grows, the HUD of a dungeon, the hero coming
+// to another place of the screen or to an NPC) it stands at the place that
+// is then the best.
 void placeClear(const engine::NodePtr& tip, const engine::NodePtr& panel) {
     const engine::Size visible = engine::Director::instance().getVisibleSize();
-    tip->setPosition(tipPlace(*panel, visible));
+    auto placedFor = std::make_shared<Obstacles>(obstacles(visible));
+    tip->setPosition(tipPlace(*panel, visible, *placedFor));
     std::weak_ptr<engine::Node> weakTip = tip;
     std::weak_ptr<engine::Node> weakPanel = panel;
     tip->schedule(
-        [weakTip, weakPanel](float) {
+        [weakTip, weakPanel, placedFor](float) {
             auto t = weakTip.lock();
             auto p = weakPanel.lock();
-            auto* widget = dynamic_cast<engine::Widget*>(p.get());
-            if (!t || !widget) return;
-            const engine::Rect box = widget->getWorldBoundingBox();
+            if (!t || !p) return;
             const engine::Size screen = engine::Director::instance().getVisibleSize();
-            const auto buttons = hudButtonBoxes(screen);
-            if (std::any_of(buttons.begin(), buttons.end(), [&](const engine::Rect& b) { return sharesArea(box, b); })) {
-                t->setPosition(tipPlace(*p, screen));
-            }
+            Obstacles now = obstacles(screen);
+            if (now == *placedFor) return;
+            *placedFor = std::move(now);
+            t->setPosition(tipPlace(*p, screen, *placedFor));
         },
         kRecheckSeconds, "keepClearOfTheHud");
 }

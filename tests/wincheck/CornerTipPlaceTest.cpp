@@ -1,0 +1,110 @@
+// The corner tip of a title to activate, as a hero of level 55 meets it: in
+// the village by the village head, with the development schedule's offers
+// filling the corner's rows, the tip stands where it covers no button of the
+// HUD, nor the hero, nor the NPC next to the hero, and moves out of the
+// hero's way when the hero comes to its place; entering a dungeon (whose
+// side panel and exit button stand on the HUD) it moves to the place that is
+// then the best, still covering none of them, and its use button takes its
+// own tap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/EngineUIHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Tap.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/NamePlates.h"
+#include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "native/config/CCAppConfig.h"
+#include "tests/support/HudButtons.h"
+#include "tests/wincheck/HeroWorld.h"
+
+namespace {
+
+class CornerTip : public wincheck::HeroWorld {
+protected:
+    static engine::Rect tipBox(int title) {
+        auto tip = tanchuangTips::titleTip(title);
+        auto panel = tip ? engineUIHelper::seekWidgetByName(tip.get(), "Panel_Tips") : nullptr;
+        return panel ? panel->getWorldBoundingBox() : engine::Rect();
+    }
+    // What the tip at `box` lies over: the HUD's buttons and their captions,
+    // the hero's figure, the village head's, the screen's edge.
+    static std::vector<std::string> under(const engine::Rect& box, Entity* npc) {
+        std::vector<std::string> out;
+        const engine::Size screen = engine::Director::instance().getVisibleSize();
+        if (box.getMinX() < 0 || box.getMinY() < 0 || box.getMaxX() > screen.width || box.getMaxY() > screen.height) {
+            out.push_back("the screen's edge");
+        }
+        for (const char* name : {MainPanel::kWindowName, BattleInfoNode::kWindowName}) {
+            auto view = UIManager::instance().findVisibleView(name);
+            if (!view) continue;
+            for (const auto& b : testsupport::shownButtons(*view)) {
+                if (testsupport::boxesOverlap(box, b.box)) out.push_back(std::string(name) + " " + b.label);
+            }
+        }
+        const auto figureUnder = [&](Entity* e, const char* what) {
+            const auto figure = e ? nameplates::figureBox(*e) : std::nullopt;
+            if (figure && testsupport::boxesOverlap(box, *figure)) out.push_back(what);
+        };
+        figureUnder(EntityManager::instance().get_player_avatar().get(), "the hero");
+        figureUnder(npc, "the village head");
+        return out;
+    }
+};
+
+TEST_F(CornerTip, StandsClearOfTheHudTheHeroAndTheNpcInTheFieldAndInTheDungeon) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornertip55"));
+    ASSERT_NO_FATAL_FAILURE(grow(55, {}));
+    settle();
+    const auto head = EntityManager::instance().get_handler("村长");
+    ASSERT_TRUE(head.has_value()) << "the village head stands by the entry point";
+    auto npc = EntityManager::instance().get_entity(*head);
+    ASSERT_NE(npc, nullptr);
+    ASSERT_TRUE(nameplates::figureBox(*npc).has_value()) << "on the screen";
+
+    int used = 0;
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(3, "温馨提示", "称号可激活", [&](int) { ++used; }));
+    settle();
+    const engine::Rect inTheField = tipBox(3);
+    ASSERT_GT(inTheField.size.width, 0);
+    EXPECT_EQ(under(inTheField, npc.get()), std::vector<std::string>{}) << "in the village at level 55";
+
+    // At the top of the map the camera stops and the hero comes up to the
+    // tip's place: the tip moves out of the hero's way.
+    auto hero = EntityManager::instance().get_player_avatar();
+    const auto feet = [&] { return hero->getRoot()->convertToWorldSpace({0, 0}); };
+    const engine::Vec2 before = feet();
+    ChatModel::instance().sendGMChatInfo("@goto 40 2");
+    ASSERT_TRUE(runUntil([&] { return feet().y > before.y + 200; })) << "the hero stands high on the screen";
+    settle();
+    EXPECT_EQ(under(tipBox(3), nullptr), std::vector<std::string>{}) << "with the hero at the top of the screen";
+    // Into the experience dungeon: the corner's rows go, the side panel comes.
+    ChatModel::instance().sendGMChatInfo("@expfb");
+    ASSERT_TRUE(runUntil([] { return SceneManager::instance().get_cur_fuben() == 1; }));
+    ASSERT_TRUE(runUntil([] { return UIManager::instance().findVisibleView(BattleInfoNode::kWindowName) != nullptr; }));
+    settle();
+    settle();
+    const engine::Rect inTheDungeon = tipBox(3);
+    ASSERT_GT(inTheDungeon.size.width, 0) << "the tip stays open";
+    EXPECT_EQ(under(inTheDungeon, nullptr), std::vector<std::string>{}) << "in the dungeon";
+
+    auto use = engineUIHelper::seekWidgetByName(tanchuangTips::titleTip(3).get(), "Button_equip");
+    ASSERT_NE(use, nullptr);
+    engine::tapAt(engine::tapPoint(*use));
+    frames(2);
+    EXPECT_EQ(used, 1) << "the use button takes its own tap";
+    EXPECT_EQ(tanchuangTips::titleTip(3), nullptr);
+}
+
+}  // namespace
