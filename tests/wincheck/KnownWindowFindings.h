@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 
 namespace wincheck {
 
@@ -19,6 +20,10 @@ struct KnownFinding {
     // shape), whose windows come with the data a player's road gives them.
     const char* sweep = "";
 };
+
+// WINCHECK_ALL_FINDINGS=1 takes no finding as known: the check then names
+// every finding it makes (to see which listed ones it still makes).
+inline bool allFindingsWanted() { return std::getenv("WINCHECK_ALL_FINDINGS") != nullptr; }
 
 inline constexpr auto kKnownWindowFindings = std::to_array<KnownFinding>({
     // Stand-in pictures to draw as art (flat discs and plain fills).
@@ -95,39 +100,7 @@ inline constexpr auto kKnownWindowFindings = std::to_array<KnownFinding>({
     {"ShenXuSkillTips", "Image_skillIcon", "picture"},
     {"SnowmanActivityWin", "rank_img", "picture", "level 1"},
     // Captions that do not stand out from their buttons' faces.
-    {"AncientWin", "Button_shenqi", "contrast"},
-    {"AncientWin", "Button_shenxu", "contrast", "level 150"},
-    {"DecorateWin", "tab_2", "contrast"},
-    {"DecorateWin", "tab_3", "contrast"},
-    {"getMaterialPathWin", "btn_close", "contrast"},
-    {"GossipCardWin", "btn_bagua_1", "contrast"},
-    {"GossipCardWin", "btn_bagua_2", "contrast"},
-    {"GossipCardWin", "btn_bagua_3", "contrast"},
-    {"GossipCardWin", "btn_bagua_4", "contrast"},
-    {"GossipCardWin", "btn_bagua_5", "contrast"},
-    {"GossipCardWin", "btn_bagua_6", "contrast"},
-    {"GossipCardWin", "btn_bagua_7", "contrast"},
-    {"GossipCardWin", "btn_bagua_8", "contrast"},
-    {"GossipCardWin", "btn_main_gua", "contrast"},
-    {"KuaFuLeiTaiRankWin", "btn_tab_2", "contrast"},
-    {"market_allwin", "menuRow_1", "contrast"},
-    {"MarryRoleWin", "btn_jiezhi", "contrast"},
-    {"MarryRoleWin", "btn_qingyuan", "contrast"},
-    {"MarryRoleWin", "btn_shilian", "contrast"},
-    {"OtherRoleWin", "Button_attributes", "contrast"},
-    {"RankLayer", "tab_1", "contrast"},
-    {"RankLayer", "tab_2", "contrast"},
-    {"RankLayer", "tab_3", "contrast"},
-    {"roleWin", "Button_hundun", "contrast", "level 150"},
-    {"roleWin", "Button_marry", "contrast", "level 150"},
-    {"roleWin", "Button_shenbian", "contrast", "2520x1080"},
-    {"roleWin", "Button_zhuansheng", "contrast", "level 150"},
-    {"roleWin", "editNameBtn", "contrast"},
-    {"ShenBianHall", "btn_shenbian", "contrast"},
     // Controls another widget of the window takes the touch of.
-    {"createRole", "btn_return", "reach", "2520x1080 sign-in"},
-    {"equipSale", "btn_add", "reach"},
-    {"equipSale", "btn_down", "reach"},
     // Controls under a picture drawn over them.
     {"fabaoWin", "closeBtn", "overlap"},
     // List rows a child keeps a tap from.

@@ -74,7 +74,7 @@ protected:
         std::set<Key> known;
         for (const auto& k : wincheck::kKnownWindowFindings) {
             // A finding the sweeps with data meet is theirs to find.
-            if (*k.sweep != '\0') continue;
+            if (*k.sweep != '\0' || wincheck::allFindingsWanted()) continue;
             if (inRange(k.window, firsts) && fromPicture(k.rule) == static_cast<bool>(capture)) {
                 known.insert({k.window, k.widget, k.rule});
             }

@@ -486,6 +486,20 @@ std::string pictureWidgetName(const engine::Node& n) {
     return "(unnamed)";
 }
 
+// Whether a shown picture lies inside the node over the middle of `box`.
+bool holdsPicture(engine::Node& n, const engine::Rect& box) {
+    for (const auto& child : n.getChildren()) {
+        if (!child->isVisible() || child->getDisplayedOpacity() == 0) continue;
+        const bool picture = !picturesOf(*child).empty() || dynamic_cast<engine::Sprite*>(child.get());
+        if (picture && !dynamic_cast<engine::LoadingBar*>(child.get()) &&
+            worldBox(*child).containsPoint({box.getMidX(), box.getMidY()})) {
+            return true;
+        }
+        if (holdsPicture(*child, box)) return true;
+    }
+    return false;
+}
+
 void collectPictures(const std::string& window, engine::Node& n, const engine::Rect& clip,
                      std::vector<Finding>& out) {
     if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
@@ -502,9 +516,11 @@ void collectPictures(const std::string& window, engine::Node& n, const engine::R
             }
         }
         for (const Named& p : picturesOf(n)) {
-            if (auto fault = pictureFault(p.name, resolvePicture(p.name, p.type), p.oneColourIsArt)) {
-                out.push_back({window, pictureWidgetName(n), "picture", *fault});
-            }
+            auto fault = pictureFault(p.name, resolvePicture(p.name, p.type), p.oneColourIsArt);
+            // A plain disc holding a picture over its middle is the plate of
+            // that picture (a round button's face under its icon).
+            if (fault && fault->find("a flat disc") != std::string::npos && holdsPicture(n, box)) continue;
+            if (fault) out.push_back({window, pictureWidgetName(n), "picture", *fault});
         }
     }
     const engine::Rect inner = clips(n) ? meet(box, clip) : clip;
@@ -817,21 +833,26 @@ bool drawsNothing(engine::Node& n) {
     return true;
 }
 
-// A touch area laid over a control to enlarge the place a finger takes it
-// at (engineUIHelper::addAreaToWidget; a close button's, a pick's whole
-// line): a widget that draws nothing, acts on a tap, and wholly holds that
-// one control and no other.
+// A touch area laid over a control to take it at a larger place
+// (engineUIHelper::addAreaToWidget; a close button's, a pick's whole line):
+// a widget that draws nothing and acts on a tap, over the control's centre
+// and most of its box, and over no other control's centre.
 bool actsFor(engine::Node& area, const Piece& control, const std::vector<Piece>& pieces) {
     auto* widget = dynamic_cast<engine::Widget*>(&area);
     if (!widget || !widget->hasClickEventListener() || !drawsNothing(area)) return false;
     const engine::Rect box = worldBox(area);
-    if (!inside(control.box, box, kTouchSlack)) return false;
+    const auto centre = [](const engine::Rect& r) { return engine::Vec2(r.getMidX(), r.getMidY()); };
+    const engine::Rect over = meet(control.box, box);
+    if (!box.containsPoint(centre(control.box)) ||
+        over.size.width * over.size.height * 2 < control.box.size.width * control.box.size.height) {
+        return false;
+    }
     for (const Piece& other : pieces) {
         if (other.node == control.node || (other.kind != Kind::Button && other.kind != Kind::Slot && other.kind != Kind::Tab)) {
             continue;
         }
         if (isAncestor(control.node, other.node) || isAncestor(other.node, control.node)) continue;
-        if (inside(other.box, box, kTouchSlack)) return false;
+        if (box.containsPoint(centre(other.box))) return false;
     }
     return true;
 }

@@ -468,7 +468,8 @@ TEST(StandInPictures, OneColourAndCheckerboardsAreStandInsAndShapesAreArt) {
 
 // A shown picture widget whose file is not there draws the placeholder, and
 // one showing a stand-in picture (a flat box, a flat disc in a picture's
-// place) fails too, named with its file; a bar's fill
+// place) fails too, named with its file; a plain disc is the plate of an
+// icon it holds; a bar's fill
 // may be of one colour, and a hidden image is not judged.
 TEST_F(WindowRules, APictureWidgetShowingThePlaceholderOrAStandInIsFound) {
     engine::ResourceFiles::setSearchPaths({"res"});
@@ -484,6 +485,12 @@ TEST_F(WindowRules, APictureWidgetShowingThePlaceholderOrAStandInIsFound) {
     put(engine::ImageView::create("ui/none/not_there.png"), "Image_missing", {60, 300});
     put(engine::ImageView::create("test/red.png"), "Image_flat", {160, 300});
     put(engine::ImageView::create("test/flat_disc.png"), "Image_disc", {460, 300});
+    // The same disc as the plate of an icon it holds.
+    auto plate = put(engine::ImageView::create("test/flat_disc.png"), "Image_plate", {460, 200});
+    auto icon = engine::ImageView::create("ui/common_/btn_yellow2.png");
+    icon->setName("Image_icon");
+    icon->setPosition({32, 24});
+    plate->addChild(icon);
     put(engine::Button::create("ui/common_/btn_yellow2.png"), "Button_art", {260, 300});
     put(engine::Button::create("ui/none/no_button.png"), "Button_missing", {360, 300});
     put(engine::LoadingBar::create("test/red.png"), "LoadingBar_fill", {60, 200});
@@ -510,7 +517,7 @@ TEST_F(WindowRules, APictureWidgetShowingThePlaceholderOrAStandInIsFound) {
     EXPECT_NE(found["Image_missing"].find("placeholder"), std::string::npos) << found["Image_missing"];
     EXPECT_NE(found["Image_flat"].find("one colour"), std::string::npos) << found["Image_flat"];
     EXPECT_NE(found["Image_disc"].find("a flat disc"), std::string::npos) << found["Image_disc"];
-    for (const char* art : {"Button_art", "LoadingBar_fill", "Image_hidden"}) {
+    for (const char* art : {"Button_art", "LoadingBar_fill", "Image_hidden", "Image_plate"}) {
         EXPECT_FALSE(found.count(art)) << art << ": " << found[art];
     }
     engine::ResourceFiles::setSearchPaths({});
@@ -738,6 +745,9 @@ TEST_F(WindowRules, AControlNoFingerReachesIsFound) {
         return a;
     };
     area("Panel_back_area", {280, 360}, {200, 40});
+    // A step button under an area a little narrower than itself, centred on it.
+    button(*view, "Button_step", {400, 300}, {56, 56});
+    area("Panel_step_area", {375, 270}, {50, 60});
     button(*view, "Button_pair_a", {250, 200}, {60, 40});
     button(*view, "Button_pair_b", {250, 150}, {60, 40});
     area("Panel_pair_area", {210, 120}, {80, 110});
@@ -767,7 +777,8 @@ TEST_F(WindowRules, AControlNoFingerReachesIsFound) {
     for (const char* pair : {"Button_pair_a", "Button_pair_b"}) {
         EXPECT_NE(found[pair].find("Panel_pair_area"), std::string::npos) << pair << ": " << found[pair];
     }
-    for (const char* sound : {"Button_marked", "Button_on_plate", "Button_disabled", "Button_back", "bagSlot_sold"}) {
+    for (const char* sound :
+         {"Button_marked", "Button_on_plate", "Button_disabled", "Button_back", "Button_step", "bagSlot_sold"}) {
         EXPECT_FALSE(found.count(sound)) << sound << ": " << found[sound];
     }
     // Nothing was pressed by the query.

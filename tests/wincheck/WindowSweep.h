@@ -40,6 +40,7 @@
 namespace wincheck {
 
 inline bool knownFinding(const Finding& f) {
+    if (allFindingsWanted()) return false;
     for (const auto& k : kKnownWindowFindings) {
         if (f.window == k.window && f.widget == k.widget && f.rule == k.rule) return true;
     }

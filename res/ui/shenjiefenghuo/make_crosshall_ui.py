@@ -429,8 +429,11 @@ def bracket():
         *branches,
         *nodes,
         L.image("img_select", "ui/shenjiefenghuo/select.png", (0, 0), scale9=True, size=[140, 42], zOrder=5),
-        L.button("btn_tab_1", "天榜", (420, 570), normal="ui/shenjiefenghuo/btn_tab_normal_2.png"),
-        L.button("btn_tab_2", "地榜", (580, 570), normal="ui/shenjiefenghuo/btn_tab_normal_2.png"),
+        # A pale title edged in dark ink reads on the brown tab and on the chosen gold one.
+        L.button("btn_tab_1", "天榜", (420, 570), normal="ui/shenjiefenghuo/btn_tab_normal_2.png", titleColor=CREAM,
+                 titleOutline={"color": "#3a2a14", "size": 2}),
+        L.button("btn_tab_2", "地榜", (580, 570), normal="ui/shenjiefenghuo/btn_tab_normal_2.png", titleColor=CREAM,
+                 titleOutline={"color": "#3a2a14", "size": 2}),
         L.button("btn_rule", "规则", (80, 570), normal="ui/common_/btn_white.png", box=(90, 40), size=18),
         L.button("btn_zhuwei", "助威", (500, 60), box=(150, 56), size=22),
         L.button("btn_close", "X", (970, 570), normal="ui/common_/btn_white.png", box=(52, 44), size=26,
