@@ -72,7 +72,8 @@ def write(rel, root):
 
 
 def tips_btn():
-    btn = {"kind": "Button", "name": "btn", "title": "", "fontSize": 22, "titleColor": "#ffffff",
+    # Dark ink reads on the gold face (white does not: 2.3:1).
+    btn = {"kind": "Button", "name": "btn", "title": "", "fontSize": 22, "titleColor": "#3a2a14",
            "normal": "ui/bag/btn_yellow.png", "scale9": True, "size": [124, 48], "anchor": [0, 0],
            "position": [0, 0], "touchEnabled": True,
            "children": [image("Image_1", 118, 42, "ui/common_/new_notice.png", visible=False)]}
@@ -252,7 +253,7 @@ def undefine_tips():
         text("text_sale", 100, 92),
         # The two buttons in a row along the tip's foot, inside its frame.
         panel("btns_panel", 0, 10, w, 52, [
-            {"kind": "Button", "name": "defineBtn", "title": "鉴定", "fontSize": 22, "titleColor": "#ffffff",
+            {"kind": "Button", "name": "defineBtn", "title": "鉴定", "fontSize": 22, "titleColor": "#3a2a14",
              "normal": "ui/bag/btn_yellow.png", "scale9": True, "size": [124, 48], "anchor": [0, 0],
              "position": [40, 2], "touchEnabled": True},
             {"kind": "Button", "name": "sellBtn", "title": "出售", "fontSize": 22, "titleColor": "#ffffff",
