@@ -16,6 +16,7 @@ void installPorts() {
     installSceneFacts();
     installActivityFollowers();
     installUpStepLines();
+    installWonderfulRedDots();
     // The world's.
     installHeroHud();
     installHeroProgress();

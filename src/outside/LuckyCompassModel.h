@@ -14,6 +14,10 @@ public:
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 
+    // The red dot of its page: no message of this model reaches the client,
+    // so nothing is ever claimable.
+    bool checkRedPoint() const { return false; }
+
 private:
     friend ModelSingleton;
     LuckyCompassModel() = default;

@@ -56,8 +56,9 @@ public:
     bool isShowHundred() const { return showHundred_; }
     void setShowHundred(bool show) { showHundred_ = show; }
 
-    // The player's recharge of the current day, in ingots: no message
-    // brings it here, so it reads 0 unless set.
+    // The player's recharge of the current day, in ingots, as the last state
+    // that carries it told: the daily first top-up's state (138, 39) and the
+    // seven-day recharge's state (152, 20) set it; 0 before either came.
     long long getTodayTotalCharge() const { return todayTotalCharge_; }
     void setTodayTotalCharge(long long ingots) { todayTotalCharge_ = ingots; }
 

@@ -4,9 +4,13 @@
 // stand-in: outside
 #pragma once
 
-#include "outside/StandInCalls.h"
-
+#include "common/Port.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/GiveGoldModel.h"
+#include "outside/LuckyCompassModel.h"
+#include "outside/StandInCalls.h"
+#include "outside/huoYueYouliModel.h"
+
 #include <memory>
 #include <vector>
 
@@ -14,6 +18,22 @@ class Timer;
 namespace engine {
 class Text;
 }
+
+// What the services' red dots read from the features, which lie above them
+// (docs/layering.md): the login gift's claimable flag, and the containers
+// that borrow the predicates, whose dots are recomputed on request.
+class WonderfulRedDots {
+public:
+    static inline Port<WonderfulRedDots> port{"WonderfulRedDots"};
+
+    // True while the login gift's last state held a claimable row.
+    virtual bool loginGiftClaimable() const = 0;
+    // The flower and group containers recompute their tabs' and HUD dots.
+    virtual void recomputeContainers() = 0;
+
+protected:
+    ~WonderfulRedDots() = default;
+};
 
 class wonderfulActivityModel : public ModelSingleton<wonderfulActivityModel> {
 public:
@@ -35,14 +55,24 @@ public:
     // Opens the event hall on page `index`; the hall lies with the model:
     // the call is noted with the page.
     void openYunYingWin(int index) { StandInCalls::note("wonderfulActivityModel::openYunYingWin", index); }
-    // Recomputes the event red dot; nothing is held here: the call is noted.
-    void checkShowRedPoint() { StandInCalls::note("wonderfulActivityModel::checkShowRedPoint"); }
-    // Red-dot predicates that rows of other containers borrow: nothing of
-    // the wonderful activities is held, so none is claimable.
-    static bool checkPonit1() { return false; }
-    static bool checkPonit7() { return false; }
-    static bool checkPonit8() { return false; }
-    static bool checkPonit9() { return false; }
+    // Recomputes the red dots of the containers whose rows borrow the
+    // predicates below (the flower and group containers); the wonderful
+    // containers' own window is not built. The call is noted.
+    void checkShowRedPoint() {
+        StandInCalls::note("wonderfulActivityModel::checkShowRedPoint");
+        if (auto* dots = WonderfulRedDots::port.get()) dots->recomputeContainers();
+    }
+    // Red-dot predicates that rows of other containers borrow. The login
+    // gift's (1) is the login gift model's claimable flag; the active gift's
+    // (8), the festival ingots' (7) and the lucky compass's (9) are their
+    // own models', which lie outside and hear no message, so they answer false.
+    static bool checkPonit1() {
+        const auto* dots = WonderfulRedDots::port.get();
+        return dots && dots->loginGiftClaimable();
+    }
+    static bool checkPonit7() { return GiveGoldModel::instance().checkRedPoint(); }
+    static bool checkPonit8() { return huoYueYouliModel::instance().checkRedPoint(); }
+    static bool checkPonit9() { return LuckyCompassModel::instance().checkRedPoint(); }
     // Keeps `label` showing the time to the server's midnight for the row
     // a page received last; the containers' rows are not kept here, so no
     // day count. It replaces the one that ran. Its window is not built.

@@ -4,6 +4,9 @@
 // background, the two-weekday phase time and the entry request.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "gamecore/scene/SceneManager.h"
@@ -57,6 +60,21 @@ TEST(ActivityRule, EveryTimedActivityHasAScheduleAndTexts) {
     for (int id = 1; id <= activitymodel::kDailyCount; ++id) EXPECT_NE(ActivityConfig::getFubenDes(id), nullptr) << id;
     EXPECT_EQ(ActivityConfig::getRow(1)->name, "仙魔战场");
     EXPECT_EQ(ActivityConfig::getActivityDes(3)->typeName, "仙\n宗");
+}
+
+// The hall's line of each activity and dungeon says what it is about: no two
+// share the text after the name.
+TEST(ActivityRule, EachDescriptionTellsItsOwnActivity) {
+    std::set<std::string> seen;
+    const auto check = [&](const ActivityDesRow* des, int id) {
+        ASSERT_NE(des, nullptr) << id;
+        const std::string prefix = des->name + "：";
+        const std::string body = des->desc.rfind(prefix, 0) == 0 ? des->desc.substr(prefix.size()) : des->desc;
+        EXPECT_GT(body.size(), 20u) << id << ": " << des->desc;
+        EXPECT_TRUE(seen.insert(body).second) << id << " repeats: " << body;
+    };
+    for (int id = 1; id <= activitymodel::kTimedCount; ++id) check(ActivityConfig::getActivityDes(id), id);
+    for (int id = 1; id <= activitymodel::kDailyCount; ++id) check(ActivityConfig::getFubenDes(id), 100 + id);
 }
 
 TEST(ActivityRule, TimeSlotsAgainstTheClock) {

@@ -7,6 +7,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/ancient/view/ShenXuLayer.h"
+#include "common/utils/AwardRecord.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "tests/ancient/AncientTest.h"
 #include "tests/support/Tap.h"
 #include "tests/support/BagItems.h"
@@ -206,6 +208,60 @@ TEST_F(AncientWinTest, ABagStoneOfAnEmptyHoleOpensOneTipWithItsButtons) {
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getItem().series, 45);
     EXPECT_EQ(tip->buttons().size(), 2u);
+}
+
+// A soul-stone award in an item slot opens the tip of a stone that is not
+// held: level 1, experience 0 over the need of level 2, no buttons.
+TEST_F(AncientWinTest, ARewardStoneShowsLevelOneAndNoExperienceOverTheNeedOfLevelTwo) {
+    const auto& levels = AncientConfig::getStoneInfo(1);
+    ASSERT_GE(levels.size(), 2u) << "stone 1 has more than one level";
+    auto slot = BagSlot::create();
+    scene->addChild(slot->view);
+    AwardRecord award;
+    award.type = 6;
+    award.id = 1;
+    award.count = 1;
+    slot->setAwardData(&award);
+    testsupport::tap(*slot->view);
+    auto tip = std::dynamic_pointer_cast<AncientTip>(UIManager::instance().find_window(AncientTip::kWindowName));
+    ASSERT_TRUE(tip) << "the award's tap opens the stone's tip";
+    EXPECT_EQ(textOf(*tip, "level"), "Lv.1");
+    EXPECT_EQ(textOf(*tip, "expValue"), "0/" + std::to_string(levels[1].needExp));
+    EXPECT_TRUE(tip->buttons().empty()) << "display only";
+    EXPECT_NE(tip->panelTexts()[1].find("下级属性"), std::string::npos) << "level 2 lies ahead";
+    slot->view->removeFromParent();
+}
+
+// A stone at its highest level: its experience over that level's own need,
+// no next-level block; "升级" stays until the experience reaches the need.
+TEST_F(AncientWinTest, AStoneAtItsTopLevelShowsItsOwnNeedNoNextLevelAndKeepsUpgradeUntilFull) {
+    const auto& levels = AncientConfig::getStoneInfo(1);
+    ASSERT_GE(levels.size(), 2u);
+    const int top = levels.back().level;
+    const int need = levels.back().needExp;
+    struct Case {
+        int exp;
+        std::vector<std::string> buttons;
+    } cases[] = {{need - 1, {"升级", "装备"}}, {need, {"装备"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exp);
+        UIManager::instance().hide_window(AncientTip::kWindowName);
+        UIManager::instance().hide_window(AncientWin::kWindowName);
+        auto w = open();
+        ASSERT_TRUE(w);
+        sendRecord(1, 1, 10);
+        sendBag({{81, 1, c.exp, top}});
+        w->clickBagCell(1);
+        auto tip = std::dynamic_pointer_cast<AncientTip>(UIManager::instance().find_window(AncientTip::kWindowName));
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(textOf(*tip, "level"), "Lv." + std::to_string(top));
+        EXPECT_EQ(textOf(*tip, "expValue"), std::to_string(c.exp) + "/" + std::to_string(need));
+        EXPECT_NE(tip->panelTexts()[1].find("本级属性"), std::string::npos);
+        EXPECT_EQ(tip->panelTexts()[1].find("下级属性"), std::string::npos) << "nothing above the top";
+        std::vector<std::string> titles;
+        for (const auto& b : tip->buttons()) titles.push_back(b->getTitleText());
+        EXPECT_EQ(titles, c.buttons);
+    }
 }
 
 TEST_F(AncientWinTest, ClosingTheWindowClearsEveryNewMark) {

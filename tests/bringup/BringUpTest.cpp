@@ -12,6 +12,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
@@ -22,6 +23,9 @@
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
 #include "gamecore/systems/bringup/model/ZhouYinModel.h"
+#include "gamecore/entity/ShowModelNode.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/systems/bringup/view/BringUpClothesWin.h"
 #include "gamecore/systems/bringup/view/BringUpFuBenWin.h"
 #include "gamecore/systems/bringup/view/BringUpLayer.h"
 #include "gamecore/systems/bringup/view/BringUpShiLianLayer.h"
@@ -37,6 +41,7 @@
 #include "tests/control/ControlTest.h"
 #include "tests/support/TipReader.h"
 #include "tests/support/BagItems.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -422,6 +427,74 @@ TEST_F(BringUp, TakeOffOfAPieceNotWornLeavesTheSealGear) {
     EXPECT_TRUE(ZhouYinModel::instance().getEquipItemList()->empty());
     EXPECT_EQ(ZhouYinConf::tierOf(7), 2);
     EXPECT_EQ(ZhouYinConf::sealOf(10), 5);
+}
+
+// The looks window reached by the rearing page's looks button: the look's
+// body is the look id for a son and the id + 1000 for a daughter; a look not
+// activated shows its material with the red dots only while the material is
+// at hand; an activated look puts on, and on the worn look the button reads
+// "取消幻化" and takes it off (back to 1000).
+TEST_F(BringUp, TheLooksWindowShowsTheChildsBodyItsMaterialDotsAndTakesTheWornLookOff) {
+    const auto* look = BringUpConfig::getClothesConfByModelId(1001);
+    ASSERT_NE(look, nullptr) << "the shipped look 小小忍者";
+    struct Case {
+        int adopt;
+        const char* body;
+    } cases[] = {{1, "/1001/"}, {2, "/2001/"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.adopt);
+        UIManager::instance().hide_window(BringUpClothesWin::kWindowName);
+        UIManager::instance().hide_window(BringUpWin::kWindowName);
+        features(true, true);
+        childData(c.adopt, 1, 1000);
+        auto win = openWin();
+        ASSERT_NE(win, nullptr);
+        auto* page = dynamic_cast<BringUpLayer*>(win->layer(1));
+        ASSERT_NE(page, nullptr);
+        testsupport::tap(*page->widget("btn_clothes"));
+        auto looks = std::dynamic_pointer_cast<BringUpClothesWin>(
+            UIManager::instance().find_window(BringUpClothesWin::kWindowName));
+        ASSERT_NE(looks, nullptr);
+        EXPECT_EQ(sent(188).back(), (SentFrame{188, 69, {}})) << "the activated looks asked for";
+        auto avatar = looks->seekWidgetByName("avatarBg");
+        ASSERT_EQ(avatar->getChildren().size(), 1u);
+        auto figure = std::dynamic_pointer_cast<ShowModelNode>(avatar->getChildren().front());
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->getPart(ShowModelNode::Part::Body), nullptr);
+        EXPECT_NE(figure->getPart(ShowModelNode::Part::Body)->getFilePath().find(c.body), std::string::npos)
+            << figure->getPart(ShowModelNode::Part::Body)->getFilePath();
+    }
+    auto looks = std::dynamic_pointer_cast<BringUpClothesWin>(
+        UIManager::instance().find_window(BringUpClothesWin::kWindowName));
+    auto shown = [&](const char* name) { return looks->seekWidgetByName(name)->isVisible(); };
+    auto active = looks->seekWidgetByName("activeBtn");
+    auto item = looks->seekWidgetByName<engine::ListView>("tabList")->getItems().front();
+    EXPECT_FALSE(shown("changeBtn")) << "not activated: no put-on button";
+    EXPECT_TRUE(shown("panel_consume"));
+    EXPECT_FALSE(active->getNoticeVisibleState()) << "no material at hand";
+    EXPECT_FALSE(item->getNoticeVisibleState());
+
+    // The material arrives; the window follows only the model's replies.
+    testsupport::holdItems(look->needItem, look->needItemCount);
+    deliver(188, 69, Body().u8(0).bytes());
+    EXPECT_TRUE(item->getNoticeVisibleState()) << "the item's dot with the material at hand";
+    forget();
+    testsupport::tap(*active);
+    EXPECT_EQ(sent(188).back(), (SentFrame{188, 70, Body().i32(1001).bytes()}));
+
+    deliver(188, 70, Body().i32(1001).i32(0).bytes());
+    EXPECT_TRUE(shown("changeBtn"));
+    EXPECT_TRUE(shown("panel_forever"));
+    EXPECT_FALSE(shown("panel_consume"));
+    EXPECT_FALSE(item->getNoticeVisibleState()) << "no dot on an activated look";
+    auto change = looks->seekWidgetByName<engine::Button>("changeBtn");
+    EXPECT_EQ(change->getTitleText(), "幻化");
+    testsupport::tap(*change);
+    EXPECT_EQ(sent(188).back(), (SentFrame{188, 31, Body().i32(1001).bytes()}));
+    deliver(188, 31, Body().i32(1001).bytes());
+    EXPECT_EQ(change->getTitleText(), "取消幻化");
+    testsupport::tap(*change);
+    EXPECT_EQ(sent(188).back(), (SentFrame{188, 31, Body().i32(1000).bytes()})) << "back to the plain child";
 }
 
 }  // namespace

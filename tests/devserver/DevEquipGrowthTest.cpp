@@ -132,8 +132,11 @@ TEST_F(EquipGrowthWorld, QualityThenStageUpTakeTheRowsMaterialAndChangeThePiece)
     const auto stage = ask(7, 37, Body().i64(sword).i64(stack(520)->series));
     ASSERT_EQ(ids(stage), (Ids{{8, 3}, {8, 9}, {7, 38}}));
     EXPECT_EQ(count(520), 2) << "the named stack gives the material once";
-    EXPECT_EQ(record(stage[1]).itemId, 201);
+    EXPECT_EQ(record(stage[1]).itemId, 120) << "the sword's stage 2";
     EXPECT_EQ(byteOf(stage[2]), 1);
+    const auto top = ask(7, 37, Body().i64(sword).i64(stack(521)->series));
+    ASSERT_EQ(ids(top), (Ids{{8, 1}, {8, 9}, {7, 38}})) << "the last stone of its stack goes";
+    EXPECT_EQ(record(top[1]).itemId, 121) << "its stage 3 for the second step's stone";
 
     struct Refused {
         const char* what;

@@ -61,6 +61,8 @@
 #include "gamecore/model/GameModel.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
+#include "gamecore/systems/dailyrecharge/model/DailyRechargeModel.h"
+#include "gamecore/systems/dailyrecharge/view/DailyRechargeWin.h"
 #include "gamecore/systems/dailyactivity/model/DailyPagesModel.h"
 #include "gamecore/systems/dailyactivity/view/DailyActivityWin.h"
 #include "gamecore/systems/dailyactivity/view/DailyTierPages.h"
@@ -1589,6 +1591,38 @@ TEST_F(EndToEnd, TheDailyContainersTabsShowWhatTheDevelopmentWorldSends) {
         const auto& t = DailyPagesModel::instance().tiers(DailyPagesModel::TierKind::HappyRecharge);
         return t && t->tiers.front().state == 2;
     }));
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndToEnd, AfterATopUpTheDailyRechargeWindowShowsTodaysTotalWithTheTiersItMadeClaimable) {
+    ASSERT_FALSE(aLevel60Hero("topup01").empty());
+    const double now = GameModel::instance().getServerTimeStamp();
+    yunyingtimemodel::instance().setRunning(DailyRechargeModel::kActivityId, true, 0, now + 3 * 86400.0, now - 3600.0, 1);
+    auto hero = EntityManager::instance().get_player_avatar();
+    ChatModel::instance().sendGMChatInfo("@level 150");
+    ASSERT_TRUE(runUntil([&] { return hero->getLevel() == 150; }));
+    auto& daily = DailyRechargeModel::instance();
+    ASSERT_TRUE(runUntil([&] { return daily.button().widget() != nullptr; })) << "the HUD button 每日充值";
+    for (int i = 0; i < 120; ++i) frame();
+    ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
+    // A payment of 400 ingots today: the tiers of 60 and 300 are reached.
+    ChatModel::instance().sendGMChatInfo("@topup 400");
+    for (int i = 0; i < 30; ++i) frame();
+    tap(*daily.button().widget());
+    ASSERT_TRUE(runUntil([] { return window<DailyRechargeWin>(DailyRechargeModel::kWindowName) != nullptr; }));
+    auto win = window<DailyRechargeWin>(DailyRechargeModel::kWindowName);
+    ASSERT_TRUE(runUntil([&] { return win->tabs().size() == 5u; })) << "the world's five tiers";
+    EXPECT_EQ(win->seekWidgetByName<engine::Text>("allChargeText")->getString(), "400");
+    EXPECT_EQ(win->selectedIndex(), 1) << "the first claimable tier";
+    EXPECT_EQ(win->seekWidgetByName<engine::Button>("btn_get")->getTitleText(), "立即领取");
+    int dots = 0;
+    for (const auto& tab : win->tabs()) dots += tab->getNoticeVisibleState() ? 1 : 0;
+    EXPECT_EQ(dots, 2) << "two tiers claimable";
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }

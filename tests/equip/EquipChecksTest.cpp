@@ -146,6 +146,8 @@ TEST_F(Checks, QualityAndStageNeedTheRowTheLevelOfTheResultAndTheMaterial) {
     EXPECT_TRUE(model().isCanUpQuality(*p));
     EXPECT_FALSE(model().isCanUpStage(*p)) << "no stage row";
     stock(520, 1);
+    EXPECT_FALSE(model().isCanUpStage(*piece(2, 110))) << "below the level of the stage it becomes (50)";
+    h->setLevel(50);
     EXPECT_TRUE(model().isCanUpStage(*piece(2, 110)));
 }
 

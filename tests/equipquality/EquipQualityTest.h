@@ -23,13 +23,16 @@ namespace equipqualitytest {
 using namespace equiptest;
 
 // Templates of the shipped tables: 100 (slot 1) has a quality-up row to 110
-// for five 39100; 110 has a stage-up row to 201 for one 520; 130, 131 and
-// 135 (slots 2, 3, 7) have neither.
+// for five 39100; the red sword 110 (stage 1) has a stage-up row to 120
+// (stage 2) for one 520, and 120 one to 121 (stage 3, the top) for one 521;
+// 130, 131 and 135 (slots 2, 3, 7) have neither.
 inline constexpr int kRowWeapon = 100;
 inline constexpr int kRedWeapon = 110;
-inline constexpr int kStageResult = 201;
+inline constexpr int kStageResult = 120;
+inline constexpr int kTopStage = 121;
 inline constexpr int kQualityStuff = 39100;
 inline constexpr int kStageStuff = 520;
+inline constexpr int kSecondStageStuff = 521;
 inline constexpr int kHeroLevel = 120;
 
 class GrowthTest : public EquipTest {

@@ -2,6 +2,7 @@
 // picker (unexpired stacks only, three to a row), the choice and what drops
 // it, the legend columns, and the request that goes only with a choice.
 #include "config/AttributeType.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "tests/equipquality/EquipQualityTest.h"
 
 namespace equipqualitytest {
@@ -217,8 +218,58 @@ TEST_F(UpStage, ASuccessKeepsThePositionAndShowsTheNextStep) {
     EXPECT_EQ(page->curIndex(), 2);
     EXPECT_EQ(page->getCurItem(), raised);
     EXPECT_EQ(types(*page), (std::vector<int>{3, 1, -2, -4, -5, -6, -7, -8, -9, -10}));
-    EXPECT_TRUE(shown(*page, "Panel_tips")) << "201 has no stage-up row: the top stage";
-    EXPECT_EQ(page->column().row(2)->desc->getString(), "1阶");
+    EXPECT_EQ(page->column().row(2)->desc->getString(), "2阶") << "the raised piece's row shows its new stage";
+    EXPECT_TRUE(shown(*page, "Panel_cost")) << "stage 2 has its next step";
+    EXPECT_EQ(itemOf(page->afterSlot()), kTopStage);
+    EXPECT_EQ(text(*page, "text_cost_name"), "二阶升阶石");
+
+    auto top = piece(4, kTopStage, 0, 5);
+    model().setEquiInfo({hat, top});
+    deliver(7, 38, Body().u8(1));
+    EXPECT_TRUE(shown(*page, "Panel_tips")) << "stage 3 has no stage-up row: the top stage";
+    EXPECT_EQ(page->column().row(2)->desc->getString(), "3阶");
+}
+
+// The preview of each step of the shipped red sword: the next stage of the
+// same sword, framed red, with the attack and critical strike its row gives,
+// never a piece of another line or a lost attribute.
+TEST_F(UpStage, EachStepPreviewsTheNextStageOfTheSameSwordWithItsTableValues) {
+    player(kHeroLevel);
+    struct Step {
+        int now;
+        int next;
+        const char* nowStage;
+        const char* nextStage;
+        const char* attack[3];
+        const char* crit[3];
+    } steps[] = {{kRedWeapon, kStageResult, "1阶", "2阶", {"180", "360", "180"}, {"5", "10", "5"}},
+                 {kStageResult, kTopStage, "2阶", "3阶", {"360", "720", "360"}, {"10", "20", "10"}}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.now);
+        model().setEquiInfo({piece(1, s.now, 0, 5)});
+        auto* page = stage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(itemOf(page->afterSlot()), s.next);
+        const ItemRow* now = ItemConfig::getItemById(s.now);
+        const ItemRow* next = ItemConfig::getItemById(s.next);
+        ASSERT_NE(now, nullptr);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->name, now->name) << "the same line";
+        EXPECT_EQ(next->type, now->type) << "the same slot";
+        EXPECT_EQ(next->color, 5) << "red, as the piece raised";
+        const auto name = [&](const char* panel) {
+            return engineUIHelper::findWidgetByName<engine::Text>(page->find(panel).get(), "equip_name")->getString();
+        };
+        EXPECT_EQ(name("Panel_item1"), s.nowStage);
+        EXPECT_EQ(name("Panel_item2"), s.nextStage);
+        EXPECT_EQ(text(*page, "text_attr1_key"), std::string(getAttributeTypeText(5).value_or("?")));
+        EXPECT_EQ(text(*page, "text_attr1_value"), s.attack[0]);
+        EXPECT_EQ(text(*page, "text_attr1_result"), s.attack[1]);
+        EXPECT_EQ(text(*page, "text_attr1_add"), s.attack[2]);
+        EXPECT_EQ(text(*page, "text_attr2_value"), s.crit[0]);
+        EXPECT_EQ(text(*page, "text_attr2_result"), s.crit[1]);
+        EXPECT_EQ(text(*page, "text_attr2_add"), s.crit[2]);
+    }
 }
 
 }  // namespace

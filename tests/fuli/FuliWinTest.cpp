@@ -4,6 +4,11 @@
 // code field and the boss-gift floors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/helpers/ResourceHelper.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -197,6 +202,69 @@ TEST_F(Fuli, BossFloorsCarryChineseNumeralsAndSequenceNumbersRunAcross) {
     EXPECT_TRUE(boss->floors().front().dot->isVisible());
     boss->onCategory(3);
     EXPECT_EQ(boss->floors().front().caption->getString().rfind("野外", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The field of the gift-code page as the keyboard fills it: the home place
+// and the visible width (the field's width in the layout less 10) from the
+// page's own layout, the rendered width of the field's text.
+struct CodeField {
+    std::shared_ptr<engine::TextField> field;
+    float home = 0;
+    float visible = 0;
+    float textWidth() const {
+        return engine::Text::create(field->getString(), field->getFontName(), field->getFontSize())->getContentSize().width;
+    }
+    // Where the field must stand: left of home by what the text is wider
+    // than the visible width, never right of home.
+    float expected() const { return home - std::max(0.0f, textWidth() - visible); }
+};
+
+TEST_F(Fuli, TheGiftCodeFieldSlidesToKeepTheEndOfTheCodeInViewAndComesHomeWhenItFits) {
+    auto layout = resourceHelper::loadCSB(ActiveLayer::kLayout).getNode();
+    ASSERT_NE(layout, nullptr);
+    auto shipped = engineUIHelper::findWidgetByName<engine::TextField>(layout.get(), "textField");
+    ASSERT_NE(shipped, nullptr);
+
+    auto win = openHall();
+    win->onMenuClick(6);
+    auto* page = pageOf<ActiveLayer>(*win, 6);
+    ASSERT_NE(page, nullptr);
+    CodeField code{page->field(), page->field()->getPosition().x, shipped->getContentSize().width - 10.0f};
+    EXPECT_FLOAT_EQ(code.home, shipped->getPosition().x);
+
+    // Typed one character at a time: full-width characters, so the code
+    // outgrows the visible width well before the 30th (thirty narrow ones
+    // would still fit).
+    const std::vector<std::string> typed = {"兑", "换", "码", "礼", "包"};
+    bool slid = false;
+    for (std::size_t i = 0; i < 29; ++i) {
+        code.field->insertText(typed[i % typed.size()]);
+        SCOPED_TRACE(i + 1);
+        EXPECT_NEAR(code.field->getPosition().x, code.expected(), 0.5f);
+        EXPECT_LE(code.field->getPosition().x, code.home);
+        slid = slid || code.field->getPosition().x < code.home - 1.0f;
+    }
+    ASSERT_TRUE(slid) << "29 full-width characters are wider than the visible width";
+    const float before30 = code.field->getPosition().x;
+    code.field->insertText("码");
+    EXPECT_EQ(code.field->getStringLength(), 30u);
+    EXPECT_FLOAT_EQ(code.field->getPosition().x, before30) << "the insertion that reaches 30 does not slide";
+    code.field->insertText("码");
+    EXPECT_EQ(code.field->getStringLength(), 30u) << "nothing past 30";
+
+    // Deleting back: the field follows the end until the code fits, then
+    // stands at home.
+    code.field->deleteBackward();
+    while (code.field->getStringLength() > 3) {
+        code.field->deleteBackward();
+        SCOPED_TRACE(code.field->getStringLength());
+        EXPECT_NEAR(code.field->getPosition().x, code.expected(), 0.5f);
+    }
+    EXPECT_FLOAT_EQ(code.field->getPosition().x, code.home);
 }
 
 }  // namespace

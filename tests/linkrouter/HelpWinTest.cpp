@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,17 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/activity/config/ActivityConfig.h"
+#include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
+#include "gamecore/systems/guild/model/GuildConfig.h"
+#include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
+#include "gamecore/systems/longkubaozang/config/LKBXGeneralConf.h"
 #include "gamecore/systems/rule/config/RuleConfig.h"
 #include "gamecore/systems/rule/model/rulemodel.h"
 #include "gamecore/systems/rule/view/RuleWin.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
+#include "tests/support/RichTextWords.h"
 
 namespace {
 
@@ -65,7 +73,7 @@ TEST_F(HelpWin, ListsAppendWhileTheWindowStaysOpen) {
     EXPECT_EQ(titlesFrom(2), RuleConfig::rules(RuleConfig::Kind::Activity, 16).titles) << "the activity's rows";
 
     rulemodel::instance().showRuleWin(1);
-    EXPECT_EQ(items(), 11u);
+    EXPECT_EQ(items(), 12u);
     EXPECT_EQ(titlesFrom(9), RuleConfig::rules(RuleConfig::Kind::System, 1).titles)
         << "a feature list adds its own rows";
     EXPECT_EQ(titleOf(2), "活动简介") << "and leaves the activity's where they were";
@@ -136,6 +144,121 @@ TEST_F(HelpWin, TappingTheBackgroundOrTheCloseButtonCloses) {
         ASSERT_TRUE(win()) << widget;
         tap(*win(), widget);
         EXPECT_FALSE(win()) << widget;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using Kind = RuleConfig::Kind;
+
+struct HelpKey {
+    Kind kind;
+    int key;
+};
+
+// Every help the windows open: the feature keys, activity indices 1 to 16
+// and 18, dungeon indices 1 to 11.
+std::vector<HelpKey> everyHelp() {
+    std::vector<HelpKey> keys;
+    for (int k : {1, 13, 21, 42, 44, 46, 50, 51, 150, 176, 185, 189, 200, 203, 219, 228, 1000, 1001, 1006}) {
+        keys.push_back({Kind::System, k});
+    }
+    for (int i = 1; i <= 18; ++i) {
+        if (i != 17) keys.push_back({Kind::Activity, i});
+    }
+    for (int i = 1; i <= 11; ++i) keys.push_back({Kind::Fuben, i});
+    return keys;
+}
+
+const char* kindName(Kind kind) {
+    return kind == Kind::System ? "feature" : kind == Kind::Activity ? "activity" : "dungeon";
+}
+
+// Each help tells its own rules: no text is shared by two helps or by two
+// items of one help, and none is the old one-sentence filler.
+TEST_F(HelpWin, NoTwoHelpsShareATextAndNoneIsAFiller) {
+    std::map<std::string, std::string> seen;
+    for (const auto& h : everyHelp()) {
+        const auto& rules = RuleConfig::rules(h.kind, h.key);
+        ASSERT_EQ(rules.texts.size(), rules.titles.size()) << kindName(h.kind) << " " << h.key;
+        for (std::size_t i = 0; i < rules.texts.size(); ++i) {
+            const std::string where = std::string(kindName(h.kind)) + " " + std::to_string(h.key) + " item " +
+                                      std::to_string(i + 1);
+            const std::string& text = rules.texts[i];
+            EXPECT_EQ(text.find("按时参与"), std::string::npos) << where << ": the filler";
+            EXPECT_GT(text.size(), 40u) << where << ": a rule, not a word";
+            const auto [it, fresh] = seen.emplace(text, where);
+            EXPECT_TRUE(fresh) << where << " repeats the text of " << it->second;
+        }
+    }
+}
+
+// The figures a help names are the ones the game plays by: an activity's
+// hours, the advancement dungeons' open levels and reset prices, the
+// experience dungeon's waves, the sect's founding prices, the treasure
+// temple's draw prices and the dragon-cave board's reset price, each read
+// from its table and found in the help the window shows.
+TEST_F(HelpWin, EachHelpShowsTheFiguresOfItsFeaturesTables) {
+    struct Case {
+        Kind kind;
+        int key;
+        std::vector<std::string> figures;
+    };
+    std::vector<Case> cases;
+    for (int i = 1; i <= 18; ++i) {
+        if (i == 17) continue;
+        const auto* row = ActivityConfig::getRow(i);
+        ASSERT_NE(row, nullptr) << i;
+        ASSERT_FALSE(row->starttimes.empty()) << i;
+        Case c{Kind::Activity, i, {}};
+        for (std::size_t t = 0; t < row->starttimes.size(); ++t) {
+            c.figures.push_back(row->starttimes[t] + "-" + row->endtimes.at(t));
+        }
+        cases.push_back(c);
+    }
+    Case stages{Kind::System, SystemIDS::siMountFuben, {}};
+    for (int i = 1; i <= StageFbConfig::getFbCount(); ++i) {
+        const auto* fb = StageFbConfig::getDataByFbIndex(i);
+        ASSERT_NE(fb, nullptr);
+        ASSERT_FALSE(fb->difficulty.empty());
+        stages.figures.push_back(fb->fbName + "进阶副本：" + std::to_string(fb->difficulty.front().openLevel) + "级开启，重置" +
+                                 std::to_string(fb->buyCntMoneyValue) + "元宝");
+    }
+    cases.push_back(stages);
+    cases.push_back({Kind::Fuben, 4, {"击败15波怪物", "限时15分钟"}});
+    const auto* bound = GuildConfig::getCreateConsume(1);
+    const auto* gold = GuildConfig::getCreateConsume(2);
+    ASSERT_TRUE(bound && gold);
+    cases.push_back({Kind::System, 200,
+                     {"花费" + std::to_string(bound->needMoney) + "绑定元宝", "花费" + std::to_string(gold->needMoney) + "元宝"}});
+    const auto* temple = fabaoMagicmodel::confRow(1);
+    ASSERT_NE(temple, nullptr);
+    cases.push_back({Kind::System, 185,
+                     {"抽1次" + std::to_string(temple->consumeMoney1.at(0).count) + "元宝",
+                      "抽10次" + std::to_string(temple->consumeMoney10.at(0).count) + "元宝",
+                      "抽50次" + std::to_string(temple->consumeMoney50.at(0).count) + "元宝"}});
+    const auto* cave = LKBXGeneralConf::row(1);
+    ASSERT_NE(cave, nullptr);
+    cases.push_back({Kind::System, 189, {"花费" + std::to_string(cave->resetPrice) + "元宝重置棋盘"}});
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(kindName(c.kind)) + " " + std::to_string(c.key));
+        UIManager::instance().hide_window(RuleWin::kWindowName);
+        if (c.kind == Kind::System) rulemodel::instance().showRuleWin(c.key);
+        if (c.kind == Kind::Activity) rulemodel::instance().showActivityRuleWin(c.key);
+        if (c.kind == Kind::Fuben) rulemodel::instance().showFubenRuleWin(c.key);
+        ASSERT_TRUE(win());
+        std::string shown;
+        for (const auto& item : win()->list()->getItems()) {
+            auto data = engineUIHelper::seekWidgetByName(item.get(), "Panel_data");
+            ASSERT_TRUE(data);
+            for (const auto& child : data->getChildren()) {
+                if (auto r = std::dynamic_pointer_cast<engine::RichText>(child)) shown += testsupport::richTextWords(*r);
+            }
+        }
+        for (const auto& figure : c.figures) EXPECT_NE(shown.find(figure), std::string::npos) << figure << " in " << shown;
     }
 }
 

@@ -265,6 +265,48 @@ TEST_F(Group, TheLoginGiftRepliesRefreshThePageOfTheGroupContainer) {
     EventPageRegistry::remove("loginyouli_csb");
 }
 
+// The login gift's claimable row lights the tab that shows it and the HUD
+// button as its state arrives; a state with nothing left to claim puts the
+// dots out. The group container shows it on its row 1, the flower container
+// on its row 9 ("每日活跃"), both through the wonderful-activity services.
+TEST_F(Group, TheLoginGiftsClaimableRowLightsItsTabAndTheHudButton) {
+    useShippedLayouts("res/ui/csd/loginyouli");
+    LoginyouliModel::instance().fini();
+    LoginyouliModel::instance().init_LoginYouLiModel();
+    record(26, 20);
+    group().FlushMainPanelBtn();
+    ASSERT_NE(group().hudButton().widget(), nullptr);
+    group().openYunYingWin();
+    ASSERT_NE(window(), nullptr);
+    auto tab = [&] { return window()->tabs().items()[0]->getNoticeVisibleState(); };
+    EXPECT_FALSE(tab());
+    deliver(151, 35, testsupport::Body().u8(2).u8(3).u8(2).u8(1).u8(0));
+    EXPECT_TRUE(tab()) << "row 2 can be claimed";
+    EXPECT_TRUE(group().hudButton().widget()->getNoticeVisibleState());
+    deliver(151, 35, testsupport::Body().u8(3).u8(3).u8(2).u8(2).u8(0));
+    EXPECT_FALSE(tab());
+    EXPECT_FALSE(group().hudButton().widget()->getNoticeVisibleState());
+    group().fini();
+    LoginyouliModel::instance().fini();
+}
+
+TEST_F(Flower, TheLoginGiftsClaimableRowLightsItsDailyActiveTabAndTheHudButton) {
+    LoginyouliModel::instance().fini();
+    LoginyouliModel::instance().init_LoginYouLiModel();
+    flowerRecord(96, 13);
+    flowerRecord(26, 13);
+    flower().FlushMainPanelBtn();
+    ASSERT_NE(flower().hudButton().widget(), nullptr);
+    deliver(151, 35, testsupport::Body().u8(2).u8(3).u8(2).u8(1).u8(0));
+    EXPECT_EQ(flower().redPointFlags(), (std::vector<bool>{false, true})) << "护花榜 never, 每日活跃 the login gift's";
+    EXPECT_TRUE(flower().hudButton().widget()->getNoticeVisibleState());
+    deliver(151, 35, testsupport::Body().u8(3).u8(3).u8(2).u8(2).u8(0));
+    EXPECT_EQ(flower().redPointFlags(), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(flower().hudButton().widget()->getNoticeVisibleState());
+    flower().fini();
+    LoginyouliModel::instance().fini();
+}
+
 TEST_F(Group, TheWorldCupRequestsSendNothing) {
     auto& cup = WorldCupModel::instance();
     cup.requestWorldCupWinInfo(1);

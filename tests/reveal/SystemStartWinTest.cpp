@@ -117,4 +117,27 @@ TEST_F(Preview, TheMountPreviewShowsItsModelAndFightValueAndARefillReplacesTheRo
     EXPECT_EQ(systemstart::levelReward(99), std::nullopt);
 }
 
+// The mount preview shows the mount the hero rides at the line's first
+// stage (model 1000), not a still emblem: its figure carries the idle and
+// run of every facing, which riding plays, and the preview's idle_4.
+TEST_F(Preview, TheMountPreviewShowsTheRiddenMountsFigure) {
+    useShippedLayouts("res/ui/frame_res/csb/player/mount");
+    auto win = open(6, "坐骑");
+    ASSERT_NE(win, nullptr);
+    auto figure = std::dynamic_pointer_cast<ShowModelNode>(win->model());
+    ASSERT_NE(figure, nullptr);
+    const auto& model = figure->getPart(ShowModelNode::Part::Model);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getFilePath(), "frame_res/csb/player/mount/1000/act_all.csb");
+    for (int i = 0; i < 200 && !model->isLoaded(); ++i) run(1.0f / 60);
+    ASSERT_TRUE(model->isLoaded() && model->getTimeline()) << "the figure loads";
+    EXPECT_EQ(model->getTimeline()->getCurrentAnimationName(), "idle_4");
+    for (int facing = 1; facing <= 5; ++facing) {
+        for (const char* action : {"idle", "run"}) {
+            const std::string name = std::string(action) + "_" + std::to_string(facing);
+            EXPECT_TRUE(model->getTimeline()->isAnimationInfoExists(name)) << name;
+        }
+    }
+}
+
 }  // namespace

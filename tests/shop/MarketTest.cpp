@@ -17,6 +17,7 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "common/utils/Value.h"
 #include "gamecore/systems/mall/view/InputBuyNumWin.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/market/view/MarketWindows.h"
 #include "native/net/NetPacket.h"
 #include "tests/shop/ShopTest.h"
@@ -195,6 +196,14 @@ TEST_F(MarketTest, TheStallGridHoldsOnlySellableItemsAndFollowsTheirNumber) {
     EXPECT_EQ(win->bagList().size(), 21u);
     EXPECT_EQ(win->gridRowCount(), 6);
     EXPECT_EQ(win->gridCellCount(), 24u);
+    // Four cells a row, 82 + 7 apart across, rows 90 apart.
+    const auto at = [&](int i) { return win->gridSlot(i)->view->getPosition(); };
+    for (int i = 1; i <= 24; ++i) {
+        SCOPED_TRACE(i);
+        const int row = (i - 1) / 4, col = (i - 1) % 4;
+        EXPECT_FLOAT_EQ(at(i).x - at(1).x, col * 89.0f);
+        EXPECT_FLOAT_EQ(at(1).y - at(i).y, row * 90.0f);
+    }
     for (const auto& shown : win->bagList()) {
         EXPECT_EQ(shown->flag.value_or(0), 0);
         EXPECT_NE(shown->itemId, kUnsold);

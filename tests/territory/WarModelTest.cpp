@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "engine/ui/LoadingBar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
@@ -266,6 +270,113 @@ TEST_F(WarModel, AShortMessageGetsTheErrorBannerAndPlayGoesOn) {
     auto win = openMap();
     warMap(0, 0, {});
     EXPECT_EQ(textOf(win->view.get(), "battleNum"), "--");
+}
+
+// A popup's centre is kept on the screen: past an edge it stands half its
+// size inside; inside it stays where it was put.
+TEST_F(WarModel, APopupsCentreIsClampedToTheScreen) {
+    const auto screen = engine::Director::instance().getWinSize();
+    const float w = 100, h = 60;
+    struct Case {
+        const char* what;
+        engine::Vec2 in, out;
+    } cases[] = {
+        {"inside", {300, 200}, {300, 200}},
+        {"past the right edge", {screen.width - 10, 200}, {screen.width - w, 200}},
+        {"left of half its width", {20, 200}, {w, 200}},
+        {"past the top", {300, screen.height - 5}, {300, screen.height - h}},
+        {"below half its height", {300, 10}, {300, h}},
+        {"in a corner", {-50, -50}, {w, h}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(_G_borderPosSet(c.in.x, c.in.y, w, h), c.out) << c.what;
+}
+
+// The touch point of a widget: its parent's origin on the screen plus the
+// widget's place plus half its size.
+TEST_F(WarModel, ATouchPointIsTheWidgetsCentreOverItsParentsOrigin) {
+    auto parent = engine::Widget::create();
+    parent->setPosition({200, 120});
+    scene->addChild(parent);
+    auto icon = engine::Widget::create();
+    icon->setAnchorPoint({0, 0});
+    icon->setContentSize({80, 40});
+    icon->setPosition({30, 10});
+    parent->addChild(icon);
+    EXPECT_EQ(LingdiModel::getTouchPos(*icon), (engine::Vec2{200 + 30 + 40, 120 + 10 + 20}));
+    parent->removeFromParent();
+}
+
+// Tapping each spot of the map opens its popup to the icon's left, on the
+// screen whole; the spot names on the map's own and target lines take the
+// colour of the spot's level.
+TEST_F(WarModel, TheSpotPopupOpensBesideTheTappedIconOnTheScreenAndNamesTakeTheirLevelsColour) {
+    auto win = openMap();
+    ASSERT_NE(win, nullptr);
+    warMap(0, 0, {});
+    const auto screen = engine::Director::instance().getWinSize();
+    for (const auto& [id, row] : LingdiConfig::getLingdiConf()) {
+        SCOPED_TRACE(id);
+        auto icon = engineUIHelper::findWidgetByName<engine::ImageView>(win->slotOf(id), "icon");
+        ASSERT_NE(icon, nullptr);
+        UIManager::instance().hide_window(LingdiModel::kLueduoName);
+        testsupport::tap(*icon);
+        auto popup = LueduoWin::find();
+        ASSERT_NE(popup, nullptr) << "a tap on the icon opens the spot popup";
+        const auto size = popup->view->getContentSize();
+        const auto lo = popup->view->convertToWorldSpace({0, 0});
+        const auto hi = popup->view->convertToWorldSpace({size.width, size.height});
+        EXPECT_GE(lo.x, -0.5f);
+        EXPECT_GE(lo.y, -0.5f);
+        EXPECT_LE(hi.x, screen.width + 0.5f);
+        EXPECT_LE(hi.y, screen.height + 0.5f);
+        const auto centre = icon->convertToWorldSpace({icon->getContentSize().width / 2, icon->getContentSize().height / 2});
+        const auto expected = _G_borderPosSet(centre.x - size.width / 2, centre.y, size.width / 2, size.height / 2);
+        const auto placed = popup->view->convertToWorldSpace({size.width / 2, size.height / 2});
+        EXPECT_NEAR(placed.x, expected.x, 1.0f);
+        EXPECT_NEAR(placed.y, expected.y, 1.0f);
+    }
+    UIManager::instance().hide_window(LingdiModel::kLueduoName);
+
+    struct Colour {
+        int spot;
+        engine::Color3B colour;
+    } colours[] = {{1028, {219, 125, 42}}, {1029, {0x26, 0x69, 0xA8}}, {1031, {0x2C, 0x86, 0x3F}}};
+    for (const auto& c : colours) {
+        SCOPED_TRACE(c.spot);
+        ASSERT_TRUE(LingdiConfig::spot(c.spot));
+        warMap(static_cast<std::uint32_t>(c.spot), static_cast<std::uint32_t>(c.spot), {});
+        for (const char* line : {"myLingdi", "targetLingdi"}) {
+            auto text = win->seekWidgetByName<engine::Text>(line);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->getTextColor().rgb(), c.colour) << line;
+        }
+    }
+    EXPECT_EQ(LingdiModel::getColorByLv(4), std::nullopt) << "a level without a colour";
+}
+
+// The war countdown belongs to the model: closing the map leaves it
+// running, its ticks then change nothing, a map opened again is filled by
+// the next tick, and the reset stops it.
+TEST_F(WarModel, TheWarCountdownOutlivesTheMapAndTheResetStopsIt) {
+    auto win = openMap();
+    ASSERT_NE(win, nullptr);
+    warMap(1028, 1031, {{1028, "青云宗"}});
+    ASSERT_TRUE(model().battleTimerRunning());
+    auto shown = [](const std::shared_ptr<LingdiWin>& w) { return w->seekWidgetByName<engine::Text>("timeText")->getString(); };
+    EXPECT_FALSE(shown(win).empty());
+    UIManager::instance().hide_window(LingdiModel::kWinName);
+    ASSERT_EQ(LingdiWin::find(), nullptr);
+    run(2.0f);
+    EXPECT_TRUE(model().battleTimerRunning()) << "closing the map does not stop it";
+    UIManager::instance().show_window(LingdiModel::kWinName);
+    auto again = LingdiWin::find();
+    ASSERT_NE(again, nullptr);
+    again->seekWidgetByName<engine::Text>("timeText")->setString("");
+    run(1.1f);
+    EXPECT_FALSE(shown(again).empty()) << "the model's next tick fills the new map";
+    model().fini();
+    EXPECT_FALSE(model().battleTimerRunning());
+    EXPECT_FALSE(model().yiguoTimerRunning());
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(LinkShots, TheHelpWindowListsTitlesOverColouredTexts) {
     ASSERT_NE(text, nullptr) << "the first text";
     testsupport::expectRichTextShows(
         window, img, *text,
-        {{"副本的规则：", kDark}, {"按时参与", kOrange}, {"可得奖励。", kDark}, {"每日次数有限，请合理安排。", kDark}},
+        {{"组队挑战三界幻境，每次挑战消耗", kDark}, {"体力", kOrange}, {"。", kDark}},
         "the first text: an orange run in the text's own dark colour");
 }
 

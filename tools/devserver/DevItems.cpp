@@ -72,9 +72,10 @@ std::vector<DevItems::Stack> startingBag() {
         {0, 11500, 1, 0, 2}, {0, 46016, 1},         {0, 8000, 2, 1},   {0, 43001, 3},     {0, 62018, 4},
         {0, 50001, 2, 1},    {0, 10100, 1, 0, 2},
         // The equipment growth window's materials: quality-up (39100) and
-        // stage-up (520) materials, gems of two more kinds, refine stones.
+        // stage-up materials of the red sword's two steps (520, 521), gems
+        // of two more kinds, refine stones.
         {0, 39100, 40, 1},   {0, 520, 3, 1},        {0, 40101, 3, 1},  {0, 40202, 2, 1},  {0, 39200, 10, 1},
-        {0, 39201, 10, 1},   {0, 39202, 10, 1},
+        {0, 39201, 10, 1},   {0, 39202, 10, 1},     {0, 521, 1, 1},
         // A hat with three wash attributes to wash from, orange clothes
         // with two legend stars to swallow, an expired and a running
         // guardian gear.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -149,7 +150,7 @@ native::Frame DevNationalDay::happyRechargeFrame() const {
 
 native::Frame DevNationalDay::sevenStatesFrame() const {
     native::NetPacket p;
-    p.writeInt(60);
+    p.writeInt(static_cast<std::int32_t>(std::min<long long>(todayRecharge_, 0x7fffffff)));
     p.writeByte(2);
     p.writeByte(4);
     for (int s : sevenTier_) p.writeByte(static_cast<std::uint8_t>(s));

@@ -25,7 +25,8 @@
 //               task, (151, 123) score, (151, 109) welfare, (151, 110) gift:
 //               claimed or bought, then the half's state again
 //   (152, 108)  -> (152, 109) the cumulative recharge; (152, 110) tier id
-//   (152, 20), (152, 53)  the seven-day recharge; (152, 21) tier place
+//   (152, 20), (152, 53)  the seven-day recharge (today's amount is the
+//               world's top-ups of the day); (152, 21) tier place
 //   (152, 55)   the single recharge; (152, 56) tier index
 //
 // The world's day of the red bag is `redBagDay` (gm `@redbag <day>` sets it);
@@ -59,6 +60,9 @@ public:
     // `now` in the client's server time; `heroName` the finder.
     std::optional<Answer> handle(const native::Frame& request, std::uint32_t now, const std::string& heroName);
     void setRedBagDay(int day) { redBagDay_ = day; }
+    // The ingots recharged today, which the seven-day state (152, 20) sends
+    // (the world passes its top-ups' total before each request).
+    void setTodayRecharge(long long ingots) { todayRecharge_ = ingots; }
     // "@redbag <day 1..30>": the red bag's event day; answers a new (151, 106).
     std::optional<Answer> gm(const std::string& text);
 
@@ -95,6 +99,7 @@ private:
     int giftBought_ = 0;
     std::array<int, 3> happyTier_{1, 0, 0};
     std::array<int, 4> sevenTier_{2, 1, 0, 0};
+    long long todayRecharge_ = 60;
     std::array<int, 3> rapidTier_{1, 0, 2};
 };
 

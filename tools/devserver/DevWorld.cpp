@@ -461,6 +461,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(merge->log);
         return numbered(std::move(merge->frames));
     }
+    nationalDay_.setTodayRecharge(recharge_.todayTotal());
     if (auto national = nationalDay_.handle(f, serverTime(), chatSpeaker().name)) {
         log(national->log);
         return numbered(std::move(national->frames));

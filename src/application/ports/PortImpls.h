@@ -28,5 +28,6 @@ void installServerParamsTargets();
 void installSceneFacts();
 void installActivityFollowers();
 void installUpStepLines();
+void installWonderfulRedDots();
 
 }  // namespace assembly

@@ -329,13 +329,23 @@ def main():
     write_images("wing", 1001, wing(hexc("#a0d8ff", 220)))
     write_layout("wing", 1001, worn_timeline("wing", 1001))
 
-    for model, coat, mane in ((1001, hexc("#8a5a2a"), hexc("#2a1a0a")), (1002, hexc("#e8e8f0"), hexc("#a0a0c0"))):
+    # The mounts; 1000 is the first stage of the mount line (蓝焰), which the
+    # hero rides and the feature preview and the advancement window show.
+    for model, coat, mane in ((1000, hexc("#3a6ac8"), hexc("#b0e0ff")), (1001, hexc("#8a5a2a"), hexc("#2a1a0a")),
+                              (1002, hexc("#e8e8f0"), hexc("#a0a0c0"))):
         write_images("mount", model, horse(coat, mane, with_head=(model != 1002)))
         write_layout("mount", model, mount_timeline("mount", model))
     write_images("mount", "1002_1", horse_front(hexc("#e8e8f0"), hexc("#a0a0c0")))
     write_layout("mount", "1002_1", mount_timeline("mount", "1002_1"))
 
     floating("flyingmount", 1001, cloud(hexc("#c0e0ff")))
+    # The first stages of the other lines, as the feature preview and the
+    # advancement window show them: the artefact's cloud, the sword aura's
+    # flare and the shadow trace's footprint (the wing and the pet are window
+    # figures, with the others of show_figures).
+    floating("flyingmount", 1000, cloud(hexc("#d0b0ff")))
+    flare("zhanqi", 1000, halo(hexc("#78e6c8", 200)), "show_0", 24, lambda t: (0, 0, 180 * t))
+    flare("yingji", 1000, footprint(hexc("#e67896", 180)), "idle_0", 18, still)
     # Companions: a treasure, a sword sheath and a spirit vessel.
     floating("fabao", 1002, orb(hexc("#f0c040")), ("idle_0", "show_0"))
     # The first treasure, as the next-feature preview shows it.
@@ -431,6 +441,10 @@ def show_figures():
     write_show("weapon", 1000, sword(hexc("#b0b8c0"), hexc("#6a4a2a")).scaled(48, 168), "show1_0", at=(52, -10),
                rotation=-15)
     write_show("wing", 1001, wing(hexc("#a0d8ff", 220)).scaled(300, 225), "show_0", at=(0, -190))
+    # The first stages of the wing and pet lines (model 1000), as the feature
+    # preview and the advancement window show them.
+    write_show("wing", 1000, wing(hexc("#96d2fa", 220)).scaled(240, 180), "show_0", at=(0, 40))
+    write_show("pet", 1000, critter(hexc("#f0c878"), hexc("#fff4dc")).scaled(128, 96), "show_0", at=(0, 60))
 
 
 def stage_figures():

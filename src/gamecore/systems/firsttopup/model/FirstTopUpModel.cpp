@@ -10,6 +10,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/tanchuang/model/tanchaung_win.h"
 #include "native/net/NetPacket.h"
+#include "outside/YunYingModel.h"
 #include "outside/yunyingtimemodel.h"
 
 void FirstTopUpModel::init_FirstTopUpModel() {
@@ -66,6 +67,9 @@ void FirstTopUpModel::onState(native::NetPacket& p) {
     d.getWin = p.readChar();
     d.getDay = p.readChar();
     d.getRechange = p.readInt();
+    // The amount of the daily first top-up is the day's recharge: it is what
+    // the daily cumulative recharge shows as today's total.
+    YunYingModel::instance().setTodayTotalCharge(d.getRechange);
     const int stage = p.readChar();
     d.jinjieCount = stage <= 1 ? 1 : stage;
     const std::size_t n = p.readCount<std::int8_t>(1);

@@ -8,6 +8,7 @@
 #include "gamecore/systems/guoQingActivity/model/RechargeFanout.h"
 #include "gamecore/systems/guoQingActivity/view/GuoQingActivityWin.h"
 #include "native/net/NetPacket.h"
+#include "outside/YunYingModel.h"
 #include "outside/wonderfulActivityModel.h"
 
 namespace {
@@ -42,6 +43,7 @@ void GuoQingRechargeModel::onStates(native::NetPacket& pack) {
     std::vector<int> states(n);
     for (auto& s : states) s = pack.readByte();
     state_.money = money;
+    YunYingModel::instance().setTodayTotalCharge(money);
     state_.day = day;
     state_.data = std::move(states);
 
