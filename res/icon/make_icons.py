@@ -9,7 +9,8 @@
   (res/icon/skill/default.png);
 - the buff icons of the buff table (res/icon/buff/<icon>.png, 50 x 50);
 - the next-feature icons of the feature-opening table (res/icon/sysopen/<id>.png,
-  80 x 80) and the fallback feature icon 159 (res/icon/system_icon/159.png);
+  80 x 80) and the icons of the features windows show by id, each its own
+  (res/icon/system_icon/<id>.png, 159 the fallback);
 - the skeleton icons of the HUD's activity buttons and its kill-boss button
   (res/icon/dragonbone/<name>_ske.json, _tex.json, _tex.png: one idle
   animation over one picture).
@@ -339,7 +340,24 @@ def features():
     ids = sorted({int(r["sysId"]) for r in table.values() if isinstance(r, dict) and "sysId" in r})
     for sys_id in ids:
         png("icon/sysopen/%d.png" % sys_id, feature_icon(80, sys_id))
-    png("icon/system_icon/159.png", feature_icon(80, 159))
+    system_icons()
+
+
+# The icons of the features that windows show by feature id (the soul-stone
+# sources, the dungeon feast's rows, the materials' sources, the role
+# window's soul blade and shield), 80 x 80: a medal with the feature's
+# character. 159, the battlefield's, is also the icon of a feature that has none.
+SYSTEM_ICONS = {4: ("#3a8a4a", "战"), 20: ("#c84a3a", "福"), 22: ("#8a5a2a", "封"), 35: ("#6a4ab0", "幻"),
+                40: ("#3a78c8", "盾"), 41: ("#b03a3a", "刃"), 157: ("#4aa85a", "经"), 159: ("#8a3a6a", "魔"),
+                162: ("#a8502a", "首"), 182: ("#c8901e", "购"), 191: ("#5a3a8a", "禁")}
+
+
+def system_icons():
+    import sys
+    sys.path.insert(0, os.path.join(RES, "ui"))
+    import objectart
+    for sys_id, (colour, glyph) in sorted(SYSTEM_ICONS.items()):
+        objectart.save("icon/system_icon/%d.png" % sys_id, objectart.medal(80, hexc(colour), glyph))
 
 
 def buffs():

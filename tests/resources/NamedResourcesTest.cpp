@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gamecore/sound/SoundConfig.h"
+#include "outside/Hyperlink.h"
 #include "tests/native/TempDir.h"
 #include "tests/resources/NamedResources.h"
 
@@ -68,6 +69,8 @@ const std::vector<Column>& tableColumns() {
         {"instruction/instructions_config.json", "**.npc", "icon/npc/half/{}.png"},
         // the titles' effects over heads and in the title window (EffectManage::playChenghaoEffectForEver)
         {"config/chenghao/chenghaoConf.json", "id", "frame_res/csd/uichenghao/{}/act_all.csb"},
+        // the dungeon feast's rows show their feature's icon (GameSysModel::geticonPathBySysId)
+        {"config/festivalActivity/FubenShengYanConf.json", "typeConf.iconId", "icon/system_icon/{}.png"},
         // the activity hall's icons (ActivityHallWin, ActivityHallTimed)
         {"config/activity/activityDes.json", "iconid", "ui/common_/activity_icon/2/activity{}.png"},
         {"config/activity/fubenDes.json", "id", "ui/common_/activity_icon/1/fuben{}.png"},
@@ -75,21 +78,13 @@ const std::vector<Column>& tableColumns() {
     return columns;
 }
 
-// Names still without their file, each a picture, figure or effect to draw
-// by its script under res/. The test fails when one ships and is still
-// listed, so the list only shrinks. Add nothing to it.
+// Names still without their file. The shadow event's ghost looks its frames
+// up in the sprite-frame cache alone, and no part of the client loads a sheet
+// that holds them: drawing them needs a loader as well. The test fails when
+// one ships and is still listed, so the list only shrinks. Add nothing to it.
 const std::set<std::string> kKnownMissing = {
-    "async_ui/yuling/bg{}.png",
     "frame/effect/107/nodir/1_0.png",
-    "frame/effect/502/nodir/000.png",
-    "frame/effect/503/nodir/000.png",
-    "frame/effect/504/nodir/000.png",
-    "frame/effect/507/nodir/000.png",
-    "frame/effect/508/nodir/000.png",
-    "frame/effect/{}/1.plist",
-    "frame/effect/{}/1.png",
     "frame/player/{}/{}/{}/{}/{}.png",
-    "particle/new/particle_texture2.plist",
 };
 
 // Names the code spells that no file answers by design, each with why.
@@ -101,6 +96,16 @@ const std::set<std::string> kNeverLoaded = {
     // The phone builds' launch picture: the launch screen shows where it
     // ships, and the desktop ships none.
     "agentres/landscape_1.png",
+    // The frames, sheets and particles of the sword-dance show (BSJ2), which
+    // nothing in the client starts.
+    "frame/effect/502/nodir/000.png",
+    "frame/effect/503/nodir/000.png",
+    "frame/effect/504/nodir/000.png",
+    "frame/effect/507/nodir/000.png",
+    "frame/effect/508/nodir/000.png",
+    "frame/effect/{}/1.plist",
+    "frame/effect/{}/1.png",
+    "particle/new/particle_texture2.plist",
     // The sheet half of a skill effect's files (SkillConfig::getEffectResPath):
     // the hero's preload takes the picture half only.
     "frame_res/effect/{}/0.plist",
@@ -184,6 +189,15 @@ TEST_F(NamedResources, EveryIconFigureAndSoundTheTablesNameShips) {
             if (auto sound = SoundConfig::getSkillSound(std::stoi(skill.name), sex)) {
                 names.push_back({*sound, skill.where + " (its sound)"});
             }
+        }
+    }
+    // The faces of the guide's talks: each face code becomes an inline image
+    // of the rich text (Hyperlink::parse_face).
+    for (const auto& talk : namedres::tableNames(fs::current_path(), {{"instruction/*.json", "**.msg", "{}"}})) {
+        const std::string markup = Hyperlink::parse_face(talk.name);
+        for (auto at = markup.find("src="); at != std::string::npos; at = markup.find("src=", at + 4)) {
+            const auto end = markup.find('}', at);
+            names.push_back({markup.substr(at + 4, end - at - 4), talk.where.substr(0, talk.where.find(':'))});
         }
     }
     expectAllShip(names);

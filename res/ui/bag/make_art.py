@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the images of the item slot, its particle frame and the bag's
-dialogs: quality frames, slot marks, line marks, money icons (the soul-stone
-icons are drawn by res/ui/ancient/make_layouts.py),
-treasure icons, the spark texture and the dialog parts. Plain shapes drawn
-here; needs only Python. Run from anywhere:
+dialogs: quality frames, slot marks, line marks, money icons (ingots, coins
+and medals with their word, by res/ui/objectart.py; the soul-stone icons are
+drawn by res/ui/ancient/make_layouts.py, the treasure icons by
+res/ui/fabao/make_layouts.py), the spark texture and the dialog parts. Plain
+shapes drawn here; needs only Python. Run from anywhere:
 
     python3 res/ui/bag/make_art.py
 """
@@ -148,30 +149,72 @@ png("ui/bag/text_can_wear.png", 56, 20, plate((40, 170, 60), 56, 20, border=(220
 png("ui/bag/panel_bg.png", 48, 48,
     lambda x, y: (110, 72, 30, 255) if min(x, y, 47 - x, 47 - y) < 2 else
     ((196, 150, 82, 255) if min(x, y, 47 - x, 47 - y) < 4 else (236, 224, 196, 255)))
-png("ui/bag/btn_blue.png", 40, 40, plate((48, 94, 164), 40, 40, border=(30, 50, 90)))
+# The blue button (nine-sliced): a lacquered face with a shine along its top
+# and a dark rim; and the bag's page tab as it stands unchosen, the chosen
+# one's shape (common_/v_btn_press.png, res/ui/make_sheets.py) in deep blue.
+_login = importlib.util.spec_from_file_location("login_art", os.path.join(RES, "ui", "login", "make_art.py"))
+login = importlib.util.module_from_spec(_login)
+_login.loader.exec_module(login)
+# (Deep enough that light and yellow captions on it keep their contrast.)
+blue = login.Image(40, 40)
+blue.rounded_rect(0.5, 0.5, 39.5, 39.5, 9, login.vgrad(login.hexc("#3a64a8"), login.hexc("#1c3464"), 0, 40), 2,
+                  login.hexc("#10203c"))
+blue.rounded_rect(4, 3, 36, 18, 6, lambda x, y: (255, 255, 255, int(40 * (1 - y / 18))))
+login.png("ui/bag/btn_blue.png", blue)
+tab = login.Image(70, 90)
+tab.rounded_rect(0.5, 0.5, 69.5, 89.5, 10, login.vgrad(login.hexc("#3a5a8e"), login.hexc("#1c2e52"), 0, 90), 2,
+                 login.hexc("#b89a5a"))
+tab.rounded_rect(4, 3, 66, 36, 7, lambda x, y: (255, 255, 255, int(50 * (1 - y / 36))))
+login.png("ui/bag/tab_page.png", tab)
 png("ui/bag/btn_yellow.png", 40, 40, plate((220, 160, 50), 40, 40, border=(120, 80, 20)))
 png("ui/bag/field_bg.png", 40, 40, plate((255, 250, 235), 40, 40, border=(150, 120, 80)))
 
-# Money icons of the award types, soul-stone icons and treasure icons.
-MONEY = {1: (250, 200, 40), 2: (240, 160, 60), 3: (200, 140, 60), 4: (120, 180, 230), 5: (90, 200, 120),
-         6: (200, 120, 220), 7: (220, 80, 60), 8: (230, 210, 120), 9: (250, 240, 150), 11: (80, 220, 230),
-         12: (160, 160, 220), 16: (230, 120, 160), 30: (180, 180, 180), 35: (120, 230, 180), 38: (240, 180, 100)}
-for n, rgb in MONEY.items():
-    png("icon/money/%d.png" % n, 60, 60, disc(rgb, 60, ring=(90, 60, 20)))
-# The small icons of the money kinds beside cost and owned texts ("s1.png",
-# yuanbao, is drawn apart).
-for name, rgb in [("s2", (240, 160, 60)), ("s3", (200, 200, 210)), ("s4", (120, 180, 230)), ("s6", (200, 120, 220)),
-                  ("s7", (220, 80, 60)), ("s8", (230, 210, 120)), ("s16", (230, 120, 160)), ("s35", (120, 230, 180)),
-                  ("s38", (240, 180, 100))]:
-    png("icon/money/%s.png" % name, 22, 22, disc(rgb, 22, ring=(90, 60, 20)))
+# Money icons of the award types (60 x 60) and the small icons of the money
+# kinds beside cost and owned texts (22 x 22): the yuanbao an ingot, copper
+# and the immortal coin coins, the others a medal struck with their word.
+_money = importlib.util.spec_from_file_location("objectart", os.path.join(RES, "ui", "objectart.py"))
+objectart = importlib.util.module_from_spec(_money)
+_money.loader.exec_module(objectart)
+
+
+def bound(size):
+    """Bound yuanbao: a rose-gold ingot with the mark 绑."""
+    img = objectart.Image(size, size)
+    objectart.paste(img, objectart.ingot(size, int(size * 0.7), (240, 170, 150, 255)), 0, int(size * 0.18))
+    mark = objectart.medal(int(size * 0.5), (200, 60, 60, 255), "绑")
+    objectart.paste(img, mark, size - mark.w, 0)
+    return img
+
+
+def centred_ingot(size):
+    img = objectart.Image(size, size)
+    objectart.paste(img, objectart.ingot(size, int(size * 0.72)), 0, int(size * 0.16))
+    return img
+
+
+MEDALS = {4: ((74, 138, 216, 255), "贡"), 5: ((76, 176, 96, 255), "经"), 6: ((150, 90, 200, 255), "望"),
+          7: ((200, 60, 50, 255), "功"), 8: ((200, 150, 50, 255), "资"), 9: ((90, 110, 210, 255), "星"),
+          11: ((40, 170, 190, 255), "泪"), 12: ((140, 120, 210, 255), "修"), 16: ((210, 90, 140, 255), "荣"),
+          30: ((140, 140, 150, 255), "点"), 35: ((50, 170, 140, 255), "魄"), 38: ((220, 130, 40, 255), "积")}
+objectart.save("icon/money/1.png", centred_ingot(60))
+objectart.save("icon/money/2.png", bound(60))
+objectart.save("icon/money/3.png", objectart.coin(60))
+for n, (colour, glyph) in MEDALS.items():
+    objectart.save("icon/money/%d.png" % n, objectart.medal(60, colour, glyph, (200, 40, 40, 255) if n in (7, 16) else None))
+SMALL = {"s4": MEDALS[4], "s6": MEDALS[6], "s7": MEDALS[7], "s8": MEDALS[8], "s16": MEDALS[16], "s35": MEDALS[35],
+         "s38": ((220, 130, 40, 255), "营")}
+objectart.save("icon/money/s1.png", centred_ingot(22))
+objectart.save("icon/money/s2.png", objectart.ingot(22, 16, (240, 170, 150, 255)))
+objectart.save("icon/money/s3.png", objectart.coin(22, (210, 214, 224, 255)))
+for name, (colour, glyph) in SMALL.items():
+    objectart.save("icon/money/%s.png" % name, objectart.medal(22, colour, glyph))
 # The soul-stone icons are the artifact window's: its script draws them.
 _spec = importlib.util.spec_from_file_location(
     "ancient_layouts", os.path.join(RES, "ui", "ancient", "make_layouts.py"))
 _ancient = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_ancient)
 _ancient.stone_icons(RES)
-for n, rgb in [(1, (200, 120, 230)), (2, (230, 160, 60)), (3, (120, 200, 230))]:
-    png("ui/common_/fabao_icon/fabao_%d.png" % n, 60, 60, disc(rgb, 60, ring=(250, 240, 200)))
+# The treasure icons are the treasure window's (res/ui/fabao/make_layouts.py).
 
 # The spark of the slot's particle frames.
 png("test/point.png", 16, 16, soft_dot(16))

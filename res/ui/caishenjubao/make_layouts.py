@@ -13,6 +13,8 @@ UI = os.path.join(HERE, "..")
 RES = os.path.join(UI, "..")
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import cjktext  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 W, H = 880, 540
@@ -28,12 +30,33 @@ def banner(colour):
 
 
 def stamp(x, y, w, h):
+    """The claimed mark: a red ring round its word."""
     d = math.hypot(x - w / 2, y - h / 2)
     if w / 2 - 6 <= d <= w / 2 - 2:
         return (220, 40, 40, 255)
-    if d < w / 2 - 6 and abs((x - w / 2) - (y - h / 2) * 0.4) < 4:
-        return (220, 40, 40, 255)
     return (0, 0, 0, 0)
+
+
+def title_plate(words, colour):
+    """The window's title, 420 x 70: gold words on a plate of the colour with
+    a knot at each end."""
+    img = objectart.Image(420, 70)
+    img.rounded_rect(0.5, 0.5, 419.5, 69.5, 12, objectart.vgrad(objectart.shade(colour, 0.2), objectart.shade(colour, -0.35),
+                                                                0, 70), 3, (250, 220, 120, 255))
+    for cx in (34, 386):
+        objectart.paste(img, objectart.coin(40, (250, 200, 60, 255)), cx - 20, 15)
+    objectart.word(img, words, 42, (255, 236, 160), 210, 35, stroke=(80, 20, 10), width=3)
+    return img
+
+
+def hud_icon():
+    """The event's HUD icon: an ingot over a coin on a red disc in gold."""
+    img = objectart.Image(70, 70)
+    img.disc(35, 35, 33, lambda x, y, d: (250, 210, 90, 255))
+    img.disc(35, 35, 29, lambda x, y, d: objectart.mix((210, 50, 50, 255), (130, 20, 30, 255), d))
+    objectart.paste(img, objectart.coin(30, (250, 200, 60, 255)), 20, 8)
+    objectart.paste(img, objectart.ingot(48, 32), 11, 30)
+    return img
 
 
 def coin(x, y, w, h):
@@ -85,11 +108,13 @@ def main():
     a = os.path.join(RES, "async_ui", "caishenjubao")
     pngart.png(os.path.join(a, "itemBg.png"), 130, 180, card)
     pngart.png(os.path.join(a, "brack.png"), 130, 180, lambda x, y, w, h: (0, 0, 0, 120))
-    pngart.png(os.path.join(a, "can_get.png"), 40, 40, coin)
-    pngart.png(os.path.join(a, "sign.png"), 420, 70, banner((150, 40, 30, 240)))
-    pngart.png(os.path.join(a, "guanggao1.png"), 420, 70, banner((170, 90, 20, 240)))
-    pngart.png(os.path.join(UI, "common_", "new_got.png"), 64, 64, stamp)
-    pngart.png(os.path.join(UI, "mainpanel", "icon", "caishenjubao.png"), 70, 70, coin)
+    objectart.save("async_ui/caishenjubao/can_get.png", objectart.coin(40, (250, 200, 60, 255)))
+    # The title of the first day (the gathering: 财神聚宝) and of the days of return (每日返利).
+    objectart.save("async_ui/caishenjubao/sign.png", title_plate("财神聚宝", (150, 40, 30, 240)))
+    objectart.save("async_ui/caishenjubao/guanggao1.png", title_plate("每日返利", (170, 90, 20, 240)))
+    pngart.png(os.path.join(UI, "common_", "new_got.png"), 64, 64,
+               cjktext.over(stamp, 64, 64, "已领", 20, (220, 40, 40), stroke=(255, 240, 230), stroke_width=1))
+    objectart.save("ui/mainpanel/icon/caishenjubao.png", hud_icon())
     write(os.path.join(UI, "csd", "caishenjubao", "caishenitem.json"), item_layout())
     write(os.path.join(HERE, "caiShenJuBao.json"), main_layout())
     table()

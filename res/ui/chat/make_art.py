@@ -2,7 +2,8 @@
 """Writes the chat feature's pictures (our own, drawn by this script): the
 HUD chat strip's background, horn, toggle, settings button and tip icons,
 the channel tags and small marks of chat rows, and the 60 faces of
-frame_anim/faceImage with their action file. Run from the repository root;
+frame_anim/faceImage with their action file (and each still, ui/face/<n>.png,
+the inline image of a text's face code). Run from the repository root;
 the output is the same on every run."""
 import json
 import math
@@ -160,6 +161,8 @@ def faces():
             name = "frame_anim/faceImage/face_%02d_%d.png" % (n, k)
             pngart.png(out(*name.split("/")), 30, 30, face(n, k))
             frames.append(name)
+        # The same face, still, as the inline image of a text's face code "<n>".
+        pngart.png(out("ui", "face", "%d.png" % n), 30, 30, face(n, 0))
         actions.append({"id": n, "delay": 0.4, "frames": frames})
     with open(out("frame_anim", "faceImage", "action.json"), "w", encoding="utf-8") as f:
         json.dump({"actions": actions}, f, indent=1)

@@ -20,6 +20,7 @@ UI = os.path.normpath(os.path.join(HERE, ".."))
 RES = os.path.normpath(os.path.join(UI, ".."))
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 import cjktext  # noqa: E402
 
@@ -88,25 +89,6 @@ def bar(w, h, fill, edge):
         if y < 2 or y >= h - 2 or x < 2 or x >= w - 2:
             return (*edge, 255)
         return (*fill, 230)
-    return pixel
-
-
-def numbered(w, h, fill, n):
-    """A badge with n small pips along its foot (tells the pictures apart)."""
-    base = badge(w, h, fill)
-
-    def pixel(x, y):
-        p = base(x, y)
-        if p[3] == 0:
-            return p
-        row = h * 0.72
-        if abs(y - row) < 3:
-            span = min(n, 10)
-            left = w / 2 - span * 5
-            k = int((x - left) // 10)
-            if 0 <= k < span and (x - left) % 10 < 6:
-                return (255, 255, 255, 255)
-        return p
     return pixel
 
 
@@ -341,6 +323,22 @@ def bolt_icon(x, y):
     return (150, 40, 40, 255)
 
 
+def critical_plate(hue, word):
+    """The critical day's name of its line, 220 x 90: the words over a plate
+    of the line's colour struck by a bolt at each end."""
+    w, h = 220, 90
+    img = objectart.Image(w, h)
+    colour = hue + (255,)
+    img.rounded_rect(4, 14, w - 4, h - 14, 14, objectart.vgrad(objectart.shade(colour, 0.2), objectart.shade(colour, -0.45),
+                                                              14, h - 14), 3, (250, 220, 120, 255))
+    for side in (-1, 1):
+        cx = w / 2 + side * (w / 2 - 24)
+        img.polygon([(cx + 6, 6), (cx - 10, h / 2 + 4), (cx - 1, h / 2 + 4), (cx - 6, h - 6), (cx + 11, h / 2 - 6),
+                     (cx + 2, h / 2 - 6)], objectart.flat((255, 226, 90, 255)))
+    objectart.word(img, word, 34, (255, 246, 220), w / 2, h / 2, stroke=(60, 20, 20), width=2)
+    return img
+
+
 def worded(pixel, w, h, word, px, stroke=(60, 20, 20)):
     """The picture with its word centred over it (the interface font)."""
     return cjktext.over(lambda x, y, _w, _h: pixel(x, y), w, h, word, px, (255, 246, 220), stroke=stroke,
@@ -359,13 +357,12 @@ def main():
         pngart.write(os.path.join(a, "jinjietehui", "%d.png" % k), 110, 110, picture.get)
         pngart.write(os.path.join(UI, "jinjietehui", "title_%d.png" % k), 260, 56,
                      worded(banner(260, 56, hue, (250, 220, 120)), 260, 56, KIND_NAMES[k] + "特惠", 34))
-        pngart.write(os.path.join(UI, "criticalday", "t%d.png" % k), 220, 90,
-                     worded(numbered(220, 90, hue, k), 220, 90, KIND_NAMES[k] + "暴击", 36))
+        objectart.save("ui/criticalday/t%d.png" % k, critical_plate(hue, KIND_NAMES[k] + "暴击"))
         # The kind's small image "ui/firsttopup/zhuangbei_0<k>.png" is the first recharge's
         # category caption, drawn by res/ui/firsttopup/make_layouts.py.
     for g in range(1, 11):
         pngart.write(os.path.join(UI, "jinjietehui", "%d.png" % g), 90, 90,
-                     worded(numbered(90, 90, (170, 90, 40), g), 90, 90, CN_DIGITS[g] + "阶", 30))
+                     worded(badge(90, 90, (170, 90, 40)), 90, 90, CN_DIGITS[g] + "阶", 30))
     pngart.write(os.path.join(a, "hunrentehui", "hunren_title1.png"), 300, 56,
                  worded(banner(300, 56, (140, 40, 40), (250, 200, 90)), 300, 56, "魂刃特惠", 36))
     pngart.write(os.path.join(a, "hunrentehui", "lingdun_title1.png"), 300, 56,

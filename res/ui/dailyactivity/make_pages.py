@@ -23,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 UI = os.path.join(HERE, "..")
 sys.path.insert(0, UI)
 from layoutart import button, image, listview, panel, text, write  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 PAGE_W, PAGE_H = 880, 590
@@ -162,17 +163,6 @@ def wheel(x, y, w, h):
     return (150, 40, 40, 255) if k % 2 else (110, 30, 60, 255)
 
 
-def bowl(x, y, w, h):
-    # A wide bowl: a half ellipse under a rim, gold.
-    rx = (x - w / 2) / (w * 0.48)
-    ry = (y - h * 0.25) / (h * 0.72)
-    if abs(y - h * 0.25) < 7 and abs(rx) <= 1.02:
-        return (250, 220, 110, 255)
-    if y > h * 0.25 and rx * rx + ry * ry <= 1:
-        return (210, 150, 40, 255) if (x // 12 + y // 12) % 2 else (190, 130, 30, 255)
-    return CLEAR
-
-
 def hit(x, y, w, h):
     inner = 6 <= x < w - 6 and 6 <= y < h - 6
     return CLEAR if inner else (255, 230, 80, 255)
@@ -187,7 +177,7 @@ def pictures():
     for name, (top, bottom) in hues.items():
         pngart.png(os.path.join(art, "banner_%s.png" % name), PAGE_W, 90, banner(top, bottom))
     pngart.png(os.path.join(art, "wheel.png"), 400, 400, wheel)
-    pngart.png(os.path.join(art, "bowl.png"), 300, 150, bowl)
+    objectart.save("ui/dailyactivity/bowl.png", objectart.bowl(300, 150))
     pngart.png(os.path.join(art, "sector.png"), 90, 90, pngart.frame((230, 180, 60, 255), (40, 24, 20, 255), 2))
     pngart.png(os.path.join(art, "hit.png"), 100, 100, hit)
     pngart.png(os.path.join(art, "goods_bg.png"), 800, 106, pngart.frame((230, 180, 60, 255), (60, 40, 24, 255), 2))

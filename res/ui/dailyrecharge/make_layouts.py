@@ -12,6 +12,7 @@ UI = os.path.join(HERE, "..")
 RES = os.path.join(UI, "..")
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 W, H = 880, 540
@@ -24,23 +25,27 @@ def backdrop(x, y, w, h):
     return (int(60 + 40 * t), int(24 + 20 * t), int(40 + 30 * t), 255)
 
 
-def advert(x, y, w, h):
-    edge = x < 4 or y < 4 or x >= w - 4 or y >= h - 4
-    if edge:
-        return (240, 200, 100, 255)
-    wave = 0.5 + 0.5 * math.sin(x / 18.0 + y / 30.0)
-    return (int(150 + 80 * wave), int(50 + 40 * wave), 40, 255)
+def advert():
+    """The event's banner, 520 x 120: a heap of ingots and its call, 每日充值,
+    over 累充越多 奖励越丰 on a red plate in a gold frame."""
+    w, h = 520, 120
+    img = objectart.Image(w, h)
+    img.rounded_rect(0.5, 0.5, w - 0.5, h - 0.5, 10,
+                     objectart.vgrad((196, 52, 40, 255), (110, 20, 24, 255), 0, h), 4, (240, 200, 100, 255))
+    for k, (x0, y0) in enumerate(((18, 46), (64, 52), (40, 24))):
+        objectart.paste(img, objectart.ingot(72, 48), x0, y0)
+    objectart.word(img, "每日充值", 48, (255, 236, 160), 300, 46, stroke=(90, 20, 10), width=3)
+    objectart.word(img, "累充越多  奖励越丰", 22, (255, 246, 220), 300, 92, stroke=(90, 20, 10), width=2)
+    return img
 
 
-def figure(x, y, w, h):
-    cx = w / 2
-    head = math.hypot(x - cx, y - h * 0.2) < w * 0.16
-    body = abs(x - cx) < w * (0.12 + 0.25 * max(0.0, (y - h * 0.3) / h)) and h * 0.3 < y < h * 0.95
-    if head:
-        return (240, 210, 180, 255)
-    if body:
-        return (170, 40, 50, 255)
-    return (0, 0, 0, 0)
+def figure():
+    """A robed immortal standing, 160 x 300, beside the banner."""
+    body = objectart.art.figure(objectart.hexc("#c83a3a"), objectart.hexc("#5a1418"), objectart.hexc("#f0c860"),
+                                True, 4)
+    img = objectart.Image(160, 300)
+    objectart.paste(img, body.scaled(180, 300), -10, 0)
+    return img
 
 
 def hud_icon(x, y, w, h):
@@ -81,8 +86,8 @@ def main_layout():
 
 def main():
     pngart.png(os.path.join(RES, "async_ui", "dailyrecharge", "bg.png"), W, H, backdrop)
-    pngart.png(os.path.join(RES, "async_ui", "dailyrecharge", "ad.png"), 520, 120, advert)
-    pngart.png(os.path.join(RES, "async_ui", "dailyrecharge", "rolePic.png"), 160, 300, figure)
+    objectart.save("async_ui/dailyrecharge/ad.png", advert())
+    objectart.save("async_ui/dailyrecharge/rolePic.png", figure())
     pngart.png(os.path.join(UI, "dailyrecharge", "tab.png"), 60, 40,
                pngart.frame((214, 170, 80, 255), (110, 40, 40, 240)))
     pngart.png(os.path.join(UI, "mainpanel", "icon", "dailyrecharge.png"), 70, 70, hud_icon)

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
+import objectart  # noqa: E402
 from pngart import disc, frame, png, rounded, write as write_png  # noqa: E402
 from font5x7 import FONT  # noqa: E402
 import cjktext  # noqa: E402
@@ -339,6 +340,8 @@ def bagua(x, y, w, h):
 TREASURE_NAMES = ["诛仙剑", "昆仑镜", "炼妖壶", "东皇钟", "轩辕剑", "盘古斧"]
 TREASURE_COLOURS = [(200, 120, 230), (230, 160, 60), (120, 200, 230), (230, 90, 90), (240, 210, 80),
                     (120, 220, 140)]
+# The treasures of the treasure table in icon order (1 to 6).
+TREASURE_NAMES = ["诛仙剑", "昆仑镜", "炼妖壶", "东皇钟", "轩辕剑", "盘古斧"]
 
 
 def pictures():
@@ -348,9 +351,12 @@ def pictures():
     png("res/ui/common_/green.png", 24, 80, tag((40, 150, 60, 255)))
     png("res/ui/common_/red.png", 24, 80, tag((190, 40, 40, 255)))
     png("res/ui/common_/beiDongBg.png", 80, 80, frame((120, 170, 230, 255), (30, 40, 60, 255), 4))
-    for n in range(4, 7):
-        png("res/ui/common_/fabao_icon/fabao_%d.png" % n, 60, 60, disc(TREASURE_COLOURS[n - 1] + (255,), ring=(250, 240, 200, 255)))
-    png("res/ui/fabaonew/big_4.png", 48, 48, disc((240, 180, 40, 255), ring=(255, 240, 180, 255)))
+    # Each treasure's icon, drawn from its name (a sword, a mirror, a pot, a
+    # bell, an axe), and the mark of a treasure of high quality.
+    for n, name in enumerate(TREASURE_NAMES, 1):
+        objectart.save("ui/common_/fabao_icon/fabao_%d.png" % n,
+                       objectart.fabao(name, 60, TREASURE_COLOURS[n - 1] + (255,)))
+    objectart.save("ui/fabaonew/big_4.png", objectart.seal("极品", 48, 26, (200, 120, 20, 255)))
     png("res/ui/fabaonew/box.png", 30, 30, frame((200, 180, 120, 255), (30, 30, 40, 255), 2))
     png("res/ui/fabaonew/check.png", 26, 26, check)
     png("res/ui/fabaonew/up.png", 16, 20, arrow_up)

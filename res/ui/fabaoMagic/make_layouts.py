@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
+import objectart  # noqa: E402
 from pngart import disc, frame, png  # noqa: E402
 
 GOLD = "#ffd76a"
@@ -124,17 +125,6 @@ def soft_glow(x, y, w, h):
     return (255, 210, 90, int(220 * max(0.0, 1.0 - d) ** 1.5)) if d < 1 else CLEAR
 
 
-def chest(open_):
-    def pixel(x, y, w, h):
-        if y < h * 0.4:
-            lid = (170, 60, 40, 255) if not open_ else (110, 40, 30, 255)
-            return lid if 4 <= x < w - 4 and (y >= 6 or open_) else CLEAR
-        edge = x < 6 or x >= w - 6 or y >= h - 6
-        core = (250, 220, 120, 255) if open_ and y < h * 0.55 else (200, 80, 50, 255)
-        return (240, 190, 70, 255) if edge else core
-    return pixel
-
-
 def hud_icon(x, y, w, h):
     d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
     if d > w / 2 - 1:
@@ -154,6 +144,6 @@ if __name__ == "__main__":
     png("res/ui/FabaoMagic/item_bg.png", 90, 90, frame((150, 120, 200, 255), (40, 34, 60, 255), 3))
     png("res/ui/FabaoMagic/item_bg2.png", 90, 90, frame((255, 200, 60, 255), (90, 50, 40, 255), 4))
     png("res/ui/FabaoMagic/select.png", 100, 100, frame((255, 240, 120, 255), CLEAR, 5))
-    png("res/ui/FabaoMagic/chest.png", 52, 52, chest(False))
-    png("res/ui/common_/treasureOpen.png", 52, 52, chest(True))
+    objectart.save("ui/FabaoMagic/chest.png", objectart.chest(52, (176, 60, 40, 255)))
+    objectart.save("ui/common_/treasureOpen.png", objectart.chest(52, (176, 60, 40, 255), True))
     png("res/ui/mainpanel/icon/27.png", 70, 70, hud_icon)

@@ -16,6 +16,7 @@ RES = os.path.join(UI, "..")
 sys.path.insert(0, UI)
 from font5x7 import FONT  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 import cjktext  # noqa: E402
 
@@ -29,17 +30,18 @@ CATEGORY = {1: (230, 140, 40), 2: (80, 170, 240), 3: (190, 90, 230), 4: (90, 210
             6: (240, 220, 90), 7: (120, 230, 230), 8: (250, 200, 60), 9: (200, 200, 200)}
 
 
-def gem(colour):
-    r, g, b = colour
+# What each showcase category's picture shows (res/ui/objectart.py).
+SHOWCASE = {1: "mount", 2: "weapon", 3: "wing", 4: "pet", 5: "treasure", 6: "aura", 7: "trail", 8: "weapon",
+            9: "fashion"}
 
-    def pixel(x, y, w, h):
-        cx, cy = w / 2, h / 2
-        d = abs(x - cx) / (w / 2) + abs(y - cy) / (h / 2)
-        if d > 0.95:
-            return CLEAR
-        glow = 1 - d
-        return (min(255, int(r + 80 * glow)), min(255, int(g + 80 * glow)), min(255, int(b + 80 * glow)), 255)
-    return pixel
+
+def figure():
+    """The left showcase's hero, 160 x 240: a robed swordsman in violet."""
+    body = objectart.art.figure(objectart.hexc("#8a6ac8"), objectart.hexc("#3a2466"), objectart.hexc("#f0c860"),
+                                False, 6)
+    img = objectart.Image(160, 240)
+    objectart.paste(img, body.scaled(144, 240), 8, 0)
+    return img
 
 
 def banner(colour, w, h, word=None):
@@ -159,7 +161,7 @@ def title_effect():
 def main():
     out = lambda *p: os.path.join(UI, *p)
     for c, colour in CATEGORY.items():
-        pngart.png(os.path.join(RES, "icon", "bigitem", "%d.png" % c), 150, 150, gem(colour))
+        objectart.save("icon/bigitem/%d.png" % c, objectart.showcase(SHOWCASE[c], 150, colour + (255,)))
         pngart.png(out("firsttopup", "zhuangbei_0%d.png" % c), 120, 34, banner(tuple(v // 3 for v in colour), 120, 34,
                                                                                    CATEGORY_WORDS[c]))
     for name, colour in (("title", (150, 40, 30)), ("title_first", (40, 70, 150)), ("word_2", (120, 60, 20)),
@@ -168,7 +170,7 @@ def main():
         pngart.png(out("firsttopup", name + ".png"), w, h, banner(colour, w, h, HEAD_WORDS[name]))
     pngart.png(out("firsttopup", "tab.png"), 120, 70, tab)
     pngart.png(out("firsttopup", "glow.png"), 200, 200, glow)
-    pngart.png(out("firsttopup", "man.png"), 160, 240, gem((160, 120, 200)))
+    objectart.save("ui/firsttopup/man.png", figure())
     pngart.png(out("common_", "firsttopupNum.png"), 140, 19, digits(14, 19, (255, 215, 90, 255)))
     pngart.png(out("number", "danchaungNum.png"), 180, 30, digits(18, 30, (255, 240, 120, 255)))
     for k, colour in ((1, (170, 50, 30)), (2, (50, 90, 170)), (3, (40, 130, 70))):
@@ -177,7 +179,9 @@ def main():
     pngart.png(out("danchuang", "fight_bg.png"), 110, 34, banner((70, 30, 30), 110, 34))
     pngart.png(out("danchuang", "fight_tag.png"), 50, 30, banner((120, 80, 20), 50, 30, "战"))
     pngart.png(out("danchuang", "ten_times.png"), 150, 34, banner((130, 100, 20), 150, 34, "十倍返还"))
-    pngart.png(out("danchuang", "reward.png"), 100, 70, gem((230, 150, 60)))
+    reward = objectart.Image(100, 70)
+    objectart.paste(reward, objectart.gem(70, (230, 150, 60, 255)), 15, 0)
+    objectart.save("ui/danchuang/reward.png", reward)
     pngart.png(os.path.join(RES, "frame_res", "uieffect", "42", "shine.png"), 180, 60, glow)
     write(out("frame_res", "csd", "uieffect", "uieffect_42.json"), title_effect())
     write(out("scene_effect", "csd", "firsttopup.json"), showcase_animation())

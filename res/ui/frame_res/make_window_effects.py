@@ -33,9 +33,11 @@ UI = os.path.normpath(os.path.join(HERE, ".."))
 sys.path.insert(0, UI)
 import cjktext  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location("login_art", os.path.join(UI, "login", "make_art.py"))
-art = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(art)
+_spec = importlib.util.spec_from_file_location("levelup", os.path.join(UI, "frame_res", "csd", "uieffect",
+                                                                      "make_levelup.py"))
+levelup = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(levelup)
+art = levelup.art
 Image, hexc, mix = art.Image, art.hexc, art.mix
 
 
@@ -43,23 +45,15 @@ Image, hexc, mix = art.Image, art.hexc, art.mix
 
 def rays(size, colour, count, core=0.45, ring_at=0.62, width=4.0):
     """A soft core, a thin ring and `count` rays fading outwards."""
-    img = Image(size, size)
-    c = size / 2
     step = 360.0 / count
-    for y in range(size):
-        for x in range(size):
-            dx, dy = x + 0.5 - c, y + 0.5 - c
-            d = math.hypot(dx, dy) / c
-            if d >= 1:
-                continue
-            a = (math.degrees(math.atan2(dy, dx)) + 360) % step
-            ray = max(0.0, 1 - abs(a - step / 2) / width) * (1 - d)
-            glow = max(0.0, 1 - d / core)
-            ring = max(0.0, 1 - abs(d - ring_at) / 0.04) if ring_at else 0.0
-            cover = min(1.0, ray * 1.6 + glow * 0.7 + ring * 0.8)
-            if cover > 0:
-                img.blend(x, y, colour, cover)
-    return img
+
+    def paint(d, degrees):
+        a = degrees % step
+        ray = max(0.0, 1 - abs(a - step / 2) / width) * (1 - d)
+        glow = max(0.0, 1 - d / core)
+        ring = max(0.0, 1 - abs(d - ring_at) / 0.04) if ring_at else 0.0
+        return colour, min(1.0, ray * 1.6 + glow * 0.7 + ring * 0.8)
+    return levelup.radial(size, paint)
 
 
 def star(size, colour, edge):
@@ -119,22 +113,12 @@ def flame(w, h, seed):
 
 def vortex(size, colour, arms):
     """A spiral of `arms` arms round a bright eye."""
-    img = Image(size, size)
-    c = size / 2
-    for y in range(size):
-        for x in range(size):
-            dx, dy = x + 0.5 - c, y + 0.5 - c
-            d = math.hypot(dx, dy) / c
-            if d >= 1:
-                continue
-            a = math.atan2(dy, dx)
-            phase = (a * arms / (2 * math.pi) + d * 2.2) % 1.0
-            arm = max(0.0, 1 - abs(phase - 0.5) / 0.22) * (1 - d) ** 0.7
-            eye = max(0.0, 1 - d / 0.3)
-            cover = min(1.0, arm * 0.9 + eye)
-            if cover > 0:
-                img.blend(x, y, mix(colour, hexc("#ffffff"), eye), cover)
-    return img
+    def paint(d, degrees):
+        phase = (math.radians(degrees) * arms / (2 * math.pi) + d * 2.2) % 1.0
+        arm = max(0.0, 1 - abs(phase - 0.5) / 0.22) * (1 - d) ** 0.7
+        eye = max(0.0, 1 - d / 0.3)
+        return mix(colour, hexc("#ffffff"), eye), min(1.0, arm * 0.9 + eye)
+    return levelup.radial(size, paint)
 
 
 def words(text, px, colour, stroke):

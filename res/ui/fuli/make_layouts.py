@@ -12,6 +12,7 @@ UI = os.path.join(HERE, "..")
 RES = os.path.join(UI, "..")
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 W, H = 1120, 630
@@ -272,27 +273,27 @@ def stamp(x, y, w, h):
     return (0, 0, 0, 0)
 
 
-def face(colour):
-    def pixel(x, y, w, h):
-        d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
-        if d > w / 2 - 2:
-            return (0, 0, 0, 0)
-        for ex in (w * 0.35, w * 0.65):
-            if ((x - ex) ** 2 + (y - h * 0.4) ** 2) ** 0.5 < w * 0.07:
-                return (255, 230, 80, 255)
-        if h * 0.65 < y < h * 0.7 and w * 0.3 < x < w * 0.7:
-            return (40, 10, 10, 255)
-        return colour
-    return pixel
+def seven_day_figure():
+    """The seven-day login's immortal, 200 x 260: a fairy in blue robes on a
+    soft halo, who hands out each day's gift."""
+    img = objectart.Image(200, 260)
+    objectart.glow(img, 100, 120, 110, (190, 220, 255, 255), 0.45)
+    body = objectart.art.figure(objectart.hexc("#7ab0e8"), objectart.hexc("#2a4a8a"), objectart.hexc("#f4e0a0"),
+                                True, 7)
+    objectart.paste(img, body.scaled(156, 260), 22, 0)
+    return img
 
 
 def pictures():
     out = os.path.join(UI, "fuli")
     p = lambda name: os.path.join(out, name)  # noqa: E731
-    pngart.png(p("box_white.png"), 64, 56, box_picture((200, 200, 210, 255), (150, 150, 165, 255), False))
-    pngart.png(p("box_yellow.png"), 64, 56, box_picture((230, 180, 60, 255), (180, 120, 30, 255), False))
-    pngart.png(p("box_white_open.png"), 64, 56, box_picture((200, 200, 210, 255), (150, 150, 165, 255), True))
-    pngart.png(p("box_yellow_open.png"), 64, 56, box_picture((230, 180, 60, 255), (180, 120, 30, 255), True))
+    # The reward chests: silver for the first steps, gold for the later, shut or opened.
+    for name, body, band in (("box_white", (170, 176, 196, 255), (236, 240, 250, 255)),
+                             ("box_yellow", (200, 130, 40, 255), (255, 220, 110, 255))):
+        for suffix, opened in (("", False), ("_open", True)):
+            picture = objectart.Image(64, 56)
+            objectart.paste(picture, objectart.chest(60, body, opened, band), 2, -6)
+            objectart.save("ui/fuli/%s%s.png" % (name, suffix), picture)
     pngart.png(p("bar_bg.png"), 32, 14, pngart.frame((60, 40, 20, 255), (30, 24, 18, 255), 2))
     pngart.png(p("bar_fill.png"), 32, 14, pngart.frame((180, 120, 30, 255), (250, 200, 60, 255), 2))
     pngart.png(p("point.png"), 18, 18, pngart.disc((250, 210, 70, 255)))
@@ -307,14 +308,14 @@ def pictures():
     pngart.png(p("tip.png"), 22, 22, pngart.disc((230, 40, 30, 255), (255, 255, 255, 255)))
     pngart.png(p("dot.png"), 22, 22, pngart.disc((230, 40, 30, 255), (255, 255, 255, 255)))
     pngart.png(p("select.png"), 130, 180, pngart.frame((255, 214, 90, 255), (0, 0, 0, 0), 4))
-    pngart.png(p("figure.png"), 200, 260, face((120, 160, 200, 255)))
+    objectart.save("ui/fuli/figure.png", seven_day_figure())
     pngart.png(p("stat_bg.png"), 360, 36, pngart.frame((90, 70, 40, 255), (40, 30, 20, 200), 2))
     pngart.png(p("check.png"), 30, 30, pngart.disc((80, 200, 90, 255)))
     pngart.png(p("tab.png"), 150, 48, pngart.frame((150, 110, 60, 255), (90, 60, 30, 255), 3))
     pngart.png(p("tab_on.png"), 150, 48, pngart.frame((255, 214, 90, 255), (200, 140, 40, 255), 3))
     colours = [(150, 60, 60, 255), (70, 110, 160, 255), (90, 140, 70, 255), (140, 90, 150, 255)]
     for i, c in enumerate(colours, 1):
-        pngart.png(os.path.join(UI, "yaomo", "%d.png" % i), 120, 120, face(c))
+        objectart.save("ui/yaomo/%d.png" % i, objectart.demon(120, c))
     asy = os.path.join(RES, "async_ui", "fuli")
     pngart.png(os.path.join(asy, "bg.png"), 220, 150, pngart.frame((70, 50, 30, 255), (36, 28, 22, 255), 4))
     pngart.png(os.path.join(asy, "adw.png"), 200, 44, pngart.frame((200, 150, 50, 255), (120, 60, 30, 255), 3))

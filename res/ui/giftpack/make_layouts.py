@@ -15,6 +15,7 @@ UI = os.path.join(HERE, "..")
 RES = os.path.join(UI, "..")
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 W, H = 860, 540
@@ -102,9 +103,11 @@ def main():
     a = os.path.join(RES, "async_ui", "giftpack")
     pngart.png(os.path.join(a, "itemBg.png"), 780, 110, box((40, 50, 70, 235), (150, 170, 220, 255)))
     pngart.png(os.path.join(a, "itemBg2.png"), 780, 110, box((70, 40, 50, 235), (220, 170, 120, 255)))
+    # Each row's name plate: the express picks' (itemText) and the weekly picks' (cellText).
     for n in range(1, 9):
-        for prefix, colour in (("itemText", (60, 90, 160, 240)), ("cellText", (160, 70, 50, 240))):
-            pngart.png(os.path.join(a, "%s%d.png" % (prefix, n)), 140, 30, box(colour, (250, 220, 120, 255)))
+        for prefix, colour, name in (("itemText", (60, 90, 160, 240), "速递好礼"), ("cellText", (160, 70, 50, 240), "精选好礼")):
+            objectart.save("async_ui/giftpack/%s%d.png" % (prefix, n),
+                           objectart.seal(name + "一二三四五六七八"[n - 1], 140, 30, colour))
     for name, colour in (("benzhoujingxuan", (60, 40, 110, 255)), ("jingxuansudi", (30, 80, 120, 255)),
                          ("godbiggift", (120, 60, 20, 255))):
         pngart.png(os.path.join(UI, "mainpanel", "icon", name + ".png"), 70, 70, icon(colour))

@@ -10,6 +10,7 @@ import math
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 from pagenodes import button, column_page, image, node, panel, text, write  # noqa: E402
 
@@ -229,11 +230,13 @@ def images():
     png("marker.png", 40, 40, ring(40, 14, (255, 255, 255, 255)))
     png("hole.png", 74, 74, ring(74, 30, (150, 120, 200, 255)))
     png("max.png", 160, 60, pngart.rounded(160, 60, (160, 40, 40, 255), (255, 200, 120, 255)))
+    # The soul fusion's quality bands 0 to 10, each a medal with its number,
+    # and the xuanjing's centre stone of levels 0 to 9, a gem warming in hue.
     for band in range(11):
         hue = (100 + band * 14, 80 + band * 12, 200 - band * 14, 255)
-        png("pingzhi_%d.png" % band, 60, 60, disc(60, hue))
+        objectart.save("ui/godequip/pingzhi_%d.png" % band, objectart.medal(60, hue, "零一二三四五六七八九十"[band]))
     for level in range(10):
-        png("stone%d.png" % level, 110, 110, ring(110, 40 - 4 * level, (120 + 12 * level, 90, 220 - 10 * level, 255)))
+        objectart.save("ui/godequip/stone%d.png" % level, objectart.gem(110, (120 + 12 * level, 90, 220 - 10 * level, 255)))
     png("huancaiBg0.png", 240, 420, pngart.rounded(240, 420, (40, 48, 70, 255), (90, 100, 140, 255), 12), ASYNC)
     png("huancaiBg1.png", 240, 420, pngart.rounded(240, 420, (70, 44, 80, 255), (160, 110, 170, 255), 12), ASYNC)
     png("XuanJingBg.png", 390, 270, pngart.rounded(390, 270, (34, 30, 52, 255), (34, 30, 52, 255), 4), ASYNC)

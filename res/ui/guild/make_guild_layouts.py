@@ -11,6 +11,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 W, H = 960, 600
@@ -464,13 +465,15 @@ def art():
     pngart.png(os.path.join(HERE, "selectImage.png"), 32, 32, pngart.frame((200, 120, 40, 255), (246, 214, 140, 255), 3))
     pngart.png(os.path.join(HERE, "applied.png"), 22, 22, pngart.disc((60, 160, 90, 255)))
     pngart.png(os.path.join(HERE, "curGuild.png"), 22, 22, pngart.disc((200, 60, 40, 255)))
-    pngart.png(os.path.join(HERE, "soldOut.png"), 60, 30, pngart.frame((200, 40, 40, 255), (240, 120, 120, 255), 3))
-    for name, fill in (("main_building", (170, 90, 60, 255)), ("zhenbao_building", (60, 130, 170, 255)),
-                       ("weapon", (120, 120, 130, 255))):
-        pngart.png(os.path.join(HERE, name + ".png"), 200, 200, pngart.frame((80, 50, 30, 255), fill, 8))
+    objectart.save("ui/guild/soldOut.png", objectart.seal("售罄", 60, 30, (200, 40, 40, 255)))
+    # The sect's buildings, each with its name on its plaque.
+    for name, kind, label in (("main_building", "hall", "主殿"), ("zhenbao_building", "pavilion", "珍宝阁"),
+                              ("weapon", "armory", "兵器阁")):
+        objectart.save("ui/guild/%s.png" % name, objectart.building(kind, 200, label))
     common = os.path.join(HERE, "..", "common_")
-    pngart.png(os.path.join(common, "build_money.png"), 28, 28, pngart.disc((90, 170, 210, 255), (40, 90, 140, 255)))
-    pngart.png(os.path.join(common, "yuanbao.png"), 28, 28, pngart.disc((246, 200, 60, 255), (180, 120, 20, 255)))
+    # The sect's funds and the yuanbao beside the costs of its buildings.
+    objectart.save("ui/common_/build_money.png", objectart.medal(28, (90, 170, 210, 255), "资"))
+    objectart.save("ui/common_/yuanbao.png", objectart.ingot(28, 20))
     pngart.png(os.path.join(common, "t_icon.png"), 14, 14, pngart.disc((180, 90, 40, 255)))
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the chaos-card windows' pictures: tab buttons, card frames by
 colour, star marks, the increase arrow, the socketed mark, the page
-backgrounds, one simple card picture per card of the card table and the
-default card picture. Plain
+backgrounds, a picture of each card of the card table (its figure in a
+medallion, res/ui/objectart.py) and the default card picture. Plain
 shapes drawn with the image writer of the login art; needs only Python.
 Run from anywhere:
 
@@ -15,6 +15,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "login"))
 from make_art import RES, Image, flat, png  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import objectart  # noqa: E402
 
 QUALITY = {1: (0x12, 0xB9, 0x1E), 2: (0x2B, 0x82, 0xD8), 3: (0xC5, 0x3A, 0xDA), 4: (0xCF, 0x9E, 0x1C), 5: (0xFF, 0x00, 0x00)}
 
@@ -62,12 +65,31 @@ def background(w, h, top, bottom):
     return img
 
 
-def card(cardId, colour):
+# Who each card shows, read from its name: a beast (兽, 鹏, 狐), a woman (仙子,
+# 女), a lord in a crown (帝, 君), a swordsman (剑) or an immortal.
+def card(cardId, colour, name=""):
+    """A card's picture, 110 x 110: its figure in a round medallion on a ground
+    of the card's own hue, ringed in the colour of its quality (a grey
+    stranger for an id the table lacks)."""
     img = Image(110, 110)
     hue = (cardId * 47) % 360
-    base = [int(128 + 100 * math.cos(math.radians(hue + k * 120))) for k in range(3)]
-    img.disc(55, 55, 52, lambda x, y, t: rgba(colour))
-    img.disc(55, 55, 48, lambda x, y, t: tuple(int(v * (1 - 0.6 * t)) for v in base) + (255,))
+    base = tuple(int(128 + 100 * math.cos(math.radians(hue + k * 120))) for k in range(3)) + (255,)
+    ground = Image(110, 110)
+    ground.vertical_gradient([(0.0, objectart.shade(base, 0.25)), (1.0, objectart.shade(base, -0.55))])
+    if any(k in name for k in ("兽", "鹏", "狐")):
+        figure = objectart.showcase("pet", 110, objectart.shade(base, 0.45))
+    else:
+        robe = objectart.shade(base, -0.2)
+        figure = objectart.portrait(110, robe, long_hair=any(k in name for k in ("仙子", "女")) or cardId == 0,
+                                    crown=(240, 200, 80, 255) if any(k in name for k in ("帝", "君")) else None)
+    objectart.paste(ground, figure, 0, 4)
+    for y in range(110):
+        for x in range(110):
+            d = math.hypot(x + 0.5 - 55, y + 0.5 - 55)
+            cover = max(0.0, min(1.0, 48 - d + 0.5))
+            if cover > 0:
+                img.blend(x, y, ground.get(x, y), cover)
+    img.ring(55, 55, 52, 5, rgba(colour))
     return img
 
 
@@ -84,7 +106,8 @@ def main():
     png("async_ui/hunduncard/bg2.png", background(860, 540, (0x1c, 0x26, 0x3c), (0x0a, 0x0e, 0x18)))
     with open(os.path.join(RES, "data/config/hunduncard/HundunCardConf.json"), encoding="utf-8") as f:
         for row in json.load(f):
-            png("icon/hunduncard/%d.png" % row["cardId"], card(row["cardId"], QUALITY.get(row.get("color", 1), QUALITY[1])))
+            png("icon/hunduncard/%d.png" % row["cardId"],
+                card(row["cardId"], QUALITY.get(row.get("color", 1), QUALITY[1]), row.get("name", "")))
     # The picture of a card id the table lacks.
     png("icon/hunduncard/default.png", card(0, (0x80, 0x80, 0x80)))
 

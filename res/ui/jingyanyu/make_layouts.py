@@ -11,14 +11,15 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from growthart import GOLD, INK  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
-from pngart import disc, png, rounded, write as write_png  # noqa: E402
+import objectart  # noqa: E402
+from pngart import rounded, write as write_png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CSD = os.path.join(HERE, "..", "csd", "jingyanyu")
 
 
 def main():
-    png(os.path.join(HERE, "jade.png"), 120, 120, disc((90, 200, 150, 255), ring=(230, 250, 240, 255)))
+    objectart.save("ui/jingyanyu/jade.png", objectart.jade(120))
     # The plate of the fill line: a dark bar in a gold rim with nothing over
     # its ends, so the figures read up to its edges when it is stretched to
     # the line's width plus 40.

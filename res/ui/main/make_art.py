@@ -91,16 +91,16 @@ def head(sex, icon):
 
 
 def vip_badge(level):
-    """A gold plate with a "V" and one pip per VIP level (up to ten)."""
+    """A gold plate with its VIP level: "V" and the number (grey at 0)."""
+    import sys
+    sys.path.insert(0, os.path.join(HERE, ".."))
+    import cjktext
     w, h = 60, 24
     img = Image(w, h)
     gold = hexc("#ffd76a") if level > 0 else hexc("#9a9a9a")
     img.rounded_rect(0, 0, w, h, 8, vgrad(mix(gold, (255, 255, 255, 255), 0.3), gold, 0, h), 2, hexc("#6a4a10"))
-    img.polygon([(6, 5), (10, 5), (13, 15), (16, 5), (20, 5), (15, 20), (11, 20)], flat(hexc("#7a2010")))
-    for i in range(min(level, 10)):
-        cx = 26 + (i % 5) * 6.5
-        cy = 8 if i < 5 else 16
-        img.disc(cx, cy, 2.4, lambda x, y, d: hexc("#7a2010"))
+    words = cjktext.text_image("V%d" % level, 19, (122, 32, 16), stroke=(255, 244, 210), stroke_width=1)
+    cjktext.centred(img, words, w / 2, h / 2)
     return img
 
 

@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
+import objectart  # noqa: E402
 from pngart import frame, png, rounded  # noqa: E402
 from font5x7 import FONT  # noqa: E402
 
@@ -184,15 +185,6 @@ def advert_pixel(x, y, w, h):
     return (240, 190, 70, 255) if edge else (150, 30, 40, 255)
 
 
-def system_icon(x, y, w, h):
-    d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
-    if d > w / 2 - 1:
-        return (0, 0, 0, 0)
-    if d > w / 2 - 5:
-        return (240, 200, 90, 255)
-    return (60, 110, 170, 255)
-
-
 if __name__ == "__main__":
     write("res/ui/mall/mallWin.json", mall_window(), indent=1)
     write("res/ui/mall/inputBuyNumWin.json", pad_window(), indent=1)
@@ -205,5 +197,6 @@ if __name__ == "__main__":
     png("res/ui/mall/cell_bg.png", 48, 48, frame((176, 140, 70, 255), (250, 244, 228, 255), 3))
     png("res/ui/mall/cell_select.png", 200, 100, frame((255, 170, 0, 255), (0, 0, 0, 0), 4))
     png("res/ui/mall/count_bg.png", 48, 40, frame((120, 110, 90, 255), (40, 40, 48, 255), 2))
-    png("res/icon/system_icon/34.png", 64, 64, system_icon)
+    # The icon of a get-path line: the mall's own, a medal struck with 商.
+    objectart.save("icon/system_icon/34.png", objectart.medal(64, (60, 110, 170, 255), "商"))
     # The goods' icons are the item icons of res/icon/make_icons.py.

@@ -18,8 +18,10 @@ RES = os.path.dirname(UI)
 sys.path.insert(0, UI)
 sys.path.insert(0, os.path.join(UI, "login"))
 
+import cjktext  # noqa: E402
 import layoutart as L  # noqa: E402
 import make_art as A  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 CSD = os.path.join(UI, "csd")
@@ -392,6 +394,58 @@ def gradient_png(path, w, h, top, bottom, hearts=False):
     pngart.png(res(path), w, h, pixel)
 
 
+# The four banquets' cards (喜结良缘, 比翼双飞, 天作之合, 神仙眷侣): the colour of
+# each, and what it shows over the double-happiness sign.
+BANQUETS = [(200, 70, 80), (220, 120, 60), (170, 80, 190), (220, 170, 50)]
+
+
+def banquet_card(i, chosen):
+    """A banquet's card, 220 x 300: its colour fading down, the sign 囍 and
+    its motif (lanterns, a pair of birds, the moon over clouds, a pair of
+    cranes) above, a dark band below for its cost and gifts, in a gold frame
+    when chosen (dimmer, in a brown one, when not)."""
+    w, h = 220, 300
+    base = BANQUETS[i - 1] + (255,)
+    if not chosen:
+        base = objectart.shade(base, -0.25)
+    img = objectart.Image(w, h)
+    img.vertical_gradient([(0.0, objectart.shade(base, 0.2)), (0.55, base), (1.0, objectart.shade(base, -0.6))])
+    xi = cjktext.text_image("囍", 130, objectart.shade(base, 0.35)[:3])
+    cjktext.centred(img, xi, w / 2, 120)
+    gold = (255, 220, 120, 255)
+    if i == 1:
+        for cx in (50, 170):
+            img.polygon([(cx - 2, 8), (cx + 2, 8), (cx + 2, 30), (cx - 2, 30)], A.flat(gold))
+            img.disc(cx, 52, 24, lambda x, y, d: objectart.mix((255, 120, 80, 255), (200, 30, 30, 255), d))
+            img.rounded_rect(cx - 12, 26, cx + 12, 32, 2, A.flat(gold))
+            img.rounded_rect(cx - 12, 72, cx + 12, 78, 2, A.flat(gold))
+            img.polygon([(cx - 2, 78), (cx + 2, 78), (cx + 4, 96), (cx - 4, 96)], A.flat((230, 40, 40, 255)))
+    elif i == 2:
+        for cx, cy, side in ((80, 60, 1), (140, 44, -1)):
+            img.disc(cx, cy, 9, lambda x, y, d: gold)
+            img.polygon([(cx, cy), (cx - side * 34, cy - 22), (cx - side * 26, cy + 2)], A.flat(objectart.shade(gold, 0.3)))
+            img.polygon([(cx, cy), (cx + side * 30, cy - 18), (cx + side * 22, cy + 4)], A.flat(objectart.shade(gold, 0.1)))
+            img.polygon([(cx + side * 8, cy - 3), (cx + side * 16, cy), (cx + side * 8, cy + 3)], A.flat((240, 120, 40, 255)))
+    elif i == 3:
+        img.disc(160, 50, 30, lambda x, y, d: (255, 244, 200, 255))
+        img.disc(172, 42, 26, lambda x, y, d: objectart.shade(base, 0.2))
+        for cx, cy, r in ((40, 84, 16), (62, 78, 20), (86, 86, 14), (130, 96, 14), (150, 92, 18), (172, 98, 13)):
+            img.disc(cx, cy, r, lambda x, y, d: (250, 240, 255, 220))
+    else:
+        for cx, cy, side in ((70, 56, 1), (150, 56, -1)):
+            img.polygon([(cx, cy - 30), (cx + side * 6, cy - 30), (cx + side * 4, cy + 10), (cx - side * 2, cy + 10)],
+                        A.flat((250, 250, 245, 255)))
+            img.disc(cx + side * 2, cy - 34, 6, lambda x, y, d: (250, 250, 245, 255))
+            img.disc(cx + side * 2, cy - 38, 3, lambda x, y, d: (220, 30, 30, 255))
+            img.polygon([(cx, cy - 10), (cx - side * 40, cy - 40), (cx - side * 30, cy + 4)], A.flat((250, 250, 245, 240)))
+            img.polygon([(cx - side * 30, cy - 30), (cx - side * 40, cy - 40), (cx - side * 34, cy - 24)], A.flat((30, 30, 30, 255)))
+    # The band behind the cost and gift lines.
+    img.rounded_rect(10, 196, w - 10, h - 10, 8, A.flat((20, 10, 14, 150)))
+    edge = (255, 220, 120, 255) if chosen else (110, 80, 56, 255)
+    img.rounded_rect(0.5, 0.5, w - 0.5, h - 0.5, 8, lambda x, y: (0, 0, 0, 0), 4, edge)
+    return img
+
+
 def heart(x, y, w, h, colour=(235, 70, 110, 255)):
     u = (x - w / 2 + 0.5) / (w / 2.2)
     v = (h / 2 - y - 0.5) / (h / 2.2) + 0.25
@@ -450,17 +504,9 @@ def main():
     gradient_jpeg("async_ui/marry/qingyuan_bg.jpg", PAGE_W, PAGE_H, (70, 40, 80), (24, 16, 36))
     gradient_jpeg("async_ui/marry/jiezhi_bg.jpg", PAGE_W, PAGE_H, (40, 46, 86), (14, 16, 34))
     gradient_jpeg("async_ui/marry/shilian.jpg", PAGE_W, PAGE_H, (30, 60, 60), (12, 22, 24))
-    cards = [(200, 80, 90), (220, 120, 70), (190, 90, 200), (230, 190, 70)]
-    for i, c in enumerate(cards, 1):
-        for state, lift in ((1, 50), (2, 0)):
-            top = tuple(min(255, v + lift) for v in c)
-            def card(x, y, w, h, top=top, edge=state == 1):
-                border = x < 4 or y < 4 or x >= w - 4 or y >= h - 4
-                if border:
-                    return (255, 230, 120, 255) if edge else (90, 70, 50, 255)
-                t = y / (h - 1)
-                return tuple(int(top[k] * (1 - 0.6 * t)) for k in range(3)) + (255,)
-            pngart.png(res("async_ui/marry/marry_select_%d_%d.png" % (i, state)), 220, 300, card)
+    for i in range(1, 5):
+        for state in (1, 2):
+            objectart.save("async_ui/marry/marry_select_%d_%d.png" % (i, state), banquet_card(i, state == 1))
     pngart.png(res("ui/marry/bg.png"), 110, 110, pngart.disc((40, 30, 50, 230), ring=(230, 200, 120, 255)))
     pngart.png(res("ui/marry/heart.png"), 48, 44, heart)
     pngart.png(res("ui/marry/red.png"), 16, 16, pngart.disc((230, 40, 40, 255)))

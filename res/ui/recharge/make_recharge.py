@@ -8,6 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import objectart  # noqa: E402
 from layoutart import button, image, panel, text, write  # noqa: E402
 from pngart import frame, png  # noqa: E402
 from font5x7 import FONT  # noqa: E402
@@ -123,11 +124,11 @@ if __name__ == "__main__":
     write("res/ui/csd/recharge/RechargeItem.json", item(), indent=1)
     for k in (1, 2, 3, 4, 6):  # position 5 shows picture 4
         png("res/ui/recharge/yuanbao_%d.png" % k, 120, 80, ingots(k))
-    png("res/ui/recharge/rmb.png", 32, 32, currency("Y", (200, 50, 40, 255)))
+    objectart.save("ui/recharge/rmb.png", objectart.yuan_sign(32))
     png("res/ui/recharge/money1.png", 32, 32, currency("S", (40, 120, 200, 255)))
     png("res/ui/recharge/money2.png", 32, 32, currency("D", (40, 150, 80, 255)))
     png("res/ui/recharge/bonus.png", 80, 32, badge("+", (200, 40, 30, 255), 80, 32, left=6))
-    png("res/ui/recharge/limit.png", 56, 28, badge("LIMIT", (220, 120, 20, 255), 56, 28))
+    objectart.save("ui/recharge/limit.png", objectart.seal("限购", 56, 28, (220, 120, 20, 255)))
     png("res/ui/recharge/item_bg.png", 48, 48, frame((176, 140, 70, 255), (52, 40, 60, 255), 3))
     png("res/ui/recharge/vip_bar.png", 32, 22, frame((120, 90, 30, 255), (240, 190, 60, 255), 2))
     png("res/ui/recharge/vip_bar_bg.png", 32, 26, frame((120, 90, 30, 255), (20, 24, 32, 255), 2))

@@ -14,15 +14,16 @@ Python. Run from anywhere; it writes the same bytes on every run:
 
     python3 res/ui/scene_effect/make_scene_effects.py
 """
-import importlib.util
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("login_art", os.path.join(HERE, "..", "login", "make_art.py"))
-art = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(art)
+sys.path.insert(0, os.path.join(HERE, ".."))
+import objectart  # noqa: E402
+
+art = objectart.art
 Image, hexc, mix, vgrad, flat = art.Image, art.hexc, art.mix, art.vgrad, art.flat
 
 

@@ -20,6 +20,7 @@ sys.path.insert(0, UI)
 sys.path.insert(0, os.path.join(UI, "login"))
 
 import font5x7  # noqa: E402
+import objectart  # noqa: E402
 import layoutart as L  # noqa: E402
 import make_art as A  # noqa: E402
 import pngart  # noqa: E402
@@ -55,39 +56,21 @@ def gradient(path, w, h, top, bottom, edge=None):
 
 
 def badge(path, size, colour, word):
-    """A round badge with a short word of 5 x 7 letters."""
-    glyphs = [font5x7.FONT[c] for c in word]
-    cell = 3
-    gw = len(word) * 6 * cell
-
-    def pixel(x, y, w, h):
-        d = math.hypot(x + 0.5 - w / 2, y + 0.5 - h / 2)
-        if d > w / 2 - 1:
-            return (0, 0, 0, 0)
-        gx0, gy0 = (w - gw) // 2, (h - 7 * cell) // 2
-        i, cx = divmod(x - gx0, 6 * cell)
-        gx, gy = cx // cell, (y - gy0) // cell
-        if 0 <= i < len(word) and 0 <= gx < 5 and 0 <= gy < 7 and x >= gx0 and glyphs[i][gy][gx] == "#":
-            return (255, 250, 230, 255)
-        if d > w / 2 - 4:
-            return (90, 50, 20, 255)
-        return colour + (255,)
-    pngart.png(ui(path), size, size, pixel)
+    """A round badge in a dark rim with its word (its rank, its list) in the middle."""
+    img = objectart.Image(size, size)
+    c = size / 2
+    img.disc(c, c, c - 1, lambda x, y, d: (90, 50, 20, 255))
+    img.disc(c, c, c - 4, lambda x, y, d: objectart.mix(objectart.shade(colour + (255,), 0.25), colour + (255,), d))
+    img.ring(c, c, c - 7, max(1, size // 40), objectart.shade(colour + (255,), 0.55))
+    objectart.word(img, word, int(size * 0.34), (255, 250, 230), c, c, stroke=(70, 40, 16), width=max(1, size // 30))
+    objectart.save(path, img)
 
 
 def chest(path, lid_open):
-    def pixel(x, y, w, h):
-        if not (6 <= x < w - 6 and 14 <= y < h - 4):
-            if lid_open and 2 <= y < 14 and 10 <= x < w - 10:
-                return (250, 220, 120, 255)
-            return (0, 0, 0, 0)
-        if y < 28 and not lid_open:
-            return (170, 90, 40, 255) if 8 <= x < w - 8 else (90, 50, 20, 255)
-        if abs(x - w // 2) < 4 and 24 <= y < 36:
-            return (250, 210, 80, 255)
-        edge = x < 9 or x >= w - 9 or y >= h - 7
-        return (90, 50, 20, 255) if edge else (200, 120, 50, 255)
-    pngart.png(ui(path), 60, 52, pixel)
+    """A red chest banded in gold, 60 x 52, shut or opened."""
+    img = objectart.Image(60, 52)
+    objectart.paste(img, objectart.chest(56, (176, 60, 40, 255), lid_open), 2, -6)
+    objectart.save(path, img)
 
 
 def tier_icon(n, colour):
@@ -128,9 +111,10 @@ def pictures():
     gradient("async_ui/shenjiefenghuo/bg_2.png", 350, 200, (230, 220, 190), (190, 170, 130), (120, 90, 50))
     gradient("async_ui/shenjiefenghuo/bg_3.png", 560, 360, (60, 40, 30), (30, 20, 15), (200, 160, 80))
     jpeg_bg("async_ui/shenjiefenghuo/bg_4.jpg", 568, 320, (30, 36, 60), (12, 14, 24))
-    badge("async_ui/shenjiefenghuo/img_1.png", 90, (70, 110, 190), "SKY")
-    badge("async_ui/shenjiefenghuo/img_2.png", 90, (120, 90, 50), "EARTH")
-    badge("async_ui/shenjiefenghuo/img_3.png", 80, (80, 80, 90), "TOP")
+    # The best of the heaven list and of the earth list, and the final's place.
+    badge("async_ui/shenjiefenghuo/img_1.png", 90, (70, 110, 190), "天榜")
+    badge("async_ui/shenjiefenghuo/img_2.png", 90, (120, 90, 50), "地榜")
+    badge("async_ui/shenjiefenghuo/img_3.png", 80, (80, 80, 90), "巅峰")
     plate("ui/shenjiefenghuo/btn_normal_1.png", 166, 62, (150, 130, 100), (90, 70, 40))
     plate("ui/shenjiefenghuo/btn_select_1.png", 166, 62, (250, 210, 120), (150, 100, 30))
     plate("ui/shenjiefenghuo/btn_tab_normal_2.png", 120, 48, (150, 130, 100), (90, 70, 40))
@@ -142,7 +126,7 @@ def pictures():
     branch("ui/shenjiefenghuo/branch.png")
     for p, c in ((1, (240, 190, 60)), (2, (200, 200, 210)), (3, (200, 130, 70)), (4, (120, 160, 200))):
         badge("ui/shenjiefenghuo/top_%d.png" % p, 36, c, str(p))
-        badge("ui/shenjiefenghuo/top%d.png" % p, 96, c, "NO%d" % p)
+        badge("ui/shenjiefenghuo/top%d.png" % p, 96, c, "第%d名" % p)
     for n, c in ((1, (180, 110, 60)), (2, (190, 190, 200)), (3, (230, 190, 60)), (4, (120, 200, 210)),
                  (5, (120, 160, 250))):
         tier_icon(n, c)

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the sprite sheet of the feature reveals (res/ui/sysopen/0.png with
-its frame list 0.json): the two caption plates (t1 a new look, t2 a newly
-opened feature), the name plate and the three skill-kind marks. Plain shapes
-drawn with the login art's helpers; needs only Python. Run from anywhere:
+its frame list 0.json): the two caption plates (t1 获得新外观, a new look; t2
+新功能开启, a newly opened feature), the name plate and the three skill-kind
+marks; and the backdrops of a spirit's reveal (async_ui/yuling/bg1.png to
+bg7.png, one per advancement line). Plain shapes drawn with the login art's
+helpers; needs only Python. Run from anywhere:
 
     python3 res/ui/sysopen/make_art.py
 """
@@ -15,13 +17,27 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "login"))
 import make_art as art  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import cjktext  # noqa: E402
 
-def plate(w, h, colour):
+
+def plate(w, h, colour, words):
+    """A caption plate with its words."""
     img = art.title_plate(w, h, colour)
-    # Three bars in the middle stand for the caption's lettering.
-    for i in range(3):
-        x0 = w * (0.3 + 0.14 * i)
-        img.rounded_rect(x0, h * 0.35, x0 + w * 0.1, h * 0.65, 4, art.flat(art.hexc("#fff4cc")))
+    text = cjktext.fitted(words, w - 90, h - 20, 44, (255, 244, 204), stroke=(60, 20, 10), stroke_width=2)
+    cjktext.centred(img, text, w / 2, h / 2)
+    return img
+
+
+def spirit_backdrop(line):
+    """The backdrop of a spirit's reveal on advancement line 1 to 7: a halo in
+    the line's colour over a dark ground, 320 x 240."""
+    colours = ["#c8a050", "#80c0ff", "#e0e0f0", "#60d090", "#b080ff", "#ff8060", "#ff80c0"]
+    colour = art.hexc(colours[line - 1])
+    img = art.Image(320, 240)
+    img.vertical_gradient([(0.0, art.hexc("#141828")), (1.0, art.hexc("#0a0c16"))])
+    img.disc(160, 120, 114, lambda x, y, d: colour[:3] + (int(150 * max(0.0, 1 - d) ** 1.5),))
+    img.ring(160, 120, 100, 3, colour[:3] + (160,))
     return img
 
 
@@ -35,8 +51,8 @@ def skill_mark(colour):
 
 def main():
     frames = [
-        ("t1.png", plate(360, 90, art.hexc("#7a3f9a"))),
-        ("t2.png", plate(360, 90, art.hexc("#b5462b"))),
+        ("t1.png", plate(360, 90, art.hexc("#7a3f9a"), "获得新外观")),
+        ("t2.png", plate(360, 90, art.hexc("#b5462b"), "新功能开启")),
         ("name_bg.png", art.panel(300, 54)),
         ("new_skill1.png", skill_mark(art.hexc("#e6c878"))),
         ("new_skill2.png", skill_mark(art.hexc("#6fc3e6"))),
@@ -55,6 +71,8 @@ def main():
         y += img.h
     art.png("ui/sysopen/0.png", sheet)
     art.write("ui/sysopen/0.json", (json.dumps({"frames": listed}, indent=2) + "\n").encode())
+    for line in range(1, 8):
+        art.png("async_ui/yuling/bg%d.png" % line, spirit_backdrop(line))
 
 
 if __name__ == "__main__":

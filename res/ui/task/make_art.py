@@ -10,17 +10,15 @@ bytes on every run:
 
     python3 res/ui/task/make_art.py
 """
-import importlib.util
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 import cjktext  # noqa: E402
+import objectart  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location("login_art", os.path.join(HERE, "..", "login", "make_art.py"))
-art = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(art)
+art = objectart.art
 Image, hexc, vgrad = art.Image, art.hexc, art.vgrad
 
 NAMES = ("灵山巫王", "九尾妖狐", "烈焰射手", "深渊霸主")

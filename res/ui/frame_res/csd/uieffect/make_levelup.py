@@ -22,9 +22,10 @@ _spec.loader.exec_module(art)
 Image, png, hexc = art.Image, art.png, art.hexc
 
 
-def burst():
-    """A ring of twelve rays round a soft golden core."""
-    size = 240
+def radial(size, paint):
+    """A round picture: paint(d, degrees) gives the colour and coverage (or
+    None) at each point of the disc, d its distance from the centre over the
+    radius (below 1) and degrees its angle from the right, clockwise."""
     img = Image(size, size)
     c = size / 2
     for y in range(size):
@@ -33,14 +34,21 @@ def burst():
             d = math.hypot(dx, dy) / c
             if d >= 1:
                 continue
-            a = (math.degrees(math.atan2(dy, dx)) + 360) % 30
-            ray = max(0.0, 1 - abs(a - 15) / 4) * (1 - d)
-            core = max(0.0, 1 - d / 0.45)
-            ring = max(0.0, 1 - abs(d - 0.62) / 0.05)
-            cover = min(1.0, ray * 1.6 + core * 0.8 + ring)
-            if cover > 0:
-                img.blend(x, y, hexc("#ffe38a"), cover)
+            painted = paint(d, (math.degrees(math.atan2(dy, dx)) + 360) % 360)
+            if painted and painted[1] > 0:
+                img.blend(x, y, painted[0], painted[1])
     return img
+
+
+def burst():
+    """A ring of twelve rays round a soft golden core."""
+    def paint(d, degrees):
+        a = degrees % 30
+        ray = max(0.0, 1 - abs(a - 15) / 4) * (1 - d)
+        core = max(0.0, 1 - d / 0.45)
+        ring = max(0.0, 1 - abs(d - 0.62) / 0.05)
+        return hexc("#ffe38a"), min(1.0, ray * 1.6 + core * 0.8 + ring)
+    return radial(240, paint)
 
 
 def pillar():
