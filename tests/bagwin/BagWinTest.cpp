@@ -930,7 +930,7 @@ TEST_F(BagWinTest, ATipsButtonsStandOnTheTipNotOnTheBag) {
         const char* window;
         const char* body;
     };
-    for (const Case c : {Case{kGem1, TipsModel::kMaterialTips, "Panel_1"}, Case{kSword, TipsModel::kEquipTips, "tipsBg"}}) {
+    for (const Case c : {Case{kGem1, winnames::materialTips, "Panel_1"}, Case{kSword, winnames::equipTips, "tipsBg"}}) {
         SCOPED_TRACE(c.window);
         int index = 1;
         while (index < 3 && win->slot(4, index)->getItemId() != c.itemId) ++index;
