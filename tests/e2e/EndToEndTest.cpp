@@ -1404,6 +1404,13 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     ASSERT_TRUE(talkThrough())
         << "the run to the village head ends in his dialog";
     for (int i = 0; i < 30; ++i) frame();
+    const auto heroAt = [&] {
+        const engine::Vec2 at = hero->getPos().value_or(engine::Vec2{});
+        return SceneManager::instance().GLPosToMapPos(at.x, at.y);
+    };
+    // Where the hero took the quest: the quest's own run may set out for the
+    // wolves at once, before the row is tapped.
+    const engine::Vec2 atTheVillageHead = heroAt();
     tap(*window<NpcDialog>(NpcDialog::kWindowName)->button());
     ASSERT_TRUE(runUntil([&] { return tasks.if_task_accpet(1); })) << "the quest is taken";
     for (int i = 0; i < 60; ++i) frame();
@@ -1415,11 +1422,6 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
 
     // The row runs the hero to the wolves; auto fight takes the quest's wolves.
     auto& guide = Instruction::instance();
-    const auto heroAt = [&] {
-        const engine::Vec2 at = hero->getPos().value_or(engine::Vec2{});
-        return SceneManager::instance().GLPosToMapPos(at.x, at.y);
-    };
-    const engine::Vec2 entry = heroAt();
     tap(*rowOf(1));
     bool guidePassed = false;
     bool autoFought = false;
@@ -1441,7 +1443,8 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     }, std::chrono::seconds(150));
     ASSERT_TRUE(killed) << "three wolves killed; kills " << kills();
     EXPECT_TRUE(autoFought) << "auto fight took the quest's wolves";
-    EXPECT_GT(std::hypot(heroAt().x - entry.x, heroAt().y - entry.y), 150.0f) << "the hero ran out to the wolves";
+    EXPECT_GT(std::hypot(heroAt().x - atTheVillageHead.x, heroAt().y - atTheVillageHead.y), 150.0f)
+        << "the hero ran out to the wolves";
     ASSERT_TRUE(runUntil([&] { return textOf(1).find("(已完成)") != std::string::npos; })) << "the row says it is done";
     (void)guidePassed;
 

@@ -142,7 +142,8 @@ def fabao_row():
         text("fabaoJieShu", "", (100, 30), 18, INK),
         image("embedImage", "ui/common_/red.png", (22, 45), children=[
             text("Text_1", "", (12, 40), 14, "#ffffff", anchor=(0.5, 0.5), outline={"color": "#1a1206", "size": 1})]),
-        image("unselectImage", "ui/fabaonew/box.png", (195, 45), touchEnabled=True, children=[
+        # The formation box takes taps once the row is filled (the window gives it its action).
+        image("unselectImage", "ui/fabaonew/box.png", (195, 45), children=[
             image("selectImage", "ui/fabaonew/check.png", (15, 15), visible=False)]),
     ], touchEnabled=True)
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [220, 90], "anchor": [0, 0],

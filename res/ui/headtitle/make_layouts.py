@@ -61,7 +61,7 @@ def text(name, value, x, y, size=20, colour="#ffffff", anchor=(0.5, 0.5), **more
 
 
 def button(name, title, x, y, w=160, h=52, **more):
-    return node("Button", name, title=title, fontSize=22, titleColor="#ffffff", normal="ui/common_/btn_yellow2.png",
+    return node("Button", name, title=title, fontSize=22, titleColor="#3a2a14", normal="ui/common_/btn_yellow2.png",
                 scale9=True, size=[w, h], anchor=[0.5, 0.5], position=[x, y], touchEnabled=True, **more)
 
 
