@@ -134,6 +134,32 @@ TEST_F(ChatWindow, ReopeningLandsOnThePrivateListAfterAPartnerAndOnTheWorldAfter
     EXPECT_EQ(win->selectedPlace(), 2);
 }
 
+// The title names the page a player's tap shows: 邮件 over the mail page
+// (the mail button), 聊天 again over a channel tab.
+TEST_F(ChatWindow, TheTitleNamesTheMailPageAndTheChat) {
+    // The sign-in windows go as the road into the scene closes them.
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto win = open();
+    step(8);
+    auto title = win->seekWidgetByName<engine::Text>("Text_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "聊天");
+    auto tapThrough = [this](const std::shared_ptr<engine::Widget>& w) {
+        ASSERT_NE(w, nullptr);
+        const auto takers = engine::tapAt(engine::tapPoint(*w));
+        ASSERT_FALSE(takers.empty());
+        EXPECT_EQ(takers.front().get(), w.get()) << w->getName() << " takes the tap, not " << takers.front()->getName();
+        settle();
+    };
+    tapThrough(find(win, "Button_mail"));
+    ASSERT_EQ(win->getChannelIndex(), ChatChannelIndex::MAIL);
+    EXPECT_EQ(title->getString(), "邮件");
+    EXPECT_TRUE(title->isVisible());
+    tapThrough(find(win, "世界"));
+    ASSERT_EQ(win->getChannelIndex(), ChatChannelIndex::WORLD);
+    EXPECT_EQ(title->getString(), "聊天");
+}
+
 TEST_F(ChatWindow, AppendingCountsBytesAndKeepsOneItemName) {
     auto win = open();
     win->setChatInputEditBoxText(std::string(44, 'a'));
