@@ -17,6 +17,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "common/ui/WindowNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
