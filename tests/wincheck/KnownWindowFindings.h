@@ -89,7 +89,6 @@ inline constexpr auto kKnownWindowFindings = std::to_array<KnownFinding>({
     // Captions that do not stand out from their buttons' faces.
     // Controls another widget of the window takes the touch of.
     // Controls under a picture drawn over them.
-    {"fabaoWin", "closeBtn", "overlap"},
     // List rows a child keeps a tap from.
     // Error lines written while the window opens.
     {"guaJiWin", "(log)", "log"},
