@@ -23,7 +23,6 @@ on every run. Run from anywhere:
 import math
 import os
 import random
-import struct
 import sys
 from collections import deque
 
@@ -37,7 +36,6 @@ from make_art import Image, jpeg, mix, png, write  # noqa: E402
 W, H = make_map.W, make_map.H
 TILE = make_map.TILE
 WALK, SHIELD = make_map.WALK, make_map.SHIELD
-COLUMNS = 8
 
 # Tiles of the cave's tileset (numbers from 0, row by row).
 FLOOR, FLOOR2, ROCK, RUBBLE, CRYSTAL, BONES, MOUTH, SEAL = range(8)
@@ -132,15 +130,7 @@ def tile_moss(seed):
 
 
 def tile_pool(frame):
-    img = Image(TILE, TILE)
-    img.vertical_gradient([(0.0, (34, 60, 86, 255)), (1.0, (20, 34, 56, 255))])
-    for band in range(4):
-        y0 = band * 8 + 3 + frame * 4
-        for x in range(TILE):
-            y = (y0 + (1 if (x // 4 + band + frame) % 2 else 0)) % TILE
-            if (x + band * 5) % 16 < 6:
-                img.blend(x, y, (110, 170, 210, 180))
-    return img
+    return make_map.tile_water(frame, (34, 60, 86, 255), (20, 34, 56, 255), (110, 170, 210, 180), 6)
 
 
 def tile_embers(seed):
@@ -156,13 +146,7 @@ def tileset():
     tiles = [tile_floor(1), tile_floor(2, (72, 62, 56)), tile_rock(3), tile_rubble(4), tile_crystal(5),
              tile_bones(6), tile_mouth(), tile_seal(), tile_moss(7), tile_pool(0), tile_pool(1), tile_embers(8),
              Image(TILE, TILE)]
-    sheet = Image(COLUMNS * TILE, (len(tiles) + COLUMNS - 1) // COLUMNS * TILE)
-    for n, t in enumerate(tiles):
-        ox, oy = (n % COLUMNS) * TILE, (n // COLUMNS) * TILE
-        for y in range(TILE):
-            sheet.px[((oy + y) * sheet.w + ox) * 4:((oy + y) * sheet.w + ox + TILE) * 4] = \
-                t.px[y * TILE * 4:(y + 1) * TILE * 4]
-    return sheet, tiles
+    return make_map.sheet_of(tiles), tiles
 
 
 # ---- the cave --------------------------------------------------------------------
@@ -257,29 +241,13 @@ def reachable(flags, start):
 
 def objects():
     """(id, type, x, y, look, data, data2): the cave's mouth."""
-    def centre(t):
-        return t * TILE + TILE // 2
+    centre = make_map.centre
     return [(1, 0, centre(MOUTH_TILE[0]), centre(MOUTH_TILE[1]), MOUTH + 1,
              "%d,%d" % MOUTH_TILE, "洞口")]
 
 
 def map_file(flags, ground, tiles):
-    out = b"MMAP" + struct.pack("<HHHH", 1, 0, W, H)
-    out += make_map.chunk(b"GRID", bytes(f for row in flags for f in row))
-    tset = struct.pack("<HHHH", TILE, TILE, COLUMNS, len(tiles)) + make_map.text("tiles/cave.png")
-    for n, t in enumerate(tiles):
-        r, g, b, a = make_map.average(t)
-        frames, ms = (2, 700) if n == POOL else (1, 0)
-        tset += struct.pack("<BBBBBH", r, g, b, a, frames, ms)
-    out += make_map.chunk(b"TSET", tset)
-    out += make_map.chunk(b"TLAY", struct.pack("<HH", TILE, TILE) + make_map.text("ground") +
-                          b"".join(struct.pack("<H", c) for row in ground for c in row))
-    objs = objects()
-    body = struct.pack("<H", 100) + make_map.text("objects") + struct.pack("<I", len(objs))
-    for (oid, kind, x, y, look, data, data2) in objs:
-        body += struct.pack("<IiiiH", oid, kind, x, y, look) + make_map.text(data) + make_map.text(data2)
-    out += make_map.chunk(b"OLAY", body)
-    return out
+    return make_map.mmap(flags, ground, tiles, "tiles/cave.png", (POOL, 700), objects())
 
 
 def main():

@@ -25,7 +25,6 @@ on every run. Run from anywhere:
 """
 import os
 import random
-import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -112,30 +111,12 @@ GATE = (4, 24)
 
 def objects():
     """(id, type, x, y, look, data, data2): the field scene's portal."""
-    def centre(t):
-        return t * TILE + TILE // 2
+    centre = make_map.centre
     return [(1, 0, centre(GATE[0]), centre(GATE[1]), make_map.PORTAL + 1, "%d,%d" % GATE, "青石村")]
 
 
 def map_file(flags, ground, tiles, objs=()):
-    out = b"MMAP" + struct.pack("<HHHH", 1, 0, W, H)
-    out += make_map.chunk(b"GRID", bytes(f for row in flags for f in row))
-    tset = struct.pack("<HHHH", TILE, TILE, make_map.COLUMNS, len(tiles)) + make_map.text("tiles/village.png")
-    for n, t in enumerate(tiles):
-        r, g, b, a = make_map.average(t)
-        frames, ms = (2, 600) if n == WATER else (1, 0)
-        tset += struct.pack("<BBBBBH", r, g, b, a, frames, ms)
-    out += make_map.chunk(b"TSET", tset)
-    out += make_map.chunk(b"TLAY", struct.pack("<HH", TILE, TILE) + make_map.text("ground") +
-                          b"".join(struct.pack("<H", c) for row in ground for c in row))
-    cols, rows, cells = decor()
-    out += make_map.chunk(b"TLAY", struct.pack("<HH", 64, 64) + make_map.text("decor") +
-                          b"".join(struct.pack("<H", c) for row in cells for c in row))
-    body = struct.pack("<H", 100) + make_map.text("objects") + struct.pack("<I", len(objs))
-    for (oid, kind, x, y, look, data, data2) in objs:
-        body += struct.pack("<IiiiH", oid, kind, x, y, look) + make_map.text(data) + make_map.text(data2)
-    out += make_map.chunk(b"OLAY", body)
-    return out
+    return make_map.mmap(flags, ground, tiles, "tiles/village.png", (WATER, 600), objs, decor()[2])
 
 
 def main():
