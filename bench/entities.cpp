@@ -1,15 +1,20 @@
 // The entity registry: creating, looking up and destroying entities by
-// handle, and the nearest-target search of the hero over many monsters. At
-// the end the time of 10,000 entities created and destroyed is printed
-// against that of 1,000 (linear work gives about 10x; the entities' working
-// set outgrowing the caches adds some).
+// handle, the nearest-target search of the hero over many monsters, a crowd
+// of name plates and a field of patrolling monsters. At the end the time of
+// 10,000 entities created and destroyed is printed against that of 1,000
+// (linear work gives about 10x; the entities' working set outgrowing the
+// caches adds some), a frame of 1,000 moving name plates against one of 100,
+// and a frame of 10,000 patrols against one of 1,000.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "RatioReporter.h"
 #include "application/Ports.h"
@@ -19,6 +24,9 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "gamecore/action/ActionCommond.h"
+#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
@@ -183,6 +191,78 @@ void BM_NearestTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_NearestTarget)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// range(0) figures with their names over their heads standing in a crowd of
+// one figure per 100 x 100 scene pixels (the crowd's square grows with the
+// count), and one frame of the director: range(1) 1, every figure takes a
+// small step first (every name plate is arranged again); 0, none moves (the
+// plates are left as they are). Ten times the figures cost about ten times
+// as much in a frame where they move, and little in one where none does.
+void BM_NamePlates(benchmark::State& state) {
+    World world;
+    auto& registry = EntityManager::instance();
+    const int count = static_cast<int>(state.range(0));
+    const bool moving = state.range(1) != 0;
+    const float side = std::sqrt(static_cast<float>(count)) * 100.0f;
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> coordinate(200.0f, 200.0f + side);
+    std::vector<std::shared_ptr<Entity>> crowd;
+    for (int i = 0; i < count; ++i) {
+        auto figure = registry.create_entity(kFirstHandle + i, EntityConfig::TYPE_NPC);
+        figure->onCreateFinish();
+        figure->setName("路人" + std::to_string(i));
+        figure->setPos(coordinate(random), coordinate(random));
+        crowd.push_back(figure);
+    }
+    engine::Director::instance().mainLoop(1.0f / 60.0f);
+    std::uniform_real_distribution<float> step(-2.0f, 2.0f);
+    for (auto _ : state) {
+        if (moving) {
+            for (const auto& figure : crowd) {
+                const engine::Vec2 at = figure->getPos().value_or(engine::Vec2{});
+                figure->setPos(at.x + step(random), at.y + step(random));
+            }
+        }
+        engine::Director::instance().mainLoop(1.0f / 60.0f);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_NamePlates)
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(steadily);
+
+// range(0) monsters patrolling (a step about their place now and then, a
+// watch for the friendly side within 300 scene pixels every frame), one per
+// 80 x 80 scene pixels (the square grows with the count), with the hero far
+// out of their sight: one frame of the director. Each watch asks the cells
+// around the monster, so ten times the monsters cost about ten times as much.
+void BM_Patrol(benchmark::State& state) {
+    World world;
+    auto& registry = EntityManager::instance();
+    auto hero = registry.create_player_avatar(1);
+    hero->setPos(7900.0f, 7900.0f);
+    hero->asActor()->setHp(100);
+    const int count = static_cast<int>(state.range(0));
+    const float side = std::sqrt(static_cast<float>(count)) * 80.0f;
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> coordinate(100.0f, 100.0f + side);
+    for (int i = 0; i < count; ++i) {
+        auto monster = registry.create_entity(kFirstHandle + i, EntityConfig::TYPE_MONSTER);
+        monster->setPos(coordinate(random), coordinate(random));
+        auto actor = std::static_pointer_cast<Actor>(monster);
+        actor->setHp(100);
+        ActionCommond::patrol(actor, COLLISION_GROUP::FRIEND, {48.0f, 48.0f}, 300.0f, {});
+    }
+    // The patrols start and draw their first stands.
+    for (int i = 0; i < 3; ++i) engine::Director::instance().mainLoop(1.0f / 60.0f);
+    for (auto _ : state) engine::Director::instance().mainLoop(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_Patrol)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Apply(steadily);
+
 }  // namespace
 
 // The registry asks the features through the ports, as in play.
@@ -196,6 +276,11 @@ int main(int argc, char** argv) {
         reporter.printRatio("BM_CreateDestroy/10000/0", "BM_CreateDestroy/1000/0");
         reporter.printRatio("BM_CreateDestroy/10000/1", "BM_CreateDestroy/1000/1");
         reporter.printRatio("BM_CreateLookupDestroy/10000/0", "BM_CreateLookupDestroy/1000/0");
+        std::printf("\nName plates, 1,000 figures against 100%s:\n", reporter.figuresNote());
+        reporter.printRatio("BM_NamePlates/1000/1", "BM_NamePlates/100/1");
+        reporter.printRatio("BM_NamePlates/1000/0", "BM_NamePlates/1000/1");
+        std::printf("\nPatrols, 10,000 monsters against 1,000%s:\n", reporter.figuresNote());
+        reporter.printRatio("BM_Patrol/10000", "BM_Patrol/1000");
         },
         {"--benchmark_enable_random_interleaving=true"});
 }

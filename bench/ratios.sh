@@ -1,16 +1,23 @@
 #!/bin/sh
-# The four speed figures in one run of the release benchmarks, each program's
-# full report kept in a folder and its figure lines printed at the end:
-#   - decoding and dispatch against the hand-written decoder (bench_protocol),
-#   - the sprite frame against the bare transforms (bench_engine_frame),
-#   - 10,000 entities created and leaving with a scene against 1,000 (bench_entities),
-#   - the first open of every registered window: median and the five slowest (bench_windows).
+# The speed goals in one run of the release benchmarks, each program's full
+# report kept in a folder, every goal's ratio printed beside its goal at the
+# end:
+#   - decoding and dispatch against the hand-written decoder (bench_protocol), at most 1.3x,
+#   - the sprite frame against the bare transforms (bench_engine_frame), at most 8x,
+#   - 10,000 entities created and leaving with a scene against 1,000 (bench_entities), at most 13x,
+#   - a frame of 1,000 moving name plates against one of 100 (bench_entities), at most 12x,
+#   - a frame of 10,000 patrolling monsters against one of 1,000 (bench_entities), at most 12x;
+# beside them, figures without a goal: the HUD frame, the frame of 1,000 name
+# plates at rest against one where they move, and the first open of every
+# registered window (median and the five slowest, bench_windows).
+# The status is 1 when a goal is missed (or a program failed), 0 otherwise.
 #
 # Usage: bench/ratios.sh [build folder]   (default: build/release)
 # Build the benchmarks first: cmake --preset release && ninja -C build/release bench_protocol \
 #   bench_engine_frame bench_entities bench_windows
 # The machine may be shared: each program measures its compared cases in the same spells of
-# load (repetitions, least or median), so the ratios hold better than the times.
+# load (repetitions interleaved at random, the least time of each), so the ratios hold better
+# than the times; on a busy machine compare several runs.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,7 +47,7 @@ run() {
 
 run protocol "$bin/bench_protocol" --benchmark_filter='^BM_DecodeAndDispatch|^BM_HandWrittenDecodeAndDispatch'
 run engine_frame "$bin/bench_engine_frame" --benchmark_filter='^BM_EngineFrame/2000/0|^BM_BareTransforms/2000/1|^BM_HudOverWalkingHero'
-run entities "$bin/bench_entities" --benchmark_filter='^BM_CreateDestroy/1.*/1'
+run entities "$bin/bench_entities" --benchmark_filter='^BM_CreateDestroy/1.*/1|^BM_NamePlates|^BM_Patrol'
 # The windows draw through OpenGL ES 2 into an offscreen window, which needs a display.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
     run windows xvfb-run -a "$bin/bench_windows"
@@ -48,13 +55,37 @@ else
     run windows "$bin/bench_windows"
 fi
 
+# The ratio of the line "a / b  N.NNx" of a report, or nothing.
+ratio_of() {
+    grep -E "^$2 +/ $3 " "$reports/$1.txt" | awk '{ sub(/x$/, "", $NF); print $NF }' | tail -n 1
+}
+
+missed=0
+# goal <report> <benchmark> <against> <most> <what>
+goal() {
+    r=$(ratio_of "$1" "$2" "$3")
+    if [ -z "$r" ]; then
+        printf '  %-58s %8s   goal %5sx  NO FIGURE\n' "$5" "-" "$4"
+        missed=1
+        return
+    fi
+    verdict=$(awk -v r="$r" -v g="$4" 'BEGIN { print (r <= g) ? "within" : "MISSED" }')
+    [ "$verdict" = within ] || missed=1
+    printf '  %-58s %7.2fx   goal %5sx  %s\n' "$5" "$r" "$4" "$verdict"
+}
+
 echo
-echo "Decoding and dispatch against the hand-written decoder:"
-grep -E '^BM_DecodeAndDispatch +/ BM_HandWrittenDecodeAndDispatch' "$reports/protocol.txt" || echo "  (no ratio line)"
-echo "Sprite frame against the bare transforms:"
-grep -E '^BM_EngineFrame/2000/0 +/ BM_BareTransforms/2000/1' "$reports/engine_frame.txt" || echo "  (no ratio line)"
-grep -E '^BM_HudOverWalkingHero +[0-9.]+ us$' "$reports/engine_frame.txt" || echo "  (no HUD frame line)"
-echo "Leaving a scene, 10,000 entities against 1,000:"
-grep -E '^BM_CreateDestroy/10000/1 +/ BM_CreateDestroy/1000/1' "$reports/entities.txt" || echo "  (no ratio line)"
+echo "Goals (ratio, goal, verdict):"
+goal protocol BM_DecodeAndDispatch BM_HandWrittenDecodeAndDispatch 1.3 "decoding and dispatch / the hand-written decoder"
+goal engine_frame BM_EngineFrame/2000/0 BM_BareTransforms/2000/1 8 "sprite frame / the bare transforms"
+goal entities BM_CreateDestroy/10000/1 BM_CreateDestroy/1000/1 13 "leaving a scene, 10,000 entities / 1,000"
+goal entities BM_NamePlates/1000/1 BM_NamePlates/100/1 12 "moving name plates, 1,000 / 100, a frame"
+goal entities BM_Patrol/10000 BM_Patrol/1000 12 "patrolling monsters, 10,000 / 1,000, a frame"
+echo
+echo "Without a goal:"
+rest=$(ratio_of entities BM_NamePlates/1000/0 BM_NamePlates/1000/1)
+printf '  %-58s %7sx\n' "1,000 name plates at rest / moving, a frame" "${rest:--}"
+grep -E '^BM_HudOverWalkingHero +[0-9.]+ us$' "$reports/engine_frame.txt" | sed 's/^/  /' || echo "  (no HUD frame line)"
 echo "First open of the windows:"
 sed -n '/^First open of/,/^$/p' "$reports/windows.txt" | sed '/^$/d'
+exit "$missed"

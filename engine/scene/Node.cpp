@@ -174,6 +174,7 @@ void Node::addChildImpl(NodePtr child, int localZOrder, std::string_view name, b
     _children.push_back(child);
     ++s_graphVersion;
     child->markWorldDirty();
+    if (child->_reportsMoves) child->reportMove();
     // A node without a parent shows its own values; a parent that passes
     // nothing down leaves them so.
     if (_cascadeOpacity) child->updateCascadeOpacity();
@@ -278,6 +279,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
         if (_childGaps > 16 && _childGaps * 2 > _children.size()) closeChildGaps();
         child->_parent = nullptr;
         child->markWorldDirty();
+        if (child->_reportsMoves) child->reportMove();
         // Below a parent that passes nothing down the child shows its own
         // values already; only what a cascade gave it changes.
         if (_cascadeOpacity) child->updateCascadeOpacity();
@@ -309,6 +311,7 @@ void Node::removeAllChildren(bool cleanup) {
         if (c->_parent != this) continue;
         c->_parent = nullptr;
         c->markWorldDirty();
+        if (c->_reportsMoves) c->reportMove();
         if (_cascadeOpacity) c->updateCascadeOpacity();
         if (_cascadeColor) c->updateCascadeColor();
         if (d) d->releaseAtFrameEnd(c);
@@ -383,6 +386,11 @@ void Node::setSkewY(float degrees) {
 
 // Invariant: a node whose world transform is dirty has a dirty subtree, so
 // the walk stops at the first node that is already dirty.
+void Node::reportMove() {
+    ++s_reportedMoves;
+    movedItself();
+}
+
 void Node::markWorldDirty() {
     if (_worldDirty) return;
     _worldDirty = true;

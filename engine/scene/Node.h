@@ -168,8 +168,28 @@ public:
     float getSkewX() const { return _skewX; }
     float getSkewY() const { return _skewY; }
 
-    virtual void setVisible(bool visible) { _visible = visible; }
+    virtual void setVisible(bool visible) {
+        if (_visible == visible) return;
+        _visible = visible;
+        if (_reportsMoves) [[unlikely]] reportMove();
+    }
     bool isVisible() const { return _visible; }
+
+    // ---- moves reported ----
+    // A node that reports its moves calls movedItself() whenever its own
+    // transform changes (position, scale, rotation, skew, anchor point,
+    // content size), it is shown or hidden, or it joins or leaves a parent;
+    // each report also counts in reportedMoves(). For what follows a few
+    // nodes among many (the figures' name plates, the registry's grid of
+    // entities) without a pass over them all: a moving ancestor reports
+    // nothing for its descendants.
+    void setReportsMoves(bool reports) { _reportsMoves = reports; }
+    bool reportsMoves() const { return _reportsMoves; }
+    // The reports of every node so far.
+    static std::uint64_t reportedMoves() { return s_reportedMoves; }
+    // Counts a change that what follows the reports must see, which no node
+    // reports by itself (a child a node does not report adopted as a part).
+    static void countMove() { ++s_reportedMoves; }
 
     // ---- colour and opacity ----
     // A node whose cascade is enabled passes its displayed value down:
@@ -272,6 +292,10 @@ public:
     static std::uint64_t sceneGraphVersion() { return s_graphVersion; }
     static void bumpSceneGraphVersion() { ++s_graphVersion; }
 
+protected:
+    // A report of a node that reports its moves (see setReportsMoves).
+    virtual void movedItself() {}
+
 private:
     friend class ActionManager;
     friend class EventDispatcher;
@@ -284,10 +308,12 @@ private:
     void closeChildGaps() const;
     void markTransformDirty() {
         _transformDirty = true;
+        if (_reportsMoves) [[unlikely]] reportMove();
         // A node whose world transform is dirty already has a dirty subtree.
         if (!_worldDirty) markWorldDirty();
     }
     void markWorldDirty();
+    void reportMove();
     void updateCascadeOpacity();
     void updateCascadeColor();
     void pauseManagers();
@@ -297,6 +323,7 @@ private:
     std::weak_ptr<const void> lifeline() const;
 
     static inline std::uint64_t s_graphVersion = 0;
+    static inline std::uint64_t s_reportedMoves = 0;
     static inline std::uint64_t s_arrivalCounter = 0;
 
     // What a frame reads and writes of every node comes first, together:
@@ -340,6 +367,7 @@ private:
     bool _usesScheduler = false;
     bool _usesActions = false;
     bool _usesListeners = false;
+    bool _reportsMoves = false;
     // Kept by the event dispatcher: whether this node counts as a running
     // node with scene-graph listeners, and how many such nodes this subtree
     // holds (this one included). Tree changes in subtrees without any leave

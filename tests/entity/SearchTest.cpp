@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/actions/ActionInterval.h"
 
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
@@ -80,6 +84,75 @@ TEST_F(Search, OfTwoEquallyNearTheFirstMetWins) {
         }
     }
     EXPECT_EQ(registry().find_nearest_target(h.get()), firstMet);
+}
+
+// A patrol's watch reads the registry's grid around the monster. Over a field
+// of actors of both sides that move (placed anew, walked by an action of the
+// root), go, come back under a freed handle and are cleared with the scene,
+// the watch finds what the search over every entity finds whenever that lies
+// within its reach, and nothing otherwise.
+TEST_F(Search, AWatchWithinAReachFindsWhatTheWholeSearchFindsThere) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> coordinate(-1500.0f, 1500.0f);
+    std::vector<std::shared_ptr<Actor>> field;
+    std::int64_t nextHandle = 1;
+    const auto add = [&](std::int64_t handle) {
+        auto a = actor(handle, EntityConfig::TYPE_MONSTER, coordinate(random), coordinate(random));
+        a->setCollisionGroup(handle % 3 == 0 ? COLLISION_GROUP::FRIEND : COLLISION_GROUP::ENEMY);
+        field.push_back(a);
+    };
+    for (int i = 0; i < 300; ++i) add(nextHandle++);
+
+    const auto compare = [&](const char* when) {
+        int found = 0;
+        for (std::size_t s = 0; s < field.size(); s += 7) {
+            const Actor* searcher = field[s].get();
+            const auto whole = registry().find_nearest_target_by_group(searcher, COLLISION_GROUP::FRIEND);
+            for (const float reach : {0.5f, 120.0f, 301.0f, 700.0f, 5000.0f}) {
+                const auto watched = registry().find_nearest_target_by_group(searcher, COLLISION_GROUP::FRIEND, reach);
+                std::shared_ptr<Entity> expected;
+                if (whole) {
+                    const auto a = *searcher->getPos(), b = *whole->getPos();
+                    if (std::hypot(a.x - b.x, a.y - b.y) <= reach) expected = whole;
+                }
+                ASSERT_EQ(watched, expected) << when << ": searcher " << searcher->getHandle() << ", reach " << reach;
+                if (watched) ++found;
+            }
+        }
+        EXPECT_GT(found, 20) << when << ": the field is dense enough to find something";
+    };
+    compare("placed");
+
+    // Every third one placed anew, every fifth walked 400 px by its root.
+    for (std::size_t i = 0; i < field.size(); i += 3) field[i]->setPos(coordinate(random), coordinate(random));
+    for (std::size_t i = 1; i < field.size(); i += 5) {
+        const auto at = *field[i]->getPos();
+        field[i]->getRoot()->runAction(engine::MoveTo::create(1.0f, {at.x + 400.0f, at.y - 300.0f}));
+    }
+    advance(1.5f);
+    compare("moved");
+
+    // A sixth leave; as many new ones come, some under the handles just freed.
+    std::vector<std::shared_ptr<Actor>> staying;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (i % 6 == 2) {
+            registry().destroy_entity(field[i]->getHandle());
+        } else {
+            staying.push_back(field[i]);
+        }
+    }
+    field = staying;
+    for (std::int64_t handle = 3; handle < 90; handle += 6) add(handle);
+    for (int i = 0; i < 40; ++i) add(nextHandle++);
+    compare("after leaving and coming");
+
+    // A scene change clears the field; the next one starts empty.
+    registry().remove_all_entity();
+    field.clear();
+    auto lone = actor(1, EntityConfig::TYPE_MONSTER, 0, 0);
+    EXPECT_EQ(registry().find_nearest_target_by_group(lone.get(), COLLISION_GROUP::FRIEND, 5000.0f), nullptr);
+    for (int i = 0; i < 200; ++i) add(nextHandle++);
+    compare("in the next scene");
 }
 
 TEST_F(Search, ChangeTargetPrefersAPlayerOverANearerMonster) {

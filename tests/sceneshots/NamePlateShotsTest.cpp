@@ -223,6 +223,44 @@ TEST_F(NamePlateShots, TheHeroHisPetAndChildAndARobotStandingTogetherEachShowThe
     for (const auto& f : figures) EXPECT_EQ(f.entity->getHeadLift(), 0.0f) << f.who;
 }
 
+// The plates are arranged again only after something of a figure changed;
+// a name that grows, a figure hidden and shown, and the figures' layer
+// hidden and shown again are such changes, whether or not anyone moves.
+TEST_F(NamePlateShots, APlateArrangedAnewWhenANameGrowsOrTheFiguresShowAgain) {
+    ASSERT_TRUE(enterWithCompanions());
+    standBesideHero(pet, -220, 0);
+    standBesideHero(child, 220, 0);
+    // The robot a step in front on the hero's right, its name beside his.
+    standBesideHero(robot, 110, -40);
+    window.runFrames(2);
+    ASSERT_FALSE(overlap(plateBox(*hero), plateBox(*robot)));
+    ASSERT_EQ(robot->getHeadLift(), 0.0f);
+
+    // A long name reaches over the hero's: the robot's plate rises clear.
+    robot->setName("一位名字长得遮住旁人的路人");
+    window.runFrames(2);
+    EXPECT_GT(robot->getHeadLift(), 0.0f) << "raised once the name grew";
+    EXPECT_FALSE(overlap(plateBox(*hero), plateBox(*robot))) << "after the name grew";
+
+    // Hidden, the hero's plate is in nobody's way: shown again, the robot's rises again.
+    hero->getRoot()->setVisible(false);
+    window.runFrames(2);
+    EXPECT_EQ(robot->getHeadLift(), 0.0f) << "nothing in the way while the hero is hidden";
+    hero->getRoot()->setVisible(true);
+    window.runFrames(2);
+    EXPECT_FALSE(overlap(plateBox(*hero), plateBox(*robot))) << "after the hero showed again";
+
+    // The figures' layer hidden (every plate drops) and shown again: raised again.
+    engine::Node* layer = SceneManager::instance().getEntityNode();
+    ASSERT_NE(layer, nullptr);
+    layer->setVisible(false);
+    window.runFrames(2);
+    EXPECT_EQ(robot->getHeadLift(), 0.0f) << "no plate shows on a hidden layer";
+    layer->setVisible(true);
+    window.runFrames(2);
+    EXPECT_FALSE(overlap(plateBox(*hero), plateBox(*robot))) << "after the layer showed again";
+}
+
 TEST_F(NamePlateShots, AMonstersNameStandsJustOverTheHeadItsPictureDraws) {
     ASSERT_TRUE(enterWithCompanions());
     // The hero goes away so that a wolf and a golem stand alone in view.

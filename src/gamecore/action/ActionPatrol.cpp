@@ -63,7 +63,9 @@ void ActionPatrol::_on_doing() {
 }
 
 std::shared_ptr<Actor> ActionPatrol::look(const Actor& self) const {
-    auto found = EntityManager::instance().find_nearest_target_by_group(&self, args_.group);
+    // The grid's cells around the patrol, not every entity of the scene; a
+    // pixel more than the vision, which the test below keeps exact.
+    auto found = EntityManager::instance().find_nearest_target_by_group(&self, args_.group, args_.vision + 1.0f);
     auto* actor = found ? found->asActor() : nullptr;
     if (!actor) return nullptr;
     const auto from = self.getPos();

@@ -40,6 +40,8 @@ std::shared_ptr<engine::Label> makeLabel(engine::Color3B colour) {
     auto label = engine::Label::createWithTTF("", kLabelFont, kLabelSize);
     label->setTextColor(engine::Color4B(colour, 255));
     label->enableOutline(kOutlineBlack, 1);
+    // A head label is a part of the name plate: its changes count as moves.
+    label->setReportsMoves(true);
     return label;
 }
 
@@ -64,12 +66,28 @@ Entity::Entity(std::int64_t handle, int entityType)
       root_(engine::makePooled<XEntityNode>()),
       modelRoot_(engine::makePooled<engine::Node>()),
       headRoot_(engine::makePooled<engine::Node>()) {
+    // The name plates follow the moves of the figure's nodes, the grid of
+    // the registry those of the root.
+    root_->setOwner(this);
+    root_->setReportsMoves(true);
+    modelRoot_->setReportsMoves(true);
+    headRoot_->setReportsMoves(true);
     root_->addChild(modelRoot_);
     headRoot_->setPosition(headRootAt_.x, headRootAt_.y);
     modelRoot_->addChild(headRoot_, 10);
 }
 
-Entity::~Entity() = default;
+Entity::~Entity() {
+    if (root_) root_->setOwner(nullptr);
+}
+
+void Entity::rootMoved() {
+    if (gridPlace_.cell) EntityManager::instance().entityMoved(*this);
+}
+
+void XEntityNode::movedItself() {
+    if (owner_) owner_->rootMoved();
+}
 
 // ---- life ----
 
@@ -155,6 +173,8 @@ void Entity::takeOutOfScene() {
     if (root_) {
         root_->stopAllActions();
         root_->removeFromParent();
+        // The node may outlive the entity to the end of the frame.
+        root_->setOwner(nullptr);
         root_.reset();
     }
 }
@@ -281,6 +301,7 @@ void Entity::initHeadTitle() {
     if (headTitleLayout_) headTitleLayout_->removeFromParent();
     titleNode_.reset();
     headTitleLayout_ = engine::Layout::create();
+    headTitleLayout_->setReportsMoves(true);
     headTitleLayout_->setContentSize({kHeadTitleWidth, kHeadTitleHeight});
     headTitleLayout_->setAnchorPoint({1.0f, 0.0f});
     headTitleLayout_->setName("headTitleLayout");
@@ -299,6 +320,9 @@ void Entity::updateHeadTitle(std::optional<int> level) {
         const auto* looks = FigureLooks::port.get();
         if (!looks) return;
         titleNode_ = looks->titleNode(*headTitleLayout_, *level);
+        // Its coming makes the head title a part of the plate.
+        if (titleNode_) titleNode_->setReportsMoves(true);
+        engine::Node::countMove();
     }
     if (!titleNode_) return;
     auto image = titleNode_->getName() == "contentImage" ? std::dynamic_pointer_cast<engine::ImageView>(titleNode_)

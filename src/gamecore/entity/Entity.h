@@ -31,6 +31,7 @@
 
 #include "common/utils/Value.h"
 #include "engine/base/Types.h"
+#include "gamecore/entity/EntityGrid.h"
 
 namespace engine {
 class ImageView;
@@ -135,6 +136,16 @@ public:
     // ---- nodes ----
 
     const std::shared_ptr<XEntityNode>& getRoot() const { return root_; }
+    // The root moved, joined or left the entity layer, or was shown or hidden.
+    void rootMoved();
+    // Where the registry's grid holds the entity (EntityGrid keeps it): its
+    // cell (none while it is not in the grid), the cell's key, its slot there.
+    struct GridPlace {
+        std::vector<EntityGrid::Slot>* cell = nullptr;
+        std::int64_t key = 0;
+        std::size_t slot = 0;
+    };
+    GridPlace& gridPlace() { return gridPlace_; }
     const std::shared_ptr<engine::Node>& getModelRoot() const { return modelRoot_; }
     const std::shared_ptr<engine::Node>& getHeadRoot() const { return headRoot_; }
     const std::shared_ptr<CsbFileAction>& getModel() const { return model_; }
@@ -229,6 +240,7 @@ private:
     std::shared_ptr<engine::Label> headJingjie_;
     engine::Vec2 headRootAt_{0.0f, kHeadRootStartY};
     float headLift_ = 0.0f;
+    GridPlace gridPlace_;
     std::unique_ptr<Timer> delayDestroyTimer_;
     std::map<std::string, Value, std::less<>> attri_;
 };

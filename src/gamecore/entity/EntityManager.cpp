@@ -203,6 +203,8 @@ void EntityManager::fini(bool quitGame) {
     entityRoot_.reset();
     playerPetHandle_.reset();
     playerChildHandle_.reset();
+    // The grid goes first: it writes to the entities it still holds.
+    grid_.clear();
     entities_.clear();
     auraPlays_ = 0;
     syncHero();
@@ -230,6 +232,7 @@ void EntityManager::remove_all_entity() {
     leaving.reserve(entities_.size());
     for (const auto& [handle, entity] : entities_) leaving.add(handle, entity.get(), &handle);
     leaving.leave([this](std::int64_t handle) { destroyWithoutCollectCheck(handle); });
+    grid_.clear();
     entities_.clear();
     collectMonsters_.clear();
 }
@@ -266,6 +269,7 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
     // stays in the scene and its display slot is free again.
     if (entities_.contains(handle)) destroy_entity(handle);
     entities_[handle] = entity;
+    grid_.place(*entity, entity->getPos().value_or(engine::Vec2{}));
     if (isCollectMonster(entity.get())) collectMonsters_.insert(handle);
     if (isHeroHandle(handle)) syncHero();
     if (auto layer = entityRoot_.lock()) layer->addChild(entity->getRoot(), kEntityZOrder);
@@ -345,11 +349,16 @@ void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
     }
 
     if (entity) {
+        grid_.remove(*entity);
         entities_.erase(handle);
         collectMonsters_.erase(handle);
         if (isHeroHandle(handle)) syncHero();
         entity->destroy();
     }
+}
+
+void EntityManager::entityMoved(Entity& entity) {
+    grid_.place(entity, entity.getPos().value_or(engine::Vec2{}));
 }
 
 void EntityManager::entity_dead(const Entity* entity) {

@@ -34,6 +34,7 @@
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/DisplayModels.h"
 #include "gamecore/entity/EntityFwd.h"
+#include "gamecore/entity/EntityGrid.h"
 #include "gamecore/entity/HeadMarks.h"
 #include "gamecore/entity/ShownEntities.h"
 
@@ -72,6 +73,8 @@ public:
     // every entity; the head marks and the players-on-screen setting stay.
     void fini(bool quitGame);
     bool isInitialised() const { return entityRoot_.lock() != nullptr; }
+    // The scene's entity layer the roots are added to; none before init and after fini.
+    std::shared_ptr<engine::Node> getEntityRoot() const { return entityRoot_.lock(); }
     // Forgets the three handles and destroys every entity (the hero is not
     // told of the others).
     void remove_all_entity();
@@ -213,6 +216,10 @@ public:
     // The nearest actor of the collision group (COLLISION_GROUP) other than
     // the searcher that can be attacked and has hit points above 0.
     EntityPtr find_nearest_target_by_group(const Entity* searcher, int group) const;
+    // The same among those within `within` scene pixels of the searcher, from
+    // the cells of the registry's grid around it (a watch of a patrol):
+    // nearest first, the lower handle of two as near.
+    EntityPtr find_nearest_target_by_group(const Entity* searcher, int group, float within) const;
     // The nearest living monster of the id (any monster for none), and its
     // distance (sqrt of 9999999 when there is none).
     std::pair<EntityPtr, double> find_nearest_target_by_id(const Entity* searcher,
@@ -228,6 +235,9 @@ public:
     static bool isChild(const Entity* entity);
     // Type 1 only (collectables and display monsters are not monsters here).
     static bool isMonster(const Entity* entity);
+
+    // A registered entity's root moved (Entity::rootMoved): its place in the grid follows.
+    void entityMoved(Entity& entity);
     static bool isNPC(const Entity* entity);
     static bool isCollectMonster(const Entity* entity);
     // The hero, other players and mirrors.
@@ -281,6 +291,8 @@ private:
     // between init and fini.
     std::shared_ptr<Timer> plateTimer_;
     EntityMap entities_;
+    // Where the registered entities stand.
+    EntityGrid grid_;
     std::unordered_set<std::int64_t> collectMonsters_;
     std::optional<std::int64_t> heroHandle_ = 0;
     // The PlayerAvatar registered under heroHandle_, or none.

@@ -2,6 +2,7 @@
 // and position relations.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -161,6 +162,25 @@ EntityManager::EntityPtr EntityManager::find_nearest_target_by_group(const Entit
         nearest.offer(entity);
     }
     return nearest.entity();
+}
+
+EntityManager::EntityPtr EntityManager::find_nearest_target_by_group(const Entity* searcher, int group,
+                                                                     float within) const {
+    const auto from = searcher ? searcher->getPos() : std::nullopt;
+    if (!from) return nullptr;
+    double best = 0.0;
+    Entity* found = nullptr;
+    grid_.near(*from, within, [&](Entity& entity, double d) {
+        // An entity taken out of the scene has no place any more.
+        if (&entity == searcher || d >= kSearchDistanceSquared || !entity.getRoot()) return;
+        if (found && (d > best || (d == best && entity.getHandle() > found->getHandle()))) return;
+        const Actor* actor = entity.asActor();
+        if (!actor || actor->getCollisionGroup() != group || !actor->getCanAttack()) return;
+        if (!actor->getHp() || *actor->getHp() <= 0) return;
+        best = d;
+        found = &entity;
+    });
+    return found ? found->shared_from_this() : nullptr;
 }
 
 std::pair<EntityManager::EntityPtr, double> EntityManager::find_nearest_target_by_id(

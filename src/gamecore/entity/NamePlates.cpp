@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "common/helpers/RectOverlap.h"
 #include "engine/scene/Node.h"
@@ -30,11 +32,12 @@ bool shownInScene(const engine::Node* node) {
 }
 
 // The plate of a shown figure, unraised; nothing when it shows none.
-std::optional<Plate> plateOf(Entity& e, bool hero) {
+// `nodes` is room for the plate's nodes, emptied first.
+std::optional<Plate> plateOf(Entity& e, bool hero, std::vector<const engine::Node*>& nodes) {
     const auto& root = e.getRoot();
     const auto& head = e.getHeadRoot();
     if (!root || !head || !head->getParent() || !shownInScene(head.get())) return std::nullopt;
-    std::vector<const engine::Node*> nodes;
+    nodes.clear();
     e.collectPlateNodes(nodes);
     std::optional<engine::Rect> box;
     for (const auto* node : nodes) {
@@ -62,25 +65,130 @@ std::optional<Plate> plateOf(Entity& e, bool hero) {
     return plate;
 }
 
-}  // namespace
+// What a plate keeps clear of: the plates placed, and the bodies of the
+// figures standing in front of its own.
+struct Placed {
+    engine::Rect box;
+    bool body = false;
+    float footY = 0.0f;
+};
 
-std::vector<float> lifts(std::vector<Plate>& plates) {
-    std::stable_sort(plates.begin(), plates.end(), [](const Plate& a, const Plate& b) {
+// The boxes placed so far, by square cells of the screen: a plate asks the
+// cells it covers for what lies in its way instead of every box placed. The
+// first box in the way (in the order they were placed) is the one every step
+// of the lift clears, as with a search of them all. Its lists are emptied,
+// not given back, between passes.
+class PlacedGrid {
+public:
+    static constexpr float kCell = 64.0f;
+
+    void reset(std::size_t plates) {
+        placed_.clear();
+        links_.clear();
+        oversized_.clear();
+        // About four cells a box, two boxes a plate, buckets for twice as many.
+        std::size_t buckets = 64;
+        while (buckets < plates * 16) buckets *= 2;
+        heads_.assign(buckets, kNone);
+    }
+    std::size_t size() const { return placed_.size(); }
+
+    void add(const Placed& p) {
+        const auto item = static_cast<std::uint32_t>(placed_.size());
+        placed_.push_back(p);
+        const Span span = spanOf(p.box);
+        if (span.cells() > kMostCells) {
+            oversized_.push_back(item);
+            return;
+        }
+        for (std::int32_t cy = span.y0; cy <= span.y1; ++cy) {
+            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) {
+                std::uint32_t& head = heads_[bucket(cx, cy)];
+                links_.push_back({cx, cy, item, head});
+                head = static_cast<std::uint32_t>(links_.size() - 1);
+            }
+        }
+    }
+
+    // The first box placed for which inTheWay(box) holds among those that
+    // may share an area with `at`; nullptr when none does.
+    template <typename InTheWay>
+    const Placed* firstInTheWay(const engine::Rect& at, InTheWay&& inTheWay) const {
+        std::uint32_t first = kNone;
+        const auto offer = [&](std::uint32_t item) {
+            if (item < first && inTheWay(placed_[item])) first = item;
+        };
+        for (std::uint32_t item : oversized_) offer(item);
+        const Span span = spanOf(at);
+        if (span.cells() > kMostCells) {
+            for (std::uint32_t item = 0; item < placed_.size(); ++item) offer(item);
+        } else {
+            for (std::int32_t cy = span.y0; cy <= span.y1; ++cy) {
+                for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) {
+                    for (std::uint32_t l = heads_[bucket(cx, cy)]; l != kNone; l = links_[l].next) {
+                        if (links_[l].cx == cx && links_[l].cy == cy) offer(links_[l].item);
+                    }
+                }
+            }
+        }
+        return first == kNone ? nullptr : &placed_[first];
+    }
+
+private:
+    static constexpr std::uint32_t kNone = ~0u;
+    // A box over more cells than this is looked at by every plate.
+    static constexpr std::int64_t kMostCells = 64;
+
+    struct Link {
+        std::int32_t cx, cy;
+        std::uint32_t item;
+        std::uint32_t next;
+    };
+    struct Span {
+        std::int32_t x0, y0, x1, y1;
+        std::int64_t cells() const {
+            return (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1);
+        }
+    };
+    static std::int32_t cellOf(float v) {
+        const float cell = std::floor(v / kCell);
+        return cell > -1.0e9f && cell < 1.0e9f ? static_cast<std::int32_t>(cell) : 0;
+    }
+    // A box off any screen (not a number, far out) spans everything: it goes to the oversized ones.
+    static Span spanOf(const engine::Rect& box) {
+        const float x0 = box.getMinX() / kCell, x1 = box.getMaxX() / kCell;
+        const float y0 = box.getMinY() / kCell, y1 = box.getMaxY() / kCell;
+        if (!(std::fabs(x0) < 1.0e9f && std::fabs(x1) < 1.0e9f && std::fabs(y0) < 1.0e9f && std::fabs(y1) < 1.0e9f)) {
+            return {0, 0, 1'000'000, 1'000'000};
+        }
+        return {cellOf(box.getMinX()), cellOf(box.getMinY()), cellOf(box.getMaxX()), cellOf(box.getMaxY())};
+    }
+    std::size_t bucket(std::int32_t cx, std::int32_t cy) const {
+        const std::uint64_t h = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) * 0x9E3779B97F4A7C15ull ^
+                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(cy)) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::size_t>(h >> 20) & (heads_.size() - 1);
+    }
+
+    std::vector<Placed> placed_;
+    std::vector<std::uint32_t> oversized_;
+    std::vector<Link> links_;
+    std::vector<std::uint32_t> heads_;
+};
+
+// Front to back after the hero's; the handle orders two at one depth, so
+// the order is whole and a plain sort gives it.
+void sortPlates(std::vector<Plate>& plates) {
+    std::sort(plates.begin(), plates.end(), [](const Plate& a, const Plate& b) {
         if (a.hero != b.hero) return a.hero;
         if (a.footY != b.footY) return a.footY < b.footY;
         return a.entity->getHandle() < b.entity->getHandle();
     });
-    // What a later plate keeps clear of: the plates placed, and the bodies
-    // of the figures standing in front of its own.
-    struct Placed {
-        engine::Rect box;
-        bool body = false;
-        float footY = 0.0f;
-    };
-    std::vector<float> out;
-    std::vector<Placed> placed;
-    out.reserve(plates.size());
-    placed.reserve(plates.size() * 2);
+}
+
+// The lifts of `plates` (sorted) into `out`, in their order.
+void liftsInto(const std::vector<Plate>& plates, PlacedGrid& grid, std::vector<float>& out) {
+    out.clear();
+    grid.reset(plates.size());
     for (const Plate& plate : plates) {
         float lift = 0.0f;
         if (!plate.hero) {
@@ -90,21 +198,50 @@ std::vector<float> lifts(std::vector<Plate>& plates) {
             };
             // Every step raises the plate past one thing it overlaps, so it
             // ends after at most as many steps as things placed.
-            for (std::size_t round = 0; round <= placed.size(); ++round) {
+            for (std::size_t round = 0; round <= grid.size(); ++round) {
                 engine::Rect at = plate.natural;
                 at.origin.y += lift;
-                const auto covered =
-                    std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return inTheWay(at, p); });
-                if (covered == placed.end()) break;
+                const Placed* covered = grid.firstInTheWay(at, [&](const Placed& p) { return inTheWay(at, p); });
+                if (!covered) break;
                 lift = std::ceil(covered->box.getMaxY() + kGap - plate.natural.getMinY());
             }
         }
         engine::Rect at = plate.natural;
         at.origin.y += lift;
-        placed.push_back({at, false, plate.footY});
-        if (plate.body.size.height > 0.0f) placed.push_back({plate.body, true, plate.footY});
+        grid.add({at, false, plate.footY});
+        if (plate.body.size.height > 0.0f) grid.add({plate.body, true, plate.footY});
         out.push_back(lift);
     }
+}
+
+// What the passes keep between frames: the lists they fill (emptied, their
+// room kept) and what the last pass saw.
+struct Arranger {
+    std::vector<const engine::Node*> nodes;
+    std::vector<Plate> plates;
+    std::vector<float> lifts;
+    PlacedGrid grid;
+    bool passed = false;
+    std::uint64_t moves = 0;
+    // The entity layer's scale and turn on the screen at the last pass, and
+    // whether it was shown (a hidden layer shows no plate).
+    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
+    bool layerShown = false;
+};
+
+Arranger& arranger() {
+    static Arranger a;
+    return a;
+}
+
+}  // namespace
+
+std::vector<float> lifts(std::vector<Plate>& plates) {
+    sortPlates(plates);
+    PlacedGrid grid;
+    std::vector<float> out;
+    out.reserve(plates.size());
+    liftsInto(plates, grid, out);
     return out;
 }
 
@@ -139,8 +276,23 @@ int depthZOrder(float y) {
 
 void arrangeAll() {
     auto& registry = EntityManager::instance();
+    Arranger& s = arranger();
+    // Nothing moved: no node of a figure reported a move (its position, its
+    // head labels, its showing, its joining or leaving the scene) and the
+    // entity layer is shown as it was, at the same scale, so every plate
+    // stays as it is. A layer that only slid along takes its plates along.
+    engine::AffineTransform layer{};
+    bool layerShown = false;
+    if (const auto root = registry.getEntityRoot()) {
+        layer = root->getNodeToWorldTransform();
+        layerShown = shownInScene(root.get());
+    }
+    if (s.passed && s.moves == engine::Node::reportedMoves() && s.a == layer.a && s.b == layer.b &&
+        s.c == layer.c && s.d == layer.d && s.layerShown == layerShown) {
+        return;
+    }
     const auto hero = registry.get_player_avatar();
-    std::vector<Plate> plates;
+    s.plates.clear();
     for (const auto& [handle, entity] : registry.get_all_entity()) {
         if (!entity || !entity->isValid()) continue;
         if (const auto& root = entity->getRoot(); root && root->getParent()) {
@@ -148,16 +300,25 @@ void arrangeAll() {
             if (root->getLocalZOrder() != z) root->setLocalZOrder(z);
         }
         const bool isHero = hero && static_cast<const void*>(entity.get()) == static_cast<const void*>(hero.get());
-        if (auto plate = plateOf(*entity, isHero)) {
-            plates.push_back(*plate);
+        if (auto plate = plateOf(*entity, isHero, s.nodes)) {
+            s.plates.push_back(*plate);
         } else {
             entity->setHeadLift(0.0f);
         }
     }
-    const std::vector<float> raised = lifts(plates);
-    for (std::size_t i = 0; i < plates.size(); ++i) {
-        plates[i].entity->setHeadLift(raised[i] / plates[i].scaleY);
+    sortPlates(s.plates);
+    liftsInto(s.plates, s.grid, s.lifts);
+    for (std::size_t i = 0; i < s.plates.size(); ++i) {
+        s.plates[i].entity->setHeadLift(s.lifts[i] / s.plates[i].scaleY);
     }
+    // The lifts just set are this pass's own moves.
+    s.passed = true;
+    s.moves = engine::Node::reportedMoves();
+    s.a = layer.a;
+    s.b = layer.b;
+    s.c = layer.c;
+    s.d = layer.d;
+    s.layerShown = layerShown;
 }
 
 }  // namespace nameplates
