@@ -1,6 +1,7 @@
 #include "engine/base/BlockPool.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <new>
@@ -11,6 +12,22 @@
 #endif
 
 namespace engine {
+
+namespace detail {
+
+constinit thread_local char blockPoolThreadTag = 0;
+
+void blockPoolWrongThread(const char* what, std::size_t blockSize) {
+    std::fprintf(stderr,
+                 "BlockPool: %s in the pool of %zu-byte blocks from a thread other than the one that made it; "
+                 "the pools serve one thread\n",
+                 what, blockSize);
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace detail
+
 namespace {
 
 constexpr std::size_t kAlign = alignof(std::max_align_t);
@@ -31,7 +48,11 @@ std::size_t roundUp(std::size_t size) {
 // up (what is left of the old one stays unused). Regions are never returned.
 class SlabRegions {
 public:
-    std::byte* take(std::size_t bytes) {
+    // A slab for the pool of `blockSize`-byte blocks.
+    std::byte* take(std::size_t bytes, std::size_t blockSize) {
+        // The regions belong to the thread that cut the first slab.
+        if (!_owner) _owner = detail::blockPoolThread();
+        if (_owner != detail::blockPoolThread()) detail::blockPoolWrongThread("a new slab", blockSize);
         bytes = (bytes + kAlign - 1) / kAlign * kAlign;
         if (bytes > kRegionBytes) return static_cast<std::byte*>(::operator new(bytes));
         if (_left < bytes) {
@@ -53,6 +74,7 @@ public:
 
 private:
     std::vector<void*> _regions;
+    const void* _owner = nullptr;
     std::byte* _next = nullptr;
     std::size_t _left = 0;
 };
@@ -64,13 +86,13 @@ SlabRegions& regions() {
 
 }  // namespace
 
-BlockPool::BlockPool(std::size_t size) : _size(roundUp(size)) {}
+BlockPool::BlockPool(std::size_t size) : _size(roundUp(size)), _owner(detail::blockPoolThread()) {}
 
 BlockPool::~BlockPool() = default;
 
 void BlockPool::refill() {
     const std::size_t count = std::max<std::size_t>(8, kSlabBytes / _size);
-    std::byte* base = regions().take(count * _size);
+    std::byte* base = regions().take(count * _size, _size);
     // Threaded in address order, so that a fresh slab is handed out front to back.
     for (std::size_t i = count; i-- > 0;) {
         auto* b = reinterpret_cast<FreeBlock*>(base + i * _size);

@@ -11,9 +11,14 @@
 // to std::allocate_shared, which then keeps the object and its counts in one
 // block.
 //
-// One thread: the pools serve the game thread. Under AddressSanitizer the
+// One thread: the pools serve the game thread. A pool belongs to the thread
+// that made it, and the regions its slabs come from to the thread that first
+// cut one; a pool used from any other thread (an allocation, a release) stops
+// the program with a message naming the pool, in every build, rather than
+// corrupting a free list that two threads push and pop. The check is a
+// comparison of one thread-local address. Under AddressSanitizer the
 // allocator hands every request to operator new instead, so that the
-// sanitizer sees each object's life.
+// sanitizer sees each object's life; it still checks the thread.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +27,16 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+// One byte per thread: its address tells the threads apart.
+extern constinit thread_local char blockPoolThreadTag;
+inline const void* blockPoolThread() {
+    return &blockPoolThreadTag;
+}
+// Reports a pool used from a thread other than its own, and aborts.
+[[noreturn]] void blockPoolWrongThread(const char* what, std::size_t blockSize);
+}  // namespace detail
 
 class BlockPool {
 public:
@@ -32,6 +47,7 @@ public:
     BlockPool& operator=(const BlockPool&) = delete;
 
     void* allocate() {
+        checkThread("allocation");
         if (!_free) refill();
         FreeBlock* b = _free;
         _free = b->next;
@@ -39,6 +55,7 @@ public:
         return b;
     }
     void deallocate(void* p) noexcept {
+        checkThread("release");
         auto* b = static_cast<FreeBlock*>(p);
         b->next = _free;
         _free = b;
@@ -49,6 +66,11 @@ public:
     std::size_t blocksInUse() const { return _inUse; }
     // Blocks held, in use or free.
     std::size_t blocksHeld() const { return _held; }
+
+    // Stops the program unless the calling thread is the one that made the pool.
+    void checkThread(const char* what) const noexcept {
+        if (_owner != detail::blockPoolThread()) [[unlikely]] detail::blockPoolWrongThread(what, _size);
+    }
 
     // The pool of blocks of `size` bytes (rounded up to the alignment); one
     // per size for the whole program, never destroyed.
@@ -61,6 +83,7 @@ private:
     void refill();
 
     std::size_t _size;
+    const void* _owner;
     FreeBlock* _free = nullptr;
     std::size_t _inUse = 0;
     std::size_t _held = 0;
@@ -91,15 +114,21 @@ struct PoolAllocator {
 
     T* allocate(std::size_t n) {
         static_assert(alignof(T) <= alignof(std::max_align_t), "the pools align blocks for fundamental types only");
-        if (kBlockPoolsInUse && n == 1) return static_cast<T*>(pool().allocate());
+        if (n == 1) {
+            if constexpr (kBlockPoolsInUse) return static_cast<T*>(pool().allocate());
+            pool().checkThread("allocation");
+        }
         return std::allocator<T>{}.allocate(n);
     }
     void deallocate(T* p, std::size_t n) noexcept {
-        if (kBlockPoolsInUse && n == 1) {
-            pool().deallocate(p);
-        } else {
-            std::allocator<T>{}.deallocate(p, n);
+        if (n == 1) {
+            if constexpr (kBlockPoolsInUse) {
+                pool().deallocate(p);
+                return;
+            }
+            pool().checkThread("release");
         }
+        std::allocator<T>{}.deallocate(p, n);
     }
 
     template <typename U>

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/base/BlockPool.h"
@@ -85,6 +87,68 @@ TEST(BlockPool, PooledNodesKnowTheirOwnersAndDieWithTheLastOne) {
     numbers.push_back(8);
     EXPECT_EQ(numbers.size(), 101u);
     EXPECT_EQ(numbers.back(), 8);
+}
+
+// ---- one thread ----
+
+void onAnotherThread(const std::function<void()>& call) {
+    std::thread(call).join();
+}
+
+struct Piece {
+    char bytes[80];
+};
+
+void allocateElsewhere() {
+    BlockPool pool(48);
+    onAnotherThread([&] { (void)pool.allocate(); });
+}
+
+void releaseElsewhere() {
+    BlockPool pool(48);
+    void* block = pool.allocate();
+    onAnotherThread([&] { pool.deallocate(block); });
+}
+
+void makePooledElsewhere() {
+    auto first = engine::makePooled<Piece>();
+    onAnotherThread([] { (void)engine::makePooled<Piece>(); });
+}
+
+void dropPooledElsewhere() {
+    auto piece = engine::makePooled<Piece>();
+    onAnotherThread([&] { piece.reset(); });
+}
+
+// A pool of that thread's own still takes its slabs from the regions of the
+// thread that cut the first one.
+void ownPoolElsewhere() {
+    BlockPool mine(48);
+    void* block = mine.allocate();
+    onAnotherThread([] {
+        BlockPool pool(48);
+        (void)pool.allocate();
+    });
+    mine.deallocate(block);
+}
+
+// The pools serve the thread that made them: an allocation or a release from
+// another thread stops the program and names the pool, in every build (the
+// pools behind makePooled included, which under the address sanitizer hand
+// their requests to operator new but check the thread all the same).
+TEST(BlockPoolDeathTest, AnAllocationOrAReleaseFromAnotherThreadStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        void (*run)();
+        const char* message;
+    } cases[] = {
+        {allocateElsewhere, "BlockPool: allocation in the pool of 48-byte blocks from a thread other than the one"},
+        {releaseElsewhere, "BlockPool: release in the pool of 48-byte blocks from a thread other than the one"},
+        {makePooledElsewhere, "BlockPool: allocation in the pool of [0-9]+-byte blocks from a thread other than"},
+        {dropPooledElsewhere, "BlockPool: release in the pool of [0-9]+-byte blocks from a thread other than"},
+        {ownPoolElsewhere, "BlockPool: a new slab in the pool of 48-byte blocks from a thread other than"},
+    };
+    for (const auto& c : cases) EXPECT_DEATH(c.run(), c.message) << c.message;
 }
 
 }  // namespace

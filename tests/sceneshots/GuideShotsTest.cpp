@@ -33,6 +33,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/HudFightModes.h"
 #include "outside/GUIRichText.h"
+#include "outside/Hyperlink.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -193,13 +194,16 @@ TEST_F(GuideShots, AGuideStepOfOurOwnShowsAnNpcTalkBubble) {
     ASSERT_NE(text, nullptr);
     ASSERT_EQ(GuideModel::instance().tips().size(), 1u);
     const auto& tip = *GuideModel::instance().tips()[0];
-    // The shipped talk: "村口" marked in red; the face at its end is left out.
-    auto talkCopy = talkReference(*text, "少侠，#cd0620a村口#c32373b有野狼出没，快去看看");
+    // The shipped talk: "村口" marked in red, a face at its end. The face
+    // sets the line's height, so the reference carries it; only the words
+    // (as wide as the talk without its face) are compared.
+    auto talkCopy = talkReference(*text, Hyperlink::parse_face("少侠，#cd0620a村口#c32373b有野狼出没，快去看看<12>"));
+    auto wordsCopy = talkReference(*text, "少侠，#cd0620a村口#c32373b有野狼出没，快去看看");
     auto tipCopy = reference(*tip.message(), "跟着村长，去村口看看");
-    ASSERT_TRUE(talkCopy && tipCopy);
+    ASSERT_TRUE(talkCopy && wordsCopy && tipCopy);
     const RgbaImage shot = window.shoot("guide_npc_talk", 3);
     float textWidth = 0;
-    for (const auto& piece : talkCopy->getChildren()) {
+    for (const auto& piece : wordsCopy->getChildren()) {
         textWidth = std::max(textWidth, piece->getPositionX() + piece->getContentSize().width);
     }
     expectReads(shot, *text, talkCopy, "the talk", textWidth);

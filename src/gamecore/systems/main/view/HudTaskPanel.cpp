@@ -70,6 +70,8 @@ void HudTaskPanel::initTaskPanel() {
     backdropFit_.start(kBackdropFitSeconds, [this](float) { fitBackdrop(); });
 }
 
+void HudTaskPanel::destroy() { backdropFit_.stop(); }
+
 void HudTaskPanel::fitBackdrop() {
     const auto& area = regions().taskPanel;
     if (!backdrop_ || !area) return;

@@ -71,6 +71,8 @@ public:
     // activity's panel): a short list leaves the play area under it clear.
     static constexpr const char* kBackdrop = "taskBackdrop";
     void fitBackdrop();
+    // Stops the backdrop's fitting with the HUD.
+    void destroy();
 
 private:
     void slideTaskOut();

@@ -190,8 +190,9 @@ void MainPanel::destroy() {
     // In order: the mini map; the slots and sweeps of the skill buttons, the
     // treasure buttons (with their holds) and the restore potion; the
     // auto-fight banner; the change-god slot and the unite skill; the pending
-    // refresh; the boss bar and the award slots; the right-top list and its
-    // red-dot bindings; the team rows; the auto-fight button's effect.
+    // refresh; the task area's backdrop fitting; the boss bar and the award
+    // slots; the right-top list and its red-dot bindings; the team rows; the
+    // auto-fight button's effect.
     MiniMap::destroy();
     parts_.skills->destroy();
     parts_.treasure->destroy();
@@ -199,6 +200,7 @@ void MainPanel::destroy() {
     parts_.fight->destroy();
     parts_.transform->destroy();
     if (refresh_) refresh_->cancel();
+    parts_.task->destroy();
     parts_.bosses->destroy();
     parts_.menus->destroy();
     memberPanelTable.clear();
