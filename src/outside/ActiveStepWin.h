@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 
 namespace ActiveStepWin {
 
-inline constexpr const char* kWindowName = "activeStepWin";
+inline constexpr const char* kWindowName = winnames::activeStepWin;
 
 inline std::vector<int>& openedLines() {
     static std::vector<int> lines;

@@ -6,15 +6,15 @@
 #pragma once
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "outside/StandInCalls.h"
 
 class FbApplyTeamInfoWin {
 public:
     FbApplyTeamInfoWin() = delete;
-    static constexpr const char* kShownWindow = "sanjieApplyInfoWin";
 
     static void showByType(int type) {
         StandInCalls::note("FbApplyTeamInfoWin::showByType", type);
-        UIManager::instance().showWindow(kShownWindow);
+        UIManager::instance().showWindow(winnames::sanjieApplyInfoWin);
     }
 };

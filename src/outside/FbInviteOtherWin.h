@@ -7,15 +7,15 @@
 #pragma once
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "outside/StandInCalls.h"
 
 class FbInviteOtherWin {
 public:
     FbInviteOtherWin() = delete;
-    static constexpr const char* kShownWindow = "SanjieInviteOtherWin";
 
     static void showByType() {
         StandInCalls::note("FbInviteOtherWin::showByType");
-        UIManager::instance().showWindow(kShownWindow);
+        UIManager::instance().showWindow(winnames::SanjieInviteOtherWin);
     }
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class ListView;
@@ -24,8 +25,7 @@ class Text;
 
 class KfActRankWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "KfActRankWin";
-    static constexpr const char* kRechargeWindowName = "KfActRankWin2";
+    static constexpr const char* kWindowName = winnames::KfActRankWin;
     static constexpr const char* kLayout = "kfActRank/KfActRankWin";
     static constexpr const char* kNotRanked = "未上榜";
 
@@ -65,5 +65,5 @@ public:
     KfActRankWin2(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param)
         : KfActRankWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
-                       kRechargeWindowName) {}
+                       winnames::KfActRankWin2) {}
 };

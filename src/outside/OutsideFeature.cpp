@@ -1,5 +1,6 @@
 // The outside feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "outside/ActiveStepWin.h"
 #include "outside/ChildGiftModel.h"
@@ -216,14 +217,14 @@ const feature::Descriptor& outside() {
                 feature::window<UpStepWin>(UpStepWin::kWindowName, UpStepWin::kLayoutPath),
                 feature::window<YaoShouLieShaWin>(YaoShouLieShaWin::kWindowName, YaoShouLieShaWin::kLayoutPath),
                 feature::window<KfActRankWin>(KfActRankWin::kWindowName, KfActRankWin::kLayout),
-                feature::window<KfActRankWin2>(KfActRankWin::kRechargeWindowName, KfActRankWin::kLayout),
+                feature::window<KfActRankWin2>(winnames::KfActRankWin2, KfActRankWin::kLayout),
                 // The windows of components that lie outside the client open empty under their names.
                 feature::standIn(ActiveStepWin::kWindowName),
                 feature::standIn(BlessExplainWin::kWindowName),
                 feature::standIn(LingdanWin::kWindowName),
                 feature::standIn(PillTipWin::kWindowName),
                 feature::standIn(TeamWin::kWindowName),
-                feature::standIn(XianZongModel::kTreasureWindow),
+                feature::standIn(winnames::treasureWin),
                 feature::standIn(zhuanshengmodel::kWindowName),
             },
         .resets =

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "config/AttributeType.h"
 #include "outside/StandInCalls.h"
 
@@ -45,16 +46,14 @@ public:
     static void udpateXiandanMedicine(int used) { StandInCalls::note(std::string(Label) + "::udpateXiandanMedicine", used); }
 };
 
-inline constexpr char kLingdanWinName[] = "lingdanWin";
 inline constexpr char kLingdanWinLabel[] = "LingdanWin";
-inline constexpr char kPillTipWinName[] = "pillTipWin";
 inline constexpr char kPillTipWinLabel[] = "PillTipWin";
-using LingdanWin = PillTipStandIn<kLingdanWinName, kLingdanWinLabel>;
-using PillTipWin = PillTipStandIn<kPillTipWinName, kPillTipWinLabel>;
+using LingdanWin = PillTipStandIn<winnames::lingdanWin, kLingdanWinLabel>;
+using PillTipWin = PillTipStandIn<winnames::pillTipWin, kPillTipWinLabel>;
 
 class BlessExplainWin {
 public:
-    static constexpr const char* kWindowName = "BlessExplainWin";
+    static constexpr const char* kWindowName = winnames::BlessExplainWin;
     static void createExplainWin(float percent, const std::string& curBless, int timeLeft, bool emptyFlag) {
         StandInCalls::note("BlessExplainWin::createExplainWin", percent, curBless, timeLeft, emptyFlag ? 1 : 0);
         UIManager::instance().showWindow(kWindowName);

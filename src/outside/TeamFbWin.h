@@ -5,13 +5,13 @@
 // stand-in: outside
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "outside/StandInCalls.h"
 
 class TeamFbWin {
 public:
     TeamFbWin() = delete;
     // The window's name (the stand-in registers no window under it).
-    static constexpr const char* kName = "teamFbWin";
 
     static void updateApplyBtn(bool state) { StandInCalls::note("TeamFbWin::updateApplyBtn", state); }
 };

@@ -6,12 +6,13 @@
 // stand-in: outside
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "outside/StandInCalls.h"
 
 class TeamWin {
 public:
     TeamWin() = delete;
-    static constexpr const char* kWindowName = "teamWin";
+    static constexpr const char* kWindowName = winnames::teamWin;
 
     static void createMembers() { StandInCalls::note("TeamWin::createMembers"); }
     // The dot of the open window's invitation button.

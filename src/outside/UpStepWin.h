@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class Text;
 
 class UpStepWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "upStepWin";
+    static constexpr const char* kWindowName = winnames::upStepWin;
     static constexpr const char* kLayoutPath = "upstep/UpStepWin";
     static constexpr int kLines = 7;
     static constexpr std::array<const char*, kLines> kLabels = {"坐骑", "仙羽", "神兵", "灵宠", "法器", "剑气", "影迹"};

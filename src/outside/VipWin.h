@@ -5,11 +5,12 @@
 #pragma once
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "outside/StandInCalls.h"
 
 class VipWin {
 public:
-    static constexpr const char* kWindowName = "vipWin";
+    static constexpr const char* kWindowName = winnames::vipWin;
     static void open() { UIManager::instance().showWindow(kWindowName); }
     static void selectVIPBtn(int level) { StandInCalls::note("VipWin::selectVIPBtn", level); }
 };

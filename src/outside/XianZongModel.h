@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "outside/StandInCalls.h"
 
@@ -51,7 +52,6 @@ public:
 
     // The treasure-gathering page of the sect window: the stand-in opens the
     // empty window "treasureWin" over it (the sect window hides it by name).
-    static constexpr const char* kTreasureWindow = "treasureWin";
     void openTreasureTab();
     // Refreshes "treasureWin" after the sect shop's stock changed; noted.
     void updateTreasureWin() { StandInCalls::note("XianZongModel::updateTreasureWin"); }

@@ -8,12 +8,13 @@
 #pragma once
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "outside/StandInCalls.h"
 
 class YaoShouLieShaWin : public GUIWindow {
 public:
     using GUIWindow::GUIWindow;
-    static constexpr const char* kWindowName = "yaoshoulieshawin";
+    static constexpr const char* kWindowName = winnames::yaoshoulieshawin;
     // An empty layout.
     static constexpr const char* kLayoutPath = "common/standInWin";
 

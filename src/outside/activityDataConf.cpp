@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "outside/activityDataConf.h"
 
 #include <map>
@@ -22,24 +23,24 @@ ActivityTargetKind window(std::string name, std::optional<int> systemId, std::st
 // The cross-server hall opens on the page of the tag (the call is noted with it).
 bool openCrossHall(GUIWindow&, std::optional<int> tag) {
     StandInCalls::note("activityDataConf::openCrossHall", tag.value_or(0));
-    return UIManager::instance().showWindow("ShenJieFengHuoWin", tag.value_or(1)) != nullptr;
+    return UIManager::instance().showWindow(winnames::ShenJieFengHuoWin, tag.value_or(1)) != nullptr;
 }
 
 const std::map<int, ActivityTargetKind>& kinds() {
     static const std::map<int, ActivityTargetKind> table = [] {
         std::map<int, ActivityTargetKind> t;
-        t[1] = window("进阶副本", kMountFuben, "jinjieFubenWin");
-        t[2] = window("经验副本", kExpFuben, "fubenWin");
-        t[3] = window("问鼎仙魔", std::nullopt, "climbTowerWin");
-        t[4] = window("三界幻境", kSanjie, "sanjieWin");
-        t[5] = window("竞技场", std::nullopt, "jingjichangWin");
-        t[6] = window("日常任务", std::nullopt, "taskDailyWin");
-        t[7] = window("仙宗建设", kGuild, "guildWin");
-        t[8] = window("组队副本", kTeamFuben, "teamWin");
+        t[1] = window("进阶副本", kMountFuben, winnames::jinjieFubenWin);
+        t[2] = window("经验副本", kExpFuben, winnames::fubenWin);
+        t[3] = window("问鼎仙魔", std::nullopt, winnames::climbTowerWin);
+        t[4] = window("三界幻境", kSanjie, winnames::sanjieWin);
+        t[5] = window("竞技场", std::nullopt, winnames::jingjichangWin);
+        t[6] = window("日常任务", std::nullopt, winnames::taskDailyWin);
+        t[7] = window("仙宗建设", kGuild, winnames::guildWin);
+        t[8] = window("组队副本", kTeamFuben, winnames::teamWin);
         t[9] = ActivityTargetKind{"跨服竞技", kCrossHall, std::nullopt, 1, openCrossHall};
-        t[10] = window("福利大厅", std::nullopt, "fuliWin");
-        t[11] = window("商城购买", std::nullopt, "mallWin");
-        t[12] = window("好友赠送", std::nullopt, "friendwin");
+        t[10] = window("福利大厅", std::nullopt, winnames::fuliWin);
+        t[11] = window("商城购买", std::nullopt, winnames::mallWin);
+        t[12] = window("好友赠送", std::nullopt, winnames::friendwin);
         return t;
     }();
     return table;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "outside/zhuanshengconf.h"
 
@@ -21,7 +22,7 @@ public:
     // character dot reads it); set by the feature.
     bool needRed = false;
 
-    static constexpr const char* kWindowName = "zhuanshengWin";
+    static constexpr const char* kWindowName = winnames::zhuanshengWin;
 
     // Brings up the rebirth window "zhuanshengWin" by name (the empty
     // stand-in until the feature registers its own class); nothing is sent

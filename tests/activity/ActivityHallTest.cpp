@@ -13,6 +13,7 @@
 #include "common/helpers/ReadableColour.h"
 #include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Button.h"
@@ -764,14 +765,14 @@ TEST_F(Hall, EveryRowReachesItsWindowAsItsOwnRoadDoes) {
         switch (id) {
             case 7: {
                 // The arena asks for its ladder, and the answer fills it.
-                ASSERT_TRUE(opens(JingjichangModel::kArenaWindow));
+                ASSERT_TRUE(opens(winnames::jingjichangWin));
                 EXPECT_EQ(capture->sentOf(39, 1).size(), 1u);
                 Body ladder;
                 ladder.i32(5).i32(1);
                 ladder.i32(7001).str("青云子").i32(1).i32(0).i32(1).i32(80).i32(50000).i32(4);
                 ladder.i32(0).i32(0).i32(0).str("");
                 send(39, 1, ladder);
-                EXPECT_TRUE(showsText(JingjichangModel::kArenaWindow, "青云子"));
+                EXPECT_TRUE(showsText(winnames::jingjichangWin, "青云子"));
                 break;
             }
             case 8:
@@ -838,7 +839,7 @@ TEST_F(Hall, TheArenaRowShowsTheRankOfTheLadderItAskedFor) {
     ASSERT_EQ(takers.front().get(), enter.get()) << "taken by " << (takers.front() ? takers.front()->getName() : "-");
     settle();
     ASSERT_EQ(capture->sentOf(39, 1).size(), 1u);
-    ASSERT_TRUE(showsText(JingjichangModel::kArenaWindow, "未上榜")) << "nothing known before the answer";
+    ASSERT_TRUE(showsText(winnames::jingjichangWin, "未上榜")) << "nothing known before the answer";
 
     // Rank 30 with three opponents, the fifth among them; 10 challenges left.
     Body ladder;
@@ -851,9 +852,9 @@ TEST_F(Hall, TheArenaRowShowsTheRankOfTheLadderItAskedFor) {
     send(39, 1, ladder);
     send(39, 4, Body().i32(10).i32(10).i32(0).i32(-1));
     settle();
-    EXPECT_TRUE(showsText(JingjichangModel::kArenaWindow, "第30名"));
-    EXPECT_FALSE(showsText(JingjichangModel::kArenaWindow, "未上榜"));
-    auto win = UIManager::instance().find_window(JingjichangModel::kArenaWindow);
+    EXPECT_TRUE(showsText(winnames::jingjichangWin, "第30名"));
+    EXPECT_FALSE(showsText(winnames::jingjichangWin, "未上榜"));
+    auto win = UIManager::instance().find_window(winnames::jingjichangWin);
     ASSERT_NE(win, nullptr);
     auto reward = win->seekWidgetByName<Text>("dailyReward");
     ASSERT_NE(reward, nullptr);

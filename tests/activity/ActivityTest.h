@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
@@ -99,7 +100,7 @@ protected:
         }
         return false;
     }
-    bool hallDot() const { return HudNoticeStore::instance().state(activitymodel::kHallWindow).value_or(false); }
+    bool hallDot() const { return HudNoticeStore::instance().state(winnames::activityHallWin).value_or(false); }
     void pass(float seconds) { step(static_cast<int>(seconds / 0.25f + 0.5f), 0.25f); }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -206,7 +207,7 @@ TEST_F(ExpDungeon, TheDoubleClaimNeedsTheDiamondCard) {
     EXPECT_NE(box()->content().find("激活钻石仙尊卡才可领取2倍经验"), std::string::npos);
     EXPECT_EQ(box()->captions(), std::vector<std::string>{"前往激活"});
     box()->clickOk();
-    EXPECT_TRUE(open(FubenModel::kVipcardWindow));
+    EXPECT_TRUE(open(winnames::vipcardWin));
     EXPECT_TRUE(capture->sentOf(20, 44).empty());
 
     for (int state : {1, 3}) {
@@ -222,12 +223,12 @@ TEST_F(ExpDungeon, TheDoubleClaimNeedsTheDiamondCard) {
 
 TEST_F(ExpDungeon, TheClaimReplyClearsTheBaseClosesTheClaimWindowAndAsksAgain) {
     data(1, 5000);
-    testsupport::showStandIn(FubenModel::kExpGetWindow);
-    ASSERT_TRUE(open(FubenModel::kExpGetWindow));
+    testsupport::showStandIn(winnames::expGetWin);
+    ASSERT_TRUE(open(winnames::expGetWin));
     capture->clearSent();
     capture->peer.send(20, 44, {});
     settle();
-    EXPECT_FALSE(open(FubenModel::kExpGetWindow));
+    EXPECT_FALSE(open(winnames::expGetWin));
     EXPECT_EQ(FubenModel::instance().getLeftBuyCount(), 0);
     EXPECT_EQ(capture->sentOf(20, 10).size(), 1u);
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
@@ -38,6 +39,24 @@ const std::map<std::string, std::string> kNotOpened = {
     {"tipsWin", "the guide's name for the item tips it points into; the guide opens no window by it"},
     {"wonderfulActivity", "an event container the pages refresh when it is open; nothing of the client opens it"},
 };
+
+// Literals of the sources that are a window name but name something else,
+// each with the file and what it is.
+const std::map<std::pair<std::string, std::string>, std::string> kNotWindowNames = {
+    {{"src/gamecore/systems/caishenjubao/model/caiShenJuBaoModel.h", "caiShenJuBao"},
+     "the first-time key of the gold return's red dot"},
+    {{"src/gamecore/systems/linglonghuanjing/view/tiangeduobaoWin.h", "tiangeduobaoWin"},
+     "the do-not-ask-again key of the pavilion hunt's buy question"},
+    {{"src/gamecore/systems/mysterystore/model/MysteryStoreModel.cpp", "MysteryStore"},
+     "the do-not-ask-again key of the mystery store's buy question"},
+    {{"src/gamecore/systems/mysterystore/model/MysteryStoreModel.cpp", "MysteryLimitBuy"},
+     "the do-not-ask-again key of the limited store's buy question"},
+    {{"src/gamecore/systems/fabaoMagic/fabaoMagicFeature.cpp", "fabaoMagic"}, "the feature's name"},
+    {{"src/gamecore/systems/chongzhihaoli/chongzhihaoliFeature.cpp", "chongzhihaoli"}, "the feature's name"},
+    {{"src/gamecore/systems/jingyanyu/jingyanyuFeature.cpp", "jingyanyu"}, "the feature's name"},
+};
+
+constexpr const char* kNameList = windownames::kWindowNameList;
 
 class StartUpWindowNames : public statetest::StateTest {};
 
@@ -74,6 +93,47 @@ TEST_F(StartUpWindowNames, EveryNameTheClientCanOpenHasAClass) {
     }
     for (const std::string& name : listed) {
         EXPECT_TRUE(StandInWin::isStandIn(name)) << name << " is listed as a stand-in but is not one";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A window name is written once, in the list of names; every window class,
+// table and opener takes it from there, so renaming a window cannot leave an
+// opener behind that opens nothing.
+TEST_F(StartUpWindowNames, EveryWindowNameIsWrittenOnceInTheListOfNames) {
+    const fs::path root = fs::current_path();
+    ASSERT_TRUE(fs::is_directory(root / "src")) << "the tests run from the project root";
+    bootToLogin();
+
+    const windownames::Uses declared = windownames::declaredNames(readFile(root / kNameList), kNameList);
+    ASSERT_GT(declared.size(), 100u) << "the list of names declares almost nothing: has its form changed?";
+    std::set<std::string> names;
+    for (const auto& [name, where] : declared) {
+        names.insert(name);
+        if (where.find("differs") != std::string::npos) ADD_FAILURE() << where << ": \"" << name << "\"";
+        if (!ui().isRegistered(name) && !kNotOpened.count(name)) {
+            ADD_FAILURE() << "\"" << name << "\" (" << where << ") is the name of no window";
+        }
+    }
+    for (const std::string& name : ui().registeredNames()) {
+        names.insert(name);
+        EXPECT_TRUE(declared.count(name)) << "\"" << name << "\" is registered but " << kNameList << " does not declare it";
+    }
+
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string where = fs::relative(entry.path(), root).generic_string();
+        if (where == kNameList) continue;
+        for (const std::string& copy : windownames::copiesOf(readFile(entry.path()), where, names)) {
+            const std::size_t open = copy.find('"');
+            const std::string name = copy.substr(open + 1, copy.size() - open - 2);
+            if (kNotWindowNames.count({where, name})) continue;
+            ADD_FAILURE() << copy << " writes a window name again: take it from winnames (" << kNameList << ")";
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 // sources, the guide's table and the list of stand-in windows.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/assembly/WindowNames.h"
 
@@ -43,6 +45,28 @@ TEST(WindowNameScan, TakesWindowNamesAndLeavesWidgetsLayoutsAndTexts) {
                                           "|---|---|\n| `teamWin` | the team |\n| `vipWin` | VIP |\n## Next\n"
                                           "| `norThis` | y |\n"),
               (std::set<std::string>{"teamWin", "vipWin"}));
+}
+
+TEST(WindowNameScan, FindsAWindowNameWrittenOutsideTheListOfNames) {
+    const auto declared = windownames::declaredNames("namespace winnames {\n"
+                                                     "inline constexpr char bagWin[] = \"bagWin\";\n"
+                                                     "inline constexpr char npcDialog[] = \"npcDialog\";\n"
+                                                     "inline constexpr char roleWindow[] = \"roleWin\";\n"
+                                                     "}\n",
+                                                     "names.h");
+    EXPECT_EQ(declared.size(), 3u);
+    EXPECT_EQ(declared.at("npcDialog"), "names.h:3");
+    EXPECT_EQ(declared.at("roleWin"), "names.h:4 (identifier differs)");
+
+    const std::set<std::string> names{"bagWin", "npcDialog", "rankPanel"};
+    EXPECT_EQ(windownames::copiesOf("    ui.showWindow(winnames::bagWin);\n"
+                                    "    static constexpr const char* kDialog = \"npcDialog\";\n"
+                                    "    rankPanel_ = requiredWidget<engine::Widget>(\"rankPanel\");\n"
+                                    "    closeOn(requiredWidget<engine::Widget>(\"Panel_1\"), \"bagWin\");\n"
+                                    "    // opens \"bagWin\"\n"
+                                    "    log(\"bagWin opened\");\n",
+                                    "x.cpp", names),
+              (std::vector<std::string>{"x.cpp:2: \"npcDialog\"", "x.cpp:4: \"bagWin\""}));
 }
 
 }  // namespace

@@ -132,6 +132,12 @@ Uses inSources(const fs::path& root) {
         scanSource(text.str(), fs::relative(entry.path(), root).generic_string(), names, widgets);
     }
     for (const std::string& w : widgets) names.erase(w);
+    // Every name of the list of window names, whatever its identifier.
+    const fs::path list = root / kWindowNameList;
+    std::ifstream in(list, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (auto& [name, where] : declaredNames(text.str(), kWindowNameList)) names[name] = where;
     return names;
 }
 
@@ -168,6 +174,58 @@ std::set<std::string> listedStandIns(std::string_view markdown) {
         if (!inSection || line.rfind("| `", 0) != 0) continue;
         const std::size_t end = line.find('`', 3);
         if (end != std::string::npos) out.insert(line.substr(3, end - 3));
+    }
+    return out;
+}
+
+Uses declaredNames(std::string_view header, const std::string& where) {
+    Uses names;
+    int number = 0;
+    std::istringstream lines{std::string(header)};
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        constexpr std::string_view kLead = "inline constexpr char ";
+        if (line.rfind(kLead, 0) != 0) continue;
+        const std::size_t bracket = line.find("[] = \"", kLead.size());
+        const std::size_t close = bracket == std::string::npos ? bracket : line.find('"', bracket + 6);
+        if (close == std::string::npos) continue;
+        const std::string id = line.substr(kLead.size(), bracket - kLead.size());
+        const std::string value = line.substr(bracket + 6, close - bracket - 6);
+        const std::string at = where + ":" + std::to_string(number);
+        names.emplace(value, id == value ? at : at + " (identifier differs)");
+    }
+    return names;
+}
+
+std::vector<std::string> copiesOf(std::string_view text, const std::string& where, const std::set<std::string>& names) {
+    std::vector<std::string> out;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        ++number;
+        for (const auto& [pos, literal] : literalsOf(line)) {
+            if (!names.count(literal)) continue;
+            // The call the literal is the first argument of: lookup(  or lookup<T>(
+            std::string_view call = line.substr(0, pos);
+            while (!call.empty() && call.back() == ' ') call.remove_suffix(1);
+            bool lookup = false;
+            if (!call.empty() && call.back() == '(') {
+                call.remove_suffix(1);
+                if (!call.empty() && call.back() == '>') {
+                    const std::size_t open = call.rfind('<');
+                    if (open != std::string_view::npos) call = call.substr(0, open);
+                }
+                for (std::string_view w : kNotWindows) {
+                    if (w.back() == '(') w.remove_suffix(1);
+                    lookup = lookup || endsWith(call, w);
+                }
+            }
+            if (!lookup) out.push_back(where + ":" + std::to_string(number) + ": \"" + literal + "\"");
+        }
+        start = end + 1;
     }
     return out;
 }

@@ -15,6 +15,7 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
@@ -341,10 +342,10 @@ TEST_F(BagWinTest, TapsOpenTheTooltipAndAreSafePastTheItems) {
     win->slot(4, 1)->tap();
     auto shown = testsupport::shownTip();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->window, TipsModel::kMaterialTips);
+    EXPECT_EQ(shown->window, winnames::materialTips);
     EXPECT_EQ(shown->series, 7);
     EXPECT_EQ(shown->buttons, kBagGemButtons) << "the bag's buttons";
-    UIManager::instance().closeWindow(TipsModel::kMaterialTips);
+    UIManager::instance().closeWindow(winnames::materialTips);
 
     // The identify guide's routine taps the first slot of the current page.
     EXPECT_TRUE(Instruction::runClickRoutine("BagWin:clickInstructionJianDingItem"));
@@ -655,7 +656,7 @@ TEST_F(SmeltTest, AHoldOpensTheTooltipAndTheReleaseClosesIt) {
     run(0.7f);
     auto shown = testsupport::shownTip();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->window, TipsModel::kUndefineTips);
+    EXPECT_EQ(shown->window, winnames::undefineTipsWin);
     EXPECT_TRUE(shown->showsItem(kSword));
     EXPECT_FALSE(layer->timerRunning());
     layer->onSlotRelease(1);

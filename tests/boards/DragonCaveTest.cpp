@@ -5,6 +5,7 @@
 // the close that sends the unfinished cells, and the gold label.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/RichText.h"
@@ -23,15 +24,15 @@ protected:
     std::shared_ptr<longkubaozangWin> openCave(Board d = {}, int gold = 1000) {
         running(longkubaozangmodel::kActivityId);
         heroGold(gold);
-        UIManager::instance().showWindow(longkubaozangmodel::kWindow);
+        UIManager::instance().showWindow(winnames::longkubaozangWin);
         board(d);
-        return windowOf<longkubaozangWin>(longkubaozangmodel::kWindow);
+        return windowOf<longkubaozangWin>(winnames::longkubaozangWin);
     }
     static std::string text(const char* name) {
-        return widgetOf<engine::Text>(longkubaozangmodel::kWindow, name)->getString();
+        return widgetOf<engine::Text>(winnames::longkubaozangWin, name)->getString();
     }
     static void roll() {
-        testsupport::tap(*widgetOf<engine::Widget>(longkubaozangmodel::kWindow, "Button_choujiang"));
+        testsupport::tap(*widgetOf<engine::Widget>(winnames::longkubaozangWin, "Button_choujiang"));
     }
     static std::shared_ptr<SkillResetTips> dialog() {
         return windowOf<SkillResetTips>(SkillResetTips::kWindowName);
@@ -66,11 +67,11 @@ TEST_F(DragonCave, TheButtonNeedsTheRecordAndTheFeatureAndGoesWithTheActivity) {
     ASSERT_TRUE(model().hasButton());
     forget();
     testsupport::tap(*model().button().widget());
-    ASSERT_NE(windowOf<longkubaozangWin>(longkubaozangmodel::kWindow), nullptr);
+    ASSERT_NE(windowOf<longkubaozangWin>(winnames::longkubaozangWin), nullptr);
     EXPECT_EQ(settled(174, 216), (std::vector<SentFrame>{{174, 216, {}}})) << "the window asks for its board";
     yunyingtimemodel::instance().setRunning(longkubaozangmodel::kActivityId, false);
     EXPECT_FALSE(model().hasButton());
-    EXPECT_EQ(windowOf<longkubaozangWin>(longkubaozangmodel::kWindow), nullptr);
+    EXPECT_EQ(windowOf<longkubaozangWin>(winnames::longkubaozangWin), nullptr);
 }
 
 TEST_F(DragonCave, BoardDataKeepsTheLogWithNamesAndSetsTheRedDotState) {
@@ -86,12 +87,12 @@ TEST_F(DragonCave, BoardDataKeepsTheLogWithNamesAndSetsTheRedDotState) {
     EXPECT_EQ(model().data()[0].name, "洗炼石");
     EXPECT_EQ(model().data()[1].name, "元宝");
     EXPECT_EQ(model().data()[2].name, "") << "a type without a name";
-    EXPECT_EQ(HudNoticeStore::instance().state(longkubaozangmodel::kWindow), true) << "set with the window closed";
+    EXPECT_EQ(HudNoticeStore::instance().state(winnames::longkubaozangWin), true) << "set with the window closed";
     d.free = 0;
     d.log = {};
     board(d);
     EXPECT_TRUE(model().data().empty());
-    EXPECT_EQ(HudNoticeStore::instance().state(longkubaozangmodel::kWindow), false);
+    EXPECT_EQ(HudNoticeStore::instance().state(winnames::longkubaozangWin), false);
 }
 
 TEST_F(DragonCave, TheFirstBoardBuildsTheViewAndLaterOnesUpdateIt) {
@@ -108,21 +109,21 @@ TEST_F(DragonCave, TheFirstBoardBuildsTheViewAndLaterOnesUpdateIt) {
     EXPECT_EQ(w->logLines(), 1u);
     EXPECT_EQ(text("Text_choujiang_des"), "免费摇");
     EXPECT_EQ(text("Text_shengyu"), "1");
-    EXPECT_TRUE(widgetOf<engine::Widget>(longkubaozangmodel::kWindow, "Button_choujiang")->getNoticeVisibleState());
+    EXPECT_TRUE(widgetOf<engine::Widget>(winnames::longkubaozangWin, "Button_choujiang")->getNoticeVisibleState());
     d.free = 0;
     d.pos = 7;
     board(d);
     EXPECT_TRUE(w->list()[6].passed);
     EXPECT_EQ(text("Text_choujiang_des"), "秘卷摇(2个)");
     EXPECT_EQ(text("Text_shengyu_des"), "秘卷数量:");
-    EXPECT_TRUE(widgetOf<engine::Widget>(longkubaozangmodel::kWindow, "CheckBox_auto_1")->isVisible());
+    EXPECT_TRUE(widgetOf<engine::Widget>(winnames::longkubaozangWin, "CheckBox_auto_1")->isVisible());
 }
 
 TEST_F(DragonCave, FreeRollsGoOutAsKindZeroWhateverTheBox) {
     Board d;
     d.free = 1;
     auto w = openCave(d);
-    widgetOf<engine::CheckBox>(longkubaozangmodel::kWindow, "CheckBox_auto_1")->setSelected(true);
+    widgetOf<engine::CheckBox>(winnames::longkubaozangWin, "CheckBox_auto_1")->setSelected(true);
     forget();
     roll();
     EXPECT_EQ(rolls(), (std::vector<SentFrame>{{174, 217, {0}}}));
@@ -131,7 +132,7 @@ TEST_F(DragonCave, FreeRollsGoOutAsKindZeroWhateverTheBox) {
 
 TEST_F(DragonCave, AutoBuyWithTooLittleGoldStillSendsKindTwoWithoutADialog) {
     auto w = openCave({}, 0);
-    auto box = widgetOf<engine::CheckBox>(longkubaozangmodel::kWindow, "CheckBox_auto_1");
+    auto box = widgetOf<engine::CheckBox>(winnames::longkubaozangWin, "CheckBox_auto_1");
     testsupport::tap(*box);
     ASSERT_TRUE(box->isSelected());
     forget();
@@ -148,9 +149,9 @@ TEST_F(DragonCave, EnoughScrollsRollKindOneAndOneShortAsksForThePriceOfOne) {
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(rolls(), (std::vector<SentFrame>{{174, 217, {1}}}));
     // An unanswered roll keeps the button dimmed until the window opens anew.
-    EXPECT_FALSE(windowOf<longkubaozangWin>(longkubaozangmodel::kWindow)->rollBright());
+    EXPECT_FALSE(windowOf<longkubaozangWin>(winnames::longkubaozangWin)->rollBright());
     testsupport::holdItems(kScroll, 1);
-    UIManager::instance().hide_window(longkubaozangmodel::kWindow);
+    UIManager::instance().hide_window(winnames::longkubaozangWin);
     openCave();
     forget();
     roll();
@@ -162,7 +163,7 @@ TEST_F(DragonCave, EnoughScrollsRollKindOneAndOneShortAsksForThePriceOfOne) {
     testsupport::tap(*tips->getButtonConfirm());
     EXPECT_EQ(rolls(), (std::vector<SentFrame>{{174, 217, {2}}}));
     // Too little gold leads to the recharge window.
-    UIManager::instance().hide_window(longkubaozangmodel::kWindow);
+    UIManager::instance().hide_window(winnames::longkubaozangWin);
     openCave({}, 5);
     forget();
     roll();
@@ -178,8 +179,8 @@ TEST_F(DragonCave, OnTheLastCellTheButtonResetsAndCountsTheResetsLeft) {
     d.resets = 2;
     auto w = openCave(d);
     EXPECT_EQ(text("Text_choujiang_des"), "重置(2次)") << "even with free rolls left";
-    EXPECT_FALSE(widgetOf<engine::Widget>(longkubaozangmodel::kWindow, "Text_shengyu")->isVisible());
-    EXPECT_FALSE(widgetOf<engine::Widget>(longkubaozangmodel::kWindow, "CheckBox_auto_1")->isVisible());
+    EXPECT_FALSE(widgetOf<engine::Widget>(winnames::longkubaozangWin, "Text_shengyu")->isVisible());
+    EXPECT_FALSE(widgetOf<engine::Widget>(winnames::longkubaozangWin, "CheckBox_auto_1")->isVisible());
     EXPECT_TRUE(w->canReset());
     forget();
     roll();
@@ -256,8 +257,8 @@ TEST_F(DragonCave, AGrandChestTheResultScreenDropsLeavesTheCloseButtonWorking) {
     ASSERT_TRUE(ResultWin::contentPending());
     EXPECT_FALSE(w->showingResult());
     EXPECT_TRUE(w->rollBright());
-    testsupport::tap(*widgetOf<engine::Widget>(longkubaozangmodel::kWindow, "Button_break"));
-    EXPECT_EQ(windowOf<longkubaozangWin>(longkubaozangmodel::kWindow), nullptr);
+    testsupport::tap(*widgetOf<engine::Widget>(winnames::longkubaozangWin, "Button_break"));
+    EXPECT_EQ(windowOf<longkubaozangWin>(winnames::longkubaozangWin), nullptr);
 }
 
 TEST_F(DragonCave, ATargetOutsideTheBoardStartsNoWalk) {
@@ -285,8 +286,8 @@ TEST_F(DragonCave, ClosingMidWalkSendsTheUnfinishedCells) {
     run(1.05f);
     cellState(0);
     forget();
-    testsupport::tap(*widgetOf<engine::Widget>(longkubaozangmodel::kWindow, "Button_break"));
-    EXPECT_EQ(windowOf<longkubaozangWin>(longkubaozangmodel::kWindow), nullptr);
+    testsupport::tap(*widgetOf<engine::Widget>(winnames::longkubaozangWin, "Button_break"));
+    EXPECT_EQ(windowOf<longkubaozangWin>(winnames::longkubaozangWin), nullptr);
     EXPECT_EQ(opened(), (std::vector<int>{11, 12, 13, 14}));
     run(2.0f);
     EXPECT_EQ(opened(), (std::vector<int>{11, 12, 13, 14})) << "nothing after the window went";
@@ -301,7 +302,7 @@ TEST_F(DragonCave, TheEndOfTheActivitySendsTheUnfinishedCellsToo) {
     forget();
     model().hideActivity();
     EXPECT_EQ(opened(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(windowOf<longkubaozangWin>(longkubaozangmodel::kWindow), nullptr);
+    EXPECT_EQ(windowOf<longkubaozangWin>(winnames::longkubaozangWin), nullptr);
 }
 
 TEST_F(DragonCave, TheOpenCellRequestCarriesOnlyBoardCells) {

@@ -4,6 +4,7 @@
 // free cooldown, walk, auto-play and claims.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -17,17 +18,17 @@ protected:
     static linglonghuanjingModel& model() { return linglonghuanjingModel::instance(); }
     std::shared_ptr<linglonghuanjingWin> openBoard(int currentPos = 0, int isFree = 1, int freeTime = 0) {
         running(linglonghuanjingModel::kActivityId);
-        UIManager::instance().showWindow(linglonghuanjingModel::kBoardWindow);
+        UIManager::instance().showWindow(winnames::linglonghuanjingWin);
         View v;
         v.currentPos = currentPos;
         v.isFree = isFree;
         v.freeTime = freeTime;
         v.rewards = fullBoard();
         view(v);
-        return windowOf<linglonghuanjingWin>(linglonghuanjingModel::kBoardWindow);
+        return windowOf<linglonghuanjingWin>(winnames::linglonghuanjingWin);
     }
     static std::shared_ptr<engine::Widget> widget(const std::string& name) {
-        return widgetOf<engine::Widget>(linglonghuanjingModel::kBoardWindow, name);
+        return widgetOf<engine::Widget>(winnames::linglonghuanjingWin, name);
     }
     static bool bright(const std::string& name) {
         auto w = widget(name);
@@ -59,15 +60,15 @@ TEST_F(LinglongBoard, TheButtonNeedsTheRecordAndTheFeatureAndGoesWithTheActivity
     EXPECT_EQ(MainPanel::find()->thirdRowMenus().size(), 1u) << "one button only";
     forget();
     testsupport::tap(*model().button().widget());
-    ASSERT_NE(windowOf<linglonghuanjingWin>(linglonghuanjingModel::kBoardWindow), nullptr);
+    ASSERT_NE(windowOf<linglonghuanjingWin>(winnames::linglonghuanjingWin), nullptr);
     EXPECT_EQ(settled(174, 220), (std::vector<SentFrame>{{174, 220, {1}}})) << "the board asks for its view";
-    UIManager::instance().showWindow(linglonghuanjingModel::kHuntWindow);
+    UIManager::instance().showWindow(winnames::tiangeduobaoWin);
     // The end of the activity closes both windows and takes the button.
     yunyingtimemodel::instance().setRunning(linglonghuanjingModel::kActivityId, false);
     EXPECT_FALSE(model().hasButton());
     EXPECT_EQ(MainPanel::find()->thirdRowMenus().size(), 0u);
-    EXPECT_EQ(UIManager::instance().find_window(linglonghuanjingModel::kBoardWindow), nullptr);
-    EXPECT_EQ(UIManager::instance().find_window(linglonghuanjingModel::kHuntWindow), nullptr);
+    EXPECT_EQ(UIManager::instance().find_window(winnames::linglonghuanjingWin), nullptr);
+    EXPECT_EQ(UIManager::instance().find_window(winnames::tiangeduobaoWin), nullptr);
 }
 
 TEST_F(LinglongBoard, PricesComeFromTheRowOfTheRecordsConf) {
@@ -113,9 +114,9 @@ TEST_F(LinglongBoard, CellsAreBuiltOnceAndThePointsBarStopsAtAHundred) {
     v.rewards = {{1, 1}};
     view(v);
     EXPECT_EQ(w->cells().size(), 66u) << "later views keep the cells";
-    EXPECT_EQ(widgetOf<engine::Text>(linglonghuanjingModel::kBoardWindow, "jifenText")->getString(), "当前积分:130");
-    EXPECT_EQ(widgetOf<engine::Text>(linglonghuanjingModel::kBoardWindow, "currentBarShowNum")->getString(), "130/100");
-    EXPECT_FLOAT_EQ(widgetOf<engine::LoadingBar>(linglonghuanjingModel::kBoardWindow, "progerssBar")->getPercent(), 100);
+    EXPECT_EQ(widgetOf<engine::Text>(winnames::linglonghuanjingWin, "jifenText")->getString(), "当前积分:130");
+    EXPECT_EQ(widgetOf<engine::Text>(winnames::linglonghuanjingWin, "currentBarShowNum")->getString(), "130/100");
+    EXPECT_FLOAT_EQ(widgetOf<engine::LoadingBar>(winnames::linglonghuanjingWin, "progerssBar")->getPercent(), 100);
 }
 
 TEST_F(LinglongBoard, APastFreeTimeUnlocksAtOnceAndASecondCooldownCountsAgain) {
@@ -180,7 +181,7 @@ TEST_F(LinglongBoard, LandingsOutsideTheBoardAreDroppedAndNoneClaimsAtOnce) {
 
 TEST_F(LinglongBoard, AutoPlayLandsOnTheTenthCellAndClaimsAtOnce) {
     auto w = openBoard(5);
-    widgetOf<engine::CheckBox>(linglonghuanjingModel::kBoardWindow, "CheckBox_auto")->setSelected(true);
+    widgetOf<engine::CheckBox>(winnames::linglonghuanjingWin, "CheckBox_auto")->setSelected(true);
     forget();
     played(1, {8, 12, 20, 25, 31, 40, 44, 50, 58, 64});
     EXPECT_FALSE(w->walking());
@@ -198,14 +199,14 @@ TEST_F(LinglongBoard, ClosingMidWalkSendsOneClaim) {
     run(0.4f);
     ASSERT_TRUE(w->walking());
     w.reset();
-    UIManager::instance().hide_window(linglonghuanjingModel::kBoardWindow);
+    UIManager::instance().hide_window(winnames::linglonghuanjingWin);
     run(5.0f);
     EXPECT_EQ(claims(), 1u);
 }
 
 TEST_F(LinglongBoard, AResultForAClosedBoardIsDroppedWithoutAClaim) {
     openBoard();
-    UIManager::instance().hide_window(linglonghuanjingModel::kBoardWindow);
+    UIManager::instance().hide_window(winnames::linglonghuanjingWin);
     forget();
     played(1, {5});
     run(2.0f);
@@ -214,14 +215,14 @@ TEST_F(LinglongBoard, AResultForAClosedBoardIsDroppedWithoutAClaim) {
 
 TEST_F(LinglongBoard, TheAutoPlayChoiceSurvivesTheTripToTheHuntAndIsLostOnLeaving) {
     openBoard();
-    auto box = widgetOf<engine::CheckBox>(linglonghuanjingModel::kBoardWindow, "CheckBox_auto");
+    auto box = widgetOf<engine::CheckBox>(winnames::linglonghuanjingWin, "CheckBox_auto");
     box->setSelected(true);
     testsupport::tap(*widget("duobaoBtn1"));
-    EXPECT_EQ(UIManager::instance().find_window(linglonghuanjingModel::kBoardWindow), nullptr);
-    ASSERT_NE(UIManager::instance().find_window(linglonghuanjingModel::kHuntWindow), nullptr);
-    testsupport::tap(*widgetOf<engine::Widget>(linglonghuanjingModel::kHuntWindow, "closeBtn"));
-    ASSERT_NE(UIManager::instance().find_window(linglonghuanjingModel::kBoardWindow), nullptr);
-    EXPECT_TRUE(widgetOf<engine::CheckBox>(linglonghuanjingModel::kBoardWindow, "CheckBox_auto")->isSelected());
+    EXPECT_EQ(UIManager::instance().find_window(winnames::linglonghuanjingWin), nullptr);
+    ASSERT_NE(UIManager::instance().find_window(winnames::tiangeduobaoWin), nullptr);
+    testsupport::tap(*widgetOf<engine::Widget>(winnames::tiangeduobaoWin, "closeBtn"));
+    ASSERT_NE(UIManager::instance().find_window(winnames::linglonghuanjingWin), nullptr);
+    EXPECT_TRUE(widgetOf<engine::CheckBox>(winnames::linglonghuanjingWin, "CheckBox_auto")->isSelected());
     EXPECT_EQ(model().selcetAudo(), true);
     model().fini();
     EXPECT_EQ(model().selcetAudo(), std::nullopt);

@@ -5,6 +5,7 @@
 // claimed awards in one row or a grid.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -19,10 +20,10 @@ protected:
     std::shared_ptr<tiangeduobaoWin> openHunt(View v = {}) {
         running(linglonghuanjingModel::kActivityId);
         heroGold(1000);
-        UIManager::instance().showWindow(linglonghuanjingModel::kHuntWindow);
+        UIManager::instance().showWindow(winnames::tiangeduobaoWin);
         v.winType = 2;
         view(v);
-        return windowOf<tiangeduobaoWin>(linglonghuanjingModel::kHuntWindow);
+        return windowOf<tiangeduobaoWin>(winnames::tiangeduobaoWin);
     }
     static View eight(int duobaoNum = 0, std::vector<int> taken = {}, int jifen = 50) {
         View v;
@@ -33,13 +34,13 @@ protected:
         return v;
     }
     static std::string caption() {
-        return widgetOf<engine::Button>(linglonghuanjingModel::kHuntWindow, "flushBtn")->getTitleText();
+        return widgetOf<engine::Button>(winnames::tiangeduobaoWin, "flushBtn")->getTitleText();
     }
     static void tapNamed(const char* name) {
-        testsupport::tap(*widgetOf<engine::Widget>(linglonghuanjingModel::kHuntWindow, name));
+        testsupport::tap(*widgetOf<engine::Widget>(winnames::tiangeduobaoWin, name));
     }
     static std::shared_ptr<ShowRewardsWin> rewardsWin() {
-        return windowOf<ShowRewardsWin>(linglonghuanjingModel::kClaimWindow);
+        return windowOf<ShowRewardsWin>(winnames::ShowRewardsWin);
     }
 };
 
@@ -134,7 +135,7 @@ TEST_F(PavilionHunt, AFreeHuntAsksThenSendsAndTooFewPointsAreRefused) {
         v.winType = 2;
         return v;
     }());
-    EXPECT_EQ(widgetOf<engine::Text>(linglonghuanjingModel::kHuntWindow, "needJifenText")->getString(), "积分：30");
+    EXPECT_EQ(widgetOf<engine::Text>(winnames::tiangeduobaoWin, "needJifenText")->getString(), "积分：30");
     forget();
     tapNamed("duobaoBtn");
     ASSERT_NE(popup(), nullptr);
@@ -150,7 +151,7 @@ TEST_F(PavilionHunt, TheShuffleStopsOnTheWonSlotAfterThreeSecondsAndClaims) {
     forget();
     played(2, {6, 2});
     EXPECT_TRUE(w->shuffling());
-    EXPECT_FALSE(widgetOf<engine::Widget>(linglonghuanjingModel::kHuntWindow, "duobaoBtn")->isBright());
+    EXPECT_FALSE(widgetOf<engine::Widget>(winnames::tiangeduobaoWin, "duobaoBtn")->isBright());
     run(2.9f);
     EXPECT_TRUE(w->shuffling());
     EXPECT_TRUE(settled(174, 223).empty());
@@ -158,7 +159,7 @@ TEST_F(PavilionHunt, TheShuffleStopsOnTheWonSlotAfterThreeSecondsAndClaims) {
     EXPECT_FALSE(w->shuffling());
     EXPECT_EQ(w->currentSelectItem(), 6) << "the first position counts";
     EXPECT_EQ(settled(174, 223), (std::vector<SentFrame>{{174, 223, {2}}}));
-    EXPECT_TRUE(widgetOf<engine::Widget>(linglonghuanjingModel::kHuntWindow, "duobaoBtn")->isBright());
+    EXPECT_TRUE(widgetOf<engine::Widget>(winnames::tiangeduobaoWin, "duobaoBtn")->isBright());
     // A position that matches no entry selects slot 1.
     played(2, {42});
     run(3.4f);
@@ -170,7 +171,7 @@ TEST_F(PavilionHunt, ClosingMidShuffleSendsOneClaim) {
     forget();
     played(2, {3});
     run(1.0f);
-    UIManager::instance().hide_window(linglonghuanjingModel::kHuntWindow);
+    UIManager::instance().hide_window(winnames::tiangeduobaoWin);
     run(4.0f);
     EXPECT_EQ(settled(174, 223).size(), 1u);
 }
@@ -192,7 +193,7 @@ TEST_F(PavilionHunt, ClaimedAwardsStandInARowUpToFourAndInTheGridFromFive) {
     EXPECT_FALSE(w->rewards().rowShown());
     EXPECT_TRUE(w->rewards().grid().GetView()->isVisible());
     EXPECT_EQ(w->rewards().grid().cellCount(), 5u);
-    testsupport::tap(*widgetOf<engine::Widget>(linglonghuanjingModel::kClaimWindow, "btn_ok"));
+    testsupport::tap(*widgetOf<engine::Widget>(winnames::ShowRewardsWin, "btn_ok"));
     EXPECT_EQ(rewardsWin(), nullptr);
 }
 

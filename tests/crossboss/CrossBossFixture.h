@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "gamecore/control/BuffCC.h"
@@ -46,8 +47,8 @@ protected:
         hero()->setGuildCamp(1);
     }
     void TearDown() override {
-        for (const char* name : {kfBossFubenModel::kHallWin, kfBossFubenModel::kSceneWin, kfBossFubenModel::kRankWin,
-                                 kfBossFubenModel::kSceneRankWin}) {
+        for (const char* name : {winnames::kfBossHallWin, winnames::kfBossFubenSceneWin, winnames::kfBossFubenRankWin,
+                                 winnames::kfBossFubenSceneRankWin}) {
             UIManager::instance().hide_window(name);
         }
         bossbuffmodel::instance().fini();

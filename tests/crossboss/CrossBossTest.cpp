@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -54,7 +55,7 @@ TEST_F(KfBossHall, TheActivityHallOpensTheFirstTabThenTheBossTab) {
 
 TEST_F(KfBossHall, OnlyATouchOnTheCampTabAsksForACamp) {
     hero()->setGuildCamp(0);
-    UIManager::instance().showWindow(kfBossFubenModel::kHallWin);
+    UIManager::instance().showWindow(winnames::kfBossHallWin);
     testsupport::tap(tab(4));
     EXPECT_EQ(notices(), std::vector<std::string>{"请先加入阵营归属"});
     EXPECT_EQ(hall()->currentIndex(), 1) << "the page stays";
@@ -77,7 +78,7 @@ TEST_F(KfBossHall, OnlyATouchOnTheCampTabAsksForACamp) {
 TEST_F(KfBossHall, TheBossTabFollowsTheWeekAndTheLastAnswer) {
     GameModel::instance().setServerTime(weekAt(1, kStartHour - 1, 0));  // Monday, an hour before the run
     activity18(1);
-    UIManager::instance().showWindow(kfBossFubenModel::kHallWin);
+    UIManager::instance().showWindow(winnames::kfBossHallWin);
     hall()->changeMode(kfBossFubenModel::kBossTab);
     ASSERT_NE(bossTab(), nullptr);
     EXPECT_EQ(bossTab()->currentSelectId(), 1) << "Monday's boss";
@@ -118,7 +119,7 @@ TEST_F(KfBossHall, TheBossTabFollowsTheWeekAndTheLastAnswer) {
 }
 
 TEST_F(KfBossHall, TheRewardPanelLabelsThePlaceRowsAndTheSwitchTogglesIt) {
-    UIManager::instance().showWindow(kfBossFubenModel::kHallWin);
+    UIManager::instance().showWindow(winnames::kfBossHallWin);
     hall()->changeMode(kfBossFubenModel::kBossTab);
     auto view = bossTab()->getView();
     std::vector<std::string> labels;
@@ -147,7 +148,7 @@ TEST_F(KfBossHall, TheRewardPanelLabelsThePlaceRowsAndTheSwitchTogglesIt) {
 }
 
 TEST_F(KfBossHall, TheGoButtonChecksTheActivitySectAndCampInOrder) {
-    UIManager::instance().showWindow(kfBossFubenModel::kHallWin);
+    UIManager::instance().showWindow(winnames::kfBossHallWin);
     hall()->changeMode(kfBossFubenModel::kBossTab);
     winInfo("剑无双", "青云宗", 0);
     auto go = engine::seekWidgetByName(bossTab()->getView().get(), "goBtn");
@@ -179,7 +180,7 @@ TEST_F(KfBossHall, TheGoButtonChecksTheActivitySectAndCampInOrder) {
 }
 
 TEST_F(KfBossHall, ASkillIconOpensItsTipAndMissingSkillsAreHidden) {
-    UIManager::instance().showWindow(kfBossFubenModel::kHallWin);
+    UIManager::instance().showWindow(winnames::kfBossHallWin);
     hall()->changeMode(kfBossFubenModel::kBossTab);
     bossTab()->selectFuben(2);  // two skills
     auto view = bossTab()->getView();
@@ -321,7 +322,7 @@ protected:
 };
 
 TEST_F(KfBossRanks, TheHallRankingShowsMedalsAndTheOwnPlaceOnlyOnTheOwnershipTab) {
-    UIManager::instance().showWindow(kfBossFubenModel::kRankWin);
+    UIManager::instance().showWindow(winnames::kfBossFubenRankWin);
     EXPECT_EQ(sentCount(183, 154), 1u);
     auto win = hallRank();
     countRank(154, {{"剑无双", 12}, {"风轻扬", 10}, {"白衣客", 9}, {"青云子", 7}});
@@ -347,7 +348,7 @@ TEST_F(KfBossRanks, TheHallRankingShowsMedalsAndTheOwnPlaceOnlyOnTheOwnershipTab
 
 TEST_F(KfBossRanks, TheSceneRankingFindsTheHeroByItsIdAndShowsThePlaceRewards) {
     score(88);
-    UIManager::instance().showWindow(kfBossFubenModel::kSceneRankWin);
+    UIManager::instance().showWindow(winnames::kfBossFubenSceneRankWin);
     ASSERT_EQ(sentCount(183, 158), 1u);
     EXPECT_EQ(capture->sentOf(183, 158).front().body, std::vector<std::uint8_t>{20});
     auto win = sceneRankWin();

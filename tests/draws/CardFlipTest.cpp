@@ -4,6 +4,7 @@
 // request when the window goes.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tests/draws/DrawsTest.h"
@@ -27,8 +28,8 @@ class CardFlip : public DrawsTest {
 protected:
     std::shared_ptr<LimitFanFanWin> openFlip() {
         running(LimitFanFanModel::kActivityId);
-        UIManager::instance().showWindow(LimitFanFanModel::kWindow);
-        return windowOf<LimitFanFanWin>(LimitFanFanModel::kWindow);
+        UIManager::instance().showWindow(winnames::LimitFanFanWin);
+        return windowOf<LimitFanFanWin>(winnames::LimitFanFanWin);
     }
     void deal(int flag, const std::vector<int>& ids, const std::vector<int>& won = {}) {
         deliver(151, 75, cards(Body().i8(static_cast<std::int8_t>(flag)), ids, true, won).bytes());
@@ -67,7 +68,7 @@ TEST_F(CardFlip, TheButtonFollowsTheRecordAndTheFeatureAndItsDotTheFreeFlips) {
     EXPECT_EQ(LimitFanFanModel::instance().getFreeCount(), 0);
     // The HUD opens the card flip.
     testsupport::tap(*btn);
-    EXPECT_NE(windowOf<LimitFanFanWin>(LimitFanFanModel::kWindow), nullptr);
+    EXPECT_NE(windowOf<LimitFanFanWin>(winnames::LimitFanFanWin), nullptr);
 }
 
 TEST_F(CardFlip, ADealShowsItsCardsAndOpenedCardsTurnTheRestDown) {
@@ -178,7 +179,7 @@ TEST_F(CardFlip, AWashGathersTheCardsOneByOneAndSpreadsThemBack) {
     deal(2, kEight);
     run(1.0f);
     forget();
-    UIManager::instance().hide_window(LimitFanFanModel::kWindow);
+    UIManager::instance().hide_window(winnames::LimitFanFanWin);
     run(2.0f);
     EXPECT_EQ(sentSettled(151), (std::vector<SentFrame>{{151, 75, {}}}));
 }
@@ -194,10 +195,10 @@ TEST_F(CardFlip, TheTipAndTheDates) {
     EXPECT_EQ(win->tipText(), "{c=c41c1c}本轮还有3次免费翻牌{c=32373b}，全部牌子翻开才能重置奖励进入下一轮。");
 
     // Without record 41 the dates stay empty.
-    UIManager::instance().hide_window(LimitFanFanModel::kWindow);
+    UIManager::instance().hide_window(winnames::LimitFanFanWin);
     yunyingtimemodel::instance().setRunning(LimitFanFanModel::kActivityId, false);
-    UIManager::instance().showWindow(LimitFanFanModel::kWindow);
-    win = windowOf<LimitFanFanWin>(LimitFanFanModel::kWindow);
+    UIManager::instance().showWindow(winnames::LimitFanFanWin);
+    win = windowOf<LimitFanFanWin>(winnames::LimitFanFanWin);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->seekWidgetByName<engine::Text>("text_time")->getString(), "");
 }
@@ -207,14 +208,14 @@ TEST_F(CardFlip, TheOverviewMarksTheWonAwards) {
     ASSERT_NE(win, nullptr);
     forget();
     testsupport::tap(*win->seekWidgetByName("btn_award"));
-    auto overview = windowOf<FanFanAwardWin>(LimitFanFanModel::kAwardWindow);
+    auto overview = windowOf<FanFanAwardWin>(winnames::FanFanAwardWin);
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(sentNow(151, 1).back(), (SentFrame{151, 78, {}}));
     deal(1, kEight, {1, 0, 1, 0, 0, 0, 0, 1});
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(overview->mark(i)->isVisible(), i == 1 || i == 3 || i == 8) << i;
     EXPECT_EQ(overview->name(7)->getString(), "法宝令·青莲");
     EXPECT_FALSE(win->card(1).faceUp()) << "flag 1 goes to the overview only";
-    UIManager::instance().hide_window(LimitFanFanModel::kAwardWindow);
+    UIManager::instance().hide_window(winnames::FanFanAwardWin);
     deal(1, kEight);
     EXPECT_FALSE(win->card(1).faceUp()) << "with no overview open it changes nothing";
 }

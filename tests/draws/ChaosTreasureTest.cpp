@@ -5,6 +5,7 @@
 // labels.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -61,8 +62,8 @@ protected:
     }
     std::shared_ptr<HunDunMiBaoWin> openChaos() {
         running(HunDunMiModel::kActivityId);
-        UIManager::instance().showWindow(HunDunMiModel::kWindow);
-        return windowOf<HunDunMiBaoWin>(HunDunMiModel::kWindow);
+        UIManager::instance().showWindow(winnames::HunDunMiBaoWin);
+        return windowOf<HunDunMiBaoWin>(winnames::HunDunMiBaoWin);
     }
     static std::vector<std::string> rows(const engine::ListView& list) {
         std::vector<std::string> out;
@@ -106,7 +107,7 @@ TEST_F(Chaos, TheFreeDrawsCounterOwnsTheRedDot) {
     // The button opens the window.
     forget();
     testsupport::tap(*btn);
-    EXPECT_NE(windowOf<HunDunMiBaoWin>(HunDunMiModel::kWindow), nullptr);
+    EXPECT_NE(windowOf<HunDunMiBaoWin>(winnames::HunDunMiBaoWin), nullptr);
     const auto sent = sentNow(161, 2);
     EXPECT_EQ(sent[0], (SentFrame{161, 23, Body().u8(1).bytes()}));
     EXPECT_EQ(sent[1], (SentFrame{161, 25, {}}));
@@ -142,7 +143,7 @@ TEST_F(Chaos, ADrawRunsOverTheBoardAndIsSentAlsoWhenTheWindowCloses) {
     EXPECT_FALSE(win->seekWidgetByName<engine::Button>("btn_get_1")->isTouchEnabled());
     run(2.0f);
     EXPECT_TRUE(sentSettled(161).empty());
-    UIManager::instance().hide_window(HunDunMiModel::kWindow);
+    UIManager::instance().hide_window(winnames::HunDunMiBaoWin);
     EXPECT_EQ(sentNow(161, 1), (std::vector<SentFrame>{{161, 24, Body().u8(1).u8(1).bytes()}}))
         << "closing within 3 s still sends the draw";
     run(2.0f);
@@ -255,7 +256,7 @@ TEST_F(Chaos, TheExchangeTabsFollowTheHerosLevel) {
         ASSERT_NE(win, nullptr);
         EXPECT_EQ(win->seekWidgetByName<engine::Button>("btn_sijie")->getTitleText(), c.tab1);
         EXPECT_EQ(win->seekWidgetByName<engine::Button>("btn_wujie")->getTitleText(), c.tab2);
-        UIManager::instance().hide_window(HunDunMiModel::kWindow);
+        UIManager::instance().hide_window(winnames::HunDunMiBaoWin);
     }
     heroLevel(135);
     auto win = openChaos();
@@ -300,8 +301,8 @@ TEST_F(Chaos, TheDaysEndHidesTheWindowAndTheButton) {
     auto btn = MainPanel::find()->getBtnHunBao();
     ASSERT_NE(btn, nullptr);
     EXPECT_TRUE(btn->isVisible());
-    UIManager::instance().showWindow(HunDunMiModel::kWindow);
-    auto win = windowOf<HunDunMiBaoWin>(HunDunMiModel::kWindow);
+    UIManager::instance().showWindow(winnames::HunDunMiBaoWin);
+    auto win = windowOf<HunDunMiBaoWin>(winnames::HunDunMiBaoWin);
     ASSERT_NE(win, nullptr);
     auto label = win->seekWidgetByName<engine::Text>("text_remain_time");
     EXPECT_EQ(label->getString(), "2天 00:00:02");
@@ -310,7 +311,7 @@ TEST_F(Chaos, TheDaysEndHidesTheWindowAndTheButton) {
     win.reset();
     label.reset();
     run(1.0f);
-    EXPECT_EQ(UIManager::instance().find_window(HunDunMiModel::kWindow), nullptr) << "midnight closes the window";
+    EXPECT_EQ(UIManager::instance().find_window(winnames::HunDunMiBaoWin), nullptr) << "midnight closes the window";
     EXPECT_FALSE(btn->isVisible()) << "and hides the button";
 }
 

@@ -4,6 +4,7 @@
 // the again offer of the draw-result window and the exchange rows.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -31,13 +32,13 @@ protected:
     std::shared_ptr<DengLongWin> openLantern(int conf = 1, int free = 2) {
         running(DengLongModel::kActivityId, conf);
         data(free, {{3, 1, 38001}, {0, 2, 38051}, {1, 3, 60000}});
-        auto w = UIManager::instance().showWindow(DengLongModel::kWindow);
+        auto w = UIManager::instance().showWindow(winnames::DengLongWin);
         if (w) w->initView();
-        return windowOf<DengLongWin>(DengLongModel::kWindow);
+        return windowOf<DengLongWin>(winnames::DengLongWin);
     }
     template <typename T = engine::Text>
     static std::shared_ptr<T> widget(const char* name) {
-        auto w = UIManager::instance().find_window(DengLongModel::kWindow);
+        auto w = UIManager::instance().find_window(winnames::DengLongWin);
         return w ? w->seekWidgetByName<T>(name) : nullptr;
     }
 };
@@ -66,7 +67,7 @@ TEST_F(Lantern, TheButtonComesWithTheRecordAndTheLevelAndItsDotWithFreeHangings)
     // The button sends the data request and opens the window filled.
     forget();
     testsupport::tap(*btn);
-    ASSERT_NE(windowOf<DengLongWin>(DengLongModel::kWindow), nullptr);
+    ASSERT_NE(windowOf<DengLongWin>(winnames::DengLongWin), nullptr);
     EXPECT_EQ(sentNow(151, 1).front(), (SentFrame{151, 124, {}}));
     model().fini();
     EXPECT_FALSE(model().hasButton());
@@ -200,7 +201,7 @@ TEST_F(Lantern, ExchangeRowsShowTheirNeedsAndFollowTheCounts) {
 TEST_F(Lantern, TheDatesComeFromRecord65) {
     EXPECT_EQ(DengLongWin::datesText(serverTimeOf(2027, 1, 3), serverTimeOf(2027, 1, 9)),
               "活动时间：2027年1月3日—2027年1月9日");
-    UIManager::instance().showWindow(DengLongModel::kWindow);
+    UIManager::instance().showWindow(winnames::DengLongWin);
     EXPECT_EQ(widget("text_activity_time")->getString(), "") << "no record";
 }
 
@@ -215,11 +216,11 @@ TEST_F(Lantern, TheActivitysEndTakesTheButtonAndTheWindow) {
     heroLevel(70);
     running(DengLongModel::kActivityId);
     ASSERT_TRUE(model().hasButton()) << "the activity's start runs the check";
-    UIManager::instance().showWindow(DengLongModel::kWindow);
+    UIManager::instance().showWindow(winnames::DengLongWin);
     yunyingtimemodel::instance().setRunning(DengLongModel::kActivityId, false);
     EXPECT_FALSE(model().hasButton());
     EXPECT_EQ(MainPanel::find()->thirdRowMenus().size(), 0u);
-    EXPECT_EQ(windowOf<DengLongWin>(DengLongModel::kWindow), nullptr);
+    EXPECT_EQ(windowOf<DengLongWin>(winnames::DengLongWin), nullptr);
     EXPECT_EQ(model().freeCiShu(), std::nullopt);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -220,8 +221,8 @@ TEST_F(Services, WhileTheResultWindowIsOpenAKnockDownShowsNothingAndLeavesThePro
     deliver(139, 40, knockDown("甲", 30, 0, 10, 0));
     auto first = fuhuo();
     ASSERT_NE(first, nullptr);
-    testsupport::registerStandIn(MiscCC::kResultWin);
-    UIManager::instance().showWindow(MiscCC::kResultWin);
+    testsupport::registerStandIn(winnames::resultWin);
+    UIManager::instance().showWindow(winnames::resultWin);
 
     deliver(139, 40, knockDown("乙", 5, 0, 99, 0));
     EXPECT_EQ(fuhuo(), first);
@@ -229,7 +230,7 @@ TEST_F(Services, WhileTheResultWindowIsOpenAKnockDownShowsNothingAndLeavesThePro
     EXPECT_EQ(first->gapText()->getString(), "战力差距：10");
 
     // Without the result window a new prompt replaces the open one.
-    UIManager::instance().hide_window(MiscCC::kResultWin);
+    UIManager::instance().hide_window(winnames::resultWin);
     deliver(139, 40, knockDown("乙", 5, 0, 99, 0));
     ASSERT_NE(fuhuo(), nullptr);
     EXPECT_NE(fuhuo(), first);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/StandInWin.h"
+#include "common/ui/WindowNames.h"
 #include "engine/input/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -166,16 +167,16 @@ TEST_F(SidePanel, TheAwardButtonShowsTheOwnersAwardsOfTheCurrentBoss) {
     win->showXmBossDataPanel(true);
     win->flushXmCurBossData(monsterId(), 1, 1);
     testsupport::tap(*win->seekWidgetByName("btn_show_award"));
-    auto awards = UIManager::instance().find_window(FbSidePanelWin::kAwardWindow);
+    auto awards = UIManager::instance().find_window(winnames::guishuzhe_reward);
     ASSERT_NE(awards, nullptr);
     const auto* list = std::any_cast<std::vector<XianMoRelicConf::Award>>(&awards->param);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(*list, (std::vector<XianMoRelicConf::Award>{{1, 1001, 2}, {2, 0, 500}}));
 
-    UIManager::instance().hide_window(FbSidePanelWin::kAwardWindow);
+    UIManager::instance().hide_window(winnames::guishuzhe_reward);
     win->flushXmCurBossData(kNoSuchMonster, 1, 1);
     testsupport::tap(*win->seekWidgetByName("btn_show_award"));
-    awards = UIManager::instance().find_window(FbSidePanelWin::kAwardWindow);
+    awards = UIManager::instance().find_window(winnames::guishuzhe_reward);
     ASSERT_NE(awards, nullptr);
     EXPECT_TRUE(std::any_cast<std::vector<XianMoRelicConf::Award>>(awards->param).empty()) << "no configuration";
 }

@@ -35,6 +35,7 @@
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/Value.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
@@ -696,7 +697,7 @@ TEST_F(EndToEnd, AWornWeaponComesOffInTheBagWindowAndGoesOnAgain) {
     testsupport::tap(*slot);
     for (int i = 0; i < 30; ++i) frame();
 
-    auto worn = window<EquipTips>(TipsModel::kEquipTips);
+    auto worn = window<EquipTips>(winnames::equipTips);
     ASSERT_NE(worn, nullptr) << "the worn piece's tooltip";
     ASSERT_TRUE(press(worn->buttons(), "卸下"));
     worn.reset();
@@ -712,7 +713,7 @@ TEST_F(EndToEnd, AWornWeaponComesOffInTheBagWindowAndGoesOnAgain) {
     const auto own = items.getItemBySeries(weapon);
     testsupport::tap(*bag->slot(2, index)->view);
     for (int i = 0; i < 30; ++i) frame();
-    auto fromBag = window<EquipTips>(TipsModel::kEquipTips);
+    auto fromBag = window<EquipTips>(winnames::equipTips);
     ASSERT_NE(fromBag, nullptr) << "the bag piece's tooltip (nothing worn to compare with)";
     ASSERT_TRUE(press(fromBag->buttons(), "装备"));
     fromBag.reset();

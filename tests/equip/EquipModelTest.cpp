@@ -1,6 +1,7 @@
 // The worn list, the strengthen state and the equipment replies as the
 // loopback server sends them, the requests as it receives them, and the
 // entry points into the growth window.
+#include "common/ui/WindowNames.h"
 #include "tests/equip/EquipTest.h"
 
 #include "common/ui/StandInWin.h"
@@ -93,7 +94,7 @@ TEST_F(Worn, TheWornListReplyReplacesTheListWholeAndTheQueriesReadIt) {
         EXPECT_EQ(lastNotice(), "请先穿上装备");
     }
     EXPECT_FALSE(model().openStrongWin());
-    EXPECT_EQ(UIManager::instance().find_window(EquipModel::kBaseWindow), nullptr);
+    EXPECT_EQ(UIManager::instance().find_window(winnames::equipBaseWin), nullptr);
 }
 
 TEST_F(Worn, TheItemDataMessageReachesTheWornRecordInPlace) {
@@ -204,7 +205,7 @@ TEST_F(Strengthen, TheFirstWashAnswerAndTheIdentifyResult) {
     inBag(piece(30, kWeapon));
     deliver(7, 30, Body().i64(30));
     EXPECT_FALSE(testsupport::shownTip()) << "the bag is closed";
-    testsupport::showStandIn(ItemModel::kBagWindow);
+    testsupport::showStandIn(winnames::bagWin);
     deliver(7, 30, Body().i64(31));
     EXPECT_FALSE(testsupport::shownTip()) << "not in the bag";
     deliver(7, 30, Body().i64(30));
@@ -230,7 +231,7 @@ TEST_F(Entry, TheEntryPointsCheckTheirGatesThenOpenTheirTabOnTheItemsSlot) {
     EXPECT_FALSE(model().openUpQualityWin()) << "quality up closed: no text";
     EXPECT_FALSE(model().openUpStageWin());
     EXPECT_EQ(lastNotice(), "角色110级开启红装升阶功能");
-    EXPECT_EQ(UIManager::instance().find_window(EquipModel::kBaseWindow), nullptr);
+    EXPECT_EQ(UIManager::instance().find_window(winnames::equipBaseWin), nullptr);
 
     h->openWords().setSystemOpenL(1 << SystemIDS::isQiangHua);
     EXPECT_TRUE(model().openStrongWin(kClothes));

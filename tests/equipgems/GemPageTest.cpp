@@ -4,6 +4,7 @@
 // but guardian gear.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -226,7 +227,7 @@ TEST_F(GemPage, OpenedFromAPieceListsItFirstTheRestBySlotType) {
     page->pieceSlot()->tap();
     auto shown = testsupport::shownTip();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->window, TipsModel::kEquipTips);
+    EXPECT_EQ(shown->window, winnames::equipTips);
     EXPECT_EQ(shown->series, 2);
     EXPECT_TRUE(shown->buttons.empty()) << "without buttons";
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/helpers/ReadableColour.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -191,8 +192,8 @@ TEST_F(EquipTipsWin, SlotSectionsFollowTheSlotAndAreLeftOutForAViewedPlayer) {
     EXPECT_EQ(clothes->columnSections(), Strings{"Panel_baseattr"}) << "slot 2 carries nothing";
     UIManager::instance().hide_window(EquipTips::kWindowName);
 
-    testsupport::registerStandIn(EquipTips::kOtherRoleWindow);
-    ASSERT_TRUE(testsupport::showStandIn(EquipTips::kOtherRoleWindow));
+    testsupport::registerStandIn(winnames::OtherRoleWin);
+    ASSERT_TRUE(testsupport::showStandIn(winnames::OtherRoleWin));
     auto viewed = open(piece(kWeapon, 5));
     ASSERT_TRUE(viewed);
     EXPECT_EQ(viewed->columnSections(), Strings{"Panel_baseattr"})
@@ -307,8 +308,8 @@ TEST_F(EquipTipsWin, DragonSoulSectionListsTheSlotsEntryAndTheViewedPlayersSkill
     EXPECT_FALSE(clothes->seekWidgetByName("Panel_longhun")->isVisible()) << "part 1 has no attributes";
     UIManager::instance().hide_window(EquipTips::kWindowName);
 
-    testsupport::registerStandIn(EquipTips::kOtherRoleWindow);
-    ASSERT_TRUE(testsupport::showStandIn(EquipTips::kOtherRoleWindow));
+    testsupport::registerStandIn(winnames::OtherRoleWin);
+    ASSERT_TRUE(testsupport::showStandIn(winnames::OtherRoleWin));
     auto viewed = open(piece(kWeapon, 5));
     ASSERT_TRUE(viewed);
     auto rows = viewed->seekWidgetByName<engine::ListView>("ListView_longhun")->getItems();

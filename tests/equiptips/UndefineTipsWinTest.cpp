@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "tests/support/WireBody.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -119,11 +120,11 @@ TEST_F(UndefineTips, ButtonsOfTheContextAreNeverShownAndNoButtonHidesItsOwn) {
 }
 
 TEST_F(UndefineTips, SellOpensTheSaleWindowAndCloses) {
-    testsupport::registerStandIn(UndefineTipsWin::kSaleWindow);
+    testsupport::registerStandIn(winnames::equipSale);
     auto win = open(unidentified());
     ASSERT_TRUE(win);
     tap(*win, "sellBtn");
-    EXPECT_TRUE(isOpen(UndefineTipsWin::kSaleWindow));
+    EXPECT_TRUE(isOpen(winnames::equipSale));
     EXPECT_FALSE(isOpen(UndefineTipsWin::kWindowName));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "tests/equipzhuling/GrowthPagesTest.h"
@@ -162,10 +163,10 @@ TEST_F(Jinglian, ThePageListsWornPiecesBySlotWithStageAndSlotNamesWithoutTheGuar
     testsupport::tap(*slot);
     auto shown = testsupport::shownTip();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->window, TipsModel::kEquipTips);
+    EXPECT_EQ(shown->window, winnames::equipTips);
     EXPECT_EQ(shown->series, 9001);
     EXPECT_TRUE(shown->buttons.empty()) << "without buttons";
-    UIManager::instance().closeWindow(TipsModel::kEquipTips);
+    UIManager::instance().closeWindow(winnames::equipTips);
     auto stone = std::dynamic_pointer_cast<engine::Widget>(p->seekWidgetByName("Panel_stone2")->getChildren().front());
     ASSERT_NE(stone, nullptr);
     testsupport::tap(*stone);

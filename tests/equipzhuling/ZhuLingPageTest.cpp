@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "tests/equipzhuling/GrowthPagesTest.h"
@@ -166,7 +167,7 @@ TEST_F(ZhuLingPage, LevelZeroShowsTheNextLevelAgainstZero) {
         testsupport::tap(*slot->view);
         auto shown = testsupport::shownTip();
         ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->window, TipsModel::kUndefineTips);
+        EXPECT_EQ(shown->window, winnames::undefineTipsWin);
         EXPECT_TRUE(shown->showsItem(kStageTen));
         testsupport::closeTips();
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -79,9 +80,9 @@ protected:
     std::shared_ptr<biaoBaiSelectWin> readySelect() {
         friendOnline(7, "小七");
         wallReply({2});
-        UIManager::instance().showWindow(biaoBaiModel::kSelectWindow);
+        UIManager::instance().showWindow(winnames::biaoBaiSelectWin);
         auto win = std::dynamic_pointer_cast<biaoBaiSelectWin>(
-            UIManager::instance().find_window(biaoBaiModel::kSelectWindow));
+            UIManager::instance().find_window(winnames::biaoBaiSelectWin));
         if (!win) {
             ADD_FAILURE() << "no select window";
             return nullptr;
@@ -114,7 +115,7 @@ TEST_F(Wall, TheWallReplyIsReadWholeOrNotAtAll) {
 }
 
 TEST_F(Wall, TheFirstGiftGoesToTheStripAndRowsAlternateFromTheRight) {
-    UIManager::instance().showWindow(biaoBaiModel::kMainWindow);
+    UIManager::instance().showWindow(winnames::biaoBaiMainWin);
     const auto asked = capture->sent();
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].sub, 3);

@@ -10,6 +10,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/ReadableColour.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Button.h"
@@ -77,7 +78,7 @@ TEST_F(FriendWindows, RefuseAllConfirmedAnswersEachRequestAndDropsTheTable) {
     request(1);
     request(2);
     request(3);
-    auto win = open<Friend_request>(FriendModel::kRequestWindow);
+    auto win = open<Friend_request>(winnames::friend_request);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(in<engine::ListView>("friend_request", "ListView_1")->getItems().size(), 3u);
     capture->clearSent();
@@ -98,7 +99,7 @@ TEST_F(FriendWindows, AcceptingOneOfThreeLeavesTwoRowsAndTheLastClosesTheWindow)
     request(1);
     request(2);
     request(3);
-    open<Friend_request>(FriendModel::kRequestWindow);
+    open<Friend_request>(winnames::friend_request);
     auto list = in<engine::ListView>("friend_request", "ListView_1");
     capture->clearSent();
     testsupport::tap(*list->getItems()[1]->getChildByName<engine::Widget>("Button_agree"));
@@ -114,7 +115,7 @@ TEST_F(FriendWindows, AcceptingOneOfThreeLeavesTwoRowsAndTheLastClosesTheWindow)
 
 TEST_F(FriendWindows, RefuseAllWithAnEmptyTableToastsAndAcceptAllWithNoneSendsNothing) {
     model().setApplyList(FriendModel::ApplyMap{});
-    open<Friend_request>(FriendModel::kRequestWindow);
+    open<Friend_request>(winnames::friend_request);
     testsupport::tap(*in("friend_request", "Button_delete"));
     EXPECT_EQ(CenterNotice::shown().back(), "您没有好友申请");
     EXPECT_FALSE(in("friend_request", "Panel_2")->isVisible());
@@ -159,7 +160,7 @@ TEST_F(FriendWindows, TheBuffWindowShowsBothLevels) {
 
 TEST_F(FriendWindows, TheEnemyWindowsCountersAndBoard) {
     friends({{5, 2, 30}});
-    auto win = open<EnemyWin>(FriendModel::kEnemyWindow);
+    auto win = open<EnemyWin>(winnames::enemywin);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(in<engine::Text>("enemywin", "Text_number")->getString(), "") << "no counter yet";
     EXPECT_EQ(win->fuchouNumber(), 10);
@@ -184,7 +185,7 @@ TEST_F(FriendWindows, TheEnemyWindowsCountersAndBoard) {
     EXPECT_GE(sentOf(24).size(), 2u) << "asked again on every tick at or below zero";
     auto row = in<engine::ListView>("enemywin", "ListView_item")->getItems().at(0);
     EXPECT_EQ(row->getChildByName<engine::Button>("Button_fabu")->getTitleText(), "抓捕");
-    UIManager::instance().hide_window(FriendModel::kEnemyWindow);
+    UIManager::instance().hide_window(winnames::enemywin);
 }
 
 TEST_F(FriendWindows, TheWantedDialogTakesTheKillersNameAsText) {
@@ -208,7 +209,7 @@ TEST_F(FriendWindows, AGiftSendsOneItemOfItsStack) {
     plain->itemId = 42001;  // no friendliness: not offered
     bag.push_back(plain);
     bag.push_back(gift);
-    auto win = open<Friend_giving>(FriendModel::kGivingWindow);
+    auto win = open<Friend_giving>(winnames::friend_giving);
     ASSERT_NE(win, nullptr);
     win->initFriendListView(1, "友1");
     EXPECT_EQ(in<engine::Text>("friend_giving", "Text_number")->getString(), "不限制");
@@ -334,8 +335,8 @@ TEST_F(FriendWindows, AFriendsLinesWaitOnTheFriendsRowUntilTheChatWithHimOpens) 
         << "the friend entry's red dot";
 
     testsupport::tap(*rowOf(0)->getChildByName<engine::Widget>("Button_chat"));
-    EXPECT_NE(UIManager::instance().find_window(FriendModel::kChatWindow), nullptr) << "the chat with him";
-    UIManager::instance().hide_window(FriendModel::kChatWindow);
+    EXPECT_NE(UIManager::instance().find_window(winnames::chatWin), nullptr) << "the chat with him";
+    UIManager::instance().hide_window(winnames::chatWin);
     model().requestFriendData();
     friends({{1, 1, 300}, {2, 1, 300}});
     const Shown read = shownOn(0);

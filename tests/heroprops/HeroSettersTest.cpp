@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/scene/Director.h"
@@ -303,7 +304,7 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 2);
     EXPECT_FALSE(bagRedrawnBy([&] { setLevel(12); })) << "a fall is no level-up";
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1) << "any later level value is compared";
-    UIManager::instance().hide_window(ItemModel::kBagWindow);
+    UIManager::instance().hide_window(winnames::bagWin);
     EXPECT_EQ(stateQueries(), 4u) << "the hook runs at every later level value";
     yunyingtimemodel::instance().fini();
 }

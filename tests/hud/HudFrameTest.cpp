@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/render/GLProgram.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -105,7 +106,7 @@ TEST_F(HudFrame, ClassLevelOperationsIdleWithoutTheHud) {
     MainPanel::showBossHpBar(true, "boss", 1, 2);
     hero()->setLevel(3);
     hero()->setHp(10);
-    EXPECT_FALSE(UIManager::instance().find_window(MainPanel::kBattleInfoWindow));
+    EXPECT_FALSE(UIManager::instance().find_window(winnames::battleInfoNode));
     EXPECT_EQ(MainPanel::shown().mapName, "");
     EXPECT_FALSE(MainPanel::shown().bossBar.shown);
 }
@@ -240,7 +241,7 @@ TEST_F(HudFrame, TheGuideFindsTheFightButtonTheRightTopButtonsAndTheMailTip) {
 TEST_F(HudFrame, ADungeonEntryHidesTheTaskAndMenusAndTheFieldBringsThemBack) {
     ASSERT_TRUE(visible("taskPanel"));
     serverEnters(kDungeon, kVillage);
-    EXPECT_TRUE(UIManager::instance().find_window(MainPanel::kBattleInfoWindow));
+    EXPECT_TRUE(UIManager::instance().find_window(winnames::battleInfoNode));
     for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel", "Panel_sysopen"}) {
         EXPECT_FALSE(visible(name)) << name;
     }
@@ -253,7 +254,7 @@ TEST_F(HudFrame, ADungeonEntryHidesTheTaskAndMenusAndTheFieldBringsThemBack) {
     }
     EXPECT_FALSE(visible("autoFightBtn")) << "the field fights by hand";
     EXPECT_TRUE(visible("manualFightBtn"));
-    EXPECT_FALSE(UIManager::instance().find_window(MainPanel::kBattleInfoWindow));
+    EXPECT_FALSE(UIManager::instance().find_window(winnames::battleInfoNode));
 }
 
 TEST_F(HudFrame, TheFightButtonReportsItsClickAndTheUserRegionsHideForADuel) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/input/Event.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/Layout.h"
@@ -707,7 +708,7 @@ TEST_F(HudMenus, NoChosenPotionShowsTheFirstGreyWithThePlusAndATapOpensTheSettin
     EXPECT_EQ(widget<engine::Text>("numTxt_1")->getString(), "5");
     EXPECT_NE(widget("icon_1")->getProgram(), engine::kStandardProgram) << "drawn grey";
     testsupport::tap(*widget("restoreDanPanel"));
-    EXPECT_TRUE(isOpen(MainPanel::kSettingWindow));
+    EXPECT_TRUE(isOpen(winnames::settingWin));
     EXPECT_TRUE(capture->sentOf(8, 7).empty()) << "nothing used";
 }
 
@@ -727,7 +728,7 @@ TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
     const auto uses = capture->sentOf(8, 7);
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0].body, testsupport::Body().i64(777).u16(1).bytes()) << "one of the chosen potion";
-    EXPECT_FALSE(isOpen(MainPanel::kSettingWindow));
+    EXPECT_FALSE(isOpen(winnames::settingWin));
 
     ItemModel::instance().onXianluInfo({30, 0, 100, 2, 200});
     hud()->useRestoreDan();
@@ -781,13 +782,13 @@ TEST_F(HudMenus, HoldingThePotionTwoSecondsOpensTheSettings) {
 
     auto shortTouch = press(*panel);
     step(4, 0.25f);
-    EXPECT_FALSE(isOpen(MainPanel::kSettingWindow));
+    EXPECT_FALSE(isOpen(winnames::settingWin));
     shortTouch.release();
     EXPECT_EQ(capture->sentOf(8, 7).size(), 1u) << "released before 2 s: a potion";
 
     auto hold = press(*panel);
     step(9, 0.25f);
-    EXPECT_TRUE(isOpen(MainPanel::kSettingWindow)) << "held 2 s";
+    EXPECT_TRUE(isOpen(winnames::settingWin)) << "held 2 s";
     hold.release();
     EXPECT_EQ(capture->sentOf(8, 7).size(), 1u) << "the hold uses nothing";
 }

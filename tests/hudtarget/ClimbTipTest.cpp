@@ -3,6 +3,7 @@
 // dungeon hold-back, the floor and count-down texts and the three buttons.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Text.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
@@ -103,15 +104,15 @@ TEST_F(ClimbTip, TheButtons) {
     testsupport::tap(*prompt()->seekWidgetByName("okBtn"));
     EXPECT_EQ(prompt(), nullptr);
     EXPECT_TRUE(ClimbTowerModel::instance().getArrowState());
-    EXPECT_NE(UIManager::instance().find_window(ClimbTipWin::kTowerWindow), nullptr);
+    EXPECT_NE(UIManager::instance().find_window(winnames::climbTowerWin), nullptr);
 
     // With the tower closed the go button does nothing.
-    UIManager::instance().hide_window(ClimbTipWin::kTowerWindow);
+    UIManager::instance().hide_window(winnames::climbTowerWin);
     ClimbTipWin::open();
     hero()->openWords().setSystemOpenL(0);
     testsupport::tap(*prompt()->seekWidgetByName("okBtn"));
     EXPECT_NE(prompt(), nullptr);
-    EXPECT_EQ(UIManager::instance().find_window(ClimbTipWin::kTowerWindow), nullptr);
+    EXPECT_EQ(UIManager::instance().find_window(winnames::climbTowerWin), nullptr);
 }
 
 TEST_F(ClimbTip, InADungeonThePromptWaitsForTheField) {

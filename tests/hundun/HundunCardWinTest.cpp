@@ -12,6 +12,7 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/StandInWin.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -46,7 +47,7 @@ protected:
     // empty windows under their names: what is checked is that the card
     // window opens them by name, not what they show.
     void neighboursAsStandIns() {
-        for (const char* name : {"roleWin", "MarryRoleWin", HundunCardWin::kShenBianWindow}) {
+        for (const char* name : {"roleWin", "MarryRoleWin", winnames::ShenBianHall}) {
             ui().registerWindow<StandInWin>(name, StandInWin::kLayoutPath);
         }
     }
@@ -303,7 +304,7 @@ TEST_F(HundunCardWindows, TheTransformationButtonFollowsItsFeature) {
     ASSERT_NE(win, nullptr);
     EXPECT_FALSE(win->shenBianButton()->isVisible());
     win->onShenBian();
-    EXPECT_EQ(ui().find_window(HundunCardWin::kShenBianWindow), nullptr);
+    EXPECT_EQ(ui().find_window(winnames::ShenBianHall), nullptr);
     EXPECT_NE(ui().find_window(HundunCardWin::kWindowName), nullptr);
     ui().hide_window(HundunCardWin::kWindowName);
 
@@ -318,7 +319,7 @@ TEST_F(HundunCardWindows, TheTransformationButtonFollowsItsFeature) {
     EXPECT_TRUE(win->shenBianButton()->isVisible());
     EXPECT_TRUE(win->shenBianButton()->getNoticeVisibleState());
     testsupport::tap(*win->shenBianButton());
-    EXPECT_NE(ui().find_window(HundunCardWin::kShenBianWindow), nullptr);
+    EXPECT_NE(ui().find_window(winnames::ShenBianHall), nullptr);
     EXPECT_EQ(ui().find_window(HundunCardWin::kWindowName), nullptr);
     ShenBianModel::instance().fini();
 }

@@ -11,6 +11,7 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/input/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -136,7 +137,7 @@ TEST_F(Bag, TheWholeBagReplacesTheOldOneOnlyWithItsLastPage) {
 TEST_F(Bag, AFullJadeOnTheBagPagesGetsItsPrompt) {
     Stack jade{2, ItemModel::kFullJadeItem};
     wholeBag({{1, 100}, jade});
-    EXPECT_EQ(HudNoticeStore::instance().state(ItemModel::kBagWindow), true) << "the bag button's dot";
+    EXPECT_EQ(HudNoticeStore::instance().state(winnames::bagWin), true) << "the bag button's dot";
     EXPECT_NE(tanchuangTips::jingYanYuTip(), nullptr) << "the full-jade prompt";
 
     UserItem empty = record({3, ItemModel::kJadeItem});
@@ -436,7 +437,7 @@ TEST_F(Bag, RestorePillsAreStoredAndCellsRepliesNeedTheBagWindow) {
     ASSERT_EQ(toWear(), before);
     deliver(8, 22, Body().i8(3));
     EXPECT_NE(toWear(), before) << "the reply redraws the open bag window";
-    UIManager::instance().hide_window(ItemModel::kBagWindow);
+    UIManager::instance().hide_window(winnames::bagWin);
     bag().fini();
     EXPECT_EQ(bag().getXianluInfo(), (ItemModel::XianluInfo{5, 3, 100, 1, 900})) << "the reset keeps it";
 }

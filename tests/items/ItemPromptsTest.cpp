@@ -11,6 +11,7 @@
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -74,7 +75,7 @@ protected:
         return s;
     }
     static void put(const ItemModel::Stack& s) { const_cast<ItemModel::BagList&>(bag().getAllBagItem()).push_back(s); }
-    static std::optional<bool> bagDot() { return HudNoticeStore::instance().state(ItemModel::kBagWindow); }
+    static std::optional<bool> bagDot() { return HudNoticeStore::instance().state(winnames::bagWin); }
     static engine::Node* effectNode() {
         auto* root = UIManager::instance().get_ui_root();
         return root ? root->getChildByName(ItemModel::kEffectName).get() : nullptr;

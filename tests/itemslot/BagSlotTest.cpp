@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -235,10 +236,10 @@ TEST_F(BagSlots, TapsFollowTheLastActionAndTheAwardKind) {
     tears->tap();
     auto shown = testsupport::shownTip();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->window, TipsModel::kMaterialTips);
+    EXPECT_EQ(shown->window, winnames::materialTips);
     EXPECT_EQ(shown->itemId, BagSlot::kChaosTearItem);
     EXPECT_TRUE(shown->showsItem(BagSlot::kChaosTearItem));
-    ui().closeWindow(TipsModel::kMaterialTips);
+    ui().closeWindow(winnames::materialTips);
 
     // An owner's action survives a currency award but not an item award.
     int taps = 0;
@@ -254,7 +255,7 @@ TEST_F(BagSlots, TapsFollowTheLastActionAndTheAwardKind) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->itemId, kPurpleItem);
     EXPECT_TRUE(shown->showsItem(kPurpleItem));
-    ui().closeWindow(TipsModel::kMaterialTips);
+    ui().closeWindow(winnames::materialTips);
 
     // The slot's legend flag reaches the tooltip: the template view of a
     // piece that may carry legend attributes shows them only when asked.
@@ -264,7 +265,7 @@ TEST_F(BagSlots, TapsFollowTheLastActionAndTheAwardKind) {
         piece->tap();
         auto view = testsupport::shownTip();
         ASSERT_TRUE(view);
-        ASSERT_EQ(view->window, TipsModel::kUndefineTips);
+        ASSERT_EQ(view->window, winnames::undefineTipsWin);
         auto* identify = dynamic_cast<UndefineTipsWin*>(view->view.get());
         ASSERT_NE(identify, nullptr);
         EXPECT_EQ(identify->legendShown(), legend);
@@ -333,7 +334,7 @@ TEST_F(BagSlots, TreasureAndSoulStoneAwards) {
     s->tap();
     shown = testsupport::shownTip();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->window, TipsModel::kAncientTip);
+    EXPECT_EQ(shown->window, winnames::AncientTip);
     EXPECT_EQ(shown->itemId, 7) << "the stone's id";
     EXPECT_TRUE(shown->buttons.empty());
 }

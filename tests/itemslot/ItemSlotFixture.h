@@ -15,6 +15,7 @@
 #include "common/ResourcePaths.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/RenderCaches.h"
 #include "engine/render/ResourceFiles.h"
@@ -97,7 +98,7 @@ protected:
         ui().switchScene(scene.get());
         // The soul-stone tooltip a stone's slot opens is the ancient feature's:
         // an empty window under its name while the table holds no class for it.
-        testsupport::registerStandIn(TipsModel::kAncientTip);
+        testsupport::registerStandIn(winnames::AncientTip);
         TipsModel::instance().fini();
     }
 

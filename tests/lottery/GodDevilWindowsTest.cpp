@@ -5,6 +5,7 @@
 // and claims.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -22,12 +23,12 @@ class GodDevilWindows : public LotteryTest {
 protected:
     std::shared_ptr<GodDevilTreasureWin> openDraw() {
         running(GodDevilTreasureModel::actId);
-        UIManager::instance().showWindow(GodDevilTreasureModel::kWindow);
-        return windowOf<GodDevilTreasureWin>(GodDevilTreasureModel::kWindow);
+        UIManager::instance().showWindow(winnames::GodDevilTreasureWin);
+        return windowOf<GodDevilTreasureWin>(winnames::GodDevilTreasureWin);
     }
     std::shared_ptr<WarehouseWin> openWarehouse() {
-        UIManager::instance().showWindow(GodDevilTreasureModel::kWarehouseWindow);
-        return windowOf<WarehouseWin>(GodDevilTreasureModel::kWarehouseWindow);
+        UIManager::instance().showWindow(winnames::WarehouseWin);
+        return windowOf<WarehouseWin>(winnames::WarehouseWin);
     }
     void warehouse(int n, std::int64_t first = 100) {
         Body b;
@@ -78,7 +79,7 @@ TEST_F(GodDevilWindows, OpeningAsksForWhatIsNotHeld) {
     std::vector<int> subs;
     for (const auto& f : sentNow(175, 4)) subs.push_back(f.sub);
     EXPECT_EQ(subs, (std::vector<int>{76, 75, 78, 83}));
-    UIManager::instance().hide_window(GodDevilTreasureModel::kWindow);
+    UIManager::instance().hide_window(winnames::GodDevilTreasureWin);
     deliver(175, 75, Body().u8(1).i32(104).bytes());
     warehouse(0);
     forget();
@@ -149,8 +150,8 @@ TEST_F(GodDevilWindows, AResultMarksTheLastAwardsPlace) {
 
 TEST_F(GodDevilWindows, ProgressBoxesByState) {
     running(GodDevilTreasureModel::actId, 2);
-    UIManager::instance().showWindow(GodDevilTreasureModel::kWindow);
-    auto win = windowOf<GodDevilTreasureWin>(GodDevilTreasureModel::kWindow);
+    UIManager::instance().showWindow(winnames::GodDevilTreasureWin);
+    auto win = windowOf<GodDevilTreasureWin>(winnames::GodDevilTreasureWin);
     ASSERT_NE(win, nullptr);
     deliver(175, 83, Body().i32(60).u8(2).i8(1).i8(1).i8(2).i8(2).bytes());
     EXPECT_EQ(text(*win, "Text_reward_des"), "累计60次");

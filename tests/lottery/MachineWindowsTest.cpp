@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/limitmachine/view/LimitmachineWin.h"
@@ -28,8 +29,8 @@ protected:
     }
     std::shared_ptr<LimitmachineWin> openMachine() {
         running(LimitmachineModel::kActivityId);
-        UIManager::instance().showWindow(LimitmachineModel::kWindow);
-        return windowOf<LimitmachineWin>(LimitmachineModel::kWindow);
+        UIManager::instance().showWindow(winnames::LimitmachineWin);
+        return windowOf<LimitmachineWin>(winnames::LimitmachineWin);
     }
     static float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
     int marks_ = 6;
@@ -147,7 +148,7 @@ TEST_F(MachineWindows, ClosingDuringTheRouletteHuntsOnce) {
     win->OnClickBtnTaoBao();
     run(0.5f);
     forget();
-    UIManager::instance().hide_window(LimitmachineModel::kWindow);
+    UIManager::instance().hide_window(winnames::LimitmachineWin);
     EXPECT_EQ(sentNow(151, 1), (std::vector<SentFrame>{{151, 133, {}}}));
     run(2.5f);
     EXPECT_EQ(sentSettled(151).size(), 1u) << "once";
@@ -178,7 +179,7 @@ TEST_F(MachineWindows, ARingOpensThePreviewAndLeavesTheOwnData) {
     std::vector<std::array<int, 3>> nine = pool8();
     nine.push_back({9, 38051, 2});
     treasury(3, nine, 0, 100);
-    auto preview = windowOf<LimitmachineAwardWin>(LimitmachineModel::kAwardWindow);
+    auto preview = windowOf<LimitmachineAwardWin>(winnames::LimitmachineAwardWin);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->rows(), 3u) << "nine entries in rows of four";
     EXPECT_EQ(preview->seekWidgetByName<engine::Text>("title")->getString(), "黄金宝库神秘大奖");

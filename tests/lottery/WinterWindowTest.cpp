@@ -4,6 +4,7 @@
 // choice, the result's again rule, the rank rows and reward bands.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
@@ -27,8 +28,8 @@ protected:
     }
     std::shared_ptr<QiuwangzhengbaWin> openWinter() {
         running(QiuwangzhengbaModel::activityId);
-        UIManager::instance().showWindow(QiuwangzhengbaModel::kWindow);
-        return windowOf<QiuwangzhengbaWin>(QiuwangzhengbaModel::kWindow);
+        UIManager::instance().showWindow(winnames::QiuwangzhengbaWin);
+        return windowOf<QiuwangzhengbaWin>(winnames::QiuwangzhengbaWin);
     }
     void standing(unsigned rank, unsigned score, int freeIn) {
         const auto t = static_cast<std::uint32_t>(now() + freeIn);
@@ -119,7 +120,7 @@ TEST_F(WinterWindow, TheRouletteSendsPastThreeSecondsAndTheResultOffersATenDraw)
     shown->again();
     EXPECT_TRUE(win->animating()) << "again buys a ten draw";
     EXPECT_EQ(win->curBtnIndex(), 1);
-    UIManager::instance().hide_window(QiuwangzhengbaModel::kWindow);
+    UIManager::instance().hide_window(winnames::QiuwangzhengbaWin);
     run(4.0f);
     EXPECT_TRUE(sentSettled(151).empty()) << "a draw dropped with its window";
 }

@@ -2,6 +2,7 @@
 // recharge) and the spending-rank page: the reward rows, the own rank, the
 // first place, the like button and its red dot, the invitations with their
 // throttle, the action buttons, the rank-list windows and malformed replies.
+#include "common/ui/WindowNames.h"
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/systems/flowerActivity/model/FlowerModel.h"
 #include "gamecore/systems/flowerActivity/view/FlowerLayer.h"
@@ -259,7 +260,7 @@ TEST_F(FlowerPages, TheRankListButtonOpensItsWindowWhichTheRankReplyFills) {
         const char* title;
     };
     for (const Case& c : {Case{96, KfActRankWin::kWindowName, "护花榜"},
-                          Case{100, KfActRankWin::kRechargeWindowName, "充值排行"}}) {
+                          Case{100, winnames::KfActRankWin2, "充值排行"}}) {
         SCOPED_TRACE(c.activity);
         auto* page = openOn(c.activity);
         ASSERT_NE(page, nullptr);

@@ -1,6 +1,7 @@
 // The egg and balloon smash: the board, the prompts and their shared
 // do-not-ask flags, the hammer and its one claim per result, the finds and
 // the vertical ticker.
+#include "common/ui/WindowNames.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
@@ -66,8 +67,8 @@ TEST_F(Smash, DoNotAskTickedOnThePageSilencesTheBalloonWindowToo) {
     b().lastPrompt()->clickTickBox();
     b().lastPrompt()->clickOk();
     EXPECT_EQ(capture->bytesOf(151, 96), (std::vector<int>{2}));
-    UIManager::instance().showWindow(GuoQingZaDanModel::kBalloonWindow);
-    auto* balloon = win<QiqiubaopoWin>(GuoQingZaDanModel::kBalloonWindow);
+    UIManager::instance().showWindow(winnames::QiqiubaopoWin);
+    auto* balloon = win<QiqiubaopoWin>(winnames::QiqiubaopoWin);
     ASSERT_NE(balloon, nullptr);
     forget();
     balloon->board().clickSlot(5);
@@ -108,11 +109,11 @@ TEST_F(Smash, AViewDestroyedWhileHammersRunClaimsEachSlotAndAHiddenPageKeepsItsH
 }
 
 TEST_F(Smash, TwoViewsAnimateOneResultAndSendOneClaim) {
-    UIManager::instance().showWindow(GuoQingZaDanModel::kBalloonWindow);
+    UIManager::instance().showWindow(winnames::QiqiubaopoWin);
     board({});
     forget();
     results({4});
-    auto* balloon = win<QiqiubaopoWin>(GuoQingZaDanModel::kBalloonWindow);
+    auto* balloon = win<QiqiubaopoWin>(winnames::QiqiubaopoWin);
     ASSERT_NE(balloon, nullptr);
     EXPECT_TRUE(b().showing());
     EXPECT_TRUE(balloon->board().showing());

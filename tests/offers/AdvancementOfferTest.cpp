@@ -1,6 +1,7 @@
 // The time-limited advancement offers: buttons from the server's offer list
 // with their countdowns, the auto-opening at an offer's start, and the offer
 // window's awards, price, fight values and own countdown.
+#include "common/ui/WindowNames.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -33,7 +34,7 @@ class AdvancementOffer : public OffersTest {
 protected:
     static JinJieTeHuiModel& model() { return JinJieTeHuiModel::instance(); }
     static const JinJieTeHuiModel::Row& row(int kind) { return model().rows()[static_cast<std::size_t>(kind - 1)]; }
-    static std::shared_ptr<JinJieBaseWin> win() { return windowOf<JinJieBaseWin>(JinJieTeHuiModel::kWindow); }
+    static std::shared_ptr<JinJieBaseWin> win() { return windowOf<JinJieBaseWin>(winnames::JinJieBaseWin); }
     static std::string label(int kind) {
         auto l = row(kind).btn->timeLabel();
         return l ? l->getString() : "";
@@ -94,7 +95,7 @@ TEST_F(AdvancementOffer, AnOfferJustBegunOpensItsWindowAndAStageTheTableLacksDoe
 TEST_F(AdvancementOffer, TheWindowShowsItsOfferCountsDownAndClosesItself) {
     hudUp();
     MountModel::instance().setAttrs(4, 3, {{3, 1000}});
-    auto w = UIManager::instance().showWindowAs<JinJieBaseWin>(JinJieTeHuiModel::kWindow, 4);
+    auto w = UIManager::instance().showWindowAs<JinJieBaseWin>(winnames::JinJieBaseWin, 4);
     ASSERT_TRUE(w);
     EXPECT_EQ(sentSettled(151, 214).size(), 1u);
     deliver(151, 214, offerList({{4, 1, 3700}}));

@@ -1,6 +1,7 @@
 // The critical day: the HUD caption by the kind, the notice window's
 // pictures and advance button, the advancement window's mark, and the kinds'
 // names and tabs.
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -56,14 +57,14 @@ TEST_F(CriticalDay, TheButtonIsCaptionedByTheKindAndRenamedOnlyByTheServer) {
     deliver(151, 93, Body().u8(0).bytes());
     EXPECT_EQ(caption(), "坐骑暴击") << "kind 0 falls back to the mount";
     testsupport::tap(*model().button().widget());
-    EXPECT_TRUE(UIManager::instance().find_window(CriticalDayModel::kWindow));
+    EXPECT_TRUE(UIManager::instance().find_window(winnames::CriticalDayWin));
 }
 
 TEST_F(CriticalDay, TheWindowAsksShowsTheKindAndLeadsToItsTab) {
     // The lines of tabs 2 and 3 are open on the hero.
     MountModel::instance().getSysModel()[1].stage = 1;
     MountModel::instance().getSysModel()[2].stage = 1;
-    auto w = UIManager::instance().showWindowAs<CriticalDayWin>(CriticalDayModel::kWindow);
+    auto w = UIManager::instance().showWindowAs<CriticalDayWin>(winnames::CriticalDayWin);
     ASSERT_TRUE(w);
     EXPECT_EQ(sentSettled(151, 93).size(), 1u);
     auto btn = w->seekWidgetByName<engine::Button>("btn_jin_jie");
@@ -90,10 +91,10 @@ TEST_F(CriticalDay, TheEndOfTheActivityTakesTheButtonAndTheWindow) {
     running(CriticalDayModel::kActId);
     heroLevel(200);
     ASSERT_TRUE(model().button().held());
-    UIManager::instance().showWindow(CriticalDayModel::kWindow);
+    UIManager::instance().showWindow(winnames::CriticalDayWin);
     yunyingtimemodel::instance().removeRecord(CriticalDayModel::kActId);
     EXPECT_FALSE(model().button().held());
-    EXPECT_FALSE(UIManager::instance().find_window(CriticalDayModel::kWindow));
+    EXPECT_FALSE(UIManager::instance().find_window(winnames::CriticalDayWin));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // dialogs, the claims, the property hook and the countdown.
 #include <algorithm>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/Value.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
@@ -34,7 +35,7 @@ protected:
     static huiRenTeHuiModel& model() { return huiRenTeHuiModel::instance(); }
     static SoulOffer& blade() { return model().hunRen(); }
     static SoulOffer& shield() { return model().lingDun(); }
-    static std::shared_ptr<hunRenTeHui> win() { return windowOf<hunRenTeHui>(huiRenTeHuiModel::kWindow); }
+    static std::shared_ptr<hunRenTeHui> win() { return windowOf<hunRenTeHui>(winnames::hunRenTeHui); }
     // The blade's window, asked for through the model and answered.
     std::shared_ptr<hunRenTeHui> openBlade(const std::vector<std::uint8_t>& body) {
         running(68);
@@ -216,7 +217,7 @@ TEST_F(SoulOffer_, ThePropertyHookAsksAgainWhileThePageShowsAndAClosedWindowReop
     EXPECT_TRUE(sentSettled(151, 147).empty()) << "the shield's page is not shown";
     CustomEventHelper::dispatchEvent(CustomEvent::HeroPropChange, Value::Map{{"hunRenDamage", Value(5)}});
     EXPECT_EQ(sentSettled(151, 134).size(), 2u);
-    UIManager::instance().hide_window(huiRenTeHuiModel::kWindow);
+    UIManager::instance().hide_window(winnames::hunRenTeHui);
     deliver(151, 134, soul(1, 1, kFresh, {}, 0, 0));
     EXPECT_TRUE(win()) << "the asked state opens the window again";
 }

@@ -28,6 +28,7 @@
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -277,9 +278,9 @@ protected:
     void leaveDungeon() {
         const int finishesBefore = sceneFinishes;
         testsupport::tap(*BattleInfoNode::find()->seekWidgetByName<engine::Widget>("exitBtn"));
-        ASSERT_TRUE(runUntil([] { return window<GUIWindow>(BattleInfoNode::kTipsWindow) != nullptr; }));
+        ASSERT_TRUE(runUntil([] { return window<GUIWindow>(winnames::skillResetTips) != nullptr; }));
         frames(30);
-        testsupport::tap(*window<GUIWindow>(BattleInfoNode::kTipsWindow)->seekWidgetByName<engine::Button>("Button_confirm"));
+        testsupport::tap(*window<GUIWindow>(winnames::skillResetTips)->seekWidgetByName<engine::Button>("Button_confirm"));
         ASSERT_TRUE(runUntil([&] { return !SceneManager::instance().isFuben() && sceneFinishes > finishesBefore; }))
             << "back in the village";
     }

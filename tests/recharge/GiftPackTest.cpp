@@ -5,6 +5,7 @@
 // button needs, the confirmation and the award window.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
@@ -190,7 +191,7 @@ TEST_F(GiftPacks, TheGodGiftButtonWaitsForAReceivedFlagOfNought) {
     settle();
     EXPECT_FALSE(m.button().held());
     EXPECT_EQ(win->seekWidgetByName<engine::Button>("btn_buy")->getTitleText(), "已购买");
-    EXPECT_NE(UIManager::instance().find_window(GodBigGiftModel::kAwardWindow), nullptr);
+    EXPECT_NE(UIManager::instance().find_window(winnames::GiftAwardWin), nullptr);
     EXPECT_TRUE(m.countdownRuns());
 }
 

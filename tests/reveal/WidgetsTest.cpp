@@ -5,6 +5,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -199,9 +200,9 @@ TEST_F(Widgets, TheTitleBarsCloseWaitsForItsCallbackAndTheMoneyBarShowsTheHerosA
     EXPECT_EQ(money->coinText()->getString(), "20000") << "the money-changed event";
     tap(*money->addCoinButton());
     tap(*money->addDiamondButton());
-    EXPECT_EQ(UIManager::instance().find_window(MoneyInfo::kBuyStrengthWin), nullptr) << "coin and diamond: nothing";
+    EXPECT_EQ(UIManager::instance().find_window(winnames::buyStrengthWin), nullptr) << "coin and diamond: nothing";
     tap(*money->addStrengthButton());
-    EXPECT_NE(UIManager::instance().find_window(MoneyInfo::kBuyStrengthWin), nullptr);
+    EXPECT_NE(UIManager::instance().find_window(winnames::buyStrengthWin), nullptr);
 }
 
 TEST_F(Widgets, TwoLayoutWidgetsAnswerFromTheirOwnLayouts) {

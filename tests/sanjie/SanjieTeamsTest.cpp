@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -244,8 +245,8 @@ TEST_F(SanjieTeams, RefusingTheLastApplicationTurnsOffTheDotsAndAgreeingAcceptsT
     EXPECT_FALSE(applyBtn->getNoticeVisibleState());
 
     deliver(172, 69, applicants({{33, "寒川"}}));
-    UIManager::instance().hide_window(SanjieModel::kApplyInfoWin);
-    UIManager::instance().showWindow(SanjieModel::kApplyInfoWin);
+    UIManager::instance().hide_window(winnames::sanjieApplyInfoWin);
+    UIManager::instance().showWindow(winnames::sanjieApplyInfoWin);
     apply = SanjieApplyInfoWin::find();
     ASSERT_EQ(apply->rows().size(), 1u);
     forget();
@@ -264,7 +265,7 @@ TEST_F(SanjieTeams, AnsweringTheOneTeamDungeonInvitationTurnsOffTheHudPointAndTh
     deliver(172, 70, Body().u32(8002).i32(61).str("听雪").i32(58).i32(0).i16(1).i32(2));
     ASSERT_EQ(TeamFbModel::instance().getBeInvitedList().size(), 1u) << "one invitation per inviter";
     MainPanel::find()->updateNotifyPoint(true);
-    UIManager::instance().showWindow(SanjieModel::kInviteInfoWin);
+    UIManager::instance().showWindow(winnames::sanjieInviteInfoWin);
     auto win = SanjieInviteInfoWin::find();
     ASSERT_NE(win, nullptr);
     ASSERT_EQ(win->rows().size(), 1u);
@@ -289,7 +290,7 @@ TEST_F(SanjieTeams, EachInvitationIsAnsweredThroughTheModelItCameFrom) {
     deliver(154, 70, own);
     EXPECT_TRUE(point->isVisible());
     TeamModel::instance().setBeInvitedList({TeamModel::Invitation{77, "<b>路人</b>", 40, 0, 1, 0}});
-    UIManager::instance().showWindow(SanjieModel::kInviteInfoWin);
+    UIManager::instance().showWindow(winnames::sanjieInviteInfoWin);
     auto win = SanjieInviteInfoWin::find();
     ASSERT_EQ(win->rows().size(), 2u);
     EXPECT_EQ(textOf(win->rows()[0].get(), "memberName"), "三界幻境");
@@ -311,8 +312,8 @@ TEST_F(SanjieTeams, EachInvitationIsAnsweredThroughTheModelItCameFrom) {
     // The empty button forgets every list and answers nobody.
     deliver(154, 70, own);
     TeamModel::instance().setBeInvitedList({TeamModel::Invitation{78, "甲", 40, 0, 1, 0}});
-    UIManager::instance().hide_window(SanjieModel::kInviteInfoWin);
-    UIManager::instance().showWindow(SanjieModel::kInviteInfoWin);
+    UIManager::instance().hide_window(winnames::sanjieInviteInfoWin);
+    UIManager::instance().showWindow(winnames::sanjieInviteInfoWin);
     win = SanjieInviteInfoWin::find();
     ASSERT_EQ(win->rows().size(), 2u);
     forget();
@@ -330,7 +331,7 @@ TEST_F(SanjieTeams, TheInviteButtonSendsTheChosenPlayersAndSaysSoOnlyWhenOneWent
     fb.setMyTeamInfoData(TeamFbModel::TeamInfo{12});
     fb.setPlayerList(1, {{21, "白露", 55, 0, 1, 0}, {22, "寒川", 61, 1, 2, 3}});
     fb.setPlayerList(2, {{23, "流云", 48, 1, 3, 0}});
-    UIManager::instance().showWindow(SanjieModel::kInviteOtherWin);
+    UIManager::instance().showWindow(winnames::SanjieInviteOtherWin);
     auto win = SanjieInviteOtherWin::find();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->tab(), 1);

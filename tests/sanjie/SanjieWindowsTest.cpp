@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
@@ -70,7 +71,7 @@ TEST_F(SanjieWindows, PlacesAboveFiftyAreNotOnTheBoard) {
 
 TEST_F(SanjieWindows, TheRankWindowAsksOnOpeningAndEachRankingReplacesItsRows) {
     forget();
-    UIManager::instance().showWindow(SanjieModel::kRankWin);
+    UIManager::instance().showWindow(winnames::sanjieRankWin);
     auto win = SanjieRankWin::find();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(capture->sentOf(154, 52).size(), 1u);

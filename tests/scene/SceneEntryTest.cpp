@@ -10,6 +10,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/ui/ImageView.h"
@@ -189,7 +190,7 @@ TEST_F(SceneEntry, AWorldEntryAfterTheExperienceDungeonOpensTheDungeonWindowAndR
     serverEnters(0, kVillage, 1040, 784);
     EXPECT_TRUE(open("fubenWin"));
     EXPECT_FALSE(FubenModel::instance().getIsExpFuben());
-    EXPECT_FALSE(open(MainPanel::kBattleInfoWindow)) << "the world HUD is back";
+    EXPECT_FALSE(open(winnames::battleInfoNode)) << "the world HUD is back";
     EXPECT_EQ(MainPanel::shown().autoFight, false) << "manual fighting";
     EXPECT_EQ(GuideModel::instance().tips().size(), 1u) << "the leave hook has the dungeon just left, not 48";
     EXPECT_NE(MaterialDialog::find(50000), nullptr) << "the leave hook opens the held-back prompt";
@@ -257,13 +258,13 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
          {"sanjieDataWin", "personalBossWin", "HunYanFbWin", "FbSidePanelWin", "countDownWin", "pkWin"}) {
         EXPECT_FALSE(open(name)) << name;
     }
-    EXPECT_FALSE(open(KuaFuLeiTaiModel::kResultWindowName)) << "3 s later";
+    EXPECT_FALSE(open(winnames::LeiTaiSaiResultWin)) << "3 s later";
     step(13, 0.25f);
     // The offer comes in its turn, once the player closed the tower prompt.
     testsupport::closeTheSelfOpenedBefore(TanchuangTips::kWindowName);
     EXPECT_NE(testsupport::confirmText().find("您拥有一颗69级直升丹"), std::string::npos)
         << "the held-back offer for the hero's level: " << testsupport::confirmText();
-    EXPECT_TRUE(open(KuaFuLeiTaiModel::kResultWindowName));
+    EXPECT_TRUE(open(winnames::LeiTaiSaiResultWin));
     EXPECT_FALSE(KuaFuLeiTaiModel::instance().GetFightResult().has_value());
 
     // Nothing pending: the next world entry opens none of them again, and
@@ -317,16 +318,16 @@ TEST_F(SceneEntry, DuringAReconnectionADungeonEntryLeavesTheWindowsOpen) {
     serverEnters(kExpFuben, kVillage, 1040, 784);
     EXPECT_FALSE(open(LoadingWin::kWindowName)) << "no loading window while reconnecting";
     EXPECT_TRUE(open("fubenWin"));
-    EXPECT_TRUE(open(MainPanel::kBattleInfoWindow));
+    EXPECT_TRUE(open(winnames::battleInfoNode));
 
     // In normal play a dungeon entry closes every window but the loading
     // window and the HUD, which shows the dungeon's battle info.
-    UIManager::instance().hide_window(MainPanel::kBattleInfoWindow);
+    UIManager::instance().hide_window(winnames::battleInfoNode);
     serverEnters(kExpFuben + 1, kVillage, 1040, 784);
     EXPECT_TRUE(open(LoadingWin::kWindowName));
     EXPECT_FALSE(open("fubenWin"));
     EXPECT_TRUE(open(MainPanel::kWindowName));
-    EXPECT_TRUE(open(MainPanel::kBattleInfoWindow));
+    EXPECT_TRUE(open(winnames::battleInfoNode));
 }
 
 TEST_F(SceneEntry, TheHiddenIdentityDungeonMasksTheHeroUntilItIsLeft) {

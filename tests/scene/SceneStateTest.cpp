@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/ui/XLogicScene.h"
 #include "common/utils/WallClock.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -229,7 +230,7 @@ TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) 
     EXPECT_FALSE(SceneState::instance().hasDesktopListeners());
     EXPECT_FALSE(SceneState::instance().isKeyMoving()) << "the held key stops walking";
     EXPECT_EQ(SceneState::instance().currentKeyDir(), SceneState::NONE);
-    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder(), (std::vector<std::string>{loginState::kLoginWindow}));
+    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder(), (std::vector<std::string>{winnames::loginWin}));
 }
 
 TEST_F(SceneStateTest, QuittingRunsTheWholeLeaveButKeepsTheSceneAndLeavesTheEntitiesToTheQuitState) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -41,8 +42,8 @@ protected:
         LKBXGeneralConf::reload();
     }
     void TearDown() override {
-        UIManager::instance().hide_window(linglonghuanjingModel::kBoardWindow);
-        UIManager::instance().hide_window(longkubaozangmodel::kWindow);
+        UIManager::instance().hide_window(winnames::linglonghuanjingWin);
+        UIManager::instance().hide_window(winnames::longkubaozangWin);
         linglonghuanjingModel::instance().fini();
         longkubaozangmodel::instance().fini();
         ShotWorldTest::TearDown();
@@ -50,9 +51,9 @@ protected:
 };
 
 TEST_F(BoardShots, TheIllusionBoardShowsItsFirstPageWithTheMarker) {
-    UIManager::instance().showWindow(linglonghuanjingModel::kBoardWindow);
+    UIManager::instance().showWindow(winnames::linglonghuanjingWin);
     auto win = std::dynamic_pointer_cast<linglonghuanjingWin>(
-        UIManager::instance().find_window(linglonghuanjingModel::kBoardWindow));
+        UIManager::instance().find_window(winnames::linglonghuanjingWin));
     ASSERT_NE(win, nullptr);
     Body b;
     b.i8(1).i8(1).i32(0).i32(45).i32(2).i8(9).i8(66);
@@ -80,8 +81,8 @@ TEST_F(BoardShots, TheIllusionBoardShowsItsFirstPageWithTheMarker) {
 }
 
 TEST_F(BoardShots, TheDragonCaveShowsItsBoardMidway) {
-    UIManager::instance().showWindow(longkubaozangmodel::kWindow);
-    auto win = std::dynamic_pointer_cast<longkubaozangWin>(UIManager::instance().find_window(longkubaozangmodel::kWindow));
+    UIManager::instance().showWindow(winnames::longkubaozangWin);
+    auto win = std::dynamic_pointer_cast<longkubaozangWin>(UIManager::instance().find_window(winnames::longkubaozangWin));
     ASSERT_NE(win, nullptr);
     Body b;
     b.u8(14).u8(2).i32(0).u8(0).u8(2).i32(3);

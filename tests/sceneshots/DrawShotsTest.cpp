@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -32,7 +33,7 @@ protected:
         HunDunMiModel::instance().reset();
     }
     void TearDown() override {
-        UIManager::instance().hide_window(HunDunMiModel::kWindow);
+        UIManager::instance().hide_window(winnames::HunDunMiBaoWin);
         UIManager::instance().hide_window(ActRewardDisplayWin::kWindowName);
         HunDunMiModel::instance().reset();
         ShotWorldTest::TearDown();
@@ -51,8 +52,8 @@ TEST_F(DrawShots, TheChaosTreasureShowsItsBoardAndHistories) {
     model.setHdlNum(128);
     model.setViewData(1, view);
     model.setAllServerLotteryHistory({{38001, 1, "云中鹤", 0}, {0, 20, "小桃红", 11}});
-    UIManager::instance().showWindow(HunDunMiModel::kWindow);
-    auto win = std::dynamic_pointer_cast<HunDunMiBaoWin>(UIManager::instance().find_window(HunDunMiModel::kWindow));
+    UIManager::instance().showWindow(winnames::HunDunMiBaoWin);
+    auto win = std::dynamic_pointer_cast<HunDunMiBaoWin>(UIManager::instance().find_window(winnames::HunDunMiBaoWin));
     ASSERT_NE(win, nullptr);
     win->FlushPanelMiBao();
     win->FlushListAllServerHistory();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -34,8 +35,8 @@ protected:
         biaoBaiModel::instance().reset();
     }
     void TearDown() override {
-        for (const char* name : {FriendModel::kWindowName, FriendModel::kEnemyWindow, FriendModel::kRequestWindow,
-                                 biaoBaiModel::kMainWindow}) {
+        for (const char* name : {FriendModel::kWindowName, winnames::enemywin, winnames::friend_request,
+                                 winnames::biaoBaiMainWin}) {
             UIManager::instance().hide_window(name);
         }
         FriendModel::instance().reset();
@@ -97,7 +98,7 @@ TEST_F(FriendShots, TheEnemyListWithItsHatredAndTheRevengeCount) {
     enemy.sex = 1;
     FriendModel::instance().insertEnemyList(enemy);
     FriendModel::instance().setfuchouNumber(3);
-    auto win = UIManager::instance().showWindowAs<EnemyWin>(FriendModel::kEnemyWindow);
+    auto win = UIManager::instance().showWindowAs<EnemyWin>(winnames::enemywin);
     ASSERT_NE(win, nullptr);
     win->initEnemyView();
     const RgbaImage shot = window.shoot("enemy_list", 10);
@@ -129,7 +130,7 @@ TEST_F(FriendShots, TwoFriendRequests) {
         a.sex = 1;
         FriendModel::instance().insertApplyList(a);
     }
-    auto win = UIManager::instance().showWindowAs<Friend_request>(FriendModel::kRequestWindow);
+    auto win = UIManager::instance().showWindowAs<Friend_request>(winnames::friend_request);
     ASSERT_NE(win, nullptr);
     win->updateView();
     const RgbaImage shot = window.shoot("friend_requests", 10);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/TableView.h"
@@ -179,8 +180,8 @@ TEST_F(GuildShots, EscapeOnAHostedTabClosesTheSectWindowWithIt) {
     playerAtTheKeyboard();
     window.runFrames(2);
     const RgbaImage before = window.shoot("guild_before", 2);
-    const std::pair<const char*, const char*> hosted[] = {{"tag_5", LingdiModel::kWinName},
-                                                          {"tag_4", XianZongModel::kTreasureWindow}};
+    const std::pair<const char*, const char*> hosted[] = {{"tag_5", winnames::lingdiWin},
+                                                          {"tag_4", winnames::treasureWin}};
     for (const auto& [tab, hostedWin] : hosted) {
         SCOPED_TRACE(tab);
         auto win = UIManager::instance().showWindowAs<GuildWin>(GuildWin::kWindowName);
@@ -206,17 +207,17 @@ TEST_F(GuildShots, TheLitHostedTabShowsItsWindowAgainAndOtherTabsKeepTheSectWind
     ASSERT_NE(win, nullptr);
     win->updateList();
     tapOn("tag_5");
-    ASSERT_TRUE(onScreen(LingdiModel::kWinName));
+    ASSERT_TRUE(onScreen(winnames::lingdiWin));
     // Something else hid the territory window: the tab stays lit over an empty body...
-    UIManager::instance().hideWindow(LingdiModel::kWinName);
+    UIManager::instance().hideWindow(winnames::lingdiWin);
     window.runFrames(3);
     ASSERT_TRUE(onScreen(GuildWin::kWindowName));
     EXPECT_EQ(win->currentTab(), 5);
     // ...and tapping it shows the window again.
     tapOn("tag_5");
-    EXPECT_TRUE(onScreen(LingdiModel::kWinName));
+    EXPECT_TRUE(onScreen(winnames::lingdiWin));
     {
-        auto lingdi = UIManager::instance().find_window(LingdiModel::kWinName);
+        auto lingdi = UIManager::instance().find_window(winnames::lingdiWin);
         ASSERT_NE(lingdi, nullptr);
         const RgbaImage shot = window.shoot("guild_territory_again", 3);
         expectDrawn(shot, lingdi->seekWidgetByName<Text>("myLingdi"), "the territory window's own spot");
@@ -234,7 +235,7 @@ TEST_F(GuildShots, TheLitHostedTabShowsItsWindowAgainAndOtherTabsKeepTheSectWind
     // Leaving the hosted tab closes its window and keeps the sect window on the new page.
     tapOn("tag_1");
     window.runFrames(3);
-    EXPECT_FALSE(onScreen(LingdiModel::kWinName));
+    EXPECT_FALSE(onScreen(winnames::lingdiWin));
     ASSERT_TRUE(onScreen(GuildWin::kWindowName));
     EXPECT_EQ(win->currentTab(), 1);
     EXPECT_TRUE(win->seekWidgetByName("Panel_1")->isVisible());
@@ -242,11 +243,11 @@ TEST_F(GuildShots, TheLitHostedTabShowsItsWindowAgainAndOtherTabsKeepTheSectWind
     // The close button, which the territory window leaves free, takes the
     // sect window and the window of its tab away together.
     tapOn("tag_5");
-    ASSERT_TRUE(onScreen(LingdiModel::kWinName));
+    ASSERT_TRUE(onScreen(winnames::lingdiWin));
     win.reset();
     tapOn("closeBtn");
     window.runFrames(2);
-    EXPECT_FALSE(onScreen(LingdiModel::kWinName));
+    EXPECT_FALSE(onScreen(winnames::lingdiWin));
     EXPECT_FALSE(onScreen(GuildWin::kWindowName));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/GodDevilTreasure/model/GodDevilTreasureModel.h"
 #include "gamecore/systems/GodDevilTreasure/view/GodDevilTreasureWin.h"
@@ -32,8 +33,8 @@ protected:
         LimitmachineModel::instance().reset();
     }
     void TearDown() override {
-        UIManager::instance().hide_window(GodDevilTreasureModel::kWindow);
-        UIManager::instance().hide_window(LimitmachineModel::kWindow);
+        UIManager::instance().hide_window(winnames::GodDevilTreasureWin);
+        UIManager::instance().hide_window(winnames::LimitmachineWin);
         GodDevilTreasureModel::instance().reset();
         LimitmachineModel::instance().reset();
         ShotWorldTest::TearDown();
@@ -43,8 +44,8 @@ protected:
 TEST_F(LotteryShots, TheGodDevilTreasureShowsItsBoardAndProgress) {
     auto& model = GodDevilTreasureModel::instance();
     model.setServerRecord({{"云中鹤", 104}, {"小桃红", 60000}});
-    UIManager::instance().showWindow(GodDevilTreasureModel::kWindow);
-    auto win = std::dynamic_pointer_cast<GodDevilTreasureWin>(UIManager::instance().find_window(GodDevilTreasureModel::kWindow));
+    UIManager::instance().showWindow(winnames::GodDevilTreasureWin);
+    auto win = std::dynamic_pointer_cast<GodDevilTreasureWin>(UIManager::instance().find_window(winnames::GodDevilTreasureWin));
     ASSERT_NE(win, nullptr);
     win->updateProgressRewards();
     const RgbaImage shot = window.shoot("god_devil_treasure", 10);
@@ -66,8 +67,8 @@ TEST_F(LotteryShots, TheGodDevilTreasureShowsItsBoardAndProgress) {
 }
 
 TEST_F(LotteryShots, TheMechanismTreasuryShowsItsRouteAndPool) {
-    UIManager::instance().showWindow(LimitmachineModel::kWindow);
-    auto win = std::dynamic_pointer_cast<LimitmachineWin>(UIManager::instance().find_window(LimitmachineModel::kWindow));
+    UIManager::instance().showWindow(winnames::LimitmachineWin);
+    auto win = std::dynamic_pointer_cast<LimitmachineWin>(UIManager::instance().find_window(winnames::LimitmachineWin));
     ASSERT_NE(win, nullptr);
     LimitmachineModel::StoreData data;
     data.newTreasure = 3;

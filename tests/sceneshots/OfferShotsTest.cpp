@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/childtehui/model/ZiNvTeHuiModel.h"
 #include "gamecore/systems/childtehui/view/ChildTeHuiBaseWin.h"
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         UIManager::instance().hide_window(ChildTeHuiBaseWin::kWindowName);
-        UIManager::instance().hide_window(huiRenTeHuiModel::kWindow);
+        UIManager::instance().hide_window(winnames::hunRenTeHui);
         ZiNvTeHuiModel::instance().fini();
         huiRenTeHuiModel::instance().fini();
         ShotWorldTest::TearDown();
@@ -89,7 +90,7 @@ TEST_F(OfferShots, TheSoulBladeOfferShowsItsSecondPage) {
     auto& blade = huiRenTeHuiModel::instance().hunRen();
     blade.requestData();
     blade.receiveState(in);
-    auto win = std::dynamic_pointer_cast<hunRenTeHui>(UIManager::instance().find_window(huiRenTeHuiModel::kWindow));
+    auto win = std::dynamic_pointer_cast<hunRenTeHui>(UIManager::instance().find_window(winnames::hunRenTeHui));
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->isShowType(), 1);
     const RgbaImage shot = window.shoot("soul_blade_offer", 10);

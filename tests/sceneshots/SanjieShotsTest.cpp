@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -34,9 +35,9 @@ protected:
         TeamFbModel::instance().fini();
     }
     void TearDown() override {
-        UIManager::instance().hide_window(SanjieModel::kMainWin);
-        UIManager::instance().hide_window(SanjieModel::kRankWin);
-        UIManager::instance().hide_window(SanjieModel::kInviteInfoWin);
+        UIManager::instance().hide_window(winnames::sanjieWin);
+        UIManager::instance().hide_window(winnames::sanjieRankWin);
+        UIManager::instance().hide_window(winnames::sanjieInviteInfoWin);
         SanjieModel::instance().reset();
         TeamFbModel::instance().fini();
         ShotWorldTest::TearDown();
@@ -113,7 +114,7 @@ TEST_F(SanjieShots, TheOpenTeamsListTheirLeadersAndCounts) {
 
 TEST_F(SanjieShots, TheInvitationListShowsWhoInvitesToWhat) {
     TeamFbModel::instance().setBeInvitedList({TeamFbModel::Invitation{{61, "听雪", 58, 0, 1, 0}, 8001}});
-    UIManager::instance().showWindow(SanjieModel::kInviteInfoWin);
+    UIManager::instance().showWindow(winnames::sanjieInviteInfoWin);
     auto win = SanjieInviteInfoWin::find();
     ASSERT_NE(win, nullptr);
     ASSERT_EQ(win->rows().size(), 1u);
@@ -131,7 +132,7 @@ TEST_F(SanjieShots, TheInvitationListShowsWhoInvitesToWhat) {
 
 TEST_F(SanjieShots, TheRankingShowsPlacesTimesAndMembers) {
     SanjieModel::instance().setBestPassInfo(125, 51);
-    UIManager::instance().showWindow(SanjieModel::kRankWin);
+    UIManager::instance().showWindow(winnames::sanjieRankWin);
     auto win = SanjieRankWin::find();
     ASSERT_NE(win, nullptr);
     std::vector<SanjieRankInfo> list;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Tap.h"
@@ -125,7 +126,7 @@ protected:
 };
 
 TEST_F(TerritoryShots, TheMapShowsItsHoldersAndTheWarCountdown) {
-    UIManager::instance().show_window(LingdiModel::kWinName);
+    UIManager::instance().show_window(winnames::lingdiWin);
     auto win = LingdiWin::find();
     ASSERT_NE(win, nullptr);
     win->updateWinInfo(1028, 0, {{1028, {1028, "青云宗"}}, {1031, {1031, "焚香谷"}}});
@@ -193,7 +194,7 @@ TEST_F(TerritoryShots, ThePostPageShowsThePostAgainstTheNextScore) {
 
 TEST_F(TerritoryShots, TheFruitAwardAndTheContributionBracketsShowTheirItems) {
     heroOfASect();
-    UIManager::instance().show_window(LingdiModel::kWinName);
+    UIManager::instance().show_window(winnames::lingdiWin);
     auto win = LingdiWin::find();
     ASSERT_NE(win, nullptr);
     serve();  // the map
@@ -254,7 +255,7 @@ TEST_F(TerritoryShots, TheCampWindowsShowTheirAwardItems) {
     expectAwardIcons(seekWidgetByName(page->root().get(), "Panel_26").get(), {50001, 0}, "the promotion award");
 
     tapOn(seekWidgetByName(page->root().get(), "btn_rank"), "the rank button");
-    auto rank = std::dynamic_pointer_cast<RankLayer>(UIManager::instance().find_window(RankLayerModel::kRankWin));
+    auto rank = std::dynamic_pointer_cast<RankLayer>(UIManager::instance().find_window(winnames::RankLayer));
     ASSERT_NE(rank, nullptr);
     tapOn(rank->seekWidgetByName("tab_3"), "the award tab");
     ASSERT_EQ(rank->tab(), 3);
@@ -281,7 +282,7 @@ TEST_F(TerritoryShots, TheCampWindowsShowTheirAwardItems) {
     auto close = rank->seekWidgetByName("closeBtn1");
     rank.reset();
     tapOn(close, "the rank window's close");
-    ASSERT_EQ(UIManager::instance().find_window(RankLayerModel::kRankWin), nullptr);
+    ASSERT_EQ(UIManager::instance().find_window(winnames::RankLayer), nullptr);
 
     tapOn(seekWidgetByName(page->root().get(), "btn_preview"), "the preview button");
     auto preview = std::dynamic_pointer_cast<AwardPreview>(UIManager::instance().find_window(AwardPreview::kWindowName));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/fengyinyaoshou/model/FengyinyaoshouModel.h"
@@ -35,7 +36,7 @@ protected:
         shoulingjingdimodel::instance().fini();
     }
     void TearDown() override {
-        for (const char* name : {shoulingjingdimodel::kWindowName, shoulingjingdimodel::kDropWindow,
+        for (const char* name : {shoulingjingdimodel::kWindowName, winnames::diaoluoWin,
                                  FengyinyaoshouModel::kWindowName}) {
             UIManager::instance().hide_window(name);
         }
@@ -66,7 +67,7 @@ TEST_F(TimedScenesShots, TheFloorWindowShowsItsRingTimesAndEntry) {
 }
 
 TEST_F(TimedScenesShots, TheDropLogShowsItsTitleAndLines) {
-    UIManager::instance().showWindow(shoulingjingdimodel::kDropWindow);
+    UIManager::instance().showWindow(winnames::diaoluoWin);
     auto win = diaoluoWin::find();
     ASSERT_NE(win, nullptr);
     shoulingjingdimodel::DropEntry legend;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
 #include "gamecore/systems/activityex/view/AllmenTreasureWin.h"
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         UIManager::instance().hide_window(AllmenTreasureWin::kWindowName);
-        UIManager::instance().hide_window(SnowmanActivityModel::kWinName);
+        UIManager::instance().hide_window(winnames::SnowmanActivityWin);
         SnowmanActivityModel::instance().fini();
         ActivityExModel::instance().fini();
         ShotWorldTest::TearDown();
@@ -55,7 +56,7 @@ TEST_F(WorldBossShots, TheTreasurePanelWithTwoBoxesLit) {
 
 TEST_F(WorldBossShots, TheBeastWindowShowsItsRoundAndContribution) {
     auto& model = SnowmanActivityModel::instance();
-    auto win = UIManager::instance().showWindowAs<SnowmanActivityWin>(SnowmanActivityModel::kWinName);
+    auto win = UIManager::instance().showWindowAs<SnowmanActivityWin>(winnames::SnowmanActivityWin);
     ASSERT_NE(win, nullptr);
     model.onWinData(40, 1, 12, {});
     model.onRankData({{1, 0, 0, "青云子", 52000, 30}, {2, 1, 1, "白露", 41000, 8}});

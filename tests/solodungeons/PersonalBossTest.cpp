@@ -2,6 +2,7 @@
 // on the game clock set once, the health text and the boss's award slot.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Tap.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
@@ -90,7 +91,7 @@ TEST_F(PersonalBoss, ThePanelLeavesTheHudAroundItToThePlayer) {
     const auto takers = engine::tapAt(engine::tapPoint(*exit));
     ASSERT_FALSE(takers.empty());
     EXPECT_EQ(takers.front().get(), exit.get()) << "the first to take the tap is " << takers.front()->getName();
-    ASSERT_TRUE(UIManager::instance().find_window(BattleInfoNode::kTipsWindow)) << "the leave question";
+    ASSERT_TRUE(UIManager::instance().find_window(winnames::skillResetTips)) << "the leave question";
 }
 
 TEST_F(PersonalBoss, TheFieldHidesThePanel) {

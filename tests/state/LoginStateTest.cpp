@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/view/EnterWin.h"
@@ -45,10 +46,10 @@ TEST_F(LoginStateTest, OnTheDesktopTheSavedAccountLogsInAndWithoutOneTheAccountE
         bootToLogin();
         auto& role = RoleModel::instance();
         if (std::string(c.userName).empty()) {
-            EXPECT_NE(ui().find_window(loginState::kEnterWindow), nullptr);
+            EXPECT_NE(ui().find_window(winnames::enterWin), nullptr);
             EXPECT_EQ(accountLogins(), 0u);
         } else {
-            EXPECT_EQ(ui().find_window(loginState::kEnterWindow), nullptr);
+            EXPECT_EQ(ui().find_window(winnames::enterWin), nullptr);
             EXPECT_EQ(accountLogins(), 1u);
             EXPECT_EQ(role.accountName(), c.userName);
             EXPECT_TRUE(role.holdsPassword(kTestPassword)) << "the configured account password";
@@ -75,7 +76,7 @@ TEST_F(LoginStateTest, NoLogLineHoldsThePassword) {
 
 TEST_F(LoginStateTest, TheAccountEntryStartsTheLoginWithTheTypedAccount) {
     bootToLogin();
-    auto enter = ui().showWindowAs<EnterWin>(loginState::kEnterWindow);
+    auto enter = ui().showWindowAs<EnterWin>(winnames::enterWin);
     ASSERT_NE(enter, nullptr);
     enter->onEnter();
     EXPECT_EQ(accountLogins(), 0u) << "an empty account starts nothing";
@@ -83,7 +84,7 @@ TEST_F(LoginStateTest, TheAccountEntryStartsTheLoginWithTheTypedAccount) {
     enter->onEnter();
     EXPECT_EQ(RoleModel::instance().accountName(), "typed01");
     EXPECT_TRUE(RoleModel::instance().holdsPassword(kTestPassword));
-    EXPECT_NE(ui().find_window(loginState::kEnterWindow), nullptr) << "it stays open until the server list arrives";
+    EXPECT_NE(ui().find_window(winnames::enterWin), nullptr) << "it stays open until the server list arrives";
 }
 
 // On a phone with the platform SDK: the SDK's start-up the first time, its
@@ -127,7 +128,7 @@ TEST_F(LoginStateTest, EnteringTheStatesAgainRegistersNothingTwice) {
         application::init();  // the application's own registration is made once
     }
     EXPECT_EQ(accountLogins(), 4u) << "one login start per entry";
-    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder(), (std::vector<std::string>{loginState::kLoginWindow}));
+    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder(), (std::vector<std::string>{winnames::loginWin}));
 
     enterScene();
     const std::int64_t hero = EntityManager::instance().get_player_avatar()->getHandle();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/ui/XLogicScene.h"
 #include "engine/ui/ListView.h"
 #include "gamecore/config/EntityConfig.h"
@@ -42,7 +43,7 @@ TEST_F(StartUp, AnUpdateThatFinishesAtOnceWalksToTheLoginStateInsideRun) {
     EXPECT_FALSE(log->contains("resourceHelper.loadDependency fail"));
     EXPECT_EQ(ClientStrings::language(), "CN");
 
-    auto login = ui().find_window(loginState::kLoginWindow);
+    auto login = ui().find_window(winnames::loginWin);
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(SoundManager::instance().currentMusic(), "sound/Sounds/9.mp3");
     EXPECT_TRUE(director().getAudioEngine().isMusicPlaying());
@@ -154,12 +155,12 @@ TEST_F(StartUp, TestModeEntersTheTestMenuAndNeverTheLoginState) {
 TEST_F(StartUp, TheExitEventEndsInTheQuitStateWithEverythingStopped) {
     Log::setPrintToRelease();
     bootToLogin();
-    ASSERT_NE(ui().find_window(loginState::kEnterWindow), nullptr);
+    ASSERT_NE(ui().find_window(winnames::enterWin), nullptr);
     // Pending work of every kind: a login start, a timer and a callback of a
     // window, an online check of the scene.
     states().setState(SceneState::instance());
     states().setState(loginState::instance());
-    auto window = ui().find_window(loginState::kLoginWindow);
+    auto window = ui().find_window(winnames::loginWin);
     window->createTimer().start(1.0f, [](float) {});
     window->createCallback().start(1.0f, [](float) {});
     ASSERT_GT(Timer::runningCount() + Callback::runningCount(), 0u);
@@ -171,7 +172,7 @@ TEST_F(StartUp, TheExitEventEndsInTheQuitStateWithEverythingStopped) {
     EXPECT_EQ(Timer::runningCount(), 0u);
     EXPECT_EQ(Callback::runningCount(), 0u);
     EXPECT_FALSE(loginState::instance().isLoginStartPending());
-    EXPECT_EQ(ui().find_window(loginState::kLoginWindow), nullptr);
+    EXPECT_EQ(ui().find_window(winnames::loginWin), nullptr);
     EXPECT_TRUE(ui().getCurAllActiveWinNameByOrder().empty());
     EXPECT_FALSE(director().getAudioEngine().isMusicPlaying()) << "leaving the login state stops the music";
     EXPECT_FALSE(std::filesystem::exists(ChatHistory::historyPath())) << "at the login no chat history is kept";

@@ -63,9 +63,10 @@ protected:
     std::unique_ptr<ConsoleClient> client;
 };
 
-// Every window name a header of the client declares (kWindowName = "...").
+// Every window name a header of the client declares for its class
+// (kWindowName = winnames::<name>, the name written once in the list of names).
 std::set<std::string> declaredWindowNames() {
-    const std::regex declared(R"re(kWindowName\s*=\s*"([^"]+)")re");
+    const std::regex declared(R"re(kWindowName\s*=\s*winnames::([A-Za-z_0-9]+);)re");
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
         if (entry.path().extension() != ".h") continue;

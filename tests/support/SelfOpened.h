@@ -16,6 +16,7 @@
 #include "common/ui/GUIWindow.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
@@ -45,7 +46,7 @@ inline constexpr SelfOpenedClose kSelfOpenedCloses[] = {
     {EquipDialog::kWindowName, "Button_close"},
     {ClimbTipWin::kWindowName, "exitBtn"},
     {UpstepTipWin::kWindowName, "Button_close"},
-    {JinJieTeHuiModel::kWindow, "btn_close"},
+    {winnames::JinJieBaseWin, "btn_close"},
     // The level-up pill's "我再想想".
     {TanchuangTips::kWindowName, "Button_close"},
 };

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "tests/support/TipReader.h"
 
 #include <algorithm>
@@ -22,9 +23,9 @@ namespace {
 
 // The tooltip windows the window manager may hold, by name.
 constexpr const char* kTipWindows[] = {
-    TipsModel::kMaterialTips, TipsModel::kEquipTips,  TipsModel::kUndefineTips,  TipsModel::kUpstepTips,
-    TipsModel::kChildTips,    TipsModel::kZhouYinTips, TipsModel::kLingqiTips,   TipsModel::kSpecialTips,
-    TipsModel::kAncientTip,   TipsModel::kGossipCardTip,
+    winnames::materialTips, winnames::equipTips,  winnames::undefineTipsWin,  winnames::upstepEquipTips,
+    winnames::ChildEquipTips,    winnames::ZhouYinEquipTips, winnames::LingqiTip,   winnames::specialTips,
+    winnames::AncientTip,   winnames::GossipCardItemTip,
 };
 
 void collectTexts(const engine::Node& node, std::vector<std::string>& out) {
@@ -82,7 +83,7 @@ ShownTip read(std::shared_ptr<GUIWindow> window, std::string name) {
         if (dynamic_cast<UndefineTipsWin*>(raw)) tip.window = UndefineTipsWin::kWindowName;
         if (dynamic_cast<LingqiTip*>(raw)) tip.window = LingqiTip::kWindowName;
     }
-    if (tip.window == TipsModel::kAncientTip) {
+    if (tip.window == winnames::AncientTip) {
         // The soul-stone window is opened with the stone it shows.
         if (const auto* stone = std::any_cast<AncientStoneRecord>(&window->param)) tip.itemId = stone->id;
     }

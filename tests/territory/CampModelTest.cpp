@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ImageView.h"
@@ -87,10 +88,10 @@ TEST_F(CampModel, TheRankListStoresRowsAndTheHerosLaterRankWins) {
 TEST_F(CampModel, ACampChangeClosesAnOpenRankWindowWithANotice) {
     RankLayerModel::instance().changeCamp(2);
     EXPECT_FALSE(noticed("阵营状态已发生改变")) << "closed: nothing shown";
-    UIManager::instance().show_window(RankLayerModel::kRankWin);
-    ASSERT_NE(UIManager::instance().find_window(RankLayerModel::kRankWin), nullptr);
+    UIManager::instance().show_window(winnames::RankLayer);
+    ASSERT_NE(UIManager::instance().find_window(winnames::RankLayer), nullptr);
     RankLayerModel::instance().changeCamp(2);
-    EXPECT_EQ(UIManager::instance().find_window(RankLayerModel::kRankWin), nullptr);
+    EXPECT_EQ(UIManager::instance().find_window(winnames::RankLayer), nullptr);
     EXPECT_TRUE(noticed("阵营状态已发生改变"));
 }
 
@@ -227,8 +228,8 @@ TEST_F(CampModel, ThePostPageShowsTheNextScoreOrMaxOnTheTopPost) {
 
 TEST_F(CampModel, TheRankWindowAsksPerTabAndRefusesTheAwardsWithoutACamp) {
     forget();
-    UIManager::instance().show_window(RankLayerModel::kRankWin);
-    auto win = std::dynamic_pointer_cast<RankLayer>(UIManager::instance().find_window(RankLayerModel::kRankWin));
+    UIManager::instance().show_window(winnames::RankLayer);
+    auto win = std::dynamic_pointer_cast<RankLayer>(UIManager::instance().find_window(winnames::RankLayer));
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(capture->sentOf(26, 134).size(), 1u) << "tab 1 at opening";
     win->selectTab(2);

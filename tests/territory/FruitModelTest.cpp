@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
@@ -200,7 +201,7 @@ TEST_F(FruitModel, TheLookupsGiveTheTablesAndDashesOutsideThem) {
 TEST_F(FruitModel, TheFruitWindowOpensOnTheCollectPanelWhenCollectionsAreLeft) {
     ownFruit(3, 2);
     forget();
-    UIManager::instance().show_window(DifferentFruitModel::kFruitWinName);
+    UIManager::instance().show_window(winnames::DifferentFruitWin);
     auto win = DifferentFruitWin::find();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(capture->sentOf(138, 47).size(), 1u);
@@ -222,7 +223,7 @@ TEST_F(FruitModel, TheFruitWindowOpensOnTheCollectPanelWhenCollectionsAreLeft) {
 
 TEST_F(FruitModel, WithoutCollectionsTheWindowOpensOnItsPeriodAndRefusesWhatItCannotDo) {
     forget();
-    UIManager::instance().show_window(DifferentFruitModel::kFruitWinName);
+    UIManager::instance().show_window(winnames::DifferentFruitWin);
     auto win = DifferentFruitWin::find();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(capture->sentOf(138, 50).size(), 1u);
@@ -237,7 +238,7 @@ TEST_F(FruitModel, WithoutCollectionsTheWindowOpensOnItsPeriodAndRefusesWhatItCa
 }
 
 TEST_F(FruitModel, RecordTimesAreMaskedTo31BitsAndNamesAreEscaped) {
-    UIManager::instance().show_window(DifferentFruitModel::kFruitWinName);
+    UIManager::instance().show_window(winnames::DifferentFruitWin);
     auto win = DifferentFruitWin::find();
     ASSERT_NE(win, nullptr);
     deliver(138, 49, Body().i32(2).u32(0x80000000u + 100).str("{c=ff0000}红").u32(100).str("青衣"));
@@ -257,7 +258,7 @@ TEST_F(FruitModel, RecordTimesAreMaskedTo31BitsAndNamesAreEscaped) {
 
 TEST_F(FruitModel, TheContributionRankShowsMedalsThenNumbersAndTheOwnPlace) {
     forget();
-    UIManager::instance().show_window(DifferentFruitModel::kRankWinName);
+    UIManager::instance().show_window(winnames::LingdiRankWin);
     auto win = LingdiRankWin::find();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(capture->sentOf(138, 44).size(), 1u);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -35,7 +36,7 @@ protected:
         deliver(183, 132, b);
     }
     std::shared_ptr<LingdiWin> openMap() {
-        UIManager::instance().show_window(LingdiModel::kWinName);
+        UIManager::instance().show_window(winnames::lingdiWin);
         return LingdiWin::find();
     }
     void tap(const std::shared_ptr<GUIWindow>& win, const char* button) {
@@ -59,8 +60,8 @@ protected:
         a.nextOccupySceneId = declared;
         a.mountainName = "白虎原";
         a.color = 2;
-        UIManager::instance().hide_window(LingdiModel::kLueduoName);
-        UIManager::instance().show_window(LingdiModel::kLueduoName, a);
+        UIManager::instance().hide_window(winnames::lueduoWin);
+        UIManager::instance().show_window(winnames::lueduoWin, a);
         return LueduoWin::find();
     }
     static Body spotFruit(int period, int havePeople, int playerHas, int belong) {
@@ -122,7 +123,7 @@ TEST_F(WarModel, TheReadyFlagSurvivesTheWindowAndIsClearedOnlyByTheReset) {
     warState(1);
     EXPECT_TRUE(model().getReadyFlag()) << "set with the map closed";
     auto win = openMap();
-    UIManager::instance().hide_window(LingdiModel::kWinName);
+    UIManager::instance().hide_window(winnames::lingdiWin);
     EXPECT_TRUE(model().getReadyFlag());
     model().fini();
     EXPECT_FALSE(model().getReadyFlag());
@@ -185,7 +186,7 @@ TEST_F(WarModel, InFruitModeThePopupsButtonsFollowTheTables) {
             EXPECT_EQ(second->getTitleText(), c.secondTitle) << label;
         }
         EXPECT_TRUE(win->refreshPending()) << label;
-        UIManager::instance().hide_window(LingdiModel::kLueduoName);
+        UIManager::instance().hide_window(winnames::lueduoWin);
     }
     // The declaration reads the ready flag of the popup's opening.
     auto win = popup(1029, 1, 1028, 0);
@@ -250,7 +251,7 @@ TEST_F(WarModel, StonesChangingHandsMoveTheBarsButNotTheStoredStone) {
     EXPECT_EQ(errorBanners(183), 0u) << "a stone outside 1 to 4 is dropped, not an error";
 
     deliver(183, 135, Body().u16(2).str("甲").i32(50).str("乙").i32(40));
-    auto rank = std::dynamic_pointer_cast<LingdiWarInfo>(UIManager::instance().find_window(LingdiModel::kWarInfoName));
+    auto rank = std::dynamic_pointer_cast<LingdiWarInfo>(UIManager::instance().find_window(winnames::lingdiWarInfo));
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->rows().size(), 2u);
     EXPECT_EQ(textOf(rank->view.get(), "bloodPer"), "80%");
@@ -318,7 +319,7 @@ TEST_F(WarModel, TheSpotPopupOpensBesideTheTappedIconOnTheScreenAndNamesTakeThei
         SCOPED_TRACE(id);
         auto icon = engineUIHelper::findWidgetByName<engine::ImageView>(win->slotOf(id), "icon");
         ASSERT_NE(icon, nullptr);
-        UIManager::instance().hide_window(LingdiModel::kLueduoName);
+        UIManager::instance().hide_window(winnames::lueduoWin);
         testsupport::tap(*icon);
         auto popup = LueduoWin::find();
         ASSERT_NE(popup, nullptr) << "a tap on the icon opens the spot popup";
@@ -335,7 +336,7 @@ TEST_F(WarModel, TheSpotPopupOpensBesideTheTappedIconOnTheScreenAndNamesTakeThei
         EXPECT_NEAR(placed.x, expected.x, 1.0f);
         EXPECT_NEAR(placed.y, expected.y, 1.0f);
     }
-    UIManager::instance().hide_window(LingdiModel::kLueduoName);
+    UIManager::instance().hide_window(winnames::lueduoWin);
 
     struct Colour {
         int spot;
@@ -364,11 +365,11 @@ TEST_F(WarModel, TheWarCountdownOutlivesTheMapAndTheResetStopsIt) {
     ASSERT_TRUE(model().battleTimerRunning());
     auto shown = [](const std::shared_ptr<LingdiWin>& w) { return w->seekWidgetByName<engine::Text>("timeText")->getString(); };
     EXPECT_FALSE(shown(win).empty());
-    UIManager::instance().hide_window(LingdiModel::kWinName);
+    UIManager::instance().hide_window(winnames::lingdiWin);
     ASSERT_EQ(LingdiWin::find(), nullptr);
     run(2.0f);
     EXPECT_TRUE(model().battleTimerRunning()) << "closing the map does not stop it";
-    UIManager::instance().show_window(LingdiModel::kWinName);
+    UIManager::instance().show_window(winnames::lingdiWin);
     auto again = LingdiWin::find();
     ASSERT_NE(again, nullptr);
     again->seekWidgetByName<engine::Text>("timeText")->setString("");

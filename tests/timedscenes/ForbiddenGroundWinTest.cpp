@@ -3,6 +3,7 @@
 // the paid entry), the drop log's lines and the owner reward window.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
@@ -245,7 +246,7 @@ TEST_F(GroundWindow, ANameWithMarksShowsLiterally) {
 
 TEST_F(GroundWindow, TheDropLogWindowAsksOnOpeningAndDrawsTheAnswer) {
     WorldBossModel::instance().setBossInfo({9});
-    UIManager::instance().showWindow(shoulingjingdimodel::kDropWindow);
+    UIManager::instance().showWindow(winnames::diaoluoWin);
     EXPECT_EQ(sent(26, 127).size(), 1u);
     Body b;
     b.i16(2);
@@ -263,7 +264,7 @@ TEST_F(GroundWindow, TheDropLogWindowAsksOnOpeningAndDrawsTheAnswer) {
 // A pinned line's mark lies wholly inside its line, on its middle, and the
 // line's words start after it and end inside the line.
 TEST_F(GroundWindow, ThePinMarkSitsInsideItsLineBeforeTheWords) {
-    UIManager::instance().showWindow(shoulingjingdimodel::kDropWindow);
+    UIManager::instance().showWindow(winnames::diaoluoWin);
     Body b;
     b.i16(2);
     b.str(legend(5)).str("A").str("妖").i32(1002).i32(1001).i32(1).i32(100);

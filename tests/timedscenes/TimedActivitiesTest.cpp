@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "common/ui/WindowNames.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -225,7 +226,7 @@ TEST_F(Activities, MeleeRankingAsksWhenCreatedAndIsDroppedWhenClosed) {
     b.i16(1).str("甲").i16(1).i32(10).i32(2).i8(1);
     deliver(138, 33, b);
     EXPECT_EQ(LuandouRankWin::find(), nullptr);
-    UIManager::instance().showWindow(LuandouModel::kRankWin);
+    UIManager::instance().showWindow(winnames::luandouRankWin);
     EXPECT_EQ(sent(138, 33).size(), 1u);
     deliver(138, 33, b);
     EXPECT_EQ(LuandouRankWin::find()->rowCount(), 1u);

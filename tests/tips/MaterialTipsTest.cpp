@@ -1,5 +1,6 @@
 // The material tooltip: counts by bind flag, strips, the bind mark and the
 // button column.
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,7 @@ namespace tipstest {
 namespace {
 
 std::shared_ptr<MaterialTips> material() {
-    return std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(TipsModel::kMaterialTips));
+    return std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(winnames::materialTips));
 }
 
 std::string text(const MaterialTips& window, const char* name) {
@@ -34,7 +35,7 @@ TEST_F(TipsTest, EachStackCountsItsOwnFlagAndUpdateTheTotal) {
         EXPECT_EQ(window->bindMark() && window->bindMark()->isVisible(), mark);
         window->update();
         EXPECT_EQ(text(*window, "text_count"), "11个");
-        ui().hide_window(TipsModel::kMaterialTips);
+        ui().hide_window(winnames::materialTips);
     }
 }
 
@@ -62,7 +63,7 @@ TEST_F(TipsTest, ButtonsStandInAColumnFromEightUpwards) {
     std::vector<float> ys;
     for (const auto& b : window->buttons()) ys.push_back(b->getPositionY());
     EXPECT_EQ(ys, (std::vector<float>{8, 63, 118}));
-    EXPECT_TRUE(ui().find_window(TipsModel::kMaterialTips)) << "a click leaves the window open";
+    EXPECT_TRUE(ui().find_window(winnames::materialTips)) << "a click leaves the window open";
 }
 
 TEST_F(TipsTest, AnItemShownByIdHasNoCountNoExpiryNoMarkAndNoButtons) {

@@ -1,4 +1,5 @@
 // The sale window's count rules and the special-item tooltip.
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::shared_ptr<EquipSaleWin> sale(const std::shared_ptr<UserItem>& stack) {
     TipsModel::instance().onSell({stack, stack->itemId, 0});
-    return std::dynamic_pointer_cast<EquipSaleWin>(UIManager::instance().find_window(TipsModel::kSaleWin));
+    return std::dynamic_pointer_cast<EquipSaleWin>(UIManager::instance().find_window(winnames::equipSale));
 }
 
 std::string label(const GUIWindow& window, const char* name) {
@@ -30,7 +31,7 @@ TEST_F(TipsTest, AStackOfOneCannotGoAboveOrBelowOne) {
     capture->clearSent();
     window->onSaleClick();
     EXPECT_EQ(bodies(8, 36), (std::vector<std::vector<std::uint8_t>>{seriesCount(70, 1)}));
-    EXPECT_FALSE(ui().find_window(TipsModel::kSaleWin));
+    EXPECT_FALSE(ui().find_window(winnames::equipSale));
 }
 
 TEST_F(TipsTest, AnItemWithoutPriceStillSellsForNothing) {
@@ -87,19 +88,19 @@ TEST_F(TipsTest, ASpecialItemPreviewsItsLookWithTheMaterialButtons) {
     auto look = item(kMountLook, 80, 1, 0);
     bag({look});
     tips().openTips(look, TipsStatus::BagWin);
-    auto window = std::dynamic_pointer_cast<SpecialTips>(ui().find_window(TipsModel::kSpecialTips));
+    auto window = std::dynamic_pointer_cast<SpecialTips>(ui().find_window(winnames::specialTips));
     ASSERT_TRUE(window);
-    EXPECT_FALSE(ui().find_window(TipsModel::kMaterialTips));
+    EXPECT_FALSE(ui().find_window(winnames::materialTips));
     EXPECT_TRUE(window->preview()) << "a mount look previews its advancement model";
     EXPECT_EQ(label(*window, "txt_1"), "生命");
     EXPECT_EQ(label(*window, "attackAddNum"), "80");
     EXPECT_FALSE(window->seekWidgetByName("txt_3")->isVisible());
     EXPECT_TRUE(window->buttons().empty()) << "no link, no price: no material row applies";
     EXPECT_EQ(window->getItem(), look);
-    ui().hide_window(TipsModel::kSpecialTips);
+    ui().hide_window(winnames::specialTips);
 
     tips().openTipsByItemId(kMountLook);
-    window = std::dynamic_pointer_cast<SpecialTips>(ui().find_window(TipsModel::kSpecialTips));
+    window = std::dynamic_pointer_cast<SpecialTips>(ui().find_window(winnames::specialTips));
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->getItem());
 }
@@ -109,7 +110,7 @@ TEST_F(TipsTest, ASuitWithoutAttributesShowsItsTextsInTheSubBlock) {
     box->deadline = 50;
     GameModel::instance().setServerTime(100);
     tips().openTips(box, TipsStatus::BagWin);
-    auto window = std::dynamic_pointer_cast<SpecialTips>(ui().find_window(TipsModel::kSpecialTips));
+    auto window = std::dynamic_pointer_cast<SpecialTips>(ui().find_window(winnames::specialTips));
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->preview()) << "the hero figure in the suit";
     EXPECT_TRUE(window->seekWidgetByName("sub")->isVisible());
@@ -123,7 +124,7 @@ TEST_F(TipsTest, ASuitWithoutAttributesShowsItsTextsInTheSubBlock) {
 }
 
 TEST_F(TipsTest, TheFightValueCountsOnlyTheShownAttributes) {
-    auto window = std::dynamic_pointer_cast<SpecialTips>(ui().showWindow(TipsModel::kSpecialTips));
+    auto window = std::dynamic_pointer_cast<SpecialTips>(ui().showWindow(winnames::specialTips));
     ASSERT_TRUE(window);
     window->setData(kMountLook, nullptr);
     // 900 life at 0.1 and 80 attack at 1.05 (the shipped valuation): 90 + 84.

@@ -1,5 +1,6 @@
 // The soul-stone and gossip-card tooltips: when they are compared and which
 // buttons they get, and what the buttons send.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 #include "gamecore/systems/ancient/model/AncientModel.h"
 #include "gamecore/systems/gossipcard/model/GossipCardModel.h"
@@ -73,7 +74,7 @@ protected:
         AncientConfig::reload();
         AncientModel::instance().fini();
         GossipCardModel::instance().fini();
-        for (const char* name : {TipsModel::kAncientTip, TipsModel::kGossipCardTip}) {
+        for (const char* name : {winnames::AncientTip, winnames::GossipCardItemTip}) {
             ui().registerWindow<TestRecordTip>(name, "common/standInWin");
         }
     }
@@ -124,7 +125,7 @@ TEST_F(StoneCardTips, ABagStoneIsComparedWithTheStoneOfItsHole) {
     tips().closeEquipArtifactsTips();
     tips().showArtifactTips(stone(8, 502), TipsStatus::BagWin);
     EXPECT_FALSE(tips().currentArtifactsTip());
-    auto window = alone(TipsModel::kAncientTip);
+    auto window = alone(winnames::AncientTip);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->labels, (Labels{"升级"}));
 }
@@ -133,7 +134,7 @@ TEST_F(StoneCardTips, AnInlaidStoneAtTheTopOnlyComesOut) {
     auto top = stone(7, 510, 3, 2);
     top.data.exp = 100;
     tips().showArtifactTips(top, TipsStatus::EquipWin);
-    auto window = alone(TipsModel::kAncientTip);
+    auto window = alone(winnames::AncientTip);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->labels, (Labels{"卸下"}));
     capture->clearSent();
@@ -171,7 +172,7 @@ TEST_F(StoneCardTips, CardsAreComparedWithTheWornCardOfTheirPosition) {
     tips().closeGossipCardItemTips();
     tips().openGossipCardItemTips(wear[1], TipsStatus::EquipWin, wear);
     EXPECT_FALSE(tips().currentGossipCardTip());
-    auto window = alone(TipsModel::kGossipCardTip);
+    auto window = alone(winnames::GossipCardItemTip);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->labels, (Labels{"卸下"}));
     GossipCardModel::instance().setGossipCardIndex(2);

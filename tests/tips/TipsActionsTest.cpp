@@ -1,5 +1,6 @@
 // What the buttons do: the requests they send, the windows they open and
 // whether the equipment tooltip stays open.
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
@@ -16,7 +17,7 @@ namespace {
 TEST_F(TipsTest, PuttingOnAPieceAboveTheHerosAscensionKeepsTheTooltipOpen) {
     player->setZhuanshengLevel(2);
     tips().openTips(item(kSword, 11), TipsStatus::BagWin);
-    auto window = opened(TipsModel::kEquipTips);
+    auto window = opened(winnames::equipTips);
     ASSERT_TRUE(window);
     capture->clearSent();
     EXPECT_TRUE(window->click("装备")) << "ascension 3 is needed";
@@ -78,13 +79,13 @@ TEST_F(TipsTest, TakingFromTheWarehouseNeedsAnEntryOfTheItem) {
     bag({});
     capture->clearSent();
     tips().openTips(item(kStone, 901), TipsStatus::Warehouse);
-    auto window = std::dynamic_pointer_cast<MaterialTips>(ui().find_window(TipsModel::kMaterialTips));
+    auto window = std::dynamic_pointer_cast<MaterialTips>(ui().find_window(winnames::materialTips));
     ASSERT_TRUE(window);
     ASSERT_EQ(window->buttons().size(), 1u);
     EXPECT_EQ(window->buttons()[0]->getTitleText(), "领取");
     testsupport::tap(*window->buttons()[0]);
     EXPECT_EQ(bodies(175, 79), (std::vector<std::vector<std::uint8_t>>{testsupport::Body().i32(1).u64(901)}));
-    EXPECT_FALSE(ui().find_window(TipsModel::kMaterialTips));
+    EXPECT_FALSE(ui().find_window(winnames::materialTips));
 
     tips().ItemGet({nullptr, kCompound, 0});
     EXPECT_EQ(bodies(175, 79).size(), 1u) << "an id the warehouse does not hold asks for nothing";
@@ -96,17 +97,17 @@ TEST_F(TipsTest, SellingAMaterialOpensTheSaleWindowWithTheTooltipsRecord) {
     auto stack = item(kStone, 300, 20, 0);
     bag({stack});
     tips().openTips(stack, TipsStatus::BagWin);
-    auto window = std::dynamic_pointer_cast<MaterialTips>(ui().find_window(TipsModel::kMaterialTips));
+    auto window = std::dynamic_pointer_cast<MaterialTips>(ui().find_window(winnames::materialTips));
     ASSERT_TRUE(window);
     ASSERT_FALSE(window->buttons().empty());
     EXPECT_EQ(window->buttons()[0]->getTitleText(), "出售");
     testsupport::tap(*window->buttons()[0]);
-    EXPECT_FALSE(ui().find_window(TipsModel::kMaterialTips));
-    EXPECT_TRUE(ui().find_window(TipsModel::kSaleWin));
+    EXPECT_FALSE(ui().find_window(winnames::materialTips));
+    EXPECT_TRUE(ui().find_window(winnames::equipSale));
     // Nothing open: nothing to sell.
-    ui().hide_window(TipsModel::kSaleWin);
+    ui().hide_window(winnames::equipSale);
     tips().onSellMaterial({nullptr, kStone, 0});
-    EXPECT_FALSE(ui().find_window(TipsModel::kSaleWin));
+    EXPECT_FALSE(ui().find_window(winnames::equipSale));
 }
 
 TEST_F(TipsTest, GrowthShortcutsFromAMaterialHideItsTooltip) {
@@ -115,14 +116,14 @@ TEST_F(TipsTest, GrowthShortcutsFromAMaterialHideItsTooltip) {
     testsupport::registerStandIn(ItemComposeWin::kWindowName);
     bag({item(kCompound, 310, 6, 0)});
     tips().openTips(item(kCompound, 310, 6, 0), TipsStatus::BagWin);
-    ASSERT_TRUE(ui().find_window(TipsModel::kMaterialTips));
+    ASSERT_TRUE(ui().find_window(winnames::materialTips));
     tips().onCompoundClick({nullptr, kCompound, 0});
-    EXPECT_FALSE(ui().find_window(TipsModel::kMaterialTips));
+    EXPECT_FALSE(ui().find_window(winnames::materialTips));
     EXPECT_TRUE(ui().find_window("itemComposeWin"));
 
     tips().openTips(item(kStrongStone, 311), TipsStatus::BagWin);
     tips().onStrong({nullptr, kStrongStone, 0});
-    EXPECT_FALSE(ui().find_window(TipsModel::kMaterialTips)) << "hidden even when the window refuses";
+    EXPECT_FALSE(ui().find_window(winnames::materialTips)) << "hidden even when the window refuses";
     ASSERT_FALSE(CenterNotice::shown().empty());
     EXPECT_EQ(CenterNotice::shown().back(), "强化系统未开启");
 }
@@ -133,7 +134,7 @@ TEST_F(TipsTest, ComposeFromAMaterialTooltipOpensTheWindowWithItsRecipe) {
     auto stack = item(kCompound, 320, 12, 0);
     bag({stack});
     tips().openTips(stack, TipsStatus::BagWin);
-    auto tooltip = std::dynamic_pointer_cast<MaterialTips>(ui().find_window(TipsModel::kMaterialTips));
+    auto tooltip = std::dynamic_pointer_cast<MaterialTips>(ui().find_window(winnames::materialTips));
     ASSERT_TRUE(tooltip);
     std::shared_ptr<engine::Button> compose;
     for (const auto& button : tooltip->buttons()) {

@@ -1,5 +1,6 @@
 // The button sets: which rows become buttons for an item, the builder's
 // stops, and the shared button itself.
+#include "common/ui/WindowNames.h"
 #include "engine/ui/ImageView.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/tips/view/MaterialTips.h"
@@ -12,11 +13,11 @@ using Labels = std::vector<std::string>;
 
 Labels materialLabels(int itemId, std::shared_ptr<UserItem> record) {
     TipsModel::instance().openTips(record, TipsStatus::BagWin);
-    auto window = std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(TipsModel::kMaterialTips));
+    auto window = std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(winnames::materialTips));
     Labels out;
     if (!window) return out;
     for (const auto& b : window->buttons()) out.push_back(b->getTitleText());
-    UIManager::instance().hide_window(TipsModel::kMaterialTips);
+    UIManager::instance().hide_window(winnames::materialTips);
     (void)itemId;
     return out;
 }

@@ -23,6 +23,7 @@
 #include "common/helpers/EngineGlobal.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/entity/EntityManager.h"
@@ -224,8 +225,8 @@ protected:
         auto& ui = UIManager::instance();
         ui.reset();
         ui.switchScene(scene.get());
-        for (const char* name : {TipsModel::kEquipTips, TipsModel::kUndefineTips, TipsModel::kUpstepTips,
-                                 TipsModel::kChildTips, TipsModel::kZhouYinTips, TipsModel::kLingqiTips}) {
+        for (const char* name : {winnames::equipTips, winnames::undefineTipsWin, winnames::upstepEquipTips,
+                                 winnames::ChildEquipTips, winnames::ZhouYinEquipTips, winnames::LingqiTip}) {
             ui.registerWindow<TestTip>(name, "common/standInWin");
         }
         engineglobal::reset();

@@ -1,6 +1,7 @@
 // Routing by item kind and context, the comparison overlay's geometry and
 // life, the template view and the guide's hooks.
 #include "common/helpers/EngineGlobal.h"
+#include "common/ui/WindowNames.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/state/SceneState.h"
@@ -41,7 +42,7 @@ TEST_F(TipsTest, BagWeaponBesideTheWornOneOnAMaskThatClosesOnATap) {
     EXPECT_EQ(touched()->labels(), (Labels{"装备", "出售"}));
     EXPECT_EQ(worn()->record->series, 12);
     EXPECT_TRUE(worn()->buttons.empty()) << "the worn window never gets buttons";
-    EXPECT_FALSE(ui().find_window(TipsModel::kEquipTips)) << "the overlay's windows are not the manager's";
+    EXPECT_FALSE(ui().find_window(winnames::equipTips)) << "the overlay's windows are not the manager's";
     EXPECT_EQ(tips().zhuangBeiWin(), overlay->touched);
 
     std::weak_ptr<GUIWindow> left = overlay->worn;
@@ -114,7 +115,7 @@ TEST_F(TipsTest, AWornPieceIsNeverComparedWithItself) {
     // The panel may hand a copy of the worn record: the series tells it apart.
     tips().openTips(*sword, TipsStatus::EquipWin);
     EXPECT_FALSE(tips().currentEquipTip());
-    auto window = opened(TipsModel::kEquipTips);
+    auto window = opened(winnames::equipTips);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->showStrong);
     EXPECT_EQ(window->labels(), (Labels{"卸下", "强化", "镶嵌"}));
@@ -127,10 +128,10 @@ TEST_F(TipsTest, TheContextPicksTheWindowOfAnUnidentifiedPiece) {
     // A chat link: the equipment window, alone, without buttons.
     tips().openTips(item(kSword, 11, 1, 0));
     EXPECT_FALSE(tips().currentEquipTip());
-    auto chat = opened(TipsModel::kEquipTips);
+    auto chat = opened(winnames::equipTips);
     ASSERT_TRUE(chat);
     EXPECT_TRUE(chat->buttons.empty());
-    ui().hide_window(TipsModel::kEquipTips);
+    ui().hide_window(winnames::equipTips);
 
     // The bag: the identify window beside the worn piece, remembered for the guide.
     tips().openTips(item(kSword, 15, 1, 0), TipsStatus::BagWin, 6);
@@ -143,13 +144,13 @@ TEST_F(TipsTest, TheContextPicksTheWindowOfAnUnidentifiedPiece) {
     // Without a worn piece of the slot the identify window opens by name.
     tips().coloseEquipTips();
     tips().openTips(item(kHat, 16, 1, 0), TipsStatus::BagWin);
-    EXPECT_TRUE(opened(TipsModel::kUndefineTips));
+    EXPECT_TRUE(opened(winnames::undefineTipsWin));
 }
 
 TEST_F(TipsTest, TheGuidePressesTheRememberedEquipButton) {
     tips().clickInstructionZhuangBeiButton();  // nothing remembered: nothing happens
     tips().openTips(item(kSword, 11), TipsStatus::BagWin);
-    auto window = opened(TipsModel::kEquipTips);
+    auto window = opened(winnames::equipTips);
     ASSERT_TRUE(window);
     bool pressed = false;
     window->getInstructionChild("btnZhuangBei")->addClickEventListenerInstruction([&](engine::Widget*) { pressed = true; });
@@ -171,7 +172,7 @@ TEST_F(TipsTest, TheTemplateViewOfAnEquipmentIdHasNoButtons) {
     EXPECT_TRUE(touched()->buttons.empty());
 
     tips().openTipsByItemId(kHat);
-    EXPECT_TRUE(opened(TipsModel::kUndefineTips)) << "nothing worn in the slot: the view opens alone";
+    EXPECT_TRUE(opened(winnames::undefineTipsWin)) << "nothing worn in the slot: the view opens alone";
 }
 
 TEST_F(TipsTest, GearIsComparedInEveryContextAndTheWornSideIsMarked) {
@@ -199,7 +200,7 @@ TEST_F(TipsTest, GearIsComparedInEveryContextAndTheWornSideIsMarked) {
 
     // A kind whose worn list has not arrived opens alone.
     tips().openTips(item(kSealGear, 42), TipsStatus::BagWin);
-    auto seal = opened(TipsModel::kZhouYinTips);
+    auto seal = opened(winnames::ZhouYinEquipTips);
     ASSERT_TRUE(seal);
     EXPECT_EQ(seal->labels(), (Labels{"穿上", "出售"}));
 }
@@ -218,19 +219,19 @@ TEST_F(TipsTest, GuardianGearIsComparedOnlyFromTheBag) {
              {TipsStatus::EquipWin, {"续费", "卸下"}}, {TipsStatus::Warehouse, {}}, {TipsStatus::roleWin, {}}}) {
         tips().openTips(item(kGuardian, 52), status);
         EXPECT_FALSE(tips().currentLingqiTip());
-        auto window = opened(TipsModel::kLingqiTips);
+        auto window = opened(winnames::LingqiTip);
         ASSERT_TRUE(window);
         EXPECT_EQ(window->labels(), labels);
-        ui().hide_window(TipsModel::kLingqiTips);
+        ui().hide_window(winnames::LingqiTip);
     }
 }
 
 TEST_F(TipsTest, EquipmentFromTheWarehouseGetsNoButtonsAndUnknownIdsOpenNothing) {
     tips().openTips(item(kSword, 11), TipsStatus::Warehouse);
-    auto window = opened(TipsModel::kEquipTips);
+    auto window = opened(winnames::equipTips);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->buttons.empty());
-    ui().hide_window(TipsModel::kEquipTips);
+    ui().hide_window(winnames::equipTips);
 
     tips().openTipsByItemId(499);
     tips().openTips(item(499, 60), TipsStatus::BagWin);

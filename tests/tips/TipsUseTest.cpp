@@ -1,5 +1,6 @@
 // Item use by the template link: direct use, the pay-first pack, one-key use,
 // fashion and the VIP cards.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/clothes/view/ClothesWinView.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "engine/ui/Text.h"
@@ -67,10 +68,10 @@ TEST_F(TipsTest, AFashionIsUsedAndItsWindowReopensWithItSelected) {
 TEST_F(TipsTest, AVipCardOpensItsWindowWhateverItsLink) {
     bag({item(kVipCard, 30, 1, 0)});
     tips().openTips(item(kVipCard, 30, 1, 0), TipsStatus::BagWin);
-    ASSERT_TRUE(ui().find_window(TipsModel::kMaterialTips));
+    ASSERT_TRUE(ui().find_window(winnames::materialTips));
     tips().onUse(kVipCard, 0);
-    EXPECT_TRUE(ui().find_window(TipsModel::kVipCardWin));
-    EXPECT_FALSE(ui().find_window(TipsModel::kMaterialTips));
+    EXPECT_TRUE(ui().find_window(winnames::vipcardWin));
+    EXPECT_FALSE(ui().find_window(winnames::materialTips));
 }
 
 TEST_F(TipsTest, AnUnusableOrUnownedItemSendsNothing) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Tap.h"
@@ -88,10 +89,10 @@ protected:
         ASSERT_FALSE(takers.empty()) << "nothing takes the tap on the exit button";
         EXPECT_EQ(takers.front().get(), exit.get()) << "the tap is taken by " << takers.front()->getName();
         panel.reset();
-        ASSERT_TRUE(runUntil([] { return window<GUIWindow>(BattleInfoNode::kTipsWindow) != nullptr; }))
+        ASSERT_TRUE(runUntil([] { return window<GUIWindow>(winnames::skillResetTips) != nullptr; }))
             << "the leave question";
         frames(30);
-        auto question = window<GUIWindow>(BattleInfoNode::kTipsWindow);
+        auto question = window<GUIWindow>(winnames::skillResetTips);
         auto confirm = question->seekWidgetByName<engine::Button>("Button_confirm");
         ASSERT_NE(confirm, nullptr);
         tap(*confirm);

@@ -17,6 +17,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/ui/WindowNames.h"
 #include "engine/render/Label.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/RenderCaches.h"
@@ -222,7 +223,7 @@ TEST_F(DrawnWindowCheckFromK, TheMaterialTipOfATappedGemReadsOnItsBody) {
     step(2);
     ASSERT_FALSE(engine::tapAt(engine::tapPoint(*bag->slot(4, 1)->view)).empty());
     step(10, 0.1f);
-    auto tip = ui().find_window(TipsModel::kMaterialTips);
+    auto tip = ui().find_window(winnames::materialTips);
     ASSERT_TRUE(tip && tip->view) << "the tapped gem opens its tip";
     bool described = false;
     for (const auto& node : tip->view->findByName<engine::Node>("Panel_desc")->getChildren()) {
@@ -233,8 +234,8 @@ TEST_F(DrawnWindowCheckFromK, TheMaterialTipOfATappedGemReadsOnItsBody) {
         }
     }
     ASSERT_TRUE(described) << "the tip shows the gem's description";
-    keepPicture(TipsModel::kMaterialTips);
-    for (const auto& f : wincheck::drawnTextFindings(TipsModel::kMaterialTips, *tip->view, capture())) {
+    keepPicture(winnames::materialTips);
+    for (const auto& f : wincheck::drawnTextFindings(winnames::materialTips, *tip->view, capture())) {
         // The description's runs are the unnamed texts of its rich text.
         if (f.widget == "(unnamed)") ADD_FAILURE() << "the gem's tip: " << wincheck::describe(f);
     }

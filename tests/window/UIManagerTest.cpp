@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "config/Config.h"
 #include "engine/render/Label.h"
 #include "engine/render/LayerColor.h"
@@ -160,22 +161,22 @@ TEST_F(UIManagerTest, MainUIAndWindowVisibilitySwitchTheirOwnKinds) {
 }
 
 TEST_F(UIManagerTest, ClosingTheMenuRecordedWindowBringsTheMenuBackButNotInABulkClose) {
-    registerProbe(UIManager::kMenuWindowName);
+    registerProbe(winnames::menuItemWin);
     registerProbe("rankWin");
     ui().setMenuRegName("rankWin");
     show("rankWin");
     ui().hide_window("rankWin");
-    EXPECT_NE(ui().find_window(UIManager::kMenuWindowName), nullptr);
+    EXPECT_NE(ui().find_window(winnames::menuItemWin), nullptr);
 
-    ui().hide_window(UIManager::kMenuWindowName);
+    ui().hide_window(winnames::menuItemWin);
     show("rankWin");
     ui().destroyAllWindows();
-    EXPECT_EQ(ui().find_window(UIManager::kMenuWindowName), nullptr);
+    EXPECT_EQ(ui().find_window(winnames::menuItemWin), nullptr);
 
     ui().setMenuRegName();
     show("rankWin");
     ui().hide_window("rankWin");
-    EXPECT_EQ(ui().find_window(UIManager::kMenuWindowName), nullptr) << "the record was cleared";
+    EXPECT_EQ(ui().find_window(winnames::menuItemWin), nullptr) << "the record was cleared";
 }
 
 TEST_F(UIManagerTest, AWindowThatCannotBeBuiltGivesNothingAndOneError) {

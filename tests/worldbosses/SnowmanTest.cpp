@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/scene/SceneManager.h"
@@ -39,7 +40,7 @@ protected:
     }
     void TearDown() override {
         testsupport::leaveToNoScene();
-        UIManager::instance().hide_window(SnowmanActivityModel::kWinName);
+        UIManager::instance().hide_window(winnames::SnowmanActivityWin);
         UIManager::instance().hide_window(KillSnowBossWin::kWindowName);
         TaskModel::instance().stopAutoRun();
         model().fini();
@@ -67,7 +68,7 @@ protected:
 TEST_F(Snowman, TheTargetDecidesTheChallengeAndThePercent) {
     const int target = SnowmanActivityModel::getSnowmanProConf(1).contributeVal.value_or(0);
     ASSERT_GT(target, 0);
-    UIManager::instance().showWindow(SnowmanActivityModel::kWinName);
+    UIManager::instance().showWindow(winnames::SnowmanActivityWin);
     auto win = SnowmanActivityWin::find();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(capture->sentOf(191, 70).size(), 1u);
@@ -86,7 +87,7 @@ TEST_F(Snowman, TheTargetDecidesTheChallengeAndThePercent) {
 }
 
 TEST_F(Snowman, PercentRoundsUpAndIsNotCapped) {
-    UIManager::instance().showWindow(SnowmanActivityModel::kWinName);
+    UIManager::instance().showWindow(winnames::SnowmanActivityWin);
     auto win = SnowmanActivityWin::find();
     ASSERT_EQ(model().getTotalExpNum(), 100);
     winData(150, 1, 0);
@@ -99,7 +100,7 @@ TEST_F(Snowman, PercentRoundsUpAndIsNotCapped) {
 }
 
 TEST_F(Snowman, OneOfThreeReadsThirtyFourPercent) {
-    UIManager::instance().showWindow(SnowmanActivityModel::kWinName);
+    UIManager::instance().showWindow(winnames::SnowmanActivityWin);
     auto win = SnowmanActivityWin::find();
     winData(1, 3, 0);
     ASSERT_EQ(model().getTotalExpNum(), 3) << "the third round's target";
@@ -178,7 +179,7 @@ TEST_F(Snowman, TheResetForgetsTheRound) {
 }
 
 TEST_F(Snowman, AnItemTapUsesAnOwnedItem) {
-    UIManager::instance().showWindow(SnowmanActivityModel::kWinName);
+    UIManager::instance().showWindow(winnames::SnowmanActivityWin);
     auto win = SnowmanActivityWin::find();
     EXPECT_FALSE(win->itemMark(1));
     EXPECT_EQ(win->text("rate_txt"), "0%");

@@ -2,6 +2,7 @@
 // setters named them.
 #include "application/ports/PortImpls.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/player/HeroProgress.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -66,7 +67,7 @@ public:
     }
     void offerRecharge() override {
         popup::create(
-            "您的元宝不足，是否前往充值？", [] { UIManager::instance().showWindow("rechargeWin"); }, 2,
+            "您的元宝不足，是否前往充值？", [] { UIManager::instance().showWindow(winnames::rechargeWin); }, 2,
             {"去充值", "取消"}, "提示", 320.0f);
     }
     std::optional<std::int64_t> sectContribution() const override { return GuildModel::instance().getAttriValue(); }

@@ -4,6 +4,7 @@
 #include "application/ports/PortImpls.h"
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/scene/LootRoll.h"
 #include "gamecore/systems/fuben/view/RollAwardWin.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // The open roll window, or none.
 std::shared_ptr<RollAwardWin> openRollWindow() {
-    return std::dynamic_pointer_cast<RollAwardWin>(UIManager::instance().find_window(SceneDropModel::kRollWindow));
+    return std::dynamic_pointer_cast<RollAwardWin>(UIManager::instance().find_window(winnames::rollAwardWin));
 }
 
 class RollWindow final : public LootRoll {
@@ -22,7 +23,7 @@ public:
         auto win = openRollWindow();
         if (!win) {
             win = std::dynamic_pointer_cast<RollAwardWin>(
-                UIManager::instance().showWindow(SceneDropModel::kRollWindow));
+                UIManager::instance().showWindow(winnames::rollAwardWin));
         }
         if (!win) {
             Log::logWarn("SceneDropModel: the roll window could not be opened; the offer", offer.handle,

@@ -7,6 +7,7 @@
 
 #include "application/ports/PortImpls.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/scene/SceneSteps.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
@@ -41,13 +42,7 @@ namespace assembly {
 
 namespace {
 
-constexpr const char* kCountDownWin = "countDownWin";
-constexpr const char* kLeiTaiInfoWin = "FbLeiTaiSaiInfoWin";
-constexpr const char* kFubenWin = "fubenWin";
-constexpr const char* kClimbTowerWin = "climbTowerWin";
-constexpr const char* kResultWin = "resultWin";
-constexpr const char* kSanjieDataWin = "sanjieDataWin";
-constexpr std::array kHiddenOnWorldEntry = {"personalBossWin", "HunYanFbWin", "FbSidePanelWin"};
+constexpr std::array kHiddenOnWorldEntry = {winnames::personalBossWin, winnames::HunYanFbWin, winnames::FbSidePanelWin};
 
 void hideIfOpen(const char* name) {
     auto& ui = UIManager::instance();
@@ -66,12 +61,12 @@ public:
 
     void worldEntered(std::optional<int> heroLevel) override {
         auto& ui = UIManager::instance();
-        hideIfOpen(kCountDownWin);
+        hideIfOpen(winnames::countDownWin);
         auto& maze = baguamijingmodel::instance();
         if (maze.isEntered()) maze.hidebaguaLayer();
         if (auto hud = MainPanel::find()) {
-            hideIfOpen(MainPanel::kBattleInfoWindow);
-            hideIfOpen(kLeiTaiInfoWin);
+            hideIfOpen(winnames::battleInfoNode);
+            hideIfOpen(winnames::FbLeiTaiSaiInfoWin);
             hud->resetSomeThing();
         }
         pkModel::instance().showMainWindow();
@@ -99,28 +94,28 @@ public:
         auto& fuben = FubenModel::instance();
         if (fuben.getIsExpFuben()) {
             fuben.setIsExpFuben(false);
-            ui.showWindow(kFubenWin);
+            ui.showWindow(winnames::fubenWin);
         }
 
         if (tower.getIsClimbScene()) {
             tower.setClimbScene(false);
-            ui.showWindow(kClimbTowerWin);
+            ui.showWindow(winnames::climbTowerWin);
         } else {
-            hideIfOpen(kClimbTowerWin);
+            hideIfOpen(winnames::climbTowerWin);
         }
 
         auto& jinjie = JinjieFubenModel::instance();
         if (jinjie.getIsJinjieFubenScene()) {
-            hideIfOpen(kResultWin);
+            hideIfOpen(winnames::resultWin);
             jinjie.setJinjieFubenScene(false);
             jinjie.openByCountLeft();
         }
 
-        if (ui.find_window(kSanjieDataWin)) {
+        if (ui.find_window(winnames::sanjieDataWin)) {
             auto& sanjie = SanjieModel::instance();
             sanjie.clearMarks();
             sanjie.setMyTeamInfoData(std::nullopt);
-            ui.hide_window(kSanjieDataWin);
+            ui.hide_window(winnames::sanjieDataWin);
         }
 
         for (const char* name : kHiddenOnWorldEntry) hideIfOpen(name);

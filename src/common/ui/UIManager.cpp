@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/StandInWin.h"
+#include "common/ui/WindowNames.h"
 #include "config/Config.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -240,9 +241,9 @@ void UIManager::close(std::string_view name) {
 #ifndef NDEBUG
     auditClosed(closedName, weak);
 #endif
-    if (!g_bulkClose && state_.menuRegName && *state_.menuRegName == closedName && closedName != kMenuWindowName &&
-        isRegistered(kMenuWindowName)) {
-        showWindow(kMenuWindowName);
+    if (!g_bulkClose && state_.menuRegName && *state_.menuRegName == closedName && closedName != winnames::menuItemWin &&
+        isRegistered(winnames::menuItemWin)) {
+        showWindow(winnames::menuItemWin);
     }
 }
 

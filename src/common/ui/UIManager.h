@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
 
@@ -70,7 +71,6 @@ public:
         WindowTextParam textParam;
     };
 
-    static constexpr const char* kMenuWindowName = "menuItemWin";
     // Local z-orders of the windows on the UI root, by kind.
     static constexpr int kMainZOrder = 1;
     static constexpr int kWindowZOrder = 10;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/ActivityTimeText.h"
 #include "common/WorldQueries.h"
 #include "common/helpers/EngineGlobal.h"
@@ -54,7 +55,7 @@ void Utils::showExitGameDialog() {
     Log::release_print("Utils:showExitGameDialog()");
     if (!Config::instance().showUi) return;
     auto& ui = UIManager::instance();
-    if (ui.find_window("webviewWin")) ui.hideWindow("webviewWin");
+    if (ui.find_window(winnames::webviewWin)) ui.hideWindow(winnames::webviewWin);
     if (auto* dialogs = Dialogs::port.get()) {
         dialogs->question("{c=32373b}是否退出游戏？", [] { Utils::exitGame(); }, "ExitGameConfirm");
     }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/control/MiscCC.h"
 
 #include "common/ui/UIManager.h"
@@ -92,7 +93,7 @@ std::string MiscCC::killerLine(const std::string& killerName) {
 
 void MiscCC::showfuhuoTis(std::uint32_t /*killerId*/, const std::string& killerName, int seconds, int type, int gap,
                           int waitFlag) {
-    if (UIManager::instance().find_window(kResultWin)) return;
+    if (UIManager::instance().find_window(winnames::resultWin)) return;
     const RichLabel label = RichTextHelper::label(killerLine(killerName), kKillerFontSize, kKillerColour,
                                                   kKillerOpacity);
     if (auto* tips = ReviveTips::port.get()) tips->showKnockDown(label, kPromptTitle, gap, seconds, type, waitFlag);

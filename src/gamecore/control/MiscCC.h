@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/Value.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -29,7 +30,6 @@ enum MiscSetting {
 
 class MiscCC : public ModelSingleton<MiscCC> {
 public:
-    static constexpr const char* kResultWin = "resultWin";
     static constexpr const char* kPromptTitle = "提示";
     static constexpr int kReviveSafe = 0;
     static constexpr int kReviveInPlace = 1;

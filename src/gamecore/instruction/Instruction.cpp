@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/instruction/Instruction.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ void Instruction::play_jt_and_kuang_animation(const InstructionStep& config, std
         return;
     }
     if (config.wash) {
-        if (auto window = UIManager::instance().find_window("equipWashWin")) {
+        if (auto window = UIManager::instance().find_window(winnames::equipWashWin)) {
             if (auto* host = dynamic_cast<InstructionWashHost*>(window.get())) {
                 if (auto at = host->getGuidePos(*config.wash)) {
                     x = at->x;

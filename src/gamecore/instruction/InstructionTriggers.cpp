@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/instruction/GuideModel.h"
@@ -64,9 +65,9 @@ const std::vector<ClickRoutine>& routines() {
              TipsModel::instance().clickInstructionZhuangBeiButton();
              return true;
          }},
-        {"BagWin:clickInstructionJianDingItem", [] { return windowRoutine("bagWin", "clickInstructionJianDingItem"); }},
+        {"BagWin:clickInstructionJianDingItem", [] { return windowRoutine(winnames::bagWin, "clickInstructionJianDingItem"); }},
         {"EquipWashWin:clickInstructionLeftCheckItem",
-         [] { return windowRoutine("equipWashWin", "clickInstructionLeftCheckItem"); }},
+         [] { return windowRoutine(winnames::equipWashWin, "clickInstructionLeftCheckItem"); }},
         {"MainPanel:clickFabaoSkillPanelInstruction",
          [] { return hudRoutine(&MainPanel::clickFabaoSkillPanelInstruction); }},
         {"MainPanel:clickChangeFabaoSkillInstruction",

@@ -12,11 +12,12 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Text.h"
 
 class RideLayer : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "rideLayer";
+    static constexpr const char* kWindowName = winnames::rideLayer;
     static constexpr const char* kLayout = "csd/instruction/ride_layer";
     static constexpr float kSwipeDistance = 100.0f;
 

@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class Timer;
@@ -41,7 +42,6 @@ public:
     static constexpr float kTeamFbPickDelay = 1.0f;
     static constexpr float kFlightSeconds = 1.0f;
     static constexpr float kFlightScale = 0.6f;
-    static constexpr const char* kRollWindow = "rollAwardWin";
 
     // An item as the roll messages carry it.
     struct ItemStruct {

@@ -9,6 +9,7 @@
 #include "common/helpers/EngineHelper.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/effect/DisplaySwitches.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr const char* kNpcDialogWindow = "npcDialog";
 // Dungeons whose music is the player-versus-player tune.
 constexpr std::array kPvpMusicFubens = {3, 5, 18, 20, 21, 24, 33, 34, 35, 36, 37, 38, 44, 45};
 // Scenes that play one of the login tunes.
@@ -128,7 +128,7 @@ void SceneManager::enter_scene(int tollId, int sceneId, float x, float y, int /*
 
 void SceneManager::enterFuben(int /*fubenId*/) {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kNpcDialogWindow)) ui.hide_window(kNpcDialogWindow);
+    if (ui.find_window(winnames::npcDialog)) ui.hide_window(winnames::npcDialog);
 }
 
 void SceneManager::quiteFuben(int fubenId) {

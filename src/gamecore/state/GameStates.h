@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/helpers/Callback.h"
+#include "common/ui/WindowNames.h"
 #include "engine/input/EventListener.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/state/baseState.h"
@@ -93,8 +94,6 @@ class loginState : public baseState {
 public:
     static loginState& instance();
 
-    static constexpr const char* kLoginWindow = "loginWin";
-    static constexpr const char* kEnterWindow = "enterWin";
     // The application-configuration key of the account password that is sent
     // wherever no real password exists.
     static constexpr const char* kDefaultPasswordKey = "default_account_password";

@@ -9,6 +9,7 @@
 #include "common/helpers/ResourceHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "config/Config.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/sound/SoundConfig.h"
@@ -33,7 +34,7 @@ void loginState::enter(baseState* previous, const std::any& data) {
     baseState::enter(previous, data);
     LoginModel::instance().saveOpenGameDot("dot_enter_loginwin");
     native::SystemHelpers::setEnableIMELayout(false);
-    UIManager::instance().showWindow(kLoginWindow);
+    UIManager::instance().showWindow(winnames::loginWin);
     auto& sound = SoundManager::instance();
     sound.setMusicVolume(SoundManager::kFullVolume);
     sound.playMusic(SoundConfig::scene, true);
@@ -71,7 +72,7 @@ void loginState::loginStart() {
         if (!userName.empty()) {
             RoleModel::instance().sendNameAndPw(userName, LoginModel::defaultAccountPassword(), false, true);
         } else {
-            UIManager::instance().showWindow(kEnterWindow);
+            UIManager::instance().showWindow(winnames::enterWin);
         }
     }
     if (native::YRHelper::offersInitCustomer() && !config.isCustomerSdkInit) {

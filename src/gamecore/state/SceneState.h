@@ -32,6 +32,7 @@
 #include <optional>
 
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/KeyCode.h"
@@ -61,7 +62,6 @@ public:
     // The setting flag F3 sets (a sect setting).
     static constexpr int kF3SettingIndex = 1;
     static constexpr int kF3SettingValue = 1;
-    static constexpr const char* kLuckyWheelWindow = "xingyundazhuanpan_win";
     static constexpr const char* kFontWidthTable = "font0.json";
     static constexpr const char* kDefaultFont = "font0.ttf";
     static constexpr int kDefaultFontSize = 20;

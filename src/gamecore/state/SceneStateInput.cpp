@@ -7,6 +7,7 @@
 #include "common/helpers/EngineEventHelper.h"
 #include "common/ui/DebugNodes.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/SkillConfig.h"
@@ -268,7 +269,7 @@ void SceneState::onKeyPressed(engine::KeyCode key) {
             MiscCC::instance().send_relive(kF3SettingIndex, kF3SettingValue);
             break;
         case engine::KeyCode::F6:
-            UIManager::instance().showWindow(kLuckyWheelWindow);
+            UIManager::instance().showWindow(winnames::xingyundazhuanpan_win);
             break;
         case engine::KeyCode::F7:
             changeGameSpeed(-kGameSpeedStep);

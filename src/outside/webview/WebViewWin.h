@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "outside/webview/WebPageView.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class Text;
 
 class WebViewWin : public GUIWindow, public WebPageView {
 public:
-    static constexpr const char* kWindowName = "webviewWin";
+    static constexpr const char* kWindowName = winnames::webviewWin;
     static constexpr const char* kLayout = "webview/webviewWin";
 
     static constexpr std::size_t kLineChars = 48;

@@ -1,5 +1,6 @@
 // The GodDevilTreasure feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/GodDevilTreasure/model/GodDevilTreasureModel.h"
 #include "gamecore/systems/GodDevilTreasure/view/GodDevilTreasureWin.h"
@@ -22,8 +23,8 @@ const feature::Descriptor& GodDevilTreasure() {
             },
         .windows =
             {
-                feature::window<GodDevilTreasureWin>(GodDevilTreasureModel::kWindow, GodDevilTreasureWin::kLayout),
-                feature::window<WarehouseWin>(GodDevilTreasureModel::kWarehouseWindow, WarehouseWin::kLayout),
+                feature::window<GodDevilTreasureWin>(winnames::GodDevilTreasureWin, GodDevilTreasureWin::kLayout),
+                feature::window<WarehouseWin>(winnames::WarehouseWin, WarehouseWin::kLayout),
             },
         .resets =
             {

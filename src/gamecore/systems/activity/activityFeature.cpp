@@ -1,5 +1,6 @@
 // The activity feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
@@ -30,7 +31,7 @@ const feature::Descriptor& activity() {
                 feature::window<DuliActivityWin>(DuliActivityWin::kWindowName, DuliActivityWin::kLayout),
                 feature::window<ActivityPromptWin>(ActivityPromptWin::kWindowName, ActivityPromptWin::kLayout),
                 // The hall's escort row opens this name; no window of its own is built yet.
-                feature::standIn("yabiaoWin"),
+                feature::standIn(winnames::yabiaoWin),
             },
         .resets =
             {

@@ -1,5 +1,6 @@
 // The biaobai feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/biaobai/model/biaoBaiModel.h"
 #include "gamecore/systems/biaobai/view/biaoBaiWins.h"
@@ -19,8 +20,8 @@ const feature::Descriptor& biaobai() {
             },
         .windows =
             {
-                feature::window<biaoBaiMainWin>(biaoBaiModel::kMainWindow, biaoBaiMainWin::kLayout),
-                feature::window<biaoBaiSelectWin>(biaoBaiModel::kSelectWindow, biaoBaiSelectWin::kLayout),
+                feature::window<biaoBaiMainWin>(winnames::biaoBaiMainWin, biaoBaiMainWin::kLayout),
+                feature::window<biaoBaiSelectWin>(winnames::biaoBaiSelectWin, biaoBaiSelectWin::kLayout),
             },
         .resets =
             {

@@ -1,5 +1,6 @@
 // The campvocation feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/campvocation/model/CampLayerModel.h"
 #include "gamecore/systems/campvocation/model/RankLayerModel.h"
@@ -20,7 +21,7 @@ const feature::Descriptor& campvocation() {
             },
         .windows =
             {
-                feature::window<RankLayer>(RankLayerModel::kRankWin, RankLayer::kLayout),
+                feature::window<RankLayer>(winnames::RankLayer, RankLayer::kLayout),
                 feature::window<AwardPreview>(AwardPreview::kWindowName, AwardPreview::kLayout),
                 feature::window<ShenMoRankLayer>(ShenMoRankLayer::kWindowName, ShenMoRankLayer::kLayout),
             },

@@ -1,4 +1,5 @@
 // The common feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/common/model/PopupModel.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
@@ -32,8 +33,8 @@ const feature::Descriptor& common() {
                 feature::window<EquipDialog>(EquipDialog::kWindowName, EquipDialog::kLayout, WINDOW_TYPE::NONE),
                 feature::window<ClothesDialog>(ClothesDialog::kWindowName, ClothesDialog::kLayout, WINDOW_TYPE::NONE),
                 // Names the links open that have no window of their own yet.
-                feature::standIn("TianChiWin"),
-                feature::standIn("xingyundazhuanpan_win"),
+                feature::standIn(winnames::TianChiWin),
+                feature::standIn(winnames::xingyundazhuanpan_win),
             },
         .resets =
             {

@@ -1,5 +1,6 @@
 // The criticalday feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/criticalday/model/CriticalDayModel.h"
 #include "gamecore/systems/criticalday/view/CriticalDayWin.h"
@@ -19,7 +20,7 @@ const feature::Descriptor& criticalday() {
             },
         .windows =
             {
-                feature::window<CriticalDayWin>(CriticalDayModel::kWindow, CriticalDayWin::kLayout),
+                feature::window<CriticalDayWin>(winnames::CriticalDayWin, CriticalDayWin::kLayout),
             },
         .resets =
             {

@@ -1,5 +1,6 @@
 // The denglong feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/denglong/model/DengLongModel.h"
 #include "gamecore/systems/denglong/view/DengLongWin.h"
@@ -19,7 +20,7 @@ const feature::Descriptor& denglong() {
             },
         .windows =
             {
-                feature::window<DengLongWin>(DengLongModel::kWindow, DengLongWin::kLayout),
+                feature::window<DengLongWin>(winnames::DengLongWin, DengLongWin::kLayout),
             },
         .resets =
             {

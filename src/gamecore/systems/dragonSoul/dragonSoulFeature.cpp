@@ -1,5 +1,6 @@
 // The dragonSoul feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/dragonSoul/view/DragonSoulWin.h"
@@ -24,7 +25,7 @@ const feature::Descriptor& dragonSoul() {
                 feature::window<DragonSoulWin>(DragonSoulWin::kWindowName, DragonSoulWin::kLayout),
                 feature::window<DragonSuitWatchWin>(DragonSuitWatchWin::kWindowName, DragonSuitWatchWin::kLayout),
                 // The body-refining window the soul window leads to when a part needs more refining.
-                feature::standIn("XiuLianWin"),
+                feature::standIn(winnames::XiuLianWin),
             },
     };
     return descriptor;

@@ -1,5 +1,6 @@
 // The friends feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
@@ -21,14 +22,14 @@ const feature::Descriptor& friends() {
         .windows =
             {
                 feature::window<FriendWin>(FriendModel::kWindowName, FriendWin::kLayout),
-                feature::window<Friend_request>(FriendModel::kRequestWindow, Friend_request::kLayout),
-                feature::window<Friend_add>("friend_add", Friend_add::kLayout),
-                feature::window<Friend_Tigmsg>("friend_tigmsg", Friend_Tigmsg::kLayout),
-                feature::window<Friend_buff>("friend_buff", Friend_buff::kLayout),
-                feature::window<Enemy_wanted>(FriendModel::kWantedWindow, Enemy_wanted::kLayout),
-                feature::window<EnemyWin>(FriendModel::kEnemyWindow, EnemyWin::kLayout),
-                feature::window<Friend_giving>(FriendModel::kGivingWindow, Friend_giving::kLayout),
-                feature::window<SendFlower>(FriendModel::kSendFlowerWindow, SendFlower::kLayout),
+                feature::window<Friend_request>(winnames::friend_request, Friend_request::kLayout),
+                feature::window<Friend_add>(winnames::friend_add, Friend_add::kLayout),
+                feature::window<Friend_Tigmsg>(winnames::friend_tigmsg, Friend_Tigmsg::kLayout),
+                feature::window<Friend_buff>(winnames::friend_buff, Friend_buff::kLayout),
+                feature::window<Enemy_wanted>(winnames::enemy_wanted, Enemy_wanted::kLayout),
+                feature::window<EnemyWin>(winnames::enemywin, EnemyWin::kLayout),
+                feature::window<Friend_giving>(winnames::friend_giving, Friend_giving::kLayout),
+                feature::window<SendFlower>(winnames::sendFlower, SendFlower::kLayout),
             },
         .resets =
             {

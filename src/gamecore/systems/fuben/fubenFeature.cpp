@@ -1,4 +1,5 @@
 // The fuben feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/fuben/view/FubenResultWin.h"
@@ -28,8 +29,8 @@ const feature::Descriptor& fuben() {
                 feature::window<ExpGetWin>(ExpGetWin::kWindowName, ExpGetWin::kLayoutPath),
                 feature::window<FubenDataRecord>(FubenDataRecord::kWindowName, FubenDataRecord::kLayoutPath),
                 // The dungeon windows of the dungeon list that no feature of the client builds.
-                feature::standIn("xianMoEnterWin"),
-                feature::standIn("teamFbWin"),
+                feature::standIn(winnames::xianMoEnterWin),
+                feature::standIn(winnames::teamFbWin),
             },
     };
     return descriptor;

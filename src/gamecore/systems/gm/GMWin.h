@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class ImageView;
@@ -23,7 +24,7 @@ class TextField;
 
 class GMWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "gmwin";
+    static constexpr const char* kWindowName = winnames::gmwin;
     static constexpr const char* kLayout = "gm/gmwin";
     static constexpr int kChatSys = 9;
     static constexpr int kChatSub = 1;

@@ -1,5 +1,6 @@
 // The godbiggift feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/godbiggift/model/GodBigGiftModel.h"
 #include "gamecore/systems/godbiggift/view/GodBigGiftWin.h"
@@ -20,7 +21,7 @@ const feature::Descriptor& godbiggift() {
         .windows =
             {
                 feature::window<GodBigGiftWin>(GodBigGiftModel::kWindowName, GodBigGiftWin::kLayout),
-                feature::window<GiftAwardWin>(GodBigGiftModel::kAwardWindow, GiftAwardWin::kLayout),
+                feature::window<GiftAwardWin>(winnames::GiftAwardWin, GiftAwardWin::kLayout),
             },
         .resets =
             {

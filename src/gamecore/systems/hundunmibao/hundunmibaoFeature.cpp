@@ -1,5 +1,6 @@
 // The hundunmibao feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/hundunmibao/control/HunDunMiBaoCtrl.h"
 #include "gamecore/systems/hundunmibao/model/HunDunMiModel.h"
@@ -20,7 +21,7 @@ const feature::Descriptor& hundunmibao() {
             },
         .windows =
             {
-                feature::window<HunDunMiBaoWin>(HunDunMiModel::kWindow, HunDunMiBaoWin::kLayout, WINDOW_TYPE::NORMAL,
+                feature::window<HunDunMiBaoWin>(winnames::HunDunMiBaoWin, HunDunMiBaoWin::kLayout, WINDOW_TYPE::NORMAL,
                                                 GUIWindow::kFlagWithTimeline),
             },
         .resets =

@@ -1,5 +1,6 @@
 // The hunrenlingdun feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunTips.h"
@@ -26,7 +27,7 @@ const feature::Descriptor& hunrenlingdun() {
                                                           HunRenLingDunAttrDanTips::kLayoutPath),
                 feature::window<HunRenLingDunSkillTips>(HunRenLingDunSkillTips::kWindowName,
                                                         HunRenLingDunSkillTips::kLayoutPath),
-                feature::standIn(HunRenLingDunWin::kOfferWindow),
+                feature::standIn(winnames::zhizunbaoxiang),
             },
         .startUp = {[] { HunRenLingDunAttrDanTips::listenPurchases(); }},
     };

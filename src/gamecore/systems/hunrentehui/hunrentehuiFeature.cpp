@@ -1,5 +1,6 @@
 // The hunrentehui feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/hunrentehui/model/huiRenTeHuiModel.h"
 #include "gamecore/systems/hunrentehui/view/hunRenTeHui.h"
@@ -20,7 +21,7 @@ const feature::Descriptor& hunrentehui() {
             },
         .windows =
             {
-                feature::window<hunRenTeHui>(huiRenTeHuiModel::kWindow, hunRenTeHui::kLayout),
+                feature::window<hunRenTeHui>(winnames::hunRenTeHui, hunRenTeHui::kLayout),
             },
         .resets =
             {

@@ -1,5 +1,6 @@
 // The jinjietehui feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/jinjietehui/model/JinJieTeHuiModel.h"
 #include "gamecore/systems/jinjietehui/view/JinJieBaseWin.h"
@@ -19,7 +20,7 @@ const feature::Descriptor& jinjietehui() {
             },
         .windows =
             {
-                feature::window<JinJieBaseWin>(JinJieTeHuiModel::kWindow, JinJieBaseWin::kLayout),
+                feature::window<JinJieBaseWin>(winnames::JinJieBaseWin, JinJieBaseWin::kLayout),
             },
         .resets =
             {

@@ -1,5 +1,6 @@
 // The limitfanfan feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/limitfanfan/model/LimitFanFanModel.h"
 #include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
@@ -19,8 +20,8 @@ const feature::Descriptor& limitfanfan() {
             },
         .windows =
             {
-                feature::window<LimitFanFanWin>(LimitFanFanModel::kWindow, LimitFanFanWin::kLayout),
-                feature::window<FanFanAwardWin>(LimitFanFanModel::kAwardWindow, FanFanAwardWin::kLayout,
+                feature::window<LimitFanFanWin>(winnames::LimitFanFanWin, LimitFanFanWin::kLayout),
+                feature::window<FanFanAwardWin>(winnames::FanFanAwardWin, FanFanAwardWin::kLayout,
                                                 WINDOW_TYPE::DIALOG),
             },
         .resets =

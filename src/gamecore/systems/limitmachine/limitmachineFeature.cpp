@@ -1,5 +1,6 @@
 // The limitmachine feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/limitmachine/model/LimitmachineModel.h"
 #include "gamecore/systems/limitmachine/view/LimitmachineWin.h"
@@ -20,8 +21,8 @@ const feature::Descriptor& limitmachine() {
             },
         .windows =
             {
-                feature::window<LimitmachineWin>(LimitmachineModel::kWindow, LimitmachineWin::kLayout),
-                feature::window<LimitmachineAwardWin>(LimitmachineModel::kAwardWindow, LimitmachineAwardWin::kLayout),
+                feature::window<LimitmachineWin>(winnames::LimitmachineWin, LimitmachineWin::kLayout),
+                feature::window<LimitmachineAwardWin>(winnames::LimitmachineAwardWin, LimitmachineAwardWin::kLayout),
             },
         .resets =
             {

@@ -1,4 +1,5 @@
 // The lingdi feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/lingdi/model/DifferentFruitModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
@@ -27,16 +28,16 @@ const feature::Descriptor& lingdi() {
             },
         .windows =
             {
-                feature::window<LingdiWin>(LingdiModel::kWinName, LingdiWin::kLayout, WINDOW_TYPE::NONE),
-                feature::window<LueduoWin>(LingdiModel::kLueduoName, LueduoWin::kLayout, WINDOW_TYPE::NORMAL),
-                feature::window<LingdiDataWin>(LingdiModel::kDataWindowName, LingdiDataWin::kLayout, WINDOW_TYPE::NONE),
-                feature::window<LingdiWarInfo>(LingdiModel::kWarInfoName, LingdiWarInfo::kLayout, WINDOW_TYPE::NORMAL),
-                feature::window<LingdiGuildList>(LingdiModel::kGuildListName, LingdiGuildList::kLayout,
+                feature::window<LingdiWin>(winnames::lingdiWin, LingdiWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<LueduoWin>(winnames::lueduoWin, LueduoWin::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<LingdiDataWin>(winnames::lingdiDataWin, LingdiDataWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<LingdiWarInfo>(winnames::lingdiWarInfo, LingdiWarInfo::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<LingdiGuildList>(winnames::lingdiGuildList, LingdiGuildList::kLayout,
                                                  WINDOW_TYPE::NORMAL),
-                feature::window<LingdiRank>(LingdiModel::kFruitDetailName, LingdiRank::kLayout, WINDOW_TYPE::NORMAL),
-                feature::window<DifferentFruitWin>(DifferentFruitModel::kFruitWinName, DifferentFruitWin::kLayout,
+                feature::window<LingdiRank>(winnames::lingdiFruitDetail, LingdiRank::kLayout, WINDOW_TYPE::NORMAL),
+                feature::window<DifferentFruitWin>(winnames::DifferentFruitWin, DifferentFruitWin::kLayout,
                                                    WINDOW_TYPE::NORMAL),
-                feature::window<LingdiRankWin>(DifferentFruitModel::kRankWinName, LingdiRankWin::kLayout,
+                feature::window<LingdiRankWin>(winnames::LingdiRankWin, LingdiRankWin::kLayout,
                                                WINDOW_TYPE::NORMAL),
             },
         .resets =

@@ -1,5 +1,6 @@
 // The linglonghuanjing feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/linglonghuanjing/model/linglonghuanjingModel.h"
 #include "gamecore/systems/linglonghuanjing/view/ShowRewardsWin.h"
@@ -23,9 +24,9 @@ const feature::Descriptor& linglonghuanjing() {
             },
         .windows =
             {
-                feature::window<linglonghuanjingWin>(linglonghuanjingModel::kBoardWindow, linglonghuanjingWin::kLayout),
-                feature::window<tiangeduobaoWin>(linglonghuanjingModel::kHuntWindow, tiangeduobaoWin::kLayout),
-                feature::window<ShowRewardsWin>(linglonghuanjingModel::kClaimWindow, ShowRewardsWin::kLayout,
+                feature::window<linglonghuanjingWin>(winnames::linglonghuanjingWin, linglonghuanjingWin::kLayout),
+                feature::window<tiangeduobaoWin>(winnames::tiangeduobaoWin, tiangeduobaoWin::kLayout),
+                feature::window<ShowRewardsWin>(winnames::ShowRewardsWin, ShowRewardsWin::kLayout,
                                                 WINDOW_TYPE::DIALOG),
             },
         .resets =

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class LoadingBar;
@@ -36,7 +37,7 @@ class Text;
 
 class LoadingWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "loadingWin";
+    static constexpr const char* kWindowName = winnames::loadingWin;
     static constexpr const char* kLayout = "loading/loadingWin";
     static constexpr const char* kPercentFormat = "资源加载中：{}%";
     static constexpr const char* kIconFormat = "ui/loading/{}.png";

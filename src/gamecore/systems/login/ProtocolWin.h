@@ -5,10 +5,11 @@
 #pragma once
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class ProtocolWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "protocolWin";
+    static constexpr const char* kWindowName = winnames::protocolWin;
     static constexpr const char* kLayout = "login/protocolWin";
     static constexpr int kUserAgreement = 1;
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class ImageView;
@@ -15,7 +16,7 @@ class ListView;
 
 class SystemNotice : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "systemNotice";
+    static constexpr const char* kWindowName = winnames::systemNotice;
     static constexpr const char* kLayout = "login/systemNotice";
     // Image pages load from here at opening, and from the second folder when
     // reached with the arrow buttons.

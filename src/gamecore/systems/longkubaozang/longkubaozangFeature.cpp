@@ -1,5 +1,6 @@
 // The longkubaozang feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/longkubaozang/model/longkubaozangmodel.h"
 #include "gamecore/systems/longkubaozang/view/longkubaozangWin.h"
@@ -20,7 +21,7 @@ const feature::Descriptor& longkubaozang() {
             },
         .windows =
             {
-                feature::window<longkubaozangWin>(longkubaozangmodel::kWindow, longkubaozangWin::kLayout),
+                feature::window<longkubaozangWin>(winnames::longkubaozangWin, longkubaozangWin::kLayout),
             },
         .resets =
             {

@@ -1,5 +1,6 @@
 // The luandou feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/luandou/model/LuandouModel.h"
 #include "gamecore/systems/luandou/view/LuandouWins.h"
@@ -19,9 +20,9 @@ const feature::Descriptor& luandou() {
             },
         .windows =
             {
-                feature::window<LuandouDataWin>(LuandouModel::kDataWin, LuandouDataWin::kLayout, WINDOW_TYPE::NONE),
-                feature::window<LuandouRankWin>(LuandouModel::kRankWin, LuandouRankWin::kLayout),
-                feature::window<LuandouResultWin>(LuandouModel::kResultWin, LuandouResultWin::kLayout),
+                feature::window<LuandouDataWin>(winnames::luandouDataWin, LuandouDataWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<LuandouRankWin>(winnames::luandouRankWin, LuandouRankWin::kLayout),
+                feature::window<LuandouResultWin>(winnames::luandouResultWin, LuandouResultWin::kLayout),
             },
     };
     return descriptor;

@@ -1,4 +1,5 @@
 // The main feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
@@ -31,10 +32,10 @@ const feature::Descriptor& main() {
                 // The menu's entries and the team page's windows of systems the client does not have.
                 feature::standIn(MenuSysNames::xianjieWin),
                 feature::standIn(MenuSysNames::tujian),
-                feature::standIn("nearTeamWin"),
-                feature::standIn("inviteOtherWin"),
-                feature::standIn("fbInviteTeamInfoWin"),
-                feature::standIn("memberBtnPanel"),
+                feature::standIn(winnames::nearTeamWin),
+                feature::standIn(winnames::inviteOtherWin),
+                feature::standIn(winnames::fbInviteTeamInfoWin),
+                feature::standIn(winnames::memberBtnPanel),
                 feature::window<PkModeWin>(PkModeWin::kWindowName, PkModeWin::kLayout, WINDOW_TYPE::NONE),
                 feature::window<BattleInfoNode>(BattleInfoNode::kWindowName, BattleInfoNode::kLayout,
                                                 WINDOW_TYPE::NONE),

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class Timer;
 namespace engine {
@@ -21,7 +22,7 @@ class ImageView;
 
 class PoemWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "poemWin";
+    static constexpr const char* kWindowName = winnames::poemWin;
     static constexpr const char* kLayoutPath = "poem/poemWin";
     static constexpr float kTickSeconds = 0.03f;
     static constexpr float kTitleWidth = 80.0f;

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class TextAtlas;
@@ -31,7 +32,7 @@ class Widget;
 
 class ExpAddWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ExpAddWin";
+    static constexpr const char* kWindowName = winnames::ExpAddWin;
     static constexpr const char* kLayout = "csd/equip/ExpAddWin";
 
     // Widget names of the layout.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/Value.h"
 #include "config/AttributeType.h"
 #include "gamecore/struct/UserItem.h"
@@ -34,7 +35,7 @@ class Widget;
 
 class ProtectPayWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ProtectPayWin";
+    static constexpr const char* kWindowName = winnames::ProtectPayWin;
     static constexpr const char* kLayout = "csd/equip/ProtectPayWin";
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Record, true, "the guardian gear record"};
 

@@ -1,5 +1,6 @@
 // The qiqiubaopo feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingZaDanModel.h"
 #include "gamecore/systems/qiqiubaopo/view/QiqiubaopoWin.h"
@@ -11,7 +12,7 @@ const feature::Descriptor& qiqiubaopo() {
         .name = "qiqiubaopo",
         .windows =
             {
-                feature::window<QiqiubaopoWin>(GuoQingZaDanModel::kBalloonWindow, QiqiubaopoWin::kLayout),
+                feature::window<QiqiubaopoWin>(winnames::QiqiubaopoWin, QiqiubaopoWin::kLayout),
             },
     };
     return descriptor;

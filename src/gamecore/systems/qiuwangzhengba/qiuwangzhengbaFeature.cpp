@@ -1,5 +1,6 @@
 // The qiuwangzhengba feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/qiuwangzhengba/model/QiuwangzhengbaModel.h"
 #include "gamecore/systems/qiuwangzhengba/view/QiuwangzhengbaWin.h"
@@ -19,7 +20,7 @@ const feature::Descriptor& qiuwangzhengba() {
             },
         .windows =
             {
-                feature::window<QiuwangzhengbaWin>(QiuwangzhengbaModel::kWindow, QiuwangzhengbaWin::kLayout),
+                feature::window<QiuwangzhengbaWin>(winnames::QiuwangzhengbaWin, QiuwangzhengbaWin::kLayout),
             },
         .resets =
             {

@@ -1,5 +1,6 @@
 // The quanminliehun feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/quanminliehun/model/QuanminModel.h"
 #include "gamecore/systems/quanminliehun/view/QuanminWins.h"
@@ -19,9 +20,9 @@ const feature::Descriptor& quanminliehun() {
             },
         .windows =
             {
-                feature::window<QuanminDataWin>(QuanminModel::kDataWin, QuanminDataWin::kLayout, WINDOW_TYPE::NONE),
-                feature::window<QuanminExchangeWin>(QuanminModel::kExchangeWin, QuanminExchangeWin::kLayout),
-                feature::window<QuanminDescWin>(QuanminModel::kDescWin, QuanminDescWin::kLayout),
+                feature::window<QuanminDataWin>(winnames::quanminDataWin, QuanminDataWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<QuanminExchangeWin>(winnames::quanminExchangeWin, QuanminExchangeWin::kLayout),
+                feature::window<QuanminDescWin>(winnames::quanminDescWin, QuanminDescWin::kLayout),
             },
     };
     return descriptor;

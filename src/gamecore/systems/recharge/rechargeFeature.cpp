@@ -1,5 +1,6 @@
 // The recharge feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/recharge/view/RechargeWin.h"
 
@@ -12,7 +13,7 @@ const feature::Descriptor& recharge() {
             {
                 feature::window<RechargeWin>(RechargeWin::kWindowName, RechargeWin::kLayout, WINDOW_TYPE::NORMAL),
                 // The VIP window lies outside the client: an empty stand-in.
-                feature::standIn(RechargeWin::kVipWindow),
+                feature::standIn(winnames::vipWin),
             },
     };
     return descriptor;

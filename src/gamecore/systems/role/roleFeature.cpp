@@ -1,4 +1,5 @@
 // The role feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/role/model/RoleInfoModel.h"
@@ -46,8 +47,8 @@ const feature::Descriptor& role() {
                 feature::window<FuhuoTips>(FuhuoTips::kWindowName, FuhuoTips::kLayout, WINDOW_TYPE::DIALOG),
                 feature::window<JingJieWin>(JingJieWin::kWindowName, JingJieWin::kLayout, WINDOW_TYPE::NORMAL),
                 // The ascension and investment-plan windows lie outside the client: empty stand-ins.
-                feature::standIn(RoleInfoModel::kAscensionWindow),
-                feature::standIn(RoleInfoModel::kInvestmentWindow),
+                feature::standIn(winnames::zhuanshengcg),
+                feature::standIn(winnames::touzijihuaWin),
             },
         .resets =
             {

@@ -1,4 +1,5 @@
 // The sanjie feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/sanjie/view/SanjieDataWin.h"
@@ -21,12 +22,12 @@ const feature::Descriptor& sanjie() {
             },
         .windows =
             {
-                feature::window<SanjieWin>(SanjieModel::kMainWin, SanjieWin::kLayout),
-                feature::window<SanjieRankWin>(SanjieModel::kRankWin, SanjieRankWin::kLayout),
-                feature::window<SanjieDataWin>(SanjieModel::kDataWin, SanjieDataWin::kLayout, WINDOW_TYPE::NONE),
-                feature::window<SanjieApplyInfoWin>(SanjieModel::kApplyInfoWin, SanjieApplyInfoWin::kLayout),
-                feature::window<SanjieInviteInfoWin>(SanjieModel::kInviteInfoWin, SanjieInviteInfoWin::kLayout),
-                feature::window<SanjieInviteOtherWin>(SanjieModel::kInviteOtherWin, SanjieInviteOtherWin::kLayout),
+                feature::window<SanjieWin>(winnames::sanjieWin, SanjieWin::kLayout),
+                feature::window<SanjieRankWin>(winnames::sanjieRankWin, SanjieRankWin::kLayout),
+                feature::window<SanjieDataWin>(winnames::sanjieDataWin, SanjieDataWin::kLayout, WINDOW_TYPE::NONE),
+                feature::window<SanjieApplyInfoWin>(winnames::sanjieApplyInfoWin, SanjieApplyInfoWin::kLayout),
+                feature::window<SanjieInviteInfoWin>(winnames::sanjieInviteInfoWin, SanjieInviteInfoWin::kLayout),
+                feature::window<SanjieInviteOtherWin>(winnames::SanjieInviteOtherWin, SanjieInviteOtherWin::kLayout),
             },
     };
     return descriptor;

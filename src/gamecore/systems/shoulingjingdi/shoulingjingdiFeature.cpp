@@ -1,5 +1,6 @@
 // The shoulingjingdi feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 #include "gamecore/systems/shoulingjingdi/view/ShoulingjingdiSlots.h"
@@ -24,11 +25,11 @@ const feature::Descriptor& shoulingjingdi() {
         .windows =
             {
                 feature::window<shoulingjingdiWin>(shoulingjingdimodel::kWindowName, shoulingjingdiWin::kLayout),
-                feature::window<diaoluoWin>(shoulingjingdimodel::kDropWindow, diaoluoWin::kLayout),
-                feature::window<guishuzheRewardWin>(shoulingjingdimodel::kRewardWindow, guishuzheRewardWin::kLayout,
+                feature::window<diaoluoWin>(winnames::diaoluoWin, diaoluoWin::kLayout),
+                feature::window<guishuzheRewardWin>(winnames::guishuzhe_reward, guishuzheRewardWin::kLayout,
                                                     WINDOW_TYPE::DIALOG),
                 // The world boss screen is not built yet: the hall and the drop list open its empty stand-in.
-                feature::standIn(shoulingjingdi::kWorldBossWindow),
+                feature::standIn(winnames::worldBossWin),
             },
         .resets =
             {

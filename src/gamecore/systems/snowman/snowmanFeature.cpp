@@ -1,5 +1,6 @@
 // The snowman feature as the client wires it: its modules, handlers, windows and reset steps
 // (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/snowman/model/SnowmanActivityModel.h"
 #include "gamecore/systems/snowman/view/KillSnowBossWin.h"
@@ -23,7 +24,7 @@ const feature::Descriptor& snowman() {
             {
                 feature::window<KillSnowBossWin>(KillSnowBossWin::kWindowName, KillSnowBossWin::kLayoutPath,
                                                  WINDOW_TYPE::NONE),
-                feature::window<SnowmanActivityWin>(SnowmanActivityModel::kWinName, SnowmanActivityWin::kLayout),
+                feature::window<SnowmanActivityWin>(winnames::SnowmanActivityWin, SnowmanActivityWin::kLayout),
                 feature::window<SnowAwardWin>(SnowAwardWin::kWindowName, SnowAwardWin::kLayout),
             },
         .resets =

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class StartGameDialog : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "startGameDialog";
+    static constexpr const char* kWindowName = winnames::startGameDialog;
     static constexpr const char* kLayout = "startgame/startGameDialog";
     static constexpr int kCountdown = 5;
     // A click counts while the countdown is below this (from the second tick on).

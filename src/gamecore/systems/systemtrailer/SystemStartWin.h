@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class CsbFileEffect;
 
 class SystemStartWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "systemStartWin";
+    static constexpr const char* kWindowName = winnames::systemStartWin;
     static constexpr const char* kLayout = "csd/systemtrailer/SystemStartWin";
     static constexpr int kRebirth = 38;
     static constexpr const char* kFabaoPicture = "ui/jpg/systemEnter/faobao.jpg";

@@ -1,4 +1,5 @@
 // The tips feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/Feature.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/ChildEquipTips.h"
@@ -28,7 +29,7 @@ const feature::Descriptor& tips() {
                 feature::window<LingqiTip>(LingqiTip::kWindowName, LingqiTip::kLayout),
                 feature::window<UndefineTipsWin>(UndefineTipsWin::kWindowName, UndefineTipsWin::kLayout),
                 // The VIP card screen is not built yet: using a card opens its empty stand-in.
-                feature::standIn(TipsModel::kVipCardWin),
+                feature::standIn(winnames::vipcardWin),
             },
         .resets =
             {

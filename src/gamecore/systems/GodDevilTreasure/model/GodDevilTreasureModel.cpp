@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/GodDevilTreasure/model/GodDevilTreasureModel.h"
 
 #include <algorithm>
@@ -22,12 +23,12 @@ constexpr const char* kOwner = "GodDevilTreasureModel:";
 
 GodDevilTreasureViews* drawView() {
     return dynamic_cast<GodDevilTreasureViews*>(
-        UIManager::instance().find_window(GodDevilTreasureModel::kWindow).get());
+        UIManager::instance().find_window(winnames::GodDevilTreasureWin).get());
 }
 
 WarehouseViews* warehouseView() {
     return dynamic_cast<WarehouseViews*>(
-        UIManager::instance().find_window(GodDevilTreasureModel::kWarehouseWindow).get());
+        UIManager::instance().find_window(winnames::WarehouseWin).get());
 }
 
 void fillTable(std::vector<GodDevilTreasureModel::Conf>& rows, const nlohmann::json& json) {
@@ -201,13 +202,13 @@ void GodDevilTreasureModel::showGodDevilTreasureBtn() {
     if (!yunyingtimemodel::instance().getYunyingById(actId)) return;
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siGodDevilTreasure)) return;
     if (btn_.held()) return;
-    btn_.ensure([] { UIManager::instance().showWindow(kWindow); });
+    btn_.ensure([] { UIManager::instance().showWindow(winnames::GodDevilTreasureWin); });
 }
 
 void GodDevilTreasureModel::hideGodDevilTreasureBtn() {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kWindow)) ui.hide_window(kWindow);
-    if (ui.find_window(kWarehouseWindow)) ui.hide_window(kWarehouseWindow);
+    if (ui.find_window(winnames::GodDevilTreasureWin)) ui.hide_window(winnames::GodDevilTreasureWin);
+    if (ui.find_window(winnames::WarehouseWin)) ui.hide_window(winnames::WarehouseWin);
     btn_.remove();
 }
 

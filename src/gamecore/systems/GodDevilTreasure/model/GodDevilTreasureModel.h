@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
@@ -52,8 +53,6 @@ public:
     static constexpr int kSys = 175;
     // The operational activity of the god-devil treasure.
     static constexpr int actId = 105;
-    static constexpr const char* kWindow = "GodDevilTreasureWin";
-    static constexpr const char* kWarehouseWindow = "WarehouseWin";
     static constexpr const char* kCaption = "神魔鉴宝";
     static constexpr const char* kTableFile = "res/data/config/yunying/ShenMoJianBaoConf.json";
     static constexpr std::size_t kMyRecordMax = 100;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/GodDevilTreasure/view/GodDevilTreasureWin.h"
 
 #include <algorithm>
@@ -75,9 +76,9 @@ GodDevilTreasureWin::GodDevilTreasureWin(engine::NodePtr root, WINDOW_TYPE type,
 
     // 2. The controls.
     requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(GodDevilTreasureModel::kWindow); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::GodDevilTreasureWin); });
     btnCk_->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().showWindow(GodDevilTreasureModel::kWarehouseWindow); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::WarehouseWin); });
     for (int i = 1; i <= 2; ++i) {
         auto tab = requiredWidget<engine::Widget>(fmt::format("panel_click_{}", i));
         tab->setTouchEnabled(true);

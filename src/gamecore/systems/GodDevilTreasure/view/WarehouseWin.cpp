@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/GodDevilTreasure/view/WarehouseWin.h"
 
 #include <memory>
@@ -37,7 +38,7 @@ WarehouseWin::WarehouseWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     notSelect_->addClickEventListenerEx([this](engine::Widget*) { changeToSelectModel(false); });
     if (auto close = seekWidgetByName<engine::Widget>("btn_close")) {
         close->addClickEventListenerEx(
-            [](engine::Widget*) { UIManager::instance().hide_window(GodDevilTreasureModel::kWarehouseWindow); });
+            [](engine::Widget*) { UIManager::instance().hide_window(winnames::WarehouseWin); });
     }
     updateItems();
 }

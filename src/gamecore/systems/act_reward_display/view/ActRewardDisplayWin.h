@@ -17,6 +17,7 @@
 
 #include "common/ui/GUIGrid.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/systems/act_reward_display/view/RewardRowOrGrid.h"
 
@@ -30,7 +31,7 @@ class Widget;
 
 class ActRewardDisplayWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ActRewardDisplayWin";
+    static constexpr const char* kWindowName = winnames::ActRewardDisplayWin;
     static constexpr const char* kLayout = "act_reward_display/ActRewardDisplayWin";
     static constexpr float kSlotScale = RewardRowOrGrid::kSlotScale;
     static constexpr float kRowWidth = RewardRowOrGrid::kRowWidth, kRowStep = RewardRowOrGrid::kRowStep,

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 
 #include <algorithm>
@@ -415,7 +416,7 @@ void activitymodel::runStateHooks(const ActivityRecord& e) {
         if (e.state == 3) ActivityExModel::instance().onBossActivityEnd();
         break;
     case 12:
-        if (e.state == 3) UIManager::instance().hide_window("quanminDataWin");
+        if (e.state == 3) UIManager::instance().hide_window(winnames::quanminDataWin);
         break;
     case 13:
         if (e.state == 2) ActivityExModel::instance().onSkyActivityStart();
@@ -530,7 +531,7 @@ void activitymodel::showMainActivityIcon(const TimedRecord& record, IconMode mod
                 rec->checkclick(id);
                 return;
             }
-            UIManager::instance().showWindow(kHallWindow);
+            UIManager::instance().showWindow(winnames::activityHallWin);
         });
     }
 }
@@ -649,22 +650,22 @@ void activitymodel::buildDaily() {
     auto towerWin = [] { return ClimbTowerModel::instance().openWin(); };
     auto treasure = [] {
         GuildModel::instance().openGuildZhenbao();
-        return UIManager::instance().find_window("guildZhenbaoWin") != nullptr;
+        return UIManager::instance().find_window(winnames::guildZhenbaoWin) != nullptr;
     };
     auto sanjieWin = [] {
         SanjieModel::instance().openWin();
-        return UIManager::instance().find_window(SanjieModel::kMainWin) != nullptr;
+        return UIManager::instance().find_window(winnames::sanjieWin) != nullptr;
     };
     // The arena as its link opens it: the ladder is asked for, and its
     // answer fills the window.
     auto arenaWin = [] {
         JingjichangModel::instance().wantTorequestData();
-        return UIManager::instance().showWindow(JingjichangModel::kArenaWindow) != nullptr;
+        return UIManager::instance().showWindow(winnames::jingjichangWin) != nullptr;
     };
     // The sect's tasks lie in the sect window; a hero in no sect gets the
     // sect list to join one, as the system menu gives it.
     auto sectWin = [] {
-        const char* win = GuildModel::instance().getState() == 0 ? "guildListWin" : GuildModel::kWindowName;
+        const char* win = GuildModel::instance().getState() == 0 ? winnames::guildListWin : GuildModel::kWindowName;
         return UIManager::instance().showWindow(win) != nullptr;
     };
     // The daily ring quest's window, with its quest, or the notice that
@@ -679,8 +680,8 @@ void activitymodel::buildDaily() {
         {"限时挂机", S::siLimitGuaji, 3, -1, [] { return GuaJiModel::instance().openGuaJi(); }},
         {"三界幻境", S::siSanjieHuanjing, 0, 6, sanjieWin},
         {"日常任务", -1, 0, 20, dailyTaskWin},
-        {"婚宴", S::siMarry, 0, 3, hall("MarryRoleWin")},
-        {"每日押镖", -1, 0, 3, hall("yabiaoWin")},
+        {"婚宴", S::siMarry, 0, 3, hall(winnames::MarryRoleWin)},
+        {"每日押镖", -1, 0, 3, hall(winnames::yabiaoWin)},
         {"子女试炼", S::siBringUp, 2, 3, [] { return BringUpShiLianModel::openBringUpShiLianWin(); }},
     };
     int id = 4;

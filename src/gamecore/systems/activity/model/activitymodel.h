@@ -27,6 +27,7 @@
 #include "common/helpers/Callback.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/activity/config/ActivityConfig.h"
 
@@ -42,7 +43,6 @@ class activitymodel : public ModelSingleton<activitymodel> {
 public:
     static constexpr int kTimedCount = 19;
     static constexpr int kDailyCount = 14;
-    static constexpr const char* kHallWindow = "activityHallWin";
     // The timed activity whose begin and ready hooks reach the territory war.
     static constexpr int kLingdiActivityId = 16;
 

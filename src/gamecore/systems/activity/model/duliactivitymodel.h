@@ -8,6 +8,7 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 namespace native {
@@ -16,7 +17,7 @@ class NetPacket;
 
 class duliactivitymodel : public ModelSingleton<duliactivitymodel> {
 public:
-    static constexpr const char* kWindowName = "duliActivity";
+    static constexpr const char* kWindowName = winnames::duliActivity;
 
     // Registers the handlers of 10/122, 10/123 and 138/41.
     void initduliactivitymodelProtocol();

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
 
@@ -40,7 +41,7 @@ class Widget;
 
 class ActivityHallWin : public GUIWindow, public TargetPage {
 public:
-    static constexpr const char* kWindowName = activitymodel::kHallWindow;
+    static constexpr const char* kWindowName = winnames::activityHallWin;
     static constexpr const char* kLayout = "csd/activity/activityHallWin";
     static constexpr const char* kDailyItemLayout = "csd/activity/activityItem";
     static constexpr const char* kTimedItemLayout = "csd/activity/activity_smallItem";

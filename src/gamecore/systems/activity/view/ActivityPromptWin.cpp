@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/activity/view/ActivityPromptWin.h"
 
 #include <set>
@@ -87,7 +88,7 @@ void ActivityPromptWin::initView() {
             join(row(fmt::format("首领禁地第{}层首领已经刷新", floor), kBegun), [this, floor] {
                 if (inDungeonToast()) return;
                 hideIcon();
-                UIManager::instance().showWindow("shoulingjingdiWin", floor);
+                UIManager::instance().showWindow(winnames::shoulingjingdiWin, floor);
                 closeWin();
             });
         }
@@ -124,7 +125,7 @@ void ActivityPromptWin::initView() {
     if (biaoBaiModel::exists() && biaoBaiModel::instance().isBeBiaoBaiFlag()) {
         join(row("表白墙", "有玩家向你表白, 是否前往查看？"), [] {
             auto wall = std::dynamic_pointer_cast<biaoBaiMainWin>(
-                UIManager::instance().showWindow(biaoBaiModel::kMainWindow));
+                UIManager::instance().showWindow(winnames::biaoBaiMainWin));
             if (wall) wall->openTab(2);
         });
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class ListView;
@@ -22,7 +23,7 @@ class Widget;
 
 class ActivityPromptWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "activityPromptWin";
+    static constexpr const char* kWindowName = winnames::activityPromptWin;
     static constexpr const char* kLayout = "csd/activity/activityPromptWin";
     static constexpr const char* kRowLayout = "csd/activity/promptItem";
     static constexpr const char* kInDungeon = "请先退出当前场景再参加活动";

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/activity/view/DuliActivityWin.h"
 
 #include <algorithm>
@@ -245,5 +246,5 @@ void DuliActivityWin::enter() {
     }
     auto& ui = UIManager::instance();
     ui.hide_window(kWindowName);
-    if (ui.find_window(activitymodel::kHallWindow)) ui.hide_window(activitymodel::kHallWindow);
+    if (ui.find_window(winnames::activityHallWin)) ui.hide_window(winnames::activityHallWin);
 }

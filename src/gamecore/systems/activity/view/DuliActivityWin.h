@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class BagSlot;
 class ShowModelNode;
@@ -25,7 +26,7 @@ class Widget;
 
 class DuliActivityWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "duliActivity";
+    static constexpr const char* kWindowName = winnames::duliActivity;
     static constexpr const char* kLayout = "csd/activity/duliActivity";
     static constexpr const char* kNotOpen = "您尚未开启该系统";
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the timed activity id"};

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/activityex/view/DamageBoxWin.h"
 
 class AllmenTreasureWin : public DamageBoxWin {
 public:
-    static constexpr const char* kWindowName = "allmenTreasureWin";
+    static constexpr const char* kWindowName = winnames::allmenTreasureWin;
     static constexpr const char* kLayout = "activityex/allmenTreasureWin";
 
     AllmenTreasureWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Text;
@@ -16,7 +17,7 @@ class Widget;
 
 class SkyCityWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "skyCityWin";
+    static constexpr const char* kWindowName = winnames::skyCityWin;
     static constexpr const char* kLayout = "activityex/skyCityWin";
     static constexpr int kTopFloor = 5;
     // The timed activity whose rulebook the help shows, and how its text is set.

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/ancient/model/AncientModel.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ Window* findAncientWindow(const char* name) {
 }
 
 void refreshAncientLvWin() {
-    if (auto* win = findAncientWindow<AncientLvWin>(AncientModel::kAncientLvWin)) win->update();
+    if (auto* win = findAncientWindow<AncientLvWin>(winnames::AncientLvWin)) win->update();
 }
 
 Value::List ancientSeriesValues(int num, const std::vector<std::int64_t>& seriesList) {
@@ -136,7 +137,7 @@ const AncientModel::ArtifactRecord* AncientModel::artifact(int artifactsId) cons
 
 void AncientModel::setRedPointState1(bool state) {
     redPointState1_ = state;
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateTopTabRedPoint();
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateTopTabRedPoint();
 }
 
 bool AncientModel::getRedPointState2() {
@@ -157,7 +158,7 @@ void AncientModel::checkRedPoint() {
     setRedPointState1(a || b);
     const bool c = getRedPointState2();
     menuDot_ = a || b || c;
-    MenuItemWin::setSysNoticeState(kAncientWin, menuDot_);
+    MenuItemWin::setSysNoticeState(winnames::AncientWin, menuDot_);
 }
 
 // ---- divine artifacts ----
@@ -250,7 +251,7 @@ void AncientModel::onArtifactInfo(native::NetPacket& p) {
         return;
     }
     allInfo_[id] = record;
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) {
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) {
         win->updateItemsPos(record.isActive, record.list, record.artifactsLevel, id);
     }
     refreshAncientLvWin();
@@ -271,7 +272,7 @@ void AncientModel::onBagData(native::NetPacket& p) {
         }
     }
     bagInfo_ = std::move(bag);
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateBagInfo();
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateBagInfo();
     refreshAncientLvWin();
 }
 
@@ -279,7 +280,7 @@ void AncientModel::onActivated(native::NetPacket& p) {
     const int id = p.readWord();
     reqWinInfo(id);
     allActiveInfo_.erase(id);
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->setBtnRedState(id, false);
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->setBtnRedState(id, false);
     checkRedPoint();
 }
 
@@ -294,7 +295,7 @@ void AncientModel::onLayIn(native::NetPacket& p) {
         it->second.artifactsLevel = level;
         it->second.list.push_back({*hole, stone});
     }
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateLayInItem(id, *hole, stone, level);
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateLayInItem(id, *hole, stone, level);
 }
 
 void AncientModel::onLayOut(native::NetPacket& p) {
@@ -311,7 +312,7 @@ void AncientModel::onLayOut(native::NetPacket& p) {
             list.erase(entry);
         }
     }
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateLayOutItem(id, *hole);
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateLayOutItem(id, *hole);
 }
 
 void AncientModel::onBagAdd(native::NetPacket& p) {
@@ -330,7 +331,7 @@ void AncientModel::onBagAdd(native::NetPacket& p) {
         newStoneBagList_[stone.series] = false;
     }
     curLayoutArtifactsId_.reset();
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateBagInfo();
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateBagInfo();
     checkRedPoint();
 }
 
@@ -339,7 +340,7 @@ void AncientModel::onBagDelete(native::NetPacket& p) {
     const auto it = std::find_if(bagInfo_.begin(), bagInfo_.end(),
                                  [series](const AncientStoneState& s) { return s.series == series; });
     if (it != bagInfo_.end()) bagInfo_.erase(it);
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateBagInfo();
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateBagInfo();
 }
 
 void AncientModel::onStoneData(native::NetPacket& p) { p.readInt(); }
@@ -351,7 +352,7 @@ void AncientModel::onActiveList(native::NetPacket& p) {
         const int id = p.readShort();
         list[id] = id;
     }
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateAllActiveInfo(list);
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateAllActiveInfo(list);
     allActiveInfo_ = std::move(list);
     checkRedPoint();
 }
@@ -368,7 +369,7 @@ void AncientModel::onShenXuData(native::NetPacket& p) {
         list.push_back(r);
     }
     shenXuData_ = std::move(list);
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateLayer(1);
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateLayer(1);
     checkRedPoint();
 }
 
@@ -379,7 +380,7 @@ void AncientModel::onShenXuUpStar(native::NetPacket& p) {
     for (auto& r : *shenXuData_) {
         if (r.shenQiId == id) r.starNum = stars;
     }
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateLayer(2);
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateLayer(2);
     checkRedPoint();
 }
 
@@ -396,7 +397,7 @@ void AncientModel::onShenXuDan(native::NetPacket& p) {
         if (r.shenQiId != id) continue;
         (kind == SHENXU_DAN_TYPE::XIANDAN ? r.xianDanUseNum : r.lingDanUseNum) = count;
     }
-    if (auto* win = findAncientWindow<AncientWin>(kAncientWin)) win->updateLayer(2);
-    if (auto* tips = findAncientWindow<LingXianDanTips>(kLingXianDanTips)) tips->updateNumberChange();
+    if (auto* win = findAncientWindow<AncientWin>(winnames::AncientWin)) win->updateLayer(2);
+    if (auto* tips = findAncientWindow<LingXianDanTips>(winnames::LingXianDanTips)) tips->updateNumberChange();
     checkRedPoint();
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/ancient/config/AncientConfig.h"
@@ -48,9 +49,6 @@ struct AncientStoneRecord {
 class AncientModel : public ModelSingleton<AncientModel> {
 public:
     static constexpr int kSys = 140;
-    static constexpr const char* kAncientWin = "AncientWin";
-    static constexpr const char* kAncientLvWin = "AncientLvWin";
-    static constexpr const char* kLingXianDanTips = "LingXianDanTips";
     // Pill kinds of (140, 14).
     struct SHENXU_DAN_TYPE {
         static constexpr int XIANDAN = 1;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/ancient/model/AncientModel.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class SlotArtifact;
 
 class AncientLvWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "AncientLvWin";
+    static constexpr const char* kWindowName = winnames::AncientLvWin;
     static constexpr const char* kLayoutPath = "ancient/AncientLvWin";
     static constexpr float kBarWidth = 200.0f;
     static constexpr int kColumns = 6;

@@ -8,10 +8,11 @@
 #include <array>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class AncientPathWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "AncientPathWin";
+    static constexpr const char* kWindowName = winnames::AncientPathWin;
     static constexpr const char* kLayoutPath = "ancient/AncientPathWin";
     struct Source {
         const char* name;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 #include "gamecore/systems/ancient/model/AncientModel.h"
 #include "gamecore/systems/tips/view/TipsWindow.h"
@@ -34,7 +35,7 @@ class SlotArtifact;
 
 class AncientTip : public GUIWindow, public TipsStoneWindow {
 public:
-    static constexpr const char* kWindowName = "AncientTip";
+    static constexpr const char* kWindowName = winnames::AncientTip;
     static constexpr const char* kLayoutPath = "ancient/AncientTip";
     static constexpr const char* kButtonLayout = "csd/bag/tips_btn";
     static constexpr float kButtonStep = 55.0f;

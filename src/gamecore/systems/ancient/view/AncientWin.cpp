@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/ancient/view/AncientWin.h"
 
 #include <fmt/format.h>
@@ -152,7 +153,7 @@ AncientWin::AncientWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     }
     // 8. the buttons.
     requiredWidget<engine::Widget>("swallowBtn")->addClickEventListener(
-        [](engine::Widget*) { UIManager::instance().showWindow("AncientPathWin"); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::AncientPathWin); });
     requiredWidget<engine::Widget>("detailBtn")->addClickEventListener(
         [](engine::Widget*) { rulemodel::instance().showRuleWin(SystemIDS::siAncient); });
     requiredWidget<engine::Widget>("activeBtn")->addClickEventListener([this](engine::Widget*) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 #include "gamecore/systems/ancient/model/AncientModel.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
@@ -40,7 +41,7 @@ class SlotArtifact;
 
 class AncientWin : public GUIWindow, public ShowLayerPages {
 public:
-    static constexpr const char* kWindowName = "AncientWin";
+    static constexpr const char* kWindowName = winnames::AncientWin;
     static constexpr const char* kLayoutPath = "ancient/AncientWin";
     static constexpr const char* kNoStone = "背包没有对应的器魂";
     static constexpr int kHintEffect = 301;

@@ -15,12 +15,13 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class BagSlot;
 
 class LingXianDanTips : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "LingXianDanTips";
+    static constexpr const char* kWindowName = winnames::LingXianDanTips;
     static constexpr const char* kLayoutPath = "ancient/LingXianDanTips";
 
     LingXianDanTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -39,7 +40,7 @@ private:
 
 class ShenXuSkillTips : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ShenXuSkillTips";
+    static constexpr const char* kWindowName = winnames::ShenXuSkillTips;
     static constexpr const char* kLayoutPath = "ancient/ShenXuSkillTips";
 
     ShenXuSkillTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -8,12 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/anqi/control/AnQiCC.h"
 
 class AnQiModel : public ModelSingleton<AnQiModel> {
 public:
-    static constexpr const char* kWindowName = "AnQiWin";
+    static constexpr const char* kWindowName = winnames::AnQiWin;
     struct Entry {
         int id = 0;
         int exp = 0;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/helpers/AutoTrainLoop.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class CsbFileEffect;
 
 class AnQiWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "AnQiWin";
+    static constexpr const char* kWindowName = winnames::AnQiWin;
     static constexpr const char* kLayoutPath = "anqi/AnQiWin";
     static constexpr float kSpinDelay = 2.5f;
     static constexpr float kSkipDelay = 1.0f;

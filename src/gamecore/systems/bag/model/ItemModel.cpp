@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 
 #include <fmt/format.h>
@@ -609,7 +610,7 @@ void ItemModel::requestExpandBagSlot(int cellNumber, int bagType) {
 }
 
 bool ItemModel::openBagWin(bool upstep, std::optional<int> itemType) {
-    auto shown = UIManager::instance().showWindow(kBagWindow, upstep ? std::any(itemType.value_or(0)) : std::any());
+    auto shown = UIManager::instance().showWindow(winnames::bagWin, upstep ? std::any(itemType.value_or(0)) : std::any());
     sortItems();
     if (auto win = std::dynamic_pointer_cast<BagWin>(shown)) {
         if (upstep) {
@@ -655,5 +656,5 @@ void ItemModel::useItemSuccess(int itemId) {
 }
 
 void ItemModel::doExpendSlot(int /*cells*/) {
-    if (UIManager::instance().find_window(kBagWindow)) updateBagWindow();
+    if (UIManager::instance().find_window(winnames::bagWin)) updateBagWindow();
 }

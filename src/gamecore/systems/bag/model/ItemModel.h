@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "common/utils/Value.h"
 #include "config/AttributeType.h"
@@ -52,7 +53,6 @@ public:
     static constexpr int kJadeItem = 46015;
     static constexpr int kFullJadeItem = 46016;
     static constexpr int kDefaultGridCount = 40;
-    static constexpr const char* kBagWindow = "bagWin";
 
     // ---- bag list and messages ----
     // Registers the handlers of system 8: 1 to 4, 9, 14 (bag changes), 6, 36

@@ -11,6 +11,7 @@
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -45,9 +46,6 @@ namespace {
 constexpr const char* kOwner = "ItemModel:";
 constexpr const char* kNoTemplate = "配置表找不到该物品信息";
 constexpr int kVipCards[] = {50004, 50005, 50006};
-constexpr const char* kJadeWindow = "jingyanyu";
-constexpr const char* kUpStepWindow = "upStepWin";
-constexpr const char* kActivityWindow = "wonderfulActivity";
 
 double firstStatic(const ItemRow* row) { return row && !row->staitcAttrs.empty() ? row->staitcAttrs.front().value : 0.0; }
 
@@ -171,7 +169,7 @@ bool ItemModel::showRedPoint() {
         }
         if (on) break;
     }
-    MainPanel::setSysNoticeState(kBagWindow, on);
+    MainPanel::setSysNoticeState(winnames::bagWin, on);
     equip.checkShowRedPoint();
     return on;
 }
@@ -200,12 +198,12 @@ void ItemModel::onHeroPropChange(const Value::Map& changes) {
 }
 
 void ItemModel::updateCoin() {
-    auto win = UIManager::instance().find_window(kBagWindow);
+    auto win = UIManager::instance().find_window(winnames::bagWin);
     if (auto* bag = dynamic_cast<BagTabs*>(win.get())) bag->updateCoin();
 }
 
 void ItemModel::updateYuanbao() {
-    for (const char* name : {kUpStepWindow, kActivityWindow}) {
+    for (const char* name : {winnames::upStepWin, winnames::wonderfulActivity}) {
         auto win = UIManager::instance().find_window(name);
         if (auto* view = dynamic_cast<YuanbaoView*>(win.get())) view->updateYuanbao();
     }
@@ -298,7 +296,7 @@ void ItemModel::checkAndShowJingYanYuTip(std::optional<BagList> stacks) {
     needJingYanYuTips_ = false;
     tanchuangTips::closeJingYanYuTip();
     if (list.empty()) return;
-    MainPanel::setSysNoticeState(kBagWindow, true);
+    MainPanel::setSysNoticeState(winnames::bagWin, true);
     if (SceneManager::instance().get_cur_fuben() != 0) {
         needJingYanYuTips_ = true;
         return;
@@ -311,7 +309,7 @@ void ItemModel::checkAndShowJingYanYuTip(std::optional<BagList> stacks) {
         tanchuangTips::kJadeTipKey,
         [items = std::move(items), first] {
             return tanchuangTips::openJingYanYuTip(items, "温馨提示", "经验玉存储已满", [first](const tanchuangTips::JadeItem&) {
-                UIManager::instance().showWindow(kJadeWindow, std::any(first));
+                UIManager::instance().showWindow(winnames::jingyanyu, std::any(first));
             });
         },
         [] { return tanchuangTips::jingYanYuTip() != nullptr; });

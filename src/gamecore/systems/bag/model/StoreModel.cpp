@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/bag/model/StoreModel.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void StoreModel::onFullList(native::NetPacket& pack) {
 }
 
 void StoreModel::refresh() {
-    if (!UIManager::instance().find_window(ItemModel::kBagWindow)) return;
+    if (!UIManager::instance().find_window(winnames::bagWin)) return;
     ItemModel::instance().updateBagWindow();
 }
 

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/instruction/InstructionHost.h"
 #include "gamecore/systems/bag/view/BagTabLayer.h"
@@ -46,7 +47,7 @@ class equip_Layer;
 
 class BagWin : public GUIWindow, public BagTabs, public InstructionRoutineHost {
 public:
-    static constexpr const char* kWindowName = "bagWin";
+    static constexpr const char* kWindowName = winnames::bagWin;
     static constexpr const char* kLayout = "bag/bagWin";
     static constexpr int kRowsPerScreen = 5;
     static constexpr int kColumns = 4;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Layout;
@@ -20,7 +21,7 @@ class Widget;
 
 class ConfirmWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "confirmWin";
+    static constexpr const char* kWindowName = winnames::confirmWin;
     static constexpr const char* kLayout = "bag/confirmWin";
     // Opened by name, a text parameter is the plain text.
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Text, false, "the question"};

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class ImageView;
@@ -17,7 +18,7 @@ class ImageView;
 
 class GetMaterialWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "getMaterialWin";
+    static constexpr const char* kWindowName = winnames::getMaterialWin;
     static constexpr const char* kLayout = "bag/getMaterialWin";
     // Opened by name, an int parameter is the item whose icon it shows.
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the item id"};

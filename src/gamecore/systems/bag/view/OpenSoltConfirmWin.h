@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ class Text;
 
 class OpenSoltConfirmWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "openSoltConfirmWin";
+    static constexpr const char* kWindowName = winnames::openSoltConfirmWin;
     static constexpr const char* kLayout = "bag/openSoltConfirmWin";
 
     OpenSoltConfirmWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Text;
@@ -21,7 +22,7 @@ class TextField;
 
 class SellConfirmWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "sellItemWin";
+    static constexpr const char* kWindowName = winnames::sellItemWin;
     static constexpr const char* kLayout = "bag/sellItemWin";
     static constexpr int kStartCount = 99;
 

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/benzhoujingxuan/model/ListOfferModel.h"
 
 #include <map>
@@ -14,9 +15,9 @@
 
 const ListOfferTwin ListOfferTwin::kWeekly{"BenzhoujingxuanModel", 109, 175, 85, 175, 86,
                                            OperationalActivitiesConfig::BENZHOUJINGXUAN, "本周精选",
-                                           "BenzhoujingxuanWin", "async_ui/giftpack/itemBg2.png", "cellText"};
+                                           winnames::BenzhoujingxuanWin, "async_ui/giftpack/itemBg2.png", "cellText"};
 const ListOfferTwin ListOfferTwin::kExpress{"JingxuansudiModel", 108, 151, 253, 151, 252,
-                                            OperationalActivitiesConfig::JINGXUANSUDI, "精选速递", "JingxuansudiWin",
+                                            OperationalActivitiesConfig::JINGXUANSUDI, "精选速递", winnames::JingxuansudiWin,
                                             "async_ui/giftpack/itemBg.png", "itemText"};
 
 void ListOfferModel::reqChaozhitehuiInfo() { PacketDispatcher::send_protocol(twin_.infoSys, twin_.infoSub); }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/biaobai/model/biaoBaiModel.h"
 
 #include <memory>
@@ -64,12 +65,12 @@ void biaoBaiModel::checkIsOpen() {
 void biaoBaiModel::addMainpanelIcon() {
     if (stay_.button) return;
     stay_.button = MainPanel::addThirdRowMenu(OperationalActivitiesConfig::BIAOBAI, "表白墙",
-                                              [] { UIManager::instance().showWindow(kMainWindow); });
+                                              [] { UIManager::instance().showWindow(winnames::biaoBaiMainWin); });
 }
 
 void biaoBaiModel::removeMainpanelIcon() {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kMainWindow)) ui.hide_window(kMainWindow);
+    if (ui.find_window(winnames::biaoBaiMainWin)) ui.hide_window(winnames::biaoBaiMainWin);
     if (stay_.button) stay_.button->removeFromParent();
     stay_.button.reset();
 }
@@ -108,7 +109,7 @@ void biaoBaiModel::repMyList(native::NetPacket& p) {
         rows.push_back(std::move(d));
     }
     kept_.myList = std::move(rows);
-    if (auto v = viewOf<biaoBaiViews>(kMainWindow)) v->updateView(2);
+    if (auto v = viewOf<biaoBaiViews>(winnames::biaoBaiMainWin)) v->updateView(2);
 }
 
 void biaoBaiModel::repWall(native::NetPacket& p) {
@@ -139,8 +140,8 @@ void biaoBaiModel::repWall(native::NetPacket& p) {
     }
     kept_.itemList = std::move(items);
     kept_.allList = std::move(rows);
-    if (auto v = viewOf<biaoBaiViews>(kMainWindow)) v->updateView(1);
-    if (auto v = viewOf<biaoBaiViews>(kSelectWindow)) v->initTypeItem();
+    if (auto v = viewOf<biaoBaiViews>(winnames::biaoBaiMainWin)) v->updateView(1);
+    if (auto v = viewOf<biaoBaiViews>(winnames::biaoBaiSelectWin)) v->initTypeItem();
 }
 
 void biaoBaiModel::repAccepted() {
@@ -151,6 +152,6 @@ void biaoBaiModel::repAccepted() {
         askBiaoBaiAllInfo();
         CenterNotice::addNotice(kSuccessNotice);
         auto& ui = UIManager::instance();
-        if (ui.find_window(kSelectWindow)) ui.hide_window(kSelectWindow);
+        if (ui.find_window(winnames::biaoBaiSelectWin)) ui.hide_window(winnames::biaoBaiSelectWin);
     });
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/helpers/Callback.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -33,8 +34,6 @@ class biaoBaiModel : public ModelSingleton<biaoBaiModel> {
 public:
     static constexpr int kSys = 175;
     static constexpr int kActivityId = 101;
-    static constexpr const char* kMainWindow = "biaoBaiMainWin";
-    static constexpr const char* kSelectWindow = "biaoBaiSelectWin";
     static constexpr const char* kSuccessNotice = "表白成功！";
     static constexpr float kRefreshDelay = 1.5f;
 

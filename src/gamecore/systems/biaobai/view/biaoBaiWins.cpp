@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/biaobai/view/biaoBaiWins.h"
 
 #include <algorithm>
@@ -60,9 +61,9 @@ biaoBaiMainWin::biaoBaiMainWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     model().clearBeBiaoBaiFlag();
     requiredWidget<engine::Widget>("Button_break")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(biaoBaiModel::kMainWindow); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::biaoBaiMainWin); });
     requiredWidget<engine::Widget>("biaobaiBtn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().showWindow(biaoBaiModel::kSelectWindow); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::biaoBaiSelectWin); });
     row_ = requiredWidget<engine::Widget>("itemModel");
     rowSpe_ = requiredWidget<engine::Widget>("itemModelSpe");
     row_->setVisible(false);
@@ -216,7 +217,7 @@ biaoBaiSelectWin::biaoBaiSelectWin(engine::NodePtr root, WINDOW_TYPE type, engin
                                    engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     requiredWidget<engine::Widget>("Button_close")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(biaoBaiModel::kSelectWindow); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::biaoBaiSelectWin); });
     selectBg_ = requiredWidget<engine::Widget>("selectRoleBg");
     selectBg_->setVisible(false);
     selectPic_ = requiredWidget<engine::Widget>("selectRolePic");

@@ -10,11 +10,12 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/ActorTypes.h"
 
 class bossbufflayer : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "bossbufflayer";
+    static constexpr const char* kWindowName = winnames::bossbufflayer;
     static constexpr const char* kLayout = "csd/kfbossfuben/bossbufflayer";
 
     bossbufflayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

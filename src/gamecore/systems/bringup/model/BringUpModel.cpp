@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 
 #include "common/helpers/CustomEvent.h"
@@ -152,7 +153,7 @@ void BringUpModel::checkItemChange() {
 void BringUpModel::flushOffer() const {
     if (!yunyingtimemodel::instance().getYunyingById(kOfferActId)) return;
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siZiNvTeHui)) return;
-    auto* offer = childOpenWindow<ChildTeHuiBaseWin>(kOfferWindow);
+    auto* offer = childOpenWindow<ChildTeHuiBaseWin>(winnames::ChildTeHuiBaseWin);
     if (offer && offer->getCurActId() == kOfferActId) offer->flushCurGrade();
 }
 
@@ -186,7 +187,7 @@ void BringUpModel::onTransform(native::NetPacket& p) {
     const int modelId = p.readInt();
     s_.curModelId = modelId;
     if (auto* page = childRearingPage()) page->flushChildModel(modelId);
-    if (auto* win = childOpenWindow<BringUpClothesWin>(kClothesWindow)) win->updateChangeBtn();
+    if (auto* win = childOpenWindow<BringUpClothesWin>(winnames::BringUpClothesWin)) win->updateChangeBtn();
 }
 
 void BringUpModel::afterGearChange() {
@@ -243,7 +244,7 @@ void BringUpModel::onClothesList(native::NetPacket& p) {
         list[a.modelId] = a;
     }
     s_.activateList = std::move(list);
-    if (auto* win = childOpenWindow<BringUpClothesWin>(kClothesWindow)) win->flushClothesItemShow();
+    if (auto* win = childOpenWindow<BringUpClothesWin>(winnames::BringUpClothesWin)) win->flushClothesItemShow();
 }
 
 void BringUpModel::onClothesActivated(native::NetPacket& p) {
@@ -251,5 +252,5 @@ void BringUpModel::onClothesActivated(native::NetPacket& p) {
     a.modelId = p.readInt();
     a.leftTime = p.readInt();
     s_.activateList[a.modelId] = a;
-    if (auto* win = childOpenWindow<BringUpClothesWin>(kClothesWindow)) win->flushClothesItemShow();
+    if (auto* win = childOpenWindow<BringUpClothesWin>(winnames::BringUpClothesWin)) win->flushClothesItemShow();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bringup/model/WornGear.h"
@@ -29,9 +30,7 @@ class BringUpModel : public ModelSingleton<BringUpModel> {
 public:
     static constexpr int kSys = 188;
     static constexpr int kUseSkill = 25;
-    static constexpr const char* kWindowName = "BringUpWin";
-    static constexpr const char* kClothesWindow = "BringUpClothesWin";
-    static constexpr const char* kOfferWindow = "ChildTeHuiBaseWin";
+    static constexpr const char* kWindowName = winnames::BringUpWin;
     // The child offer: its operational activity and feature.
     static constexpr int kOfferActId = 90;
     // The look id that means the plain child.

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
 
 #include "common/Log.h"
@@ -141,8 +142,8 @@ void BringUpShiLianModel::onStart(native::NetPacket& p) {
     s_.fubenData = std::move(targets);
     s_.mySend = false;
     auto& ui = UIManager::instance();
-    auto win = ui.find_window(kFuBenWindow);
-    if (!win) win = ui.showWindow(kFuBenWindow);
+    auto win = ui.find_window(winnames::BringUpFuBenWin);
+    if (!win) win = ui.showWindow(winnames::BringUpFuBenWin);
     if (auto* fb = dynamic_cast<BringUpFuBenWin*>(win.get())) fb->initView();
 }
 
@@ -152,7 +153,7 @@ void BringUpShiLianModel::onProgress(native::NetPacket& p) {
     for (auto& t : s_.fubenData) {
         if (t.index == index) t.wangcheng = done;
     }
-    if (auto* fb = dynamic_cast<BringUpFuBenWin*>(UIManager::instance().find_window(kFuBenWindow).get())) {
+    if (auto* fb = dynamic_cast<BringUpFuBenWin*>(UIManager::instance().find_window(winnames::BringUpFuBenWin).get())) {
         fb->updateView(index);
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/bringup/config/ChildFbConf.h"
@@ -21,7 +22,6 @@ class NetPacket;
 class BringUpShiLianModel : public ModelSingleton<BringUpShiLianModel> {
 public:
     static constexpr int kSys = 20;
-    static constexpr const char* kFuBenWindow = "BringUpFuBenWin";
 
     struct Entry {
         int index = 0;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/bringup/model/ZhouYinModel.h"
 
 #include "common/helpers/CustomEvent.h"
@@ -155,7 +156,7 @@ void ZhouYinModel::onWinData(native::NetPacket& p) {
     if (yunyingtimemodel::instance().getYunyingById(kOfferActId) &&
         GameSysModel::instance().isSysEnabled(SystemIDS::siShenWenTeHui)) {
         auto* offer = dynamic_cast<ChildTeHuiBaseWin*>(
-            UIManager::instance().find_window(BringUpModel::kOfferWindow).get());
+            UIManager::instance().find_window(winnames::ChildTeHuiBaseWin).get());
         if (offer && offer->getCurActId() == kOfferActId) offer->flushCurGrade();
     }
 }

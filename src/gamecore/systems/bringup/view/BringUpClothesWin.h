@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class BagSlot;
 
 class BringUpClothesWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "BringUpClothesWin";
+    static constexpr const char* kWindowName = winnames::BringUpClothesWin;
     static constexpr const char* kLayout = "bring_up/BringUpClothesWin";
     static constexpr const char* kItemLayout = "csd/upstep/MountIcon";
 

@@ -11,12 +11,13 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class Timer;
 
 class BringUpFuBenWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "BringUpFuBenWin";
+    static constexpr const char* kWindowName = winnames::BringUpFuBenWin;
     static constexpr const char* kLayout = "bring_up/BringUpFuBenWin";
 
     BringUpFuBenWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

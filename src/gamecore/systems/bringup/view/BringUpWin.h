@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
 #include "gamecore/systems/marry/view/MarryPage.h"
 
@@ -26,7 +27,7 @@ using BringUpPage = MarryPage;
 
 class BringUpWin : public GUIWindow, public MenuClickPages {
 public:
-    static constexpr const char* kWindowName = "BringUpWin";
+    static constexpr const char* kWindowName = winnames::BringUpWin;
     static constexpr const char* kLayout = "bring_up/BringUpWin";
     static constexpr const char* kTabNormal = "ui/common_/tab_top1.png";
     static constexpr const char* kTabSelected = "ui/common_/tab_top2.png";

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
 #include "outside/OperationalActivitiesConfig.h"
@@ -31,7 +32,7 @@ class caiShenJuBaoModel : public ModelSingleton<caiShenJuBaoModel> {
 public:
     static constexpr int kSys = 151;
     static constexpr int kActivityId = 74;
-    static constexpr const char* kWindowName = "caiShenJuBao";
+    static constexpr const char* kWindowName = winnames::caiShenJuBao;
     static constexpr const char* kCaption = "财神聚宝";
     static constexpr const char* kFirstTimeKey = "caiShenJuBao";
 

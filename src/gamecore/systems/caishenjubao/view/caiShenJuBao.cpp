@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/caishenjubao/view/caiShenJuBao.h"
 
 #include <utility>
@@ -63,7 +64,7 @@ std::string caiShenJuBao::dayText(int position, int day) {
 
 void caiShenJuBao::initView() {
     requiredWidget<engine::Widget>("Button_goumai")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().showWindow(kRechargeWin); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::rechargeWin); });
     requiredWidget<engine::Widget>("Button_right")->addClickEventListenerEx([this](engine::Widget*) {
         percent_ = std::min(100, percent_ + 10);
         list_->jumpToPercentHorizontal(static_cast<float>(percent_));

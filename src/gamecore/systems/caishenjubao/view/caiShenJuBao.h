@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/caishenjubao/model/caiShenJuBaoModel.h"
 
 namespace engine {
@@ -23,7 +24,6 @@ class caiShenJuBao : public GUIWindow, public CaiShenJuBaoViews {
 public:
     static constexpr const char* kLayout = "caishenjubao/caiShenJuBao";
     static constexpr const char* kItemLayout = "csd/caishenjubao/caishenitem.csb";
-    static constexpr const char* kRechargeWin = "rechargeWin";
 
     caiShenJuBao(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class CampLayerModel : public ModelSingleton<CampLayerModel> {
 public:
-    static constexpr const char* kHallWin = "kfBossHallWin";
 
     // Registers the camp rank and top-player handlers.
     void init_protocol_cc();

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/campvocation/config/CampConfig.h"
@@ -69,15 +70,15 @@ void RankLayerModel::init() {
 }
 
 void RankLayerModel::updateRankItems(const std::vector<CampRankEntry>& list) {
-    if (auto* w = dynamic_cast<CampRankView*>(UIManager::instance().find_window(kRankWin).get())) {
+    if (auto* w = dynamic_cast<CampRankView*>(UIManager::instance().find_window(winnames::RankLayer).get())) {
         w->updateRankItems(list);
     }
 }
 
 void RankLayerModel::changeCamp(int) {
     auto& ui = UIManager::instance();
-    if (!ui.find_window(kRankWin)) return;
-    ui.hide_window(kRankWin);
+    if (!ui.find_window(winnames::RankLayer)) return;
+    ui.hide_window(winnames::RankLayer);
     CenterNotice::addNotice("阵营状态已发生改变");
 }
 

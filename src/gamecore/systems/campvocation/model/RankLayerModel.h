@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/campvocation/model/CampStructs.h"
 
 class RankLayerModel : public ModelSingleton<RankLayerModel> {
 public:
-    static constexpr const char* kRankWin = "RankLayer";
     static constexpr const char* kUnranked = "未上榜";
 
     // Each time the hero has been created: the list and its count go.

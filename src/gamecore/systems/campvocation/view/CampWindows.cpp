@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/campvocation/view/CampWindows.h"
 
 #include <fmt/format.h>
@@ -138,7 +139,7 @@ CampLayer::CampLayer() : view_(pageFrom(kLayout)) {
         });
     }
     if (auto b = child(view_.get(), "btn_rank")) {
-        b->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().show_window(RankLayerModel::kRankWin); });
+        b->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().show_window(winnames::RankLayer); });
     }
     if (auto b = child(view_.get(), "btn_preview")) {
         b->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().show_window(kAwardWin); });
@@ -328,7 +329,7 @@ RankLayer::RankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
       remark_(std::make_unique<Callback>()) {
     requiredWidget<engine::Widget>("closeBtn1")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(RankLayerModel::kRankWin); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::RankLayer); });
     requiredWidget<engine::Widget>("Panel_rank_2")->setVisible(false);
     setText(view.get(), "myRank", "");
     setText(view.get(), "myPoint", "");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/campvocation/model/CampViews.h"
 #include "gamecore/systems/shenjiefenghuo/view/HallPage.h"
 
@@ -98,7 +99,7 @@ private:
 
 class AwardPreview : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "AwardPreview";
+    static constexpr const char* kWindowName = winnames::AwardPreview;
     static constexpr const char* kLayout = "campvocation/AwardPreview";
     static constexpr const char* kRow = "csd/campvocation/preview_item";
     AwardPreview(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -112,7 +113,7 @@ private:
 
 class ShenMoRankLayer : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ShenMoRankLayer";
+    static constexpr const char* kWindowName = winnames::ShenMoRankLayer;
     static constexpr const char* kLayout = "campvocation/ShenMoRankLayer";
     static constexpr const char* kRow = "csd/campvocation/rankItem";
     ShenMoRankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -10,6 +10,7 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/StringEx.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneManager.h"
@@ -43,8 +44,6 @@ std::optional<std::pair<std::uint32_t, int>> teamLinkOf(std::string_view data) {
     return std::pair{static_cast<std::uint32_t>(*team), static_cast<int>(*kind)};
 }
 
-constexpr const char* kChatSetUpWindow = "chatSetUp";
-constexpr const char* kActivityWindow = "activityPromptWin";
 constexpr const char* kNotHere = "您当前不在该场景无法寻路";
 
 int wholeOr0(std::string_view text) { return static_cast<int>(stringEX::wholeNumber(text).value_or(0)); }
@@ -119,7 +118,7 @@ engine::NodePtr ChatModel::createChatView() {
     strip->onLink = onRowLink;
     strip->onOpenChat = openChatWindow;
     strip->onSettings = [] {
-        UIManager::instance().showWindow(kChatSetUpWindow);
+        UIManager::instance().showWindow(winnames::chatSetUp);
     };
     strip->onIcon = [this](int icon) {
         auto& ui = UIManager::instance();
@@ -132,7 +131,7 @@ engine::NodePtr ChatModel::createChatView() {
                 }
                 break;
             case 2:
-                if (ui.isRegistered(kActivityWindow)) ui.showWindow(kActivityWindow);
+                if (ui.isRegistered(winnames::activityPromptWin)) ui.showWindow(winnames::activityPromptWin);
                 break;
             case 3:
                 openChatWindow();

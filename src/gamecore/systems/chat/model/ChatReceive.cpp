@@ -11,6 +11,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/StringEx.h"
 #include "common/utils/Utils.h"
 #include "gamecore/entity/EntityManager.h"
@@ -32,7 +33,6 @@ constexpr std::int32_t kTipAutoFight = 200013;
 // does not show.
 constexpr std::int32_t kTipsNotOnAndroid[] = {200011, 200012, 200019};
 constexpr std::int32_t kTipNotToasted = 200030;
-constexpr const char* kRechargeWindow = "rechargeWin";
 
 std::optional<float> coordinate(std::string_view text) {
     const auto n = stringEX::wholeNumber(text);
@@ -294,7 +294,7 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
     if ((tipId == 109400049 || tipId == 112800001 || tipId == 100200050) &&
         text.find("元宝不足") != std::string::npos && text.find("绑定元宝不足") == std::string::npos) {
         Popup::create(
-            "您的元宝不足，是否前往充值？", [] { UIManager::instance().showWindow(kRechargeWindow); }, 2,
+            "您的元宝不足，是否前往充值？", [] { UIManager::instance().showWindow(winnames::rechargeWin); }, 2,
             {"去充值", "取消"}, std::string("提示"), 320.0f);
         return;
     }

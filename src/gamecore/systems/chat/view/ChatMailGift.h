@@ -11,6 +11,7 @@
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 
 class BagSlot;
 struct MailRecord;
@@ -18,7 +19,7 @@ struct MailAttachment;
 
 class Chat_mail_gift : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "chat_mail_gift";
+    static constexpr const char* kWindowName = winnames::chat_mail_gift;
     static constexpr const char* kLayoutPath = "chat/chat_mail_gift";
     static constexpr float kBodyWidth = 495.0f;
     static constexpr int kMaxSlots = 4;

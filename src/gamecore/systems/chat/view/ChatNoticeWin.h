@@ -10,13 +10,14 @@
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
 
 class ChatNoticeWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "noticeWin";
+    static constexpr const char* kWindowName = winnames::noticeWin;
     static constexpr const char* kLayoutPath = "chat/noticeWin";
     static constexpr float kStartX = 600.0f;
     static constexpr float kSpeed = 115.0f;
@@ -43,7 +44,7 @@ private:
 // console can.
 class ChatPlayerWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "chatPlayerWin";
+    static constexpr const char* kWindowName = winnames::chatPlayerWin;
     static constexpr const char* kLayoutPath = "chat/chatPlayerWin";
     ChatPlayerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);

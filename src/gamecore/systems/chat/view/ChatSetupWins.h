@@ -12,6 +12,7 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Text;
@@ -21,7 +22,7 @@ class Widget;
 
 class TrumpetWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "trumpetWin";
+    static constexpr const char* kWindowName = winnames::trumpetWin;
     static constexpr const char* kLayoutPath = "chat/trumpetWin";
     static constexpr int kSpeakerItem = 43001;
     static constexpr int kMaxInput = 45;
@@ -59,7 +60,7 @@ private:
 
 class chatSetUpWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "chatSetUp";
+    static constexpr const char* kWindowName = winnames::chatSetUp;
     static constexpr const char* kLayoutPath = "chat/chatSetUp";
 
     chatSetUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -11,6 +11,7 @@
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
 
@@ -21,7 +22,7 @@ class Text;
 
 class ChatSenderFuncWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "chatSenderFuncWin";
+    static constexpr const char* kWindowName = winnames::chatSenderFuncWin;
     static constexpr const char* kLayoutPath = "chat/chatSenderFuncWin";
     ChatSenderFuncWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);
@@ -33,7 +34,7 @@ private:
 
 class ChatInputItemWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "chatInputItemWin";
+    static constexpr const char* kWindowName = winnames::chatInputItemWin;
     static constexpr const char* kLayoutPath = "chat/chatInputItemWin";
     static constexpr int kMinSlots = 30;
     static constexpr int kColumns = 3;

@@ -33,6 +33,7 @@
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/systems/chat/model/ChatDefines.h"
@@ -62,7 +63,7 @@ struct FriendRecord;
 
 class ChatWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "chatWin";
+    static constexpr const char* kWindowName = winnames::chatWin;
     static constexpr const char* kLayoutPath = "chat/chatWin";
     static constexpr const char* kMailRow = "csd/chat/chat_mailItem";
     static constexpr const char* kSecretRow = "csd/chat/chat_secretItem";

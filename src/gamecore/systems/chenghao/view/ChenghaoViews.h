@@ -6,11 +6,12 @@
 
 #include <optional>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/chenghao/model/ChenghaoEntry.h"
 
 class ChenghaoWinView {
 public:
-    static constexpr const char* kWindowName = "chenghaoWin";
+    static constexpr const char* kWindowName = winnames::chenghaoWin;
 
     virtual ~ChenghaoWinView() = default;
     // The list changed: with the entry an activation brought, that title's

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/childtehui/model/GradeOfferModel.h"
 
 #include <utility>
@@ -86,13 +87,13 @@ void GradeOfferModel::showActBtn() {
     if (!GameSysModel::instance().isSysEnabled(line_.featureId)) return;
     if (!btn_.held()) {
         const int id = line_.actId;
-        btn_.ensure([id] { UIManager::instance().showWindow(kWindow, id); });
+        btn_.ensure([id] { UIManager::instance().showWindow(winnames::ChildTeHuiBaseWin, id); });
     }
     checkBtnRedPoint();
 }
 
 void GradeOfferModel::hideActBtn() {
-    if (openView()) UIManager::instance().hide_window(kWindow);
+    if (openView()) UIManager::instance().hide_window(winnames::ChildTeHuiBaseWin);
     btn_.remove();
 }
 
@@ -185,7 +186,7 @@ void GradeOfferModel::goToUpStepWin() const {
 }
 
 GradeOfferView* GradeOfferModel::openView() const {
-    auto* v = dynamic_cast<GradeOfferView*>(UIManager::instance().find_window(kWindow).get());
+    auto* v = dynamic_cast<GradeOfferView*>(UIManager::instance().find_window(winnames::ChildTeHuiBaseWin).get());
     return v && v->getCurActId() == line_.actId ? v : nullptr;
 }
 

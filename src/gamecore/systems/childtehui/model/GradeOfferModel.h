@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
 
@@ -53,7 +54,6 @@ public:
 class GradeOfferModel {
 public:
     static constexpr int kSys = 151;
-    static constexpr const char* kWindow = "ChildTeHuiBaseWin";
 
     // Claim state of a gift: 0 not yet, 1 claimable, 2 claimed.
     struct GiftFlag {

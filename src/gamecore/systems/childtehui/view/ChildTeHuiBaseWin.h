@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/childtehui/model/GradeOfferModel.h"
 
 class BagSlot;
@@ -26,7 +27,7 @@ class Widget;
 
 class ChildTeHuiBaseWin : public GUIWindow, public GradeOfferView {
 public:
-    static constexpr const char* kWindowName = "ChildTeHuiBaseWin";
+    static constexpr const char* kWindowName = winnames::ChildTeHuiBaseWin;
     static constexpr const char* kLayout = "childtehui/ChildTeHuiBaseWin";
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the activity id (90 or 91)"};
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
 #include "outside/OperationalActivitiesConfig.h"
@@ -27,7 +28,7 @@ class chongZhiHLModel : public ModelSingleton<chongZhiHLModel> {
 public:
     static constexpr int kSys = 151;
     static constexpr int kActivityId = 78;
-    static constexpr const char* kWindowName = "chongzhihaoli";
+    static constexpr const char* kWindowName = winnames::chongzhihaoli;
     static constexpr const char* kCaption = "充值大礼";
 
     // Registers the handler of (151, 184).

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/chongzhihaoli/view/chongZhiHaoLi.h"
 
 #include <utility>
@@ -23,7 +24,7 @@ chongZhiHLModel& model() { return chongZhiHLModel::instance(); }
 int at(const std::vector<int>& v, std::size_t i) { return i < v.size() ? v[i] : 0; }
 
 void toRecharge() {
-    UIManager::instance().showWindow(chongZhiHaoLi::kRechargeWin);
+    UIManager::instance().showWindow(winnames::rechargeWin);
     UIManager::instance().hide_window(chongZhiHLModel::kWindowName);
 }
 

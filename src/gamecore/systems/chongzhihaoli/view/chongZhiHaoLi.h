@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/chongzhihaoli/model/chongZhiHLModel.h"
 
 struct RechargeGiftTier;
@@ -18,7 +19,6 @@ struct RechargeGiftTier;
 class chongZhiHaoLi : public GUIWindow, public ChongZhiHLViews {
 public:
     static constexpr const char* kLayout = "chongzhihaoli/chongZhiHaoLi";
-    static constexpr const char* kRechargeWin = "rechargeWin";
 
     chongZhiHaoLi(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);

@@ -27,6 +27,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -53,7 +54,7 @@ class ClimbTowerModel : public ModelSingleton<ClimbTowerModel> {
 public:
     static constexpr int kSys = 48;
     static constexpr int kFeatureId = 5;
-    static constexpr const char* kWindowName = "climbTowerWin";
+    static constexpr const char* kWindowName = winnames::climbTowerWin;
     static constexpr const char* kExitTitle = "退出挑战";
     static constexpr const char* kNextTitle = "挑战下关";
     static constexpr const char* kAutoExit = "秒后自动退出";

@@ -17,6 +17,7 @@
 
 #include "common/ui/GUIBase.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 
 class BagSlot;
@@ -29,7 +30,7 @@ class Widget;
 
 class CleanReward : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "cleanReward";
+    static constexpr const char* kWindowName = winnames::cleanReward;
     static constexpr const char* kLayoutPath = "csd/climbtower/cleanReward";
     static constexpr const char* kMessage = "已完成1到%d层的奖励获取";
     static constexpr int kPerRow = 4;
@@ -56,7 +57,7 @@ private:
 
 class RankPanel : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "rankPanel";
+    static constexpr const char* kWindowName = winnames::rankPanel;
     static constexpr const char* kLayoutPath = "csd/climbtower/rankPanel";
     static constexpr const char* kNotListed = "未上榜";
     static constexpr float kRowGap = 5.0f;
@@ -77,7 +78,7 @@ private:
 
 class ClimbDetailWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "climbDetailWin";
+    static constexpr const char* kWindowName = winnames::climbDetailWin;
     static constexpr const char* kLayoutPath = "csd/climbtower/climbDetailWin";
 
     ClimbDetailWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

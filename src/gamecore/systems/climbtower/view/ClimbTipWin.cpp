@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
 
 #include <utility>
@@ -64,7 +65,7 @@ void ClimbTipWin::show() {
     ok_->addClickEventListener([](engine::Widget*) {
         if (!GameSysModel::instance().isSysEnabled(SystemIDS::siTongTianTa)) return;
         ClimbTowerModel::instance().setArrowState(true);
-        UIManager::instance().showWindow(kTowerWindow);
+        UIManager::instance().showWindow(winnames::climbTowerWin);
         UIManager::instance().hide_window(kWindowName);
     });
     count_ = kCountDownSeconds;

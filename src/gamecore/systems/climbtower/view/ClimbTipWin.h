@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class Timer;
 namespace engine {
@@ -20,9 +21,8 @@ class Text;
 
 class ClimbTipWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "climbTipWin";
+    static constexpr const char* kWindowName = winnames::climbTipWin;
     static constexpr const char* kLayoutPath = "climbtower/climbTipWin";
-    static constexpr const char* kTowerWindow = "climbTowerWin";
     // A fixed level, not the tower's open level.
     static constexpr int kMinLevel = 51;
     static constexpr int kCountDownSeconds = 10;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 
 class BagSlot;
@@ -33,10 +34,9 @@ class Widget;
 
 class ClimbTowerWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "climbTowerWin";
+    static constexpr const char* kWindowName = winnames::climbTowerWin;
     static constexpr const char* kLayoutPath = "csd/climbtower/climbTowerWin";
     static constexpr const char* kPageLayout = "csd/climbtower/ClimbPageModel";
-    static constexpr const char* kDetailWindow = "climbDetailWin";
     static constexpr const char* kLevelShort = "等级才能进副本！";
     static constexpr const char* kTopReached = "已达到最高层";
     static constexpr const char* kDefeated = "已击败";

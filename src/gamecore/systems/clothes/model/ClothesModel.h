@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/clothes/config/ClothesConfig.h"
 
@@ -50,7 +51,7 @@ enum class ClothesState { NotGained = 1, CanWear = 2, Worn = 3, Expired = 4, Can
 
 class ClothesModel : public ModelSingleton<ClothesModel> {
 public:
-    static constexpr const char* kWindowName = "clothesWin";
+    static constexpr const char* kWindowName = winnames::clothesWin;
     static constexpr int kSys = 163;
     // A fashion with fewer seconds left than this gets an expiry timer.
     static constexpr std::int32_t kTimerBelow = 3600;

@@ -4,9 +4,11 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
+
 class ClothesWinView {
 public:
-    static constexpr const char* kWindowName = "clothesWin";
+    static constexpr const char* kWindowName = winnames::clothesWin;
 
     virtual ~ClothesWinView() = default;
     // Selects the row of that fashion and refreshes; nothing when no row shows it.

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/component/TopWidgets.h"
 
 #include <utility>
@@ -79,7 +80,7 @@ MoneyInfo::MoneyInfo(engine::NodePtr viewNode) : GUINode(std::move(viewNode)) {
     addDiamond_ = find<engine::Button>(root, "add_diamond_btn");
     if (addStrength_) {
         engineEventHelper::registerWidgetLisnter(
-            addStrength_.get(), [](engine::Widget*, int) { UIManager::instance().showWindow(kBuyStrengthWin); },
+            addStrength_.get(), [](engine::Widget*, int) { UIManager::instance().showWindow(winnames::buyStrengthWin); },
             CCEVENT_TOUCHENDED);
     }
     // Bound to the layout's root: the listener ends when the bar leaves the scene.

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "common/ui/GUIBase.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -60,7 +61,6 @@ private:
 class MoneyInfo : public GUINode {
 public:
     static constexpr const char* kLayout = "csb/common/strength_coin_diamond.csb";
-    static constexpr const char* kBuyStrengthWin = "buyStrengthWin";
 
     explicit MoneyInfo(engine::NodePtr viewNode);
 

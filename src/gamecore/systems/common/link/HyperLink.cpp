@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 
 #include <algorithm>
@@ -168,7 +169,7 @@ constexpr std::array<Row, 111> kRows = {{
     {"xuanjing", L::xuanjing, S::siXuanJing},
     {"shenbian", L::shenbian, S::siShenBian},
     {"KillSnowBoss", L::KillSnowBoss, kNoRow},
-    {"KillSnowBossWin", L::KillSnowBossWin, kNoRow},
+    {winnames::KillSnowBossWin, L::KillSnowBossWin, kNoRow},
     {"HolySpirit", L::HolySpirit, S::siHolySpirit},
     {"GodSpell", L::GodSpell, S::siGopSpell},
     {"HundunCard", L::HundunCard, kNoRow},
@@ -239,7 +240,7 @@ bool activityWindow(int activityId, std::string_view name) {
 
 bool godEquipHall(int gate, int mode) {
     if (!enabledCheck(gate)) return false;
-    showOnPage<ChangeModePages>("GodEquipHallWin", [mode](ChangeModePages& w) { w.changeMode(mode); });
+    showOnPage<ChangeModePages>(winnames::GodEquipHallWin, [mode](ChangeModePages& w) { w.changeMode(mode); });
     return true;
 }
 
@@ -257,7 +258,7 @@ bool route(int linkId, std::optional<int> arg) {
         case L::FaBao:
         case L::fabaoDan: FabaoModel::instance().openByTag(1); return true;
         case L::Head:
-        case L::XiuWei: show("headTitleWin"); return true;
+        case L::XiuWei: show(winnames::headTitleWin); return true;
         case L::DailyTask: return TaskModel::instance().openDailyWinEx();
         case L::JBTask: return XianZongModel::instance().openTreasureWin();
         case L::Fuben_jinjie: return JinjieFubenModel::instance().createByFbId();
@@ -271,26 +272,26 @@ bool route(int linkId, std::optional<int> arg) {
         case L::XianMo: return XianMoModel::instance().showXMScene();
         case L::Jingjichang: JingjichangModel::instance().wantTorequestData(); return true;
         case L::Treasure: GuildModel::instance().openGuildZhenbao(); return true;
-        case L::Xiaolaba: show("trumpetWin"); return true;
+        case L::Xiaolaba: show(winnames::trumpetWin); return true;
         case L::Jingyanlun: jingyanlunmodel::instance().requestJingyanlunData(); return false;
         case L::Store: MallModel::instance().openWin(1, arg); return true;
         case L::jingjie:
             SkillModel::instance().sendJingjieData();
-            show("jingjieWin");
+            show(winnames::jingjieWin);
             return true;
         case L::siFashion: ClothesModel::instance().openClothesWin(); return true;
-        case L::tujian: return opened("yewaiSystem");
-        case L::WDXM: show("climbTowerWin"); return true;
+        case L::tujian: return opened(winnames::yewaiSystem);
+        case L::WDXM: show(winnames::climbTowerWin); return true;
         case L::BagWin: ItemModel::instance().openBagWin(); return true;
-        case L::XianZong: show("guildListWin"); return true;
+        case L::XianZong: show(winnames::guildListWin); return true;
         case L::Strength: wybqmodel::instance().requestFightData(); return true;
-        case L::Skill: show("skillWin"); return true;
+        case L::Skill: show(winnames::skillWin); return true;
         case L::Activty:
-        case L::ZhenXian: show("activityHallWin"); return true;
+        case L::ZhenXian: show(winnames::activityHallWin); return true;
         case L::FengMoTan: yaoshoulieshamodel::instance().enterFengMo(); return true;
         case L::ZhaoYaoTa: yaoshoulieshamodel::instance().enterZhenYao(); return true;
-        case L::chenghao: show("chenghaoWin"); return true;
-        case L::vipcard: show("vipcardWin"); return true;
+        case L::chenghao: show(winnames::chenghaoWin); return true;
+        case L::vipcard: show(winnames::vipcardWin); return true;
         case L::zhangongStore: MallModel::instance().openWin(4, std::nullopt, 2); return true;
         case L::crossServerJJC: ShenJieFengHuoModel::instance().OpenWin(ShenJieFengHuoIds::KuaFuJingJi); return true;
         case L::MountSkillBook: return mountLine(1, true);
@@ -302,32 +303,32 @@ bool route(int linkId, std::optional<int> arg) {
         case L::YingJiSkillBook: return mountLine(7, true);
         case L::isfabaoshendian: return fabaoMagicmodel::instance().showActivityWin();
         case L::guildWeapon: GuildModel::instance().openGuildWeapon(); return false;
-        case L::market: return opened("market_allwin");
-        case L::Targetwin: showOnPage<TargetPage>("activityHallWin", [](TargetPage& w) { w.changeToTargetWin(); }); return true;
+        case L::market: return opened(winnames::market_allwin);
+        case L::Targetwin: showOnPage<TargetPage>(winnames::activityHallWin, [](TargetPage& w) { w.changeToTargetWin(); }); return true;
         case L::longkubaozang:
             if (!activity(33) || !enabled(S::siLongku)) return refuse("活动未开启或者未达到活动等级");
-            return opened("longkubaozangWin");
+            return opened(winnames::longkubaozangWin);
         case L::UpQuality: return EquipModel::instance().openUpQualityWin();
         case L::JingLian: return EquipModel::instance().openJinglianWin();
         case L::ZhuanSheng: zhuanshengmodel::instance().requestWinData(); return true;
-        case L::XianJie: show("xianjieWin"); return true;
+        case L::XianJie: show(winnames::xianjieWin); return true;
         case L::jinjieFuben: JinjieFubenModel::instance().openRefreshWin(arg); return true;
         case L::HunRen:
         case L::LingDun:
             if (!levelCheck(linkId == L::HunRen ? S::siHunRen : S::siLingDun)) return false;
             HunRenLingDunModel::instance().SetSelectTabIndex(linkId == L::HunRen ? 1 : 2);
-            show("HunRenLingDunWin");
+            show(winnames::HunRenLingDunWin);
             return true;
-        case L::ShouLingJingDi: show("shoulingjingdiWin", 1); return true;
+        case L::ShouLingJingDi: show(winnames::shoulingjingdiWin, 1); return true;
         case L::XYDZP:
             if (!activity(49)) return refuse(kActivityClosed);
-            return opened("xingyundazhuanpan_win");
+            return opened(winnames::xingyundazhuanpan_win);
         case L::XianLvJiezhi:
             if (!enabledCheck(S::siMarry)) return false;
-            showOnPage<MenuClickPages>("MarryRoleWin", [](MenuClickPages& w) { w.menuClick(4); });
+            showOnPage<MenuClickPages>(winnames::MarryRoleWin, [](MenuClickPages& w) { w.menuClick(4); });
             return true;
         case L::GiveGift: return eventHall(72, 9);
-        case L::JiguanBaoku: return activityWindow(71, "LimitmachineWin");
+        case L::JiguanBaoku: return activityWindow(71, winnames::LimitmachineWin);
         case L::XiuluoShilian:
             if (FuliModel::instance().getServerOpenDay().value_or(0) < 3) return refuse(kSysClosed);
             xiuluoshilianmodel::instance().openWin();
@@ -339,28 +340,28 @@ bool route(int linkId, std::optional<int> arg) {
             return true;
         }
         case L::Caiju: return eventHall(56, 7);
-        case L::GossipCard: return opened("GossipCardWin");
+        case L::GossipCard: return opened(winnames::GossipCardWin);
         case L::LuckyCompass: return eventHall(83, 17);
         case L::GiveGold: return eventHall(81, 16);
         case L::ZheKouTeHui: return eventHall(50, 13);
-        case L::changeName: show("EditNameWin"); return true;
+        case L::changeName: show(winnames::EditNameWin); return true;
         case L::ZhuLing: return EquipModel::instance().openZhuLingWin();
-        case L::JuBaoGe: return activityWindow(70, "juBaoGe");
-        case L::BringUp: show("BringUpWin"); return true;
-        case L::RoleHead: show("DecorateWin"); return true;
-        case L::ZhouYin: return showOnPage<MenuClickPages>("BringUpWin", [](MenuClickPages& w) { w.menuClick(3); });
+        case L::JuBaoGe: return activityWindow(70, winnames::juBaoGe);
+        case L::BringUp: show(winnames::BringUpWin); return true;
+        case L::RoleHead: show(winnames::DecorateWin); return true;
+        case L::ZhouYin: return showOnPage<MenuClickPages>(winnames::BringUpWin, [](MenuClickPages& w) { w.menuClick(3); });
         case L::FestivalYanHua:
             if (!activity(92)) return false;
             FestivalActivityModel::instance().openWinById(8);
             return true;
         case L::Tianchi:
             if (!activity(76) || !enabled(S::siTianChi)) return false;
-            show("TianChiWin");
+            show(winnames::TianChiWin);
             return true;
-        case L::biaobaiqiang: return activityWindow(101, "biaoBaiMainWin");
+        case L::biaobaiqiang: return activityWindow(101, winnames::biaoBaiMainWin);
         case L::dragonSoul:
             if (!levelCheck(S::siDragonSoul)) return false;
-            show("dragonSoulWin");
+            show(winnames::dragonSoulWin);
             return true;
         case L::shenmo:
             if (!EntityManager::instance().get_player_avatar()) return false;
@@ -368,19 +369,19 @@ bool route(int linkId, std::optional<int> arg) {
             // of the visit even when the window stays shut.
             LianTiCC::instance().QequestLianTiWinData();
             if (!levelCheck(S::siShenMO)) return false;
-            UIManager::instance().setMenuRegName("XiuLianWin");
-            show("XiuLianWin");
+            UIManager::instance().setMenuRegName(winnames::XiuLianWin);
+            show(winnames::XiuLianWin);
             return true;
-        case L::GodDevilTreasure: return activityWindow(GodDevilTreasureModel::actId, "GodDevilTreasureWin");
+        case L::GodDevilTreasure: return activityWindow(GodDevilTreasureModel::actId, winnames::GodDevilTreasureWin);
         case L::CampVocation:
             if (!levelCheck(S::siCampVocation)) return false;
-            showOnPage<ChangeModePages>("kfBossHallWin", [](ChangeModePages& w) { w.changeMode(4); });
+            showOnPage<ChangeModePages>(winnames::kfBossHallWin, [](ChangeModePages& w) { w.changeMode(4); });
             return true;
         case L::fumo: return godEquipHall(S::siFumo, 2);
         case L::jingyanfubenFlush: FubenModel::instance().openRefreshWin(arg); return true;
         case L::shengqi:
             if (!enabledCheck(S::siShengqi)) return false;
-            show("ShengqiWin");
+            show(winnames::ShengqiWin);
             return true;
         case L::huancai: return godEquipHall(S::siFumo, 3);
         case L::ronghun: return godEquipHall(S::siRongHun, 1);
@@ -392,10 +393,10 @@ bool route(int linkId, std::optional<int> arg) {
                 int gate;
                 const char* window;
             };
-            const Gated g = linkId == L::anqi       ? Gated{S::siAnQi, "AnQiWin"}
-                            : linkId == L::jianjiao ? Gated{S::siJianqiao, "JianqiaoWin"}
-                            : linkId == L::lingbao  ? Gated{S::siLingBao, "LingBaoWin"}
-                                                    : Gated{S::siShenBian, "ShenBianHall"};
+            const Gated g = linkId == L::anqi       ? Gated{S::siAnQi, winnames::AnQiWin}
+                            : linkId == L::jianjiao ? Gated{S::siJianqiao, winnames::JianqiaoWin}
+                            : linkId == L::lingbao  ? Gated{S::siLingBao, winnames::LingBaoWin}
+                                                    : Gated{S::siShenBian, winnames::ShenBianHall};
             if (!enabledCheck(g.gate)) return false;
             show(g.window);
             return true;
@@ -404,16 +405,16 @@ bool route(int linkId, std::optional<int> arg) {
         case L::KillSnowBoss: SnowmanActivityModel::instance().gotoKillSnowBoss(); return true;
         case L::KillSnowBossWin:
             if (!enabled(S::siSnowMan) || !activity(SnowmanActivityModel::id)) return refuse("活动未开启！");
-            show("SnowmanActivityWin");
+            show(winnames::SnowmanActivityWin);
             return true;
-        case L::HolySpirit: show("HolySpiritWin"); return true;
-        case L::GodSpell: show("GodSpellWin"); return true;
-        case L::HundunCard: show("HundunCardWin"); return true;
+        case L::HolySpirit: show(winnames::HolySpiritWin); return true;
+        case L::GodSpell: show(winnames::GodSpellWin); return true;
+        case L::HundunCard: show(winnames::HundunCardWin); return true;
         case L::ShenXu:
             if (!enabled(S::siShenXu)) return false;
-            showOnPage<ShowLayerPages>("AncientWin", [](ShowLayerPages& w) { w.showLayer(2); });
+            showOnPage<ShowLayerPages>(winnames::AncientWin, [](ShowLayerPages& w) { w.showLayer(2); });
             return true;
-        case L::InfiniteGloves: show("InfiniteGlovesWin"); return true;
+        case L::InfiniteGloves: show(winnames::InfiniteGlovesWin); return true;
         // Wash (9), XZ_war (22), FirstCost (26), ZhiShengDan (41), huanxing
         // (43) and the unassigned ids lead nowhere: nothing went.
         default: return false;

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/struct/UserItem.h"
 #include "outside/ItemCategory.h"
 
@@ -35,7 +36,7 @@ class BagSlot;
 
 class EquipDialog : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "equipDialog";
+    static constexpr const char* kWindowName = winnames::equipDialog;
     static constexpr const char* kLayout = "csd/main/EquipDialog";
     static constexpr int kCountdown = 5;
 
@@ -76,7 +77,7 @@ private:
 
 class ClothesDialog : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "clothesDialog";
+    static constexpr const char* kWindowName = winnames::clothesDialog;
     static constexpr const char* kLayout = "csd/main/ClothesDialog";
 
     ClothesDialog(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Text;
@@ -19,7 +20,7 @@ class Timer;
 
 class FbCountTimeWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "FbCountTimeWin";
+    static constexpr const char* kWindowName = winnames::FbCountTimeWin;
     static constexpr const char* kLayout = "common/fbCountTimeWin";
 
     FbCountTimeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

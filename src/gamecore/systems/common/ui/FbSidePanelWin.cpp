@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/ui/FbSidePanelWin.h"
 
 #include <fmt/format.h>
@@ -247,7 +248,7 @@ void FbSidePanelWin::onAttackTap() {
 void FbSidePanelWin::onAwardTap() {
     const auto conf = XianMoRelicConf::getBossConfById(curBossId);
     const auto awards = conf ? conf->killerAwards : std::vector<XianMoRelicConf::Award>{};
-    auto win = std::dynamic_pointer_cast<guishuzheRewardWin>(UIManager::instance().showWindow(kAwardWindow, awards));
+    auto win = std::dynamic_pointer_cast<guishuzheRewardWin>(UIManager::instance().showWindow(winnames::guishuzhe_reward, awards));
     if (!win) return;
     std::vector<AwardRecord> list;
     for (const auto& a : awards) list.push_back(AwardRecord{a.type, a.id, a.count});

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/TeamTabPage.h"
 #include "gamecore/systems/task/config/TaskConfig.h"
 #include "outside/GUIListView.h"
@@ -36,9 +37,8 @@ class Text;
 
 class FbSidePanelWin : public GUIWindow, public TeamTabPage {
 public:
-    static constexpr const char* kWindowName = "FbSidePanelWin";
+    static constexpr const char* kWindowName = winnames::FbSidePanelWin;
     static constexpr const char* kLayout = "common/fbSidePanelWin";
-    static constexpr const char* kAwardWindow = "guishuzhe_reward";
     static constexpr float kSlideDistance = 330.0f;
     static constexpr float kSlideSeconds = 0.18f;
     static constexpr int kTypeMain = TaskConfig::TYPE_MAIN;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/criticalday/model/CriticalDayModel.h"
 
 #include <fmt/format.h>
@@ -35,12 +36,12 @@ void CriticalDayModel::showCriticalDayBtn() {
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siCriticalDay)) return;
     if (criticalDayBtn_.held()) return;
     criticalDayBtn_.setCaption(caption(getCriticalType()));
-    criticalDayBtn_.ensure([] { UIManager::instance().showWindow(kWindow); });
+    criticalDayBtn_.ensure([] { UIManager::instance().showWindow(winnames::CriticalDayWin); });
 }
 
 void CriticalDayModel::hidecCriticalDayBtn() {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kWindow)) ui.hide_window(kWindow);
+    if (ui.find_window(winnames::CriticalDayWin)) ui.hide_window(winnames::CriticalDayWin);
     criticalDayBtn_.remove();
 }
 
@@ -50,7 +51,7 @@ void CriticalDayModel::receiveKind(native::NetPacket& p) {
     const int kind = p.readByte();
     setCriticalType(kind);
     auto& ui = UIManager::instance();
-    if (auto* v = dynamic_cast<CriticalDayView*>(ui.find_window(kWindow).get())) v->flushWinType(kind);
+    if (auto* v = dynamic_cast<CriticalDayView*>(ui.find_window(winnames::CriticalDayWin).get())) v->flushWinType(kind);
     if (auto* up = dynamic_cast<UpStepWin*>(ui.find_window(UpStepWin::kWindowName).get())) up->flushCriticalImage();
     if (auto label = criticalDayBtn_.captionLabel()) label->setString(caption(kind));
 }

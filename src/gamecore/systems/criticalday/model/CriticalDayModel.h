@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
 
@@ -28,7 +29,6 @@ public:
     static constexpr int kSys = 151;
     static constexpr int kSub = 93;
     static constexpr int kActId = 62;
-    static constexpr const char* kWindow = "CriticalDayWin";
 
     // Registers the handler of (151, 93).
     void init_protocol_cc();

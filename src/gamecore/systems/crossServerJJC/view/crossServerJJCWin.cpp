@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/crossServerJJC/view/crossServerJJCWin.h"
 
 #include <fmt/format.h>
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr const char* kTipsWindow = "skillResetTips";
 const engine::Color3B kRed{220, 40, 40};
 const engine::Color3B kDarkGrey{60, 60, 60};
 const engine::Color3B kTipColour{0x32, 0x37, 0x3b};
@@ -113,7 +113,7 @@ crossServerJJCWin::crossServerJJCWin() {
     close->addClickEventListener(hideTreasure);
     engineUIHelper::addAreaToWidget(treasure.get(), close.get(), hideTreasure);
     need<engine::Widget>("btn_details")->addClickEventListener(
-        [](engine::Widget*) { UIManager::instance().showWindow("duanweiDetailsWin"); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::duanweiDetailsWin); });
     isOpen_ = activitymodel::instance().getActivityStateById(crossServerJJCmodel::kActivityId);
     need<engine::Widget>("btn_left")->setVisible(false);
     need<engine::Text>("text_reward_title")->setString("胜利奖励");
@@ -172,7 +172,7 @@ void crossServerJJCWin::pressMatch() {
         RichTextHelper::elementMarkup(RichTextHelper::label("          是否立即前往无双城\n", 20, kTipColour, 255));
     auto closeTips = [] {
         auto& ui = UIManager::instance();
-        if (ui.find_window(kTipsWindow)) ui.hide_window(kTipsWindow);
+        if (ui.find_window(winnames::skillResetTips)) ui.hide_window(winnames::skillResetTips);
     };
     SkillModel::showTipsWin(
         text, std::string("提示"), closeTips,

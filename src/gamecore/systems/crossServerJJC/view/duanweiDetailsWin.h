@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,7 @@ class ListView;
 
 class duanweiDetailsWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "duanweiDetailsWin";
+    static constexpr const char* kWindowName = winnames::duanweiDetailsWin;
     static constexpr const char* kLayout = "csd/crossServerCcj/duanweiDetailsWin";
     static constexpr const char* kRowLayout = "csd/crossServerCcj/duanweiNode";
     static constexpr const char* kNormal = "ui/common_/btn_white.png";

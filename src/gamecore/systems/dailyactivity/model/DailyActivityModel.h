@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventContainerModel.h"
 
@@ -19,7 +20,7 @@ struct DisplayEntry;
 
 class DailyActivityModel : public EventContainerModel, public ModelSingleton<DailyActivityModel> {
 public:
-    static constexpr const char* kWindowName = "dailyActivityWin";
+    static constexpr const char* kWindowName = winnames::dailyActivityWin;
     static constexpr engine::Vec2 kButtonDotPos{46.0f, 46.0f};
     // Row ids the pages name.
     struct MenuType {

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/dailyactivity/view/DailyTierPages.h"
 
 #include <fmt/format.h>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kRechargeWin = "rechargeWin";
 
 using Kind = DailyPagesModel::TierKind;
 
@@ -44,7 +44,7 @@ void DailyTierPage::goButton() {
         MallModel::instance().openWin(1);
         return;
     }
-    UIManager::instance().showWindow(kRechargeWin);
+    UIManager::instance().showWindow(winnames::rechargeWin);
 }
 
 void DailyTierPage::onDailyData() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -38,7 +39,7 @@ class DailyRechargeModel : public ModelSingleton<DailyRechargeModel> {
 public:
     static constexpr int kSys = 175;
     static constexpr int kActivityId = 107;
-    static constexpr const char* kWindowName = "DailyRechargeWin";
+    static constexpr const char* kWindowName = winnames::DailyRechargeWin;
     static constexpr const char* kCaption = "每日充值";
 
     // Registers the handler of (175, 55).

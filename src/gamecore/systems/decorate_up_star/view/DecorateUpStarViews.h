@@ -3,9 +3,11 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
+
 class DecorateUpStarWinView {
 public:
-    static constexpr const char* kWindowName = "DecorateUpStarWin";
+    static constexpr const char* kWindowName = winnames::DecorateUpStarWin;
 
     virtual ~DecorateUpStarWinView() = default;
     // A star state of one decoration kind.
@@ -16,7 +18,7 @@ public:
 
 class DecorateResolveWinView {
 public:
-    static constexpr const char* kWindowName = "DecorateResolveWin";
+    static constexpr const char* kWindowName = winnames::DecorateResolveWin;
 
     virtual ~DecorateResolveWinView() = default;
     // Rebuilds the stack list from the bag, nothing chosen.

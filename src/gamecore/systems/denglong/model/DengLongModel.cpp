@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/denglong/model/DengLongModel.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ constexpr std::size_t kAwardBytes = 1 + 4 + 4 + 1;
 constexpr std::size_t kRowBytes = 2 + 2 + 1;
 
 DengLongViews* view() {
-    return dynamic_cast<DengLongViews*>(UIManager::instance().find_window(DengLongModel::kWindow).get());
+    return dynamic_cast<DengLongViews*>(UIManager::instance().find_window(winnames::DengLongWin).get());
 }
 
 std::vector<int> ids(const nlohmann::json& row, const char* key, const char* field) {
@@ -93,7 +94,7 @@ void DengLongModel::addActivityBtn() {
     if (!btn_.held() && hero && hero->getLevel().value_or(0) >= open.value_or(0)) {
         btn_.ensure([this] {
             requestDengLongWinData();
-            if (auto w = UIManager::instance().showWindow(kWindow)) w->initView();
+            if (auto w = UIManager::instance().showWindow(winnames::DengLongWin)) w->initView();
         });
         updateMainPanelRedPoint();
     }
@@ -102,7 +103,7 @@ void DengLongModel::addActivityBtn() {
 
 void DengLongModel::hideDengLong() {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kWindow)) ui.hide_window(kWindow);
+    if (ui.find_window(winnames::DengLongWin)) ui.hide_window(winnames::DengLongWin);
     btn_.remove();
     freeCiShu_.reset();
     exchangeData_.clear();

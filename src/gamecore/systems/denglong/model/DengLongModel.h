@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -35,7 +36,6 @@ class DengLongModel : public ModelSingleton<DengLongModel> {
 public:
     static constexpr int kSys = 151;
     static constexpr int kActivityId = 65;
-    static constexpr const char* kWindow = "DengLongWin";
     static constexpr const char* kCaption = "高挂灯笼";
     static constexpr const char* kTableFile = "res/data/config/yunying/GaoGuaDengLongConf.json";
 

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/denglong/view/DengLongWin.h"
 
 #include <utility>
@@ -41,7 +42,7 @@ DengLongWin::DengLongWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
                          std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     requiredWidget<engine::Widget>("Button_return")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(DengLongModel::kWindow); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::DengLongWin); });
     cishu_ = requiredWidget<engine::Text>("text_cishu");
     price1_ = requiredWidget<engine::Text>("text_guadeng1_xiaohao");
     price2_ = requiredWidget<engine::Text>("text_guadeng2_xiaohao");
@@ -231,7 +232,7 @@ void DengLongWin::ShowReward() {
                  fmt::format("再买{}个", button == 1 ? 1 : 10), "", [button] {
                      // The lantern window may have closed meanwhile.
                      auto self = std::dynamic_pointer_cast<DengLongWin>(
-                         UIManager::instance().find_window(DengLongModel::kWindow));
+                         UIManager::instance().find_window(winnames::DengLongWin));
                      if (self && button == 1) self->guadeng1();
                      if (self && button != 1) self->guadeng2();
                      ActRewardDisplayWin::hideIfOpen();

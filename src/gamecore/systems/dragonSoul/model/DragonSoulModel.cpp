@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 
 #include <algorithm>
@@ -305,8 +306,8 @@ void DragonSoulModel::setRedPiontInfo(engine::Widget* button) {
     const int openLevel = GameSysModel::instance().getSysOpenLevel(SystemIDS::siDragonSoul).value_or(0);
     if (!hero || hero->getLevel().value_or(0) < openLevel) return;
     if (qualifies) {
-        windowDot("mainWin", "userHead", true);
-        windowDot("menuItemWin", "roleBtn", true);
+        windowDot(winnames::mainWin, "userHead", true);
+        windowDot(winnames::menuItemWin, "roleBtn", true);
         windowDot(RoleWinView::kWindowName, "btn_dragonSoul", true);
         if (button) button->setNoticeVisibleState(true);
         return;

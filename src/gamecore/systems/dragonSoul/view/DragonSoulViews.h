@@ -4,9 +4,11 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
+
 class DragonSoulWinView {
 public:
-    static constexpr const char* kWindowName = "dragonSoulWin";
+    static constexpr const char* kWindowName = winnames::dragonSoulWin;
     virtual ~DragonSoulWinView() = default;
     // The ten parts, then the two suit skills.
     virtual void upDataEquPanelInfo() = 0;
@@ -18,7 +20,7 @@ public:
 
 class DragonSuitWatchView {
 public:
-    static constexpr const char* kWindowName = "dragonSuitWatchWin";
+    static constexpr const char* kWindowName = winnames::dragonSuitWatchWin;
     virtual ~DragonSuitWatchView() = default;
     // The ten parts, the two suit skills, then the viewed player's figure.
     virtual void upDataEquPanelInfo() = 0;

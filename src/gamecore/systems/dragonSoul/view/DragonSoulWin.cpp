@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/dragonSoul/view/DragonSoulWin.h"
 
 #include <algorithm>
@@ -24,8 +25,6 @@ namespace {
 constexpr engine::Color4B kEnough{0, 255, 0, 255};
 constexpr engine::Color4B kShort{255, 0, 0, 255};
 constexpr float kBoxWidth = 320.0f;
-constexpr const char* kBodyRefiningWin = "XiuLianWin";
-constexpr const char* kBossHallWin = "kfBossHallWin";
 
 }  // namespace
 
@@ -268,7 +267,7 @@ void DragonSoulWin::clickBreakthrough() {
         Popup::create(
             text,
             [] {
-                UIManager::instance().showWindow(kBodyRefiningWin);
+                UIManager::instance().showWindow(winnames::XiuLianWin);
                 UIManager::instance().hide_window(kWindowName);
             },
             2, {"提升灵体", "取消"}, std::string("提示"), kBoxWidth);
@@ -282,7 +281,7 @@ void DragonSoulWin::clickBreakthrough() {
 }
 
 void DragonSoulWin::clickGet() {
-    UIManager::instance().showWindow(kBossHallWin);
+    UIManager::instance().showWindow(winnames::kfBossHallWin);
 }
 
 // ---- runes ----

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/helpers/Callback.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -357,7 +358,7 @@ std::vector<bool> EquipModel::runRedPoint() {
         flags.push_back(on);
         any = any || on;
     }
-    MenuItemWin::setSysNoticeState(kBaseWindow, any);
+    MenuItemWin::setSysNoticeState(winnames::equipBaseWin, any);
     if (auto win = EquipBaseWin::find()) win->showRedPoint(flags);
     return flags;
 }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 
 #include <fmt/format.h>
@@ -33,8 +34,6 @@
 
 namespace {
 
-constexpr const char* kWashWin = "equipWashWin";
-constexpr const char* kProtectPayWin = "ProtectPayWin";
 constexpr int kWashSystem = 2;
 
 // The current page of the open growth window when it offers the operation.
@@ -266,7 +265,7 @@ void EquipModel::onTupoResult(std::int64_t series) {
 }
 
 void EquipModel::doResultWash(int place) {
-    auto win = UIManager::instance().find_window(kWashWin);
+    auto win = UIManager::instance().find_window(winnames::equipWashWin);
     if (auto* wash = dynamic_cast<EquipWashWin*>(win.get())) wash->doWashSuccess(place);
     ItemModel::instance().updateBagWindow();
 }
@@ -281,7 +280,7 @@ void EquipModel::onResultLayin(int hole) {
 }
 
 void EquipModel::onIdentified(std::int64_t series) {
-    if (!UIManager::instance().find_window(ItemModel::kBagWindow)) return;
+    if (!UIManager::instance().find_window(winnames::bagWin)) return;
     auto record = ItemModel::instance().getItemBySeries(series);
     if (!record) return;
     auto& tips = TipsModel::instance();
@@ -305,7 +304,7 @@ void EquipModel::onFirstTime(int sysId, int flag) {
     if (sysId != kWashSystem) return;
     setIsFirstWash(flag != 1);
     if (!*isFirstI_) return;
-    auto win = UIManager::instance().find_window(kWashWin);
+    auto win = UIManager::instance().find_window(winnames::equipWashWin);
     if (!win) return;
     if (auto* wash = dynamic_cast<EquipWashWin*>(win.get())) wash->doGuide();
     EventSystem::instance().postEvent("equipWash", 1);
@@ -432,7 +431,7 @@ bool EquipModel::openUpStageWin(std::optional<int> itemId) {
 
 bool EquipModel::openRongLianWin(std::optional<int> /*itemId*/) {
     if (refuseEmpty(*this)) return false;
-    auto win = UIManager::instance().showWindow(ItemModel::kBagWindow);
+    auto win = UIManager::instance().showWindow(winnames::bagWin);
     checkShowRedPoint();
     if (auto* tabs = dynamic_cast<BagTabs*>(win.get())) tabs->selectTag(2);
     return true;
@@ -446,7 +445,7 @@ void EquipModel::checkLingqiPopup(const Record& userItem) {
     if (misc.getDeadlineFlag() != 0) return;
     if (userItem->deadline == 0 || !ItemModel::isExpire(userItem.get())) return;
     misc.send_relive(sItemDeadLine, 1);
-    UIManager::instance().showWindow(kProtectPayWin, std::any(userItem));
+    UIManager::instance().showWindow(winnames::ProtectPayWin, std::any(userItem));
 }
 
 std::string EquipModel::payLingqiText(int yuanbao, int seconds) {

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
@@ -48,7 +49,6 @@ double _G_getMaxLegendAttrValue(int itemId, int attrType);
 class EquipModel : public ModelSingleton<EquipModel> {
 public:
     using Record = std::shared_ptr<UserItem>;
-    static constexpr const char* kBaseWindow = "equipBaseWin";
     static constexpr float kRedPointDelay = 0.5f;
     static constexpr int kMaxWash = 6;
     static constexpr int kPrismVip = 5;

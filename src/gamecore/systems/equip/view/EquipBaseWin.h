@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/instruction/InstructionHost.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/equip/view/EquipTopMenu.h"
@@ -97,7 +98,7 @@ public:
 
 class EquipBaseWin : public GUIWindow, public InstructionChildHost {
 public:
-    static constexpr const char* kWindowName = "equipBaseWin";
+    static constexpr const char* kWindowName = winnames::equipBaseWin;
     static constexpr const char* kLayout = "csd/equip/equipBaseWin";
     static constexpr const char* kTitleDir = "ui/equip/";
     static constexpr int kMaxTabs = 7;

@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "config/AttributeType.h"
 #include "gamecore/struct/UserItem.h"
 
 class EquipSuitWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "equipSuitWin";
+    static constexpr const char* kWindowName = winnames::equipSuitWin;
     static constexpr const char* kLayout = "csd/equip/equipSuitWin";
     static constexpr int kStrongSuit = 1;
     static constexpr int kGemSuit = 2;

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/instruction/InstructionHost.h"
 #include "gamecore/struct/UserItem.h"
 
@@ -34,7 +35,7 @@ class BagSlot;
 
 class EquipWashWin : public GUIWindow, public InstructionWashHost, public InstructionRoutineHost {
 public:
-    static constexpr const char* kWindowName = "equipWashWin";
+    static constexpr const char* kWindowName = winnames::equipWashWin;
     static constexpr const char* kLayout = "equip/equipWashWin";
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Record, true, "the bag piece to wash"};
     static constexpr int Wash_attr_count = 6;
@@ -126,7 +127,7 @@ private:
 // and the gained one; its confirm button closes it.
 class EquipWashResultWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "equipWashResultWin";
+    static constexpr const char* kWindowName = winnames::equipWashResultWin;
     static constexpr const char* kLayout = "equip/equipWashResultWin";
 
     EquipWashResultWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Widget;
 
 class GetMaterialPathWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "getMaterialPathWin";
+    static constexpr const char* kWindowName = winnames::getMaterialPathWin;
     static constexpr const char* kLayout = "csd/equip/getMaterialPathWin";
     static constexpr float kRowMargin = 5.0f;
 

@@ -10,11 +10,12 @@
 
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/compose/ComposeRecipePanel.h"
 
 class ItemComposeWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "itemComposeWin";
+    static constexpr const char* kWindowName = winnames::itemComposeWin;
     static constexpr const char* kLayout = "bag/itemComposeWin";
 
     ItemComposeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 // How a treasure is obtained: the gain way of its rule in the treasure table.
@@ -32,7 +33,7 @@ struct FabaoExtraWay {
 
 class FabaoModel : public ModelSingleton<FabaoModel> {
 public:
-    static constexpr const char* kWindowName = "fabaoWin";
+    static constexpr const char* kWindowName = winnames::fabaoWin;
     static constexpr const char* kNoStarTable = "服务器下发id在配置表找不到。";
 
     // A treasure record: `index` its number from 1 (its position in the

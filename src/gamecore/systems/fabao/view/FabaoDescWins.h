@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class ImageView;
@@ -39,7 +40,7 @@ protected:
 
 class TalentDescWin : public SkillDescWin {
 public:
-    static constexpr const char* kWindowName = "talentDescWin";
+    static constexpr const char* kWindowName = winnames::talentDescWin;
     static constexpr const char* kLayout = "fabao/talentDescWin";
 
     TalentDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -60,7 +61,7 @@ private:
 
 class BeidongDescWin : public SkillDescWin {
 public:
-    static constexpr const char* kWindowName = "beidongDescWin";
+    static constexpr const char* kWindowName = winnames::beidongDescWin;
     static constexpr const char* kLayout = "fabao/beidongDescWin";
 
     BeidongDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

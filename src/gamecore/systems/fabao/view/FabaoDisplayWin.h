@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -20,7 +21,7 @@ class Callback;
 
 class FabaoDisplayWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "fabaoDisplayWin";
+    static constexpr const char* kWindowName = winnames::fabaoDisplayWin;
     static constexpr const char* kLayout = "fabao/fabaoDisplayWin";
     static constexpr float kRetoggleDelay = 1.0f;
 

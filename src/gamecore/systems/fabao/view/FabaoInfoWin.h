@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class TextAtlas;
 
 class FabaoInfoWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "fabaoInfoWin";
+    static constexpr const char* kWindowName = winnames::fabaoInfoWin;
     static constexpr const char* kLayout = "fabao/fabaoInfoWin";
     // The awakened form whose awaken button stays disabled.
     static constexpr int kLockedAwakening = 106;

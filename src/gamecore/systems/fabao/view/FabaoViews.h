@@ -5,9 +5,11 @@
 
 #include <optional>
 
+#include "common/ui/WindowNames.h"
+
 class FabaoWinView {
 public:
-    static constexpr const char* kWindowName = "fabaoWin";
+    static constexpr const char* kWindowName = winnames::fabaoWin;
     virtual ~FabaoWinView() = default;
     // Rebuilds every row; `curIdx`, a list position to select.
     virtual void updateList(std::optional<int> curIdx = std::nullopt) = 0;

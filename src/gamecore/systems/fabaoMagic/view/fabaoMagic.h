@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
 
@@ -38,7 +39,7 @@ class Timer;
 // What the temple model calls on the open window.
 class fabaoMagicWinView {
 public:
-    static constexpr const char* kWindowName = "fabaoMagic";
+    static constexpr const char* kWindowName = winnames::fabaoMagic;
     virtual ~fabaoMagicWinView() = default;
     virtual void initView(int lucky, int cishu, int lingjiang) = 0;
     virtual void updateView(int lucky, int cishu, int lingjiang) = 0;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 struct ProtocolArgs;
@@ -24,7 +25,7 @@ class FabaoFbTopLayer;
 
 class FabaoFbModel : public ModelSingleton<FabaoFbModel> {
 public:
-    static constexpr const char* kWindowName = "fabaoFbWin";
+    static constexpr const char* kWindowName = winnames::fabaoFbWin;
     static constexpr int kSys = 20;
     static constexpr int kFubenId = 23;
     static constexpr const char* kNoEntries = "次数不足";

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/fengyinyaoshou/model/FengyinyaoshouModel.h"
 
 #include "common/ui/UIManager.h"
@@ -46,7 +47,7 @@ void FengyinyaoshouModel::reqSelfScoreAwards(int grade) { PacketDispatcher::send
 
 void FengyinyaoshouModel::reqEnterCZZ() {
     duliactivitymodel::instance().enterActivity(kCzzActivity);
-    UIManager::instance().hide_window(activitymodel::kHallWindow);
+    UIManager::instance().hide_window(winnames::activityHallWin);
 }
 
 FengyinyaoshouModel::Grade FengyinyaoshouModel::chooseGrade(const std::vector<int>& flags) {

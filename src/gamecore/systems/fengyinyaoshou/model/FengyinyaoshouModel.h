@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 namespace native {
@@ -22,7 +23,7 @@ class NetPacket;
 
 class FengyinyaoshouModel : public ModelSingleton<FengyinyaoshouModel> {
 public:
-    static constexpr const char* kWindowName = "fengyinyaoshouWin";
+    static constexpr const char* kWindowName = winnames::fengyinyaoshouWin;
     static constexpr int kFubenId = 20;
     static constexpr int kCzzFubenId = 24;
     static constexpr int kCzzActivity = 5;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/festivalActivity/model/ChaoZhiHuanGouShop.h"
 
 #include "common/ui/UIManager.h"
@@ -12,8 +13,6 @@ namespace {
 
 // seq, award count, remain, two prices.
 constexpr std::size_t kShopGoodsBytes = 1 + 1 + 1 + 4 + 4;
-constexpr const char* kShopWonderfulWindow = "wonderfulActivity";
-constexpr const char* kShopFlowerWindow = "FlowerActivityWin";
 
 void redrawShopPage(std::string_view windowName) {
     auto* host = eventPageHost(windowName);
@@ -63,5 +62,5 @@ void ChaoZhiHuanGouShop::onGoods(int openDay, std::vector<ChaoZhiHuanGouGoods> g
     state_.openDay = openDay;
     state_.goods = displayOrder(std::move(goods));
     for (const auto& name : instance_.windows) redrawShopPage(name);
-    if (instance_.flowerAfterWonderful && !eventPageHost(kShopWonderfulWindow)) redrawShopPage(kShopFlowerWindow);
+    if (instance_.flowerAfterWonderful && !eventPageHost(winnames::wonderfulActivity)) redrawShopPage(winnames::FlowerActivityWin);
 }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/festivalActivity/model/FestivalActivityModel.h"
 
 #include "gamecore/struct/SystemIDS.h"
@@ -13,7 +14,7 @@
 EventContainerParams FestivalActivityModel::instanceParams() {
     EventContainerParams p;
     p.modelName = "FestivalActivityModel";
-    p.windowClass = "FestivalActivityWin";
+    p.windowClass = winnames::FestivalActivityWin;
     p.windowName = kWindowName;
     const auto never = [] { return checkPonit1(); };
     p.rows = {

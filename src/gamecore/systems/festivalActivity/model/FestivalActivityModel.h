@@ -11,12 +11,13 @@
 
 #include <optional>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventContainerModel.h"
 
 class FestivalActivityModel : public EventContainerModel, public ModelSingleton<FestivalActivityModel> {
 public:
-    static constexpr const char* kWindowName = "FestivalActivityWin";
+    static constexpr const char* kWindowName = winnames::FestivalActivityWin;
     static constexpr int kRecordIndex = 5;
 
     // Festival start-up after the hero's creation: the boss and moon-rabbit

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/festivalActivity/model/FestivalFeastmodel.h"
 
 #include <map>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kWonderfulWin = "wonderfulActivity";
 
 const std::map<int, std::vector<FeastDungeon>>& table() {
     static const std::map<int, std::vector<FeastDungeon>> t = [] {
@@ -50,7 +50,7 @@ void FestivalFeastmodel::requestfbFeastTwoData() const { PacketDispatcher::send_
 void FestivalFeastmodel::onFeast(int index) const {
     // The first open container decides; a later one is not looked at.
     for (const char* name : {FestivalActivityModel::kWindowName, HeFuActivityModel::kWindowName,
-                             DailyActivityModel::kWindowName, kWonderfulWin}) {
+                             DailyActivityModel::kWindowName, winnames::wonderfulActivity}) {
         auto* host = eventPageHost(name);
         if (!host) continue;
         if (auto* page = dynamic_cast<FeastPageView*>(host->getCurrentLayer())) page->updatefbFeastTwo(index);

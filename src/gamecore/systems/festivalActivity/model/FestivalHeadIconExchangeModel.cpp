@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/festivalActivity/model/FestivalHeadIconExchangeModel.h"
 
 #include <algorithm>
@@ -144,5 +145,5 @@ void FestivalHeadIconExchangeModel::updateHeadIconExchangeView() const {
     if (auto* host = eventPageHost(FestivalActivityModel::kWindowName)) {
         if (auto* win = dynamic_cast<EventContainerWin*>(host)) win->update();
     }
-    if (auto* page = currentPageOf<HeadIconPageView>({"wonderfulActivity"})) page->refresh();
+    if (auto* page = currentPageOf<HeadIconPageView>({winnames::wonderfulActivity})) page->refresh();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/festivalActivity/model/FestivalDaJiYanHuaModel.h"
 #include "gamecore/systems/festivalActivity/view/EventPage.h"
 
@@ -52,7 +53,7 @@ private:
 
 class FestivalYanHuaDialog : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "FestivalYanHuaDialog";
+    static constexpr const char* kWindowName = winnames::FestivalYanHuaDialog;
     static constexpr const char* kLayout = "festivalActivity/FestivalYanHuaDialog";
     static constexpr const char* kDefaultWish = "祝大家圣诞快乐！";
 
@@ -77,7 +78,7 @@ private:
 
 class FestivalYanHuaWall : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "FestivalYanHuaWall";
+    static constexpr const char* kWindowName = winnames::FestivalYanHuaWall;
     static constexpr const char* kLayout = "festivalActivity/FestivalYanHuaWall";
     static constexpr const char* kItemLayout = "csd/festivalActivity/festivalYanHuaWallItem";
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/festivalActivity/model/FestivalFallRedEnvelopeModel.h"
 #include "gamecore/systems/festivalActivity/view/EventPage.h"
 
@@ -70,7 +71,7 @@ private:
 
 class RobeRedEnvelopeWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "RobeRedEnvelopeWin";
+    static constexpr const char* kWindowName = winnames::RobeRedEnvelopeWin;
     static constexpr const char* kLayout = "festivalActivity/RobeRedEnvelopeWin";
     RobeRedEnvelopeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
@@ -84,7 +85,7 @@ private:
 
 class SearchRedEnvelopeWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "SearchRedEnvelopeWin";
+    static constexpr const char* kWindowName = winnames::SearchRedEnvelopeWin;
     static constexpr const char* kLayout = "festivalActivity/SearchRedEnvelopeWin";
     SearchRedEnvelopeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                          std::any param);

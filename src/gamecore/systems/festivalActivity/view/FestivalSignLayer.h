@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/festivalActivity/view/EventPage.h"
 
 namespace engine {
@@ -88,7 +89,7 @@ private:
 
 class FestivalBoxTipsWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "FestivalBoxTipsWin";
+    static constexpr const char* kWindowName = winnames::FestivalBoxTipsWin;
     static constexpr const char* kLayout = "festivalActivity/FestivalBoxTipsWin";
 
     FestivalBoxTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

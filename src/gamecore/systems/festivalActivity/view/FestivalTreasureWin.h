@@ -3,11 +3,12 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/activityex/view/DamageBoxWin.h"
 
 class FestivalTreasureWin : public DamageBoxWin {
 public:
-    static constexpr const char* kWindowName = "FestivalTreasureWin";
+    static constexpr const char* kWindowName = winnames::FestivalTreasureWin;
     static constexpr const char* kLayout = "activityex/festivalTreasureWin";
 
     using DamageBoxWin::DamageBoxWin;

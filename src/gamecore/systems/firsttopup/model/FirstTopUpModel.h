@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/helpers/Callback.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
 #include "gamecore/systems/firsttopup/config/DailyRechargeConf.h"
@@ -36,7 +37,7 @@ public:
     static constexpr int kSys = 138;
     static constexpr int kActivityId = 14;
     static constexpr const char* kButtonName = "每日首充";
-    static constexpr const char* kWindowName = "firstTopUpWin";
+    static constexpr const char* kWindowName = winnames::firstTopUpWin;
     // The local record of the heroes greeted by the bubble.
     static constexpr const char* kShownKey = "FirstTopUp";
     static constexpr float kBubbleDelay = 0.5f;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/firsttopup/view/FirstTopUpWin.h"
 
 #include <utility>
@@ -317,7 +318,7 @@ void FirstTopUpWin::isGetWinAndRechargeMoney(const std::vector<int>& statuses, i
         actionLabel_->setString("充点小钱");
         button->setEnabled(true);
         button->setBright(true);
-        button->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().showWindow(kRechargeWin); });
+        button->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().showWindow(winnames::rechargeWin); });
     } else if (status == 1) {
         actionLabel_->setString("领取");
         button->setEnabled(true);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 
 class BagSlot;
@@ -29,7 +30,6 @@ class Widget;
 class FirstTopUpWin : public GUIWindow, public FirstTopUpViews {
 public:
     static constexpr const char* kLayout = "firsttopup/firstTopUpWin";
-    static constexpr const char* kRechargeWin = "rechargeWin";
     static constexpr const char* kCategory8Anim = "scene_effect/csd/firsttopup.csb";
     static constexpr int kSlotsPerRow = 7;
 

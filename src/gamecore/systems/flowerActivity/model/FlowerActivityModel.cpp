@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
 
 #include "engine/ui/Button.h"
@@ -12,7 +13,7 @@
 EventContainerParams FlowerActivityModel::instanceParams() {
     EventContainerParams p;
     p.modelName = "FlowerActivityModel";
-    p.windowClass = "FlowerActivityWin";
+    p.windowClass = winnames::FlowerActivityWin;
     p.windowName = kWindowName;
     p.rows = {
         eventRow(1, "护花榜", 96, "FlowerLayer", [] { return checkPonit1(); }),

@@ -7,12 +7,13 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/flowerActivity/model/ActTypeContainer.h"
 
 class FlowerActivityModel : public ActTypeContainerModel, public ModelSingleton<FlowerActivityModel> {
 public:
-    static constexpr const char* kWindowName = "FlowerActivityWin";
+    static constexpr const char* kWindowName = winnames::FlowerActivityWin;
 
     // Builds the rows and the act-type table; starts nothing.
     void init();

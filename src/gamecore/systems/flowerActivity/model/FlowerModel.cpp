@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/flowerActivity/model/FlowerModel.h"
 
 #include <utility>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kHosts[] = {"FlowerActivityWin", "wonderfulActivity"};
+constexpr const char* kHosts[] = {winnames::FlowerActivityWin, winnames::wonderfulActivity};
 // The least bytes of a reward row and of a rank row (empty strings).
 constexpr std::size_t kRewardRowBytes = 2 + 2 + 1;
 constexpr std::size_t kRankRowBytes = 4 * 3 + 1 + 2 + 2 + 2;
@@ -23,7 +24,7 @@ constexpr std::size_t kRankRowBytes = 4 * 3 + 1 + 2 + 2 + 2;
 // The rank-list window of the activity, when it is open.
 KfActRankWin* rankWindowOf(int activityId) {
     const char* name =
-        activityId == FlowerModel::ActivityType::RECHARGE_RANK ? KfActRankWin::kRechargeWindowName : KfActRankWin::kWindowName;
+        activityId == FlowerModel::ActivityType::RECHARGE_RANK ? winnames::KfActRankWin2 : KfActRankWin::kWindowName;
     return dynamic_cast<KfActRankWin*>(UIManager::instance().find_window(name).get());
 }
 

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/flowerActivity/view/FlowerLayer.h"
 
 #include <fmt/format.h>
@@ -114,7 +115,7 @@ void FlowerLayer::update(int curIndex) {
 }
 
 void FlowerLayer::onRankList() {
-    UIManager::instance().showWindow(id_ == FlowerModel::ActivityType::RECHARGE_RANK ? kRechargeRankWin : kRankWin);
+    UIManager::instance().showWindow(id_ == FlowerModel::ActivityType::RECHARGE_RANK ? winnames::KfActRankWin2 : winnames::KfActRankWin);
     FlowerModel::instance().requestRankWin(id_, 0);
 }
 
@@ -133,7 +134,7 @@ void FlowerLayer::onAction() {
             break;
         case FlowerModel::ActivityType::RECHARGE_RANK:
             closeHost();
-            UIManager::instance().showWindow(kRechargeWin);
+            UIManager::instance().showWindow(winnames::rechargeWin);
             break;
         default:
             break;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/flowerActivity/model/FlowerModel.h"
 #include "gamecore/systems/flowerActivity/view/FlowerRankPage.h"
 
@@ -24,9 +25,6 @@ public:
     static constexpr const char* kFriendItem = "csd/FlowerActivity/friend_item";
     static constexpr const char* kAwardItem = "csd/wonderfulActivity/award_item_3";
     static constexpr const char* kInviteText = "嗨，现在我在竞选魅力宝贝，如果你也喜欢我，可以送我礼物来支持我噢！";
-    static constexpr const char* kRankWin = "KfActRankWin";
-    static constexpr const char* kRechargeRankWin = "KfActRankWin2";
-    static constexpr const char* kRechargeWin = "rechargeWin";
 
     explicit FlowerLayer(const EventPageArgs& args);
     static void registerPage();

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/flowerActivity/view/FlowerRank.h"
 
 #include <fmt/format.h>
@@ -85,7 +86,7 @@ void FlowerRank::updataKfFirstNameAndGuild(const std::string& name, const std::s
 
 void FlowerRank::flushGoodBtnRedPoint() { like_->setNoticeVisibleState(KfCostRankModel::instance().getGoodCount() > 0); }
 
-void FlowerRank::onRankList() { UIManager::instance().showWindow(kRankWin); }
+void FlowerRank::onRankList() { UIManager::instance().showWindow(winnames::KfActRankWin); }
 
 void FlowerRank::onLike() {
     like(KfCostRankModel::instance().getFirstModelId(), [] { KfCostRankModel::instance().requestKfCostRankGood(); });

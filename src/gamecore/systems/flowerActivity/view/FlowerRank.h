@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/flowerActivity/view/FlowerRankPage.h"
 #include "outside/KfCostRankModel.h"
 
@@ -19,7 +20,6 @@ class FlowerRank : public FlowerRankPage, public KfCostRankPageHook {
 public:
     static constexpr const char* kLayout = "csd/wonderfulActivity/kf_cost_rank_layer";
     static constexpr const char* kAwardItem = "csd/wonderfulActivity/award_item_2";
-    static constexpr const char* kRankWin = "KfActRankWin";
     static constexpr int kTitleFontSize = 19;
 
     explicit FlowerRank(const EventPageArgs& args);

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 
 #include <utility>
@@ -164,11 +165,11 @@ void FriendModel::deleteFriendList(std::int64_t roleId, int type) {
             break;
         case 2:
             if (stay_.enemyList) stay_.enemyList->erase(roleId);
-            refresh(kEnemyWindow, &FriendViews::updateEnemyView);
+            refresh(winnames::enemywin, &FriendViews::updateEnemyView);
             break;
         case 3:
             if (stay_.blackList) stay_.blackList->erase(roleId);
-            if (auto chat = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(kChatWindow))) {
+            if (auto chat = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(winnames::chatWin))) {
                 if (chat->getChannelIndex() == kBlacklistTab) chat->updateblackListChannel();
             }
             break;
@@ -199,7 +200,7 @@ void FriendModel::checkRed() {
                     hasUnreadFriendLines();
     MenuItemWin::setSysNoticeState(MenuSysNames::friendWin, on);
     refresh(kWindowName, &FriendViews::updateRed);
-    refresh(kEnemyWindow, &FriendViews::updateRed);
+    refresh(winnames::enemywin, &FriendViews::updateRed);
 }
 
 // ---- friend lines ----
@@ -313,14 +314,14 @@ void FriendModel::repFriendly(native::NetPacket& p) {
     const int kind = p.readInt();
     const std::uint32_t value = p.readUInt();
     updateFriendly(roleId, kind, value);
-    refresh(kGivingWindow, &FriendViews::updateFriendListView);
+    refresh(winnames::friend_giving, &FriendViews::updateFriendListView);
     refresh(kWindowName, &FriendViews::updateView);
-    refresh(kEnemyWindow, &FriendViews::updateEnemyView);
+    refresh(winnames::enemywin, &FriendViews::updateEnemyView);
     if (kind == 1) {
         kept_.needFuchou = 1;
         checkRed();
     }
-    if (auto v = friendViewOf(kSendFlowerWindow)) v->updateFlowerView(roleId, value);
+    if (auto v = friendViewOf(winnames::sendFlower)) v->updateFlowerView(roleId, value);
 }
 
 void FriendModel::repApply(const ProtocolArgs& a) {
@@ -339,7 +340,7 @@ void FriendModel::repApply(const ProtocolArgs& a) {
         return;
     }
     insertApplyList(r);
-    refresh(kRequestWindow, &FriendViews::updateView);
+    refresh(winnames::friend_request, &FriendViews::updateView);
     refresh(kWindowName, &FriendViews::updateApplyView);
     ChatModel::instance().showText(kRequestNotice);
     checkRed();
@@ -353,7 +354,7 @@ void FriendModel::repAdded(native::NetPacket& p) {
     } else if (r.type == 2) {
         insertEnemyList(r);
         kept_.needFuchou = 1;
-        refresh(kEnemyWindow, &FriendViews::updateEnemyView);
+        refresh(winnames::enemywin, &FriendViews::updateEnemyView);
     } else {
         insertBlackList(r);
     }
@@ -375,7 +376,7 @@ void FriendModel::repGiveData(native::NetPacket& p) {
         map[id] = p.readInt();
     }
     kept_.giveData = std::move(map);
-    refresh(kGivingWindow, &FriendViews::updateFriendListView);
+    refresh(winnames::friend_giving, &FriendViews::updateFriendListView);
 }
 
 // ---- gifts and flowers ----
@@ -387,8 +388,8 @@ void FriendModel::openSendFlowerWin(std::optional<std::int64_t> roleId) {
     }
     const std::int64_t id = roleId.value_or(stay_.friendList->begin()->first);
     auto& ui = UIManager::instance();
-    ui.showWindow(kSendFlowerWindow, id);
-    auto win = ui.find_window(kSendFlowerWindow);
+    ui.showWindow(winnames::sendFlower, id);
+    auto win = ui.find_window(winnames::sendFlower);
     if (auto v = std::dynamic_pointer_cast<FriendViews>(win)) v->initFriendListView(id);
 }
 

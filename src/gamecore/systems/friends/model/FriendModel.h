@@ -22,6 +22,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
@@ -94,15 +95,7 @@ public:
     static constexpr std::size_t kKeptLines = 50;
 
     static constexpr int kSys = 25;
-    static constexpr const char* kWindowName = "friendwin";
-    static constexpr const char* kEnemyWindow = "enemywin";
-    static constexpr const char* kWantedWindow = "enemy_wanted";
-    static constexpr const char* kRequestWindow = "friend_request";
-    static constexpr const char* kGivingWindow = "friend_giving";
-    static constexpr const char* kSendFlowerWindow = "sendFlower";
-    static constexpr const char* kChatWindow = "chatWin";
-    static constexpr const char* kCountDownWindow = "countDownWin";
-    static constexpr const char* kBattleInfoWindow = "battleInfoNode";
+    static constexpr const char* kWindowName = winnames::friendwin;
     static constexpr const char* kNoFriendNotice = "您没有好友，请先加好友";
     static constexpr const char* kRequestNotice = "有好友请求";
     static constexpr const char* kAutoAcceptNotice = "有好友请求并自动同意";

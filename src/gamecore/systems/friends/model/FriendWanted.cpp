@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Text.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -78,7 +79,7 @@ void FriendModel::requestCountdownWin() {
 
 void FriendModel::requestExitFbWin() {
     PacketDispatcher::send_protocol(kSys, 27);
-    UIManager::instance().hide_window(kCountDownWindow);
+    UIManager::instance().hide_window(winnames::countDownWin);
 }
 
 void FriendModel::requestFuchouData() {
@@ -99,7 +100,7 @@ void FriendModel::repFuchou(int used, std::int64_t seconds) {
     setfuchouNumber(used);
     kept_.fuchouTime = seconds;
     downCountTimer_.stop();
-    if (auto v = std::dynamic_pointer_cast<FriendViews>(UIManager::instance().find_window(kEnemyWindow))) {
+    if (auto v = std::dynamic_pointer_cast<FriendViews>(UIManager::instance().find_window(winnames::enemywin))) {
         v->updatefuchouCishu(used);
     }
 }
@@ -116,7 +117,7 @@ void FriendModel::updatefuchouTime(engine::TextPtr label, std::int64_t seconds) 
     auto last = std::make_shared<double>(steadyNow());
     downCountTimer_.start(1.0f, [this, weak, left, last](float) {
         auto text = weak.lock();
-        if (!UIManager::instance().find_window(kEnemyWindow) || !text) {
+        if (!UIManager::instance().find_window(winnames::enemywin) || !text) {
             downCountTimer_.stop();
             return;
         }
@@ -181,7 +182,7 @@ void FriendModel::repWantAdded(native::NetPacket& p) {
         const bool mine = row.publicId == me;
         if ((mine && row.state == 0) || (!mine && row.state == 1)) kept_.needZhuapu = 1;
     }
-    refresh(kEnemyWindow, &FriendViews::updateWantView);
+    refresh(winnames::enemywin, &FriendViews::updateWantView);
     checkRed();
 }
 
@@ -205,7 +206,7 @@ void FriendModel::repWantChanged(std::int64_t killId, std::int64_t publicId, int
         }
     }
     checkRed();
-    refresh(kEnemyWindow, &FriendViews::updateWantView);
+    refresh(winnames::enemywin, &FriendViews::updateWantView);
 }
 
 void FriendModel::repWantRefreshed(std::int64_t killId, std::int64_t publicId, std::int64_t seconds) {
@@ -217,7 +218,7 @@ void FriendModel::repWantRefreshed(std::int64_t killId, std::int64_t publicId, s
             }
         }
     }
-    refresh(kEnemyWindow, &FriendViews::updateWantView);
+    refresh(winnames::enemywin, &FriendViews::updateWantView);
 }
 
 void FriendModel::repKilled(const std::string& killerName, std::int64_t killerId) {
@@ -225,18 +226,18 @@ void FriendModel::repKilled(const std::string& killerName, std::int64_t killerId
     row.killId = killerId;
     row.killName = killerName;
     auto& ui = UIManager::instance();
-    ui.showWindow(kWantedWindow);
-    if (auto v = std::dynamic_pointer_cast<FriendViews>(ui.find_window(kWantedWindow))) v->initWantedView(row);
+    ui.showWindow(winnames::enemy_wanted);
+    if (auto v = std::dynamic_pointer_cast<FriendViews>(ui.find_window(winnames::enemy_wanted))) v->initWantedView(row);
 }
 
 // ---- the fight ----
 
 void FriendModel::Countdown() {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kEnemyWindow)) ui.hide_window(kEnemyWindow);
+    if (ui.find_window(winnames::enemywin)) ui.hide_window(winnames::enemywin);
     requestCountdownWin();
     ui.showWindow(pkModel::kWindowName);
-    ui.hide_window(kBattleInfoWindow);
+    ui.hide_window(winnames::battleInfoNode);
     MenuItemWin::closeSelf();
 }
 

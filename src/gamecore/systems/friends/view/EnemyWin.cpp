@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -48,7 +49,7 @@ EnemyWin::EnemyWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     time_ = requiredWidget<engine::Text>("Text_time");
     question_ = requiredWidget<engine::Widget>("Panel_question");
     requiredWidget<engine::Widget>("Panel_1")->addClickEventListenerEx([](engine::Widget*) {
-        UIManager::instance().hide_window(FriendModel::kEnemyWindow);
+        UIManager::instance().hide_window(winnames::enemywin);
         model().destroy();
     });
     requiredWidget<engine::Widget>("Button_quiestion")->addClickEventListenerEx(
@@ -96,7 +97,7 @@ void EnemyWin::registerTouch() {
     friendBtn->addClickEventListenerEx([this, friendBtn, enemyBtn](engine::Widget*) {
         highlight(friendBtn, enemyBtn);
         auto& ui = UIManager::instance();
-        ui.hide_window(FriendModel::kEnemyWindow);
+        ui.hide_window(winnames::enemywin);
         auto win = ui.showWindow(FriendModel::kWindowName);
         if (auto v = std::dynamic_pointer_cast<FriendViews>(win)) v->initData();
         model().destroy();
@@ -107,7 +108,7 @@ void EnemyWin::registerTouch() {
         highlight(enemyBtn, friendBtn);
     });
     requiredWidget<engine::Widget>("Button_return")->addClickEventListenerEx([this](engine::Widget*) {
-        UIManager::instance().hide_window(FriendModel::kEnemyWindow);
+        UIManager::instance().hide_window(winnames::enemywin);
         model().destroy();
         endTime();
         model().checkRed();
@@ -292,7 +293,7 @@ void EnemyWin::createWantItem(const WantedRow& w, int position) {
                 return;
             }
             if (copy.state != 0) return;
-            auto win = UIManager::instance().showWindow(FriendModel::kWantedWindow);
+            auto win = UIManager::instance().showWindow(winnames::enemy_wanted);
             if (auto v = std::dynamic_pointer_cast<FriendViews>(win)) v->initWantedView(copy);
         });
     }

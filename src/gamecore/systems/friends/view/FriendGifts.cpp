@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -37,7 +38,6 @@ int friendlyOf(int itemId) {
     return row ? row->friendly : 0;
 }
 
-constexpr const char* kTipsWindow = "skillResetTips";
 
 }  // namespace
 
@@ -48,7 +48,7 @@ Friend_giving::Friend_giving(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     for (const char* name : {"Panel_1", "Button_return"}) {
         requiredWidget<engine::Widget>(name)->addClickEventListenerEx(
-            [](engine::Widget*) { UIManager::instance().hide_window(FriendModel::kGivingWindow); });
+            [](engine::Widget*) { UIManager::instance().hide_window(winnames::friend_giving); });
     }
     list_ = requiredWidget<engine::ListView>("ListView_friend_list");
     name_ = requiredWidget<engine::Text>("Text_friend_name");
@@ -57,7 +57,7 @@ Friend_giving::Friend_giving(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 }
 
 void Friend_giving::openFor(std::int64_t friendId, const std::string& friendName) {
-    auto win = UIManager::instance().showWindow(FriendModel::kGivingWindow);
+    auto win = UIManager::instance().showWindow(winnames::friend_giving);
     if (auto giving = std::dynamic_pointer_cast<Friend_giving>(win)) giving->initFriendListView(friendId, friendName);
 }
 
@@ -111,7 +111,7 @@ SendFlower::SendFlower(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     for (const char* name : {"Panel_1", "Button_closewin"}) {
         requiredWidget<engine::Widget>(name)->addClickEventListenerEx(
-            [](engine::Widget*) { UIManager::instance().hide_window(FriendModel::kSendFlowerWindow); });
+            [](engine::Widget*) { UIManager::instance().hide_window(winnames::sendFlower); });
     }
     flowerList_ = requiredWidget<engine::ListView>("ListView_flower");
     friendList_ = requiredWidget<engine::ListView>("ListView_1");
@@ -255,11 +255,11 @@ void SendFlower::sendFlower(std::size_t index) {
     if (!hero || !hero->purse().checkMoneyEnough(3, flower.buyNeedYB)) return;
     SkillModel::showTipsWin(
         fmt::format("是否花费{}元宝购买并赠送？\n", flower.buyNeedYB), std::string("提示"),
-        [] { UIManager::instance().hide_window(kTipsWindow); },
+        [] { UIManager::instance().hide_window(winnames::skillResetTips); },
         [to, flower, message] {
             model().requestSendFlower(to, 1, flower.itemId);
             message();
-            UIManager::instance().hide_window(kTipsWindow);
+            UIManager::instance().hide_window(winnames::skillResetTips);
         },
         std::string("取消"), std::string("确定"));
 }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
 
 #include <functional>
@@ -96,7 +97,7 @@ void FriendWin::registerTouch() {
     requiredWidget<engine::Widget>("Button_friend")->addClickEventListenerEx([](engine::Widget*) {});
     requiredWidget<engine::Widget>("Button_enemy")->addClickEventListenerEx([&ui](engine::Widget*) {
         ui.hide_window(FriendModel::kWindowName);
-        ui.showWindow(FriendModel::kEnemyWindow);
+        ui.showWindow(winnames::enemywin);
         model().requestFuchouData();
     });
     requiredWidget<engine::Widget>("Button_return")->addClickEventListenerEx([&ui](engine::Widget*) {
@@ -104,9 +105,9 @@ void FriendWin::registerTouch() {
         model().checkRed();
     });
     requiredWidget<engine::Widget>("Button_add")->addClickEventListenerEx(
-        [&ui](engine::Widget*) { ui.showWindow("friend_add"); });
+        [&ui](engine::Widget*) { ui.showWindow(winnames::friend_add); });
     requiredWidget<engine::Widget>("Button_requests")->addClickEventListenerEx(
-        [&ui](engine::Widget*) { ui.showWindow(FriendModel::kRequestWindow); });
+        [&ui](engine::Widget*) { ui.showWindow(winnames::friend_request); });
     requiredWidget<engine::Widget>("Button_quiestion")->addClickEventListenerEx(
         [this](engine::Widget*) { showRuleWin(); });
     auto close = requiredWidget<engine::Widget>("Button_close");
@@ -191,7 +192,7 @@ std::shared_ptr<engine::Widget> FriendWin::createItem(const FriendRecord& r) {
     const FriendRecord record = r;
     if (auto up = child(row.get(), "Button_up")) {
         up->addClickEventListenerEx([lv](engine::Widget*) {
-            auto win = UIManager::instance().showWindow("friend_buff");
+            auto win = UIManager::instance().showWindow(winnames::friend_buff);
             if (auto buff = std::dynamic_pointer_cast<Friend_buff>(win)) buff->initView(lv.row, lv.next, lv.top);
         });
     }
@@ -210,7 +211,7 @@ std::shared_ptr<engine::Widget> FriendWin::createItem(const FriendRecord& r) {
             model().markFriendLinesRead(record.name);
             auto& ui = UIManager::instance();
             ui.hide_window(FriendModel::kWindowName);
-            auto win = ui.showWindow(FriendModel::kChatWindow);
+            auto win = ui.showWindow(winnames::chatWin);
             if (auto c = std::dynamic_pointer_cast<ChatWin>(win)) c->insertFriendBtn({record.name, record.id});
         });
     }

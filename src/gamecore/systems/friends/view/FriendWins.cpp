@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/friends/view/FriendWins.h"
 
 #include <utility>
@@ -115,13 +116,13 @@ Friend_request::Friend_request(engine::NodePtr root, WINDOW_TYPE type, engine::T
     list_ = requiredWidget<engine::ListView>("ListView_1");
     confirm_ = requiredWidget<engine::Widget>("Panel_2");
     confirm_->setVisible(false);
-    closeOn(requiredWidget<engine::Widget>("Panel_1"), FriendModel::kRequestWindow);
+    closeOn(requiredWidget<engine::Widget>("Panel_1"), winnames::friend_request);
     confirm_->addClickEventListenerEx([this](engine::Widget*) { confirm_->setVisible(false); });
     requiredWidget<engine::Widget>("Button_N")->addClickEventListenerEx(
         [this](engine::Widget*) { confirm_->setVisible(false); });
     requiredWidget<engine::Widget>("Button_Y")->addClickEventListenerEx([this](engine::Widget*) {
         deleteAllData();
-        UIManager::instance().hide_window(FriendModel::kRequestWindow);
+        UIManager::instance().hide_window(winnames::friend_request);
     });
     requiredWidget<engine::Widget>("Button_delete")->addClickEventListenerEx([this](engine::Widget*) {
         if (!table_) return;
@@ -136,7 +137,7 @@ Friend_request::Friend_request(engine::NodePtr root, WINDOW_TYPE type, engine::T
         for (const auto& [id, a] : *table_) model().responseAddFriend(a.invitationId, 1, a.type);
         table_ = FriendModel::ApplyMap{};
         model().setApplyList(table_);
-        UIManager::instance().hide_window(FriendModel::kRequestWindow);
+        UIManager::instance().hide_window(winnames::friend_request);
     });
     initView();
 }
@@ -184,7 +185,7 @@ void Friend_request::acceptOne(int position, std::int64_t id) {
     model().setApplyList(table_);
     model().responseAddFriend(a.invitationId, 1, a.type);
     if (list_->getItems().empty()) {
-        UIManager::instance().hide_window(FriendModel::kRequestWindow);
+        UIManager::instance().hide_window(winnames::friend_request);
         return;
     }
     updateView();
@@ -205,11 +206,11 @@ void Friend_request::deleteAllData() {
 Friend_add::Friend_add(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
-    closeOn(requiredWidget<engine::Widget>("Panel_1"), "friend_add");
+    closeOn(requiredWidget<engine::Widget>("Panel_1"), winnames::friend_add);
     auto input = requiredWidget<engine::TextField>("TextField_input");
     input->setMaxLengthEnabled(true);
     input->setMaxLength(kMaxChars);
-    closeOn(requiredWidget<engine::Widget>("Button_N"), "friend_add");
+    closeOn(requiredWidget<engine::Widget>("Button_N"), winnames::friend_add);
     std::weak_ptr<engine::TextField> weak = input;
     requiredWidget<engine::Widget>("Button_Y")->addClickEventListenerEx([weak](engine::Widget*) {
         if (auto field = weak.lock()) model().requestAddFriend(0, field->getString());
@@ -221,8 +222,8 @@ Friend_add::Friend_add(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
 Friend_Tigmsg::Friend_Tigmsg(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                              engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
-    closeOn(requiredWidget<engine::Widget>("Panel_1"), "friend_tigmsg");
-    closeOn(requiredWidget<engine::Widget>("Button_N"), "friend_tigmsg");
+    closeOn(requiredWidget<engine::Widget>("Panel_1"), winnames::friend_tigmsg);
+    closeOn(requiredWidget<engine::Widget>("Button_N"), winnames::friend_tigmsg);
     requiredWidget<engine::Widget>("Button_Y")->addClickEventListenerEx([](engine::Widget*) {});
 }
 
@@ -231,7 +232,7 @@ Friend_Tigmsg::Friend_Tigmsg(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 Friend_buff::Friend_buff(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                          std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
-    closeOn(requiredWidget<engine::Widget>("Panel_0"), "friend_buff");
+    closeOn(requiredWidget<engine::Widget>("Panel_0"), winnames::friend_buff);
 }
 
 void Friend_buff::initView(const FriendConfig::FriendLevel* row, const FriendConfig::FriendLevel* next, bool top) {
@@ -267,9 +268,9 @@ void Friend_buff::initView(const FriendConfig::FriendLevel* row, const FriendCon
 Enemy_wanted::Enemy_wanted(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                            engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
-    closeOn(requiredWidget<engine::Widget>("Panel_1"), FriendModel::kWantedWindow);
+    closeOn(requiredWidget<engine::Widget>("Panel_1"), winnames::enemy_wanted);
     requiredWidget<engine::Text>("Text_titile2")->setString(std::to_string(FriendConfig::settings().sendTongjiConsume));
-    closeOn(requiredWidget<engine::Widget>("Button_N"), FriendModel::kWantedWindow);
+    closeOn(requiredWidget<engine::Widget>("Button_N"), winnames::enemy_wanted);
 }
 
 std::string Enemy_wanted::message(const std::string& killerName) {
@@ -283,7 +284,7 @@ void Enemy_wanted::initView(const WantedRow& row) {
     auto publish = [killId](int kind) {
         auto hero = EntityManager::instance().get_player_avatar();
         model().requestPublishArrest(kind, killId, hero ? hero->getID() : 0);
-        UIManager::instance().hide_window(FriendModel::kWantedWindow);
+        UIManager::instance().hide_window(winnames::enemy_wanted);
         ChatModel::instance().showText("你发布了通缉");
     };
     requiredWidget<engine::Widget>("Button_fabu")->addClickEventListenerEx([publish](engine::Widget*) { publish(0); });

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 
 #include <fmt/format.h>
@@ -43,13 +44,13 @@
 namespace {
 
 // The table rows whose dungeon opens an entry window, and the window.
-constexpr std::array<std::pair<int, const char*>, 7> kWindowRows{{{2, "fubenWin"},
-                                                                  {3, "jinjieFubenWin"},
-                                                                  {4, "xianMoEnterWin"},
-                                                                  {5, "climbTowerWin"},
-                                                                  {19, "jingjichangWin"},
-                                                                  {40, "teamFbWin"},
-                                                                  {24, "fabaoFbWin"}}};
+constexpr std::array<std::pair<int, const char*>, 7> kWindowRows{{{2, winnames::fubenWin},
+                                                                  {3, winnames::jinjieFubenWin},
+                                                                  {4, winnames::xianMoEnterWin},
+                                                                  {5, winnames::climbTowerWin},
+                                                                  {19, winnames::jingjichangWin},
+                                                                  {40, winnames::teamFbWin},
+                                                                  {24, winnames::fabaoFbWin}}};
 constexpr int kZhaoYaoTaRow = 45;
 constexpr int kFengMoTanRow = 46;
 constexpr int kTeamLeave = 2;
@@ -102,7 +103,7 @@ void FubenModel::onMultiExp(const ProtocolArgs&) {
     m.expBase_ = 0;
     if (auto win = FubenWin::find()) win->updateExpBase(0);
     auto& ui = UIManager::instance();
-    if (ui.find_window(kExpGetWindow)) ui.hide_window(kExpGetWindow);
+    if (ui.find_window(winnames::expGetWin)) ui.hide_window(winnames::expGetWin);
 }
 
 void FubenModel::onExpResult(const ProtocolArgs& args) {
@@ -157,7 +158,7 @@ void FubenModel::getExpByYuanbao(double buyType, int needYuanBao, int expType, s
     Popup::open(std::move(args))->setOkBtnClickedCallback(
         [needsCard, needYuanBao, expType, fromType] {
             if (needsCard) {
-                UIManager::instance().showWindow(kVipcardWindow);
+                UIManager::instance().showWindow(winnames::vipcardWin);
                 return;
             }
             auto hero = EntityManager::instance().get_player_avatar();

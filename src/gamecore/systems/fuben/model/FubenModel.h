@@ -20,6 +20,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 
@@ -54,8 +55,6 @@ public:
     static void onMultiExp(const ProtocolArgs& args);
 
     // ---- the experience dungeon ----
-    static constexpr const char* kExpGetWindow = "expGetWin";
-    static constexpr const char* kVipcardWindow = "vipcardWin";
     static constexpr const char* kClaimTitle = "提示";
     static constexpr const char* kClaimFormat =
         "{{c=fff1c4}}   是否花费{}元宝领取{}倍经验 \n{{c=2669a8}}          可领经验：{{c=2c863f}}{}";
@@ -147,7 +146,7 @@ public:
     static constexpr int kClimbTowerFuben = 4;
 
     // ---- the entry windows ----
-    static constexpr const char* kWindowName = "fubenWin";
+    static constexpr const char* kWindowName = winnames::fubenWin;
     // Opens the entry window of dungeon `id` and gives its name: the
     // advancement dungeons' window on the dungeon's tab, the links of rows
     // 45 and 46, or the window the table's roles give; nothing for an id

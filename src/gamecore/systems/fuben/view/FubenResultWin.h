@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/systems/result/view/ResultNode.h"
 
@@ -90,7 +91,7 @@ private:
 
 class FubenDataRecord : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "fubenDataRecord";
+    static constexpr const char* kWindowName = winnames::fubenDataRecord;
     static constexpr const char* kLayoutPath = "csd/fuben/fubenDataRecord";
     static constexpr float kSlide = 268.0f;
     static constexpr float kSlideSeconds = 0.2f;

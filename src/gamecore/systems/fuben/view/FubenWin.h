@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class BagSlot;
 namespace engine {
@@ -25,7 +26,7 @@ class Widget;
 
 class FubenWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "fubenWin";
+    static constexpr const char* kWindowName = winnames::fubenWin;
     static constexpr const char* kLayoutPath = "csd/fuben/fubenWin";
     static constexpr std::array<const char*, 8> kModeNames{"普通模式", "困难模式", "大师模式", "深渊模式",
                                                            "恶魔模式", "主宰模式", "地狱模式", "幽界模式"};
@@ -64,7 +65,7 @@ private:
 
 class ExpGetWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "expGetWin";
+    static constexpr const char* kWindowName = winnames::expGetWin;
     static constexpr const char* kLayoutPath = "csd/fuben/expGetWin";
 
     ExpGetWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/fuben/model/FubenCenterModel.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class Widget;
 
 class MessageDialogWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "messageDialogWin";
+    static constexpr const char* kWindowName = winnames::messageDialogWin;
     static constexpr const char* kLayout = "fuben/messageDialogWin";
     // Buttons beyond these are not shown (logged).
     static constexpr std::size_t kMaxButtons = 4;

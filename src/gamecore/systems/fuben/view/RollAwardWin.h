@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/scene/SceneDropModel.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class Text;
 
 class RollAwardWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = SceneDropModel::kRollWindow;
+    static constexpr const char* kWindowName = winnames::rollAwardWin;
     static constexpr const char* kLayout = "fuben/rollAwardWin";
     static constexpr int kChoiceRoll = 1;
     static constexpr int kChoicePass = 0;

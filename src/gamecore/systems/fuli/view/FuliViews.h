@@ -4,9 +4,11 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
+
 class FuliHallViews {
 public:
-    static constexpr const char* kWindowName = "fuliWin";
+    static constexpr const char* kWindowName = winnames::fuliWin;
 
     virtual ~FuliHallViews() = default;
     // Refreshes the current page and the tab dots.
@@ -23,7 +25,7 @@ public:
 
 class BoxTipsViews {
 public:
-    static constexpr const char* kWindowName = "boxTipsWin";
+    static constexpr const char* kWindowName = winnames::boxTipsWin;
 
     virtual ~BoxTipsViews() = default;
     // Greys the claim button and closes the window.

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 
@@ -20,7 +21,7 @@ public:
     static constexpr int kSys = 26;
     static constexpr int kDataSub = 151;
     static constexpr int kTrainSub = 152;
-    static constexpr const char* kWindowName = "GodSpellWin";
+    static constexpr const char* kWindowName = winnames::GodSpellWin;
 
     // Registers the handlers of (26,151) and (26,152) and takes the array monsters from the table.
     void init_protocol_cc();

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ class BagSlot;
 
 class GodSpellWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "GodSpellWin";
+    static constexpr const char* kWindowName = winnames::GodSpellWin;
     static constexpr const char* kLayoutPath = "god_spell/GodSpellWin";
     static constexpr const char* kStarLit = "ui/up_step/stars.png";
     static constexpr const char* kStarGrey = "ui/up_step/starsGrey.png";

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/godbiggift/model/GodBigGiftModel.h"
 
 #include <string_view>
@@ -91,7 +92,7 @@ void GodBigGiftModel::onFlag(native::NetPacket& p) {
     const int flag = p.readByte();
     if (auto* v = view()) {
         v->updateBuyBtn(flag);
-        if (flag == 2) UIManager::instance().showWindow(kAwardWindow);
+        if (flag == 2) UIManager::instance().showWindow(winnames::GiftAwardWin);
         createActivityTimer();
     }
     if (flag != 0) s_.btn.remove();

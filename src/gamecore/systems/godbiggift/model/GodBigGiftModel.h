@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -31,8 +32,7 @@ class GodBigGiftModel : public ModelSingleton<GodBigGiftModel> {
 public:
     static constexpr int kSys = 151;
     static constexpr int kActivityId = 45;
-    static constexpr const char* kWindowName = "GodBigGiftWin";
-    static constexpr const char* kAwardWindow = "GiftAwardWin";
+    static constexpr const char* kWindowName = winnames::GodBigGiftWin;
     static constexpr const char* kCaption = "神装大礼";
     static constexpr const char* kTableFile = "res/data/config/yunying/godequipmentgift/godEquipmentGiftConf.json";
 

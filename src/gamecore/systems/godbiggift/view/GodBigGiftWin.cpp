@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/godbiggift/view/GodBigGiftWin.h"
 
 #include <utility>
@@ -88,7 +89,7 @@ GiftAwardWin::GiftAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
                            std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     requiredWidget<engine::Widget>("btn_ok")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(GodBigGiftModel::kAwardWindow); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::GiftAwardWin); });
     initAwardItemList();
 }
 

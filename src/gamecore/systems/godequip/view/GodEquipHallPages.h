@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "common/ui/WindowNames.h"
 #include "engine/scene/Node.h"
 
 class GodEquipPage {
@@ -30,7 +31,7 @@ public:
 
 class GodEquipHall {
 public:
-    static constexpr const char* kWindowName = "GodEquipHallWin";
+    static constexpr const char* kWindowName = winnames::GodEquipHallWin;
 
     virtual ~GodEquipHall() = default;
     // The page that shows, or none.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/gossipcard/model/GossipCardModel.h"
 #include "gamecore/systems/gossipcard/view/GossipCardDeck.h"
 #include "gamecore/systems/tips/view/TipsWindow.h"
@@ -44,7 +45,7 @@ int drawSetCards(engine::Widget& diagram, const GossipCardModel::CardMap& worn, 
 
 class GossipCardItemTip : public GUIWindow, public TipsCardWindow {
 public:
-    static constexpr const char* kWindowName = "GossipCardItemTip";
+    static constexpr const char* kWindowName = winnames::GossipCardItemTip;
     static constexpr const char* kLayoutPath = "gossipcard/GossipCardItemTip";
     static constexpr const char* kGreen = "{c=85f48a}";
     static constexpr const char* kGrey = "{c=686366}";
@@ -78,7 +79,7 @@ private:
 
 class GossipCardShowTip : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "GossipCardShowTip";
+    static constexpr const char* kWindowName = winnames::GossipCardShowTip;
     static constexpr const char* kLayoutPath = "gossipcard/GossipCardShowTip";
 
     GossipCardShowTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -92,7 +93,7 @@ private:
 
 class GossipCardAttrTip : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "GossipCardAttrTip";
+    static constexpr const char* kWindowName = winnames::GossipCardAttrTip;
     static constexpr const char* kLayoutPath = "gossipcard/GossipCardAttrTip";
 
     GossipCardAttrTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

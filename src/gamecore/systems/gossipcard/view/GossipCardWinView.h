@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/ui/WindowNames.h"
+
 namespace engine {
 class Widget;
 }
@@ -42,14 +44,14 @@ public:
 // The resolve window "ResolveGossipWin": its grid rebuilt from the bag.
 class GossipResolveView {
 public:
-    static constexpr const char* kWindowName = "ResolveGossipWin";
+    static constexpr const char* kWindowName = winnames::ResolveGossipWin;
     virtual ~GossipResolveView() = default;
     virtual void flushGossipCardData() = 0;
 };
 
 class GossipCardWinView {
 public:
-    static constexpr const char* kWindowName = "GossipCardWin";
+    static constexpr const char* kWindowName = winnames::GossipCardWin;
     static constexpr int kDivinationTab = 3;
 
     virtual ~GossipCardWinView() = default;

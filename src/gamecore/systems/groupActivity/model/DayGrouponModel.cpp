@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/groupActivity/model/DayGrouponModel.h"
 
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -42,7 +43,7 @@ void DayGrouponModel::onList(native::NetPacket& pack) {
     }
     state_.curday = day;
     state_.data = std::move(goods);
-    auto* page = rechargefanout::page<GrouponHook>(rechargefanout::kGuoQing);
+    auto* page = rechargefanout::page<GrouponHook>(winnames::GuoQingActivityWin);
     if (page && state_.mysend) {
         page->updateShopItem();
         state_.mysend = false;
@@ -53,7 +54,7 @@ void DayGrouponModel::onBuy(native::NetPacket& pack) {
     pack.readInt();  // the goods index
     const std::int32_t count = pack.readInt();
     const std::int32_t cap = pack.readInt();
-    auto* page = rechargefanout::page<GrouponHook>(rechargefanout::kGuoQing);
+    auto* page = rechargefanout::page<GrouponHook>(winnames::GuoQingActivityWin);
     if (!page) return;
     if (count == cap) {
         page->updateShopItem();

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/groupActivity/model/GroupActivityModel.h"
 
 #include "gamecore/struct/SystemIDS.h"
@@ -7,7 +8,7 @@
 EventContainerParams GroupActivityModel::instanceParams() {
     EventContainerParams p;
     p.modelName = "GroupActivityModel";
-    p.windowClass = "GroupActivityWin";
+    p.windowClass = winnames::GroupActivityWin;
     p.windowName = kWindowName;
     p.rows = {eventRow(1, "登录有礼", 26, "loginyouli_csb", [] { return wonderfulActivityModel::checkPonit1(); })};
     p.hudRow = EventHudButton::Row::Second;

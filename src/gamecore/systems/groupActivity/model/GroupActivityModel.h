@@ -6,12 +6,13 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/flowerActivity/model/ActTypeContainer.h"
 
 class GroupActivityModel : public ActTypeContainerModel, public ModelSingleton<GroupActivityModel> {
 public:
-    static constexpr const char* kWindowName = "GroupActivityWin";
+    static constexpr const char* kWindowName = winnames::GroupActivityWin;
     static constexpr int kRecordIndex = 20;
 
     void init();

@@ -5,13 +5,14 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 struct ProtocolArgs;
 
 class GuaJiModel : public ModelSingleton<GuaJiModel> {
 public:
-    static constexpr const char* kWindowName = "guaJiWin";
+    static constexpr const char* kWindowName = winnames::guaJiWin;
     static constexpr int kOpenLevel = 20;
 
     // Registers the handler of (26, 30) and the window.

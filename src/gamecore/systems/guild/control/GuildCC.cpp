@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guild/control/GuildCC.h"
 
 #include <algorithm>
@@ -34,16 +35,6 @@ void send(int sub, const std::vector<Value>& args = {}) {
     PacketDispatcher::send_protocol(GuildCC::kSys, sub, args);
 }
 
-constexpr const char* kGuildWin = "guildWin";
-constexpr const char* kListWin = "guildListWin";
-constexpr const char* kCreateWin = "guildCreateWin";
-constexpr const char* kApplyWin = "guildApplyWin";
-constexpr const char* kBuildingWin = "guildBuildingWin";
-constexpr const char* kNickWin = "guildNickNameEditWin";
-constexpr const char* kShopWin = "guildZhenbaoWin";
-constexpr const char* kWeaponWin = "guildWeaponWin";
-constexpr const char* kNoticeWin = "noticeEditWin";
-constexpr const char* kCampWin = "guildSwitchCampWin";
 
 // The sect line over a player's name: "sect · title" with the player's camp,
 // or an empty line when both are empty.
@@ -165,9 +156,9 @@ void GuildCC::doReqMyGuildInfo(native::NetPacket& p) {
     model().setShanRangInfo(shanRangId, shanRangLeft);
     model().setGuildMoney(info.money);
     model().setGuildLeaderName(info.leaderName);
-    if (auto* win = viewOf(kGuildWin)) win->updateGuildInfoData(info);
+    if (auto* win = viewOf(winnames::guildWin)) win->updateGuildInfoData(info);
     if (state == 0) return;
-    if (auto* building = viewOf(kBuildingWin)) building->updateGuildMoney();
+    if (auto* building = viewOf(winnames::guildBuildingWin)) building->updateGuildMoney();
     MenuItemModel::instance().solveGuild();
 }
 
@@ -182,11 +173,11 @@ void GuildCC::doReqGuildMemberList(native::NetPacket& p) {
     members.reserve(total);
     for (std::size_t i = 0; i < total; ++i) members.push_back(MemberStruct::read(p));
     model().setMemberListData(std::move(members));
-    if (auto* win = viewOf(kGuildWin)) {
+    if (auto* win = viewOf(winnames::guildWin)) {
         win->updateList();
         win->updateMemberList();
     }
-    if (auto* nick = viewOf(kNickWin)) nick->updateManagerList(0, 0);
+    if (auto* nick = viewOf(winnames::guildNickNameEditWin)) nick->updateManagerList(0, 0);
     const int job = model().getMyJobPos();
     if (GuildModel::checkIsZhanglao(job)) reqApplyList();
     if (GuildModel::checkIsFuZongzhu(job)) reqMyBuildingInfo();
@@ -201,21 +192,21 @@ void GuildCC::doReqGuildList(native::NetPacket& p) {
     for (std::size_t i = 0; i < n; ++i) rows.push_back(GuildListStruct::read(p));
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.level > b.level; });
     model().setGuildData(rows);
-    if (auto* win = viewOf(kListWin)) win->updateGuildPage(model().getGuildData(), page, pageCount);
+    if (auto* win = viewOf(winnames::guildListWin)) win->updateGuildPage(model().getGuildData(), page, pageCount);
 }
 
 void GuildCC::doReqCreateGuildResult(native::NetPacket& p) {
     p.readInt();  // the new sect's id; the sect information follows
     auto& ui = UIManager::instance();
-    ui.hide_window(kListWin);
-    ui.hide_window(kCreateWin);
-    if (!isOpen(kGuildWin)) ui.showWindow(kGuildWin);
+    ui.hide_window(winnames::guildListWin);
+    ui.hide_window(winnames::guildCreateWin);
+    if (!isOpen(winnames::guildWin)) ui.showWindow(winnames::guildWin);
 }
 
 void GuildCC::doReqExchangeJob(native::NetPacket& p) {
     const int result = p.readChar();
     const int operate = p.readChar();
-    if (auto* nick = viewOf(kNickWin)) nick->updateManagerList(result, operate);
+    if (auto* nick = viewOf(winnames::guildNickNameEditWin)) nick->updateManagerList(result, operate);
 }
 
 void GuildCC::doReqDonateLeftTime(native::NetPacket& p) {
@@ -229,7 +220,7 @@ void GuildCC::doReqNotifyInviteInfo(native::NetPacket& p) {
     auto answer = [guildId, inviter](int yes) {
         return [guildId, inviter, yes] {
             GuildCC::instance().reqAnswerInvite(yes, guildId, inviter);
-            UIManager::instance().hide_window("skillResetTips");
+            UIManager::instance().hide_window(winnames::skillResetTips);
         };
     };
     SkillModel::showTipsWin("是否同意" + inviter + "的入宗邀请？", std::string("入宗邀请"), answer(0), answer(1));
@@ -238,7 +229,7 @@ void GuildCC::doReqNotifyInviteInfo(native::NetPacket& p) {
 void GuildCC::doReqApplyAnswer(native::NetPacket& p) {
     p.readInt();  // the applicant's role id
     const std::int32_t result = p.readInt();
-    if (auto* win = viewOf(kListWin)) win->updateListState(result);
+    if (auto* win = viewOf(winnames::guildListWin)) win->updateListState(result);
 }
 
 void GuildCC::doReqCheckResult(native::NetPacket& p) {
@@ -246,8 +237,8 @@ void GuildCC::doReqCheckResult(native::NetPacket& p) {
     p.readInt();  // the applicant's role id
     if (!EntityManager::instance().get_player_avatar()) return;
     if (result != 1) return;
-    UIManager::instance().hide_window(kListWin);
-    MenuItemWin::registerWin(kGuildWin);
+    UIManager::instance().hide_window(winnames::guildListWin);
+    MenuItemWin::registerWin(winnames::guildWin);
 }
 
 void GuildCC::doReqApplyList(native::NetPacket& p) {
@@ -257,8 +248,8 @@ void GuildCC::doReqApplyList(native::NetPacket& p) {
     for (std::size_t i = 0; i < n; ++i) list.push_back(ApplyListStruct::read(p));
     model().setApplyListData(std::move(list));
     MenuItemModel::instance().solveGuild();
-    if (auto* apply = viewOf(kApplyWin)) apply->updateApplyList();
-    if (auto* win = viewOf(kGuildWin)) win->setApplyBtnState(n != 0);
+    if (auto* apply = viewOf(winnames::guildApplyWin)) apply->updateApplyList();
+    if (auto* win = viewOf(winnames::guildWin)) win->setApplyBtnState(n != 0);
     model().autoAnswerApply();
 }
 
@@ -267,13 +258,13 @@ void GuildCC::doReqSendMail(native::NetPacket& p) {
     p.readString();  // the server's tip, not shown
     if (result != 0) return;
     CenterNotice::addNotice("发送仙宗邮件成功");
-    UIManager::instance().hide_window(kNoticeWin);
+    UIManager::instance().hide_window(winnames::noticeEditWin);
 }
 
 void GuildCC::doReqBuildingUpgradeResult(native::NetPacket& p) {
     const std::int32_t building = p.readInt();
     const int level = p.readChar();
-    if (auto* win = viewOf(kBuildingWin)) {
+    if (auto* win = viewOf(winnames::guildBuildingWin)) {
         win->updateLevel(building, level);
     } else {
         // Kept in the model also while the building window is closed.
@@ -296,7 +287,7 @@ void GuildCC::doReqUpdateInfo(native::NetPacket& p) {
             reqMyGuildInfo();
             reqGuildMemberList();
             if (officer) reqApplyList();
-            if (isOpen(kApplyWin)) reqApplyList();
+            if (isOpen(winnames::guildApplyWin)) reqApplyList();
             break;
         }
         default: break;
@@ -318,7 +309,7 @@ void GuildCC::doReqGuildTitle(native::NetPacket& p) {
 
 void GuildCC::doReqAttriValueReuslt(native::NetPacket& p) {
     model().setAttriValue(p.readInt());
-    if (auto* shop = viewOf(kShopWin)) shop->updateMoney();
+    if (auto* shop = viewOf(winnames::guildZhenbaoWin)) shop->updateMoney();
 }
 
 void GuildCC::doReqEditGuildName(native::NetPacket& p) {
@@ -327,14 +318,14 @@ void GuildCC::doReqEditGuildName(native::NetPacket& p) {
     if (result == 1) {
         if (pending) model().setGuildName(*pending);
         CenterNotice::addNotice("更改仙宗名称成功");
-        UIManager::instance().hide_window(kNoticeWin);
+        UIManager::instance().hide_window(winnames::noticeEditWin);
     }
-    if (auto* win = viewOf(kGuildWin)) win->updateGuildName(model().getGuildName().value_or(""));
+    if (auto* win = viewOf(winnames::guildWin)) win->updateGuildName(model().getGuildName().value_or(""));
 }
 
 void GuildCC::doReqSwitchGuildCampTimes(native::NetPacket& p) {
     hadSwitchTimes = p.readInt();
-    if (isOpen(kCampWin)) reqMyGuildInfo();
+    if (isOpen(winnames::guildSwitchCampWin)) reqMyGuildInfo();
 }
 
 void GuildCC::doReqTickNumLeft(native::NetPacket& p) {
@@ -350,9 +341,9 @@ void GuildCC::doReqExitGuildResult(native::NetPacket& p) {
     model().setState(0);
     model().setGuildName(std::nullopt);
     model().setMemberListData({});
-    UIManager::instance().hide_window(kGuildWin);
+    UIManager::instance().hide_window(winnames::guildWin);
     model().fini();
-    MenuItemWin::setSysNoticeState(kGuildWin, false);
+    MenuItemWin::setSysNoticeState(winnames::guildWin, false);
 }
 
 void GuildCC::doReqMyBuildingInfo(native::NetPacket& p) {
@@ -362,7 +353,7 @@ void GuildCC::doReqMyBuildingInfo(native::NetPacket& p) {
     model().setAttriValue(contribution);
     model().setBoxLeftNum(boxes);
     if (model().getState() == 0) return;
-    if (auto* building = viewOf(kBuildingWin)) building->updateBuildingInfo(contribution, leftTime, boxes);
+    if (auto* building = viewOf(winnames::guildBuildingWin)) building->updateBuildingInfo(contribution, leftTime, boxes);
     model().startExchangeTimer(contribution, leftTime, boxes);
     MenuItemModel::instance().solveGuild();
 }
@@ -373,7 +364,7 @@ void GuildCC::doReqStoreInfoChange(native::NetPacket& p) {
     auto& list = model().getStoreList();
     auto it = std::find_if(list.begin(), list.end(), [itemId](const ShopItemStruct& s) { return s.id == itemId; });
     if (it != list.end()) it->num = num;
-    if (auto* shop = viewOf(kShopWin)) shop->updateStoreItem(num, itemId);
+    if (auto* shop = viewOf(winnames::guildZhenbaoWin)) shop->updateStoreItem(num, itemId);
     XianZongModel::instance().updateTreasureWin();
 }
 
@@ -383,12 +374,12 @@ void GuildCC::doReqShopInfo(native::NetPacket& p) {
     list.reserve(n);
     for (std::size_t i = 0; i < n; ++i) list.push_back(ShopItemStruct::read(p));
     model().setStoreList(std::move(list));
-    if (auto* shop = viewOf(kShopWin)) shop->updateShopList(model().getStoreList());
+    if (auto* shop = viewOf(winnames::guildZhenbaoWin)) shop->updateShopList(model().getStoreList());
 }
 
 void GuildCC::doReqDuanzaoResult(native::NetPacket& p) {
     const std::int32_t itemId = p.readInt();
-    if (auto* weapon = viewOf(kWeaponWin)) weapon->updateItemIcon(itemId);
+    if (auto* weapon = viewOf(winnames::guildWeaponWin)) weapon->updateItemIcon(itemId);
 }
 
 // ---- records ----

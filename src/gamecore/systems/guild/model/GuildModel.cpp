@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 
 #include <algorithm>
@@ -40,7 +41,6 @@ void sortBy(GuildModel::Members& data, const std::function<void()>& call_back, b
 // red dot while the sect window is closed.
 constexpr double kClosedRefreshSeconds = 600.0;
 
-constexpr const char* kMemberPanel = "guildMemberBtnPanel";
 
 }  // namespace
 
@@ -79,8 +79,8 @@ void GuildModel::openBtnPanelByJob(const MemberStruct& data, engine::Vec2 point)
     if (hero && data.memberId == hero->getID()) return;
     const int job = getMyJobPos();
     const int type = checkIsZongzhu(job) ? 3 : checkIsFuZongzhu(job) ? 2 : 1;
-    UIManager::instance().showWindow(kMemberPanel);
-    if (auto* panel = viewOf(kMemberPanel)) panel->setDataByType(type, data, point);
+    UIManager::instance().showWindow(winnames::guildMemberBtnPanel);
+    if (auto* panel = viewOf(winnames::guildMemberBtnPanel)) panel->setDataByType(type, data, point);
 }
 
 std::optional<std::string> GuildModel::getTitlePath(std::int64_t index) {
@@ -159,7 +159,7 @@ void GuildModel::countdownTick(double dt, std::int64_t contribution, int boxes) 
     } else {
         accumulated_ = 0.0;
     }
-    if (auto* building = viewOf("guildBuildingWin")) building->updateBuildingInfo(contribution, left, boxes);
+    if (auto* building = viewOf(winnames::guildBuildingWin)) building->updateBuildingInfo(contribution, left, boxes);
     MenuItemModel::instance().solveGuild();
 }
 
@@ -222,7 +222,7 @@ void GuildModel::openLingdiTab() {
 
 void GuildModel::reqEnterFYYSFB() {
     duliactivitymodel::instance().enterActivity(3);
-    UIManager::instance().hide_window("activityHallWin");
+    UIManager::instance().hide_window(winnames::activityHallWin);
 }
 
 void GuildModel::openGuildZhenbao() {
@@ -230,7 +230,7 @@ void GuildModel::openGuildZhenbao() {
         CenterNotice::addNotice("仙宗系统未开启");
         return;
     }
-    UIManager::instance().showWindow("guildZhenbaoWin");
+    UIManager::instance().showWindow(winnames::guildZhenbaoWin);
 }
 
 void GuildModel::openGuildWeapon() {
@@ -238,7 +238,7 @@ void GuildModel::openGuildWeapon() {
         CenterNotice::addNotice("请先加入仙宗");
         return;
     }
-    UIManager::instance().showWindow("guildWeaponWin");
+    UIManager::instance().showWindow(winnames::guildWeaponWin);
 }
 
 bool GuildModel::isInGuildScene() const {

@@ -20,13 +20,14 @@
 #include <vector>
 
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/guild/model/GuildStructs.h"
 
 class GuildModel : public ModelSingleton<GuildModel> {
 public:
-    static constexpr const char* kWindowName = "guildWin";
+    static constexpr const char* kWindowName = winnames::guildWin;
 
     // Reset on leaving the scene: stops the building-box countdown and
     // forgets the sect, so that the next role never sees this one's.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guild/model/GuildConfig.h"
 #include "gamecore/systems/guild/model/GuildViews.h"
 #include "outside/XianZongModel.h"
@@ -30,7 +31,7 @@ class Widget;
 
 class GuildBuildingWin : public GUIWindow, public GuildViews {
 public:
-    static constexpr const char* kWindowName = "guildBuildingWin";
+    static constexpr const char* kWindowName = winnames::guildBuildingWin;
     static constexpr const char* kLayout = "guild/guildBuildingWin";
     GuildBuildingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param);
@@ -57,7 +58,7 @@ private:
 
 class GuildAssistWin : public GUIWindow, public XianZongHelpView {
 public:
-    static constexpr const char* kWindowName = "guildAssistWin";
+    static constexpr const char* kWindowName = winnames::guildAssistWin;
     static constexpr const char* kLayout = "guild/guildAssistWin";
     static constexpr const char* kRow = "csd/guild/AssisiModel";
     GuildAssistWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -72,7 +73,7 @@ private:
 
 class GuildWeaponWin : public GUIWindow, public GuildViews {
 public:
-    static constexpr const char* kWindowName = "guildWeaponWin";
+    static constexpr const char* kWindowName = winnames::guildWeaponWin;
     static constexpr const char* kLayout = "guild/guildWeaponWin";
     GuildWeaponWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
@@ -100,7 +101,7 @@ private:
 
 class GuildZhenbaoWin : public GUIWindow, public GuildViews {
 public:
-    static constexpr const char* kWindowName = "guildZhenbaoWin";
+    static constexpr const char* kWindowName = winnames::guildZhenbaoWin;
     static constexpr const char* kLayout = "guild/guildZhenbaoWin";
     static constexpr const char* kRow = "csd/guild/GuildDuanzaoItemModel";
     GuildZhenbaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -136,7 +137,7 @@ private:
 
 class GuildNickNameEditWin : public GUIWindow, public GuildViews {
 public:
-    static constexpr const char* kWindowName = "guildNickNameEditWin";
+    static constexpr const char* kWindowName = winnames::guildNickNameEditWin;
     static constexpr const char* kLayout = "guild/guildNickNameEditWin";
     GuildNickNameEditWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                          std::any param);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guild/model/GuildViews.h"
 
 class GUIRichText;
@@ -24,7 +25,7 @@ class Widget;
 
 class GuildListWin : public GUIWindow, public GuildViews {
 public:
-    static constexpr const char* kWindowName = "guildListWin";
+    static constexpr const char* kWindowName = winnames::guildListWin;
     static constexpr const char* kLayout = "guild/guildListWin";
     static constexpr const char* kRow = "csd/guild/GuildModel";
     static constexpr int kRowsPerPage = 7;
@@ -55,7 +56,7 @@ private:
 
 class GuildCreateWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "guildCreateWin";
+    static constexpr const char* kWindowName = winnames::guildCreateWin;
     static constexpr const char* kLayout = "guild/guildCreateWin";
 
     GuildCreateWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guild/view/GuildToolWins.h"
 
 #include <algorithm>
@@ -101,10 +102,10 @@ void GuildMemberBtnPanel::setDataByType(int type, const MemberStruct& data, engi
 
 void GuildMemberBtnPanel::confirm(const std::string& text, const std::string& title, std::function<void()> action) {
     SkillModel::showTipsWin(
-        text, title, [] { hide("skillResetTips"); },
+        text, title, [] { hide(winnames::skillResetTips); },
         [action = std::move(action)] {
             action();
-            hide("skillResetTips");
+            hide(winnames::skillResetTips);
             hide(kWindowName);
         });
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guild/model/GuildViews.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class Widget;
 
 class GuildMemberBtnPanel : public GUIWindow, public GuildViews {
 public:
-    static constexpr const char* kWindowName = "guildMemberBtnPanel";
+    static constexpr const char* kWindowName = winnames::guildMemberBtnPanel;
     static constexpr const char* kLayout = "guild/guildMemberBtnPanel";
     GuildMemberBtnPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                         std::any param);
@@ -44,7 +45,7 @@ private:
 
 class GuildSettingWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "guildSettingWin";
+    static constexpr const char* kWindowName = winnames::guildSettingWin;
     static constexpr const char* kLayout = "guild/guildSettingWin";
     GuildSettingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
@@ -57,7 +58,7 @@ private:
 
 class GuildSwitchCampWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "guildSwitchCampWin";
+    static constexpr const char* kWindowName = winnames::guildSwitchCampWin;
     static constexpr const char* kLayout = "guild/guildSwitchCampWin";
     GuildSwitchCampWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                        std::any param);
@@ -73,7 +74,7 @@ private:
 
 class NoticeEditWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "noticeEditWin";
+    static constexpr const char* kWindowName = winnames::noticeEditWin;
     static constexpr const char* kLayout = "guild/noticeEditWin";
     NoticeEditWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
@@ -94,7 +95,7 @@ private:
 
 class GuildApplyWin : public GUIWindow, public GuildViews {
 public:
-    static constexpr const char* kWindowName = "guildApplyWin";
+    static constexpr const char* kWindowName = winnames::guildApplyWin;
     static constexpr const char* kLayout = "guild/guildApplyWin";
     static constexpr const char* kRow = "csd/guild/MemberApplyModel";
     GuildApplyWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

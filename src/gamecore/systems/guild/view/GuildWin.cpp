@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guild/view/GuildWin.h"
 
 #include <utility>
@@ -111,9 +112,9 @@ GuildWin::GuildWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     auto* members = pages_[1].get();
     child(members, "exitGuildBtn")->addClickEventListenerEx([this](engine::Widget*) { exitGuild(); });
     child(members, "applyListBtn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().showWindow("guildApplyWin"); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::guildApplyWin); });
     child(members, "guildListBtn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().showWindow("guildListWin"); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::guildListWin); });
     auto* info = pages_[0].get();
     auto edit = [](int mode) { return [mode](engine::Widget*) { guildkit::openNoticeEdit(mode); }; };
     child(info, "donateBtn")->addClickEventListenerEx(edit(4));
@@ -121,7 +122,7 @@ GuildWin::GuildWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     child(info, "editGuildNameBtn")->addClickEventListenerEx(edit(3));
     child(info, "mailBtn")->addClickEventListenerEx(edit(5));
     child(info, "managerJobBtn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().showWindow("guildNickNameEditWin"); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::guildNickNameEditWin); });
     child(info, "switchCampBtn")->addClickEventListenerEx([this](engine::Widget*) { switchCamp(); });
     auto back = child<engine::Button>(info, "backBtn");
     const bool home = model().isInGuildScene();
@@ -153,22 +154,22 @@ void GuildWin::destroy() {
 }
 
 const char* GuildWin::hostedWindow(int tab) {
-    if (tab == 4) return XianZongModel::kTreasureWindow;
-    if (tab == 5) return LingdiModel::kWinName;
+    if (tab == 4) return winnames::treasureWin;
+    if (tab == 5) return winnames::lingdiWin;
     return nullptr;
 }
 
 void GuildWin::closeWithHosted() {
     auto& ui = UIManager::instance();
     ui.hide_window(kWindowName);
-    ui.hide_window(XianZongModel::kTreasureWindow);
-    ui.hide_window(LingdiModel::kWinName);
+    ui.hide_window(winnames::treasureWin);
+    ui.hide_window(winnames::lingdiWin);
 }
 
 void GuildWin::showHosted(int tab) {
     if (tab == 4) XianZongModel::instance().openTreasureTab();
     if (tab == 5) {
-        UIManager::instance().showWindow(LingdiModel::kWinName);
+        UIManager::instance().showWindow(winnames::lingdiWin);
         requiredWidget<engine::Widget>("lingdiBg")->setVisible(true);
     }
     const char* hosted = hostedWindow(tab);
@@ -289,9 +290,9 @@ void GuildWin::initBuildingPanel() {
     GuildCC::instance().reqMyBuildingInfo();
     auto* page = pages_[2].get();
     child(page, "mainBuild")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().showWindow("guildBuildingWin"); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::guildBuildingWin); });
     child(page, "zhenbaoBuild")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().showWindow("guildZhenbaoWin"); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::guildZhenbaoWin); });
     if (auto weapon = child(page, "weaponBuild")) {
         weapon->setTouchEnabled(false);
         weapon->setVisible(false);
@@ -445,10 +446,10 @@ void GuildWin::exitGuild() {
                Utils::formatOfflineTime(GuildConfig::getRefuseTime(), true) + "后才能申请加入下个仙宗)";
     }
     SkillModel::showTipsWin(
-        text, std::string("退出仙宗"), [] { UIManager::instance().hide_window("skillResetTips"); },
+        text, std::string("退出仙宗"), [] { UIManager::instance().hide_window(winnames::skillResetTips); },
         [] {
             GuildCC::instance().reqExitGuild();
-            UIManager::instance().hide_window("skillResetTips");
+            UIManager::instance().hide_window(winnames::skillResetTips);
         });
 }
 

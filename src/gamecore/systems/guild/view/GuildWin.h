@@ -21,6 +21,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guild/model/GuildViews.h"
 
 class GroupButton;
@@ -33,7 +34,7 @@ class Widget;
 
 class GuildWin : public GUIWindow, public GuildViews {
 public:
-    static constexpr const char* kWindowName = "guildWin";
+    static constexpr const char* kWindowName = winnames::guildWin;
     static constexpr const char* kLayout = "guild/guildWin";
     static constexpr const char* kInfoRow = "csd/guild/GuildInfoModel";
     static constexpr const char* kMemberRow = "csd/guild/MemberModel";

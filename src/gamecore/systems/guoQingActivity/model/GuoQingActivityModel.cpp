@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingActivityModel.h"
 
 #include "gamecore/model/GameModel.h"
@@ -11,7 +12,7 @@
 EventContainerParams GuoQingActivityModel::instanceParams() {
     EventContainerParams p;
     p.modelName = "GuoQingActivityModel";
-    p.windowClass = "GuoQingActivityWin";
+    p.windowClass = winnames::GuoQingActivityWin;
     p.windowName = kWindowName;
     p.rows = {
         eventRow(1, "国庆累充", 60, "GuoQingHappyRechargeLayer", [] { return checkPonit2(); }),

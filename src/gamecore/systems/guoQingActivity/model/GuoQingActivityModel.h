@@ -8,12 +8,13 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventContainerModel.h"
 
 class GuoQingActivityModel : public EventContainerModel, public ModelSingleton<GuoQingActivityModel> {
 public:
-    static constexpr const char* kWindowName = "GuoQingActivityWin";
+    static constexpr const char* kWindowName = winnames::GuoQingActivityWin;
     // A start this far ahead of the server clock already opens its tab.
     static constexpr double kStartLead = 3.0;
 

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingFeedbackModel.h"
 
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -42,6 +43,6 @@ void GuoQingFeedbackModel::onData(native::NetPacket& pack) {
     state_.currDay = day;
     state_.redData = std::move(bags);
     state_.canGet = any;
-    if (auto* p = rechargefanout::page<FeedbackHook>(rechargefanout::kGuoQing)) p->updateFeedbackView();
+    if (auto* p = rechargefanout::page<FeedbackHook>(winnames::GuoQingActivityWin)) p->updateFeedbackView();
     GuoQingActivityModel::instance().checkShowRedPoint();
 }

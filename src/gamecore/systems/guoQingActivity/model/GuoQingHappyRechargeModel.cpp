@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingHappyRechargeModel.h"
 
 #include <algorithm>
@@ -17,10 +18,10 @@ constexpr std::size_t kStateBytes = 2 + 1;
 template <typename Fn>
 void eachPage(Fn fn) {
     using namespace rechargefanout;
-    if (auto* p = page<HappyRechargeHook>(kGuoQing)) fn(*p);
-    if (eventPageHost(kWonderful)) {
-        if (auto* p = page<HappyRechargeHook>(kWonderful)) fn(*p);
-    } else if (auto* p = page<HappyRechargeHook>(kFlower)) {
+    if (auto* p = page<HappyRechargeHook>(winnames::GuoQingActivityWin)) fn(*p);
+    if (eventPageHost(winnames::wonderfulActivity)) {
+        if (auto* p = page<HappyRechargeHook>(winnames::wonderfulActivity)) fn(*p);
+    } else if (auto* p = page<HappyRechargeHook>(winnames::FlowerActivityWin)) {
         fn(*p);
     }
 }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingRapidAwardModel.h"
 
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -49,10 +50,10 @@ void GuoQingRapidAwardModel::onData(native::NetPacket& pack) {
     state_.reward = std::move(rewards);
     state_.data = std::move(sorted);
 
-    if (auto* p = page<RapidAwardHook>(kGuoQing)) p->updateRapid(state_.data);
+    if (auto* p = page<RapidAwardHook>(winnames::GuoQingActivityWin)) p->updateRapid(state_.data);
     GuoQingActivityModel::instance().checkShowRedPoint();
-    if (auto* p = page<RapidAwardHook>(kWonderful)) p->updateRapid(state_.data);
+    if (auto* p = page<RapidAwardHook>(winnames::wonderfulActivity)) p->updateRapid(state_.data);
     wonderfulActivityModel::instance().checkShowRedPoint();
-    if (auto* p = page<RapidAwardHook>(kDaily)) p->updateRapid(state_.data);
+    if (auto* p = page<RapidAwardHook>(winnames::dailyActivityWin)) p->updateRapid(state_.data);
     DailyActivityModel::instance().checkShowRedPoint();
 }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingRechargeModel.h"
 
 #include <algorithm>
@@ -47,11 +48,11 @@ void GuoQingRechargeModel::onStates(native::NetPacket& pack) {
     state_.day = day;
     state_.data = std::move(states);
 
-    if (auto* p = page<SevenRechargeHook>(kGuoQing)) p->updateSevenRechargeWin();
-    if (auto* p = page<SevenRechargeHook>(kWonderful)) p->updateSevenRechargeWin();
+    if (auto* p = page<SevenRechargeHook>(winnames::GuoQingActivityWin)) p->updateSevenRechargeWin();
+    if (auto* p = page<SevenRechargeHook>(winnames::wonderfulActivity)) p->updateSevenRechargeWin();
     GuoQingActivityModel::instance().checkShowRedPoint();
     wonderfulActivityModel::instance().checkShowRedPoint();
-    if (auto* p = page<SevenRechargeHook>(kDaily)) p->updateSevenRechargeWin();
+    if (auto* p = page<SevenRechargeHook>(winnames::dailyActivityWin)) p->updateSevenRechargeWin();
     DailyActivityModel::instance().checkShowRedPoint();
     awardSound(state_.pendingSound);
 }
@@ -65,9 +66,9 @@ void GuoQingRechargeModel::onTiers(native::NetPacket& pack) {
         t.rechargeMoney = pack.readInt();
         t.awards = readAwards(pack, false);
     }
-    if (auto* win = dynamic_cast<GuoQingActivityWin*>(UIManager::instance().find_window(kGuoQing).get())) {
+    if (auto* win = dynamic_cast<GuoQingActivityWin*>(UIManager::instance().find_window(winnames::GuoQingActivityWin).get())) {
         win->updateSevenRechargeAward(tiers);
     }
-    if (auto* p = page<RechargeAwardHook>(kWonderful)) p->updatAward(tiers);
-    if (auto* p = page<RechargeAwardHook>(kDaily)) p->updatAward(tiers);
+    if (auto* p = page<RechargeAwardHook>(winnames::wonderfulActivity)) p->updatAward(tiers);
+    if (auto* p = page<RechargeAwardHook>(winnames::dailyActivityWin)) p->updatAward(tiers);
 }

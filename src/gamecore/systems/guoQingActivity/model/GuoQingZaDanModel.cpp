@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingZaDanModel.h"
 
 #include <utility>
@@ -74,13 +75,13 @@ int GuoQingZaDanModel::unopenedSlots() const {
 
 std::vector<ZaDanView*> GuoQingZaDanModel::views() const {
     std::vector<ZaDanView*> out;
-    for (const char* name : {"GuoQingActivityWin", "wonderfulActivity", "FlowerActivityWin"}) {
+    for (const char* name : {winnames::GuoQingActivityWin, winnames::wonderfulActivity, winnames::FlowerActivityWin}) {
         auto* host = eventPageHost(name);
         if (!host) continue;
         if (auto* v = dynamic_cast<ZaDanView*>(host->getCurrentLayer())) out.push_back(v);
         break;
     }
-    if (auto* v = dynamic_cast<ZaDanView*>(UIManager::instance().find_window(kBalloonWindow).get())) out.push_back(v);
+    if (auto* v = dynamic_cast<ZaDanView*>(UIManager::instance().find_window(winnames::QiqiubaopoWin).get())) out.push_back(v);
     return out;
 }
 
@@ -153,10 +154,10 @@ void GuoQingZaDanModel::checkIsOpen() {
 
 void GuoQingZaDanModel::addBtn() {
     if (btn_.held()) return;
-    btn_.ensure([] { UIManager::instance().showWindow(kBalloonWindow); });
+    btn_.ensure([] { UIManager::instance().showWindow(winnames::QiqiubaopoWin); });
 }
 
 void GuoQingZaDanModel::removeBtn() {
-    UIManager::instance().hide_window(kBalloonWindow);
+    UIManager::instance().hide_window(winnames::QiqiubaopoWin);
     btn_.remove();
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
 
@@ -59,7 +60,6 @@ public:
     static constexpr std::size_t kMaxFinds = 50;
     static constexpr const char* kTipKey = "GuoQingZaDanLayer";
     static constexpr const char* kOpenAllTipKey = "GuoQingZaDanOpenAll";
-    static constexpr const char* kBalloonWindow = "QiqiubaopoWin";
 
     struct State {
         std::optional<std::map<int, ZaDanEgg>> eggData;

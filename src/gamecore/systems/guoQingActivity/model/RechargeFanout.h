@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/systems/festivalActivity/view/EventPageHost.h"
 
@@ -15,11 +16,6 @@ class NetPacket;
 }
 
 namespace rechargefanout {
-
-inline constexpr const char* kGuoQing = "GuoQingActivityWin";
-inline constexpr const char* kWonderful = "wonderfulActivity";
-inline constexpr const char* kFlower = "FlowerActivityWin";
-inline constexpr const char* kDaily = "dailyActivityWin";
 
 // The shown page of the open window `name` when it offers R.
 template <typename R>

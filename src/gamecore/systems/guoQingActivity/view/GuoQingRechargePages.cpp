@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guoQingActivity/view/GuoQingRechargePages.h"
 
 #include <stdexcept>
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kRechargeWin = "rechargeWin";
 constexpr float kAwardStep = 75.0f;
 constexpr float kAwardScale = 0.8f;
 const engine::Color3B kTitleColour{129, 56, 13};
@@ -90,13 +90,13 @@ GuoQingHappyRechargeLayer::GuoQingHappyRechargeLayer(const EventPageArgs& args) 
     list_ = widget<engine::ListView>("ListView_award");
     widget("Button_recharge")->addClickEventListenerEx([this](engine::Widget*) {
         UIManager::instance().hide_window(winName_);
-        UIManager::instance().showWindow(kRechargeWin);
+        UIManager::instance().showWindow(winnames::rechargeWin);
     });
     GuoQingHappyRechargeModel::instance().requestHappyCharge();
 }
 
 void GuoQingHappyRechargeLayer::update(int curIndex) {
-    dayCountdown(view.get(), curIndex, winName_ == "dailyActivityWin");
+    dayCountdown(view.get(), curIndex, winName_ == winnames::dailyActivityWin);
     updateHappyRechargeWin();
     GuoQingHappyRechargeModel::instance().requestHappyCharge();
 }
@@ -167,7 +167,7 @@ void GuoQingRechargeLayer::clickRow(std::size_t i) {
     if (rows_[i].button->getTitleText() == "领取") {
         GuoQingRechargeModel::instance().requestGetSevenCharge(rows_[i].position);
     } else {
-        UIManager::instance().showWindow(kRechargeWin);
+        UIManager::instance().showWindow(winnames::rechargeWin);
     }
 }
 

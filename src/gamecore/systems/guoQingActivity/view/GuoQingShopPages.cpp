@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/guoQingActivity/view/GuoQingShopPages.h"
 
 #include <algorithm>
@@ -199,10 +200,10 @@ void DayGrouponLayer::updateShopItem() {
                                          "是否花费" + std::to_string(price) + "元宝购买该商品", 20, 0x32373b, 255, kFont)) +
                                      "\n";
             SkillModel::showTipsWin(
-                text, std::string("提示"), [] { UIManager::instance().hide_window("skillResetTips"); },
+                text, std::string("提示"), [] { UIManager::instance().hide_window(winnames::skillResetTips); },
                 [position] {
                     DayGrouponModel::instance().requestBuyByIndex(position);
-                    UIManager::instance().hide_window("skillResetTips");
+                    UIManager::instance().hide_window(winnames::skillResetTips);
                 },
                 std::string("取消"), std::string("确定"));
         });

@@ -3,9 +3,11 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
+
 class HeadTitleWinView {
 public:
-    static constexpr const char* kWindowName = "headTitleWin";
+    static constexpr const char* kWindowName = winnames::headTitleWin;
 
     virtual ~HeadTitleWinView() = default;
     // The hero's level changed (an upgrade answer: with the effect).

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hefuAcivity/model/ChaoZhiHuanGouModel.h"
 
 #include "gamecore/systems/hefuAcivity/model/HeFuActivityModel.h"
@@ -7,7 +8,7 @@ ChaoZhiHuanGouInstance ChaoZhiHuanGouModel::table() {
     t.modelName = "ChaoZhiHuanGouModel";
     t.pageClass = "ChaoZhiHuanGouLayer";
     t.sys = 149;
-    t.windows = {HeFuActivityModel::kWindowName, "wonderfulActivity"};
+    t.windows = {HeFuActivityModel::kWindowName, winnames::wonderfulActivity};
     t.countdown = [](const std::shared_ptr<engine::Text>& label, int curIndex) {
         HeFuActivityModel::instance().showLeftTime(label, curIndex);
     };

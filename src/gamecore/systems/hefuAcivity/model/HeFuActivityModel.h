@@ -7,12 +7,13 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventContainerModel.h"
 
 class HeFuActivityModel : public EventContainerModel, public ModelSingleton<HeFuActivityModel> {
 public:
-    static constexpr const char* kWindowName = "hefuActivity";
+    static constexpr const char* kWindowName = winnames::hefuActivity;
 
     // The level hook.
     void addHeFuActivityBtn();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ class BagSlot;
 
 class HolySpiritTrainWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "HolySpiritTrainWin";
+    static constexpr const char* kWindowName = winnames::HolySpiritTrainWin;
     static constexpr const char* kLayoutPath = "holy_spirit/HolySpiritTrainWin";
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, true, "the spirit index"};
     static constexpr const char* kStarLit = "ui/holy_spirit/is_dot.png";

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ class Widget;
 
 class HolySpiritWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "HolySpiritWin";
+    static constexpr const char* kWindowName = winnames::HolySpiritWin;
     static constexpr const char* kLayoutPath = "holy_spirit/HolySpiritWin";
     static constexpr const char* kTabNormal = "ui/common_/tab_top1.png";
     static constexpr const char* kTabSelected = "ui/common_/tab_top2.png";

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hunduncard/view/HundunCardLayer.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kChooserWindow = "SelectHundunCardWin";
 constexpr int kHallCardTab = 5;
 constexpr float kCellWidth = 150.0f;
 constexpr float kCellHeight = 200.0f;
@@ -48,7 +48,7 @@ void HundunCardLayer::onGo() {
     auto& ui = UIManager::instance();
     if (ui.find_window(GodEquipHall::kWindowName)) {
         ui.hide_window(HundunCardWindowView::kWindowName);
-        ui.hide_window(kChooserWindow);
+        ui.hide_window(winnames::SelectHundunCardWin);
         return;
     }
     const auto hall = UIManager::instance().showWindow(GodEquipHall::kWindowName);

@@ -5,6 +5,8 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
+
 class HundunCardPageView {
 public:
     virtual ~HundunCardPageView() = default;
@@ -16,7 +18,7 @@ public:
 
 class HundunCardWindowView {
 public:
-    static constexpr const char* kWindowName = "HundunCardWin";
+    static constexpr const char* kWindowName = winnames::HundunCardWin;
 
     virtual ~HundunCardWindowView() = default;
     virtual HundunCardPageView* getCurrentLayer() const = 0;
@@ -26,7 +28,7 @@ public:
 
 class HundunCardUpstepView {
 public:
-    static constexpr const char* kWindowName = "HundunCardUpstepWin";
+    static constexpr const char* kWindowName = winnames::HundunCardUpstepWin;
 
     virtual ~HundunCardUpstepView() = default;
     // Shows the card at the star given.

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hunduncard/view/HundunCardWin.h"
 
 #include <functional>
@@ -160,14 +161,14 @@ void HundunCardWin::onRebirth() {
 }
 
 void HundunCardWin::onMarry() {
-    UIManager::instance().showWindow(kMarryWindow);
+    UIManager::instance().showWindow(winnames::MarryRoleWin);
     UIManager::instance().hide_window(kWindowName);
 }
 
 void HundunCardWin::onShenBian() {
     auto& sys = GameSysModel::instance();
     if (sys.isSysEnabled(SystemIDS::siShenBian)) {
-        UIManager::instance().showWindow(kShenBianWindow);
+        UIManager::instance().showWindow(winnames::ShenBianHall);
         UIManager::instance().hide_window(kWindowName);
         return;
     }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hunduncard/view/HundunCardViews.h"
 
 namespace engine {
@@ -29,8 +30,6 @@ public:
     static constexpr const char* kLayout = "hunduncard/HundunCardWin";
     static constexpr const char* kTabNormal = "ui/common_/side_btn_normal.png";
     static constexpr const char* kTabSelect = "ui/common_/side_btn_select.png";
-    static constexpr const char* kMarryWindow = "MarryRoleWin";
-    static constexpr const char* kShenBianWindow = "ShenBianHall";
 
     HundunCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hunduncard/view/HunduncardItem.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class ListView;
 
 class SelectHundunCardWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "SelectHundunCardWin";
+    static constexpr const char* kWindowName = winnames::SelectHundunCardWin;
     static constexpr const char* kLayout = "hunduncard/SelectHundunCardWin";
 
     SelectHundunCardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

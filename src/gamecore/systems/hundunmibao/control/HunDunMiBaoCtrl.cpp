@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hundunmibao/control/HunDunMiBaoCtrl.h"
 
 #include <utility>
@@ -22,7 +23,7 @@ constexpr std::size_t kHistoryBytes = 4 + 4 + 2 + 4;
 HunDunMiModel& model() { return HunDunMiModel::instance(); }
 
 HunDunMiBaoViews* openWindow() {
-    return dynamic_cast<HunDunMiBaoViews*>(UIManager::instance().find_window(HunDunMiModel::kWindow).get());
+    return dynamic_cast<HunDunMiBaoViews*>(UIManager::instance().find_window(winnames::HunDunMiBaoWin).get());
 }
 
 }  // namespace

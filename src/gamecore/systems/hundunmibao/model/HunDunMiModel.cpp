@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hundunmibao/model/HunDunMiModel.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@
 namespace {
 
 HunDunMiBaoViews* openWindow() {
-    return dynamic_cast<HunDunMiBaoViews*>(UIManager::instance().find_window(HunDunMiModel::kWindow).get());
+    return dynamic_cast<HunDunMiBaoViews*>(UIManager::instance().find_window(winnames::HunDunMiBaoWin).get());
 }
 
 }  // namespace

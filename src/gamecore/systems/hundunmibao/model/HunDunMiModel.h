@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "outside/HunDunMiBaoConf.h"
@@ -40,7 +41,6 @@ public:
 class HunDunMiModel : public ModelSingleton<HunDunMiModel> {
 public:
     static constexpr int kActivityId = 40;
-    static constexpr const char* kWindow = "HunDunMiBaoWin";
     // Past this many personal entries a draw result first drops the oldest one.
     static constexpr std::size_t kMyHistoryKeep = 20;
     static constexpr float kRedDotX = 50, kRedDotY = 45;

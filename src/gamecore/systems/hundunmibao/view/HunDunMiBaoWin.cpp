@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
 
 #include <tuple>
@@ -39,7 +40,7 @@ HunDunMiModel& model() { return HunDunMiModel::instance(); }
 HunDunMiBaoCtrl& ctrl() { return HunDunMiBaoCtrl::instance(); }
 
 std::shared_ptr<HunDunMiBaoWin> openSelf() {
-    return std::dynamic_pointer_cast<HunDunMiBaoWin>(UIManager::instance().find_window(HunDunMiModel::kWindow));
+    return std::dynamic_pointer_cast<HunDunMiBaoWin>(UIManager::instance().find_window(winnames::HunDunMiBaoWin));
 }
 
 void setBright(engine::Widget& w, bool on) {
@@ -59,7 +60,7 @@ HunDunMiBaoWin::HunDunMiBaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
                                engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     requiredWidget<engine::Widget>("btn_close_window")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().closeWindow(HunDunMiModel::kWindow); });
+        [](engine::Widget*) { UIManager::instance().closeWindow(winnames::HunDunMiBaoWin); });
     std::tie(num_1_, num_10_) = HunDunMiModel::getConsumeValue();
     requiredWidget<engine::Text>("text_need_gold_1")->setString(std::to_string(num_1_));
     requiredWidget<engine::Text>("text_need_gold_10")->setString(std::to_string(num_10_));
@@ -446,7 +447,7 @@ void HunDunMiBaoWin::FlushListExchange() {
     }
 }
 
-void HunDunMiBaoWin::onNextDay() { UIManager::instance().hide_window(HunDunMiModel::kWindow); }
+void HunDunMiBaoWin::onNextDay() { UIManager::instance().hide_window(winnames::HunDunMiBaoWin); }
 
 void HunDunMiBaoWin::destroy() {
     roulette_.stop();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "config/AttributeType.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class BagSlot;
 
 class HunRenLingDunAttrDanTips : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "HunRenLingDunAttrDanTips";
+    static constexpr const char* kWindowName = winnames::HunRenLingDunAttrDanTips;
     static constexpr const char* kLayoutPath = "hunrenlingdun/HunRenLingDunAttrDanTips";
     static constexpr const char* kNoPill = "背包里没有灵丹";
 
@@ -57,7 +58,7 @@ private:
 
 class HunRenLingDunSkillTips : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "HunRenLingDunSkillTips";
+    static constexpr const char* kWindowName = winnames::HunRenLingDunSkillTips;
     static constexpr const char* kLayoutPath = "hunrenlingdun/HunRenLingDunSkillTips";
     // The skill whose text takes a number from the spirit shield's first total attribute.
     static constexpr int kShieldSkill = 757;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
 
 #include <fmt/format.h>
@@ -47,7 +48,6 @@ using HRConfig = HunRenLingDunConfig;
 
 constexpr const char* kTabNormal = "ui/role_win/btn_normal.png";
 constexpr const char* kTabSelect = "ui/role_win/btn_select.png";
-constexpr const char* kRechargeWin = "rechargeWin";
 constexpr int kEffStageChange = 33;
 constexpr int kEffStarGained = 34;
 constexpr int kEffLine = 35;
@@ -296,7 +296,7 @@ void HunRenLingDunWin::ClickActive(int kind) {
     const bool shield = kind == HRConfig::kLingDun;
     if (ItemModel::instance().getItemCountById(t.activeItemId) < t.activeItemCount &&
         yunyingtimemodel::instance().getTimeById(shield ? 44 : 43)) {
-        UIManager::instance().showWindow(HunRenLingDunWin::kOfferWindow);
+        UIManager::instance().showWindow(winnames::zhizunbaoxiang);
         StandInCalls::note(shield ? "zhizunbaoxiang::initLingDunView" : "zhizunbaoxiang::initHunRenView");
         if (shield) {
             ZhiZunBaoXiangModel::instance().requestWinData();
@@ -356,7 +356,7 @@ void HunRenLingDunWin::autoTick(int kind) {
             return;
         }
         p.autoTimer->stop();
-        Popup::create(kNoIngots, [] { UIManager::instance().showWindow(kRechargeWin); }, 2, {"去充值", "取消"},
+        Popup::create(kNoIngots, [] { UIManager::instance().showWindow(winnames::rechargeWin); }, 2, {"去充值", "取消"},
                       std::string("提示"), 320.0f);
         return;
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hunrenlingdun/config/HunRenLingDunConfig.h"
 
 namespace engine {
@@ -36,10 +37,9 @@ class Timer;
 
 class HunRenLingDunWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "HunRenLingDunWin";
+    static constexpr const char* kWindowName = winnames::HunRenLingDunWin;
     static constexpr const char* kLayoutPath = "hunrenlingdun/HunRenLingDunWin";
     // The treasure-chest offer the activation button opens when its items are short (no window of its own yet).
-    static constexpr const char* kOfferWindow = "zhizunbaoxiang";
     static constexpr const char* kDigits = "ui/common_/fabao_number.png";
     static constexpr float kAutoInterval = 0.5f;
     static constexpr float kFlushDelay = 0.001f;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hunrentehui/model/huiRenTeHuiModel.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 constexpr int kSys = 151;
 
 SoulOfferView* openView() {
-    return dynamic_cast<SoulOfferView*>(UIManager::instance().find_window(huiRenTeHuiModel::kWindow).get());
+    return dynamic_cast<SoulOfferView*>(UIManager::instance().find_window(winnames::hunRenTeHui).get());
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void SoulOffer::addBtn() {
 
 void SoulOffer::removeBtn() {
     if (auto* v = openView(); v && v->isShowType() == line_.pageType) {
-        UIManager::instance().hide_window(huiRenTeHuiModel::kWindow);
+        UIManager::instance().hide_window(winnames::hunRenTeHui);
     }
     btn_.remove();
 }
@@ -247,7 +248,7 @@ void SoulOffer::receiveState(native::NetPacket& p) {
         if (v) {
             if (v->isShowType() == line_.pageType) v->updateReward();
         } else if (auto w = dynamic_cast<SoulOfferView*>(
-                       UIManager::instance().showWindow(huiRenTeHuiModel::kWindow).get())) {
+                       UIManager::instance().showWindow(winnames::hunRenTeHui).get())) {
             w->setUpPage(line_.pageType);
         }
     } else if (v && v->isShowType() == line_.pageType) {

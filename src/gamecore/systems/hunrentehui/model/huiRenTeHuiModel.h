@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -143,7 +144,6 @@ private:
 
 class huiRenTeHuiModel : public ModelSingleton<huiRenTeHuiModel> {
 public:
-    static constexpr const char* kWindow = "hunRenTeHui";
     static const SoulOfferLine kHunRen;
     static const SoulOfferLine kLingDun;
 

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/hunrentehui/view/hunRenTeHui.h"
 
 #include <cmath>
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kDialog = "skillResetTips";
 constexpr int kWordColour = 0x384962;
 constexpr int kNumberColour = 0x2669a8;
 constexpr float kSlotGap = 100.0f;
@@ -64,10 +64,10 @@ std::string run(const std::string& text, int colour) {
 void confirm(const std::string& text, std::function<void()> send) {
     const auto markup = RichTextHelper::elementMarkup(RichTextHelper::label(text, 20, 0x32373b, 255, "font0.ttf"));
     SkillModel::showTipsWin(
-        markup, std::string("提示"), [] { UIManager::instance().hide_window(kDialog); },
+        markup, std::string("提示"), [] { UIManager::instance().hide_window(winnames::skillResetTips); },
         [send = std::move(send)] {
             send();
-            UIManager::instance().hide_window(kDialog);
+            UIManager::instance().hide_window(winnames::skillResetTips);
         },
         std::string("取消"), std::string("确定"));
 }
@@ -78,7 +78,7 @@ hunRenTeHui::hunRenTeHui(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
                          std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     requiredWidget<engine::Widget>("Button_close")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(huiRenTeHuiModel::kWindow); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::hunRenTeHui); });
     page1_ = requiredWidget<engine::Widget>("Panel_page1");
     page2_ = requiredWidget<engine::Widget>("Panel_page2");
     time_ = requiredWidget<engine::Text>("Text_time");
@@ -284,7 +284,7 @@ void hunRenTeHui::startTime(int actId) {
         time_->setString(countdownText(end, GameModel::instance().getServerTimeStamp(), *remaining));
         if (*remaining <= 0) {
             endTime();
-            UIManager::instance().hide_window(huiRenTeHuiModel::kWindow);
+            UIManager::instance().hide_window(winnames::hunRenTeHui);
         }
     });
 }

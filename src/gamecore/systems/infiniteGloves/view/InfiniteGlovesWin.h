@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Widget;
@@ -22,7 +23,7 @@ class CsbFileEffect;
 
 class InfiniteGlovesWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "InfiniteGlovesWin";
+    static constexpr const char* kWindowName = winnames::InfiniteGlovesWin;
     static constexpr const char* kLayout = "infiniteGloves/InfiniteGlovesWin";
     static constexpr const char* kSkillHint = "激活手套可获得技能";
     static constexpr const char* kSkillActive = "技能已激活";

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
@@ -24,7 +25,7 @@ class NetPacket;
 class JianqiaoModel : public ModelSingleton<JianqiaoModel> {
 public:
     static constexpr int kSys = 67;
-    static constexpr const char* kWindowName = "JianqiaoWin";
+    static constexpr const char* kWindowName = winnames::JianqiaoWin;
 
     struct State {
         int currentLv = 1;

@@ -16,6 +16,7 @@
 
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ class BagSlot;
 
 class JianqiaoWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "JianqiaoWin";
+    static constexpr const char* kWindowName = winnames::JianqiaoWin;
     static constexpr const char* kLayoutPath = "jianqiao/JianqiaoWin";
     static constexpr float kAutoInterval = 0.4f;
     static constexpr int kShowKind = 8;

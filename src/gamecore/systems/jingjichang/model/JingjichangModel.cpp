@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 
 #include <fmt/format.h>
@@ -103,7 +104,7 @@ void JingjichangModel::receiveUpdateResultResponse(const ProtocolArgs& args) {
 }
 
 void JingjichangModel::receiveShowWinResponse(const ProtocolArgs&) {
-    UIManager::instance().showWindow(kArenaWindow);
+    UIManager::instance().showWindow(winnames::jingjichangWin);
 }
 
 void JingjichangModel::requestData() {
@@ -121,7 +122,7 @@ void JingjichangModel::requestPK(std::int32_t playerId, std::int32_t playerRank)
         auto& m = instance();
         m.destroy();
         auto& ui = UIManager::instance();
-        if (ui.find_window(kArenaWindow)) ui.hide_window(kArenaWindow);
+        if (ui.find_window(winnames::jingjichangWin)) ui.hide_window(winnames::jingjichangWin);
         PacketDispatcher::send_protocol(39, 2, {playerId, playerRank - 1});
     });
 }
@@ -149,13 +150,13 @@ void JingjichangModel::requestCountdownWin() {
 
 void JingjichangModel::ShowCountdown(double seconds) {
     auto win = CountDownWin::find();
-    if (!win) win = UIManager::instance().showWindowAs<CountDownWin>(kCountDownWindow);
+    if (!win) win = UIManager::instance().showWindowAs<CountDownWin>(winnames::countDownWin);
     if (win) win->ShowUpdateTimeValue(seconds);
 }
 
 void JingjichangModel::HideCountdown() {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kCountDownWindow)) ui.hide_window(kCountDownWindow);
+    if (ui.find_window(winnames::countDownWin)) ui.hide_window(winnames::countDownWin);
 }
 
 int JingjichangModel::getFubenId() const {

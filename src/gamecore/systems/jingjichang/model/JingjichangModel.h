@@ -15,6 +15,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/jingjichang/view/DuelCounts.h"
@@ -46,8 +47,6 @@ struct ArenaPlayerEntry {
 
 class JingjichangModel : public ModelSingleton<JingjichangModel> {
 public:
-    static constexpr const char* kCountDownWindow = "countDownWin";
-    static constexpr const char* kArenaWindow = "jingjichangWin";
     static constexpr float kRefreshCooldown = 3.0f;
     static constexpr float kDataAfterLeave = 0.5f;
     static constexpr int kMaxCishu = 10;

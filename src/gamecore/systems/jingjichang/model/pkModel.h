@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 struct ProtocolArgs;
 
 class pkModel : public ModelSingleton<pkModel> {
 public:
-    static constexpr const char* kWindowName = "pkWin";
+    static constexpr const char* kWindowName = winnames::pkWin;
 
     // Registers the handlers of system 39, sub ids 16, 17.
     void initPkProtocol();

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jingjichang/view/DuelCounts.h"
 
 class Timer;
@@ -21,7 +22,7 @@ class Widget;
 
 class CountDownWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "countDownWin";
+    static constexpr const char* kWindowName = winnames::countDownWin;
     static constexpr const char* kLayoutPath = "csd/common/countDownWin";
 
     CountDownWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jingjichang/view/JingjichangResult.h"
 
 #include <fmt/format.h>
@@ -35,7 +36,7 @@ void hideIfOpen(const char* name) {
 void hideResultWindows() {
     hideIfOpen(Jingjichangresult::kWindowName);
     hideIfOpen(BattleInfoNode::kWindowName);
-    hideIfOpen(JingjichangModel::kCountDownWindow);
+    hideIfOpen(winnames::countDownWin);
 }
 
 }  // namespace

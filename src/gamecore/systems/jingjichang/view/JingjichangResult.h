@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -62,7 +63,7 @@ private:
 
 class Jingjichangresult : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "jingjichangresult";
+    static constexpr const char* kWindowName = winnames::jingjichangresult;
     static constexpr const char* kLayoutPath = "csd/jingjichang/jingjichangresult";
     static constexpr float kShowDelay = 0.1f;
     static constexpr float kBannerGrowth = 20.0f;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jingjichang/view/JingjichangWin.h"
 
 #include <fmt/format.h>
@@ -27,7 +28,6 @@ namespace {
 constexpr int kTopTen = 10;
 constexpr int kTopTenLock = 20;
 constexpr int kMoneyGold = 3;
-constexpr const char* kTipsWindow = "skillResetTips";
 // The display entry of each slot: slot 2 is the featured one.
 constexpr std::array<std::size_t, 3> kSlotEntry{0, 2, 1};
 constexpr std::array<float, 3> kSlotScale{0.6f, 0.8f, 0.6f};
@@ -262,9 +262,9 @@ void JingjichangWin::pressBuy() {
     const std::string text =
         fmt::format("{{c=32373b}}当天挑战次数不足，是否使用{{c=eeba31}}{}{{c=32373b}}元宝购买\n", price);
     SkillModel::showTipsWin(
-        text, std::string("提示"), [] { UIManager::instance().hide_window(kTipsWindow); },
+        text, std::string("提示"), [] { UIManager::instance().hide_window(winnames::skillResetTips); },
         [price] {
-            UIManager::instance().hide_window(kTipsWindow);
+            UIManager::instance().hide_window(winnames::skillResetTips);
             auto hero = EntityManager::instance().get_player_avatar();
             if (hero && hero->purse().checkMoneyEnough(kMoneyGold, price))
                 JingjichangModel::instance().requestAddCishu();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 
 class ShowModelNode;
@@ -26,7 +27,7 @@ class Widget;
 
 class JingjichangWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "jingjichangWin";
+    static constexpr const char* kWindowName = winnames::jingjichangWin;
     static constexpr const char* kLayoutPath = "csd/jingjichang/jingjichangWin";
     static constexpr const char* kRankItemLayout = "csd/jingjichang/rankItem";
     static constexpr const char* kFirstTimeKey = "jingjichang";

@@ -15,6 +15,7 @@
 
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jingjichang/view/DuelCounts.h"
 
 class Timer;
@@ -28,7 +29,7 @@ class Widget;
 
 class PkWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "pkWin";
+    static constexpr const char* kWindowName = winnames::pkWin;
     static constexpr const char* kLayoutPath = "csd/jingjichang/pkWin";
     static constexpr float kStartDelay = 0.2f;
     static constexpr float kBannerSeconds = 5.0f;

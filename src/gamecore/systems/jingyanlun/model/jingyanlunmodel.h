@@ -25,6 +25,7 @@
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -39,8 +40,7 @@ class Text;
 class jingyanlunmodel : public ModelSingleton<jingyanlunmodel> {
 public:
     static constexpr int kSys = 35;
-    static constexpr const char* kWindowName = "jingyanlunWin";
-    static constexpr const char* kTowerWindow = "climbTowerWin";
+    static constexpr const char* kWindowName = winnames::jingyanlunWin;
     static constexpr const char* kFile = "res/data/config/expwheel/ExpWheelConf.json";
     static constexpr float kWaitInterval = 10.0f;
     static constexpr float kRedDelay = 0.5f;

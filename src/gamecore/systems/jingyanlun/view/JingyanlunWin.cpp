@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
 
 #include <fmt/format.h>
@@ -320,7 +321,7 @@ void JingyanlunWin::onClose() {
     model.destroy();
     model.entertheBack();
     if (model.getisWDrequest()) {
-        UIManager::instance().showWindow(Model::kTowerWindow);
+        UIManager::instance().showWindow(winnames::climbTowerWin);
         model.setisWDrequest(false);
     }
 }

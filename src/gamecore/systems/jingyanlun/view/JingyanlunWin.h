@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ class CsbFileEffect;
 
 class JingyanlunWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "jingyanlunWin";
+    static constexpr const char* kWindowName = winnames::jingyanlunWin;
     static constexpr const char* kLayoutPath = "jingyanlun/jingyanlunWin";
     static constexpr const char* kClaimable = "可领取";
     static constexpr const char* kUsedUp = "已领取完";

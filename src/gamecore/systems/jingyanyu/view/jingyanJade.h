@@ -9,11 +9,12 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/struct/UserItem.h"
 
 class jingyan_Jade : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "jingyanyu";
+    static constexpr const char* kWindowName = winnames::jingyanyu;
     static constexpr const char* kLayoutPath = "jingyanyu/jingyanyu";
     static constexpr const char* kNoBound = "您的绑定元宝不足";
     static constexpr std::int64_t kFullJade = 2000000;

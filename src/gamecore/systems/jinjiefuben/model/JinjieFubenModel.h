@@ -22,6 +22,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -36,7 +37,7 @@ class FubenResultWin;
 
 class JinjieFubenModel : public ModelSingleton<JinjieFubenModel> {
 public:
-    static constexpr const char* kWindowName = "jinjieFubenWin";
+    static constexpr const char* kWindowName = winnames::jinjieFubenWin;
     static constexpr int kDungeons = 7;
     static constexpr int kContinueSeconds = 6;
     static constexpr float kRefreshOpenDelay = 0.1f;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class BagSlot;
 struct AwardRecord;
@@ -31,7 +32,7 @@ class Widget;
 
 class JinjieFubenWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "jinjieFubenWin";
+    static constexpr const char* kWindowName = winnames::jinjieFubenWin;
     static constexpr const char* kLayoutPath = "csd/jinjiefuben/jinjieFubenWin";
     static constexpr const char* kItemLayout = "csd/jinjiefuben/Jinjiemodel";
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the dungeon to show, 1 to 7"};
@@ -95,7 +96,7 @@ private:
 
 class JinjieResetWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "jinjieResetWin";
+    static constexpr const char* kWindowName = winnames::jinjieResetWin;
     static constexpr const char* kLayoutPath = "csd/jinjiefuben/jinjieResetWin";
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the dungeon index, 1 to 7"};
     static constexpr const char* kQuestion = "是否花费%d元宝重置副本，并立即获得奖励";
@@ -119,7 +120,7 @@ private:
 
 class JinjieRewardWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "jinjieRewardWin";
+    static constexpr const char* kWindowName = winnames::jinjieRewardWin;
     static constexpr const char* kLayoutPath = "csd/jinjiefuben/jinjieRewardWin";
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the dungeon index, 1 to 7"};
     static constexpr float kSlotGap = 110.0f;

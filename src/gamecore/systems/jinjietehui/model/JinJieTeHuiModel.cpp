@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jinjietehui/model/JinJieTeHuiModel.h"
 
 #include <map>
@@ -29,7 +30,7 @@ constexpr std::array<int, JinJieTeHuiModel::kKinds> kKeys{
     OperationalActivitiesConfig::JINJIETEHUI_7};
 
 JinJieOfferView* openView() {
-    return dynamic_cast<JinJieOfferView*>(UIManager::instance().find_window(JinJieTeHuiModel::kWindow).get());
+    return dynamic_cast<JinJieOfferView*>(UIManager::instance().find_window(winnames::JinJieBaseWin).get());
 }
 
 const nlohmann::json* listAt(const nlohmann::json& j, const char* key) {
@@ -138,10 +139,10 @@ void JinJieTeHuiModel::openWindow(int kind) {
     auto& ui = UIManager::instance();
     if (auto* v = openView()) {
         if (v->getCurJinJieType() != kind) v->showKind(kind);
-        ui.showWindow(kWindow, kind);
+        ui.showWindow(winnames::JinJieBaseWin, kind);
         return;
     }
-    ui.showWindow(kWindow, kind);
+    ui.showWindow(winnames::JinJieBaseWin, kind);
 }
 
 void JinJieTeHuiModel::receiveList(native::NetPacket& p) {
@@ -169,15 +170,15 @@ void JinJieTeHuiModel::receiveList(native::NetPacket& p) {
             if (const auto* s = getConfByTypeAndStage(r.jinJieType, stage); s && s->keepTime && *s->keepTime == seconds) {
                 // A window that opens by itself: in turn with the others.
                 const int kind = r.jinJieType;
-                SelfOpenQueue::offer(kWindow, [kind] {
+                SelfOpenQueue::offer(winnames::JinJieBaseWin, [kind] {
                     openWindow(kind);
-                    return UIManager::instance().find_window(kWindow) != nullptr;
+                    return UIManager::instance().find_window(winnames::JinJieBaseWin) != nullptr;
                 });
             }
         } else {
             r.remainTime = 0;
             r.btn->remove();
-            if (v && v->getCurJinJieType() == r.jinJieType) UIManager::instance().hide_window(kWindow);
+            if (v && v->getCurJinJieType() == r.jinJieType) UIManager::instance().hide_window(winnames::JinJieBaseWin);
         }
     }
     if (!timeObject_) timeObject_ = Timer::create();

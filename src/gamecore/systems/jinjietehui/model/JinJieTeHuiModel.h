@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -41,7 +42,6 @@ public:
     static constexpr int kSys = 151;
     static constexpr int kActId = 98;
     static constexpr int kKinds = 7;
-    static constexpr const char* kWindow = "JinJieBaseWin";
     static constexpr const char* kTableFile = "res/data/config/yunying/jinjiexianshitehuiConf.json";
 
     struct Describe {

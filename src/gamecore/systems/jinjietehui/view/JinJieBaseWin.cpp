@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jinjietehui/view/JinJieBaseWin.h"
 
 #include <utility>
@@ -38,7 +39,7 @@ JinJieBaseWin::JinJieBaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
                              engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(JinJieTeHuiModel::kWindow); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::JinJieBaseWin); });
     if (const auto* k = std::any_cast<int>(&this->param)) jinJieType_ = *k;
     equip_ = requiredWidget<engine::Widget>("image_equip");
     model_ = requiredWidget<engine::Widget>("panel_model");
@@ -93,7 +94,7 @@ void JinJieBaseWin::flushRemainTime(double seconds) {
     if (!timeObject_) timeObject_ = Timer::create();
     Utils::CreateDownCounter(
         *timeObject_, seconds, [this](const std::string& text, double, double) { remain_->setString(text); },
-        [] { UIManager::instance().hide_window(JinJieTeHuiModel::kWindow); });
+        [] { UIManager::instance().hide_window(winnames::JinJieBaseWin); });
 }
 
 void JinJieBaseWin::showAwards(int kind, int stage, const std::vector<AwardRecord>& awards) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -30,7 +31,7 @@ class juBaoGeModel : public ModelSingleton<juBaoGeModel> {
 public:
     static constexpr int kSys = 151;
     static constexpr int kActivityId = 70;
-    static constexpr const char* kWindowName = "juBaoGe";
+    static constexpr const char* kWindowName = winnames::juBaoGe;
     static constexpr const char* kCaption = "聚宝阁";
 
     // One listed row.

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/kfbossfuben/model/kfBossFubenModel.h"
 
 #include <algorithm>
@@ -68,12 +69,12 @@ void kfBossFubenModel::initProtocol() {
 // ---- entries ----
 
 bool kfBossFubenModel::openKfBossFubenWin() {
-    if (auto hall = UIManager::instance().showWindowAs<kfBossHallWin>(kHallWin)) hall->changeMode(kBossTab);
+    if (auto hall = UIManager::instance().showWindowAs<kfBossHallWin>(winnames::kfBossHallWin)) hall->changeMode(kBossTab);
     return true;
 }
 
 bool kfBossFubenModel::openXianMoBattleWin() {
-    if (auto hall = UIManager::instance().showWindowAs<kfBossHallWin>(kHallWin)) hall->changeMode(kXianMoTab);
+    if (auto hall = UIManager::instance().showWindowAs<kfBossHallWin>(winnames::kfBossHallWin)) hall->changeMode(kXianMoTab);
     return true;
 }
 
@@ -225,7 +226,7 @@ void kfBossFubenModel::onWinInfo(const ProtocolArgs& args) {
 void kfBossFubenModel::onStage(const ProtocolArgs& args) {
     state_.currentSceneIndex = args.pack().readChar();
     auto win = kfBossFubenSceneWin::find();
-    if (!win) win = UIManager::instance().showWindowAs<kfBossFubenSceneWin>(kSceneWin);
+    if (!win) win = UIManager::instance().showWindowAs<kfBossFubenSceneWin>(winnames::kfBossFubenSceneWin);
     if (win) win->switchPanel();
 }
 

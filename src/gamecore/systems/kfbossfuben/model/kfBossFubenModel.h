@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
@@ -69,10 +70,6 @@ public:
     static constexpr int kBossTab = 3;
     static constexpr int kXianMoTab = 6;
     static constexpr int kRankCount = 20;
-    static constexpr const char* kHallWin = "kfBossHallWin";
-    static constexpr const char* kSceneWin = "kfBossFubenSceneWin";
-    static constexpr const char* kRankWin = "kfBossFubenRankWin";
-    static constexpr const char* kSceneRankWin = "kfBossFubenSceneRankWin";
 
     // Registers the handlers of system 183, sub ids 149 to 159.
     void initProtocol();

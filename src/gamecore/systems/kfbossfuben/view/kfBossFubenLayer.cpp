@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/kfbossfuben/view/kfBossFubenLayer.h"
 
 #include <fmt/format.h>
@@ -68,7 +69,7 @@ kfBossFubenLayer::kfBossFubenLayer() {
     widget("shopBtn")->setVisible(false);
 
     widget("rankBtn")->addClickEventListener(
-        [](engine::Widget*) { UIManager::instance().showWindow(kfBossFubenModel::kRankWin); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::kfBossFubenRankWin); });
     widget("switchBtn")->addClickEventListener([this](engine::Widget*) {
         auto boss = widget("bossPanel");
         auto reward = widget("rewardPanel");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/kfbossfuben/model/kfBossFubenModel.h"
 
 class BagSlot;
@@ -44,7 +45,7 @@ private:
 
 class kfBossFubenRankWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = kfBossFubenModel::kRankWin;
+    static constexpr const char* kWindowName = winnames::kfBossFubenRankWin;
     static constexpr const char* kLayout = "csd/kfbossfuben/kfBossFubenRankWin";
     static constexpr const char* kTabImage = "ui/common_/tab_top_s_3.png";
 
@@ -67,7 +68,7 @@ private:
 
 class kfBossFubenSceneRankWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = kfBossFubenModel::kSceneRankWin;
+    static constexpr const char* kWindowName = winnames::kfBossFubenSceneRankWin;
     static constexpr const char* kLayout = "csd/kfbossfuben/kfBossFubenSceneRankWin";
     static constexpr float kSlotScale = 0.6f;
     static constexpr float kSlotGap = 50.0f;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/kfbossfuben/view/kfBossFubenSceneWin.h"
 
 #include <fmt/format.h>
@@ -48,7 +49,7 @@ kfBossFubenSceneWin::kfBossFubenSceneWin(engine::NodePtr root, WINDOW_TYPE type,
             if (t) walkTo(static_cast<float>(t->first), static_cast<float>(t->second));
         });
         requiredWidget<engine::Widget>(fmt::format("rankBtn{}", i))->addClickEventListener(
-            [](engine::Widget*) { UIManager::instance().showWindow(kfBossFubenModel::kSceneRankWin); });
+            [](engine::Widget*) { UIManager::instance().showWindow(winnames::kfBossFubenSceneRankWin); });
     }
     requiredWidget<engine::Widget>("getGuishuBtn")->addClickEventListener([this](engine::Widget*) { onClaim(); });
 

@@ -18,6 +18,7 @@
 
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/kfbossfuben/model/kfBossFubenModel.h"
 
 class BagSlot;
@@ -28,7 +29,7 @@ class Widget;
 
 class kfBossFubenSceneWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = kfBossFubenModel::kSceneWin;
+    static constexpr const char* kWindowName = winnames::kfBossFubenSceneWin;
     static constexpr const char* kLayout = "csd/kfbossfuben/kfBossFubenSceneWin";
 
     kfBossFubenSceneWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
 #include "gamecore/systems/shenjiefenghuo/view/HallPage.h"
 
@@ -26,7 +27,7 @@ class Widget;
 
 class kfBossHallWin : public GUIWindow, public ChangeModePages {
 public:
-    static constexpr const char* kWindowName = "kfBossHallWin";
+    static constexpr const char* kWindowName = winnames::kfBossHallWin;
     static constexpr const char* kLayout = "csd/kfbossfuben/kfBossHallWin";
     static constexpr const char* kTabImage = "ui/common_/tab_small_top2.png";
     static constexpr int kTabs = 6;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/limitfanfan/model/LimitFanFanModel.h"
 
 #include <algorithm>
@@ -40,13 +41,13 @@ void LimitFanFanModel::requestAllAward() { PacketDispatcher::send_protocol(kSys,
 void LimitFanFanModel::showLimitFanFanBtn() {
     if (!yunyingtimemodel::instance().getYunyingById(kActivityId)) return;
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siLimitFanFan)) return;
-    button_.ensure([] { UIManager::instance().showWindow(kWindow); });
+    button_.ensure([] { UIManager::instance().showWindow(winnames::LimitFanFanWin); });
     checkBtnRedPoint();
 }
 
 void LimitFanFanModel::hideLimitFanFanBtn() {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kWindow)) ui.hide_window(kWindow);
+    if (ui.find_window(winnames::LimitFanFanWin)) ui.hide_window(winnames::LimitFanFanWin);
     button_.remove();
 }
 
@@ -71,7 +72,7 @@ std::vector<FanFanCard> LimitFanFanModel::readCards(native::NetPacket& p, bool w
 void LimitFanFanModel::onDeal(native::NetPacket& p) {
     const int flag = p.readChar();
     const auto cards = readCards(p, true);
-    if (auto v = viewOf(flag == 1 ? kAwardWindow : kWindow)) v->updateShowItemData(cards, flag);
+    if (auto v = viewOf(flag == 1 ? winnames::FanFanAwardWin : winnames::LimitFanFanWin)) v->updateShowItemData(cards, flag);
 }
 
 void LimitFanFanModel::onOpened(native::NetPacket& p) {
@@ -79,7 +80,7 @@ void LimitFanFanModel::onOpened(native::NetPacket& p) {
     const auto cards = readCards(p, false);
     setFreeCount(freeCount);
     checkBtnRedPoint();
-    if (auto v = viewOf(kWindow)) {
+    if (auto v = viewOf(winnames::LimitFanFanWin)) {
         v->updateAwardItemData(cards);
         v->updateFreeTime(freeCount);
     }

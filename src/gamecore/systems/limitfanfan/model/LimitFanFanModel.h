@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -43,8 +44,6 @@ public:
     static constexpr int kSys = 151;
     static constexpr int kActivityId = 41;
     static constexpr int kMaxCards = 8;
-    static constexpr const char* kWindow = "LimitFanFanWin";
-    static constexpr const char* kAwardWindow = "FanFanAwardWin";
     static constexpr const char* kCaption = "限时翻牌";
     static constexpr const char* kTipKey = "limitfanfan";
 

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
 
 #include <utility>
@@ -48,12 +49,12 @@ LimitFanFanWin::LimitFanFanWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     washTimer_ = &createTimer();
     washStart_ = &createCallback();
     requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx([this](engine::Widget*) {
-        UIManager::instance().hide_window(_windowName.empty() ? LimitFanFanModel::kWindow : _windowName);
+        UIManager::instance().hide_window(_windowName.empty() ? winnames::LimitFanFanWin : _windowName);
     });
     requiredWidget<engine::Widget>("btn_wash")->addClickEventListenerEx(
         [](engine::Widget*) { model().requestWashCard(); });
     requiredWidget<engine::Widget>("btn_award")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().showWindow(LimitFanFanModel::kAwardWindow); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::FanFanAwardWin); });
     buildCards();
     model().requestLimitFanFanData();
     if (const auto* r = yunyingtimemodel::instance().getYunyingById(LimitFanFanModel::kActivityId)) {
@@ -258,7 +259,7 @@ FanFanAwardWin::FanFanAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     auto panel = requiredWidget<engine::Widget>("panel_award_item");
     if (auto close = seekWidgetByName<engine::Widget>("btn_close")) {
         close->addClickEventListenerEx([](engine::Widget*) {
-            UIManager::instance().hide_window(LimitFanFanModel::kAwardWindow);
+            UIManager::instance().hide_window(winnames::FanFanAwardWin);
         });
     }
     const engine::Size size = panel->getContentSize();

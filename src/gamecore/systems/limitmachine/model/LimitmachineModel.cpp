@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/limitmachine/model/LimitmachineModel.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ constexpr std::size_t kRecordBytes = 2 + 2 + 4;
 
 LimitmachineModel::Views* openWindow() {
     return dynamic_cast<LimitmachineModel::Views*>(
-        UIManager::instance().find_window(LimitmachineModel::kWindow).get());
+        UIManager::instance().find_window(winnames::LimitmachineWin).get());
 }
 
 void fillTable(std::vector<LimitmachineModel::ConfRow>& rows, const nlohmann::json& json) {
@@ -91,11 +92,11 @@ void LimitmachineModel::showLimitBtn() {
     if (!yunyingtimemodel::instance().getYunyingById(kActivityId)) return;
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siJiguanBaoku)) return;
     if (btn_.held()) return;
-    btn_.ensure([] { UIManager::instance().showWindow(kWindow); });
+    btn_.ensure([] { UIManager::instance().showWindow(winnames::LimitmachineWin); });
 }
 
 void LimitmachineModel::hideLimitBtn() {
-    UIManager::instance().hide_window(kWindow);
+    UIManager::instance().hide_window(winnames::LimitmachineWin);
     btn_.remove();
 }
 
@@ -190,7 +191,7 @@ void LimitmachineModel::onWinData(native::NetPacket& p) {
         if (auto result = ActRewardDisplayWin::current()) result->setPriceText(std::to_string(data.needYuanbaoNum));
         return;
     }
-    UIManager::instance().showWindow(kAwardWindow, std::any(data));
+    UIManager::instance().showWindow(winnames::LimitmachineAwardWin, std::any(data));
 }
 
 void LimitmachineModel::onServerData(native::NetPacket& p) {

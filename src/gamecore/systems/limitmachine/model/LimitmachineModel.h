@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -33,8 +34,6 @@ class LimitmachineModel : public ModelSingleton<LimitmachineModel> {
 public:
     static constexpr int kSys = 151;
     static constexpr int kActivityId = 71;
-    static constexpr const char* kWindow = "LimitmachineWin";
-    static constexpr const char* kAwardWindow = "LimitmachineAwardWin";
     static constexpr const char* kCaption = "机关宝库";
     static constexpr const char* kTableFile = "res/data/config/yunying/JiGuanBaoKuConf.json";
     static constexpr int kTreasuries = 5;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/limitmachine/view/LimitmachineWin.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ namespace {
 LimitmachineModel& model() { return LimitmachineModel::instance(); }
 
 std::shared_ptr<LimitmachineWin> openSelf() {
-    return std::dynamic_pointer_cast<LimitmachineWin>(UIManager::instance().find_window(LimitmachineModel::kWindow));
+    return std::dynamic_pointer_cast<LimitmachineWin>(UIManager::instance().find_window(winnames::LimitmachineWin));
 }
 
 constexpr const char* kFont = "font0.ttf";
@@ -76,7 +77,7 @@ LimitmachineWin::LimitmachineWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     auto hero = EntityManager::instance().get_player_avatar();
     if (hero) heroName_ = hero->getName().value_or("");
     requiredWidget<engine::Widget>("closeBtn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(LimitmachineModel::kWindow); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::LimitmachineWin); });
     tanbao_->addClickEventListenerEx([this](engine::Widget*) { OnClickBtnTaoBao(); });
     if (auto clip = std::dynamic_pointer_cast<engine::Layout>(recordPanel_)) clip->setClippingEnabled(true);
     ticker_.attach(recordPanel_);
@@ -311,7 +312,7 @@ void LimitmachineWin::OnClickBtnTaoBao() {
         randItem();
         return;
     }
-    Popup::create("您的元宝不足，是否前往充值？", [] { UIManager::instance().showWindow("rechargeWin"); }, 2,
+    Popup::create("您的元宝不足，是否前往充值？", [] { UIManager::instance().showWindow(winnames::rechargeWin); }, 2,
                   {"去充值", "取消"}, std::string("提示"), 320.0f);
 }
 
@@ -426,5 +427,5 @@ LimitmachineAwardWin::LimitmachineAwardWin(engine::NodePtr root, WINDOW_TYPE typ
         ++rows_;
     }
     requiredWidget<engine::Widget>("closeBtn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(LimitmachineModel::kAwardWindow); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::LimitmachineAwardWin); });
 }

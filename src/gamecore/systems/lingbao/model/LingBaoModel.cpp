@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/lingbao/model/LingBaoModel.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ std::optional<LingBaoConfig::StageRow> LingBaoModel::getLingBaoNeedConfById(int 
 
 void LingBaoModel::openLevelUpWin(int index) const {
     if (!list_ || index < 1 || index > static_cast<int>(list_->size())) return;
-    if (auto win = UIManager::instance().showWindowAs<LingBaoLevelUpWin>(kLevelUpWindow)) win->initView(index);
+    if (auto win = UIManager::instance().showWindowAs<LingBaoLevelUpWin>(winnames::LingBaoLevelUpWin)) win->initView(index);
 }
 
 void LingBaoModel::updateLingBaoWin() const {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/lingbao/config/LingBaoConfig.h"
@@ -17,8 +18,7 @@
 class LingBaoModel : public ModelSingleton<LingBaoModel> {
 public:
     static constexpr int kCount = 10;
-    static constexpr const char* kWindowName = "LingBaoWin";
-    static constexpr const char* kLevelUpWindow = "LingBaoLevelUpWin";
+    static constexpr const char* kWindowName = winnames::LingBaoWin;
     struct Entry {
         int id = 0;
         int stage = 0;

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "config/AttributeType.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class CsbFileEffect;
 
 class LingBaoLevelUpWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "LingBaoLevelUpWin";
+    static constexpr const char* kWindowName = winnames::LingBaoLevelUpWin;
     static constexpr const char* kLayoutPath = "lingbao/LingBaoLevelUpWin";
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the treasure's position (1 to 10)"};
 

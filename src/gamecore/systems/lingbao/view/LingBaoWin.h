@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/lingbao/config/LingBaoConfig.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class CsbFileEffect;
 
 class LingBaoWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "LingBaoWin";
+    static constexpr const char* kWindowName = winnames::LingBaoWin;
     static constexpr const char* kLayoutPath = "lingbao/LingBaoWin";
     static constexpr const char* kTabNormal = "ui/common_/tab_small_top1.png";
     static constexpr const char* kTabSelected = "ui/common_/tab_small_top2.png";

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/lingdi/model/DifferentFruitModel.h"
 
 #include <algorithm>
@@ -223,7 +224,7 @@ void DifferentFruitModel::onOwnFruit(native::NetPacket& in) {
     f.canCollectTime = in.readInt();
     state_.fruitPeriod = f.fruitPeriod;
     state_.canCollectTime = f.canCollectTime;
-    if (auto* w = view(LingdiModel::kWinName)) w->updateYiguo(f);
+    if (auto* w = view(winnames::lingdiWin)) w->updateYiguo(f);
 }
 
 void DifferentFruitModel::onSpotFruit(native::NetPacket& in) {
@@ -237,7 +238,7 @@ void DifferentFruitModel::onSpotFruit(native::NetPacket& in) {
     f.playerIsHave = in.readByte();
     f.isBelong = in.readByte();
     state_.otherFruitData = f;
-    if (auto* w = view(LingdiModel::kLueduoName)) w->updateFrurit(f);
+    if (auto* w = view(winnames::lueduoWin)) w->updateFrurit(f);
 }
 
 void DifferentFruitModel::onContributeRank(native::NetPacket& in) {
@@ -255,7 +256,7 @@ void DifferentFruitModel::onContributeRank(native::NetPacket& in) {
         e.awardIndex = in.readInt();
         list.push_back(std::move(e));
     }
-    if (auto* w = view(kRankWinName)) {
+    if (auto* w = view(winnames::LingdiRankWin)) {
         w->updateRankList(list);
         w->updateMyRank(myRank, myName, myContribute, myAwardIndex);
     }
@@ -281,7 +282,7 @@ void DifferentFruitModel::onCollectPanel(native::NetPacket& in) {
         lost.push_back(a);
     }
     state_.canCollectTime = f.canCollectTime;
-    if (auto* w = view(kFruitWinName)) w->updateCollectPanel(f, awardIndex, lost);
+    if (auto* w = view(winnames::DifferentFruitWin)) w->updateCollectPanel(f, awardIndex, lost);
 }
 
 void DifferentFruitModel::onPlunderRecord(native::NetPacket& in) {
@@ -294,7 +295,7 @@ void DifferentFruitModel::onPlunderRecord(native::NetPacket& in) {
         r.name = in.readString();
         list.push_back(std::move(r));
     }
-    if (auto* w = view(kFruitWinName)) w->updateRecordPanel(list);
+    if (auto* w = view(winnames::DifferentFruitWin)) w->updateRecordPanel(list);
 }
 
 void DifferentFruitModel::onTrainPanel(native::NetPacket& in) {
@@ -309,8 +310,8 @@ void DifferentFruitModel::onTrainPanel(native::NetPacket& in) {
     f.fruitQuality = in.readByte();
     std::vector<std::int32_t> soils;
     for (int i = 0; i < kSoilCount; ++i) soils.push_back(in.readInt());
-    if (auto* w = view(kFruitWinName)) w->updateTrainAndProtectPanel(f, soils);
-    if (auto* w = view(LingdiModel::kWinName)) w->updateRaiseBtn(f.fruitPeriod);
+    if (auto* w = view(winnames::DifferentFruitWin)) w->updateTrainAndProtectPanel(f, soils);
+    if (auto* w = view(winnames::lingdiWin)) w->updateRaiseBtn(f.fruitPeriod);
 }
 
 void DifferentFruitModel::onOpenTip(native::NetPacket& in) { setIsNeedTip(in.readByte()); }
@@ -320,11 +321,11 @@ void DifferentFruitModel::onRedPoints(native::NetPacket& in) {
     const int collect = in.readByte();
     state_.isCanTrain = train;
     state_.isCanCollect = collect;
-    if (auto* w = view(kFruitWinName)) {
+    if (auto* w = view(winnames::DifferentFruitWin)) {
         w->showCollectRedPoint(collect);
         w->showTrainRedPoint(train);
     }
-    if (auto* w = view(LingdiModel::kWinName)) w->updateRedFruitNotice();
+    if (auto* w = view(winnames::lingdiWin)) w->updateRedFruitNotice();
     solveGuild();
 }
 
@@ -340,7 +341,7 @@ void DifferentFruitModel::onLueduoList(native::NetPacket& in) {
         list.push_back(e);
     }
     const auto own = GuildModel::instance().getState();
-    auto* map = view(LingdiModel::kWinName);
+    auto* map = view(winnames::lingdiWin);
     state_.redList.clear();
     state_.pending.clear();
     for (const auto& e : list) {
@@ -354,7 +355,7 @@ void DifferentFruitModel::onLueduoList(native::NetPacket& in) {
     kept_.lueduoInfo = std::move(list);
     for (int id : state_.redList) requestLueduoCount(id);
     if (state_.redList.empty()) kept_.lueduoRed = false;
-    if (auto* w = view(LingdiModel::kWinName)) w->updateRaiseBtn(state_.fruitPeriod.value_or(0));
+    if (auto* w = view(winnames::lingdiWin)) w->updateRaiseBtn(state_.fruitPeriod.value_or(0));
     solveGuild();
 }
 
@@ -372,7 +373,7 @@ void DifferentFruitModel::onLueduoCount(native::NetPacket& in) {
             if (e.sceneId == sceneId) e.lueduoStatus = 0;
         }
     }
-    if (auto* w = view(LingdiModel::kWinName)) w->setLuoduoBtnState(sceneId, leftCount > 0);
+    if (auto* w = view(winnames::lingdiWin)) w->setLuoduoBtnState(sceneId, leftCount > 0);
     if (state_.pending.empty()) {
         kept_.lueduoRed = anyPlunderable();
         solveGuild();
@@ -390,7 +391,7 @@ void DifferentFruitModel::onLabels(native::NetPacket& in) {
         list.push_back(l);
     }
     kept_.labelsColor = std::move(list);
-    if (auto* w = view(LingdiModel::kWinName)) w->updateLabelColor(kept_.labelsColor);
+    if (auto* w = view(winnames::lingdiWin)) w->updateLabelColor(kept_.labelsColor);
 }
 
 void DifferentFruitModel::onStateNotice(native::NetPacket& in) {
@@ -401,7 +402,7 @@ void DifferentFruitModel::onStateNotice(native::NetPacket& in) {
         state_.isCanCollect = 0;
         state_.isCanTrain = 0;
         for (auto& l : kept_.labelsColor) l.labelColor = 0;
-        if (auto* w = view(LingdiModel::kWinName)) {
+        if (auto* w = view(winnames::lingdiWin)) {
             w->updateLueduoBtnsNotice();
             w->updateRaiseBtn(0);
             w->updateRedFruitNotice();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/CommonDefines.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/lingdi/model/LingdiViews.h"
@@ -34,8 +35,6 @@ class DifferentFruitModel : public ModelSingleton<DifferentFruitModel> {
 public:
     static constexpr int kSys = 138;
     static constexpr const char* kConfFile = "res/data/config/activity/lingdiyiguo/LingDiYiGuoGeneralConf.json";
-    static constexpr const char* kFruitWinName = "DifferentFruitWin";
-    static constexpr const char* kRankWinName = "LingdiRankWin";
     // Drawn for a grade, quality or period outside the display tables.
     static constexpr const char* kUnknown = "--";
     // The top bit of a plunder record's time.

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
 
 #include <map>
@@ -87,7 +88,7 @@ void LingdiModel::onWarMap(native::NetPacket& in) {
         o.guildName = in.readString();
         owners[o.sceneId] = std::move(o);
     }
-    if (auto* w = view(kWinName)) w->updateWinInfo(mySceneId, nextOccupySceneId, owners);
+    if (auto* w = view(winnames::lingdiWin)) w->updateWinInfo(mySceneId, nextOccupySceneId, owners);
 }
 
 void LingdiModel::onDeclarers(native::NetPacket& in) {
@@ -96,9 +97,9 @@ void LingdiModel::onDeclarers(native::NetPacket& in) {
     std::vector<std::string> names;
     names.reserve(count);
     for (std::size_t i = 0; i < count; ++i) names.push_back(in.readString());
-    if (auto* w = view(kGuildListName)) w->updateList(sceneId, names);
-    if (auto* w = view(kWinName)) w->updateBattleNum(sceneId, static_cast<int>(count));
-    if (auto* w = view(kLueduoName)) w->updateBattleNum(sceneId, static_cast<int>(count));
+    if (auto* w = view(winnames::lingdiGuildList)) w->updateList(sceneId, names);
+    if (auto* w = view(winnames::lingdiWin)) w->updateBattleNum(sceneId, static_cast<int>(count));
+    if (auto* w = view(winnames::lueduoWin)) w->updateBattleNum(sceneId, static_cast<int>(count));
 }
 
 void LingdiModel::onWarUpdate(native::NetPacket& in) {
@@ -112,8 +113,8 @@ void LingdiModel::onWarUpdate(native::NetPacket& in) {
     names.reserve(stones);
     for (std::size_t i = 0; i < stones; ++i) names.push_back(in.readString());
     const int claimed = in.readByte();
-    auto* w = view(kDataWindowName);
-    if (!w) w = dynamic_cast<LingdiViews*>(UIManager::instance().show_window(kDataWindowName).get());
+    auto* w = view(winnames::lingdiDataWin);
+    if (!w) w = dynamic_cast<LingdiViews*>(UIManager::instance().show_window(winnames::lingdiDataWin).get());
     if (w) {
         w->updateFubenInfo(holder, percent, score, timeLeft, sceneId, static_cast<int>(stones), names, claimed);
     }
@@ -131,23 +132,23 @@ void LingdiModel::onLiveRank(native::NetPacket& in) {
         e.score = in.readInt();
         list.push_back(std::move(e));
     }
-    UIManager::instance().show_window(kWarInfoName, list);
+    UIManager::instance().show_window(winnames::lingdiWarInfo, list);
 }
 
 void LingdiModel::onStoneHp(native::NetPacket& in) {
     const int percent = in.readByte();
-    if (auto* w = view(kWarInfoName)) w->updateBloodInfo(percent);
-    if (auto* w = view(kDataWindowName)) w->updateBloodInfo(percent);
+    if (auto* w = view(winnames::lingdiWarInfo)) w->updateBloodInfo(percent);
+    if (auto* w = view(winnames::lingdiDataWin)) w->updateBloodInfo(percent);
 }
 
 void LingdiModel::onAwardClaimed(native::NetPacket& in) {
     const int claimed = in.readByte();
-    if (auto* w = view(kDataWindowName)) w->updateAward(claimed);
+    if (auto* w = view(winnames::lingdiDataWin)) w->updateAward(claimed);
 }
 
 void LingdiModel::onOccupied(native::NetPacket& in) {
     const auto sceneId = static_cast<int>(in.readUInt());
-    if (auto* w = view(kWinName)) w->updateOccupy(sceneId);
+    if (auto* w = view(winnames::lingdiWin)) w->updateOccupy(sceneId);
     reqBattleListInfo(sceneId);
 }
 
@@ -158,12 +159,12 @@ void LingdiModel::onSpiritStone(native::NetPacket& in) {
         Log::logError("LingdiModel: a spirit stone", index, "outside 1 to", kStoneCount, "; dropped");
         return;
     }
-    if (auto* w = view(kDataWindowName)) w->updateXianling(index, name);
+    if (auto* w = view(winnames::lingdiDataWin)) w->updateXianling(index, name);
 }
 
 void LingdiModel::onMountainStone(native::NetPacket& in) {
     const std::string name = in.readString();
-    if (auto* w = view(kDataWindowName)) w->updateShanStone(name);
+    if (auto* w = view(winnames::lingdiDataWin)) w->updateShanStone(name);
 }
 
 // ---- countdowns ----
@@ -222,7 +223,7 @@ engine::Vec2 LingdiModel::getTouchPos(const engine::Widget& widget) {
 
 void LingdiModel::sceneCb() {
     auto& ui = UIManager::instance();
-    if (!SceneManager::instance().isFuben() && ui.find_window(kDataWindowName)) ui.hide_window(kDataWindowName);
+    if (!SceneManager::instance().isFuben() && ui.find_window(winnames::lingdiDataWin)) ui.hide_window(winnames::lingdiDataWin);
 }
 
 void LingdiModel::showFubenTime(std::int64_t seconds) {
@@ -233,7 +234,7 @@ void LingdiModel::showFubenTime(std::int64_t seconds) {
 }
 
 void LingdiModel::onAcitityUpdate(bool) {
-    if (auto* w = view(kWinName)) w->updateBattleTime();
+    if (auto* w = view(winnames::lingdiWin)) w->updateBattleTime();
 }
 
 void LingdiModel::onActivityReady(bool flag) { state_.readyFlag = flag; }

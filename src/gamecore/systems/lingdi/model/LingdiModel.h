@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "common/CommonDefines.h"
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -36,12 +37,6 @@ engine::Vec2 _G_borderPosSet(float x, float y, float w, float h);
 class LingdiModel : public ModelSingleton<LingdiModel> {
 public:
     static constexpr int kSys = 183;
-    static constexpr const char* kWinName = "lingdiWin";
-    static constexpr const char* kDataWindowName = "lingdiDataWin";
-    static constexpr const char* kWarInfoName = "lingdiWarInfo";
-    static constexpr const char* kGuildListName = "lingdiGuildList";
-    static constexpr const char* kLueduoName = "lueduoWin";
-    static constexpr const char* kFruitDetailName = "lingdiFruitDetail";
 
     // Registers the handlers of system 183, sub ids 132 to 140, and the territory windows.
     void initLingdiModelProtocol();

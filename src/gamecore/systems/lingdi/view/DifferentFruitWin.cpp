@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/lingdi/view/DifferentFruitWin.h"
 
 #include <fmt/format.h>
@@ -61,14 +62,14 @@ DifferentFruitWin::DifferentFruitWin(engine::NodePtr root, WINDOW_TYPE type, eng
     }
     initAllPanel();
 
-    auto close = [](engine::Widget*) { UIManager::instance().hide_window(DifferentFruitModel::kFruitWinName); };
+    auto close = [](engine::Widget*) { UIManager::instance().hide_window(winnames::DifferentFruitWin); };
     requiredWidget<engine::Widget>("closeBtn")->addClickEventListenerEx(close);
     requiredWidget<engine::Widget>("recordBtn")->addClickEventListenerEx([this](engine::Widget*) { toggleRecord(); });
     requiredWidget<engine::Widget>("recordCloseBtn")->addClickEventListenerEx(
         [this](engine::Widget*) { toggleRecord(); });
     requiredWidget<engine::Widget>("rankBtn")->addClickEventListenerEx([](engine::Widget*) {
-        UIManager::instance().show_window(DifferentFruitModel::kRankWinName);
-        UIManager::instance().hide_window(DifferentFruitModel::kFruitWinName);
+        UIManager::instance().show_window(winnames::LingdiRankWin);
+        UIManager::instance().hide_window(winnames::DifferentFruitWin);
     });
 }
 
@@ -76,7 +77,7 @@ DifferentFruitWin::~DifferentFruitWin() = default;
 
 std::shared_ptr<DifferentFruitWin> DifferentFruitWin::find() {
     return std::dynamic_pointer_cast<DifferentFruitWin>(
-        UIManager::instance().find_window(DifferentFruitModel::kFruitWinName));
+        UIManager::instance().find_window(winnames::DifferentFruitWin));
 }
 
 void DifferentFruitWin::initAllPanel() {

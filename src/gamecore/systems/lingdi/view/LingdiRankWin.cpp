@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/lingdi/view/LingdiRankWin.h"
 
 #include <fmt/format.h>
@@ -32,13 +33,13 @@ LingdiRankWin::LingdiRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     list_ = requiredWidget<engine::ListView>("ListView_rank");
     requiredWidget<engine::Widget>("closeBtn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(DifferentFruitModel::kRankWinName); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::LingdiRankWin); });
     DifferentFruitModel::instance().requestContributeRank();
 }
 
 std::shared_ptr<LingdiRankWin> LingdiRankWin::find() {
     return std::dynamic_pointer_cast<LingdiRankWin>(
-        UIManager::instance().find_window(DifferentFruitModel::kRankWinName));
+        UIManager::instance().find_window(winnames::LingdiRankWin));
 }
 
 void LingdiRankWin::updateRankList(const std::vector<ContributeEntry>& list) {

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/lingdi/view/LingdiWarWins.h"
 
 #include <fmt/format.h>
@@ -53,7 +54,7 @@ LingdiDataWin::LingdiDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 }
 
 std::shared_ptr<LingdiDataWin> LingdiDataWin::find() {
-    return std::dynamic_pointer_cast<LingdiDataWin>(UIManager::instance().find_window(LingdiModel::kDataWindowName));
+    return std::dynamic_pointer_cast<LingdiDataWin>(UIManager::instance().find_window(winnames::lingdiDataWin));
 }
 
 void LingdiDataWin::walkTo(int x, int y) {
@@ -176,7 +177,7 @@ LingdiWarInfo::LingdiWarInfo(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     setText(view.get(), "shanGuildName", holder);
     showBlood(view.get(), percent);
     requiredWidget<engine::Widget>("closeBtn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(LingdiModel::kWarInfoName); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::lingdiWarInfo); });
 }
 
 void LingdiWarInfo::updateBloodInfo(int percent) { showBlood(view.get(), percent); }
@@ -195,7 +196,7 @@ LingdiGuildList::LingdiGuildList(engine::NodePtr root, WINDOW_TYPE type, engine:
     if (auto bg = seekWidgetByName("Panel_bg")) bg->setOpacity(0);
     // A tap beside the popup (on the transparent screen frame) closes it.
     if (auto screen = std::dynamic_pointer_cast<engine::Widget>(windowView)) {
-        screen->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(LingdiModel::kGuildListName); });
+        screen->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(winnames::lingdiGuildList); });
     }
     const auto size = view->getContentSize();
     view->setPosition(_G_borderPosSet(args.pos.x + size.width / 2.0f, args.pos.y, size.width / 2.0f,
@@ -225,7 +226,7 @@ LingdiRank::LingdiRank(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     requiredWidget<engine::LoadingBar>("growBar")->setPercent(0.0f);
     requiredWidget<engine::Widget>("closeBtn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(LingdiModel::kFruitDetailName); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::lingdiFruitDetail); });
     requiredWidget<engine::Widget>("recordBtn")->addClickEventListenerEx([this](engine::Widget*) { toggle(); });
     requiredWidget<engine::Widget>("recordCloseBtn")->addClickEventListenerEx([this](engine::Widget*) { toggle(); });
 }

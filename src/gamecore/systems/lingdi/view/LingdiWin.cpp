@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/lingdi/view/LingdiWin.h"
 
 #include <fmt/format.h>
@@ -60,7 +61,7 @@ LingdiWin::LingdiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
 }
 
 std::shared_ptr<LingdiWin> LingdiWin::find() {
-    return std::dynamic_pointer_cast<LingdiWin>(UIManager::instance().find_window(LingdiModel::kWinName));
+    return std::dynamic_pointer_cast<LingdiWin>(UIManager::instance().find_window(winnames::lingdiWin));
 }
 
 engine::Widget* LingdiWin::slotOf(int sceneId) const {
@@ -80,9 +81,9 @@ void LingdiWin::bindFruitButtons(bool haveFruit) {
         return;
     }
     fruitBtn_->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().show_window(DifferentFruitModel::kFruitWinName); });
+        [](engine::Widget*) { UIManager::instance().show_window(winnames::DifferentFruitWin); });
     rankBtn_->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().show_window(DifferentFruitModel::kRankWinName); });
+        [](engine::Widget*) { UIManager::instance().show_window(winnames::LingdiRankWin); });
 }
 
 // ---- the war ----
@@ -149,8 +150,8 @@ void LingdiWin::openSpot(int sceneId, const engine::Widget& icon) {
     args.mySceneId = mySceneId_;
     args.nextOccupySceneId = nextOccupySceneId_.value_or(0);
     auto& ui = UIManager::instance();
-    ui.hide_window(LingdiModel::kLueduoName);
-    ui.show_window(LingdiModel::kLueduoName, args);
+    ui.hide_window(winnames::lueduoWin);
+    ui.show_window(winnames::lueduoWin, args);
 }
 
 void LingdiWin::updateBattleNum(int sceneId, int count) {
@@ -232,8 +233,8 @@ void LingdiWin::showDetail() {
     }
     auto button = seekWidgetByName("detailBtn");
     LingdiGuildListArgs args{mySceneId_, button ? LingdiModel::getTouchPos(*button) : engine::Vec2{}};
-    UIManager::instance().hide_window(LingdiModel::kGuildListName);
-    UIManager::instance().show_window(LingdiModel::kGuildListName, args);
+    UIManager::instance().hide_window(winnames::lingdiGuildList);
+    UIManager::instance().show_window(winnames::lingdiGuildList, args);
 }
 
 // ---- the fruit ----

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/lingdi/view/LueduoWin.h"
 
 #include <fmt/format.h>
@@ -38,7 +39,7 @@ LueduoWin::LueduoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     if (auto bg = seekWidgetByName("Panel_bg")) bg->setOpacity(0);
     // A tap beside the popup (on the transparent screen frame) closes it.
     if (auto screen = std::dynamic_pointer_cast<engine::Widget>(windowView)) {
-        screen->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(LingdiModel::kLueduoName); });
+        screen->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(winnames::lueduoWin); });
     }
 
     // Beside the spot, to its left, kept on the screen.
@@ -62,8 +63,8 @@ LueduoWin::LueduoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
             return;
         }
         LingdiGuildListArgs list{args_.sceneId, w ? LingdiModel::getTouchPos(*w) : engine::Vec2{}};
-        UIManager::instance().hide_window(LingdiModel::kGuildListName);
-        UIManager::instance().show_window(LingdiModel::kGuildListName, list);
+        UIManager::instance().hide_window(winnames::lingdiGuildList);
+        UIManager::instance().show_window(winnames::lingdiGuildList, list);
     });
     // The ready flag as it stands now decides the declaration for the popup's life.
     ready_ = LingdiModel::instance().getReadyFlag();
@@ -73,7 +74,7 @@ LueduoWin::LueduoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
 LueduoWin::~LueduoWin() = default;
 
 std::shared_ptr<LueduoWin> LueduoWin::find() {
-    return std::dynamic_pointer_cast<LueduoWin>(UIManager::instance().find_window(LingdiModel::kLueduoName));
+    return std::dynamic_pointer_cast<LueduoWin>(UIManager::instance().find_window(winnames::lueduoWin));
 }
 
 void LueduoWin::declare() {
@@ -140,8 +141,8 @@ void LueduoWin::memberButtons(const SpotFruit& fruit) {
         place(*battleBtn_, 0);
     }
     battleBtn_->addClickEventListenerEx([](engine::Widget*) {
-        UIManager::instance().show_window(DifferentFruitModel::kFruitWinName);
-        UIManager::instance().hide_window(LingdiModel::kLueduoName);
+        UIManager::instance().show_window(winnames::DifferentFruitWin);
+        UIManager::instance().hide_window(winnames::lueduoWin);
     });
     battleBtn_->setNoticeVisibleState(fruit.fruitPeriod != 2 && fruitModel().isShowFruitRedPoint());
 }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/linglonghuanjing/model/linglonghuanjingModel.h"
 
 #include <algorithm>
@@ -99,12 +100,12 @@ void linglonghuanjingModel::checkIsOpen() {
 
 void linglonghuanjingModel::addBtn() {
     if (btn_.held()) return;
-    btn_.ensure([] { UIManager::instance().showWindow(kBoardWindow); });
+    btn_.ensure([] { UIManager::instance().showWindow(winnames::linglonghuanjingWin); });
 }
 
 void linglonghuanjingModel::removeBtn() {
     auto& ui = UIManager::instance();
-    for (const char* name : {kBoardWindow, kHuntWindow}) {
+    for (const char* name : {winnames::linglonghuanjingWin, winnames::tiangeduobaoWin}) {
         if (ui.find_window(name)) ui.hide_window(name);
     }
     btn_.remove();
@@ -201,12 +202,12 @@ void linglonghuanjingModel::onGetWinInfo(native::NetPacket& p) {
     std::set<int> taken;
     for (std::size_t i = 0; i < n; ++i) taken.insert(p.readByte());
     if (winType == kBoard) {
-        if (auto* v = view<LinglongBoardView>(kBoardWindow)) {
+        if (auto* v = view<LinglongBoardView>(winnames::linglonghuanjingWin)) {
             v->updateWinData(currentPos, isFree, freeTime, jifen, duobaoNum, rewards);
         }
         return;
     }
-    if (auto* v = view<LinglongHuntView>(kHuntWindow)) v->updateWinData(currentPos, duobaoNum, jifen, rewards, taken);
+    if (auto* v = view<LinglongHuntView>(winnames::tiangeduobaoWin)) v->updateWinData(currentPos, duobaoNum, jifen, rewards, taken);
 }
 
 void linglonghuanjingModel::onGetPlayResult(native::NetPacket& p) {
@@ -217,18 +218,18 @@ void linglonghuanjingModel::onGetPlayResult(native::NetPacket& p) {
     positions.reserve(n);
     for (std::size_t i = 0; i < n; ++i) positions.push_back(p.readChar());
     if (winType == kBoard) {
-        if (auto* v = view<LinglongBoardView>(kBoardWindow)) v->PlayLotteryAnim(positions);
+        if (auto* v = view<LinglongBoardView>(winnames::linglonghuanjingWin)) v->PlayLotteryAnim(positions);
         return;
     }
     if (positions.empty()) return;
-    if (auto* v = view<LinglongHuntView>(kHuntWindow)) v->PlayLotteryAnim(positions.front());
+    if (auto* v = view<LinglongHuntView>(winnames::tiangeduobaoWin)) v->PlayLotteryAnim(positions.front());
 }
 
 void linglonghuanjingModel::onGetRushInfo(native::NetPacket& p) {
     const int winType = p.readChar();
     const auto rewards = readRewards(p, winType);
     if (winType != kHunt) return;
-    if (auto* v = view<LinglongHuntView>(kHuntWindow)) v->flushRewards(rewards, {});
+    if (auto* v = view<LinglongHuntView>(winnames::tiangeduobaoWin)) v->flushRewards(rewards, {});
 }
 
 void linglonghuanjingModel::onGetRewardResult(native::NetPacket& p) {
@@ -244,6 +245,6 @@ void linglonghuanjingModel::onGetRewardResult(native::NetPacket& p) {
         a.type = p.readByte();
         awards.push_back(a);
     }
-    auto win = UIManager::instance().showWindow(kClaimWindow);
+    auto win = UIManager::instance().showWindow(winnames::ShowRewardsWin);
     if (auto* v = dynamic_cast<LinglongClaimView*>(win.get())) v->SetData(std::move(awards));
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -69,9 +70,6 @@ public:
     static constexpr int kSys = 174;
     static constexpr int kActivityId = 110;
     static constexpr int kBoard = 1, kHunt = 2;
-    static constexpr const char* kBoardWindow = "linglonghuanjingWin";
-    static constexpr const char* kHuntWindow = "tiangeduobaoWin";
-    static constexpr const char* kClaimWindow = "ShowRewardsWin";
     static constexpr const char* kCaption = "玲珑幻境";
     static constexpr const char* kTableFile = "res/data/config/yunying/linglonghuanjingConf.json";
 

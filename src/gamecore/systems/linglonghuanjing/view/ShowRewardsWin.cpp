@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/linglonghuanjing/view/ShowRewardsWin.h"
 
 #include <utility>
@@ -11,7 +12,7 @@ ShowRewardsWin::ShowRewardsWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     for (const char* name : {"btn_ok", "closeBtn"}) {
         requiredWidget<engine::Widget>(name)->addClickEventListenerEx(
-            [](engine::Widget*) { UIManager::instance().hide_window(linglonghuanjingModel::kClaimWindow); });
+            [](engine::Widget*) { UIManager::instance().hide_window(winnames::ShowRewardsWin); });
     }
     rewards_ = std::make_unique<RewardRowOrGrid>(requiredWidget<engine::Widget>("panel_reward"),
                                                  requiredWidget<engine::ScrollView>("scroll_reward"));

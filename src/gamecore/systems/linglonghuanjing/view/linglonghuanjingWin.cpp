@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/linglonghuanjing/view/linglonghuanjingWin.h"
 
 #include <algorithm>
@@ -63,12 +64,12 @@ linglonghuanjingWin::linglonghuanjingWin(engine::NodePtr root, WINDOW_TYPE type,
 
     requiredWidget<engine::Widget>("closeBtn")->addClickEventListenerEx([this](engine::Widget*) {
         storeChoice();
-        UIManager::instance().hide_window(linglonghuanjingModel::kBoardWindow);
+        UIManager::instance().hide_window(winnames::linglonghuanjingWin);
     });
     requiredWidget<engine::Widget>("duobaoBtn1")->addClickEventListenerEx([this](engine::Widget*) {
         storeChoice();
-        UIManager::instance().hide_window(linglonghuanjingModel::kBoardWindow);
-        UIManager::instance().showWindow(linglonghuanjingModel::kHuntWindow);
+        UIManager::instance().hide_window(winnames::linglonghuanjingWin);
+        UIManager::instance().showWindow(winnames::tiangeduobaoWin);
     });
     freeBtn_->addClickEventListenerEx(
         [](engine::Widget*) { model().askToPlayGame(linglonghuanjingModel::kBoard, 1); });

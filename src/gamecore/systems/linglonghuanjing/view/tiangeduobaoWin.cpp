@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/linglonghuanjing/view/tiangeduobaoWin.h"
 
 #include <utility>
@@ -55,8 +56,8 @@ tiangeduobaoWin::tiangeduobaoWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     timeText_ = requiredWidget<engine::Text>("text_time");
     itemModel_->setVisible(false);
     requiredWidget<engine::Widget>("closeBtn")->addClickEventListenerEx([](engine::Widget*) {
-        UIManager::instance().hide_window(linglonghuanjingModel::kHuntWindow);
-        UIManager::instance().showWindow(linglonghuanjingModel::kBoardWindow);
+        UIManager::instance().hide_window(winnames::tiangeduobaoWin);
+        UIManager::instance().showWindow(winnames::linglonghuanjingWin);
     });
     flushBtn_->addClickEventListenerEx([this](engine::Widget*) { onFlush(); });
     duobaoBtn_->addClickEventListenerEx([this](engine::Widget*) { onHunt(); });

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -31,7 +32,7 @@ struct LdlhRow {
 
 class LiudaolunhuiModel : public ModelSingleton<LiudaolunhuiModel> {
 public:
-    static constexpr const char* kWindowName = "liudaolunhuiWin";
+    static constexpr const char* kWindowName = winnames::liudaolunhuiWin;
     static constexpr std::string_view kFile = "res/data/config/fuben/ldlhConf.json";
     static constexpr int kSys = 26;
     static constexpr int kActivityId = 4;

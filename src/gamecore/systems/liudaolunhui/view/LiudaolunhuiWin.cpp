@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/liudaolunhui/view/LiudaolunhuiWin.h"
 
 #include "common/CommonDefines.h"
@@ -93,7 +94,7 @@ void LiudaolunhuiWin::enter() {
     const int index = rows[static_cast<std::size_t>(*selected_)].fbIndex;
     FubenModel::instance().CheckTeamAndShowDialog([index] { LiudaolunhuiModel::instance().reqEnterFuben(index); });
     UIManager::instance().hide_window(LiudaolunhuiModel::kWindowName);
-    UIManager::instance().hide_window(activitymodel::kHallWindow);
+    UIManager::instance().hide_window(winnames::activityHallWin);
 }
 
 void LiudaolunhuiWin::select(int position) {

@@ -1,5 +1,6 @@
 // The role model, part 1: the account login, the server list and its
 // tables, the automatic choice, the page requests and the state checks.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ RoleModel::ServerPtr entryFrom(const native::Json& element) {
 namespace rolemodel {
 
 LoginWinView* loginWin() {
-    return dynamic_cast<LoginWinView*>(UIManager::instance().find_window(kLoginWinName).get());
+    return dynamic_cast<LoginWinView*>(UIManager::instance().find_window(winnames::loginWin).get());
 }
 
 std::shared_ptr<GUIWindow> openWindow(const char* name) {
@@ -364,7 +365,7 @@ void RoleModel::reqServerDataByKey(int firstIndex, int count, const std::string&
         }
         model.setServerListDate(reply->contains("server_list") ? reply->at("server_list") : native::Json(), false);
         model.state_.allServerKey.insert(pageKey);
-        auto window = UIManager::instance().find_window(kServerWinName);
+        auto window = UIManager::instance().find_window(winnames::serverWin);
         if (auto* view = dynamic_cast<ServerWinView*>(window.get())) view->updateRightList();
     })->send();
 }
@@ -406,7 +407,7 @@ void RoleModel::selectPlayerServer() {
 void RoleModel::openSelectServerPage() {
     selectPlayerServer();
     LoginModel::instance().YR_Select_ServerDot();
-    UIManager::instance().hide_window(kEnterWinName);
+    UIManager::instance().hide_window(winnames::enterWin);
 }
 
 // ---- state checks --------------------------------------------------------------------
@@ -500,7 +501,7 @@ void RoleModel::onStateReply(std::uint64_t generation, int code, const std::stri
 void RoleModel::showForbidEnter(const std::string& reason) {
     constexpr const char* kTitle = "服务器未开放";
     if (native::isWebAddress(reason)) {
-        auto window = openWindow(kWebViewWinName);
+        auto window = openWindow(winnames::webviewWin);
         if (auto* view = dynamic_cast<WebPageView*>(window.get())) {
             view->showWebView(reason, kTitle);
         } else {

@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
 #include "engine/render/SpriteFrame.h"
@@ -274,9 +275,9 @@ void RoleModel::enterGameScene(std::int32_t roleId, int resultCode, std::optiona
 
 void RoleModel::didEnterGameSceneSuccess() {
     auto& ui = UIManager::instance();
-    ui.hide_window(kServerWinName, true);
-    ui.hide_window(kLoginWinName, true);
-    ui.hide_window(kCreateRoleName, true);
+    ui.hide_window(winnames::serverWin, true);
+    ui.hide_window(winnames::loginWin, true);
+    ui.hide_window(winnames::createRole, true);
     LoadingWin::setEnterSuccState(true);
     if (auto* flow = GameFlow::port.get()) flow->enterSceneState();
 }
@@ -295,10 +296,10 @@ void RoleModel::returnLoginWin() {
     MiscCC::instance().send_quit_server();
     std::string userName = native::Preferences::shared().getStringForKey(kUserNameKey);
     if (userName.empty()) userName = user_name_acount;
-    openWindow(kLoginWinName);
+    openWindow(winnames::loginWin);
     if (!userName.empty()) {
         sendNameAndPw(userName, LoginModel::defaultAccountPassword(), false, true);
     } else {
-        openWindow(kEnterWinName);
+        openWindow(winnames::enterWin);
     }
 }

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/LoadingOverlay.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
@@ -76,7 +77,7 @@ void RoleModel::requestEnterGame(std::int32_t roleId, int /*tileWidth*/, int /*t
 }
 
 void RoleModel::openRoleWin(const std::vector<int>& defaultRole, int job, int camp) {
-    auto window = openWindow(kCreateRoleName);
+    auto window = openWindow(winnames::createRole);
     if (auto* view = dynamic_cast<CreateRoleView*>(window.get())) view->init(defaultRole, job, camp);
     LoginModel::instance().saveGameDot("dot_enter_create_win");
 }

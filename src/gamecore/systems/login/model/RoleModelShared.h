@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ui/WindowNames.h"
 #include "native/json/Json.h"
 
 class GUIWindow;
@@ -13,11 +14,6 @@ class LoginWinView;
 
 namespace rolemodel {
 
-inline constexpr const char* kLoginWinName = "loginWin";
-inline constexpr const char* kEnterWinName = "enterWin";
-inline constexpr const char* kServerWinName = "serverWin";
-inline constexpr const char* kCreateRoleName = "createRole";
-inline constexpr const char* kWebViewWinName = "webviewWin";
 
 inline constexpr const char* kOpeningAdvice =
     "亲爱的玩家：\n您好，请留意官方开服时间，该服务器即将开启，祝您游戏愉快！";

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/login/model/LoginViews.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class CsbFileEffect;
 
 class CreateRole : public GUIWindow, public CreateRoleView {
 public:
-    static constexpr const char* kWindowName = "createRole";
+    static constexpr const char* kWindowName = winnames::createRole;
     static constexpr const char* kLayout = "login/createRole";
 
     static constexpr int kMale = 0;

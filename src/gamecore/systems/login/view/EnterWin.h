@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class EventListenerKeyboard;
@@ -16,7 +17,7 @@ class TextField;
 
 class EnterWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "enterWin";
+    static constexpr const char* kWindowName = winnames::enterWin;
     static constexpr const char* kLayout = "login/enterWin";
     static constexpr const char* kOnlyLettersAndDigits = "账号只能使用英文或数字";
     static constexpr const char* kEnterAnAccount = "请输入账号";

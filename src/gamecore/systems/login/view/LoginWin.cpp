@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 
 #include <fmt/format.h>
@@ -36,9 +37,6 @@ using loginview::required;
 
 namespace {
 
-constexpr const char* kServerWinName = "serverWin";
-constexpr const char* kEnterWinName = "enterWin";
-constexpr const char* kWebViewWinName = "webviewWin";
 
 native::CCAppConfig& appConfig() {
     return native::CCAppConfig::sharedAppConfig();
@@ -172,11 +170,11 @@ void LoginWin::showNotice() {
     const auto& notice = LoginModel::instance().noticeText;
     if (!notice || notice->empty()) return;
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWebViewWinName)) {
+    if (!ui.isRegistered(winnames::webviewWin)) {
         Log::logWarn("LoginWin: no web-page window in this build; the notice is not shown");
         return;
     }
-    auto window = ui.showWindow(kWebViewWinName);
+    auto window = ui.showWindow(winnames::webviewWin);
     if (auto* page = dynamic_cast<WebPageView*>(window.get())) {
         page->showWebView(*notice + "?rand=" + std::to_string(loginview::wallSecond()), "公告");
     }
@@ -196,7 +194,7 @@ void LoginWin::onAccountClick() {
     if (!passClickGuard()) return;
     const bool phone = engineHelper::isPhonePlatform(engineHelper::getTargetPlatform());
     if (!phone || noPlatform()) {
-        UIManager::instance().showWindow(kEnterWinName);
+        UIManager::instance().showWindow(winnames::enterWin);
         return;
     }
     // A phone with the SDK: log in again through it, which switches the account.
@@ -207,7 +205,7 @@ void LoginWin::onAccountClick() {
 
 void LoginWin::onServerClick() {
     if (phoneWithSdk() && LoginModel::instance().getexchangeAcount().value_or(0) != 0) return;
-    UIManager::instance().showWindow(kServerWinName);
+    UIManager::instance().showWindow(winnames::serverWin);
 }
 
 void LoginWin::onStartClick() {

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/login/model/LoginViews.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class DragonBoneNode;
 
 class LoginWin : public GUIWindow, public LoginWinView {
 public:
-    static constexpr const char* kWindowName = "loginWin";
+    static constexpr const char* kWindowName = winnames::loginWin;
     static constexpr const char* kLayout = "login/loginWin";
     static constexpr const char* kTooFast = "请勿操作太快";
     static constexpr const char* kChooseServer = "请选择服务器";

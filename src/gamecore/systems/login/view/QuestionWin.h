@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class RichText;
@@ -15,7 +16,7 @@ class RichText;
 
 class QuestionWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "questionWin";
+    static constexpr const char* kWindowName = winnames::questionWin;
     static constexpr const char* kLayout = "login/questionWin";
     static constexpr const char* kTitle = "常见问题";
     static constexpr float kTextWidth = 570.0f;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/login/view/ServerWin.h"
 
 #include <fmt/format.h>
@@ -243,7 +244,7 @@ void ServerWin::onServerCell(const RoleModel::ServerPtr& entry) {
 void ServerWin::selectSever(const RoleModel::ServerPtr& entry) {
     if (!entry) return;
     RoleModel::instance().setSelectedServerData(entry);
-    auto window = UIManager::instance().find_window("loginWin");
+    auto window = UIManager::instance().find_window(winnames::loginWin);
     if (auto* login = dynamic_cast<LoginWinView*>(window.get())) {
         login->setIsEnter(true);
         login->setServerText(entry->serverID, entry->servername, entry->state, entry->index);

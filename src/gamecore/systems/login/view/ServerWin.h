@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/login/model/LoginViews.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 
@@ -26,7 +27,7 @@ class ListView;
 
 class ServerWin : public GUIWindow, public ServerWinView {
 public:
-    static constexpr const char* kWindowName = "serverWin";
+    static constexpr const char* kWindowName = winnames::serverWin;
     static constexpr const char* kLayout = "login/serverWin";
     static constexpr const char* kGroupNormal = "ui/common_/btn_white.png";
     static constexpr const char* kGroupChosen = "ui/common_/btn_yellow2.png";

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/loginyouli/model/LoginyouliModel.h"
 
 #include <utility>
@@ -25,7 +26,7 @@ void LoginyouliModel::sendLoginGetData(int day) { PacketDispatcher::send_protoco
 
 const std::vector<const char*>& LoginyouliModel::refreshedWindows() {
     // The group container shows the same page; it is refreshed like the others.
-    static const std::vector<const char*> names{"wonderfulActivity", "FlowerActivityWin", "GroupActivityWin"};
+    static const std::vector<const char*> names{winnames::wonderfulActivity, winnames::FlowerActivityWin, winnames::GroupActivityWin};
     return names;
 }
 

@@ -8,13 +8,14 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/ui/TabPages.h"
 
 class TabPage;
 
 class LoginYouLiWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "loginYouliWin";
+    static constexpr const char* kWindowName = winnames::loginYouliWin;
     static constexpr const char* kLayout = "csd/loginyouli/loginYouliWin";
     static constexpr float kMenuHeight = 500.0f;
 

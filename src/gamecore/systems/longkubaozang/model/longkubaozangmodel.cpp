@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/longkubaozang/model/longkubaozangmodel.h"
 
 #include "common/ui/UIManager.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr std::size_t kLogBytes = 1 + 4 + 4 + 1;
 
 LongkuViews* view() {
-    return dynamic_cast<LongkuViews*>(UIManager::instance().find_window(longkubaozangmodel::kWindow).get());
+    return dynamic_cast<LongkuViews*>(UIManager::instance().find_window(winnames::longkubaozangWin).get());
 }
 
 }  // namespace
@@ -45,14 +46,14 @@ void longkubaozangmodel::showActivity() {
     if (!yunyingtimemodel::instance().getYunyingById(kActivityId)) return;
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siLongku)) return;
     if (btn_.held()) return;
-    btn_.ensure([] { UIManager::instance().showWindow(kWindow); });
+    btn_.ensure([] { UIManager::instance().showWindow(winnames::longkubaozangWin); });
 }
 
 void longkubaozangmodel::hideActivity() {
     auto& ui = UIManager::instance();
     if (auto* v = view()) {
         v->openUnfinishedCells();
-        ui.hide_window(kWindow);
+        ui.hide_window(winnames::longkubaozangWin);
     }
     btn_.remove();
 }
@@ -96,7 +97,7 @@ void longkubaozangmodel::receivelongkubaozangData(native::NetPacket& p) {
             v->initView();
         }
     }
-    MainPanel::setSysNoticeState(kWindow, free > 0);
+    MainPanel::setSysNoticeState(winnames::longkubaozangWin, free > 0);
 }
 
 void longkubaozangmodel::receiveXunbaoResult(native::NetPacket& p) {

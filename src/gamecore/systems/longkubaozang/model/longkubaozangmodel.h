@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
 #include "outside/OperationalActivitiesConfig.h"
@@ -43,7 +44,6 @@ public:
     static constexpr int kSys = 174;
     static constexpr int kActivityId = 33;
     static constexpr int kCells = 30;
-    static constexpr const char* kWindow = "longkubaozangWin";
     static constexpr const char* kCaption = "龙窟宝藏";
 
     // One line of the log of winnings.

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/longkubaozang/view/longkubaozangWin.h"
 
 #include <utility>
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr const char* kTipsWindow = "skillResetTips";
-constexpr const char* kRecharge = "rechargeWin";
 constexpr int kUpQualityLink = 63;
 constexpr float kSlotStep = 76;
 
@@ -75,7 +74,7 @@ longkubaozangWin::longkubaozangWin(engine::NodePtr root, WINDOW_TYPE type, engin
     preview_->setVisible(false);
     requiredWidget<engine::Widget>("Button_break")->addClickEventListenerEx([this](engine::Widget*) {
         openUnfinishedCells();
-        if (!showingResult_) hide(longkubaozangmodel::kWindow);
+        if (!showingResult_) hide(winnames::longkubaozangWin);
     });
     hero_ = EntityManager::instance().get_player_avatar();
     model().requestlongkubaozangData();
@@ -267,9 +266,9 @@ int longkubaozangWin::missingScrolls() const {
 
 void longkubaozangWin::ask(const std::string& text, const std::string& right, std::function<void()> onRight) {
     SkillModel::showTipsWin(
-        text, std::string("提示"), [] { hide(kTipsWindow); },
+        text, std::string("提示"), [] { hide(winnames::skillResetTips); },
         [onRight = std::move(onRight)] {
-            hide(kTipsWindow);
+            hide(winnames::skillResetTips);
             if (onRight) onRight();
         },
         std::string("取消"), right);
@@ -287,7 +286,7 @@ void longkubaozangWin::onRoll() {
             if (gold(hero_) >= price) {
                 model().requestResetData();
             } else {
-                UIManager::instance().showWindow(kRecharge);
+                UIManager::instance().showWindow(winnames::rechargeWin);
             }
         });
         return;
@@ -305,7 +304,7 @@ void longkubaozangWin::onRoll() {
         return;
     }
     ask(fmt::format("您不足{}元宝进行一次探宝", price), "去充值",
-        [] { UIManager::instance().showWindow(kRecharge); });
+        [] { UIManager::instance().showWindow(winnames::rechargeWin); });
 }
 
 void longkubaozangWin::showSiziResult(int number, int target) {
@@ -393,7 +392,7 @@ void longkubaozangWin::showResult() {
             one.setTitleText("我知道了");
             two.setTitleText("再玩一次");
             auto self = std::dynamic_pointer_cast<longkubaozangWin>(
-                UIManager::instance().find_window(longkubaozangmodel::kWindow));
+                UIManager::instance().find_window(winnames::longkubaozangWin));
             if (!self) return;
             self->showingResult_ = false;
             self->setRollBright(true);

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/luandou/model/LuandouModel.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr std::size_t kResultBytes = 2 + 2 + 4 + 4 + 1 + 2;
 std::shared_ptr<LuandouDataWin> dataWin() {
     auto& ui = UIManager::instance();
     if (auto win = LuandouDataWin::find()) return win;
-    return ui.showWindowAs<LuandouDataWin>(LuandouModel::kDataWin);
+    return ui.showWindowAs<LuandouDataWin>(winnames::luandouDataWin);
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ void LuandouModel::fubenResultResponse(native::NetPacket& p) {
         d.maxKill = p.readShort();
         list.push_back(std::move(d));
     }
-    if (auto win = UIManager::instance().showWindowAs<LuandouResultWin>(kResultWin)) win->updateResult(list);
+    if (auto win = UIManager::instance().showWindowAs<LuandouResultWin>(winnames::luandouResultWin)) win->updateResult(list);
 }
 
 void LuandouModel::playerStateResponse(native::NetPacket& p) { p.readChar(); }

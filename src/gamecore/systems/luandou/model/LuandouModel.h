@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -54,9 +55,6 @@ class LuandouModel : public ModelSingleton<LuandouModel> {
 public:
     static constexpr int kActivityId = 11;
     static constexpr const char* kConfFile = "res/data/config/activity/daluandou/daluandouconf.json";
-    static constexpr const char* kDataWin = "luandouDataWin";
-    static constexpr const char* kRankWin = "luandouRankWin";
-    static constexpr const char* kResultWin = "luandouResultWin";
 
     // Registers the handlers of system 138, sub ids 33 to 38, and the three windows.
     void initLuandouProtocol();

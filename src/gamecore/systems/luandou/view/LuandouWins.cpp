@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/luandou/view/LuandouWins.h"
 
 #include <fmt/format.h>
@@ -85,7 +86,7 @@ LuandouDataWin::LuandouDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     selfLife_ = requiredWidget<engine::Text>("Text_rank_selflife");
     if (auto hero = EntityManager::instance().get_player_avatar()) setText(selfName_, hero->getName().value_or(""));
     if (auto btn = seekWidgetByName("showRankBtn")) {
-        btn->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow(LuandouModel::kRankWin); });
+        btn->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow(winnames::luandouRankWin); });
     }
     awardPanel_ = requiredWidget<engine::Widget>("panel_score_award");
     for (int i = 1; i <= 3; ++i) {
@@ -104,7 +105,7 @@ LuandouDataWin::LuandouDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
 }
 
 std::shared_ptr<LuandouDataWin> LuandouDataWin::find() {
-    return std::dynamic_pointer_cast<LuandouDataWin>(UIManager::instance().find_window(LuandouModel::kDataWin));
+    return std::dynamic_pointer_cast<LuandouDataWin>(UIManager::instance().find_window(winnames::luandouDataWin));
 }
 
 void LuandouDataWin::updateMyRank(int rankValue, int score, int life) {
@@ -148,13 +149,13 @@ LuandouRankWin::LuandouRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), param) {
     list_ = requiredWidget<engine::ListView>("listView");
     if (auto close = seekWidgetByName("Button_break")) {
-        close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(LuandouModel::kRankWin); });
+        close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(winnames::luandouRankWin); });
     }
     LuandouModel::instance().reqRankData();
 }
 
 std::shared_ptr<LuandouRankWin> LuandouRankWin::find() {
-    return std::dynamic_pointer_cast<LuandouRankWin>(UIManager::instance().find_window(LuandouModel::kRankWin));
+    return std::dynamic_pointer_cast<LuandouRankWin>(UIManager::instance().find_window(winnames::luandouRankWin));
 }
 
 std::size_t LuandouRankWin::rowCount() const { return list_->getItems().size(); }
@@ -182,7 +183,7 @@ LuandouResultWin::LuandouResultWin(engine::NodePtr root, WINDOW_TYPE type, engin
     list_ = requiredWidget<engine::ListView>("listView");
     // A touch anywhere closes the table: on the full-window panel, and on the
     // list that lies over it (a tap; a swipe scrolls the list instead).
-    const auto close = [](engine::Widget*) { UIManager::instance().hide_window(LuandouModel::kResultWin); };
+    const auto close = [](engine::Widget*) { UIManager::instance().hide_window(winnames::luandouResultWin); };
     if (auto panel = seekWidgetByName("Panel_1")) {
         panel->setTouchEnabled(true);
         panel->addClickEventListener(close);
@@ -191,7 +192,7 @@ LuandouResultWin::LuandouResultWin(engine::NodePtr root, WINDOW_TYPE type, engin
 }
 
 std::shared_ptr<LuandouResultWin> LuandouResultWin::find() {
-    return std::dynamic_pointer_cast<LuandouResultWin>(UIManager::instance().find_window(LuandouModel::kResultWin));
+    return std::dynamic_pointer_cast<LuandouResultWin>(UIManager::instance().find_window(winnames::luandouResultWin));
 }
 
 std::size_t LuandouResultWin::rowCount() const { return list_->getItems().size(); }

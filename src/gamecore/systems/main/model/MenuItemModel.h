@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 // Red-dot key to window name: callers name a dot by its key and the store is
@@ -22,40 +23,40 @@
 // the second names the HUD's own buttons (the HUD keeps those in its own
 // store); chenghaoWin belongs to both.
 struct MenuSysNames {
-    static constexpr const char* roleWin = "roleWin";
-    static constexpr const char* skillWin = "skillWin";
-    static constexpr const char* headTitleWin = "headTitleWin";
-    static constexpr const char* chenghaoWin = "chenghaoWin";
-    static constexpr const char* HolySpiritWin = "HolySpiritWin";
-    static constexpr const char* upStepWin = "upStepWin";
-    static constexpr const char* equipStrongWin = "equipBaseWin";
-    static constexpr const char* bagWin = "bagWin";
-    static constexpr const char* jingyanlunWin = "jingyanlunWin";
-    static constexpr const char* fabaoWin = "fabaoWin";
-    static constexpr const char* guildWin = "guildWin";
-    static constexpr const char* rankWin = "rankWin";
-    static constexpr const char* settingWin = "settingWin";
-    static constexpr const char* friendWin = "friendwin";
-    static constexpr const char* market_allwin = "market_allwin";
-    static constexpr const char* teamWin = "teamWin";
-    static constexpr const char* taskDailyWin = "taskDailyWin";
-    static constexpr const char* tujian = "yewaiSystem";
-    static constexpr const char* xianjieWin = "xianjieWin";
-    static constexpr const char* ancientWin = "AncientWin";
-    static constexpr const char* gossipCardWin = "GossipCardWin";
-    static constexpr const char* bringUpWin = "BringUpWin";
-    static constexpr const char* GodSpellWin = "GodSpellWin";
+    static constexpr const char* roleWin = winnames::roleWin;
+    static constexpr const char* skillWin = winnames::skillWin;
+    static constexpr const char* headTitleWin = winnames::headTitleWin;
+    static constexpr const char* chenghaoWin = winnames::chenghaoWin;
+    static constexpr const char* HolySpiritWin = winnames::HolySpiritWin;
+    static constexpr const char* upStepWin = winnames::upStepWin;
+    static constexpr const char* equipStrongWin = winnames::equipBaseWin;
+    static constexpr const char* bagWin = winnames::bagWin;
+    static constexpr const char* jingyanlunWin = winnames::jingyanlunWin;
+    static constexpr const char* fabaoWin = winnames::fabaoWin;
+    static constexpr const char* guildWin = winnames::guildWin;
+    static constexpr const char* rankWin = winnames::rankWin;
+    static constexpr const char* settingWin = winnames::settingWin;
+    static constexpr const char* friendWin = winnames::friendwin;
+    static constexpr const char* market_allwin = winnames::market_allwin;
+    static constexpr const char* teamWin = winnames::teamWin;
+    static constexpr const char* taskDailyWin = winnames::taskDailyWin;
+    static constexpr const char* tujian = winnames::yewaiSystem;
+    static constexpr const char* xianjieWin = winnames::xianjieWin;
+    static constexpr const char* ancientWin = winnames::AncientWin;
+    static constexpr const char* gossipCardWin = winnames::GossipCardWin;
+    static constexpr const char* bringUpWin = winnames::BringUpWin;
+    static constexpr const char* GodSpellWin = winnames::GodSpellWin;
     // The HUD's block.
-    static constexpr const char* activityHallWin = "activityHallWin";
-    static constexpr const char* fuliWin = "fuliWin";
-    static constexpr const char* mallWin = "mallWin";
-    static constexpr const char* rechargeWin = "rechargeWin";
-    static constexpr const char* yaoshoulieshawin = "yaoshoulieshawin";
-    static constexpr const char* vipcardWin = "vipcardWin";
-    static constexpr const char* hunbao = "HunDunMiBaoWin";
-    static constexpr const char* longbao = "longkubaozangWin";
-    static constexpr const char* cross = "ShenJieFengHuoWin";
-    static constexpr const char* kfBossHallWin = "kfBossHallWin";
+    static constexpr const char* activityHallWin = winnames::activityHallWin;
+    static constexpr const char* fuliWin = winnames::fuliWin;
+    static constexpr const char* mallWin = winnames::mallWin;
+    static constexpr const char* rechargeWin = winnames::rechargeWin;
+    static constexpr const char* yaoshoulieshawin = winnames::yaoshoulieshawin;
+    static constexpr const char* vipcardWin = winnames::vipcardWin;
+    static constexpr const char* hunbao = winnames::HunDunMiBaoWin;
+    static constexpr const char* longbao = winnames::longkubaozangWin;
+    static constexpr const char* cross = winnames::ShenJieFengHuoWin;
+    static constexpr const char* kfBossHallWin = winnames::kfBossHallWin;
 };
 
 class MenuItemModel : public ModelSingleton<MenuItemModel> {

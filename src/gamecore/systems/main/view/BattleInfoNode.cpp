@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 
 #include <cmath>
@@ -44,8 +45,8 @@ constexpr const char* kMailExitText = "{c=32373b}是否退出封魔坛？";
 constexpr const char* kKillPrefix = "击退";
 
 // The windows the dungeon and activity features leave open, ended with this one.
-constexpr const char* kSideWindows[] = {"kfBossFubenSceneWin", "XianMoBattleSceneWin", "teamFbDataWin",
-                                        "luandouDataWin",      "quanminDataWin",       "ShiLianFuBen",
+constexpr const char* kSideWindows[] = {winnames::kfBossFubenSceneWin, "XianMoBattleSceneWin", winnames::teamFbDataWin,
+                                        winnames::luandouDataWin,      winnames::quanminDataWin,       winnames::ShiLianFuBen,
                                         "xiuluoshilianlayer"};
 
 template <typename T>
@@ -215,7 +216,7 @@ void BattleInfoNode::updateBattleInfo(int wave, int totalKills, std::int64_t tot
         expStarted_ = true;
         updateTimeValue(expDownCount_, seconds);
     }
-    hideIfOpen("teamFbDataWin");
+    hideIfOpen(winnames::teamFbDataWin);
 }
 
 // ---- advancement dungeons ----
@@ -312,7 +313,7 @@ void BattleInfoNode::onExitTap() {
     }
     // The confirm outlives nothing of this window: it closes it.
     SkillModel::showTipsWin(
-        exitText(fubenId), std::string("提示"), [] { UIManager::instance().hide_window(kTipsWindow); },
+        exitText(fubenId), std::string("提示"), [] { UIManager::instance().hide_window(winnames::skillResetTips); },
         [fubenId] { confirmExit(fubenId); });
 }
 
@@ -320,7 +321,7 @@ void BattleInfoNode::confirmExit(int fubenId) {
     auto& ui = UIManager::instance();
     FubenModel::requestExitFuben();
     ui.hide_window(kWindowName);
-    ui.hide_window(kTipsWindow);
+    ui.hide_window(winnames::skillResetTips);
     auto& guide = Instruction::instance();
     if (guide.isMAILInstruction()) guide.handleUIComponentClick(instruct_index::MAIL);
     // The demon layer lies with its feature; it is closed here.
@@ -344,9 +345,9 @@ void BattleInfoNode::endSideWindows() {
         Instruction::instance().exit();
         hunt.instruct = true;
         hunt.isGuideing = false;
-        hideIfOpen(kTipsWindow);
+        hideIfOpen(winnames::skillResetTips);
     }
-    hideIfOpen("FbCountTimeWin");
+    hideIfOpen(winnames::FbCountTimeWin);
 }
 
 void BattleInfoNode::destroy() {
@@ -368,7 +369,7 @@ void BattleInfoNode::destroy() {
         ground.isShowingData.reset();
         ground.hideshoulingjingdiLayer();
     }
-    hideIfOpen("BringUpFuBenWin");
+    hideIfOpen(winnames::BringUpFuBenWin);
     if (UIManager::instance().find_window("xianzongPracticeLayer")) XzpModel::instance().ExitXZP();
     // The dungeon now: still the dungeon when leaving by the exit button, 0 on entry into the field.
     const int fubenId = SceneManager::instance().get_cur_fuben();

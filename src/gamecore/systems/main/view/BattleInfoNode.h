@@ -32,6 +32,7 @@
 
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Text;
@@ -43,9 +44,8 @@ class Timer;
 
 class BattleInfoNode : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "battleInfoNode";
+    static constexpr const char* kWindowName = winnames::battleInfoNode;
     static constexpr const char* kLayout = "main/battleInfoNode";
-    static constexpr const char* kTipsWindow = "skillResetTips";
     // Each collapse arrow moves its panel this far (px) over kCollapseSeconds.
     static constexpr float kCollapseDistance = 275.0f;
     static constexpr float kCollapseSeconds = 0.2f;

@@ -1,5 +1,6 @@
 // The boss target and shield bars and the statistics panel's contents, with
 // the frame's forwarders to them.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/HudBossPanels.h"
 
 #include <fmt/format.h>
@@ -144,7 +145,7 @@ void HudBossPanels::hide_bossBuff() {
 
 void HudBossPanels::setShowStatisticsWindowName(std::string windowName) {
     const auto& panel = hud_.taskPanel().statisticsPanel()->panel;
-    const bool guildFight = windowName == "fengyinyaoshouWin";
+    const bool guildFight = windowName == winnames::fengyinyaoshouWin;
     statisticsWindowName = std::move(windowName);
     if (auto face = TeamTabPage::child(panel, "Image_guild_fight")) face->setVisible(guildFight);
     if (auto face = TeamTabPage::child(panel, "Image_9")) face->setVisible(!guildFight);

@@ -1,5 +1,6 @@
 // The hero panel (head, level, VIP, HP bar and figures, fight value), money,
 // experience and the PK-mode buttons, with the frame's forwarders to them.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/HudHeroPanel.h"
 
 #include <fmt/format.h>
@@ -29,12 +30,10 @@
 
 namespace {
 
-constexpr const char* kRechargeWindow = "rechargeWin";
 constexpr const char* kNoSystemMenuHere = "该副本不可打开系统界面";
 // The PK buttons 1, 3 and 4; there is no PK button 2.
 constexpr std::array<int, 3> kPkButtons = {1, 3, 4};
 constexpr int kNoButtonMode = 4;
-constexpr const char* kMenuWindow = "menuItemWin";
 // Guides told of a tap on the head.
 constexpr int kGuideRideUpStep = 5;
 constexpr int kGuideFaBao = 7;
@@ -63,7 +62,7 @@ void HudHeroPanel::initLeftTopPanel() {
     vip_->setTouchEnabled(true);
     vip_->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType type) {
         if (type != engine::Widget::TouchEventType::Ended) return;
-        UIManager::instance().showWindow(kRechargeWindow);
+        UIManager::instance().showWindow(winnames::rechargeWin);
         LoginModel::instance().savePlayerActionsDot("01", "00");
     });
     hpBarWidth_ = hp_->getContentSize().width;
@@ -95,7 +94,7 @@ void HudHeroPanel::onHeadTap() {
         ChatModel::instance().showText(kNoSystemMenuHere);
         return;
     }
-    UIManager::instance().showWindow(kMenuWindow);
+    UIManager::instance().showWindow(winnames::menuItemWin);
     for (const int guide : {kGuideRideUpStep, kGuideFaBao, kGuideSkillUp}) {
         Instruction::instance().handleUIComponentClick(guide);
     }

@@ -1,4 +1,5 @@
 // The restore-potion button, with the frame's forwarders to it.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/HudRestorePotion.h"
 
 #include <string>
@@ -73,16 +74,16 @@ void HudRestorePotion::onRestoreDanTouch(engine::Widget::TouchEventType type) {
     switch (type) {
         case engine::Widget::TouchEventType::Began:
             if (restoreHold_->isIdle()) {
-                restoreHold_->start(kRestoreHoldSeconds, [](float) { UIManager::instance().showWindow(MainPanel::kSettingWindow); });
+                restoreHold_->start(kRestoreHoldSeconds, [](float) { UIManager::instance().showWindow(winnames::settingWin); });
             }
             break;
         case engine::Widget::TouchEventType::Ended: {
             restoreHold_->cancel();
             if (restoreCount_ == 0 || restoreUnset_) {
-                UIManager::instance().showWindow(MainPanel::kSettingWindow);
+                UIManager::instance().showWindow(winnames::settingWin);
                 break;
             }
-            if (!isRestoreDanCD() && !ui.find_window(MainPanel::kSettingWindow)) {
+            if (!isRestoreDanCD() && !ui.find_window(winnames::settingWin)) {
                 const int potion =
                     SettingModel::instance()
                         .getXianluID()[static_cast<std::size_t>(SettingModel::instance().isRestoreDan() - 1)];

@@ -1,6 +1,7 @@
 // The right-top corner: the first row of feature buttons, the two activity
 // rows, the red dots, the slide, the xianqipu trail and the marriage-record
 // button, with the frame's forwarders to them.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/HudRightTopMenus.h"
 
 #include <algorithm>
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr const char* kMarryRecordWindow = "MarryRecordWin";
 constexpr int kActivityOpenLevel = 3;
 constexpr const char* kBelowOpenLevel = "未达到开启等级";
 // The new-player guides told of a click on the bag.
@@ -73,14 +73,14 @@ struct FirstRowEntry {
 };
 // In guide order: component 300 + k is entry k.
 constexpr std::array<FirstRowEntry, MainPanel::kFirstRowSize> kFirstRow = {{
-    {"btnBeiBao", "背包", 1, "bagWin"},
-    {"btnHuoDong", "活动", 2, "activityHallWin"},
-    {"btnFuLi", "福利", 3, "fuliWin"},
-    {"btnShangCheng", "商城", 4, "mallWin"},
-    {"btnShenJieFengHuo", "神界烽火", 40, "ShenJieFengHuoWin"},
+    {"btnBeiBao", "背包", 1, winnames::bagWin},
+    {"btnHuoDong", "活动", 2, winnames::activityHallWin},
+    {"btnFuLi", "福利", 3, winnames::fuliWin},
+    {"btnShangCheng", "商城", 4, winnames::mallWin},
+    {"btnShenJieFengHuo", "神界烽火", 40, winnames::ShenJieFengHuoWin},
     {"btnXianQiPu", "仙器谱", 6, nullptr},
-    {"btnKfBoss", "神魔遗迹", 66, "kfBossHallWin"},
-    {"btnHunBao", "混沌秘宝", 22, "HunDunMiBaoWin"},
+    {"btnKfBoss", "神魔遗迹", 66, winnames::kfBossHallWin},
+    {"btnHunBao", "混沌秘宝", 22, winnames::HunDunMiBaoWin},
 }};
 
 void openWindow(const char* name) {
@@ -106,23 +106,23 @@ MainModel::ClickFunction firstRowClick(int index) {
             return [](engine::Widget*) {
                 auto hero = EntityManager::instance().get_player_avatar();
                 if (hero && hero->getLevel().value_or(0) >= kActivityOpenLevel) {
-                    openWindow("activityHallWin");
+                    openWindow(winnames::activityHallWin);
                 } else {
                     ChatModel::instance().showText(kBelowOpenLevel);
                 }
             };
         case MainPanel::kBtnFuli:
-            return [](engine::Widget*) { openWindow("fuliWin"); };
+            return [](engine::Widget*) { openWindow(winnames::fuliWin); };
         case MainPanel::kBtnMall:
-            return [](engine::Widget*) { openWindow("mallWin"); };
+            return [](engine::Widget*) { openWindow(winnames::mallWin); };
         case MainPanel::kBtnCross:
             return [](engine::Widget*) { ShenJieFengHuoModel::instance().OpenWin(); };
         case MainPanel::kBtnXianqipu:
             return [](engine::Widget*) { xianqipuClosed(); };
         case MainPanel::kBtnKfBoss:
-            return [](engine::Widget*) { openWindow("kfBossHallWin"); };
+            return [](engine::Widget*) { openWindow(winnames::kfBossHallWin); };
         default:
-            return [](engine::Widget*) { openWindow("HunDunMiBaoWin"); };
+            return [](engine::Widget*) { openWindow(winnames::HunDunMiBaoWin); };
     }
 }
 
@@ -157,7 +157,7 @@ bool rowHolds(const std::vector<engine::WidgetPtr>& row, int activityIndex) {
 void HudRightTopMenus::initRightMenuPanel() {
     marryRecordBtn_ = hud_.seekWidgetByName("btn_marry_record");
     if (marryRecordBtn_)
-        marryRecordBtn_->addClickEventListener([](engine::Widget*) { openWindow(kMarryRecordWindow); });
+        marryRecordBtn_->addClickEventListener([](engine::Widget*) { openWindow(winnames::MarryRecordWin); });
 
     for (int index = 1; index <= MainPanel::kFirstRowSize; ++index) {
         const FirstRowEntry& entry = kFirstRow[static_cast<std::size_t>(index - 1)];

@@ -1,5 +1,6 @@
 // The next-feature panel, the VIP cards, the tip-effect mark and the
 // world-level icon, with the frame's forwarders to them.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/HudSysOpen.h"
 
 #include <string>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kVipCardWindow = "vipcardWin";
 constexpr int kSysOpenZOrder = -1;
 constexpr int kTipPosition = 1;
 constexpr engine::Color3B kVipCardLit{255, 255, 255};
@@ -42,7 +42,7 @@ void HudSysOpen::initSysOpenPanel() {
 void HudSysOpen::initVipCards() {
     for (std::size_t i = 1; i <= kVipCards; ++i) {
         if (auto card = hud_.seekWidgetByName("Button_vipcard" + std::to_string(i))) {
-            card->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow(kVipCardWindow); });
+            card->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow(winnames::vipcardWin); });
             card->setVisible(false);
         }
         setVisible("vip_bg_" + std::to_string(i), false);

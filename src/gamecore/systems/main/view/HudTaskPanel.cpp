@@ -1,6 +1,7 @@
 // The quest list, the slide of the task area, the snowman swap, the
 // gathering bar's host and the xianqipu collection panel, with the frame's
 // forwarders to them.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 
 #include <fmt/format.h>
@@ -317,7 +318,7 @@ void HudTaskPanel::changeCollectPanel(int complete, int percent, int isEffect) {
 void HudTaskPanel::updateCollectPercent() {
     const auto& collect = regions().collectPanel;
     auto trail = engine::MotionStreak::create(7.0f, 0.0f, 50.0f, {201, 99, 244}, kTrailImage);
-    if (auto dialog = UIManager::instance().find_window("equipDialog")) {
+    if (auto dialog = UIManager::instance().find_window(winnames::equipDialog)) {
         if (auto item = dialog->seekWidgetByName("Panel_5")) {
             const engine::Vec2 at = item->getPosition();
             trail->setPosition({at.x, -at.y});

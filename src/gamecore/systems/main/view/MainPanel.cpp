@@ -2,6 +2,7 @@
 // layouts, the new-player layout, the guide's lookups, what destruction
 // releases and what the HUD shows. The parts live in the Hud*.cpp files,
 // each with the frame's forwarders to it; the team page is MainPanelTeam.cpp.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
 #include "common/helpers/EngineUIHelper.h"
@@ -56,7 +57,6 @@
 
 namespace {
 
-constexpr const char* kWebviewWindow = "webviewWin";
 // The pending refresh after construction.
 constexpr float kRefreshDelay = 0.5f;
 
@@ -127,7 +127,7 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     parts_.sysOpen->initVipCards();   // 20
     parts_.potion->initRestoreDan();  // 21
     // 22: the announcement gives way to the HUD.
-    if (UIManager::instance().find_window(kWebviewWindow)) UIManager::instance().hideWindow(kWebviewWindow);
+    if (UIManager::instance().find_window(winnames::webviewWin)) UIManager::instance().hideWindow(winnames::webviewWin);
     // 23: the hero's data is not complete when the HUD is built: the buttons
     // that depend on it refresh half a second later.
     refresh_ = &createCallback();
@@ -299,7 +299,7 @@ std::optional<GuideComponent> MainPanel::find_component(int id) const {
             return GuideComponent{button, parentOrigin(button, {35.0f, 100.0f})};
         }
         case kReturnBtn: {
-            auto info = UIManager::instance().find_window(kBattleInfoWindow);
+            auto info = UIManager::instance().find_window(winnames::battleInfoNode);
             auto exit = info ? info->seekWidgetByName("exitBtn") : nullptr;
             if (!exit) return std::nullopt;
             const engine::Vec2 at = exit->getPosition();

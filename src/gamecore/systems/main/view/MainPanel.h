@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/instruction/InstructionHost.h"
@@ -41,11 +42,9 @@ class MainPanel : public GUIWindow, public TeamTabPage, public InstructionCompon
     HudParts parts_;
 
 public:
-    static constexpr const char* kWindowName = "mainWin";
+    static constexpr const char* kWindowName = winnames::mainWin;
     static constexpr const char* kLayout = "main/mainWin";
     // The dungeon HUD's battle panel, opened with the dungeon layout.
-    static constexpr const char* kBattleInfoWindow = "battleInfoNode";
-    static constexpr const char* kSettingWindow = "settingWin";
     // The task panel's slide, and the fade before the HUD hides itself.
     static constexpr float kTweenSeconds = 0.18f, kTaskSlide = 330.0f, kMenuFadeSeconds = kTweenSeconds;
     // The red dot of the head button, in the button's space.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/baguamijing/model/baguamijingmodel.h"
@@ -63,5 +64,5 @@ void MainPanel::execExitTeam() {
     memberPanelTable.clear();
     if (isCompleteCollect != 0) createTeamPanel(true);
     TeamModel::instance().fini();
-    if (UIManager::instance().find_window("memberBtnPanel")) UIManager::instance().hideWindow("memberBtnPanel");
+    if (UIManager::instance().find_window(winnames::memberBtnPanel)) UIManager::instance().hideWindow(winnames::memberBtnPanel);
 }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 
 #include <fmt/format.h>
@@ -48,10 +49,6 @@ constexpr int kAlwaysOpen = -1;
 constexpr int kTreasureState = -2;
 
 // The windows an entry opens by name.
-constexpr const char* kRoleWin = "roleWin";
-constexpr const char* kGuildListWin = "guildListWin";
-constexpr const char* kGuildSwitchCampWin = "guildSwitchCampWin";
-constexpr const char* kLingBaoWin = "LingBaoWin";
 
 // The sect jobs.
 constexpr int kDeputyLeader = 4;
@@ -63,14 +60,14 @@ void registerAndReport(const char* name, int guideId) {
 
 void openGuild() {
     if (GuildModel::instance().getState() == 0) {
-        MenuItemWin::registerWin(kGuildListWin);
+        MenuItemWin::registerWin(winnames::guildListWin);
         return;
     }
     const auto hero = EntityManager::instance().get_player_avatar();
     const int camp = hero ? hero->getGuildCamp() : 0;
     if (camp == 0 && GuildModel::instance().getMyJobPos() >= kDeputyLeader) {
         // A leader of a sect without a camp picks one first, over the menu.
-        UIManager::instance().showWindow(kGuildSwitchCampWin);
+        UIManager::instance().showWindow(winnames::guildSwitchCampWin);
         return;
     }
     MenuItemWin::registerWin(MenuSysNames::guildWin);
@@ -90,7 +87,7 @@ const std::array<std::array<Entry, 6>, 4> kEntries = {{
     {{
         {"roleBtn", kAlwaysOpen, MenuSysNames::roleWin,
          [] {
-             UIManager::instance().showWindow(kRoleWin);
+             UIManager::instance().showWindow(winnames::roleWin);
              MenuItemWin::closeSelf();
          }},
         {"skillBtn", SystemIDS::siSkill, MenuSysNames::skillWin,
@@ -112,7 +109,7 @@ const std::array<std::array<Entry, 6>, 4> kEntries = {{
         {"duanzaoBtn", SystemIDS::isQiangHua, MenuSysNames::equipStrongWin,
          [] {
              // The strengthen page shows its own refusals; the menu stays up then.
-             if (EquipModel::instance().openStrongWin() == true) MenuItemWin::registerWin(EquipModel::kBaseWindow);
+             if (EquipModel::instance().openStrongWin() == true) MenuItemWin::registerWin(winnames::equipBaseWin);
          }},
         {"expBtn", SystemIDS::siXianlun, MenuSysNames::jingyanlunWin,
          [] {
@@ -129,7 +126,7 @@ const std::array<std::array<Entry, 6>, 4> kEntries = {{
         {"bagBtn", kAlwaysOpen, MenuSysNames::bagWin,
          [] {
              ItemModel::instance().openBagWin();
-             MenuItemWin::registerWin(ItemModel::kBagWindow, true);
+             MenuItemWin::registerWin(winnames::bagWin, true);
          }},
     }},
     {{
@@ -156,12 +153,12 @@ const std::array<std::array<Entry, 6>, 4> kEntries = {{
          [] { MenuItemWin::registerWin(MenuSysNames::settingWin); }},
     }},
     {{
-        {"baguaBtn", SystemIDS::siShenMO, "XiuLianWin", [] { MenuItemWin::registerWin("XiuLianWin"); }},
+        {"baguaBtn", SystemIDS::siShenMO, winnames::XiuLianWin, [] { MenuItemWin::registerWin(winnames::XiuLianWin); }},
         {"bring_up_btn", SystemIDS::siBringUp, MenuSysNames::bringUpWin,
          [] { MenuItemWin::registerWin(MenuSysNames::bringUpWin); }},
-        {"godEquipBtn", SystemIDS::siFumo, "GodEquipHallWin", [] { MenuItemWin::registerWin("GodEquipHallWin"); }},
-        {"shengqiBtn", SystemIDS::siShengqi, "ShengqiWin", [] { MenuItemWin::registerWin("ShengqiWin"); }},
-        {"jianqiaoBtn", SystemIDS::siJianqiao, "JianqiaoWin", [] { MenuItemWin::registerWin("JianqiaoWin"); }},
+        {"godEquipBtn", SystemIDS::siFumo, winnames::GodEquipHallWin, [] { MenuItemWin::registerWin(winnames::GodEquipHallWin); }},
+        {"shengqiBtn", SystemIDS::siShengqi, winnames::ShengqiWin, [] { MenuItemWin::registerWin(winnames::ShengqiWin); }},
+        {"jianqiaoBtn", SystemIDS::siJianqiao, winnames::JianqiaoWin, [] { MenuItemWin::registerWin(winnames::JianqiaoWin); }},
         {"godSpellBtn", SystemIDS::siGopSpell, MenuSysNames::GodSpellWin,
          [] { MenuItemWin::registerWin(MenuSysNames::GodSpellWin); }},
     }},
@@ -240,7 +237,7 @@ MenuItemWin::MenuItemWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     const bool lingbaoOpen = GameSysModel::instance().isSysEnabled(SystemIDS::siLingBao);
     lingbao->addClickEventListenerEx([lingbaoOpen](engine::Widget*) {
         if (lingbaoOpen) {
-            UIManager::instance().showWindow(kLingBaoWin);
+            UIManager::instance().showWindow(winnames::LingBaoWin);
         } else {
             lockNotice(SystemIDS::siLingBao);
         }

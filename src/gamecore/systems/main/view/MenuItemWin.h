@@ -23,13 +23,14 @@
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/StandInWin.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/UiTypes.h"
 
 class Timer;
 
 class MenuItemWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "menuItemWin";
+    static constexpr const char* kWindowName = winnames::menuItemWin;
     static constexpr const char* kLayoutPath = "main/menuItemWin";
     // Where setNoticeState puts an entry's dot, next to its caption.
     static constexpr int kDotRight = 1;

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class Button;
 
 class PkModeWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "pkModeWin";
+    static constexpr const char* kWindowName = winnames::pkModeWin;
     static constexpr const char* kLayout = "main/pkModeWin";
     static constexpr const char* kSelectImage = "ui/common_/bg_item_select.png";
     static constexpr const char* kSelectMarkName = "selectMark";

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class Callback;
 namespace engine {
@@ -29,7 +30,7 @@ class Widget;
 
 class SkillOpenWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "skillOpenWin";
+    static constexpr const char* kWindowName = winnames::skillOpenWin;
     static constexpr const char* kLayout = "main/skillOpenWin";
     // The show waits this long for a tap before the icon flies by itself.
     static constexpr float kShowSeconds = 5.0f;

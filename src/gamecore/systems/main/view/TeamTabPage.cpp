@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/main/view/TeamTabPage.h"
 
 #include <fmt/format.h>
@@ -118,18 +119,18 @@ void TeamTabPage::createTeamPanel(bool needVisible) {
          [] {
              SkillModel::showTipsWin(
                  "{c=fff1c4}是否创建一个新的队伍", std::string("提示"),
-                 [] { UIManager::instance().hide_window("skillResetTips"); },
+                 [] { UIManager::instance().hide_window(winnames::skillResetTips); },
                  [] {
                      if (TeamModel::instance().isHasTeamFb()) return;
                      TeamWin::createMembers();
-                     UIManager::instance().hide_window("skillResetTips");
+                     UIManager::instance().hide_window(winnames::skillResetTips);
                  });
          }},
         {"查看附近队伍",
          [] {
-             if (!TeamModel::instance().isHasTeamFb()) UIManager::instance().showWindow("nearTeamWin");
+             if (!TeamModel::instance().isHasTeamFb()) UIManager::instance().showWindow(winnames::nearTeamWin);
          }},
-        {"查看邀请列表", [] { UIManager::instance().showWindow("fbInviteTeamInfoWin"); }},
+        {"查看邀请列表", [] { UIManager::instance().showWindow(winnames::fbInviteTeamInfoWin); }},
     };
     for (const Entry& entry : entries) {
         auto button = engine::Button::create(kTeamButtonImage, {}, {}, engine::TextureResType::File);
@@ -178,7 +179,7 @@ void TeamTabPage::createMemberList() {
         info->setVisible(member);
         if (!member) {
             addPanel->addClickEventListener(
-                [](engine::Widget*) { UIManager::instance().showWindow("inviteOtherWin"); });
+                [](engine::Widget*) { UIManager::instance().showWindow(winnames::inviteOtherWin); });
         } else {
             const TeamModel::TeamMember data = (*memberDataList)[static_cast<std::size_t>(i - 1)];
             memberPanelTable.push_back(info);
@@ -200,7 +201,7 @@ void TeamTabPage::createMemberList() {
                 if (lastSelectMemberImage) lastSelectMemberImage->setVisible(false);
                 mark->setVisible(true);
                 lastSelectMemberImage = mark;
-                UIManager::instance().showWindow("memberBtnPanel", data);
+                UIManager::instance().showWindow(winnames::memberBtnPanel, data);
             });
         }
         teamList->pushBackCustomItem(item);
@@ -260,5 +261,5 @@ void TeamTabPage::execExitTeam() {
     memberPanelTable.clear();
     createTeamPanel(true);
     TeamModel::instance().fini();
-    if (UIManager::instance().find_window("memberBtnPanel")) UIManager::instance().hideWindow("memberBtnPanel");
+    if (UIManager::instance().find_window(winnames::memberBtnPanel)) UIManager::instance().hideWindow(winnames::memberBtnPanel);
 }

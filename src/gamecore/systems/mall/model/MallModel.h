@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/mall/config/MallConfig.h"
 
@@ -31,7 +32,7 @@ struct MallItemStruct {
 
 class MallModel : public ModelSingleton<MallModel> {
 public:
-    static constexpr const char* kWindowName = "mallWin";
+    static constexpr const char* kWindowName = winnames::mallWin;
     static constexpr int kSys = 12;
 
     // Registers the raw handlers of (12, 1) and (12, 11).

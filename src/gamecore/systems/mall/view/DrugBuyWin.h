@@ -13,6 +13,7 @@
 
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/mall/config/MallConfig.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Text;
 
 class DrugBuyWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "DrugBuyWin";
+    static constexpr const char* kWindowName = winnames::DrugBuyWin;
     static constexpr const char* kLayout = "mall/DrugBuyWin";
     static constexpr const char* kNotSold = "商城暂未出售该物品";
     // The money the offer prefers when several rows sell the item: bound yuanbao.

@@ -31,6 +31,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Text;
@@ -38,7 +39,7 @@ class Text;
 
 class InputBuyNumWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "inputBuyNumWin";
+    static constexpr const char* kWindowName = winnames::inputBuyNumWin;
     static constexpr const char* kLayout = "mall/inputBuyNumWin";
     static constexpr const char* kDefaultNotice = "已达到上限";
     static constexpr const char* kNoMoneyType = "没有这个货币类型";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class ListView;
@@ -18,7 +19,7 @@ class ListView;
 
 class MallGetLoad : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "mallgetload";
+    static constexpr const char* kWindowName = winnames::mallgetload;
     static constexpr const char* kLayout = "mall/mallgetload";
     static constexpr const char* kLineLayout = "csd/xianqipu/xianqipu_item";
     static constexpr const char* kIcon = "icon/system_icon/34.png";

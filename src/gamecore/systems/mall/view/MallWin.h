@@ -23,6 +23,7 @@
 
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/mall/config/MallConfig.h"
 #include "gamecore/systems/mall/model/MallModel.h"
 
@@ -38,7 +39,7 @@ class GroupButton;
 
 class MallWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "mallWin";
+    static constexpr const char* kWindowName = winnames::mallWin;
     static constexpr const char* kLayout = "mall/mallWin";
     static constexpr const char* kCellLayout = "csd/mall/mall_item";
     static constexpr const char* kTopTabLook = "ui/common_/tab_top2.png";

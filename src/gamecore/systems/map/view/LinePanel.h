@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ class ListView;
 
 class LinePanel : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "linePanel";
+    static constexpr const char* kWindowName = winnames::linePanel;
     static constexpr const char* kLayout = "map/linePanel";
     static constexpr engine::Size kRowSize{500.0f, 60.0f};
     static constexpr float kButtonStep = 168.0f;

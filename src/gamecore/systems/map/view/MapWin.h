@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "gamecore/scene/SceneConfig.h"
 
@@ -38,7 +39,7 @@ class Widget;
 
 class MapWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "mapWin";
+    static constexpr const char* kWindowName = winnames::mapWin;
     static constexpr const char* kLayout = "map/mapWin";
     static constexpr const char* kWorldConfigFile = "res/data/config/scene/worldmapConfig.json";
     static constexpr const char* kLevelConfigFile = "res/data/config/scene/sceneLevelConf.json";

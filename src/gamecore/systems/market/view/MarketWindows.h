@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "engine/base/Types.h"
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/market/model/MarketModel.h"
@@ -75,7 +76,7 @@ struct ListCell {
 
 class Market_allwin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "market_allwin";
+    static constexpr const char* kWindowName = winnames::market_allwin;
     static constexpr const char* kLayout = "market/market_allwin";
     static constexpr const char* kTypeCell = "csd/market/market_type";
     static constexpr const char* kItemCell = "csd/market/market_allItem";
@@ -124,7 +125,7 @@ private:
 
 class Market_buy_win : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "market_buy_win";
+    static constexpr const char* kWindowName = winnames::market_buy_win;
     static constexpr const char* kLayout = "market/market_buy_win";
 
     Market_buy_win(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -142,7 +143,7 @@ private:
 
 class Market_mywin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "market_mywin";
+    static constexpr const char* kWindowName = winnames::market_mywin;
     static constexpr const char* kLayout = "market/market_mywin";
     static constexpr const char* kMyCell = "csd/market/market_myItem";
     static constexpr int kPerRow = 4;
@@ -193,7 +194,7 @@ private:
 
 class Market_shelves_win : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "market_shelves_win";
+    static constexpr const char* kWindowName = winnames::market_shelves_win;
     static constexpr const char* kLayout = "market/market_shelves_win";
     static constexpr int kPriceCap = 99999;
     static constexpr const char* kPriceCapNotice = "已达上限价格";

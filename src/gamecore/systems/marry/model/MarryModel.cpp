@@ -5,6 +5,7 @@
 // notices after the next entry are collected again. The partner flag, the
 // friendliness, the tasting maximum, the banquet statuses and the trial
 // counters stay until the next reply.
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
 
 #include <algorithm>
@@ -258,7 +259,7 @@ void MarryModel::onHunYanHeld(const ProtocolArgs& args) {
 void MarryModel::onHunYanAnswer(const ProtocolArgs& args) {
     const int consent = args.pack().readByte();
     if (consent == 0) toast(kHunYanRefused);
-    UIManager::instance().hide_window(kTipWindow);
+    UIManager::instance().hide_window(winnames::MarryTipWin);
 }
 
 void MarryModel::onQingYuanData(const ProtocolArgs& args) {
@@ -421,7 +422,7 @@ void MarryModel::onShiLianInvite(const ProtocolArgs& args) {
     auto answer = [inviter](int action) {
         return [inviter, action] {
             instance().requestHuiFu(inviter, action);
-            UIManager::instance().hide_window("skillResetTips");
+            UIManager::instance().hide_window(winnames::skillResetTips);
         };
     };
     SkillModel::showTipsWin(dialogText(text), std::string("提示"), answer(2), answer(1), std::string("拒绝"),
@@ -542,7 +543,7 @@ int MarryModel::getMaxShiLianCiShu() {
 }
 
 void MarryModel::openShiLianWin() {
-    if (auto win = UIManager::instance().showWindowAs<MarryRoleWin>(kRoleWindow)) win->menuClick(3);
+    if (auto win = UIManager::instance().showWindowAs<MarryRoleWin>(winnames::MarryRoleWin)) win->menuClick(3);
 }
 
 std::vector<AwardRecord> MarryModel::getFubenModeReward() {

@@ -25,6 +25,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -87,12 +88,6 @@ public:
     static constexpr int kSys = 148;
     static constexpr int kFbSys = 172;
     static constexpr int kTrialSys = 20;
-    static constexpr const char* kRoleWindow = "MarryRoleWin";
-    static constexpr const char* kTipWindow = "MarryTipWin";
-    static constexpr const char* kPartnerWindow = "MarrySelectPartnerWin";
-    static constexpr const char* kHxWindow = "MarryJieZhiHxWin";
-    static constexpr const char* kHunYanFbWindow = "HunYanFbWin";
-    static constexpr const char* kShiLianFbWindow = "ShiLianFuBen";
     static constexpr const char* kProposalRefused = "对方拒绝了你的求婚";
     static constexpr const char* kHunYanRefused = "对方拒绝了你的婚宴请求";
     static constexpr float kWalkDelay = 3.0f;

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/marry/view/MarryRoleWin.h"
 
 #include <functional>
@@ -75,7 +76,7 @@ MarryRoleWin::MarryRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     auto hero = EntityManager::instance().get_player_avatar();
     requiredWidget<engine::Button>("Button_role")->addClickEventListenerEx([closeSelf](engine::Widget*) {
         closeSelf();
-        UIManager::instance().showWindow("roleWin");
+        UIManager::instance().showWindow(winnames::roleWin);
     });
     requiredWidget<engine::Button>("Button_zhuansheng")->addClickEventListenerEx(
         [](engine::Widget*) { zhuanshengmodel::instance().requestWinData(); });
@@ -84,7 +85,7 @@ MarryRoleWin::MarryRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     shenbian->setNoticeVisibleState(ShenBianModel::instance().getRed());
     shenbian->addClickEventListenerEx([closeSelf](engine::Widget*) {
         if (enabled(SystemIDS::siShenBian)) {
-            UIManager::instance().showWindow("ShenBianHall");
+            UIManager::instance().showWindow(winnames::ShenBianHall);
             closeSelf();
         } else {
             closedNotice(SystemIDS::siShenBian, "神变");
@@ -96,7 +97,7 @@ MarryRoleWin::MarryRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     hundun->addClickEventListenerEx([closeSelf](engine::Widget*) {
         if (enabled(SystemIDS::siHundunCard)) {
             closeSelf();
-            UIManager::instance().showWindow("HundunCardWin");
+            UIManager::instance().showWindow(winnames::HundunCardWin);
         } else {
             closedNotice(SystemIDS::siHundunCard, "混沌");
         }

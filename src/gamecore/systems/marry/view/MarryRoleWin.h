@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
 #include "gamecore/systems/marry/view/MarryPage.h"
 
@@ -21,7 +22,7 @@ class Button;
 
 class MarryRoleWin : public GUIWindow, public MenuClickPages {
 public:
-    static constexpr const char* kWindowName = "MarryRoleWin";
+    static constexpr const char* kWindowName = winnames::MarryRoleWin;
     static constexpr const char* kLayout = "marry/MarryRoleWin";
     static constexpr const char* kNoBond = "拥有仙侣后才可开启情缘";
     static constexpr const char* kNormalImage = "ui/common_/side_btn_normal.png";

@@ -6,6 +6,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -39,7 +40,7 @@ const FriendRecord* friendOf(std::int64_t id) {
 }
 
 void closeDialog() {
-    UIManager::instance().hide_window("skillResetTips");
+    UIManager::instance().hide_window(winnames::skillResetTips);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 struct MarryCandidate;
 class BagSlot;
@@ -28,7 +29,7 @@ class Text;
 
 class MarrySelectPartnerWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "MarrySelectPartnerWin";
+    static constexpr const char* kWindowName = winnames::MarrySelectPartnerWin;
     static constexpr const char* kLayout = "marry/MarrySelectPartnerWin";
     static constexpr const char* kItem = "csd/marry/partner_item";
     MarrySelectPartnerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -39,7 +40,7 @@ public:
 
 class MarryJieZhiHxWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "MarryJieZhiHxWin";
+    static constexpr const char* kWindowName = winnames::MarryJieZhiHxWin;
     static constexpr const char* kLayout = "marry/MarryJieZhiHxWin";
     static constexpr const char* kItem = "csd/upstep/MountIcon";
     static constexpr const char* kLevelLow = "戒指等级不足";
@@ -61,7 +62,7 @@ private:
 
 class MarryTipWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "MarryTipWin";
+    static constexpr const char* kWindowName = winnames::MarryTipWin;
     static constexpr const char* kLayout = "marry/MarryTipWin";
     static constexpr float kProposalLimit = 10.0f;
     static constexpr float kHunYanLimit = 15.0f;
@@ -97,7 +98,7 @@ private:
 
 class MarrySelectHunYanWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "MarrySelectHunYanWin";
+    static constexpr const char* kWindowName = winnames::MarrySelectHunYanWin;
     static constexpr const char* kLayout = "marry/MarrySelectHunYanWin";
     static constexpr const char* kNoTeam = "您还没有仙侣和您组队，请先组队";
     static constexpr const char* kThree = "月老不赞成三人恋，请慎重选择仙侣";
@@ -119,7 +120,7 @@ private:
 
 class HunYanFbWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "HunYanFbWin";
+    static constexpr const char* kWindowName = winnames::HunYanFbWin;
     static constexpr const char* kLayout = "marry/HunYanFbWin";
     static constexpr int kCooldown = 30;
     static constexpr const char* kBless = "发送祝福";
@@ -147,7 +148,7 @@ private:
 
 class ShiLianFuBen : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ShiLianFuBen";
+    static constexpr const char* kWindowName = winnames::ShiLianFuBen;
     static constexpr const char* kLayout = "marry/ShiLianFuBen";
     ShiLianFuBen(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);

@@ -7,6 +7,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
@@ -41,7 +42,7 @@ QingYuanLayer::QingYuanLayer(std::string windowName) : MarryPage(kLayout, std::m
             ChatModel::instance().showText("系统没开启");
             return;
         }
-        UIManager::instance().showWindow("BringUpWin");
+        UIManager::instance().showWindow(winnames::BringUpWin);
     });
     auto bar = widget<engine::LoadingBar>("friend_loading");
     bar->setScale9Enabled(true);

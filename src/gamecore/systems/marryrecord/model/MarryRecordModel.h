@@ -4,11 +4,12 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class MarryRecordModel : public ModelSingleton<MarryRecordModel> {
 public:
-    static constexpr const char* kWindowName = "MarryRecordWin";
+    static constexpr const char* kWindowName = winnames::MarryRecordWin;
 
     // Shows or hides the HUD's advert button.
     void showMarryRecordBtn();

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/marryrecord/view/MarryRecordWin.h"
 
 #include <utility>
@@ -39,7 +40,7 @@ void MarryRecordWin::initView() {
     if (advert) {
         go->setTitleText(kGoTitle);
         go->addClickEventListenerEx([](engine::Widget*) {
-            UIManager::instance().showWindow("MarryRoleWin");
+            UIManager::instance().showWindow(winnames::MarryRoleWin);
             UIManager::instance().hide_window(kWindowName);
         });
         startMarquee();

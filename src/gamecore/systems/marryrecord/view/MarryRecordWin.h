@@ -9,10 +9,11 @@
 
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class MarryRecordWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "MarryRecordWin";
+    static constexpr const char* kWindowName = winnames::MarryRecordWin;
     static constexpr const char* kLayout = "marry/MarryRecordWin";
     static constexpr const char* kGoTitle = "结为仙侣";
     static constexpr float kInterval = 10.0f;

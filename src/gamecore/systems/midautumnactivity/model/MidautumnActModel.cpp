@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/midautumnactivity/model/MidautumnActModel.h"
 
 #include <algorithm>
@@ -111,13 +112,13 @@ void MidautumnActModel::onHappyData(native::NetPacket& pack) {
         win->flushGetImage(tasks);
         win->flushScoreAwardBtnRed(tasks, scoreFlag);
     }
-    if (auto* page = pageOf("wonderfulActivity")) {
+    if (auto* page = pageOf(winnames::wonderfulActivity)) {
         page->flushHappyCondition();
         page->flushHappySidePanel(score, scoreFlag);
         page->flushGetImage(tasks);
         page->flushScoreAwardBtnRed(tasks, scoreFlag);
     }
-    if (auto* page = pageOf("FlowerActivityWin")) {
+    if (auto* page = pageOf(winnames::FlowerActivityWin)) {
         page->flushGetImage(tasks);
         page->flushHappyCondition();
     }
@@ -141,7 +142,7 @@ void MidautumnActModel::onHappyAward(native::NetPacket& pack) {
         win->flushHappyAaward();
         win->flushModelShow(modelId);
     }
-    for (const char* name : {"wonderfulActivity", "FlowerActivityWin"}) {
+    for (const char* name : {winnames::wonderfulActivity, winnames::FlowerActivityWin}) {
         if (auto* page = pageOf(name)) {
             page->flushHappyAaward();
             page->flushModelShow(modelId);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -46,7 +47,7 @@ protected:
 
 class MidautumnActModel : public ModelSingleton<MidautumnActModel> {
 public:
-    static constexpr const char* kWindowName = "MidautumnActWin";
+    static constexpr const char* kWindowName = winnames::MidautumnActWin;
     static constexpr int kHappyId = 64;
     static constexpr int kMoonId = 63;
 

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/mysterystore/model/MysteryStoreModel.h"
 
 #include <cmath>
@@ -18,12 +19,12 @@ constexpr std::size_t kGoodsBytes = 4 + 8 + 10;
 }  // namespace
 
 const MysteryTwin MysteryTwin::kMystery{"MysteryModel", 174, 74, 75, 76, 77, 42,
-                                        OperationalActivitiesConfig::MYSTERYSTORE, "神秘商店", "MysteryStore",
-                                        "MysteryAwardWin", true, "你还有{}次免费刷新", false, "MysteryStore", nullptr,
+                                        OperationalActivitiesConfig::MYSTERYSTORE, "神秘商店", winnames::MysteryStore,
+                                        winnames::MysteryAwardWin, true, "你还有{}次免费刷新", false, "MysteryStore", nullptr,
                                         nullptr};
 const MysteryTwin MysteryTwin::kLimit{"MysteryLimitBuyModel", 151, 160, 161, 162, 163, 75,
-                                      OperationalActivitiesConfig::MYSTERYLIMITSTORE, "神秘抢购", "MysteryLimitBuy",
-                                      "MysteryLimitBuyAwardWin", false, "还有{}次免费刷新", true, "MysteryLimitBuy",
+                                      OperationalActivitiesConfig::MYSTERYLIMITSTORE, "神秘抢购", winnames::MysteryLimitBuy,
+                                      winnames::MysteryLimitBuyAwardWin, false, "还有{}次免费刷新", true, "MysteryLimitBuy",
                                       "MysteryLimitBuy_", "神秘抢购活动有机会刷新出以上物品"};
 
 void MysteryStoreModel::reqWinInfo() { PacketDispatcher::send_protocol(twin_.sys, twin_.infoSub); }

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kHefuWindow = "hefuActivity";
 // The least bytes of a tier of each kind: its bounds and an empty list.
 constexpr std::size_t kRankTierBytes = 2 + 2 + 1;
 constexpr std::size_t kSectTierBytes = 2 + 2 + 1 + 1;
@@ -42,7 +42,7 @@ OpenServerViews* window() {
 
 template <typename R>
 R* hefuPage() {
-    return currentPageOf<R>({kHefuWindow});
+    return currentPageOf<R>({winnames::hefuActivity});
 }
 
 std::vector<int> readStates(native::NetPacket& p) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/openserver/config/OpenServerConfig.h"
 #include "gamecore/systems/openserver/model/RankDisplay.h"
 #include "gamecore/systems/rank/model/RankModel.h"
@@ -46,7 +47,7 @@ public:
 
 class OpenServerViews {
 public:
-    static constexpr const char* kWindowName = "openServerWin";
+    static constexpr const char* kWindowName = winnames::openServerWin;
 
     // The page kinds by id.
     struct MenuType {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -20,7 +21,7 @@ struct ProtocolArgs;
 
 class PersonalBossModel : public ModelSingleton<PersonalBossModel> {
 public:
-    static constexpr const char* kWindowName = "personalBossWin";
+    static constexpr const char* kWindowName = winnames::personalBossWin;
     static constexpr std::string_view kFile = "res/data/config/fuben/PersonalFubenConf.json";
     static constexpr int kSys = 20;
 

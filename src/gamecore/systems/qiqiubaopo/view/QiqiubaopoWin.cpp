@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/qiqiubaopo/view/QiqiubaopoWin.h"
 
 #include <utility>
@@ -18,7 +19,7 @@ QiqiubaopoWin::QiqiubaopoWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     board_ = std::make_unique<ZaDanBoard>(view, kFoundWord, rareRow());
     if (auto close = seekWidgetByName("closeBtn")) {
         close->addClickEventListenerEx(
-            [](engine::Widget*) { UIManager::instance().hide_window(GuoQingZaDanModel::kBalloonWindow); });
+            [](engine::Widget*) { UIManager::instance().hide_window(winnames::QiqiubaopoWin); });
     }
     auto& model = GuoQingZaDanModel::instance();
     model.requestZhaDanWinData();

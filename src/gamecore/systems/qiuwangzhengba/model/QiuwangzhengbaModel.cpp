@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/qiuwangzhengba/model/QiuwangzhengbaModel.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ constexpr std::size_t kRankBytes = 4 + 1 + 2 + 1 + 4;
 
 QiuwangzhengbaModel::Views* openWindow() {
     return dynamic_cast<QiuwangzhengbaModel::Views*>(
-        UIManager::instance().find_window(QiuwangzhengbaModel::kWindow).get());
+        UIManager::instance().find_window(winnames::QiuwangzhengbaWin).get());
 }
 
 std::optional<AwardRecord> firstAward(const nlohmann::json& row, const char* key) {
@@ -139,12 +140,12 @@ void QiuwangzhengbaModel::checkIsOpen() {
 
 void QiuwangzhengbaModel::addBtn() {
     if (btn_.held()) return;
-    btn_.ensure([] { UIManager::instance().showWindow(kWindow); });
+    btn_.ensure([] { UIManager::instance().showWindow(winnames::QiuwangzhengbaWin); });
 }
 
 void QiuwangzhengbaModel::removeBtn() {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kWindow)) ui.hide_window(kWindow);
+    if (ui.find_window(winnames::QiuwangzhengbaWin)) ui.hide_window(winnames::QiuwangzhengbaWin);
     btn_.remove();
     clearStanding();
 }

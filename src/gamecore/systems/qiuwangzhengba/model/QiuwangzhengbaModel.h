@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/festivalActivity/model/EventHudButton.h"
@@ -29,7 +30,6 @@ class QiuwangzhengbaModel : public ModelSingleton<QiuwangzhengbaModel> {
 public:
     static constexpr int kSys = 151;
     static constexpr int activityId = 106;
-    static constexpr const char* kWindow = "QiuwangzhengbaWin";
     static constexpr const char* kCaption = "冬日奇缘";
     static constexpr const char* kTableFile = "res/data/config/yunying/DragonBoatConf.json";
 

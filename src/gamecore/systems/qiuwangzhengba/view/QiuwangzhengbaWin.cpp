@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/qiuwangzhengba/view/QiuwangzhengbaWin.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace {
 QiuwangzhengbaModel& model() { return QiuwangzhengbaModel::instance(); }
 
 std::shared_ptr<QiuwangzhengbaWin> openSelf() {
-    return std::dynamic_pointer_cast<QiuwangzhengbaWin>(UIManager::instance().find_window(QiuwangzhengbaModel::kWindow));
+    return std::dynamic_pointer_cast<QiuwangzhengbaWin>(UIManager::instance().find_window(winnames::QiuwangzhengbaWin));
 }
 
 void setBright(engine::Widget& w, bool on) {
@@ -52,7 +53,7 @@ QiuwangzhengbaWin::QiuwangzhengbaWin(engine::NodePtr root, WINDOW_TYPE type, eng
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     // 1. and 2. Close and the skip choice.
     requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().closeWindow(QiuwangzhengbaModel::kWindow); });
+        [](engine::Widget*) { UIManager::instance().closeWindow(winnames::QiuwangzhengbaWin); });
     if (auto skip = seekWidgetByName<engine::CheckBox>("btn_skip")) {
         skip->setSelected(model().isSkipAnimation());
         skip->addEventListener([](engine::CheckBox*, engine::CheckBox::EventType t) {

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/quanminliehun/model/QuanminModel.h"
 
 #include "common/ui/UIManager.h"
@@ -36,13 +37,13 @@ void QuanminModel::exchangeResponse(native::NetPacket& p) {
     for (std::size_t i = 0; i < n; ++i) list.push_back({p.readByte()});
     setExchangeList(std::move(list));
     auto win = QuanminExchangeWin::find();
-    if (!win) win = UIManager::instance().showWindowAs<QuanminExchangeWin>(kExchangeWin);
+    if (!win) win = UIManager::instance().showWindowAs<QuanminExchangeWin>(winnames::quanminExchangeWin);
     if (win) win->updateData();
 }
 
 void QuanminModel::expResponse(native::NetPacket& p) {
     const std::uint32_t exp = p.readUInt();
     auto win = QuanminDataWin::find();
-    if (!win) win = UIManager::instance().showWindowAs<QuanminDataWin>(kDataWin);
+    if (!win) win = UIManager::instance().showWindowAs<QuanminDataWin>(winnames::quanminDataWin);
     if (win) win->updateExp(exp);
 }

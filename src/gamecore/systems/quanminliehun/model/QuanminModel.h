@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 namespace native {
@@ -22,9 +23,6 @@ class NetPacket;
 class QuanminModel : public ModelSingleton<QuanminModel> {
 public:
     static constexpr int kActivityId = 12;
-    static constexpr const char* kDataWin = "quanminDataWin";
-    static constexpr const char* kExchangeWin = "quanminExchangeWin";
-    static constexpr const char* kDescWin = "quanminDescWin";
 
     struct ExchangeCount {
         int exchangeNum = 0;

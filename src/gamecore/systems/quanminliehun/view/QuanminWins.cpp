@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/quanminliehun/view/QuanminWins.h"
 
 #include <fmt/format.h>
@@ -63,7 +64,7 @@ QuanminDataWin::QuanminDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
         btn->addClickEventListener([](engine::Widget*) { QuanminModel::instance().reqHasExchangeCount(); });
     }
     if (auto btn = seekWidgetByName("Button_2")) {
-        btn->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow(QuanminModel::kDescWin); });
+        btn->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow(winnames::quanminDescWin); });
     }
     arrow_->setTouchEnabled(true);
     arrow_->addClickEventListener([this](engine::Widget*) { tapArrow(); });
@@ -71,7 +72,7 @@ QuanminDataWin::QuanminDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
 }
 
 std::shared_ptr<QuanminDataWin> QuanminDataWin::find() {
-    return std::dynamic_pointer_cast<QuanminDataWin>(UIManager::instance().find_window(QuanminModel::kDataWin));
+    return std::dynamic_pointer_cast<QuanminDataWin>(UIManager::instance().find_window(winnames::quanminDataWin));
 }
 
 void QuanminDataWin::updateExp(std::uint32_t exp) { set(hasExp_, std::to_string(exp)); }
@@ -106,7 +107,7 @@ QuanminExchangeWin::QuanminExchangeWin(engine::NodePtr root, WINDOW_TYPE type, e
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), param) {
     if (auto close = seekWidgetByName("closeBtn")) {
         close->addClickEventListener(
-            [](engine::Widget*) { UIManager::instance().hide_window(QuanminModel::kExchangeWin); });
+            [](engine::Widget*) { UIManager::instance().hide_window(winnames::quanminExchangeWin); });
     }
     for (int i = 1; i <= kRows; ++i) {
         if (auto btn = rowButton(i)) {
@@ -117,7 +118,7 @@ QuanminExchangeWin::QuanminExchangeWin(engine::NodePtr root, WINDOW_TYPE type, e
 
 std::shared_ptr<QuanminExchangeWin> QuanminExchangeWin::find() {
     return std::dynamic_pointer_cast<QuanminExchangeWin>(
-        UIManager::instance().find_window(QuanminModel::kExchangeWin));
+        UIManager::instance().find_window(winnames::quanminExchangeWin));
 }
 
 std::shared_ptr<engine::Button> QuanminExchangeWin::rowButton(int i) const {
@@ -188,6 +189,6 @@ QuanminDescWin::QuanminDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
                                engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), param) {
     if (auto close = seekWidgetByName("closeBtn")) {
-        close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(QuanminModel::kDescWin); });
+        close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(winnames::quanminDescWin); });
     }
 }

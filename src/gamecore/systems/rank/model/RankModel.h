@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 namespace native {
@@ -51,7 +52,7 @@ struct RankMenuType {
 class RankModel : public ModelSingleton<RankModel> {
 public:
     static constexpr int kSys = 26;
-    static constexpr const char* kWindowName = "rankWin";
+    static constexpr const char* kWindowName = winnames::rankWin;
 
     // Registers the handlers of system 26, sub ids 98 to 100, 102, 103.
     void init_equip_cc();

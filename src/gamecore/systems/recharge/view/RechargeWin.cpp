@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/recharge/view/RechargeWin.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ RechargeWin::RechargeWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
                                     size.width * 2, size.height * 2);
     requiredWidget<engine::Button>("Button_vip")->addClickEventListenerEx([](engine::Widget*) {
         UIManager::instance().hide_window(kWindowName);
-        UIManager::instance().showWindow(kVipWindow);
+        UIManager::instance().showWindow(winnames::vipWin);
         LoginModel::instance().savePlayerActionsDot("02", "00");
     });
     requiredWidget<engine::Button>("Button_help")->addClickEventListenerEx(

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/recharge/model/RechargeTiers.h"
 
 namespace engine {
@@ -29,10 +30,9 @@ class Text;
 
 class RechargeWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "rechargeWin";
+    static constexpr const char* kWindowName = winnames::rechargeWin;
     static constexpr const char* kLayout = "recharge/rechargeWin";
     static constexpr const char* kItemLayout = "csd/recharge/RechargeItem";
-    static constexpr const char* kVipWindow = "vipWin";
     static constexpr int kRechargeRuleKey = 21;
     static constexpr int kPerLine = 3;
 

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/result/view/ResultNodes.h"
 
 #include <utility>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kCountDownWin = "countDownWin";
 
 template <typename T>
 std::shared_ptr<T> build(engine::Widget& host, const char* layout) {
@@ -30,7 +30,7 @@ std::shared_ptr<engine::Text> text(const engine::NodePtr& root, const char* name
 
 void hideCountDown() {
     auto& ui = UIManager::instance();
-    if (ui.find_window(kCountDownWin)) ui.hide_window(kCountDownWin);
+    if (ui.find_window(winnames::countDownWin)) ui.hide_window(winnames::countDownWin);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 
 #include <fmt/format.h>
@@ -82,7 +83,7 @@ ResultWin::ResultWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     flourish_ = &createTimer();
     landing_ = &createCallback();
     requiredWidget<engine::Button>("upStepBtn")->addClickEventListener([](engine::Widget*) {
-        UIManager::instance().showWindow(kUpStepWindow);
+        UIManager::instance().showWindow(winnames::upStepWin);
         FubenModel::requestExitFuben();
         hideIfOpen();
     });

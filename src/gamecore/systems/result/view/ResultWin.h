@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 
 class Callback;
@@ -41,7 +42,7 @@ class Widget;
 
 class ResultWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "resultWin";
+    static constexpr const char* kWindowName = winnames::resultWin;
     static constexpr const char* kLayoutPath = "csd/result/resultWin";
     static constexpr float kShowDelay = 1.0f;
     static constexpr float kSlideSeconds = 0.5f;
@@ -62,7 +63,6 @@ public:
     static constexpr const char* kWinFan = "ui/result/win_fan.png";
     static constexpr const char* kTreasureTitle = "ui/result/result_title.png";
     static constexpr const char* kPromotionTitle = "ui/result/up_success.png";
-    static constexpr const char* kUpStepWindow = "upStepWin";
 
     using Event = std::function<void()>;
     using ButtonEvent = std::function<void(engine::Button&)>;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
 
@@ -26,7 +27,7 @@ class NetPacket;
 class OtherRoleModel : public ModelSingleton<OtherRoleModel> {
 public:
     static constexpr int kSys = 7;
-    static constexpr const char* kWindowName = "OtherRoleWin";
+    static constexpr const char* kWindowName = winnames::OtherRoleWin;
 
     // The panel record of (7, 5).
     struct PlayerData {

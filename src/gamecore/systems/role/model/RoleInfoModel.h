@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -37,8 +38,6 @@ class RoleInfoModel : public ModelSingleton<RoleInfoModel> {
 public:
     // The windows a property change opens: the ascension window when the
     // ascension level rises, the investment plan from its menu button.
-    static constexpr const char* kAscensionWindow = "zhuanshengcg";
-    static constexpr const char* kInvestmentWindow = "touzijihuaWin";
     static constexpr int kLocked = 0;
     static constexpr int kActivated = 1;
     static constexpr int kCanActivate = 2;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/Value.h"
 #include "engine/input/Event.h"
 #include "engine/ui/Widget.h"
@@ -109,7 +110,7 @@ void offerInvestment(int level) {
     }
     touzi.requestTouziData();
     auto button = MainPanel::addSecondRowMenu(OperationalActivitiesConfig::TOUZIJIHUA, "投资计划", [] {
-        UIManager::instance().showWindow(RoleInfoModel::kInvestmentWindow);
+        UIManager::instance().showWindow(winnames::touzijihuaWin);
     });
     touzi.btn = button;
     if (!button) return;
@@ -182,7 +183,7 @@ void RoleInfoModel::onHeroPropChange(engine::EventCustom* event) {
         const std::string_view p = name;
         if (p == "zhuanshengLevel") {
             playAscension();
-            UIManager::instance().showWindow(RoleInfoModel::kAscensionWindow);
+            UIManager::instance().showWindow(winnames::zhuanshengcg);
         }
         if (p == "noBindYuanBao") {
             if (auto temple = std::dynamic_pointer_cast<fabaoMagic>(
@@ -190,7 +191,7 @@ void RoleInfoModel::onHeroPropChange(engine::EventCustom* event) {
                 temple->updateMoney(value.asInt64());
             }
             if (auto cave = std::dynamic_pointer_cast<longkubaozangWin>(
-                    UIManager::instance().find_window(longkubaozangmodel::kWindow))) {
+                    UIManager::instance().find_window(winnames::longkubaozangWin))) {
                 cave->updateText();
             }
             if (yunyingtimemodel::instance().getYunyingById(kLanternActivity)) {

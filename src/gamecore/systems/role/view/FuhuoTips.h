@@ -17,6 +17,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "outside/RichTextHelper.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class Widget;
 
 class FuhuoTips : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "FuhuoTips";
+    static constexpr const char* kWindowName = winnames::FuhuoTips;
     static constexpr const char* kLayout = "common/fuhuoTips";
     // The in-place revive needs one revive item or this much of the currency.
     static constexpr int kReviveItemId = 42004;

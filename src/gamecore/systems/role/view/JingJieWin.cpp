@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/role/view/JingJieWin.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@ constexpr float kItemFontSize = 20.0f;
 constexpr engine::Color4B kReachedColour{112, 44, 8, 255};
 constexpr engine::Color4B kAheadColour{67, 53, 49, 255};
 constexpr const char* kTop = "已上限";
-constexpr const char* kActivityHall = "activityHallWin";
 
 // The condition kinds: the name shown and where the go button leads (a
 // window, a link, or nowhere).
@@ -40,7 +40,7 @@ struct Kind {
     std::optional<int> link;
 };
 const std::array<Kind, 12> kKinds = {{
-    {"战力", kActivityHall, std::nullopt},
+    {"战力", winnames::activityHallWin, std::nullopt},
     {"装备强化", nullptr, HyperLinkIds::Strong},
     {"坐骑进阶", nullptr, HyperLinkIds::Mount},
     {"经验轮", nullptr, HyperLinkIds::Jingyanlun},

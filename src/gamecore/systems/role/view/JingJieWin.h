@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class Widget;
 
 class JingJieWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "jingjieWin";
+    static constexpr const char* kWindowName = winnames::jingjieWin;
     static constexpr const char* kLayout = "role/jingjieWin";
     // Ranks listed while the hero is at rank 18 or below; above it the list grows by one per rank.
     static constexpr int kListedRanks = 27;

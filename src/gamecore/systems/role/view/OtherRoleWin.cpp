@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/role/view/OtherRoleWin.h"
 
 #include <fmt/format.h>
@@ -136,7 +137,7 @@ OtherRoleWin::OtherRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
                 CenterNotice::addNotice("龙魂套装" + std::to_string(open) + "级开放");
                 return;
             }
-            UIManager::instance().showWindow("dragonSuitWatchWin");
+            UIManager::instance().showWindow(winnames::dragonSuitWatchWin);
             DragonSoulModel::instance().reqOtherDragonSoulData(PlayerData.id);
         });
     }

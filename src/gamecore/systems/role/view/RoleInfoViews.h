@@ -4,9 +4,11 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
+
 class DecorateWinView {
 public:
-    static constexpr const char* kWindowName = "DecorateWin";
+    static constexpr const char* kWindowName = winnames::DecorateWin;
     // The tabs, by their number.
     static constexpr int kHeadTab = 1;
     static constexpr int kFrameTab = 2;
@@ -19,7 +21,7 @@ public:
 
 class EditNameWinView {
 public:
-    static constexpr const char* kWindowName = "EditNameWin";
+    static constexpr const char* kWindowName = winnames::EditNameWin;
 
     virtual ~EditNameWinView() = default;
     // The rename cooldown still to run, in seconds (0 or less: none).

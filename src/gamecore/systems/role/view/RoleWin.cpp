@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/role/view/RoleWin.h"
 
 #include <fmt/format.h>
@@ -155,7 +156,7 @@ void RoleWin::initButtons() {
         b->addClickEventListenerEx([this, hideSelf](engine::Widget*) {
             if (enabled(SystemIDS::siShenBian)) {
                 hideSelf();
-                open("ShenBianHall");
+                open(winnames::ShenBianHall);
             } else if (levelOf(hero) < openLevel(SystemIDS::siShenBian)) {
                 notice("神变在" + std::to_string(openLevel(SystemIDS::siShenBian)) + "级开放");
             }
@@ -167,13 +168,13 @@ void RoleWin::initButtons() {
         b->addClickEventListenerEx([this, hideSelf](engine::Widget*) {
             if (enabled(SystemIDS::siHundunCard)) {
                 hideSelf();
-                open("HundunCardWin");
+                open(winnames::HundunCardWin);
             } else if (levelOf(hero) < openLevel(SystemIDS::siHundunCard)) {
                 notice("混沌在" + std::to_string(openLevel(SystemIDS::siHundunCard)) + "级开放");
             }
         });
     }
-    for (const auto& [name, target] : {std::pair{"Button_marry", "MarryRoleWin"}, std::pair{"editNameBtn", "EditNameWin"}}) {
+    for (const auto& [name, target] : {std::pair{"Button_marry", winnames::MarryRoleWin}, std::pair{"editNameBtn", winnames::EditNameWin}}) {
         if (auto b = seekWidgetByName(name)) {
             const std::string window = target;
             b->addClickEventListenerEx([hideSelf, window](engine::Widget*) {
@@ -216,10 +217,10 @@ void RoleWin::initRoleData() {
     if (auto b = seekWidgetByName<engine::Button>("btn_xiangqian")) {
         b->setTitleText("称号");
         setDot(b.get(), ChenghaoModel::instance().getNotice());
-        b->addClickEventListenerEx([](engine::Widget*) { open("chenghaoWin"); });
+        b->addClickEventListenerEx([](engine::Widget*) { open(winnames::chenghaoWin); });
     }
     if (auto b = seekWidgetByName("btn_head")) {
-        b->addClickEventListenerEx([](engine::Widget*) { open("DecorateWin"); });
+        b->addClickEventListenerEx([](engine::Widget*) { open(winnames::DecorateWin); });
     }
     if (auto b = seekWidgetByName("btn_qianghua")) {
         b->addClickEventListenerEx([](engine::Widget*) {
@@ -280,9 +281,9 @@ void RoleWin::initRoleData() {
 void RoleWin::onGoSect() {
     const auto name = GuildModel::instance().getGuildName();
     if (name && !name->empty()) {
-        open("guildWin");
+        open(winnames::guildWin);
     } else if (enabled(SystemIDS::siGuildSys)) {
-        open("guildListWin");
+        open(winnames::guildListWin);
     } else {
         ChatModel::instance().showText(kClosed);
     }
@@ -347,7 +348,7 @@ void RoleWin::onBlade(bool shield) {
         return;
     }
     HunRenLingDunModel::instance().SetSelectTabIndex(shield ? 2 : 1);
-    open("HunRenLingDunWin");
+    open(winnames::HunRenLingDunWin);
 }
 
 void RoleWin::onDragonSoul() {
@@ -356,7 +357,7 @@ void RoleWin::onDragonSoul() {
         notice("龙魂套装" + std::to_string(openLevel(SystemIDS::siDragonSoul)) + "级开放");
         return;
     }
-    open("dragonSoulWin");
+    open(winnames::dragonSoulWin);
 }
 
 void RoleWin::onAnQi() {
@@ -369,7 +370,7 @@ void RoleWin::onAnQi() {
         notice("在" + std::to_string(openLevel(SystemIDS::siAnQi)) + "级开放");
         return;
     }
-    open("AnQiWin");
+    open(winnames::AnQiWin);
 }
 
 void RoleWin::onGloves() {
@@ -377,7 +378,7 @@ void RoleWin::onGloves() {
         notice("无限手套" + std::to_string(openLevel(SystemIDS::siGloves)) + "级开放");
         return;
     }
-    open("InfiniteGlovesWin");
+    open(winnames::InfiniteGlovesWin);
 }
 
 // ---- refreshes ----

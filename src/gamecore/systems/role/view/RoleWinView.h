@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "common/ui/WindowNames.h"
+
 class RoleWinView {
 public:
-    static constexpr const char* kWindowName = "roleWin";
+    static constexpr const char* kWindowName = winnames::roleWin;
 
     virtual ~RoleWinView() = default;
     // The title button's dot, from the title model.

@@ -8,11 +8,12 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/role/view/ConfirmTipsWin.h"
 
 class SkillResetTips : public ConfirmTipsWin {
 public:
-    static constexpr const char* kWindowName = "skillResetTips";
+    static constexpr const char* kWindowName = winnames::skillResetTips;
     static constexpr const char* kLayout = "csd/skill/skill_resetTips";
 
     SkillResetTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/struct/UserSkill.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class Text;
 
 class SkillTips : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "skillTips";
+    static constexpr const char* kWindowName = winnames::skillTips;
     static constexpr const char* kLayout = "role/skillTips";
     static constexpr const char* kFont = "font0.ttf";
     static constexpr const char* kSplitImage = "ui/common_richtext/_split.png";

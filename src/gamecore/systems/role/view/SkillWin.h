@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/struct/UserSkill.h"
 
 class GroupButton;
@@ -28,7 +29,7 @@ class Widget;
 
 class SkillWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "skillWin";
+    static constexpr const char* kWindowName = winnames::skillWin;
     static constexpr const char* kLayout = "role/skillWin";
     static constexpr const char* kSheet = "ui/tujian/0.plist";
     static constexpr const char* kSheetTexture = "ui/tujian/0.png";

@@ -6,11 +6,12 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/role/view/ConfirmTipsWin.h"
 
 class TanchuangTips : public ConfirmTipsWin {
 public:
-    static constexpr const char* kWindowName = "TanchuangTips";
+    static constexpr const char* kWindowName = winnames::TanchuangTips;
     static constexpr const char* kLayout = "csd/tanchuang_tips/tanchuangConfirm";
 
     TanchuangTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/ronglian/view/ronglianWin.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ namespace {
 using Touch = engine::Widget::TouchEventType;
 
 constexpr const char* kNothingToSmelt = "没有装备可熔炼";
-constexpr std::array<const char*, 4> kTipWindows = {"materialTips", "undefineTipsWin", "equipTips", "upstepEquipTips"};
+constexpr std::array<const char*, 4> kTipWindows = {winnames::materialTips, winnames::undefineTipsWin, winnames::equipTips, winnames::upstepEquipTips};
 
 void onRelease(const engine::WidgetPtr& w, std::function<void()> fn) {
     if (!w) return;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/rule/config/RuleConfig.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class ListView;
 
 class RuleWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ruleWin";
+    static constexpr const char* kWindowName = winnames::ruleWin;
     static constexpr const char* kLayout = "rule/ruleWin";
     static constexpr const char* kItemLayout = "csd/xianmo/xianmorank_item3";
     static constexpr float kItemWidth = 490.0f;

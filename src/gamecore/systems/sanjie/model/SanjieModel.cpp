@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 
 #include <algorithm>
@@ -269,7 +270,7 @@ void SanjieModel::enterFbResponse(native::NetPacket& in) {
     }
     lastStage_ = std::move(info);
     auto win = SanjieDataWin::find();
-    if (!win) win = std::dynamic_pointer_cast<SanjieDataWin>(UIManager::instance().showWindow(kDataWin));
+    if (!win) win = std::dynamic_pointer_cast<SanjieDataWin>(UIManager::instance().showWindow(winnames::sanjieDataWin));
     if (win) win->updateData(lastStage_->stage, lastStage_->time, lastStage_->members);
 }
 
@@ -330,7 +331,7 @@ void SanjieModel::reconnectFinishEvent() {
     teamInfo_.reset();
 }
 
-void SanjieModel::openWin() { UIManager::instance().showWindow(kMainWin); }
+void SanjieModel::openWin() { UIManager::instance().showWindow(winnames::sanjieWin); }
 
 void SanjieModel::reset() {
     clearMarks();

@@ -20,6 +20,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "engine/scene/Node.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -95,12 +96,6 @@ struct SanjieRewardState {
 
 class SanjieModel : public ModelSingleton<SanjieModel> {
 public:
-    static constexpr const char* kMainWin = "sanjieWin";
-    static constexpr const char* kRankWin = "sanjieRankWin";
-    static constexpr const char* kDataWin = "sanjieDataWin";
-    static constexpr const char* kApplyInfoWin = "sanjieApplyInfoWin";
-    static constexpr const char* kInviteInfoWin = "sanjieInviteInfoWin";
-    static constexpr const char* kInviteOtherWin = "SanjieInviteOtherWin";
     static constexpr const char* kMarkImage = "ui/common_/cross_sanjie.png";
     // A place above this is not on the board.
     static constexpr int kLastPlace = 50;

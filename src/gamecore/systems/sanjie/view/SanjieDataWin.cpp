@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/sanjie/view/SanjieDataWin.h"
 
 #include <fmt/format.h>
@@ -24,7 +25,7 @@ SanjieDataWin::SanjieDataWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 }
 
 std::shared_ptr<SanjieDataWin> SanjieDataWin::find() {
-    return std::dynamic_pointer_cast<SanjieDataWin>(UIManager::instance().find_window(SanjieModel::kDataWin));
+    return std::dynamic_pointer_cast<SanjieDataWin>(UIManager::instance().find_window(winnames::sanjieDataWin));
 }
 
 void SanjieDataWin::updateData(int stage, int time, const std::vector<SanjieStageMember>& list) {

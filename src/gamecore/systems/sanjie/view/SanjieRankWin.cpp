@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/sanjie/view/SanjieRankWin.h"
 
 #include <fmt/format.h>
@@ -28,7 +29,7 @@ SanjieRankWin::SanjieRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
         models_[i] = requiredWidget<engine::Widget>(fmt::format("model_{}", i + 1));
     }
     if (auto close = seekWidgetByName("closeBtn")) {
-        close->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(SanjieModel::kRankWin); });
+        close->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(winnames::sanjieRankWin); });
     }
     bestTime_->setString("");
     myRank_->setString("");
@@ -36,7 +37,7 @@ SanjieRankWin::SanjieRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 }
 
 std::shared_ptr<SanjieRankWin> SanjieRankWin::find() {
-    return std::dynamic_pointer_cast<SanjieRankWin>(UIManager::instance().find_window(SanjieModel::kRankWin));
+    return std::dynamic_pointer_cast<SanjieRankWin>(UIManager::instance().find_window(winnames::sanjieRankWin));
 }
 
 std::string SanjieRankWin::placeText(std::optional<int> place) {

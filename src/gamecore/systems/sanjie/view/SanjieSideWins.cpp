@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/sanjie/view/SanjieSideWins.h"
 
 #include <fmt/format.h>
@@ -94,14 +95,14 @@ void SanjieSideWin::clearRows() { list_->removeAllItems(); }
 SanjieApplyInfoWin::SanjieApplyInfoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                        engine::NodePtr frame, std::any param)
     : SanjieSideWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
-                    SanjieModel::kApplyInfoWin) {
+                    winnames::sanjieApplyInfoWin) {
     if (auto t = seekWidgetByName<engine::Text>("title")) t->setString(kTitle);
     onTap(seekWidgetByName("emptyBtn"), [this] { emptyList(); });
     fill();
 }
 
 std::shared_ptr<SanjieApplyInfoWin> SanjieApplyInfoWin::find() {
-    return std::dynamic_pointer_cast<SanjieApplyInfoWin>(UIManager::instance().find_window(SanjieModel::kApplyInfoWin));
+    return std::dynamic_pointer_cast<SanjieApplyInfoWin>(UIManager::instance().find_window(winnames::sanjieApplyInfoWin));
 }
 
 void SanjieApplyInfoWin::fill() {
@@ -141,7 +142,7 @@ void SanjieApplyInfoWin::emptyList() {
 SanjieInviteInfoWin::SanjieInviteInfoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                          engine::NodePtr frame, std::any param)
     : SanjieSideWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
-                    SanjieModel::kInviteInfoWin) {
+                    winnames::sanjieInviteInfoWin) {
     if (auto t = seekWidgetByName<engine::Text>("title")) t->setString(kTitle);
     onTap(seekWidgetByName("emptyBtn"), [this] { emptyList(); });
     for (const auto& i : SanjieModel::instance().getInviteList()) {
@@ -158,7 +159,7 @@ SanjieInviteInfoWin::SanjieInviteInfoWin(engine::NodePtr root, WINDOW_TYPE type,
 
 std::shared_ptr<SanjieInviteInfoWin> SanjieInviteInfoWin::find() {
     return std::dynamic_pointer_cast<SanjieInviteInfoWin>(
-        UIManager::instance().find_window(SanjieModel::kInviteInfoWin));
+        UIManager::instance().find_window(winnames::sanjieInviteInfoWin));
 }
 
 void SanjieInviteInfoWin::fill() {
@@ -227,7 +228,7 @@ void SanjieInviteInfoWin::emptyList() {
 SanjieInviteOtherWin::SanjieInviteOtherWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                            engine::NodePtr frame, std::any param)
     : SanjieSideWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
-                    SanjieModel::kInviteOtherWin) {
+                    winnames::SanjieInviteOtherWin) {
     std::vector<engine::WidgetPtr> buttons;
     for (int i : {1, 2}) {
         if (auto tab = seekWidgetByName(fmt::format("type_{}", i))) {
@@ -255,7 +256,7 @@ SanjieInviteOtherWin::~SanjieInviteOtherWin() = default;
 
 std::shared_ptr<SanjieInviteOtherWin> SanjieInviteOtherWin::find() {
     return std::dynamic_pointer_cast<SanjieInviteOtherWin>(
-        UIManager::instance().find_window(SanjieModel::kInviteOtherWin));
+        UIManager::instance().find_window(winnames::SanjieInviteOtherWin));
 }
 
 void SanjieInviteOtherWin::changeTab(int tab) {

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/sanjie/view/SanjieWin.h"
 
 #include <fmt/format.h>
@@ -47,11 +48,11 @@ std::string minutes(int seconds) { return Utils::second_to_24time_str2(seconds, 
 void confirm(const std::string& text, std::function<void()> send) {
     auto& ui = UIManager::instance();
     SkillModel::showTipsWin(
-        text, std::string("提示"), [] { UIManager::instance().hide_window("skillResetTips"); },
+        text, std::string("提示"), [] { UIManager::instance().hide_window(winnames::skillResetTips); },
         [send = std::move(send), &ui] {
-            if (ui.find_window("memberBtnPanel")) ui.hide_window("memberBtnPanel");
+            if (ui.find_window(winnames::memberBtnPanel)) ui.hide_window(winnames::memberBtnPanel);
             send();
-            ui.hide_window("skillResetTips");
+            ui.hide_window(winnames::skillResetTips);
         });
 }
 
@@ -73,15 +74,15 @@ SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
         if (auto b = w(name)) b->addClickEventListenerEx([fn = std::move(fn)](engine::Widget*) { fn(); });
     };
     const auto close = [] {
-        UIManager::instance().hide_window(SanjieModel::kMainWin);
+        UIManager::instance().hide_window(winnames::sanjieWin);
         TeamFbModel::instance().reqExitWin();
         model().reqExitWin();
     };
     on("closeBtn", close);
     on("closeArea", close);
     on("applyListBtn", [] { FbApplyTeamInfoWin::showByType(1); });
-    on("inviteListBtn", [] { UIManager::instance().showWindow(SanjieModel::kInviteInfoWin); });
-    on("rankBtn", [] { UIManager::instance().showWindow(SanjieModel::kRankWin); });
+    on("inviteListBtn", [] { UIManager::instance().showWindow(winnames::sanjieInviteInfoWin); });
+    on("rankBtn", [] { UIManager::instance().showWindow(winnames::sanjieRankWin); });
     on("enterFbBtn", [] { model().reqEnter(); });
     on("createBtn", [] {
         FubenModel::instance().CheckTeamAndShowDialog([] { model().reqCreateTeam(); }, false, true, "退出队伍", "取消");
@@ -139,7 +140,7 @@ SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
 }
 
 std::shared_ptr<SanjieWin> SanjieWin::find() {
-    return std::dynamic_pointer_cast<SanjieWin>(UIManager::instance().find_window(SanjieModel::kMainWin));
+    return std::dynamic_pointer_cast<SanjieWin>(UIManager::instance().find_window(winnames::sanjieWin));
 }
 
 void SanjieWin::setText(std::string_view name, const std::string& value) const {

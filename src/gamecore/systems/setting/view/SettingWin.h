@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class GroupButton;
 
 class SettingWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "settingWin";
+    static constexpr const char* kWindowName = winnames::settingWin;
     static constexpr const char* kLayout = "setting/settingWin";
     static constexpr const char* kConfirmBackToLogin = "您确定要{c=f6d600}返回登录界面{c=ffffff}吗？";
 

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ bool enough(const SBConfig::StarEntry* e) {
 }
 
 ShenBianHall* openHall() {
-    return dynamic_cast<ShenBianHall*>(UIManager::instance().find_window(ShenBianModel::kHallName).get());
+    return dynamic_cast<ShenBianHall*>(UIManager::instance().find_window(winnames::ShenBianHall).get());
 }
 
 bool featureOpen() { return GameSysModel::instance().isSysEnabled(SystemIDS::siShenBian); }

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class ShenBianModel : public ModelSingleton<ShenBianModel> {
 public:
-    static constexpr const char* kHallName = "ShenBianHall";
 
     struct EquipEntry {
         int pos = 0;

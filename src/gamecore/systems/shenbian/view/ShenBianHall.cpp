@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shenbian/view/ShenBianHall.h"
 
 #include <fmt/format.h>
@@ -555,7 +556,7 @@ void ShenBianHall::onZhuansheng() {
 
 void ShenBianHall::onMarry() {
     ShenBianModel::instance().setTag(1);
-    UIManager::instance().showWindow("MarryRoleWin");
+    UIManager::instance().showWindow(winnames::MarryRoleWin);
     UIManager::instance().hide_window(kWindowName);
 }
 
@@ -563,7 +564,7 @@ void ShenBianHall::onHundun() {
     auto& sys = GameSysModel::instance();
     if (sys.isSysEnabled(SystemIDS::siHundunCard)) {
         UIManager::instance().hide_window(kWindowName);
-        UIManager::instance().showWindow("HundunCardWin");
+        UIManager::instance().showWindow(winnames::HundunCardWin);
         return;
     }
     auto hero = EntityManager::instance().get_player_avatar();

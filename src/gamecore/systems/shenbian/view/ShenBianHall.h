@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "config/AttributeType.h"
 #include "gamecore/systems/shenbian/config/ShenBianConfig.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
@@ -138,7 +139,7 @@ private:
 
 class ShenBianHall : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ShenBianHall";
+    static constexpr const char* kWindowName = winnames::ShenBianHall;
     static constexpr const char* kLayout = "shenbian/ShenBianHall";
     static constexpr const char* kTabNormal = "ui/common_/side_btn_normal.png";
     static constexpr const char* kTabSelect = "ui/common_/side_btn_select.png";

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shengqi/model/ShengqiModel.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class CsbFileEffect;
 
 class ShengqiWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ShengqiWin";
+    static constexpr const char* kWindowName = winnames::ShengqiWin;
     static constexpr const char* kLayout = "shengqi/ShengqiWin";
     static constexpr const char* kActivate = "圣器激活";
     static constexpr const char* kTotem = "图腾激活";

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 
 #include <fmt/format.h>
@@ -284,7 +285,7 @@ const std::vector<std::string>* KuaFuLeiTaiModel::GetTopFourInfo(int rank_type) 
 
 void KuaFuLeiTaiModel::ShowFightResultWin(const FightResult& result) {
     resultCB_.start(kResultDelaySeconds, [this, result](float) {
-        auto win = UIManager::instance().showWindowAs<LeiTaiSaiResultWin>(kResultWindowName);
+        auto win = UIManager::instance().showWindowAs<LeiTaiSaiResultWin>(winnames::LeiTaiSaiResultWin);
         if (win) win->updateView(result);
         fight_result_.reset();
     });
@@ -298,7 +299,7 @@ void KuaFuLeiTaiModel::ShowFbPanel() {
     auto& ui = UIManager::instance();
     ui.showWindow(MainPanel::kWindowName);
     if (auto hud = MainPanel::find()) hud->showOrHideUserWin(true);
-    ui.showWindow(kWaitWindowName);
+    ui.showWindow(winnames::FbLeiTaiSaiInfoWin);
 }
 
 void KuaFuLeiTaiModel::SetActInfo(int state, std::int64_t start_timestamp) {

@@ -22,6 +22,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
 #include "gamecore/systems/jingjichang/view/DuelCounts.h"
@@ -43,11 +44,6 @@ public:
     static inline const std::array<const char*, 5> str_fight_type2{"16强", "8强", "4强", "季军", "冠军"};
     static inline const std::array<const char*, 6> str_rank{"第一名", "第二名", "第三名", "第四名", "8强", "16强"};
 
-    static constexpr const char* kResultWindowName = "LeiTaiSaiResultWin";
-    static constexpr const char* kWaitWindowName = "FbLeiTaiSaiInfoWin";
-    static constexpr const char* kRankWindowName = "KuaFuLeiTaiRankWin";
-    static constexpr const char* kHistoryWindowName = "LTSHistoryRankWin";
-    static constexpr const char* kRewardWindowName = "LTSRewardDisplayWin";
     static constexpr float kResultDelaySeconds = 3.0f;
     static constexpr double kAutoGoSeconds = 30.0;
     static constexpr int kPrepareSeconds = 10;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class GUIWindow;
@@ -24,7 +25,7 @@ struct ShenJieFengHuoIds {
 
 class ShenJieFengHuoModel : public ModelSingleton<ShenJieFengHuoModel> {
 public:
-    static constexpr const char* kWindowName = "ShenJieFengHuoWin";
+    static constexpr const char* kWindowName = winnames::ShenJieFengHuoWin;
 
     // One tab: its id, its caption, the page class that builds it and its
     // red-dot rule (none for no dot).

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shenjiefenghuo/view/FbLeiTaiSaiInfoWin.h"
 
 #include <fmt/format.h>
@@ -39,9 +40,9 @@ FbLeiTaiSaiInfoWin::FbLeiTaiSaiInfoWin(engine::NodePtr root, WINDOW_TYPE type, e
         if (auto win = find()) win->pressExit();
     });
     requiredWidget<engine::Widget>("btn_rank")->addClickEventListener(
-        [](engine::Widget*) { UIManager::instance().showWindow(KuaFuLeiTaiModel::kRankWindowName); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::KuaFuLeiTaiRankWin); });
     requiredWidget<engine::Widget>("btn_reward_display")->addClickEventListener(
-        [](engine::Widget*) { UIManager::instance().showWindow(KuaFuLeiTaiModel::kRewardWindowName); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::LTSRewardDisplayWin); });
     auto icons = requiredWidget<engine::Widget>("panel_icons");
     for (int n = 1; n <= kIcons; ++n) {
         auto icon = engine::seekWidgetByName(icons.get(), fmt::format("panel_icon_{}", n));
@@ -113,17 +114,17 @@ void FbLeiTaiSaiInfoWin::pressIcon(int n) {
     auto& guide = Instruction::instance();
     switch (n) {
         case 1:
-            ui.showWindow("upStepWin");
+            ui.showWindow(winnames::upStepWin);
             guide.handleUIComponentClick(instruct_index::Ride_UpStep);
             break;
         case 2:
-            if (EquipModel::instance().openStrongWin()) ui.showWindow("equipBaseWin");
+            if (EquipModel::instance().openStrongWin()) ui.showWindow(winnames::equipBaseWin);
             break;
         case 3:
-            ui.showWindow("fabaoWin");
+            ui.showWindow(winnames::fabaoWin);
             guide.handleUIComponentClick(instruct_index::FaBao);
             break;
-        case 4: ui.showWindow("mallWin"); break;
+        case 4: ui.showWindow(winnames::mallWin); break;
         case 5:
             ItemModel::instance().openBagWin();
             guide.handleUIComponentClick(instruct_index::Strong);

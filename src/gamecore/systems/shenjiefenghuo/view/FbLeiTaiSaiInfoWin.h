@@ -11,11 +11,12 @@
 
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/jingjichang/view/DuelCounts.h"
 
 class FbLeiTaiSaiInfoWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "FbLeiTaiSaiInfoWin";
+    static constexpr const char* kWindowName = winnames::FbLeiTaiSaiInfoWin;
     static constexpr const char* kLayout = "csd/shenjiefenghuo/FbLeiTaiSaiInfoWin";
     static constexpr const char* kQuitText = "您是否要退出擂台赛？";
     static constexpr const char* kForfeitText = "\n退出视为弃权，无缘下一轮。";

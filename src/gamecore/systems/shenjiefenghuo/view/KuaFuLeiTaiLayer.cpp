@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shenjiefenghuo/view/KuaFuLeiTaiLayer.h"
 
 #include <fmt/format.h>
@@ -82,10 +83,10 @@ KuaFuLeiTaiLayer::KuaFuLeiTaiLayer() {
     seekWidgetByName("btn_shop")->addClickEventListener(
         [](engine::Widget*) { MallModel::instance().openWin(4, std::nullopt, 4); });
     seekWidgetByName("btn_rank")->addClickEventListener(
-        [](engine::Widget*) { UIManager::instance().showWindow(KuaFuLeiTaiModel::kRankWindowName); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::KuaFuLeiTaiRankWin); });
     seekWidgetByName("btn_history_rank")->setVisible(false);
     seekWidgetByName("btn_reward_display")->addClickEventListener(
-        [](engine::Widget*) { UIManager::instance().showWindow(KuaFuLeiTaiModel::kRewardWindowName); });
+        [](engine::Widget*) { UIManager::instance().showWindow(winnames::LTSRewardDisplayWin); });
     seekWidgetByName("btn_enter")->addClickEventListener([](engine::Widget*) {
         FubenModel::instance().CheckTeamAndShowDialog([] { KuaFuLeiTaiModel::instance().RequestEnterWaitRoom(); });
     });

@@ -10,11 +10,12 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 
 class KuaFuLeiTaiRankWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "KuaFuLeiTaiRankWin";
+    static constexpr const char* kWindowName = winnames::KuaFuLeiTaiRankWin;
     static constexpr const char* kLayout = "csd/shenjiefenghuo/KuaFuLeiTaiRankWin";
     static constexpr const char* kNotCheerTime = "现在不是助威时间";
     static constexpr const char* kNoSelection = "请选择要助威的选手";

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class ListView;
@@ -15,7 +16,7 @@ class Widget;
 
 class LTSHistoryRankWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "LTSHistoryRankWin";
+    static constexpr const char* kWindowName = winnames::LTSHistoryRankWin;
     static constexpr const char* kLayout = "csd/shenjiefenghuo/LTSHistoryRankWin";
 
     LTSHistoryRankWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
 #include "outside/GUIListView.h"
 
@@ -20,7 +21,7 @@ class ListView;
 
 class LTSRewardDisplayWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "LTSRewardDisplayWin";
+    static constexpr const char* kWindowName = winnames::LTSRewardDisplayWin;
     static constexpr const char* kLayout = "csd/shenjiefenghuo/LTSRewardDisplayWin";
     static constexpr const char* kRowLayout = "csd/shenjiefenghuo/reward_item";
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 
 class BagSlot;
@@ -20,7 +21,7 @@ class ShowModelNode;
 
 class LeiTaiSaiResultWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "LeiTaiSaiResultWin";
+    static constexpr const char* kWindowName = winnames::LeiTaiSaiResultWin;
     static constexpr const char* kLayout = "csd/shenjiefenghuo/LeiTaiSaiResultWin";
     static constexpr int kWinEffect = 12;
     static constexpr int kFailEffect = 13;

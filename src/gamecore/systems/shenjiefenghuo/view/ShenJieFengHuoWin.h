@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shenjiefenghuo/view/HallPage.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class Widget;
 
 class ShenJieFengHuoWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ShenJieFengHuoWin";
+    static constexpr const char* kWindowName = winnames::ShenJieFengHuoWin;
     static constexpr const char* kLayout = "csd/shenjiefenghuo/ShenJieFengHuoWin";
     static constexpr const char* kBg = "async_ui/shenjiefenghuo/bg_1.png";
     static constexpr const char* kTabNormal = "ui/shenjiefenghuo/btn_normal_1.png";

@@ -9,12 +9,13 @@
 #include <optional>
 
 #include "common/helpers/Callback.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/shenluo/control/ShenLuoCC.h"
 
 class ShenLuoModel : public ModelSingleton<ShenLuoModel> {
 public:
-    static constexpr const char* kWindowName = "ShenLuoWin";
+    static constexpr const char* kWindowName = winnames::ShenLuoWin;
     static constexpr float kMenuDelay = 1.0f;
     struct LineState {
         int sysId = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/helpers/AutoTrainLoop.h"
 #include "gamecore/systems/shenluo/model/ShenLuoModel.h"
 
@@ -34,7 +35,7 @@ class GroupButton;
 
 class ShenLuoWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "ShenLuoWin";
+    static constexpr const char* kWindowName = winnames::ShenLuoWin;
     static constexpr const char* kLayoutPath = "shenluo/ShenLuoWin";
     static constexpr float kNextDelay = 0.5f;
     static constexpr int kStarUp = 1;

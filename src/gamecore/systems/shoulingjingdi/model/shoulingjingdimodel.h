@@ -21,6 +21,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/entity/EntityFwd.h"
 #include "gamecore/model/ModelSingleton.h"
@@ -58,9 +59,7 @@ struct ForbiddenCityRow {
 class shoulingjingdimodel : public ModelSingleton<shoulingjingdimodel> {
 public:
     static constexpr const char* kConfFile = "res/data/config/fuben/ForbiddenCityConf.json";
-    static constexpr const char* kWindowName = "shoulingjingdiWin";
-    static constexpr const char* kDropWindow = "diaoluoWin";
-    static constexpr const char* kRewardWindow = "guishuzhe_reward";
+    static constexpr const char* kWindowName = winnames::shoulingjingdiWin;
     static constexpr const char* kStoreKey = "CB_Sljd";
     // The rows of the HUD boss list.
     static constexpr int kHudRows = 7;

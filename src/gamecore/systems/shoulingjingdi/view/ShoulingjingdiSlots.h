@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 
 class BagSlot;
@@ -18,7 +19,6 @@ class Layout;
 
 namespace shoulingjingdi {
 
-inline constexpr const char* kWorldBossWindow = "worldBossWin";
 inline constexpr const char* kLegendMark = "ui/common_/legend_gouyu.png";
 
 // A slot showing the award, anchored at its centre; a legendary award of

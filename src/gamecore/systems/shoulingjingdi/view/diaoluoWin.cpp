@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shoulingjingdi/view/diaoluoWin.h"
 
 #include <fmt/format.h>
@@ -58,7 +59,7 @@ diaoluoWin::diaoluoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     list_ = requiredWidget<engine::ListView>("ListView_data");
     shoulingjingdimodel::instance().reqDrop();
     bossScenes_ = WorldBossModel::instance().getBossInfo();
-    auto hide = [] { UIManager::instance().hide_window(shoulingjingdimodel::kDropWindow); };
+    auto hide = [] { UIManager::instance().hide_window(winnames::diaoluoWin); };
     shoulingjingdi::hook(*this, "Button_return", hide);
     shoulingjingdi::hook(*this, "Button_zhenyao", [hide] {
         yaoshoulieshamodel::instance().requestgetZhenmoData(1);
@@ -75,7 +76,7 @@ diaoluoWin::diaoluoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
         hide();
     });
     shoulingjingdi::hook(*this, "Button_yewai", [hide] {
-        UIManager::instance().showWindow(shoulingjingdi::kWorldBossWindow);
+        UIManager::instance().showWindow(winnames::worldBossWin);
         hide();
         LoginModel::instance().savePlayerActionsDot("03", "03");
     });
@@ -86,7 +87,7 @@ diaoluoWin::diaoluoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
 }
 
 std::shared_ptr<diaoluoWin> diaoluoWin::find() {
-    return std::dynamic_pointer_cast<diaoluoWin>(UIManager::instance().find_window(shoulingjingdimodel::kDropWindow));
+    return std::dynamic_pointer_cast<diaoluoWin>(UIManager::instance().find_window(winnames::diaoluoWin));
 }
 
 std::vector<diaoluoWin::Line> diaoluoWin::lines(std::vector<shoulingjingdimodel::DropEntry> drops,

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shoulingjingdi/view/guishuzheRewardWin.h"
 
 #include "common/ui/UIManager.h"
@@ -12,16 +13,16 @@ guishuzheRewardWin::guishuzheRewardWin(engine::NodePtr root, WINDOW_TYPE type, e
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), param) {
     list_ = requiredWidget<engine::ListView>("ListView_reward");
     shoulingjingdi::hook(*this, "Panel_2",
-                         [] { UIManager::instance().hide_window(shoulingjingdimodel::kRewardWindow); });
+                         [] { UIManager::instance().hide_window(winnames::guishuzhe_reward); });
 }
 
 std::shared_ptr<guishuzheRewardWin> guishuzheRewardWin::find() {
     return std::dynamic_pointer_cast<guishuzheRewardWin>(
-        UIManager::instance().find_window(shoulingjingdimodel::kRewardWindow));
+        UIManager::instance().find_window(winnames::guishuzhe_reward));
 }
 
 std::shared_ptr<guishuzheRewardWin> guishuzheRewardWin::open() {
-    return UIManager::instance().showWindowAs<guishuzheRewardWin>(shoulingjingdimodel::kRewardWindow);
+    return UIManager::instance().showWindowAs<guishuzheRewardWin>(winnames::guishuzhe_reward);
 }
 
 void guishuzheRewardWin::showReward(const std::vector<AwardRecord>& list) {

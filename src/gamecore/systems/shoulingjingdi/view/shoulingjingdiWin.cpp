@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/shoulingjingdi/view/shoulingjingdiWin.h"
 
 #include <fmt/format.h>
@@ -100,13 +101,13 @@ shoulingjingdiWin::shoulingjingdiWin(engine::NodePtr root, WINDOW_TYPE type, eng
     });
     shoulingjingdi::hook(*this, "Button_yewai", [this] {
         cancelStep();
-        UIManager::instance().showWindow(shoulingjingdi::kWorldBossWindow);
+        UIManager::instance().showWindow(winnames::worldBossWin);
         UIManager::instance().hide_window(shoulingjingdimodel::kWindowName);
         LoginModel::instance().savePlayerActionsDot("03", "03");
     });
     shoulingjingdi::hook(*this, "Button_diaoluo", [this] {
         cancelStep();
-        UIManager::instance().showWindow(shoulingjingdimodel::kDropWindow);
+        UIManager::instance().showWindow(winnames::diaoluoWin);
         UIManager::instance().hide_window(shoulingjingdimodel::kWindowName);
     });
     shoulingjingdi::hook(*this, "Button_qianwang", [this] { enter(); });

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/snowman/model/SnowmanActivityModel.h"
 
 #include <algorithm>
@@ -170,11 +171,11 @@ void SnowmanActivityModel::checkIsOpen() {
 
 void SnowmanActivityModel::addBtn() {
     if (btn_.held()) return;
-    btn_.ensure([] { UIManager::instance().showWindow(kWinName); });
+    btn_.ensure([] { UIManager::instance().showWindow(winnames::SnowmanActivityWin); });
 }
 
 void SnowmanActivityModel::removeBtn() {
-    if (UIManager::instance().find_window(kWinName)) UIManager::instance().hide_window(kWinName);
+    if (UIManager::instance().find_window(winnames::SnowmanActivityWin)) UIManager::instance().hide_window(winnames::SnowmanActivityWin);
     btn_.remove();
 }
 

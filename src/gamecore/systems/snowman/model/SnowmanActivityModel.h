@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ProtocolArgs.h"
@@ -61,7 +62,6 @@ public:
     static constexpr int id = 112;
     static constexpr int kSys = 191;
     static constexpr const char* kFile = "res/data/config/yunying/buildsnowman/buildsnowmanConf.json";
-    static constexpr const char* kWinName = "SnowmanActivityWin";
 
     // Registers the handlers of (191, 70), (191, 71) and (191, 72).
     void init_protocol();

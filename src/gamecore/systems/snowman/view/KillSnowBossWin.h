@@ -13,6 +13,7 @@
 
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/EntityFwd.h"
 
 class KillSnowBossWin : public GUIWindow {
@@ -20,7 +21,7 @@ public:
     KillSnowBossWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
 
-    static constexpr const char* kWindowName = "KillSnowBossWin";
+    static constexpr const char* kWindowName = winnames::KillSnowBossWin;
     static constexpr const char* kLayoutPath = "snowman/KillSnowBossWin";
 
     // An entity left the scene: a monster leaving closes the panel.

@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/snowman/view/SnowmanActivityWin.h"
 
 #include <cmath>
@@ -47,7 +48,7 @@ SnowmanActivityWin::SnowmanActivityWin(engine::NodePtr root, WINDOW_TYPE type, e
                                        engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     requiredWidget<engine::Button>("btn_close")->addClickEventListener(
-        [](engine::Widget*) { UIManager::instance().hide_window(SnowmanActivityModel::kWinName); });
+        [](engine::Widget*) { UIManager::instance().hide_window(winnames::SnowmanActivityWin); });
     requiredWidget<engine::ImageView>("image_bg")->loadTexture(kBackground);
     requiredWidget<engine::Button>("btn_snow")->addClickEventListener([this](engine::Widget*) { clickChallenge(); });
     requiredWidget<engine::Button>("question_btn")->addClickEventListener(
@@ -82,7 +83,7 @@ SnowmanActivityWin::SnowmanActivityWin(engine::NodePtr root, WINDOW_TYPE type, e
 
 std::shared_ptr<SnowmanActivityWin> SnowmanActivityWin::find() {
     return std::dynamic_pointer_cast<SnowmanActivityWin>(
-        UIManager::instance().find_window(SnowmanActivityModel::kWinName));
+        UIManager::instance().find_window(winnames::SnowmanActivityWin));
 }
 
 engine::NodePtr SnowmanActivityWin::itemCell(const char* panel, int i) const {
@@ -162,7 +163,7 @@ void SnowmanActivityWin::clickChallenge() {
         return;
     }
     model.gotoKillSnowBoss();
-    UIManager::instance().hide_window(SnowmanActivityModel::kWinName);
+    UIManager::instance().hide_window(winnames::SnowmanActivityWin);
 }
 
 void SnowmanActivityWin::updateAllRankList() {

@@ -15,6 +15,7 @@
 
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -66,7 +67,7 @@ private:
 
 class SnowAwardWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "SnowAwardWin";
+    static constexpr const char* kWindowName = winnames::SnowAwardWin;
     static constexpr const char* kLayout = "snowman/SnowAwardWin";
 
     SnowAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

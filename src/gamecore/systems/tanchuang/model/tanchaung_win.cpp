@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tanchuang/model/tanchaung_win.h"
 
 #include <utility>
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kFirstTopUpWin = "firstTopUpWin";
-constexpr const char* kInvestmentWin = "touzijihuaWin";
 constexpr float kContainerW = 190, kContainerH = 280;
 constexpr int kZOrder = 100;
 
@@ -68,13 +67,13 @@ std::string tanchaung_win::actionCaption(int kind) { return kind == 3 ? "我要�
 
 void tanchaung_win::runAction(int kind, bool fromActionButton) {
     switch (kind) {
-        case 1: UIManager::instance().showWindow(kFirstTopUpWin); break;
+        case 1: UIManager::instance().showWindow(winnames::firstTopUpWin); break;
         case 2: YunYingModel::instance().OpenHurdredReturn(); break;
         case 3: {
             // The action button leads to the plan only in the first week of the server.
             if (fromActionButton && FuliModel::instance().getServerOpenDay().value_or(0) > kInvestmentLastDay) break;
             touzimodel::instance().requestTouziData();
-            UIManager::instance().showWindow(kInvestmentWin);
+            UIManager::instance().showWindow(winnames::touzijihuaWin);
             break;
         }
         default: break;

@@ -8,6 +8,7 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/action/CommandType.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/NPC.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int kTowerQuest = 69;
 // From this level limit on, a waiting main quest also opens the activity hall.
 constexpr int kActivityHallLevel = 55;
-constexpr const char* kActivityHallWin = "activityHallWin";
 // The NPC operations of (0, 5).
 constexpr int kOpTake = 1;
 constexpr int kOpHandIn = 2;
@@ -152,7 +152,7 @@ void TaskModel::doTask(std::optional<int> taskId) {
                 break;
             }
             ChatModel::instance().showText(fmt::sprintf("等级条件未到%d级，参与支线或活动获取经验", levelLimit));
-            if (levelLimit >= kActivityHallLevel && TaskConfig::isMainTask(id)) UIManager::instance().showWindow(kActivityHallWin);
+            if (levelLimit >= kActivityHallLevel && TaskConfig::isMainTask(id)) UIManager::instance().showWindow(winnames::activityHallWin);
             break;
         }
         case TaskState::Finished: {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ struct NpcDialogData {
 
 class NpcDialog : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "npcDialog";
+    static constexpr const char* kWindowName = winnames::npcDialog;
     static constexpr const char* kLayout = "task/npcDialog";
     static constexpr const char* kTakeTitle = "接受任务";
     static constexpr const char* kHandInTitle = "完成任务";

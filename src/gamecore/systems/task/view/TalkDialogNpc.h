@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 namespace engine {
 class Button;
@@ -31,7 +32,7 @@ struct TalkDialogData {
 
 class TalkDialogNpc : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "talkDialogNpc";
+    static constexpr const char* kWindowName = winnames::talkDialogNpc;
     static constexpr const char* kLayout = "task/talkDialogNpc";
     // The speaker of a pet line.
     static constexpr const char* kPetName = "宠物";

@@ -8,11 +8,12 @@
 #include <memory>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/task/view/TalkDialogNpc.h"
 
 class TalkDialogSelf : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "talkDialogSelf";
+    static constexpr const char* kWindowName = winnames::talkDialogSelf;
     static constexpr const char* kLayout = "task/talkDialogSelf";
 
     TalkDialogSelf(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -5,13 +5,14 @@
 
 #include <optional>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/task/view/TaskInfoWin.h"
 
 class TaskBranchWin : public TaskInfoWin {
 public:
     using TaskInfoWin::TaskInfoWin;
 
-    static constexpr const char* kWindowName = "taskBranchWin";
+    static constexpr const char* kWindowName = winnames::taskBranchWin;
 
     // The accepted item of the branch quest.
     void setData(const TaskModel::Task* item);

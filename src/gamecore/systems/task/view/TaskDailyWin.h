@@ -5,13 +5,14 @@
 
 #include <optional>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/task/view/TaskInfoWin.h"
 
 class TaskDailyWin : public TaskInfoWin {
 public:
     using TaskInfoWin::TaskInfoWin;
 
-    static constexpr const char* kWindowName = "taskDailyWin";
+    static constexpr const char* kWindowName = winnames::taskDailyWin;
 
     // The accepted item of the ring quest and the number of finished rings.
     // A ring quest not in the accepted list (none given) shows the quest of

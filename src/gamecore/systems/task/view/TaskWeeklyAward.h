@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/task/view/TaskInfoWin.h"
 
 class TaskWeeklyAward : public TaskInfoWin {
@@ -12,7 +13,7 @@ public:
     TaskWeeklyAward(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
 
-    static constexpr const char* kWindowName = "TaskWeeklyAward";
+    static constexpr const char* kWindowName = winnames::TaskWeeklyAward;
 
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the award tier"};
 

@@ -5,13 +5,14 @@
 
 #include <optional>
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/task/view/TaskInfoWin.h"
 
 class TaskWeeklyWin : public TaskInfoWin {
 public:
     using TaskInfoWin::TaskInfoWin;
 
-    static constexpr const char* kWindowName = "TaskWeeklyWin";
+    static constexpr const char* kWindowName = winnames::TaskWeeklyWin;
 
     // The accepted item of the ring quest and the current ring.
     void setData(const TaskModel::Task* item, int currentRing);

@@ -4,6 +4,7 @@
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/Instruction.h"
@@ -243,7 +244,7 @@ bool TipsModel::onPutIn(const TipsClickArgs& args) {
     const int ascension = player ? player->getZhuanshengLevel().value_or(0) : 0;
     if (need && *need > ascension) return true;
     if (ItemModel::isLingqi(item->itemId) && item->deadline > 0 && ItemModel::isExpire(item.get())) {
-        UIManager::instance().showWindow("ProtectPayWin", item);
+        UIManager::instance().showWindow(winnames::ProtectPayWin, item);
         return true;
     }
     return false;
@@ -258,7 +259,7 @@ bool TipsModel::onPay(const TipsClickArgs& args) {
     const auto& item = args.record;
     if (!item || item->deadline == 0) return false;
     if (ItemModel::isExpire(item.get())) {
-        UIManager::instance().showWindow("ProtectPayWin", item);
+        UIManager::instance().showWindow(winnames::ProtectPayWin, item);
     } else {
         // A piece without a renewal price cannot be renewed.
         if (const auto price = EquipConfig::getEquipXuFeiNeedYB(item->itemId)) {
@@ -269,7 +270,7 @@ bool TipsModel::onPay(const TipsClickArgs& args) {
 }
 
 void TipsModel::hideMaterialTips() {
-    UIManager::instance().hide_window(kMaterialTips);
+    UIManager::instance().hide_window(winnames::materialTips);
 }
 
 bool TipsModel::onStrong(const TipsClickArgs& args) {
@@ -304,7 +305,7 @@ bool TipsModel::onJinglian(const TipsClickArgs& /*args*/) {
 bool TipsModel::onWash(const TipsClickArgs& args) {
     if (!args.record) return false;
     EquipModel::instance().requestIsFristTimeWash();
-    if (auto window = UIManager::instance().showWindow("equipWashWin")) window->setData(std::any(args.record));
+    if (auto window = UIManager::instance().showWindow(winnames::equipWashWin)) window->setData(std::any(args.record));
     return false;
 }
 
@@ -315,7 +316,7 @@ bool TipsModel::clickRonglian(const TipsClickArgs& args) {
 
 bool TipsModel::onSell(const TipsClickArgs& args) {
     if (!args.record) return false;
-    if (auto window = UIManager::instance().showWindowAs<EquipSaleWin>(kSaleWin)) window->setData(args.record);
+    if (auto window = UIManager::instance().showWindowAs<EquipSaleWin>(winnames::equipSale)) window->setData(args.record);
     return false;
 }
 
@@ -323,12 +324,12 @@ bool TipsModel::onSellMaterial(const TipsClickArgs& /*args*/) {
     auto& ui = UIManager::instance();
     std::shared_ptr<UserItem> item;
     const char* from = nullptr;
-    if (auto material = std::dynamic_pointer_cast<MaterialTips>(ui.find_window(kMaterialTips))) {
+    if (auto material = std::dynamic_pointer_cast<MaterialTips>(ui.find_window(winnames::materialTips))) {
         item = material->getItem();
-        from = kMaterialTips;
-    } else if (auto special = std::dynamic_pointer_cast<SpecialTips>(ui.find_window(kSpecialTips))) {
+        from = winnames::materialTips;
+    } else if (auto special = std::dynamic_pointer_cast<SpecialTips>(ui.find_window(winnames::specialTips))) {
         item = special->getItem();
-        from = kSpecialTips;
+        from = winnames::specialTips;
     }
     if (!item) return false;
     onSell({item, item->itemId, item->flag.value_or(0)});
@@ -338,7 +339,7 @@ bool TipsModel::onSellMaterial(const TipsClickArgs& /*args*/) {
 
 bool TipsModel::onCompoundClick(const TipsClickArgs& args) {
     hideMaterialTips();
-    if (auto window = UIManager::instance().showWindow("itemComposeWin", args.itemId)) {
+    if (auto window = UIManager::instance().showWindow(winnames::itemComposeWin, args.itemId)) {
         window->setData(std::any(args.itemId));
     }
     return false;

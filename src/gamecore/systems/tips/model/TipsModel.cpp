@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 
 #include <utility>
@@ -164,8 +165,8 @@ void TipsModel::openTips(const std::shared_ptr<UserItem>& item, std::optional<Ti
     } else if (ItemModel::isUpStepEquip(id) || ItemModel::isZhouYinEquip(id) || ItemModel::isChildEquip(id)) {
         openGear(item, state);
     } else if (SpecialTipConfig::getContentByItemId(id)) {
-        if (auto window = UIManager::instance().showWindowAs<SpecialTips>(kSpecialTips)) window->setData(id, item);
-    } else if (auto window = UIManager::instance().showWindowAs<MaterialTips>(kMaterialTips)) {
+        if (auto window = UIManager::instance().showWindowAs<SpecialTips>(winnames::specialTips)) window->setData(id, item);
+    } else if (auto window = UIManager::instance().showWindowAs<MaterialTips>(winnames::materialTips)) {
         window->setData(id, item->series, item);
         createTipsBtn(buttonSet(MaterialTipsBtns(), state), item.get(), window.get());
     }
@@ -173,7 +174,7 @@ void TipsModel::openTips(const std::shared_ptr<UserItem>& item, std::optional<Ti
 
 void TipsModel::showLingqiWin(const std::shared_ptr<UserItem>& item, std::optional<TipsStatus> status, int itemId) {
     if (!item) {
-        auto window = UIManager::instance().showWindow(kLingqiTips);
+        auto window = UIManager::instance().showWindow(winnames::LingqiTip);
         setData(window.get(), nullptr, 0, itemId, std::nullopt);
         return;
     }
@@ -181,8 +182,8 @@ void TipsModel::showLingqiWin(const std::shared_ptr<UserItem>& item, std::option
     const auto type = ItemConfig::getItemTypeById(itemId);
     auto worn = type ? EquipModel::instance().getEquipByType(*type) : nullptr;
     if (state == TipsStatus::BagWin && worn && !sameRecord(*worn, *item)) {
-        auto touched = createUntracked(kLingqiTips);
-        auto left = createUntracked(kLingqiTips);
+        auto touched = createUntracked(winnames::LingqiTip);
+        auto left = createUntracked(winnames::LingqiTip);
         if (touched) {
             setWearAttrs(touched.get(), *worn);
             setData(touched.get(), item, 0, std::nullopt, state);
@@ -193,7 +194,7 @@ void TipsModel::showLingqiWin(const std::shared_ptr<UserItem>& item, std::option
         if (touched) createTipsBtn(buttonSet(LingqiTipBtns(), state), item.get(), touched.get());
         return;
     }
-    auto window = UIManager::instance().showWindow(kLingqiTips);
+    auto window = UIManager::instance().showWindow(winnames::LingqiTip);
     if (!window) return;
     setData(window.get(), item, 0, std::nullopt, state);
     if (state == TipsStatus::BagWin || state == TipsStatus::EquipWin) {
@@ -211,11 +212,11 @@ void TipsModel::openEquip(const std::shared_ptr<UserItem>& item, TipsStatus stat
 
     if (status == TipsStatus::BagWin || status == TipsStatus::ComparisonWin) {
         const bool market = status == TipsStatus::ComparisonWin;
-        const char* name = identified ? kEquipTips : kUndefineTips;
+        const char* name = identified ? winnames::equipTips : winnames::undefineTipsWin;
         std::shared_ptr<GUIWindow> touched;
         if (comparable) {
             touched = createUntracked(name);
-            auto left = createUntracked(kEquipTips);
+            auto left = createUntracked(winnames::equipTips);
             if (touched) setWearAttrs(touched.get(), *worn);
             if (left) setData(left.get(), worn, 0, std::nullopt, TipsStatus::NoButton);
             openOverlay(curEquipTip_, touched, market ? kMarketTouchedX : kTouchedX, left, false,
@@ -237,7 +238,7 @@ void TipsModel::openEquip(const std::shared_ptr<UserItem>& item, TipsStatus stat
         return;
     }
 
-    auto window = ui.showWindow(kEquipTips);
+    auto window = ui.showWindow(winnames::equipTips);
     if (!window) return;
     const bool worn_panel = status == TipsStatus::roleWin || status == TipsStatus::EquipWin;
     if (worn_panel || status == TipsStatus::EquipQianghua) {
@@ -251,7 +252,7 @@ void TipsModel::openEquip(const std::shared_ptr<UserItem>& item, TipsStatus stat
 std::shared_ptr<UserItem> TipsModel::wornGear(int itemId, GearKind& kind) const {
     const auto type = ItemConfig::getItemTypeById(itemId);
     if (ItemModel::isUpStepEquip(itemId)) {
-        kind = {kUpstepTips, &UpstepEquipTipsBtns()};
+        kind = {winnames::upstepEquipTips, &UpstepEquipTipsBtns()};
         return type ? MountModel::instance().getEquipItem(*type) : nullptr;
     }
     auto fromList = [&](const auto& list) -> std::shared_ptr<UserItem> {
@@ -260,10 +261,10 @@ std::shared_ptr<UserItem> TipsModel::wornGear(int itemId, GearKind& kind) const 
         return it == list->end() ? nullptr : it->second;
     };
     if (ItemModel::isZhouYinEquip(itemId)) {
-        kind = {kZhouYinTips, &ZhouYinEquipTipsBtns()};
+        kind = {winnames::ZhouYinEquipTips, &ZhouYinEquipTipsBtns()};
         return fromList(ZhouYinModel::instance().getEquipItemList());
     }
-    kind = {kChildTips, &ChildEquipTipsBtns()};
+    kind = {winnames::ChildEquipTips, &ChildEquipTipsBtns()};
     return fromList(BringUpModel::instance().getEquipItemList());
 }
 
@@ -306,10 +307,10 @@ void TipsModel::openTipsByItemId(int itemId, bool isLegend, bool isWash) {
     } else if (ItemModel::isZhouYinEquip(itemId)) {
         showComparisonZhouYinEquipTip(itemId);
     } else if (SpecialTipConfig::getContentByItemId(itemId)) {
-        if (auto window = UIManager::instance().showWindowAs<SpecialTips>(kSpecialTips)) {
+        if (auto window = UIManager::instance().showWindowAs<SpecialTips>(winnames::specialTips)) {
             window->setData(itemId, nullptr);
         }
-    } else if (auto window = UIManager::instance().showWindowAs<MaterialTips>(kMaterialTips)) {
+    } else if (auto window = UIManager::instance().showWindowAs<MaterialTips>(winnames::materialTips)) {
         window->setData(itemId, std::nullopt, nullptr);
     }
 }
@@ -319,13 +320,13 @@ void TipsModel::showComparisonEquipTip(int itemId, bool isLegend, bool isWash) {
     auto worn = type ? EquipModel::instance().getEquipByType(*type) : nullptr;
     std::shared_ptr<GUIWindow> view;
     if (worn) {
-        view = createUntracked(kUndefineTips);
-        auto left = createUntracked(kEquipTips);
+        view = createUntracked(winnames::undefineTipsWin);
+        auto left = createUntracked(winnames::equipTips);
         if (left) setData(left.get(), worn, 0, std::nullopt, TipsStatus::NoButton);
         openOverlay(curEquipTip_, view, kTouchedX, left, false, &TipsModel::coloseEquipTips);
         if (view) setWearAttrs(view.get(), *worn);
     } else {
-        view = UIManager::instance().showWindow(kUndefineTips);
+        view = UIManager::instance().showWindow(winnames::undefineTipsWin);
     }
     if (!view) return;
     if (auto* identify = dynamic_cast<TipsIdentifyWindow*>(view.get())) {

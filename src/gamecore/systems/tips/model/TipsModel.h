@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/WindowNames.h"
 #include "common/utils/AwardRecord.h"
 #include "engine/scene/Node.h"
 #include "gamecore/model/ModelSingleton.h"
@@ -72,17 +73,6 @@ using TipsRecordBtnTable = std::map<TipsStatus, std::vector<TipsRecordBtnRow<Rec
 class TipsModel : public ModelSingleton<TipsModel> {
 public:
     // The tooltip windows by name.
-    static constexpr const char* kMaterialTips = "materialTips";
-    static constexpr const char* kEquipTips = "equipTips";
-    static constexpr const char* kUndefineTips = "undefineTipsWin";
-    static constexpr const char* kUpstepTips = "upstepEquipTips";
-    static constexpr const char* kChildTips = "ChildEquipTips";
-    static constexpr const char* kZhouYinTips = "ZhouYinEquipTips";
-    static constexpr const char* kLingqiTips = "LingqiTip";
-    static constexpr const char* kSpecialTips = "specialTips";
-    static constexpr const char* kSaleWin = "equipSale";
-    static constexpr const char* kAncientTip = "AncientTip";
-    static constexpr const char* kGossipCardTip = "GossipCardItemTip";
 
     // The overlay's geometry.
     static constexpr int kMaskZOrder = 100;
@@ -97,7 +87,6 @@ public:
     // The VIP cards, which open the VIP card window after their use.
     static constexpr int kVipCardMin = 50004;
     static constexpr int kVipCardMax = 50006;
-    static constexpr const char* kVipCardWin = "vipcardWin";
     static constexpr int kStrongMaterialType = 87;
     static constexpr float kFashionReopenDelay = 0.2f;
 

@@ -2,6 +2,7 @@
 // button sets and actions.
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 #include "gamecore/systems/ancient/model/AncientModel.h"
 #include "gamecore/systems/gossipcard/model/GossipCardModel.h"
@@ -100,8 +101,8 @@ void TipsModel::openArtifactsTips(const AncientStoneRecord& stone, TipsStatus st
                                   std::optional<TipsStatus> comparedStatus) {
     std::shared_ptr<GUIWindow> touched;
     if (compared && isShowArtifactEquip(stone)) {
-        touched = createUntracked(kAncientTip);
-        auto left = createUntracked(kAncientTip);
+        touched = createUntracked(winnames::AncientTip);
+        auto left = createUntracked(winnames::AncientTip);
         if (auto* window = dynamic_cast<TipsStoneWindow*>(left.get())) {
             AncientStoneRecord inlaid;
             inlaid.id = compared->id;
@@ -112,7 +113,7 @@ void TipsModel::openArtifactsTips(const AncientStoneRecord& stone, TipsStatus st
         }
         openOverlay(curEquipArtifactsTip_, touched, kTouchedX, left, true, &TipsModel::closeEquipArtifactsTips);
     } else {
-        touched = UIManager::instance().showWindow(kAncientTip, stone);
+        touched = UIManager::instance().showWindow(winnames::AncientTip, stone);
     }
     auto* window = dynamic_cast<TipsStoneWindow*>(touched.get());
     if (!window) return;
@@ -132,7 +133,7 @@ bool TipsModel::isShowArtifactEquip(const AncientStoneRecord& stone) {
 }
 
 void TipsModel::onLvUp(const AncientStoneRecord& stone) {
-    UIManager::instance().showWindow("AncientLvWin", stone);
+    UIManager::instance().showWindow(winnames::AncientLvWin, stone);
 }
 
 void TipsModel::onLayIn(const AncientStoneRecord& stone) {
@@ -164,8 +165,8 @@ void TipsModel::openGossipCardItemTips(const GossipCardRecord& card, TipsStatus 
     std::shared_ptr<GUIWindow> touched;
     if (compared) {
         const GossipCardRecord wornCard = *compared;
-        touched = createUntracked(kGossipCardTip);
-        auto left = createUntracked(kGossipCardTip);
+        touched = createUntracked(winnames::GossipCardItemTip);
+        auto left = createUntracked(winnames::GossipCardItemTip);
         if (auto* window = dynamic_cast<TipsCardWindow*>(left.get())) {
             window->setData(wornCard, TipsStatus::NoButton, wear);
             window->setIsWear(true);
@@ -178,7 +179,7 @@ void TipsModel::openGossipCardItemTips(const GossipCardRecord& card, TipsStatus 
         }
         return;
     }
-    touched = UIManager::instance().showWindow(kGossipCardTip);
+    touched = UIManager::instance().showWindow(winnames::GossipCardItemTip);
     auto* window = dynamic_cast<TipsCardWindow*>(touched.get());
     if (!window) return;
     window->setData(card, status, wear);

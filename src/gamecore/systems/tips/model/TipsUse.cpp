@@ -7,6 +7,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -93,7 +94,7 @@ void TipsModel::onUse(int itemId, std::optional<int> bindFlag, std::optional<int
             MountModel::instance().getOpenWinByTag(line);
             ItemModel::instance().useItem(series, amount);
             hideDialog();
-            UIManager::instance().hide_window(kMaterialTips);
+            UIManager::instance().hide_window(winnames::materialTips);
         };
         const auto trigger = mount.getTrigger(line, itemId);
         if (trigger && *level < *trigger) {
@@ -126,12 +127,12 @@ void TipsModel::onUse(int itemId, std::optional<int> bindFlag, std::optional<int
                 }
             });
         }
-        if (HyperLink::gotoLink(link, itemId)) UIManager::instance().hide_window(kMaterialTips);
+        if (HyperLink::gotoLink(link, itemId)) UIManager::instance().hide_window(winnames::materialTips);
     }
 
     if (itemId >= kVipCardMin && itemId <= kVipCardMax) {
-        UIManager::instance().showWindow(kVipCardWin);
-        UIManager::instance().hide_window(kMaterialTips);
+        UIManager::instance().showWindow(winnames::vipcardWin);
+        UIManager::instance().hide_window(winnames::materialTips);
     }
 }
 

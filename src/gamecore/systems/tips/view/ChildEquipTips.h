@@ -2,11 +2,12 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/view/GearEquipTips.h"
 
 class ChildEquipTips : public GearEquipTips {
 public:
-    static constexpr const char* kWindowName = "ChildEquipTips";
+    static constexpr const char* kWindowName = winnames::ChildEquipTips;
 
     using GearEquipTips::GearEquipTips;
 

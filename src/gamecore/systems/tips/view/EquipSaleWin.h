@@ -12,6 +12,7 @@
 
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/struct/UserItem.h"
 
 class BagSlot;
@@ -24,7 +25,7 @@ class Widget;
 
 class EquipSaleWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "equipSale";
+    static constexpr const char* kWindowName = winnames::equipSale;
     static constexpr const char* kLayout = "bag/equipSale";
     static constexpr float kPadHeight = 200;
 

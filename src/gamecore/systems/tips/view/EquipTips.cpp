@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ void EquipTips::setData(std::shared_ptr<UserItem> record, int /*slotIndex*/, std
     const ItemRow* row = ItemConfig::getItemById(record_->itemId);
     if (!row) return;
     const UserItem& item = *record_;
-    const bool otherView = UIManager::instance().find_window(kOtherRoleWindow) != nullptr;
+    const bool otherView = UIManager::instance().find_window(winnames::OtherRoleWin) != nullptr;
 
     fillHeader(item, *row);
     const int openHoles = fillBaseAttrs(item, *row);

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/view/TipsWindow.h"
 
 namespace engine {
@@ -45,9 +46,8 @@ class EquipTips : public GUIWindow,
                   public TipsComparable,
                   public TipsEquipWindow {
 public:
-    static constexpr const char* kWindowName = "equipTips";
+    static constexpr const char* kWindowName = winnames::equipTips;
     static constexpr const char* kLayout = "bag/equipTips";
-    static constexpr const char* kOtherRoleWindow = "OtherRoleWin";
 
     static constexpr int Attrib_count = 3;
     static constexpr int Gemstone_count = 4;

@@ -6,6 +6,7 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -115,7 +116,7 @@ bool EquipTips::addDragonSoulAttri(const UserItem& item) {
     if (!row) return false;
     setDragonPos(false);
     auto& model = DragonSoulModel::instance();
-    const bool otherView = UIManager::instance().find_window(kOtherRoleWindow) != nullptr;
+    const bool otherView = UIManager::instance().find_window(winnames::OtherRoleWin) != nullptr;
     const auto& list = otherView ? model.getOtherEquiTab() : model.getEquiTab();
     // Entry t of the list is part t - 1.
     const DragonSoulModel::Part* soul = DragonSoulModel::entry(list, row->type);

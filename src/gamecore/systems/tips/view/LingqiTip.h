@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/view/TipsWindow.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class GUIRichText;
 
 class LingqiTip : public GUIWindow, public TipsButtonHost, public TipsDataWindow, public TipsComparable {
 public:
-    static constexpr const char* kWindowName = "LingqiTip";
+    static constexpr const char* kWindowName = winnames::LingqiTip;
     static constexpr const char* kLayout = "bag/lingqiTip";
     static constexpr int kAttrRows = 6;
     // Attribute types never listed on guardian gear.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/view/TipsWindow.h"
 
 class BagSlot;
@@ -32,7 +33,7 @@ class Widget;
 
 class MaterialTips : public GUIWindow, public TipsDataWindow, public TipsButtonHost {
 public:
-    static constexpr const char* kWindowName = "materialTips";
+    static constexpr const char* kWindowName = winnames::materialTips;
     static constexpr const char* kLayout = "bag/materialTips";
     static constexpr const char* kBindImage = "ui/common_/bind.png";
     static constexpr float kFirstButtonY = 8;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 
 class CsbFileEffect;
@@ -25,7 +26,7 @@ class Widget;
 
 class SpecialTips : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "specialTips";
+    static constexpr const char* kWindowName = winnames::specialTips;
     static constexpr const char* kLayout = "bag/specialTips";
     static constexpr float kFirstButtonY = 8;
 

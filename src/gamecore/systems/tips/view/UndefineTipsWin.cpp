@@ -1,3 +1,4 @@
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/view/UndefineTipsWin.h"
 
 #include <cmath>
@@ -314,7 +315,7 @@ void UndefineTipsWin::onTestClick() {
 
 void UndefineTipsWin::onSaleClick() {
     if (record_) {
-        auto sale = UIManager::instance().showWindow(kSaleWindow);
+        auto sale = UIManager::instance().showWindow(winnames::equipSale);
         if (auto data = std::dynamic_pointer_cast<TipsDataWindow>(sale)) {
             data->setData(record_, slotIndex_, std::nullopt, std::nullopt);
         }

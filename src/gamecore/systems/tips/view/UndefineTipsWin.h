@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/view/TipsWindow.h"
 
 namespace engine {
@@ -31,9 +32,8 @@ class UndefineTipsWin : public GUIWindow,
                         public TipsComparable,
                         public TipsIdentifyWindow {
 public:
-    static constexpr const char* kWindowName = "undefineTipsWin";
+    static constexpr const char* kWindowName = winnames::undefineTipsWin;
     static constexpr const char* kLayout = "bag/undefineTipsWin";
-    static constexpr const char* kSaleWindow = "equipSale";
     static constexpr int kBaseRows = 3;
     static constexpr int kWashRows = 6;
     static constexpr int kLegendRows = 3;

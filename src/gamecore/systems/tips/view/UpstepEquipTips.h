@@ -2,11 +2,12 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/view/GearEquipTips.h"
 
 class UpstepEquipTips : public GearEquipTips {
 public:
-    static constexpr const char* kWindowName = "upstepEquipTips";
+    static constexpr const char* kWindowName = winnames::upstepEquipTips;
 
     using GearEquipTips::GearEquipTips;
 

@@ -2,11 +2,12 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/tips/view/GearEquipTips.h"
 
 class ZhouYinEquipTips : public GearEquipTips {
 public:
-    static constexpr const char* kWindowName = "ZhouYinEquipTips";
+    static constexpr const char* kWindowName = winnames::ZhouYinEquipTips;
 
     using GearEquipTips::GearEquipTips;
 

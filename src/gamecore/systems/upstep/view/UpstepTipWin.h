@@ -20,6 +20,7 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class Callback;
 namespace engine {
@@ -30,7 +31,7 @@ class Text;
 
 class UpstepTipWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "upstepTipWin";
+    static constexpr const char* kWindowName = winnames::upstepTipWin;
     static constexpr const char* kLayoutPath = "upstep/upstepTipWin";
     static constexpr float kQuietSeconds = 10 * 60;
     static constexpr int kLineCount = 7;

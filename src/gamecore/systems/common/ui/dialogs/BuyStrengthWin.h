@@ -6,10 +6,11 @@
 #pragma once
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class BuyStrengthWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "buyStrengthWin";
+    static constexpr const char* kWindowName = winnames::buyStrengthWin;
     static constexpr const char* kLayout = "dialogs/buyStrengthWin";
     static constexpr int kCost = 20;
     static constexpr int kAmount = 20;

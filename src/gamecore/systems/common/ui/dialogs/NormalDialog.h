@@ -8,10 +8,11 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class NormalDialog : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "normalDialog";
+    static constexpr const char* kWindowName = winnames::normalDialog;
     static constexpr const char* kLayout = "dialogs/normalDialog";
     // Opened by name, a text parameter is the message (a confirm that only closes).
     static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Text, false, "the message"};

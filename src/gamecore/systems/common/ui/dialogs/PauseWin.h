@@ -7,10 +7,11 @@
 #pragma once
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class PauseWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "pauseWin";
+    static constexpr const char* kWindowName = winnames::pauseWin;
     static constexpr const char* kLayout = "dialogs/pauseWin";
 
     PauseWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 
 class PurchaseWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "purchaseWin";
+    static constexpr const char* kWindowName = winnames::purchaseWin;
     static constexpr const char* kLayout = "dialogs/purchaseWin";
     static constexpr int kCancel = 0;
     static constexpr int kConfirm = 1;

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 
 class UserItem;
 
 class ItemTipsWin : public GUIWindow {
 public:
-    static constexpr const char* kWindowName = "itemTipsWin";
+    static constexpr const char* kWindowName = winnames::itemTipsWin;
     static constexpr const char* kLayout = "common/itemTipsWin";
     static constexpr const char* kEquipTips = "itemtips/equiptips";
     static constexpr const char* kGoodsTips = "itemtips/goodstips";
