@@ -390,10 +390,10 @@ TEST_F(KfBossRanks, BothRankingsStackTheirRowsFiveApartInsideTheList) {
             }
         }
     };
-    UIManager::instance().showWindow(kfBossFubenModel::kRankWin);
+    UIManager::instance().showWindow(winnames::kfBossFubenRankWin);
     countRank(154, {{"剑无双", 12}, {"风轻扬", 10}, {"白衣客", 9}, {"青云子", 7}});
     check(hallRank(), 4, "hall");
-    UIManager::instance().showWindow(kfBossFubenModel::kSceneRankWin);
+    UIManager::instance().showWindow(winnames::kfBossFubenSceneRankWin);
     std::vector<ScoreRow> rows;
     for (int i = 1; i <= 6; ++i) rows.push_back({7, 90000 + i, 500 - i, "玩家" + std::to_string(i)});
     sceneRank(rows);

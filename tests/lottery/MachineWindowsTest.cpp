@@ -196,7 +196,7 @@ TEST_F(MachineWindows, ThePreviewRowsAre445By85WithFourSlots110Apart) {
     std::vector<std::array<int, 3>> nine = pool8();
     nine.push_back({9, 38051, 2});
     treasury(3, nine, 0, 100);
-    auto preview = windowOf<LimitmachineAwardWin>(LimitmachineModel::kAwardWindow);
+    auto preview = windowOf<LimitmachineAwardWin>(winnames::LimitmachineAwardWin);
     ASSERT_NE(preview, nullptr);
     auto list = preview->seekWidgetByName<engine::ListView>("listView");
     list->refreshView();
