@@ -282,6 +282,43 @@ TEST_F(Approach, ByJumpFailsWhenItsTargetIsGoneWithNoOtherNear) {
     EXPECT_TRUE(dashRequests().empty());
 }
 
+// A monster standing just past a wall (the village's wolves beside the
+// house): no walkable point lies short of it on the straight line from the
+// hero. Either approach walks round the wall to it, and the cast behind waits
+// until the hero got there, instead of casting on the spot at a monster out
+// of reach, every think, for ever.
+TEST_F(Approach, ATargetWithNothingWalkableShortOfItOnTheLineIsWalkedRoundTo) {
+    std::vector<std::pair<int, int>> wall;
+    for (int x = 18; x <= 20; ++x) {
+        for (int y = 8; y <= 16; ++y) wall.emplace_back(x, y);
+    }
+    for (const bool byJump : {false, true}) {
+        SCOPED_TRACE(byJump ? "by jump" : "on foot");
+        showMap(wall);
+        auto h = heroAt(200, 400);
+        auto m = monsterAt(600, 700, 400);  // tile (21, 12), the wall's tiles west of it
+        bool cast = false;
+        ActionPtr approach;
+        if (byJump) {
+            approach = std::make_shared<ActionApproachByJump>(ActionApproachByJump::Args{h, m, 96.0f, 384.0f});
+        } else {
+            approach = std::make_shared<ActionApproach>(ActionApproach::Args{h, m, 96.0f});
+        }
+        h->add_action_queue({approach, std::make_shared<ActionCallBack>([&] { cast = true; })});
+        run(0.5f);
+        EXPECT_FALSE(cast) << "no cast from 500 px";
+        ASSERT_EQ(h->getActionManager().getCurrAction(), approach);
+        EXPECT_TRUE(h->isMoving()) << "the hero sets out";
+        for (int i = 0; i < 20 * 60 && !cast; ++i) run(kFrame);
+        EXPECT_TRUE(cast) << "the cast follows the walk";
+        const auto [x, y] = mapPosOf(*h);
+        EXPECT_LE(std::hypot(x - 700.0f, y - 400.0f), 96.0f + 32.0f) << "at the monster: " << x << ", " << y;
+        EXPECT_TRUE(h->getCanControl());
+        registry().destroy_entity(600);
+        registry().destroy_entity(kHeroHandle);
+    }
+}
+
 TEST_F(Approach, TheDashIsAskedToAWalkablePointShortOfTheTarget) {
     struct Case {
         const char* what;

@@ -106,7 +106,11 @@ bool ActionApproach::_calculate_nearest_position() {
         end_action();
         return false;
     }
-    const engine::Vec2 point = Utils::calCanMoveShortestDistancePoint(*from, *to, distance_);
+    engine::Vec2 point = Utils::calCanMoveShortestDistancePoint(*from, *to, distance_);
+    // Nothing walkable short of the target on the straight line (a wall or a
+    // house just before it): the walk goes where the target stands, round
+    // what is in the way, rather than nowhere, which would cast on the spot.
+    if (point == *from) point = *to;
     const engine::Vec2 map = SceneManager::instance().GLPosToMapPos(point.x, point.y);
     tMapX_ = map.x;
     tMapY_ = map.y;

@@ -4,8 +4,9 @@
 //   ActionApproachByJump  3  breakable until its dash asks  "ActionApproachByJump"
 //
 // ActionApproach walks (as a move) to the walkable point `distance` short of
-// the target on the line from the actor, and ends at once when the target
-// is already that near. The target is held by its server handle and looked
+// the target on the line from the actor (with none on that line, to where
+// the target stands, round what lies between), and ends at once when the
+// target is already that near. The target is held by its server handle and looked
 // up in the registry at every use, so a creature that left is never touched
 // again. A target that left the registry is replaced by the nearest
 // attackable one; with none the actor stops everything (the cast behind is
