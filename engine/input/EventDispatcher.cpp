@@ -378,6 +378,37 @@ std::vector<std::shared_ptr<EventListenerTouchOneByOne>> EventDispatcher::listen
     return holding;
 }
 
+EventDispatcher::TouchQuery EventDispatcher::touchTakersAt(Vec2 at) {
+    TouchQuery query;
+    auto it = _lists.find(keyOf(EventListener::Type::TouchOneByOne, {}));
+    if (!_enabled || it == _lists.end()) return query;
+    for (const auto& listener : orderedSnapshot(it->second)) {
+        auto oneByOne = std::static_pointer_cast<EventListenerTouchOneByOne>(listener);
+        if (!oneByOne->_registered || !oneByOne->_enabled || oneByOne->_paused) continue;
+        // The node of a scene-graph listener is asked while it lives.
+        std::shared_ptr<Node> keep;
+        if (oneByOne->_hasWeakNode) {
+            keep = oneByOne->_weakNode.lock();
+            if (!keep) continue;
+        }
+        if (!oneByOne->wouldClaim) {
+            if (!oneByOne->_swallow) continue;
+            query.takers.push_back(std::move(oneByOne));
+            query.settled = false;
+            query.kept = true;
+            break;
+        }
+        if (!oneByOne->wouldClaim(at)) continue;
+        const bool swallows = oneByOne->_swallow;
+        query.takers.push_back(std::move(oneByOne));
+        if (swallows) {
+            query.kept = true;
+            break;
+        }
+    }
+    return query;
+}
+
 void EventDispatcher::dispatchCustomEvent(std::string name, std::any userData) {
     EventCustom event(std::move(name), std::move(userData));
     dispatchEvent(event);

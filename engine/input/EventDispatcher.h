@@ -79,6 +79,22 @@ public:
     // began and have not had its end), in the order the touch reached them.
     std::vector<std::shared_ptr<EventListenerTouchOneByOne>> listenersHolding(const Touch& touch);
 
+    // The hit query: the one-by-one touch listeners that would claim a touch
+    // beginning at `at`, in the order the touch would reach them, up to the
+    // first that would keep it from those below (a swallowing one), asked
+    // through their wouldClaim: no listener is called and nothing changes.
+    // A swallowing listener that cannot tell without being touched (no
+    // wouldClaim) ends the list as its last entry, with `settled` false: what
+    // lies below it may or may not get the touch. A listener that lets the
+    // touch go on and cannot tell is left out. `kept`: the last of the
+    // takers keeps the touch from those below it.
+    struct TouchQuery {
+        std::vector<std::shared_ptr<EventListenerTouchOneByOne>> takers;
+        bool settled = true;
+        bool kept = false;
+    };
+    TouchQuery touchTakersAt(Vec2 at);
+
     bool hasEventListener(EventListener::Type type, std::string_view name = {}) const;
     std::size_t getListenerCount() const;
 

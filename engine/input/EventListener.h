@@ -71,6 +71,13 @@ public:
     }
 
     std::function<bool(Touch*, EventTouch*)> onTouchBegan;
+    // Whether the listener would claim a touch that began at the point
+    // (design space), answered without touching anything: the hit query
+    // (EventDispatcher::touchTakersAt) asks it where onTouchBegan would act
+    // (a list selects its row as a touch begins). A widget's listener
+    // answers by the widget's touch rules; unset where only onTouchBegan can
+    // tell.
+    std::function<bool(Vec2)> wouldClaim;
     std::function<void(Touch*, EventTouch*)> onTouchMoved;
     std::function<void(Touch*, EventTouch*)> onTouchEnded;
     std::function<void(Touch*, EventTouch*)> onTouchCancelled;

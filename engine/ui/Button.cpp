@@ -133,6 +133,16 @@ void Button::draw(Renderer& renderer, const AffineTransform& toWorld) {
     drawUiImage(renderer, image, Rect(0, 0, s.width, s.height), imageTransform, o);
 
     if (_title.getString().empty()) return;
+    const Rect box = getTitleBox();
+    const Color3B tint = getDisplayedColor();
+    const Color4B color(multiplyChannel(_titleColor.r, tint.r), multiplyChannel(_titleColor.g, tint.g),
+                        multiplyChannel(_titleColor.b, tint.b), getDisplayedOpacity());
+    _title.draw(renderer, box.origin, whole, color, getProgram());
+}
+
+Rect Button::getTitleBox() const {
+    if (_title.getString().empty()) return {};
+    const Size s = getContentSize();
     const Size ts = _title.size();
     float x = (s.width - ts.width) * 0.5f;
     if (_titleH == TextAlign::Left) x = 0.0f;
@@ -140,10 +150,7 @@ void Button::draw(Renderer& renderer, const AffineTransform& toWorld) {
     float y = (s.height - ts.height) * 0.5f;
     if (_titleV == TextVAlign::Top) y = s.height - ts.height;
     if (_titleV == TextVAlign::Bottom) y = 0.0f;
-    const Color3B tint = getDisplayedColor();
-    const Color4B color(multiplyChannel(_titleColor.r, tint.r), multiplyChannel(_titleColor.g, tint.g),
-                        multiplyChannel(_titleColor.b, tint.b), getDisplayedOpacity());
-    _title.draw(renderer, Vec2(x, y), whole, color, getProgram());
+    return Rect(x, y, ts.width, ts.height);
 }
 
 void Button::copySpecialProperties(const Widget& model) {

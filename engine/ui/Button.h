@@ -57,6 +57,10 @@ public:
     void setTitleAlignment(TextAlign horizontal, TextVAlign vertical = TextVAlign::Center);
     void setTitleOutline(Color4B color, int size);
     Size getTitleSize() const { return _title.size(); }
+    // The caption's style (font, size, outline) and its box in the button's
+    // own space, where it is drawn (empty without a caption).
+    const TextStyle& getTitleStyle() const { return _title.getStyle(); }
+    Rect getTitleBox() const;
 
     Size getVirtualRendererSize() const override;
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;

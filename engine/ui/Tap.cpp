@@ -61,6 +61,18 @@ TapTakers tapAt(Vec2 at, const std::function<void(const TapTakers&)>& began) {
     return takers;
 }
 
+TouchReach touchTakersAt(Vec2 at) {
+    TouchReach reach;
+    auto query = Director::instance().getEventDispatcher().touchTakersAt(at);
+    reach.settled = query.settled;
+    reach.kept = query.kept;
+    for (const auto& listener : query.takers) {
+        Node* node = listener->getSceneGraphNode();
+        reach.takers.push_back(node ? node->shared_from_this() : NodePtr());
+    }
+    return reach;
+}
+
 bool tapWidget(Widget& target) {
     Touch touch(kTapTouchId, Touch::newSerial(), tapPoint(target));
     EventTouch down(EventTouch::EventCode::Began, {&touch});

@@ -6,6 +6,7 @@
 //   swallowing one that claims it keeps it from everything below, so a
 //   widget covered by another is not reached. The input counts as activity
 //   (Director::noteActivity).
+// - touchTakersAt asks, without a touch, who would take one at a point.
 // - tapWidget gives it to one widget alone, at the centre of its box,
 //   through the widget's own touch handling: the widget's rules decide
 //   (touch enabled, visible and enabled with its ancestors, the point inside
@@ -36,6 +37,19 @@ using TapTakers = std::vector<NodePtr>;
 // takers after the touch began and before it ends (the end may close what
 // took it). Answers the takers.
 TapTakers tapAt(Vec2 at, const std::function<void(const TapTakers&)>& began = {});
+
+// What a touch beginning at `at` would reach, asked without delivering it
+// (EventDispatcher::touchTakersAt): the nodes whose listeners would claim
+// it, in the order the touch would reach them, up to the first that keeps it
+// from those below (then `kept`); `settled` false when that last one is a
+// listener that can only tell by being touched. No listener runs: a list
+// does not select its row, a button is not pressed.
+struct TouchReach {
+    TapTakers takers;
+    bool settled = true;
+    bool kept = false;
+};
+TouchReach touchTakersAt(Vec2 at);
 
 // The tap at the widget's centre given to the widget alone; true when the
 // widget took the touch (then it also had the end).

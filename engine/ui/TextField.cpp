@@ -247,6 +247,7 @@ void TextField::installInputListeners() {
         if (self && !self->hitTest(touch->getLocation())) self->didNotSelectSelf();
         return false;
     };
+    _outsideTouch->wouldClaim = [](Vec2) { return false; };
     events.addEventListenerWithFixedPriority(_outsideTouch, -1);
     // Keys go to the field, and no further, while it has the focus (the
     // backend turns backspace and enter into calls of the field itself).

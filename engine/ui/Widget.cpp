@@ -74,6 +74,7 @@ void Widget::ensureTouchListener() {
     auto listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(_swallowTouches);
     listener->onTouchBegan = [this](Touch* t, EventTouch* e) { return onTouchBegan(t, e); };
+    listener->wouldClaim = [this](Vec2 at) { return wouldTakeTouchAt(at); };
     listener->onTouchMoved = [this](Touch* t, EventTouch* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](Touch* t, EventTouch* e) { onTouchEnded(t, e); };
     listener->onTouchCancelled = [this](Touch* t, EventTouch* e) { onTouchCancelled(t, e); };
@@ -176,10 +177,14 @@ bool Widget::interceptTouchEvent(TouchEventType, Widget*, Touch*) {
     return false;
 }
 
-bool Widget::onTouchBegan(Touch* touch, EventTouch*) {
+bool Widget::wouldTakeTouchAt(Vec2 p) const {
     if (!_touchEnabled || !isVisible() || !_enabled || !isAncestorsVisible() || !isAncestorsEnabled()) return false;
+    return hitTest(p) && isClippingParentContainsPoint(p);
+}
+
+bool Widget::onTouchBegan(Touch* touch, EventTouch*) {
     const Vec2 p = touch->getLocation();
-    if (!hitTest(p) || !isClippingParentContainsPoint(p)) return false;
+    if (!wouldTakeTouchAt(p)) return false;
     _touchBeganPosition = p;
     _touchMovePosition = p;
     _touchTaken = false;

@@ -124,6 +124,9 @@ public:
 
     // True when the design-space point lies inside the widget's box.
     virtual bool hitTest(Vec2 worldPoint) const;
+    // Whether a touch beginning at the design-space point would be taken by
+    // this widget by the touch rules above, asked without touching it.
+    bool wouldTakeTouchAt(Vec2 worldPoint) const;
     // True when no clipping ancestor cuts the point away.
     bool isClippingParentContainsPoint(Vec2 worldPoint) const;
     bool isAncestorsEnabled() const;

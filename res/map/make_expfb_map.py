@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
-"""Draws the development world's experience dungeon, scene 100 (妖狼林), and
-writes it:
+"""Draws the development world's wolf wood and writes it twice:
 
-    res/map/100.mmap            the map file (format: docs/map-format.md)
-    res/scene/mini_map/100.jpg  the blurred preview shown while tiles load
-    res/nopack/maps/100.png     its map picture (4 pixels a tile)
+    res/map/100.mmap            the experience dungeon, scene 100 (妖狼林)
+    res/map/1005.mmap           the field scene 1005 (苍狼林), the same wood
+                                with the portal "青石村" back to the village
+    res/scene/mini_map/<id>.jpg the blurred previews shown while tiles load
+    res/nopack/maps/<id>.png    their map pictures (4 pixels a tile)
 
 A clearing in a wolf wood: the village's tileset (res/map/tiles/village.png,
 drawn by make_map.py), the same size as the village (64 x 48 tiles) so that
 the server's checks of a walk hold in both. The hero comes in on the road at
 tile (32, 24); the waves of wolves come in the clearing south-east of it,
 tiles (31, 28) to (48, 42) (the dungeon table's refresh range), which is all
-walkable ground. No NPC, no portal, no jump point: the way out is the
-dungeon's exit button.
+walkable ground. In the dungeon there is no NPC, no portal, no jump point:
+the way out is the dungeon's exit button. In the field scene the road from
+the west starts at the portal on tile (4, 24), which leads to the village's
+east gate; the forester and the wood's herbs stand by the entry, its wolves
+in the clearing.
 
 Plain shapes and a seeded noise; needs only Python and gives the same bytes
 on every run. Run from anywhere:
@@ -21,7 +25,6 @@ on every run. Run from anywhere:
 """
 import os
 import random
-import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -102,30 +105,27 @@ def decor():
     return cols, rows, cells
 
 
-def map_file(flags, ground, tiles):
-    out = b"MMAP" + struct.pack("<HHHH", 1, 0, W, H)
-    out += make_map.chunk(b"GRID", bytes(f for row in flags for f in row))
-    tset = struct.pack("<HHHH", TILE, TILE, make_map.COLUMNS, len(tiles)) + make_map.text("tiles/village.png")
-    for n, t in enumerate(tiles):
-        r, g, b, a = make_map.average(t)
-        frames, ms = (2, 600) if n == WATER else (1, 0)
-        tset += struct.pack("<BBBBBH", r, g, b, a, frames, ms)
-    out += make_map.chunk(b"TSET", tset)
-    out += make_map.chunk(b"TLAY", struct.pack("<HH", TILE, TILE) + make_map.text("ground") +
-                          b"".join(struct.pack("<H", c) for row in ground for c in row))
-    cols, rows, cells = decor()
-    out += make_map.chunk(b"TLAY", struct.pack("<HH", 64, 64) + make_map.text("decor") +
-                          b"".join(struct.pack("<H", c) for row in cells for c in row))
-    out += make_map.chunk(b"OLAY", struct.pack("<H", 100) + make_map.text("objects") + struct.pack("<I", 0))
-    return out
+# The field scene's portal back to the village.
+GATE = (4, 24)
+
+
+def objects():
+    """(id, type, x, y, look, data, data2): the field scene's portal."""
+    centre = make_map.centre
+    return [(1, 0, centre(GATE[0]), centre(GATE[1]), make_map.PORTAL + 1, "%d,%d" % GATE, "青石村")]
+
+
+def map_file(flags, ground, tiles, objs=()):
+    return make_map.mmap(flags, ground, tiles, "tiles/village.png", (WATER, 600), objs, decor()[2])
 
 
 def main():
     _, tiles = make_map.tileset()
     flags, ground = world()
-    write("map/100.mmap", map_file(flags, ground, tiles))
-    jpeg("scene/mini_map/100.jpg", make_map.preview(ground, tiles), quality=80)
-    png("nopack/maps/100.png", make_map_pictures.picture(ground, tiles, W, H))
+    for scene, objs in ((100, ()), (1005, objects())):
+        write("map/%d.mmap" % scene, map_file(flags, ground, tiles, objs))
+        jpeg("scene/mini_map/%d.jpg" % scene, make_map.preview(ground, tiles), quality=80)
+        png("nopack/maps/%d.png" % scene, make_map_pictures.picture(ground, tiles, W, H))
 
 
 if __name__ == "__main__":

@@ -79,15 +79,17 @@ def tile_wall(seed):
     return img
 
 
-def tile_water(frame):
+def tile_water(frame, top=(58, 118, 196, 255), bottom=(40, 92, 172, 255), wave=(150, 196, 240, 200), reach=7):
+    """One of the two frames of still water: a gradient from top to bottom
+    under four bands of waves `reach` pixels long in every 16."""
     img = Image(TILE, TILE)
-    img.vertical_gradient([(0.0, (58, 118, 196, 255)), (1.0, (40, 92, 172, 255))])
+    img.vertical_gradient([(0.0, top), (1.0, bottom)])
     for band in range(4):
         y0 = band * 8 + 3 + frame * 4
         for x in range(TILE):
             y = (y0 + (1 if (x // 4 + band + frame) % 2 else 0)) % TILE
-            if (x + band * 5) % 16 < 7:
-                img.blend(x, y, (150, 196, 240, 200))
+            if (x + band * 5) % 16 < reach:
+                img.blend(x, y, wave)
     return img
 
 
@@ -178,13 +180,18 @@ def tileset():
     tiles = [tile_grass(1), tile_grass(2, True), tile_path(3), tile_wall(4), tile_water(0), tile_water(1),
              tile_tall_grass(5), tile_planks(6), tile_roof(7), tile_ravine(8), tile_pad(), tile_portal(),
              tile_sand(9), tile_rocks(10), tile_bush(11), Image(TILE, TILE)]
+    return sheet_of(tiles), tiles
+
+
+def sheet_of(tiles):
+    """The tileset picture: the tiles in rows of COLUMNS, numbered from 0."""
     sheet = Image(COLUMNS * TILE, (len(tiles) + COLUMNS - 1) // COLUMNS * TILE)
     for n, t in enumerate(tiles):
         ox, oy = (n % COLUMNS) * TILE, (n // COLUMNS) * TILE
         for y in range(TILE):
             sheet.px[((oy + y) * sheet.w + ox) * 4:((oy + y) * sheet.w + ox + TILE) * 4] = \
                 t.px[y * TILE * 4:(y + 1) * TILE * 4]
-    return sheet, tiles
+    return sheet
 
 
 def average(img):
@@ -247,13 +254,18 @@ def decor():
     return cols, rows, cells
 
 
+def centre(t):
+    """The map pixel at the middle of logic tile t (along either axis)."""
+    return t * TILE + TILE // 2
+
+
 def objects():
-    """(id, type, x, y, look, data, data2): the jump point and the portal."""
-    def centre(t):
-        return t * TILE + TILE // 2
+    """(id, type, x, y, look, data, data2): the jump point, the portal back to
+    the entry point and the east gate to the wolf wood (scene 1005)."""
     return [
         (1, 1, centre(18), centre(10), PAD + 1, "18,10,18,10,25,10", ""),
         (2, 0, centre(58), centre(40), PORTAL + 1, "58,40", "回城点"),
+        (3, 0, centre(60), centre(24), PORTAL + 1, "60,24", "苍狼林"),
     ]
 
 
@@ -269,20 +281,26 @@ def chunk(tag, body):
 
 
 def map_file(flags, ground, tiles):
+    return mmap(flags, ground, tiles, "tiles/village.png", (WATER, 600), objects(), decor()[2])
+
+
+def mmap(flags, ground, tiles, tileset, animated, objs, decor_cells=None):
+    """The map file: the logic grid, the tileset (`animated` is the first
+    frame of its two-frame tile and the milliseconds a frame), the ground
+    layer, the 64-pixel decor layer when given, and the objects."""
     out = b"MMAP" + struct.pack("<HHHH", 1, 0, W, H)
     out += chunk(b"GRID", bytes(f for row in flags for f in row))
-    tset = struct.pack("<HHHH", TILE, TILE, COLUMNS, len(tiles)) + text("tiles/village.png")
+    tset = struct.pack("<HHHH", TILE, TILE, COLUMNS, len(tiles)) + text(tileset)
     for n, t in enumerate(tiles):
         r, g, b, a = average(t)
-        frames, ms = (2, 600) if n == WATER else (1, 0)
+        frames, ms = (2, animated[1]) if n == animated[0] else (1, 0)
         tset += struct.pack("<BBBBBH", r, g, b, a, frames, ms)
     out += chunk(b"TSET", tset)
     out += chunk(b"TLAY", struct.pack("<HH", TILE, TILE) + text("ground") +
                  b"".join(struct.pack("<H", c) for row in ground for c in row))
-    cols, rows, cells = decor()
-    out += chunk(b"TLAY", struct.pack("<HH", 64, 64) + text("decor") +
-                 b"".join(struct.pack("<H", c) for row in cells for c in row))
-    objs = objects()
+    if decor_cells is not None:
+        out += chunk(b"TLAY", struct.pack("<HH", 64, 64) + text("decor") +
+                     b"".join(struct.pack("<H", c) for row in decor_cells for c in row))
     body = struct.pack("<H", 100) + text("objects") + struct.pack("<I", len(objs))
     for (oid, kind, x, y, look, data, data2) in objs:
         body += struct.pack("<IiiiH", oid, kind, x, y, look) + text(data) + text(data2)

@@ -57,3 +57,22 @@ png("sheet.png", 64, 32, sheet)
 
 # A character map of the ten digits, 8 x 12 each, in one row; cell brightness grows with the digit.
 png("digits.png", 80, 12, lambda x, y: (25 * (x // 8), 25 * (x // 8), 25 * (x // 8), 255))
+
+
+# A cream button face with a brown border (the window rules' captions).
+def cream(x, y):
+    if x < 3 or y < 3 or x >= 117 or y >= 45:
+        return (150, 110, 60, 255)
+    return (244, 232, 204, 255)
+
+
+png("cream.png", 120, 48, cream)
+
+
+# A flat teal disc on a clear ground: a stand-in where a picture is meant.
+def flat_disc(x, y):
+    d = ((x + 0.5 - 24) ** 2 + (y + 0.5 - 24) ** 2) ** 0.5
+    return (60, 160, 170, 255) if d <= 23 else (0, 0, 0, 0)
+
+
+png("flat_disc.png", 48, 48, flat_disc)

@@ -63,6 +63,7 @@ void GroupButton::paintButtons() {
         const auto type = chosen ? engine::TextureResType::Frame : own_[i].type;
         if (auto* button = dynamic_cast<engine::Button*>(buttons_[i].get())) {
             button->loadTextureNormal(path, type);
+            if (captionColours_) button->setTitleColor(chosen ? captionColours_->first : captionColours_->second);
         } else if (auto* image = dynamic_cast<engine::ImageView*>(buttons_[i].get())) {
             image->loadTexture(path, type);
         }
@@ -89,3 +90,8 @@ void GroupButton::markSelected() {
 }
 
 void GroupButton::setSelectImageRotation(float degrees) { mark_->setRotation(degrees); }
+
+void GroupButton::setCaptionColours(engine::Color3B chosen, engine::Color3B plain) {
+    captionColours_ = std::make_pair(chosen, plain);
+    paintButtons();
+}

@@ -6,15 +6,21 @@
 // choice and the selection stays. setSelectIndex moves the mark without
 // asking, clearSelection takes it off. setRimmed(false) leaves the rim off:
 // the chosen button only wears the selection picture, as a radio button of
-// two pictures does. Game thread only.
+// two pictures does. setCaptionColours gives the buttons' captions a colour
+// by their state, one that reads on the selection picture for the chosen
+// button and one that reads on their own pictures for the others (a
+// caption of one colour seldom reads on both). Game thread only.
 // stand-in: outside
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/base/Types.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -38,6 +44,8 @@ public:
     void setRimmed(bool rimmed);
     // Turns the selection image (clockwise degrees).
     void setSelectImageRotation(float degrees);
+    // The captions' colours on the chosen button and on the others, from now on.
+    void setCaptionColours(engine::Color3B chosen, engine::Color3B plain);
     int getSelectIndex() const { return selected_; }
 
 private:
@@ -54,6 +62,7 @@ private:
     };
     std::vector<Picture> own_;
     std::shared_ptr<engine::ImageView> mark_;
+    std::optional<std::pair<engine::Color3B, engine::Color3B>> captionColours_;
     int selected_ = 1;
     bool rimmed_ = true;
 };

@@ -10,7 +10,8 @@ namespace {
 constexpr float kRowHeight = 44;
 constexpr float kIndent = 16;
 const engine::Color3B kCaption(58, 42, 20);
-const engine::Color3B kSelected(196, 28, 28);
+// A deep red that reads on the rows' gold and cream faces (5:1 and more).
+const engine::Color3B kSelected(140, 16, 16);
 
 }  // namespace
 

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/UIManager.h"
 #include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -21,6 +24,7 @@
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "outside/VipcardModel.h"
 #include "tests/arena/ArenaFixture.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/StandInWindows.h"
 #include "tests/support/Tap.h"
 
@@ -507,6 +511,46 @@ TEST_F(ExpRecord, TheSummaryNodeShowsTheRunsEnd) {
         node->destroy();
         UIManager::instance().hide_window(ResultWin::kWindowName);
         seconds(1.2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The fight-value banner, which floats over everything while the hero's
+// fight value counts to its new value, leaves the dungeon window's 进入副本
+// in sight: shown over the open window it stands clear of the button, and
+// when the window opens during the show the banner moves out of its way.
+TEST_F(ExpWindows, TheFightValueBannerLeavesTheEnterButtonInSight) {
+    const auto bannerBox = [] {
+        auto panel = UIManager::instance().get_ui_root()->getChildByName(EffectManage::kFightValuePanelName);
+        auto fight = panel ? engine::seekWidgetByName(panel.get(), "Panel_fight") : nullptr;
+        if (!fight) return engine::Rect();
+        engine::Rect box = testsupport::screenBox(*fight);
+        for (const auto& part : fight->getChildren()) {
+            if (part->isVisible()) box = box.unionWith(testsupport::screenBox(*part));
+        }
+        return box;
+    };
+    const auto enterBox = [](const std::shared_ptr<FubenWin>& win) {
+        return testsupport::screenBox(*win->seekWidgetByName<engine::Widget>("enterBtn"));
+    };
+    for (const bool windowFirst : {true, false}) {
+        SCOPED_TRACE(windowFirst ? "the window open first" : "the window opening during the show");
+        std::shared_ptr<FubenWin> win;
+        if (windowFirst) win = openWin();
+        EffectManage::createFightValueEffect(5000, 18000);
+        if (!windowFirst) {
+            step(3, EffectManage::kCountInterval);
+            win = openWin();
+        }
+        // The figures come in after a second.
+        step(70, EffectManage::kCountInterval);
+        ASSERT_GT(bannerBox().size.width, 0);
+        EXPECT_FALSE(testsupport::covers(bannerBox(), enterBox(win))) << "the banner lies over 进入副本";
+        step(80, EffectManage::kCountInterval);
+        UIManager::instance().hide_window(FubenWin::kWindowName);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "common/ui/WindowNames.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/ui/ImageView.h"
@@ -44,6 +45,7 @@
 #include "gamecore/systems/ronglian/model/ronglianmodel.h"
 #include "gamecore/systems/ronglian/view/ronglianWin.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/TipsButton.h"
 #include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
@@ -905,6 +907,57 @@ TEST_F(SmeltReplies, BadRewardCounts) {
     EXPECT_EQ(errorBanners(7), 1u);
     deliver(7, 24, Body().i32(11).i32(0));
     EXPECT_TRUE(toasted("本次熔炼获得11经验值")) << "play goes on";
+}
+
+}  // namespace
+
+namespace {
+
+// The button column of an item's tooltip stands beside the tip's body: it
+// stands on a plate of the tip joined to the body, not on the bag's cells
+// under it, for the material tip and the equipment tip opened by a tap on
+// their bag slots.
+TEST_F(BagWinTest, ATipsButtonsStandOnTheTipNotOnTheBag) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    setBag({stack(kGem1, 7), stack(kSword, 8)});
+    ASSERT_TRUE(ItemModel::instance().openBagWin());
+    auto win = BagWin::find();
+    ASSERT_TRUE(win);
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->seekWidgetByName("tab_4"))).empty());
+    run(kFrame);
+    struct Case {
+        int itemId;
+        const char* window;
+        const char* body;
+    };
+    for (const Case c : {Case{kGem1, winnames::materialTips, "Panel_1"}, Case{kSword, winnames::equipTips, "tipsBg"}}) {
+        SCOPED_TRACE(c.window);
+        int index = 1;
+        while (index < 3 && win->slot(4, index)->getItemId() != c.itemId) ++index;
+        ASSERT_EQ(win->slot(4, index)->getItemId(), c.itemId);
+        ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->slot(4, index)->view)).empty());
+        run(kFrame);
+        auto tip = UIManager::instance().find_window(c.window);
+        ASSERT_NE(tip, nullptr);
+        auto column = tip->seekWidgetByName("btns_panel");
+        auto body = tip->seekWidgetByName(c.body);
+        auto plate = tip->seekWidgetByName(TipsButton::kPlateName);
+        ASSERT_TRUE(column && body);
+        ASSERT_NE(plate, nullptr) << "the column has a plate";
+        ASSERT_TRUE(plate->isVisible());
+        const engine::Rect plateBox = testsupport::screenBox(*plate);
+        const engine::Rect bodyBox = testsupport::screenBox(*body);
+        int buttons = 0;
+        for (const auto& child : column->getChildren()) {
+            if (!std::dynamic_pointer_cast<engine::Button>(child) || !child->isVisible()) continue;
+            ++buttons;
+            EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*child), plateBox)) << child->getName();
+        }
+        EXPECT_GT(buttons, 0);
+        EXPECT_LE(plateBox.getMinX(), bodyBox.getMaxX() + 0.5f) << "the plate joins the body";
+        EXPECT_LT(plate->getLocalZOrder(), column->getLocalZOrder()) << "under the buttons";
+        testsupport::closeTips();
+    }
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 #include "tests/support/BagItems.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/Pump.h"
+#include "gamecore/systems/common/ui/slot/SlotIcon.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/ScriptedVoice.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TipReader.h"
@@ -132,6 +134,32 @@ TEST_F(ChatWindow, ReopeningLandsOnThePrivateListAfterAPartnerAndOnTheWorldAfter
     win = open();
     EXPECT_EQ(win->getChannelIndex(), ChatChannelIndex::WORLD);
     EXPECT_EQ(win->selectedPlace(), 2);
+}
+
+// The title names the page a player's tap shows: 邮件 over the mail page
+// (the mail button), 聊天 again over a channel tab.
+TEST_F(ChatWindow, TheTitleNamesTheMailPageAndTheChat) {
+    // The sign-in windows go as the road into the scene closes them.
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto win = open();
+    step(8);
+    auto title = win->seekWidgetByName<engine::Text>("Text_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "聊天");
+    auto tapThrough = [this](const std::shared_ptr<engine::Widget>& w) {
+        ASSERT_NE(w, nullptr);
+        const auto takers = engine::tapAt(engine::tapPoint(*w));
+        ASSERT_FALSE(takers.empty());
+        EXPECT_EQ(takers.front().get(), w.get()) << w->getName() << " takes the tap, not " << takers.front()->getName();
+        settle();
+    };
+    tapThrough(find(win, "Button_mail"));
+    ASSERT_EQ(win->getChannelIndex(), ChatChannelIndex::MAIL);
+    EXPECT_EQ(title->getString(), "邮件");
+    EXPECT_TRUE(title->isVisible());
+    tapThrough(find(win, "世界"));
+    ASSERT_EQ(win->getChannelIndex(), ChatChannelIndex::WORLD);
+    EXPECT_EQ(title->getString(), "聊天");
 }
 
 TEST_F(ChatWindow, AppendingCountsBytesAndKeepsOneItemName) {
@@ -418,6 +446,25 @@ TEST_F(ChatWindow, HistoryRowsAndLabels) {
         rows.push_back(row);
     }
     EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"五", "四"}, {"三", "二"}, {"一"}}));
+    // Each row is 40 high and as wide as the panel's backdrop; its buttons are
+    // 160 x 30, 20 in from the row's left and right edges.
+    page->refreshView();
+    const float rowWidth = win->seekWidgetByName<engine::Widget>("Image_addBG")->getContentSize().width;
+    for (const auto& item : page->getItems()) {
+        EXPECT_EQ(item->getContentSize(), (engine::Size{rowWidth, 40}));
+        const engine::Rect rowBox = testsupport::screenBox(*item);
+        const auto& buttons = item->getChildren();
+        for (std::size_t k = 0; k < buttons.size(); ++k) {
+            const engine::Rect box = testsupport::screenBox(*buttons[k]);
+            EXPECT_EQ(buttons[k]->getContentSize(), (engine::Size{160, 30})) << buttons[k]->getName();
+            if (k == 0) {
+                EXPECT_FLOAT_EQ(box.getMinX() - rowBox.getMinX(), 20) << buttons[k]->getName();
+            } else {
+                EXPECT_FLOAT_EQ(rowBox.getMaxX() - box.getMaxX(), 20) << buttons[k]->getName();
+            }
+            EXPECT_TRUE(testsupport::inside(box, rowBox)) << buttons[k]->getName();
+        }
+    }
 
     // Labels are cut on character boundaries.
     const auto narrow = [](const std::string&) { return 10.0f; };
@@ -450,7 +497,7 @@ TEST_F(ChatWindow, TheItemPickerHoldsAtLeast30SlotsInRowsOfThree) {
     for (int i = 0; i < 31; ++i) {
         auto item = std::make_shared<UserItem>();
         item->series = i + 1;
-        item->itemId = 101;
+        item->itemId = i == 1 ? 42004 : 101;  // the second, a pill whose description is coloured
         item->count = 1;
         bag.push_back(item);
     }
@@ -458,11 +505,46 @@ TEST_F(ChatWindow, TheItemPickerHoldsAtLeast30SlotsInRowsOfThree) {
     auto picker = UIManager::instance().showWindowAs<ChatInputItemWin>(ChatInputItemWin::kWindowName);
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->itemSlots().size(), 33u);
-    EXPECT_EQ(picker->seekWidgetByName<engine::ListView>("bag_items_listview")->getItems().size(), 11u);
+    auto grid = picker->seekWidgetByName<engine::ListView>("bag_items_listview");
+    EXPECT_EQ(grid->getItems().size(), 11u);
+    // Cells of (W - 20) / 3 a side, 5 apart across and down, the rows W wide.
+    grid->refreshView();
+    const float w = grid->getContentSize().width;
+    const float c = (w - 20) / 3;
+    for (std::size_t place = 0; place < 6; ++place) {
+        const auto& slot = picker->itemSlots()[place];
+        EXPECT_EQ(slot->view->getContentSize(), (engine::Size{c, c})) << "place " << place + 1;
+        EXPECT_FLOAT_EQ(slot->view->getPosition().x, 5 + c / 2 + static_cast<float>(place % 3) * (c + 5)) << place + 1;
+        EXPECT_FLOAT_EQ(slot->view->getPosition().y, c / 2) << "place " << place + 1;
+    }
+    EXPECT_EQ(grid->getItems()[0]->getContentSize(), (engine::Size{w, c}));
+    // The frame fills the cell and the icon sits at its middle.
+    for (std::size_t place : {std::size_t{0}, std::size_t{4}}) {
+        const auto& slot = picker->itemSlots()[place];
+        const engine::Rect cell = testsupport::screenBox(*slot->view);
+        const engine::Rect frame = testsupport::screenBox(*slot->getSlotBgIcon());
+        const engine::Rect icon = testsupport::screenBox(*slot->getSlotIcon());
+        EXPECT_NEAR(frame.getMinX(), cell.getMinX(), 0.01) << "place " << place + 1;
+        EXPECT_NEAR(frame.getMinY(), cell.getMinY(), 0.01) << "place " << place + 1;
+        EXPECT_NEAR(frame.size.width, c, 0.01) << "place " << place + 1;
+        EXPECT_NEAR(icon.getMidX(), cell.getMidX(), 0.01) << "place " << place + 1;
+        EXPECT_NEAR(icon.getMidY(), cell.getMidY(), 0.01) << "place " << place + 1;
+    }
+    const engine::Rect first = testsupport::screenBox(*picker->itemSlots()[0]->view);
+    const engine::Rect fourth = testsupport::screenBox(*picker->itemSlots()[3]->view);
+    const engine::Rect second = testsupport::screenBox(*picker->itemSlots()[1]->view);
+    EXPECT_NEAR(second.getMinX() - first.getMaxX(), 5, 0.01) << "5 between columns";
+    EXPECT_NEAR(first.getMinY() - fourth.getMaxY(), 5, 0.01) << "5 between rows";
+    EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*picker->itemSlots()[2]->view), testsupport::screenBox(*grid)))
+        << "the third column lies inside the list";
     auto win = open();
     picker->setItemSlotSelected(32);
     testsupport::tap(*picker->seekWidgetByName<engine::Widget>("input_item_btn"));
     EXPECT_NE(UIManager::instance().find_window(ChatInputItemWin::kWindowName), nullptr) << "an empty slot does nothing";
+    testsupport::tap(*std::dynamic_pointer_cast<engine::Widget>(picker->itemSlots()[1]->view));
+    EXPECT_EQ(picker->seekWidgetByName<engine::Text>("item_name")->getString(), "复活丹");
+    EXPECT_EQ(picker->seekWidgetByName<engine::Text>("item_desc")->getString(), "原地复活所需的丹药")
+        << "the description reads as text, without its colour marks";
     picker->setItemSlotSelected(1);
     EXPECT_FALSE(picker->seekWidgetByName<engine::Text>("item_name")->getString().empty());
     testsupport::tap(*picker->seekWidgetByName<engine::Widget>("input_item_btn"));

@@ -10,9 +10,11 @@
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "tests/crossboss/CrossBossFixture.h"
+#include "tests/support/ScreenBox.h"
 
 namespace crossbosstest {
 namespace {
@@ -368,6 +370,34 @@ TEST_F(KfBossRanks, TheSceneRankingFindsTheHeroByItsIdAndShowsThePlaceRewards) {
     EXPECT_EQ(rewardOf(9), 1u);
     EXPECT_EQ(rewardOf(50), 0u) << "rank 51 earns nothing";
     EXPECT_EQ(winWidget(win, "myRewardPanel")->getChildren().size(), 1u);
+}
+
+TEST_F(KfBossRanks, BothRankingsStackTheirRowsFiveApartInsideTheList) {
+    auto check = [](const std::shared_ptr<GUIWindow>& win, std::size_t count, const char* which) {
+        auto list = win->seekWidgetByName<engine::ListView>("listView");
+        ASSERT_NE(list, nullptr) << which;
+        list->refreshView();
+        const auto& rows = list->getItems();
+        ASSERT_EQ(rows.size(), count) << which;
+        const engine::Rect listBox = testsupport::screenBox(*list);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const engine::Rect box = testsupport::screenBox(*rows[i]);
+            EXPECT_GE(box.getMinX(), listBox.getMinX() - 0.5f) << which << " row " << i + 1;
+            EXPECT_LE(box.getMaxX(), listBox.getMaxX() + 0.5f) << which << " row " << i + 1;
+            if (i + 1 < rows.size()) {
+                EXPECT_FLOAT_EQ(box.getMinY() - testsupport::screenBox(*rows[i + 1]).getMaxY(), 5)
+                    << which << " rows " << i + 1 << " and " << i + 2;
+            }
+        }
+    };
+    UIManager::instance().showWindow(winnames::kfBossFubenRankWin);
+    countRank(154, {{"剑无双", 12}, {"风轻扬", 10}, {"白衣客", 9}, {"青云子", 7}});
+    check(hallRank(), 4, "hall");
+    UIManager::instance().showWindow(winnames::kfBossFubenSceneRankWin);
+    std::vector<ScoreRow> rows;
+    for (int i = 1; i <= 6; ++i) rows.push_back({7, 90000 + i, 500 - i, "玩家" + std::to_string(i)});
+    sceneRank(rows);
+    check(sceneRankWin(), 6, "scene");
 }
 
 TEST_F(KfBossRanks, TheEndOfALostRunOpensTheResultASecondLater) {

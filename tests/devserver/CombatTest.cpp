@@ -133,10 +133,14 @@ protected:
         std::vector<ResultsSeen> all;
         for (int i = 0; i < 10; ++i) {
             const Frames frames = hit(c);
-            EXPECT_EQ(ids(frames), (Ids{{0, 18}, {0, 56}}));
-            if (frames.size() != 2) break;
+            EXPECT_GE(frames.size(), 2u);
+            if (frames.size() < 2) break;
+            EXPECT_EQ(ids(Frames(frames.begin(), frames.begin() + 2)), (Ids{{0, 18}, {0, 56}}));
             all.push_back(readResults(frames[1]));
-            if (all.back().hits.at(0).state & devserver::kResultDead) break;
+            const bool dead = all.back().hits.at(0).state & devserver::kResultDead;
+            EXPECT_EQ(ids(Frames(frames.begin() + 2, frames.end())), dead ? (Ids{{0, 7}, {8, 9}}) : Ids{})
+                << "a kill brings the hero's experience and the jade's share of it";
+            if (dead) break;
         }
         return all;
     }
@@ -230,7 +234,8 @@ TEST_F(Combat, ACastAtAMonsterInReachTellsTheCastAndTheHpItLost) {
                                   .u16(static_cast<std::uint16_t>(placeOf(wolf).x))
                                   .u16(static_cast<std::uint16_t>(placeOf(wolf).y))
                                   .u8(6));
-    ASSERT_EQ(ids(plain), (Ids{{0, 18}, {0, 56}}));
+    ASSERT_GE(plain.size(), 2u);
+    ASSERT_EQ(ids(Frames(plain.begin(), plain.begin() + 2)), (Ids{{0, 18}, {0, 56}}));
     EXPECT_EQ(readCast(plain[0]).dir, 6);
     const ResultsSeen second = readResults(plain[1]);
     ASSERT_EQ(second.hits.size(), 1u);
@@ -275,7 +280,8 @@ TEST_F(Combat, AnAreaSkillHitsEveryMonsterAroundItsAim) {
         if (std::hypot(placeOf(w).x - placeOf(wolf).x, placeOf(w).y - placeOf(wolf).y) <= 180.0) ++near;
     }
     const Frames frames = hit(wolf, 6);
-    ASSERT_EQ(ids(frames), (Ids{{0, 18}, {0, 56}}));
+    ASSERT_GE(frames.size(), 2u);
+    ASSERT_EQ(ids(Frames(frames.begin(), frames.begin() + 2)), (Ids{{0, 18}, {0, 56}})) << "a kill adds its experience";
     const ResultsSeen res = readResults(frames[1]);
     ASSERT_EQ(res.hits.size(), near);
     EXPECT_EQ(res.hits[0].handle, wolf.handle) << "the aimed monster first";

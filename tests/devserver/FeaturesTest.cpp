@@ -8,6 +8,7 @@
 
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 
 namespace devservertest {
@@ -43,9 +44,10 @@ TEST_F(Features, TheSysopenLineChangesOneBitOfTheRightWord) {
         int row;
         std::uint32_t word;
     };
-    for (const Case c : {Case{"@sysopen 31 1", low, 0x8000FFFFu}, Case{"@sysopen 6 0", low, 0x8000FFBFu},
-                         Case{"@sysopen 32 1", high, 1u}, Case{"@sysopen 54 1", high, 1u | 1u << 22},
-                         Case{"@sysopen 32 0", high, 1u << 22}}) {
+    // A new role has the features of level 1 open: 充值 (21).
+    for (const Case c : {Case{"@sysopen 31 1", low, 0x80200000u}, Case{"@sysopen 6 1", low, 0x80200040u},
+                         Case{"@sysopen 6 0", low, 0x80200000u}, Case{"@sysopen 32 1", high, 1u},
+                         Case{"@sysopen 54 1", high, 1u | 1u << 22}, Case{"@sysopen 32 0", high, 1u << 22}}) {
         const Frames out = gm(c.line);
         ASSERT_EQ(ids(out), (Ids{{0, 7}})) << c.line;
         EXPECT_EQ(property(out[0]), std::make_pair(c.row, c.word)) << c.line;
@@ -73,11 +75,12 @@ TEST_F(Features, ALevelReachedOpensTheFeaturesOfItsLevel) {
         }
         return found;
     };
-    // Level 20: 好友 (18), 福利大厅 (20), 充值 (21), 强化 (28) and 称号 (31) join 0 to 15.
+    // Level 20: 必杀技 (2), 坐骑 (6), 时装 (15), 好友 (18), 福利大厅 (20), 强化 (28) and
+    // 称号 (31) join 充值 (21), a new role's.
     const Frames at20 = gm("@level 20");
     ASSERT_FALSE(at20.empty());
     EXPECT_EQ(ids(at20).front(), (std::pair<int, int>{0, 7})) << "the level first";
-    const std::uint32_t low20 = 0xFFFFu | 1u << 18 | 1u << 20 | 1u << 21 | 1u << 28 | 1u << 31;
+    const std::uint32_t low20 = 1u << 2 | 1u << 6 | 1u << 15 | 1u << 18 | 1u << 20 | 1u << 21 | 1u << 28 | 1u << 31;
     EXPECT_EQ(words(at20), (std::vector<std::pair<int, std::uint32_t>>{{low, low20}}));
     // Level 36: 组队副本 (33), 仙器谱 (32) open in the high word too.
     const auto at36 = words(gm("@level 36"));
@@ -88,36 +91,36 @@ TEST_F(Features, ALevelReachedOpensTheFeaturesOfItsLevel) {
     EXPECT_TRUE(words(gm("@level 36")).empty()) << "nothing new";
 }
 
-// The hero's own entry carries the starting words; a role that opened
-// features earlier in the run gets its words again right after it, so a
-// client started anew finds its level's features open.
-TEST_F(Features, AnEntryAgainSendsTheWordsTheRunOpened) {
+// A new hero's own entry carries the features of its level; a role that
+// opened features earlier in the run finds them in its hero message again,
+// so a client started anew finds its level's features open.
+TEST_F(Features, AnEntryAgainCarriesTheWordsTheRunOpened) {
     logIn("dev01");
     const std::int32_t roleId = create("青云子").first;
+    const auto heroOf = [](const Frames& entry) {
+        for (const auto& f : entry) {
+            if (f.systemId == 0 && f.subId == 3) return readHeroMessage(f);
+        }
+        ADD_FAILURE() << "no hero message";
+        return std::map<std::string, std::int64_t>{};
+    };
     const Frames first = send(255, 5, Body().i32(roleId).str("corvel"));
-    ASSERT_FALSE(first.empty());
     for (const auto& f : first) EXPECT_FALSE(f.systemId == 0 && f.subId == 7) << "a new hero has nothing to add";
+    auto hero = heroOf(first);
+    EXPECT_EQ(hero.at("systemOpenL"), 1 << 21) << "充值, open at level 1";
+    EXPECT_EQ(hero.at("systemOpenH"), 0);
     gm("@level 85");
     gm("@sysopen 60 1");
     newConnection();
     logIn("dev01");
-    const Frames again = send(255, 5, Body().i32(roleId).str("corvel"));
-    const int low = playerprops::rowOf(playerprops::kHeroRows, "systemOpenL");
-    const int high = playerprops::rowOf(playerprops::kHeroRows, "systemOpenH");
-    std::map<int, std::uint32_t> words;
-    std::size_t hero = again.size();
-    for (std::size_t i = 0; i < again.size(); ++i) {
-        if (again[i].systemId == 0 && again[i].subId == 3 && hero == again.size()) hero = i;
-        if (again[i].systemId != 0 || again[i].subId != 7) continue;
-        EXPECT_GT(i, hero) << "after the hero";
-        const auto p = property(again[i]);
-        words[p.first] = p.second;
-    }
-    ASSERT_EQ(words.size(), 2u);
-    EXPECT_TRUE(words[high] & 1u << (41 - 32)) << "the soul blade, open at 72";
-    EXPECT_TRUE(words[high] & 1u << (50 - 32)) << "the holy artifact, open at 84";
-    EXPECT_TRUE(words[high] & 1u << (60 - 32)) << "the bit @sysopen set";
-    EXPECT_TRUE(words[low] & 1u << 18) << "friends, open at 20";
+    hero = heroOf(send(255, 5, Body().i32(roleId).str("corvel")));
+    const auto low = static_cast<std::uint32_t>(hero.at("systemOpenL"));
+    const auto high = static_cast<std::uint32_t>(hero.at("systemOpenH"));
+    EXPECT_TRUE(high & 1u << (41 - 32)) << "the soul blade, open at 72";
+    EXPECT_TRUE(high & 1u << (50 - 32)) << "the holy artifact, open at 84";
+    EXPECT_TRUE(high & 1u << (60 - 32)) << "the bit @sysopen set";
+    EXPECT_TRUE(low & 1u << 18) << "friends, open at 20";
+    EXPECT_TRUE(low & 1u << 6) << "the mount, open at 15";
 }
 
 TEST_F(Features, PkModeAndMountStateComeBackAsHeroProperties) {

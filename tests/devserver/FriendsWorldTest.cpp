@@ -56,6 +56,54 @@ TEST(FriendsWorld, FourteenRankedPlayersOverThreePages) {
     EXPECT_THROW(world.handle(request(26, 100, Body().u8(1)), 1), native::PacketReadError);
 }
 
+// The hero stands in the rankings where its value puts it, and its own
+// rank (26, 99) names that place: last of the fight-value ranking at level
+// 1, after the players of its own level in the level ranking at level 80.
+TEST(FriendsWorld, TheHeroIsRankedAtThePlaceItsOwnRankNames) {
+    struct Case {
+        int type;
+        int level;
+        std::int64_t fightValue;
+        int place;
+        int pageOfIt;
+    };
+    for (const Case c : {Case{1, 1, 3500, 15, 3}, Case{2, 80, 39050, 12, 2}, Case{1, 100, 200000, 1, 1}}) {
+        SCOPED_TRACE(c.type * 1000 + c.level);
+        DevFriends world;
+        world.rankHero(DevFriends::RankedHero{100001, "青云子", c.level, c.fightValue});
+        const auto own = world.handle(request(26, 99, Body().u8(static_cast<std::uint8_t>(c.type))), 100001);
+        ASSERT_TRUE(own);
+        auto mine = native::NetPacket::incoming(0, 26, 99, own->frames.at(0).body);
+        EXPECT_EQ(mine.readInt(), c.place);
+        EXPECT_EQ(mine.readInt(), c.type == 2 ? c.level : c.fightValue);
+        const auto page = world.handle(
+            request(26, 98, Body().u8(static_cast<std::uint8_t>(c.type)).u16(static_cast<std::uint16_t>(c.pageOfIt)).u8(0)),
+            100001);
+        ASSERT_TRUE(page);
+        auto in = native::NetPacket::incoming(0, 26, 98, page->frames.at(0).body);
+        in.readByte();
+        EXPECT_EQ(in.readWord(), c.pageOfIt);
+        EXPECT_EQ(in.readWord(), 3) << "fifteen rows over three pages";
+        const int rows = in.readByte();
+        bool listed = false;
+        for (int r = 0; r < rows; ++r) {
+            const std::int32_t id = in.readInt();
+            const std::int32_t rank = in.readInt();
+            const std::string name = in.readString();
+            in.readString();
+            in.readInt();
+            in.readInt();
+            in.readInt();
+            in.readChar();
+            if (id != 100001) continue;
+            listed = true;
+            EXPECT_EQ(rank, c.place) << "the row's rank is the hero's own";
+            EXPECT_EQ(name, "青云子");
+        }
+        EXPECT_TRUE(listed) << "the hero's row on page " << c.pageOfIt;
+    }
+}
+
 TEST(FriendsWorld, FlowersTheBoardAndTheWall) {
     DevFriends world;
     const auto flower = world.handle(request(25, 31, Body().i32(880002).u8(1).i32(42131)), 10001);

@@ -49,6 +49,8 @@ TEST(HundunWorld, CardsAndSocketsComeBackAsTheModelReadsThem) {
     EXPECT_EQ(model.getCardDataByCardId(9), (Model::CardData{9, 0})) << "activated";
 
     apply(ask(world, 155));
+    EXPECT_TRUE(model.getEquipCardInfo(1).empty()) << "a new role's weapon carries no card";
+    apply(ask(world, 156, Body().u8(0).i16(1).u8(1)));
     EXPECT_EQ(model.getEquipCardInfo(1), (std::vector<Model::SocketInfo>{{1, 1}}));
     apply(ask(world, 156, Body().u8(0).i16(9).u8(2)));
     EXPECT_EQ(model.getEquipCardInfo(1), (std::vector<Model::SocketInfo>{{1, 1}, {9, 2}}));

@@ -1,12 +1,13 @@
 // The development world's quest book through the world's dispatch: the
-// quest lists on request, the daily ring record, a collect and a stop, and
-// the story dungeon of the chain.
+// quest lists on request, the daily ring record, a gather and a stop, and
+// the story dungeon refused without its quest.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevQuests.h"
@@ -16,8 +17,20 @@ namespace {
 
 using Quests = WorldTest;
 
-TEST_F(Quests, TheListsTheRingAndACollectAreServed) {
+// The herbs an entry shows: (0, 2) of collectables (entity type 12).
+std::vector<std::uint64_t> herbsOf(const Frames& entry) {
+    std::vector<std::uint64_t> out;
+    for (const auto& f : entry) {
+        if (f.systemId == 0 && f.subId == 2 && readAppearance(f).type == 12) out.push_back(readAppearance(f).handle);
+    }
+    return out;
+}
+
+TEST_F(Quests, TheListsTheRingAndAGatherAreServed) {
     logIn("dev01");
+    EXPECT_TRUE(send(6, 1).empty()) << "no role in the world: no quest book";
+    const std::int32_t roleId = create("青云子").first;
+    const Frames entry = send(255, 5, Body().i32(roleId).str("corvel"));
     const Frames lists = send(6, 1);
     ASSERT_EQ(lists.size(), 3u);
     EXPECT_EQ(lists[0].subId, 1);
@@ -27,6 +40,7 @@ TEST_F(Quests, TheListsTheRingAndACollectAreServed) {
     EXPECT_EQ(offer.u16(), 1);
     EXPECT_EQ(offer.u16(), devserver::kQuestKillWolves);
     EXPECT_EQ(lists[2].subId, 13);
+    EXPECT_EQ(Reader(lists[2]).u8(), 0) << "nothing waits";
 
     const Frames ring = send(146, 1);
     ASSERT_EQ(ring.size(), 1u);
@@ -35,53 +49,22 @@ TEST_F(Quests, TheListsTheRingAndACollectAreServed) {
     EXPECT_EQ(record.i32(), 1) << "ring 1";
     EXPECT_EQ(record.i32(), devserver::kQuestDaily);
 
-    const Frames collect = send(26, 24, Body().i64(0x901).i32(0).i32(0).i32(0).bytes());
-    ASSERT_EQ(collect.size(), 2u) << "started and finished; no collect quest accepted";
+    const auto herbs = herbsOf(entry);
+    ASSERT_EQ(herbs.size(), static_cast<std::size_t>(devserver::kLingzhiCount));
+    const Frames collect = send(26, 24, Body().i64(static_cast<std::int64_t>(herbs[0])).i32(0).i32(0).i32(0).bytes());
+    ASSERT_EQ(collect.size(), 2u) << "started and finished; no gather quest accepted";
     Reader finished(collect[1]);
     finished.u64();
     finished.u16();
     finished.u16();
     EXPECT_EQ(finished.i32(), 2);
+    finished.i32();
+    EXPECT_EQ(finished.u16(), devserver::kLingzhiId) << "the herb of that handle";
     EXPECT_TRUE(send(26, 24, Body().i64(0).i32(0).i32(0).i32(0).bytes()).empty()) << "a stop";
+    EXPECT_TRUE(send(26, 24, Body().i64(2000001).i32(0).i32(0).i32(0).bytes()).empty()) << "the village head is no herb";
     EXPECT_TRUE(send(179, 28, Body().u16(27).bytes()).empty()) << "no such story dungeon here";
-}
-
-// The main chain as the client's quest page names it: each kill or collect
-// target stands in its scene's refresh box, in the world, of the kind the
-// monster table gives; the dungeon quest's dungeon is served.
-TEST_F(Quests, EveryTargetOfTheMainChainIsInItsScene) {
-    const auto quests = table("res/data/config/quest/Quest0.json");
-    const auto monsters = table("res/data/config/monster/MonsterConf100.json");
-    const devserver::DevCreatures world(7);
-    for (const int quest : {devserver::kQuestKillWolves, devserver::kQuestCollect}) {
-        SCOPED_TRACE(quest);
-        const auto& target = quests.at(std::to_string(quest)).at("target").at(0);
-        const int id = target.at("id").get<int>();
-        const int sceneId = target.at("sceneid").get<int>();
-        ASSERT_EQ(sceneId, devserver::kSceneId);
-        const auto scene = table("res/data/config/scene/scene" + std::to_string(sceneId) + ".json");
-        const nlohmann::json* box = nullptr;
-        for (const auto& r : scene.at("refresh")) {
-            if (r.at("entityid").get<int>() == id) box = &r;
-        }
-        ASSERT_NE(box, nullptr) << "the scene table places " << id;
-        int inBox = 0;
-        std::vector<devserver::Creature> standing = world.creatures();
-        standing.insert(standing.end(), world.collectables().begin(), world.collectables().end());
-        for (const auto& c : standing) {
-            if (c.id != id) continue;
-            EXPECT_EQ(c.type, monsters.at(std::to_string(id)).at("entityType").get<int>());
-            inBox += c.tileX >= box->at("mapx1").get<int>() && c.tileX <= box->at("mapx2").get<int>() &&
-                     c.tileY >= box->at("mapy1").get<int>() && c.tileY <= box->at("mapy2").get<int>();
-        }
-        EXPECT_GE(inBox, target.at("count").get<int>()) << "enough of " << id << " stand in the box";
-    }
-    EXPECT_EQ(quests.at(std::to_string(devserver::kQuestStoryDungeon)).at("fbid").get<int>(),
-              devserver::kStoryDungeonId);
-    devserver::DevQuests book;
-    const auto entry = book.onRequest(native::Frame{0, 179, 28, Body().u16(devserver::kStoryDungeonId).bytes()});
-    ASSERT_TRUE(entry.has_value());
-    EXPECT_EQ(entry->log.find("not in this world"), std::string::npos) << entry->log;
+    EXPECT_TRUE(send(179, 28, Body().u16(devserver::kStoryDungeonId).bytes()).empty()) << "its quest is not accepted";
+    EXPECT_NE(logText().find("story dungeon 26: no accepted quest plays in it"), std::string::npos) << logText();
 }
 
 // The daily rings: "@dailydone" through the world's GM channel lists the
@@ -90,7 +73,7 @@ TEST_F(Quests, EveryTargetOfTheMainChainIsInItsScene) {
 TEST_F(Quests, TheDailyRingsAreHandedInOneAfterAnother) {
     logIn("dev01");
     const std::int32_t roleId = create("青云子").first;
-    ASSERT_FALSE(send(255, 5, Body().i32(roleId).str("corvel")).empty());
+    const auto herbs = herbsOf(send(255, 5, Body().i32(roleId).str("corvel")));
     const Frames done = send(9, 1, Body().u8(7).u8(0).str("@dailydone"));
     ASSERT_EQ(done.size(), 3u);
     Reader lists(done[0]);
@@ -114,7 +97,8 @@ TEST_F(Quests, TheDailyRingsAreHandedInOneAfterAnother) {
     EXPECT_EQ(record.i32(), 2) << "ring 2";
     EXPECT_EQ(record.i32(), devserver::kQuestDailyHerbs);
     EXPECT_TRUE(send(146, 6, Body().u16(devserver::kQuestDailyHerbs).bytes()).empty()) << "the herb is still to pick";
-    const Frames picked = send(26, 24, Body().i64(0x901).i32(0).i32(0).i32(0).bytes());
+    const Frames picked =
+        send(26, 24, Body().i64(static_cast<std::int64_t>(herbs.at(0))).i32(0).i32(0).i32(0).bytes());
     ASSERT_EQ(idsOf(picked), (Ids{{26, 24}, {26, 24}, {6, 8}})) << "the herb ring counts the collect";
 
     devserver::DevQuests book;

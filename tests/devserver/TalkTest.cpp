@@ -24,25 +24,42 @@ protected:
     }
 };
 
-TEST_F(Talk, ATakeIsConfirmedAndTheQuestAccepted) {
+// A take is confirmed with the quest accepted when the book has it on offer;
+// a quest not on offer (quest 2 before quest 1 is handed in, an id no page
+// holds) is refused: flag 0 and nothing accepted.
+TEST_F(Talk, ATakeOfAQuestOnOfferIsConfirmedAndAcceptedAndAnyOtherRefused) {
     EXPECT_TRUE(operation(900, 1, 2).empty()) << "no hero in the world yet";
     enter();
-    const Frames answer = operation(900, 1, 2);
-    ASSERT_EQ(ids(answer), (Ids{{0, 11}, {6, 2}}));
+    for (const std::uint32_t quest : {2u, 4u, 60000u}) {
+        SCOPED_TRACE(quest);
+        const Frames refused = operation(900, 1, quest);
+        ASSERT_EQ(ids(refused), (Ids{{0, 11}}));
+        EXPECT_EQ(Reader(refused[0]).u8(), 0);
+    }
+    const Frames answer = operation(900, 1, devserver::kQuestKillWolves);
+    ASSERT_GE(answer.size(), 2u);
+    EXPECT_EQ(ids(Frames(answer.begin(), answer.begin() + 2)), (Ids{{0, 11}, {6, 2}}));
     Reader r(answer[0]);
     EXPECT_EQ(r.u8(), 1);
     EXPECT_EQ(static_cast<std::int64_t>(r.u64()), 900);
     EXPECT_EQ(r.u8(), 1);
-    EXPECT_EQ(r.u32(), 2u);
+    EXPECT_EQ(r.u32(), static_cast<std::uint32_t>(devserver::kQuestKillWolves));
     EXPECT_TRUE(r.done());
     Reader accepted(answer[1]);
-    EXPECT_EQ(accepted.u16(), 2);
+    EXPECT_EQ(accepted.u16(), devserver::kQuestKillWolves);
     EXPECT_TRUE(accepted.done());
+    EXPECT_EQ(Reader(operation(900, 1, devserver::kQuestKillWolves).at(0)).u8(), 0) << "taken once";
 }
 
+// The village head's quest mark (0, 33) follows the book: a quest to take
+// (1) at the entry, one under way (3) once it is taken.
 TEST_F(Talk, ATakeOfTheChainsQuestMovesItIntoTheQuestBook) {
     enter();
-    ASSERT_EQ(ids(operation(900, 1, devserver::kQuestKillWolves)), (Ids{{0, 11}, {6, 2}}));
+    const Frames taken = operation(2000001, 1, devserver::kQuestKillWolves);
+    ASSERT_EQ(ids(taken), (Ids{{0, 11}, {6, 2}, {0, 33}}));
+    Reader mark(taken[2]);
+    EXPECT_EQ(mark.u64(), 2000001u);
+    EXPECT_EQ(mark.u8(), static_cast<std::uint8_t>(devserver::NpcMark::UnderWay));
     const Frames lists = send(6, 1, Body());
     ASSERT_EQ(ids(lists), (Ids{{6, 1}, {6, 5}, {6, 13}}));
     Reader accepted(lists[0]);
@@ -51,7 +68,7 @@ TEST_F(Talk, ATakeOfTheChainsQuestMovesItIntoTheQuestBook) {
     Reader offer(lists[1]);
     EXPECT_EQ(offer.u16(), 0) << "no longer on offer";
     // Its target is not reached: the hand-in is confirmed and nothing more.
-    EXPECT_EQ(ids(operation(900, 2, devserver::kQuestKillWolves)), (Ids{{0, 11}}));
+    EXPECT_EQ(ids(operation(2000001, 2, devserver::kQuestKillWolves)), (Ids{{0, 11}}));
 }
 
 // The branch quest of the treasure waves counts the entry into that dungeon.

@@ -11,6 +11,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/common/model/PopupModel.h"
@@ -19,6 +20,7 @@
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/role/view/TanchuangTips.h"
 #include "tests/drops/DropsTest.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -147,6 +149,51 @@ TEST_F(Dialogs, TheContentIsOneLabelOfSize22InTheBoxsColourUntilAMark) {
         EXPECT_EQ(box->contentText()->getAnchorPoint(), c.anchor) << "centred only with a width";
         EXPECT_EQ(box->cancelBtn()->getTitleText(), "取消") << "the layout's captions";
         EXPECT_EQ(box->confirmBtn()->getTitleText(), "确定");
+        box->destroy();
+    }
+}
+
+// The connection boxes place their sentences with blank lines and spaces in
+// front (written for a box of another font): the sentence shows without them,
+// in the middle of the box between the title and the button, and the one
+// button stands in the middle of the box's foot.
+TEST_F(Dialogs, APaddedSentenceAndTheOneButtonStandInTheMiddleOfTheBox) {
+    struct Case {
+        const char* content;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"   \n\n\n{c=32373b}            重连失败，请返回登录", "重连失败，请返回登录"},
+        {"   \n\n\n{c=32373b}     您已断开网络连接，请返回登录", "您已断开网络连接，请返回登录"},
+        {"   \n\n\n{c=32373b}         你的账号已在别的地方登录", "你的账号已在别的地方登录"},
+        {"  \n  两行之一\n    两行之二  ", "两行之一两行之二"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        auto box = Popup::create(c.content, {}, 1, {"返回登录"});
+        ASSERT_NE(box->contentText(), nullptr);
+        box->contentText()->formatText();
+        std::string shown;
+        std::optional<engine::Rect> glyphs;
+        for (const auto& run : box->contentText()->getChildren()) {
+            auto text = std::dynamic_pointer_cast<engine::Text>(run);
+            if (!text || text->getString().empty()) continue;
+            shown += text->getString();
+            const engine::Rect r = testsupport::screenBox(*text);
+            glyphs = glyphs ? glyphs->unionWith(r) : r;
+        }
+        EXPECT_EQ(shown, c.sentence) << "no padding shows";
+        ASSERT_TRUE(glyphs.has_value());
+        auto frame = engine::seekWidgetByName(box->view().get(), "Image_bg2");
+        ASSERT_NE(frame, nullptr);
+        const engine::Rect outer = testsupport::screenBox(*frame);
+        EXPECT_NEAR(glyphs->getMidX(), outer.getMidX(), 2.0f) << "the sentence stands in the middle of the box";
+        const engine::Rect title = testsupport::screenBox(*box->titleText());
+        const engine::Rect button = testsupport::screenBox(*box->confirmBtn());
+        EXPECT_GT(glyphs->getMinY(), button.getMaxY()) << "above the button";
+        EXPECT_LT(glyphs->getMaxY(), title.getMinY()) << "under the title";
+        EXPECT_NEAR(glyphs->getMidY(), (button.getMaxY() + title.getMinY()) / 2.0f, 30.0f) << "between the two";
+        EXPECT_NEAR(button.getMidX(), outer.getMidX(), 1.0f) << "the one button in the middle";
         box->destroy();
     }
 }

@@ -140,6 +140,7 @@
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/FloatingTips.h"
+#include "tests/support/GameServerPeer.h"
 #include "tests/support/HudButtons.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SelfOpened.h"
@@ -149,6 +150,13 @@
 #include "tests/support/WholeClientReset.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevServer.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "tools/devserver/DevQuests.h"
+#include "tools/devserver/DevScenes.h"
+#include "outside/RichTextHelper.h"
+#include "gamecore/systems/systemopen/SystemOpenDialog.h"
+#include "gamecore/entity/NPC.h"
+#include "gamecore/systems/task/view/TaskBranchWin.h"
 
 namespace {
 
@@ -650,6 +658,8 @@ std::string EndToEnd::aLevel60Hero(const std::string& account) {
         return {};
     }
     for (int i = 0; i < 60; ++i) frame();
+    // The features the level opened reveal themselves; a player taps them away.
+    if (!testsupport::closeTheSelfOpened([this] { frame(); })) return {};
     const std::string shown = hudFigures();
     const std::string expected = "level 60, HP " + std::to_string(hero->getHp().value_or(-1)) + "/" +
                                  std::to_string(hero->getMaxHp().value_or(-1)) + ", ingots " + std::to_string(ingots);
@@ -1346,6 +1356,8 @@ TEST_F(EndToEnd, EveryEntryOfTheSystemMenuAnswersATapAtLevel1AndAtLevel60) {
     ChatModel::instance().sendGMChatInfo("@level 60");
     ASSERT_TRUE(runUntil([&] { return hero->getLevel() == 60; }));
     for (int i = 0; i < 60; ++i) frame();
+    // The features the level opened reveal themselves; a player taps them away.
+    ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
     ASSERT_NO_FATAL_FAILURE(tapEveryEntry(60));
 }
 
@@ -1404,6 +1416,13 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     ASSERT_TRUE(talkThrough())
         << "the run to the village head ends in his dialog";
     for (int i = 0; i < 30; ++i) frame();
+    const auto heroAt = [&] {
+        const engine::Vec2 at = hero->getPos().value_or(engine::Vec2{});
+        return SceneManager::instance().GLPosToMapPos(at.x, at.y);
+    };
+    // Where the hero took the quest: the quest's own run may set out for the
+    // wolves at once, before the row is tapped.
+    const engine::Vec2 atTheVillageHead = heroAt();
     tap(*window<NpcDialog>(NpcDialog::kWindowName)->button());
     ASSERT_TRUE(runUntil([&] { return tasks.if_task_accpet(1); })) << "the quest is taken";
     for (int i = 0; i < 60; ++i) frame();
@@ -1415,11 +1434,6 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
 
     // The row runs the hero to the wolves; auto fight takes the quest's wolves.
     auto& guide = Instruction::instance();
-    const auto heroAt = [&] {
-        const engine::Vec2 at = hero->getPos().value_or(engine::Vec2{});
-        return SceneManager::instance().GLPosToMapPos(at.x, at.y);
-    };
-    const engine::Vec2 entry = heroAt();
     tap(*rowOf(1));
     bool guidePassed = false;
     bool autoFought = false;
@@ -1441,7 +1455,8 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     }, std::chrono::seconds(150));
     ASSERT_TRUE(killed) << "three wolves killed; kills " << kills();
     EXPECT_TRUE(autoFought) << "auto fight took the quest's wolves";
-    EXPECT_GT(std::hypot(heroAt().x - entry.x, heroAt().y - entry.y), 150.0f) << "the hero ran out to the wolves";
+    EXPECT_GT(std::hypot(heroAt().x - atTheVillageHead.x, heroAt().y - atTheVillageHead.y), 150.0f)
+        << "the hero ran out to the wolves";
     ASSERT_TRUE(runUntil([&] { return textOf(1).find("(已完成)") != std::string::npos; })) << "the row says it is done";
     (void)guidePassed;
 
@@ -1461,6 +1476,250 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     EXPECT_EQ(log->text().find("123456"), std::string::npos) << "the account password reached the log";
     for (const auto& line : engineErrors) EXPECT_EQ(line.find("123456"), std::string::npos) << line;
     // The quest-done effect included, every picture and layout of the road was found.
+    for (const auto& line : errorLines()) ADD_FAILURE() << "an error in the log: " << line;
+}
+
+// ---- the main line ----
+
+// A player who follows the quest tracker by taps: every dialog the road
+// brings is passed as a finger passes it (the talk lines, the quest dialogs,
+// the branch quest window, the guide's hole, the feature reveals, the revive
+// prompt), and when the hero stands idle the tracker's first row is tapped.
+class TrackerRoad : public EndToEnd {
+protected:
+    struct Seen {
+        int level = 1;
+        bool caveEntered = false;
+        bool caveLeft = false;
+        int longestEmptyTracker = 0;  // frames in a row the field's tracker had no row
+        std::vector<std::string> rowTexts;  // every tracker row seen, as plain text
+        std::set<int> dungeonsEntered;
+    };
+
+    std::vector<TaskMiniWin::Row> trackerRows() {
+        auto hud = MainPanel::find();
+        auto* tracker = hud ? hud->taskPanel().questList() : nullptr;
+        return tracker ? tracker->rows() : std::vector<TaskMiniWin::Row>{};
+    }
+
+    // Plays until the hero reaches `level` or the bound passes; true when it did.
+    bool playTo(int level, Seen& seen, std::chrono::seconds bound) {
+        auto hero = EntityManager::instance().get_player_avatar();
+        if (!hero) return false;
+        auto& guide = Instruction::instance();
+        const engine::Size screen = engine::Director::instance().getVisibleSize();
+        long tick = 0;
+        int staleFrames = 0;
+        std::string lastFirstRow;
+        int emptyTracker = 0;
+        std::set<std::string> texts;
+        return testsupport::runFramesUntil([this] { frame(); }, [&] {
+            ++tick;
+            seen.level = hero->getLevel().value_or(0);
+            if (seen.level >= level) return true;
+            auto& scene = SceneManager::instance();
+            const int fuben = scene.get_cur_fuben();
+            if (fuben != 0) seen.dungeonsEntered.insert(fuben);
+            if (fuben == devserver::kStoryDungeonId && scene.get_cur_scene() == devserver::kCaveSceneId) {
+                seen.caveEntered = true;
+            }
+            if (seen.caveEntered && fuben == 0 && scene.get_cur_scene() == devserver::kSceneId) seen.caveLeft = true;
+            const bool loading = LoadingWin::openWindow() != nullptr;
+            // The field's tracker names a step at every moment.
+            if (fuben == 0 && !loading && ui().findVisibleView(MainPanel::kWindowName)) {
+                const auto rows = trackerRows();
+                emptyTracker = rows.empty() ? emptyTracker + 1 : 0;
+                seen.longestEmptyTracker = std::max(seen.longestEmptyTracker, emptyTracker);
+                for (const auto& row : rows) {
+                    const std::string text = RichTextHelper::plainText(row.markup);
+                    if (texts.insert(text).second) seen.rowTexts.push_back(text);
+                }
+            }
+            if (tick % 20 != 0) return false;
+            // What lies on top is answered first.
+            if (testsupport::tapTheTopReveal()) return false;
+            if (guide.mask()) {
+                const engine::Rect hole = guide.mask()->hole()->getWorldBoundingBox();
+                const engine::Vec2 middle{hole.getMidX(), hole.getMidY()};
+                backend.input().touchBegan(1, middle);
+                backend.input().touchEnded(1, middle);
+                return false;
+            }
+            if (ui().find_window("talkDialogNpc") || ui().find_window("talkDialogSelf")) {
+                const engine::Vec2 at{screen.width * 0.55f, 60.0f};
+                backend.input().touchBegan(1, at);
+                backend.input().touchEnded(1, at);
+                return false;
+            }
+            if (auto dialog = window<NpcDialog>(NpcDialog::kWindowName)) {
+                tap(*dialog->button());
+                return false;
+            }
+            if (auto branch = ui().find_window(TaskBranchWin::kWindowName)) {
+                tap<engine::Button>(*branch, "Button_go");
+                return false;
+            }
+            if (auto revive = window<FuhuoTips>(FuhuoTips::kWindowName)) {
+                tap(*revive->leftButton());
+                return false;
+            }
+            // A window the client opened by itself is closed by its close
+            // control; the scene's title card closes by itself.
+            if (const auto shown = SelfOpenQueue::showing(); shown && testsupport::tapToClose(*shown)) return false;
+            // In the field, when the tracker's first row has not changed for a
+            // while (no kill counted, no step made), a player taps it.
+            const auto rows = trackerRows();
+            const std::string first = rows.empty() ? std::string() : rows.front().markup;
+            staleFrames = first == lastFirstRow && !loading ? staleFrames + 20 : 0;
+            lastFirstRow = first;
+            if (fuben == 0 && !rows.empty() && staleFrames >= 240) {
+                tap(*rows.front().view);
+                staleFrames = 0;
+            }
+            return false;
+        }, bound);
+    }
+};
+
+// A new role, by taps only, from level 1 to level 15, where the mount opens:
+// the village's wolves and herbs, the cave of quest 3 (entered by its quest,
+// left when its boss fell), the wolf wood behind the village's east gate, the
+// level gate of quest 25 and its branch quests, back to the village head. The
+// tracker never stands empty in the field; at the end it names the quest
+// that waits for level 60, and the village head, with nothing to give, shows
+// no mark.
+TEST_F(TrackerRoad, ANewRoleFollowsTheTrackerByTapsFromLevelOneToTheMountAtFifteen) {
+    enterAsNewcomer("mainline01");
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(GameSysModel::instance().isSysEnabled(6)) << "no mount at level 1";
+    Seen seen;
+    // The fights run in real time on the server's clock; the bound is generous
+    // for a loaded machine (the suite's own limit stays above it).
+    ASSERT_TRUE(playTo(15, seen, std::chrono::seconds(260))) << "level " << seen.level;
+    EXPECT_TRUE(seen.caveEntered) << "the cave of quest 3";
+    EXPECT_TRUE(seen.caveLeft) << "back to the village from the cave";
+    EXPECT_LE(seen.longestEmptyTracker, 10) << "frames the field's tracker stood empty";
+    const auto saw = [&](const std::string& part) {
+        return std::any_of(seen.rowTexts.begin(), seen.rowTexts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    };
+    for (const char* quest : {"初入江湖", "采集灵芝", "镇妖洞", "林中来信", "林狼成患", "采集止血草", "赤眼狼王",
+                              "回村复命", "石傀儡作乱", "清剿山狼", "采药", "镇压石傀儡", "山门告急", "狼王再现",
+                              "坐骑之约"}) {
+        EXPECT_TRUE(saw(quest)) << quest << " on the tracker";
+    }
+    EXPECT_TRUE(saw("等级达到12级后与村长交谈")) << "the line's wait for level 12 on the tracker";
+
+    // Level 15: the mount opens; the tracker names the quest that waits.
+    ASSERT_TRUE(runUntil([] { return GameSysModel::instance().isSysEnabled(6); })) << "the mount opens at 15";
+    ASSERT_TRUE(runUntil([&] {
+        const auto rows = trackerRows();
+        return rows.size() == 1 && rows.front().taskId == 4;
+    })) << "the tracker shows the quest waiting for level 60";
+    EXPECT_EQ(RichTextHelper::plainText(trackerRows().front().markup), "【主】 远行\n   等级达到60级后与村长交谈");
+    // The village head has nothing to give: his mark is gone.
+    if (SceneManager::instance().get_cur_scene() == devserver::kSceneId) {
+        const auto head = std::dynamic_pointer_cast<NPC>(EntityManager::instance().getNpcById(1));
+        ASSERT_NE(head, nullptr);
+        EXPECT_TRUE(runUntil([&] { return head->getNpcState().value_or(0) == 0; })) << "no mark over the village head";
+    }
+    for (const auto& line : errorLines()) ADD_FAILURE() << "an error in the log: " << line;
+}
+
+// ---- a restart of the development server ----
+
+class ServerRestart : public EndToEnd {};
+
+// The development server keeps its world in its data folder: stopped and
+// started again on the same ports under a connected client, it takes the
+// client's reconnect, and the hero plays on with the level, bag and quests
+// it had; a later sign-in lists the role at its level.
+TEST_F(ServerRestart, TheReconnectAfterARestartLandsInTheWorldWithTheRoleAsItWas) {
+    // A server of its own that keeps its world in the test's data folder.
+    nativetest::TempDir serverData;
+    server.reset();
+    // Named ports, as a person's server has them: bound for a quick restart.
+    devserver::DevServerOptions options;
+    options.httpPort = testsupport::GameServerPeer::unusedPort();
+    options.gamePort = testsupport::GameServerPeer::unusedPort();
+    options.dataDir = serverData.path();
+    server = std::make_unique<devserver::DevServer>(options);
+    pointClientAt(server->url("/login/"), server->url("/login/getServerList"));
+    const int httpPort = server->httpPort();
+    const int gamePort = server->gamePort();
+
+    enterAsNewcomer("keeper12");
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    auto& tasks = TaskModel::instance();
+    // Some play to keep: a few levels, the first quest taken, some ingots.
+    ChatModel::instance().sendGMChatInfo("@level 7");
+    ChatModel::instance().sendGMChatInfo("@addmoney 3 777");
+    ASSERT_TRUE(runUntil([&] { return hero->getLevel() == 7 && tasks.getTaskState(1) == TaskState::CanAccpet; }));
+    ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
+    // One of the ten 42004 sold: the bag changes.
+    auto& items = ItemModel::instance();
+    ASSERT_TRUE(runUntil([&] { return items.getItemCountById(42004) == 10; }));
+    items.requestSellItem(*items.getSeriesById(42004), 1);
+    ASSERT_TRUE(runUntil([&] { return items.getItemCountById(42004) == 9; })) << "sold one";
+    // The quest taken at the village head, as its dialog takes it.
+    tasks.doTask(1);
+    ASSERT_TRUE(runUntil([&] {
+        if (auto talk = ui().find_window("talkDialogNpc")) {
+            const engine::Size screen = engine::Director::instance().getVisibleSize();
+            const engine::Vec2 at{screen.width * 0.55f, 60.0f};
+            backend.input().touchBegan(1, at);
+            backend.input().touchEnded(1, at);
+        }
+        if (auto dialog = window<NpcDialog>(NpcDialog::kWindowName)) tap(*dialog->button());
+        return tasks.getTaskState(1) == TaskState::Accepted;
+    })) << "quest 1 taken";
+    const std::int64_t ingots = hero->purse().getNoBindYuanBao().value_or(0);
+    ASSERT_EQ(server->world().roles("keeper12", 2).size(), 1u);
+    const std::int32_t roleId = server->world().roles("keeper12", 2).front().id;
+
+    // The server stops and starts again on the same ports, with the same folder.
+    server.reset();
+    for (int i = 0; i < 30; ++i) frame();
+    options.httpPort = httpPort;
+    options.gamePort = gamePort;
+    server = std::make_unique<devserver::DevServer>(options);
+    ASSERT_TRUE(runUntil([&] { return server->world().heroPlace(roleId).has_value(); }))
+        << "the client's reconnect finds its role";
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(log->text().find("重连失败"), std::string::npos) << "no failed reconnect";
+    EXPECT_EQ(stateId(), "SceneState");
+    EXPECT_EQ(SceneManager::instance().get_cur_scene(), devserver::kSceneId);
+    // The quests as they were: the client asked for its lists again.
+    ASSERT_TRUE(runUntil([&] { return tasks.getTaskState(1) == TaskState::Accepted; })) << "quest 1 still under way";
+    EXPECT_EQ(hero->getLevel(), 7);
+    EXPECT_EQ(hero->purse().getNoBindYuanBao(), ingots);
+    // The server itself has the role's level, bag and money.
+    const auto roles = server->world().roles("keeper12", 2);
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_EQ(roles[0].level, 7);
+    int kept = 0;
+    for (const auto& stack : server->world().items().bagOf(roleId)) kept += stack.itemId == 42004 ? stack.count : 0;
+    EXPECT_EQ(kept, 9) << "the bag as it was";
+
+    // Back to the login and in again: the role list and the hero message come
+    // from the restarted server.
+    SettingWin::backToLogin();
+    ASSERT_EQ(stateId(), "loginState");
+    ASSERT_TRUE(runUntil([] {
+        auto login = window<LoginWin>(LoginWin::kWindowName);
+        return login && login->server() != "0";
+    }));
+    startAndWatchTheLoading(false);
+    ASSERT_EQ(stateId(), "SceneState");
+    hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getLevel(), 7);
+    ASSERT_TRUE(runUntil([&] { return tasks.getTaskState(1) == TaskState::Accepted; })) << "quest 1 after a new sign-in";
+    ASSERT_TRUE(runUntil([&] { return ItemModel::instance().getItemCountById(42004) == 9; })) << "the bag";
     for (const auto& line : errorLines()) ADD_FAILURE() << "an error in the log: " << line;
 }
 

@@ -17,6 +17,7 @@
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/zhuanshengmodel.h"
 #include "tests/equiptips/EquipTipsFixture.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/StandInWindows.h"
 
 namespace {
@@ -416,6 +417,31 @@ TEST_F(EquipTipsWin, SoulFusionRowsAndBadgeOfTheHerosSlot) {
         EXPECT_EQ(win->seekWidgetByName("Image_ronghun")->isVisible(), c.badge) << c.level;
         UIManager::instance().hide_window(EquipTips::kWindowName);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An inlaid gem's icon, at the tip's 1.2 scale, lies inside its hole's
+// frame, and so does an empty hole's frame hold nothing.
+TEST_F(EquipTipsWin, AnInlaidGemsIconLiesInsideItsHolesFrame) {
+    auto item = piece(kWeapon);
+    item->strong = 7;
+    item->holes = {40001, 0, 0, 0};
+    auto win = open(item);
+    ASSERT_TRUE(win);
+    ASSERT_TRUE(win->seekWidgetByName("Panel_gem")->isVisible()) << "strengthen level 7 opens gem holes";
+    auto icon = win->seekWidgetByName<engine::ImageView>("baoshi1");
+    auto frame = win->seekWidgetByName<engine::ImageView>("baoshi_bg1");
+    ASSERT_TRUE(icon && frame);
+    ASSERT_TRUE(icon->isVisible());
+    EXPECT_FLOAT_EQ(icon->getScale(), 1.2f);
+    const engine::Rect iconBox = testsupport::screenBox(*icon);
+    const engine::Rect frameBox = testsupport::screenBox(*frame);
+    EXPECT_GT(iconBox.size.width, frameBox.size.width / 2) << "the icon fills most of its frame";
+    EXPECT_TRUE(testsupport::inside(iconBox, frameBox))
+        << "icon " << iconBox.size.width << "x" << iconBox.size.height << " in a frame of " << frameBox.size.width;
 }
 
 }  // namespace

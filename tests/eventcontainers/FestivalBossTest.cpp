@@ -261,6 +261,30 @@ TEST_F(FestivalBoss, AFeastReplyGoesToTheFirstOpenContainerOnly) {
     EXPECT_EQ(dailyPage->rowCount(), 0u) << "the later container is not looked at";
 }
 
+TEST_F(FestivalBoss, TheFeastRowsStandFiveApartInsideTheirList) {
+    record(FestivalFeastmodel::kSetting, 5);
+    FestivalActivityModel::instance().openWinById(3);
+    auto* host = dynamic_cast<EventPageHost*>(UIManager::instance().find_window(FestivalActivityModel::kWindowName).get());
+    ASSERT_NE(host, nullptr);
+    auto* page = dynamic_cast<FestivalFbFeastLayer*>(host->getCurrentLayer());
+    ASSERT_NE(page, nullptr);
+    deliver(151, 116, Body().u8(1).bytes());
+    auto list = engine::seekWidgetByName<engine::ListView>(page->getView().get(), "ListView_node");
+    ASSERT_NE(list, nullptr);
+    list->refreshView();
+    const auto& rows = list->getItems();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_FLOAT_EQ(list->getItemsMargin(), 5);
+    const engine::Rect listBox = testsupport::screenBox(*list);
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const engine::Rect upper = testsupport::screenBox(*rows[i]);
+        const engine::Rect lower = testsupport::screenBox(*rows[i + 1]);
+        EXPECT_FLOAT_EQ(upper.getMinY() - lower.getMaxY(), 5) << "rows " << i + 1 << " and " << i + 2;
+        EXPECT_GE(upper.getMinX(), listBox.getMinX()) << "row " << i + 1;
+        EXPECT_LE(upper.getMaxX(), listBox.getMaxX()) << "row " << i + 1;
+    }
+}
+
 TEST_F(FestivalBoss, HeadIconProgressColoursPercentAndClaim) {
     auto& model = FestivalHeadIconExchangeModel::instance();
     model.onResult({});

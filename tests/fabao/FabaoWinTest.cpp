@@ -14,10 +14,12 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
+#include "engine/ui/Tap.h"
 #include "gamecore/systems/fabao/view/FabaoDescWins.h"
 #include "gamecore/systems/fabao/view/FabaoInfoWin.h"
 #include "gamecore/systems/fabao/view/FabaoWin.h"
 #include "tests/fabao/FabaoTest.h"
+#include "tests/support/DrawnOver.h"
 #include "tests/support/Pump.h"
 #include "tests/support/BagItems.h"
 
@@ -334,6 +336,25 @@ TEST_F(FabaoWindow, SkillDescriptionsInTheirModes) {
     ASSERT_NE(beidong, nullptr);
     EXPECT_TRUE(beidong->widgets().juexingTxt->isVisible()) << "from the preview the note stays";
     EXPECT_EQ(beidong->widgets().skillname->getString(), "法宝·阴阳");
+}
+
+}  // namespace
+}  // namespace fabaotest
+
+namespace fabaotest {
+namespace {
+
+// The close button stands whole in sight, over the detail panel's corner
+// rather than under it, and a tap on it closes the window.
+TEST_F(FabaoWindow, TheCloseButtonIsDrawnOverTheDetailPanelAndCloses) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    auto close = win->seekWidgetByName("closeBtn");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(testsupport::drawnOver(*win->view, *close), std::vector<std::string>{});
+    engine::tapAt(engine::tapPoint(*close));
+    EXPECT_EQ(UIManager::instance().find_window(FabaoWinView::kWindowName), nullptr);
 }
 
 }  // namespace

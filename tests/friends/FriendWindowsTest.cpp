@@ -188,6 +188,27 @@ TEST_F(FriendWindows, TheEnemyWindowsCountersAndBoard) {
     UIManager::instance().hide_window(winnames::enemywin);
 }
 
+// The friend window opens at once and asks for the relations; a player who
+// taps the enemy tab before they arrive sees the enemies with their revenge
+// buttons once they do.
+TEST_F(FriendWindows, TheEnemyTabTappedBeforeTheRelationsArriveShowsThemWhenTheyCome) {
+    model().requestFriendData();
+    ASSERT_TRUE(isOpen(winnames::friendwin));
+    testsupport::tap(*in(winnames::friendwin, "Button_enemy"));
+    ASSERT_TRUE(isOpen(winnames::enemywin));
+    EXPECT_TRUE(in<engine::ListView>(winnames::enemywin, "ListView_item")->getItems().empty()) << "nothing has come yet";
+
+    friendData({{5, 2, 30}, {6, 1, 10}, {7, 2, 0}});
+    const auto rows = in<engine::ListView>(winnames::enemywin, "ListView_item")->getItems();
+    ASSERT_EQ(rows.size(), 2u) << "the two enemies";
+    for (const auto& row : rows) {
+        const auto revenge = row->seekWidgetByName("Button_fuchou");
+        ASSERT_NE(revenge, nullptr);
+        EXPECT_TRUE(revenge->isVisible());
+    }
+    UIManager::instance().hide_window(winnames::enemywin);
+}
+
 TEST_F(FriendWindows, TheWantedDialogTakesTheKillersNameAsText) {
     send(20, Body().str("坏人{c=ff0000}").i32(77));
     ASSERT_TRUE(isOpen("enemy_wanted"));

@@ -15,7 +15,10 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Slider.h"
+#include "gamecore/systems/fuli/config/FuLiConfig.h"
 #include "tests/fuli/FuliTest.h"
+#include "tests/support/ScreenBox.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -95,6 +98,34 @@ TEST_F(Fuli, TheResetCountAndTheSlotsOfFiveDaysSigned) {
     EXPECT_EQ(capture->sentOf(150, 1).size(), 1u) << "only the highlighted slot signs";
     EXPECT_EQ(sign->box(1).state, 2) << "3 days reached, not claimed";
     EXPECT_EQ(sign->box(2).state, 0);
+}
+
+TEST_F(Fuli, AMonthBoxShowsItsAwardsInARow100Apart) {
+    signState(5, 0, 0, 30);
+    auto win = openHall();
+    ASSERT_NE(win, nullptr);
+    auto* sign = pageOf<SignLayer>(*win, 1);
+    ASSERT_NE(sign, nullptr);
+    for (int index : {2, 4}) {
+        auto button = engineUIHelper::seekWidgetByName(sign->getView().get(), "Button_treasure" + std::to_string(index));
+        ASSERT_NE(button, nullptr);
+        testsupport::tap(*std::dynamic_pointer_cast<engine::Widget>(button));
+        auto box = std::dynamic_pointer_cast<BoxTipsWin>(UIManager::instance().find_window(BoxTipsViews::kWindowName));
+        ASSERT_NE(box, nullptr) << "box " << index;
+        EXPECT_EQ(box->seekWidgetByName<engine::Text>("Text_number")->getString(),
+                  "签到累计" + std::to_string(FuLiConfig::getMonthRewardByIndex(index)->needDay) + "天，可以领取");
+        auto panel = box->seekWidgetByName<engine::Widget>("Panel_award");
+        const auto& slots = panel->getChildren();
+        ASSERT_EQ(slots.size(), FuLiConfig::getMonthRewardByIndex(index)->awards.size())
+            << "box " << index << ": one slot per award, none of an earlier box left";
+        const engine::Rect panelBox = testsupport::screenBox(*panel);
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            EXPECT_EQ(slots[k]->getPosition(), (engine::Vec2{17.0f + 100.0f * static_cast<float>(k), 13}))
+                << "box " << index << " award " << k + 1;
+            EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*slots[k]), panelBox))
+                << "box " << index << " award " << k + 1 << " lies on the award panel";
+        }
+    }
 }
 
 TEST_F(Fuli, OnlineCardsAtFifteenHundredSeconds) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/gossipcard/view/DivinationLayer.h"
@@ -15,6 +16,7 @@
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "tests/gossipcard/GossipCardTest.h"
 #include "tests/support/ResourceOverlay.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/Tap.h"
 
 namespace gossiptest {
@@ -307,10 +309,32 @@ TEST_F(GossipCardWinTest, TheCatalogueListsTwoSetsARow) {
     auto* page = dynamic_cast<PreviewLayer*>(win->page(2));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->rowCount(), 4u);
+    // Each row is as wide as the list and 232 high; the first set stands at its
+    // left edge, the second from half the list's width, both on the row's floor.
+    auto list = engine::seekWidgetByName<engine::ListView>(page->view.get(), "listview_bagua");
+    ASSERT_NE(list, nullptr);
+    list->refreshView();
+    const float width = list->getContentSize().width;
+    ASSERT_EQ(list->getItems().size(), 4u);
+    for (std::size_t r = 0; r < 4; ++r) {
+        const auto& row = list->getItems()[r];
+        EXPECT_EQ(row->getContentSize(), (engine::Size{width, 232})) << "row " << r + 1;
+        const engine::Rect rowBox = testsupport::screenBox(*row);
+        for (int k = 2 * static_cast<int>(r) + 1; k <= std::min(2 * static_cast<int>(r) + 2, 7); ++k) {
+            const auto& item = page->item(k);
+            EXPECT_EQ(item->getParent(), row.get()) << "set " << k;
+            EXPECT_EQ(item->getAnchorPoint(), (engine::Vec2{0, 0})) << "set " << k;
+            EXPECT_EQ(item->getPosition(), (engine::Vec2{k % 2 == 1 ? 0.0f : width / 2, 0})) << "set " << k;
+            EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*item), rowBox)) << "set " << k << " in its row";
+        }
+    }
+    EXPECT_EQ(list->getItems()[3]->getChildrenCount(), 1u) << "the seventh set is alone in the last row";
     EXPECT_EQ(page->current(), 1);
     EXPECT_TRUE(page->frameShown(1));
     // Set 1: its tier (100) and the main attributes of its eight cards (生命 6000 + 5000).
     EXPECT_EQ(page->totals().at(3), "11100");
+    // The fourth row lies below the list's view until the list is scrolled to it.
+    list->jumpToItem(3, {0.5f, 0.5f}, {0.5f, 0.5f});
     tap(*page->item(7));
     EXPECT_EQ(page->current(), 7);
     EXPECT_FALSE(page->frameShown(1));

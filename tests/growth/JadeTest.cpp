@@ -2,6 +2,10 @@
 // the tip over the screen, the claim window's options with the bound-ingot
 // check, the claim message and the answers.
 #include "common/CommonDefines.h"
+#include "common/helpers/ReadableColour.h"
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -9,6 +13,7 @@
 #include "gamecore/systems/jingyanyu/view/jingyanJade.h"
 #include "gamecore/systems/jingyanyu/view/jingyanyuTips.h"
 #include "tests/growth/GrowthTest.h"
+#include "tests/support/ScreenBox.h"
 
 namespace growthtest {
 namespace {
@@ -113,6 +118,40 @@ TEST_F(JadeTest, RefusalsExplainAndASuccessCloses) {
     EXPECT_EQ(jingyan_Jade::getLingquNum(), 3) << "the last option outlives the window";
     deliver(179, 30, Body().i8(0).bytes());
     EXPECT_EQ(shown("不能领取该倍数的经验值"), 1u) << "a closed window drops the answer";
+}
+
+}  // namespace
+}  // namespace growthtest
+
+namespace growthtest {
+namespace {
+
+// The fill line of a full jade reads whole: "2000000/2000000" lies inside
+// its plate, and nothing on the plate's middle row (under the figures from
+// end to end, however far it is stretched) is light enough to swallow a
+// white figure: no ornament under the first or the last digit.
+TEST_F(JadeTest, AFullJadesFillLineReadsWholeOnItsPlate) {
+    auto item = jade(0x8490, 0x1E, {0x80, 0x84, 0x1E, 0x00});
+    jingyanyuTips::instance().openJadeTips(item, ItemModel::jadeCapacity(item), ItemModel::jadeStored(item));
+    jingyanyuTips::instance().onGet();
+    auto* win = jingyan_Jade::find();
+    ASSERT_NE(win, nullptr);
+    auto label = win->seekWidgetByName<engine::Text>("Text_exp");
+    auto plate = win->seekWidgetByName<engine::ImageView>("Image_exp_bg");
+    ASSERT_TRUE(label && plate);
+    ASSERT_EQ(label->getString(), "2000000/2000000");
+    EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*label), testsupport::screenBox(*plate)));
+    engine::RgbaImage image;
+    ASSERT_TRUE(engine::readImageFile(engine::ResourceFiles::fullPath(plate->getRenderFile()), image))
+        << plate->getRenderFile();
+    const engine::Color4B c = label->getTextColor();
+    const engine::Color3B text(c.r, c.g, c.b);
+    const int y = image.height / 2;
+    constexpr int kRim = 3;
+    for (int x = kRim; x < image.width - kRim; ++x) {
+        const engine::Color3B under(image.channel(x, y, 0), image.channel(x, y, 1), image.channel(x, y, 2));
+        ASSERT_GE(readable::contrast(text, under), 4.5) << "at x " << x << " of " << plate->getRenderFile();
+    }
 }
 
 }  // namespace

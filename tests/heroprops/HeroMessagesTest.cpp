@@ -289,6 +289,7 @@ TEST_F(HeroMessages, TheDevelopmentServersHeroMessageBecomesAHeroWithItsValues) 
     look.sex = 1;
     look.job = 2;
     look.level = 1;
+    look.exp = 100;
     look.createTime = 1000;
     const native::Frame frame = devserver::heroAppearance(kHandle, look);
     deliver(frame.systemId, frame.subId, frame.body);
@@ -307,7 +308,7 @@ TEST_F(HeroMessages, TheDevelopmentServersHeroMessageBecomesAHeroWithItsValues) 
     EXPECT_EQ(h->purse().getNoBindYuanBao(), values.at("noBindYuanBao"));
     EXPECT_EQ(h->purse().getBindCoin(), values.at("bindCoin"));
     EXPECT_EQ(h->experience().getExp(), static_cast<std::uint64_t>(values.at("expH") << 32) + values.at("expL"));
-    // A new role's experience fits the low words.
+    // An ordinary role's experience fits the low words.
     EXPECT_EQ(h->experience().getExp(), 100ULL);
     EXPECT_EQ(h->experience().getMaxExp(), 500ULL);
     EXPECT_EQ(h->openWords().getSystemOpenL(), static_cast<std::uint32_t>(values.at("systemOpenL")));

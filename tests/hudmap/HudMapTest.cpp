@@ -163,10 +163,11 @@ TEST_F(HudMap, MarksStandOnTheirTilesMarkPoints) {
         EXPECT_FLOAT_EQ(c.pixel.y, c.y);
     }
 
-    // The village's picture: the two monster areas, the village head and the teleport.
+    // The village's picture: the two monster areas, the village head and the
+    // two teleports (the return point and the east gate to the wood).
     auto* picture = MiniMap::picture();
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(MiniMap::sceneMarkCount(), 4);
+    EXPECT_EQ(MiniMap::sceneMarkCount(), 5);
     std::vector<std::pair<float, float>> at;
     for (const auto& child : picture->getChildren()) at.emplace_back(child->getPositionX(), child->getPositionY());
     // The wolves' area (40, 26)-(50, 34): centre (45, 30), map pixel (1456, 944).
@@ -175,6 +176,9 @@ TEST_F(HudMap, MarksStandOnTheirTilesMarkPoints) {
     const auto head = std::make_pair(912.0f / 8.0f, (kVillageHeight - 688.0f) / 8.0f);
     // The teleport at (58, 40): map pixel (1840, 1296).
     const auto gate = std::make_pair(1840.0f / 8.0f, (kVillageHeight - 1296.0f) / 8.0f);
+    // The east gate at (60, 24): map pixel (1904, 784).
+    const auto eastGate = std::make_pair(1904.0f / 8.0f, (kVillageHeight - 784.0f) / 8.0f);
+    EXPECT_NE(std::find(at.begin(), at.end(), eastGate), at.end());
     EXPECT_NE(std::find(at.begin(), at.end(), wolves), at.end());
     EXPECT_NE(std::find(at.begin(), at.end(), head), at.end());
     EXPECT_NE(std::find(at.begin(), at.end(), gate), at.end());

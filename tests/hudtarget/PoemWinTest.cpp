@@ -4,6 +4,13 @@
 // it at once, and a dungeon opens none.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/ui/ImageView.h"
@@ -95,6 +102,33 @@ TEST_F(TitleCard, AFieldSceneWithoutPicturesClosesTheCardAndADungeonShowsNone) {
     EXPECT_EQ(card(), nullptr) << "a running card closes too";
     loaded(5, 7);
     EXPECT_EQ(card(), nullptr);
+}
+
+// The development world's field scenes (the village, the valley, the wolf
+// wood) have their title cards: each entry shows its own pictures, which ship
+// (the background file, the frames of the card's sheet), and the card closes
+// on its own timer, not at once.
+TEST_F(TitleCard, TheDevelopmentWorldsFieldScenesShowTheirOwnCards) {
+    const auto sheet = nlohmann::json::parse(std::ifstream("res/ui/poem/0.json"));
+    std::set<std::string> frames;
+    for (const auto& f : sheet.at("frames")) frames.insert(f.at("name").get<std::string>());
+    for (const auto& [scene, prefix] : {std::pair{1001, "qing"}, std::pair{1002, "xia"}, std::pair{1005, "lang"}}) {
+        SCOPED_TRACE(scene);
+        loaded(0, scene);
+        auto win = card();
+        ASSERT_NE(win, nullptr);
+        const std::string p = prefix;
+        EXPECT_EQ(win->seekWidgetByName<engine::ImageView>("Image_bg")->getRenderFile(), "ui/jpg/poem/" + p + "_bg.png");
+        EXPECT_TRUE(std::filesystem::exists("res/ui/jpg/poem/" + p + "_bg.png"));
+        for (const std::string part : {"_title.png", "_1.png", "_2.png"}) {
+            EXPECT_TRUE(frames.count("ui/poem/" + p + part)) << p + part << " is a frame of the card's sheet";
+        }
+        EXPECT_EQ(win->seekWidgetByName<engine::ImageView>("text_title")->getRenderFile(), "ui/poem/" + p + "_title.png");
+        ticks(100);
+        EXPECT_NE(card(), nullptr) << "still revealing its verse";
+        ticks(40);
+        EXPECT_EQ(card(), nullptr) << "closed on its own timer";
+    }
 }
 
 }  // namespace

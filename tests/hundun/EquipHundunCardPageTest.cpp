@@ -216,9 +216,11 @@ TEST_F(EquipHundunCardPage, AChoiceWithoutTheHallsCardPageChangesNothing) {
     EXPECT_TRUE(sent26().empty());
     EXPECT_EQ(chooser(), win) << "the chooser stays open";
 
-    // Its go button opens the card window; with that open it uncovers it.
+    // Its go button opens the card window, and gives way to it (a dialog,
+    // it would cover it); with that open it uncovers it.
     SelectHundunCardWin::onGo();
     EXPECT_NE(ui().find_window(HundunCardWin::kWindowName), nullptr);
+    EXPECT_EQ(chooser(), nullptr) << "the chooser gives way to the card window";
     SelectHundunCardWin::onGo();
     EXPECT_EQ(chooser(), nullptr);
     EXPECT_EQ(ui().find_window(GodEquipHall::kWindowName), nullptr);

@@ -14,6 +14,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/lottery/LotteryTest.h"
+#include "tests/support/ScreenBox.h"
 
 namespace lotterytest {
 namespace {
@@ -201,6 +202,34 @@ TEST_F(GodDevilWindows, TheWarehouseGridGrowsAndShrinksByRows) {
     EXPECT_EQ(win->records().size(), 3u);
     EXPECT_FALSE(win->cell(3)->isEmpty());
     EXPECT_TRUE(win->cell(4)->isEmpty());
+}
+
+TEST_F(GodDevilWindows, TheWarehouseCellsStandFiveARowInRowsOf510By90) {
+    auto win = openWarehouse();
+    ASSERT_NE(win, nullptr);
+    warehouse(12);
+    auto list = win->seekWidgetByName<engine::ListView>("liss_View");
+    ASSERT_EQ(list->getItems().size(), 5u);
+    list->refreshView();
+    const engine::Rect listBox = testsupport::screenBox(*list);
+    for (std::size_t r = 0; r < list->getItems().size(); ++r) {
+        const auto& row = list->getItems()[r];
+        EXPECT_EQ(row->getContentSize(), (engine::Size{510, 90})) << "row " << r + 1;
+        EXPECT_FALSE(row->isTouchEnabled()) << "row " << r + 1;
+        for (int column = 1; column <= 5; ++column) {
+            const auto& slot = win->cell(5 * static_cast<int>(r) + column);
+            EXPECT_EQ(slot->view->getParent(), row.get());
+            EXPECT_EQ(slot->view->getPosition(), (engine::Vec2{107.0f * (column - 1) + 5, 0}))
+                << "row " << r + 1 << " column " << column;
+            const engine::Rect box = testsupport::screenBox(*slot->view);
+            EXPECT_GE(box.getMinX(), listBox.getMinX()) << "column " << column << " lies inside the list";
+            EXPECT_LE(box.getMaxX(), listBox.getMaxX()) << "column " << column << " lies inside the list";
+        }
+    }
+    // The rows follow one another downwards without overlapping.
+    EXPECT_GE(list->getItems()[0]->getPosition().y - list->getItems()[1]->getPosition().y, 90);
+    EXPECT_FALSE(win->cell(12)->isEmpty());
+    EXPECT_TRUE(win->cell(13)->isEmpty());
 }
 
 TEST_F(GodDevilWindows, ChoosingAndClaiming) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/limitmachine/view/LimitmachineWin.h"
 #include "tests/lottery/LotteryTest.h"
+#include "tests/support/ScreenBox.h"
 
 namespace lotterytest {
 namespace {
@@ -185,6 +186,39 @@ TEST_F(MachineWindows, ARingOpensThePreviewAndLeavesTheOwnData) {
     EXPECT_EQ(preview->seekWidgetByName<engine::Text>("Text_6_0")->getString(), "进入黄金宝库即可探得以上宝物");
     EXPECT_EQ(machine().storeList()->needYuanbaoNum, 50) << "the held data stays";
     EXPECT_EQ(win->seekWidgetByName<engine::Text>("yuanbaoNum")->getString(), "50");
+}
+
+TEST_F(MachineWindows, ThePreviewRowsAre445By85WithFourSlots110Apart) {
+    auto win = openMachine();
+    ASSERT_NE(win, nullptr);
+    treasury(1, pool8(), 0, 50);
+    testsupport::tap(*win->seekWidgetByName("circle_in_3"));
+    std::vector<std::array<int, 3>> nine = pool8();
+    nine.push_back({9, 38051, 2});
+    treasury(3, nine, 0, 100);
+    auto preview = windowOf<LimitmachineAwardWin>(winnames::LimitmachineAwardWin);
+    ASSERT_NE(preview, nullptr);
+    auto list = preview->seekWidgetByName<engine::ListView>("listView");
+    list->refreshView();
+    ASSERT_EQ(list->getItems().size(), 3u);
+    const engine::Rect listBox = testsupport::screenBox(*list);
+    const std::size_t perRow[] = {4, 4, 1};
+    for (std::size_t r = 0; r < 3; ++r) {
+        const auto& row = list->getItems()[r];
+        EXPECT_EQ(row->getContentSize(), (engine::Size{445, 85})) << "row " << r + 1;
+        const auto& slots = row->getChildren();
+        ASSERT_EQ(slots.size(), perRow[r]) << "row " << r + 1;
+        const engine::Rect rowBox = testsupport::screenBox(*row);
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            EXPECT_EQ(slots[k]->getPosition(), (engine::Vec2{110.0f * static_cast<float>(k), 0})) << r << "/" << k;
+            const engine::Rect box = testsupport::screenBox(*slots[k]);
+            EXPECT_TRUE(testsupport::inside(box, rowBox)) << "slot " << k + 1 << " of row " << r + 1 << " in its row";
+            EXPECT_GE(box.getMinX(), listBox.getMinX());
+            EXPECT_LE(box.getMaxX(), listBox.getMaxX());
+        }
+    }
+    EXPECT_GE(list->getItems()[0]->getPosition().y - list->getItems()[1]->getPosition().y, 85)
+        << "the rows follow one another downwards without overlapping";
 }
 
 }  // namespace

@@ -281,7 +281,7 @@ TEST_F(World1001, WaterRavineHouseAndShield) {
 TEST_F(World1001, JumpPointAndPortal) {
     ASSERT_EQ(map.objectLayers.size(), 1u);
     const auto& objects = map.objectLayers[0].objects;
-    ASSERT_EQ(objects.size(), 2u);
+    ASSERT_EQ(objects.size(), 3u);
     const native::MapObject& jump = objects[0];
     EXPECT_EQ(jump.name(), "object_1");
     EXPECT_GT(jump.type, 0);
@@ -294,6 +294,11 @@ TEST_F(World1001, JumpPointAndPortal) {
     EXPECT_EQ(portal.data2, "回城点");
     EXPECT_EQ(std::make_pair(portal.x / 32, portal.y / 32), std::make_pair(58, 40));
     EXPECT_TRUE(walk(58, 40));
+    const native::MapObject& eastGate = objects[2];
+    EXPECT_EQ(eastGate.type, 0);
+    EXPECT_EQ(eastGate.data2, "苍狼林");
+    EXPECT_EQ(std::make_pair(eastGate.x / 32, eastGate.y / 32), std::make_pair(60, 24));
+    EXPECT_TRUE(walk(60, 24));
     const auto points = native::SceneHelper::jumpPoints(map);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(std::make_pair(points[0].landX, points[0].landY), std::make_pair(25, 10));

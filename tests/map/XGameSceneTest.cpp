@@ -103,7 +103,7 @@ TEST_F(XGameSceneTest, ShippedMapHasItsLayersAndObjects) {
 
     XObjectLayer* objects = group.getLayer(100)->asObjectLayer();
     ASSERT_NE(objects, nullptr);
-    EXPECT_EQ(objects->getObjectIDs(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(objects->getObjectIDs(), (std::vector<int>{1, 2, 3}));
     XSceneObject* jump = objects->getSceneObject(1);
     ASSERT_NE(jump, nullptr);
     EXPECT_EQ(jump->getName(), "object_1");
@@ -116,7 +116,11 @@ TEST_F(XGameSceneTest, ShippedMapHasItsLayersAndObjects) {
     EXPECT_EQ(portal->getObjectData2(), "回城点");
     // Its point is the centre of tile (58, 40), in layer pixels on the layer.
     EXPECT_EQ(portal->getPosition(), engine::Vec2(58 * 32 + 16, 1536 - (40 * 32 + 16)));
-    EXPECT_EQ(objects->getSceneObject(3), nullptr);
+    XSceneObject* eastGate = objects->getSceneObject(3);
+    ASSERT_NE(eastGate, nullptr);
+    EXPECT_EQ(eastGate->getObjectData2(), "苍狼林");
+    EXPECT_EQ(eastGate->getPosition(), engine::Vec2(60 * 32 + 16, 1536 - (24 * 32 + 16)));
+    EXPECT_EQ(objects->getSceneObject(4), nullptr);
 
     EXPECT_TRUE(map->canMove(32, 24));
     EXPECT_FALSE(map->canMove(0, 0));

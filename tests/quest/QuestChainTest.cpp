@@ -3,7 +3,7 @@
 // carried by the loopback peer. The lists come on the first request, the
 // first quest is taken and its wolves counted, the hand-in offers the next
 // quest, which is collected and handed in, and the story dungeon's quest
-// enters its dungeon. The HUD's quest list shows each step.
+// asks for its dungeon. The HUD's quest list shows each step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,7 +73,7 @@ TEST_F(QuestChain, TakeCountHandInCollectAndEnterTheStoryDungeon) {
     EXPECT_EQ(hudLine(devserver::kQuestKillWolves), "【主】 初入江湖(已完成)\n   回复村长");
     EXPECT_FALSE(dev.kill(10001)) << "a finished quest counts no more";
 
-    play(*dev.handIn(devserver::kQuestKillWolves));
+    play(dev.handIn(devserver::kQuestKillWolves, 1)->answer);
     EXPECT_TRUE(model().getAcceptedTasks().empty());
     EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestCollect}));
     EXPECT_EQ(goesOnWith(), devserver::kQuestCollect) << "the next main quest goes on";
@@ -87,18 +87,22 @@ TEST_F(QuestChain, TakeCountHandInCollectAndEnterTheStoryDungeon) {
     serve(26, 24);
     EXPECT_EQ(notes.calls("TaskCollectWin::finishCollect"), 2u);
     EXPECT_TRUE(model().isFinish(devserver::kQuestCollect));
-    play(*dev.handIn(devserver::kQuestCollect));
+    play(dev.handIn(devserver::kQuestCollect, 2)->answer);
     EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestStoryDungeon}));
 
-    // The story dungeon's quest: entering is answered with its wave beaten.
+    // The story dungeon's quest: the client asks to enter its dungeon; the
+    // boss's fall there counts it.
     play(*dev.accept(devserver::kQuestStoryDungeon));
     model().setLastDoneTask(devserver::kQuestStoryDungeon);
     model().doNewerFubenTask(devserver::kQuestStoryDungeon, devserver::kStoryDungeonId);
-    serve(179, 28);
+    ASSERT_FALSE(capture->sentOf(179, 28).empty());
+    EXPECT_FALSE(model().isFinish(devserver::kQuestStoryDungeon));
+    play(*dev.kill(6051));
     EXPECT_TRUE(model().isFinish(devserver::kQuestStoryDungeon));
-    play(*dev.handIn(devserver::kQuestStoryDungeon));
+    play(dev.handIn(devserver::kQuestStoryDungeon, 3)->answer);
     EXPECT_TRUE(model().getAcceptedTasks().empty());
-    EXPECT_TRUE(model().getCanTakeTasks().empty()) << "the end of the chain";
+    EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{19})) << "the line goes on into the wolf wood";
+    EXPECT_EQ(hudLine(19), "【主】 林中来信(可接)\n   与村长交谈");
 }
 
 // The branch quest of the treasure waves: a tap on its row opens the treasure
@@ -106,10 +110,12 @@ TEST_F(QuestChain, TakeCountHandInCollectAndEnterTheStoryDungeon) {
 TEST_F(QuestChain, TheTreasureQuestOpensTheTreasureDungeonsWindow) {
     model().init();
     serve(6, 1);
-    EXPECT_FALSE(dev.levelReached(devserver::kTreasureQuestLevel - 1));
+    // The village head's branch quests come at level 10; the treasure's at 40.
+    play(*dev.levelReached(devserver::kTreasureQuestLevel - 1));
+    EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestKillWolves, 30, 31, 32}));
     play(*dev.levelReached(devserver::kTreasureQuestLevel));
     EXPECT_EQ(ids(model().getCanTakeTasks()),
-              (std::vector<int>{devserver::kQuestKillWolves, devserver::kQuestTreasureDungeon}));
+              (std::vector<int>{devserver::kQuestKillWolves, 30, 31, 32, devserver::kQuestTreasureDungeon}));
     EXPECT_FALSE(dev.levelReached(devserver::kTreasureQuestLevel + 1)) << "offered once";
     play(*dev.accept(devserver::kQuestTreasureDungeon));
     EXPECT_EQ(hudLine(devserver::kQuestTreasureDungeon), "【支】 法宝秘境(进行中)\n   法宝秘境(0/1)");

@@ -62,6 +62,10 @@ const std::vector<Column>& tableColumns() {
         {"config/zhanqi/zhanqiStageConf.json", "stages.modelId", "frame_res/csb/player/zhanqi/{}/act_all.csb"},
         {"config/yingji/yingjiStageConf.json", "stages.modelId", "frame_res/csb/player/yingji/{}/act_all.csb"},
         {"config/jianqiao/jianqiaoStageConf.json", "stages.modelId", "frame_res/csb/uishow/jianqiao/{}/act_all.csb"},
+        // and the stages' wings, weapons and pets as the map's figures wear them (Avatar::partPath, Pet)
+        {"config/wing/wingStageConf.json", "stages.modelId", "frame_res/csb/player/wing/{}/act_all.csb"},
+        {"config/shenbing/shenbingStageConf.json", "stages.modelId", "frame_res/csb/player/weapon/{}/act_all.csb"},
+        {"config/pet/xiakeStageConf.json", "stages.modelId", "frame_res/csb/player/pet/{}/act_all.csb"},
         // the skill effects' pictures the hero loads ahead, for both sexes (PlayerAvatar::preloadEffects)
         {"config/action/preloadConfig.json", "0", "frame_res/effect/{}/0.png"},
         {"config/action/preloadConfig.json", "1", "frame_res/effect/{}/0.png"},

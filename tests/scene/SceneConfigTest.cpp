@@ -52,9 +52,12 @@ TEST_F(ShippedSceneTables, TheDevelopmentWorldIsScene1001) {
 
     EXPECT_EQ(SceneConfig::getNpcPos(1001, 1), (TilePos{28, 22}));
     EXPECT_EQ(SceneConfig::getNpcName(1001, 1), std::optional<std::string>("村长"));
-    ASSERT_EQ(SceneConfig::getTeleport(1001).size(), 1u);
+    ASSERT_EQ(SceneConfig::getTeleport(1001).size(), 2u);
     EXPECT_EQ(SceneConfig::getTeleport(1001)[0].name, "回城点");
     EXPECT_EQ(SceneConfig::getTeleportPos(1001, 1001), (TilePos{58, 40}));
+    // The east gate to the wolf wood.
+    EXPECT_EQ(SceneConfig::getTeleport(1001)[1].name, "苍狼林");
+    EXPECT_EQ(SceneConfig::getTeleportPos(1001, 1005), (TilePos{60, 24}));
     // Monster boxes (40, 26)-(50, 34) and (8, 8)-(16, 16).
     EXPECT_EQ(SceneConfig::getMonsterPos(1001, 10001), (engine::Vec2{45, 30}));
     EXPECT_EQ(SceneConfig::getMonsterPos(1001, 10006), (engine::Vec2{12, 12}));

@@ -390,7 +390,8 @@ TEST_F(SceneEntry, TheFirstFinishedLoadOfANewRoleGreetsItTwoSecondsLater) {
     step(7, 0.25f);
     EXPECT_FALSE(open(StartGameDialog::kWindowName));
     step(2, 0.25f);
-    testsupport::closeTheSelfOpenedBefore(StartGameDialog::kWindowName);
+    // The village's title poem shows first and closes by itself.
+    testsupport::closeTheSelfOpenedBefore(StartGameDialog::kWindowName, [this] { step(1, 0.25f); });
     EXPECT_TRUE(open(StartGameDialog::kWindowName));
     EXPECT_TRUE(hero()->getCanControl());
 

@@ -201,7 +201,8 @@ TEST_F(ChatWinShots, TheWorldTabAndTheMailTabWithTheAttachmentWindow) {
     window.runFrames(240);
     const RgbaImage mailShot = window.shoot("chat_window_mail", 3);
     testsupport::expectTextShows(window, mailShot, gift->seekWidgetByName<Text>("Text_sender_name"), "系统");
-    testsupport::expectTextShows(window, mailShot, gift->seekWidgetByName<Text>("Text_send_time"), "三小时前");
+    // Sent when the mails were: 20000 s after 2010-01-01 00:00 at UTC+8.
+    testsupport::expectTextShows(window, mailShot, gift->seekWidgetByName<Text>("Text_send_time"), "2010-01-01 05:33");
     ASSERT_EQ(gift->slots().size(), 2u);
     expectDrawn(mailShot, gift->slots()[0]->view, "the item's slot");
     expectText(mailShot, gift->seekWidgetByName("Button_get"), "领取");

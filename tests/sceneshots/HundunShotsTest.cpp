@@ -37,6 +37,7 @@
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WireBody.h"
 #include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevScene.h"
 #include "tools/devserver/DevWorld.h"
@@ -135,8 +136,10 @@ TEST_F(HundunShots, TheHallsCardPageShowsTheWornPieceAndItsSockets) {
     weapon->colorLv = 4;
     EquipModel::instance().getEquiInfo().push_back(weapon);
     ownedCardsFromTheWorld();
-    // The world's sockets: card 1 in socket 1 of the weapon.
+    // The world's sockets once card 1 went into socket 1 of the weapon (a
+    // new role's gear carries no card).
     devserver::DevHundun world;
+    ASSERT_TRUE(world.handle(native::Frame{0, 26, 156, testsupport::Body().u8(0).i16(1).u8(1).bytes()}).has_value());
     const auto sockets = world.handle(native::Frame{0, 26, 155, {}});
     ASSERT_TRUE(sockets.has_value());
     for (const auto& frame : sockets->frames) capture->peer.send(frame);

@@ -115,12 +115,14 @@ TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {
     testsupport::expectInkColour(window, img, *name, nameShade(2, *name), "the name in the readable blue of its quality");
     testsupport::expectTextIn(window, img, count, "2个", dark, "the count");
 
-    // The buttons stand in a column from 8 upwards, each with its white title.
+    // The buttons stand in a column from 8 upwards, each with its title in
+    // the dark ink that reads on their gold face.
+    const Color3B ink{0x3a, 0x2a, 0x14};
     const std::vector<std::string> titles = {"出售", "使用", "一键使用"};
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const auto& button = tips->buttons()[i];
         EXPECT_EQ(button->getTitleText(), titles[i]);
-        testsupport::expectCaptionShows(window, img, *button, titles[i], Color3B::WHITE);
+        testsupport::expectCaptionShows(window, img, *button, titles[i], ink);
     }
     EXPECT_LT(windowBox(*tips->buttons()[0]).getMinY(), windowBox(*tips->buttons()[1]).getMinY());
 }

@@ -17,6 +17,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "common/ui/WindowNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
@@ -28,6 +29,7 @@
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/role/view/TanchuangTips.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
+#include "gamecore/systems/systemopen/SystemOpenDialog.h"
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
 
 namespace testsupport {
@@ -88,7 +90,24 @@ inline bool tapToClose(std::string_view name) {
     return engine::tapWidget(*widget);
 }
 
-// Closes, as a player does, the self-opened windows the queue shows until
+// The feature reveals a level-up lays over the whole screen (free nodes on
+// the UI root, not windows: a mount, wings or pet the level opened): the
+// topmost shown one's button is tapped as a player taps it; false when none
+// shows.
+inline bool tapTheTopReveal() {
+    const auto reveals = SystemOpenDialog::openReveals();
+    for (auto it = reveals.rbegin(); it != reveals.rend(); ++it) {
+        const auto& reveal = *it;
+        if (!reveal->isShown() || !reveal->button()) continue;
+        const auto takers = engine::tapAt(engine::tapPoint(*reveal->button()));
+        if (takers.empty()) engine::tapWidget(*reveal->button());
+        return true;
+    }
+    return false;
+}
+
+// Closes, as a player does, the feature reveals a level-up laid over the
+// screen and then the self-opened windows the queue shows until
 // `name` is the one shown (true then), or, without a name, until none shows
 // or waits (true then). `frame` runs a frame of the game: with one, a
 // window not offered yet is waited for; without one, nothing more waiting
@@ -104,6 +123,14 @@ inline bool closeSelfOpenedUntil(std::optional<std::string_view> name, const std
     std::string tapped;
     int taps = 0;
     for (int frames = 0; frames < 60 * 60;) {
+        // The reveals lie over everything: first their buttons, and a frame
+        // for those still to be laid.
+        if (tapTheTopReveal()) continue;
+        if (!SystemOpenDialog::openReveals().empty() && frame) {
+            frame();
+            ++frames;
+            continue;
+        }
         SelfOpenQueue::pump();
         const auto shown = SelfOpenQueue::showing();
         if (shown && name && *shown == *name) return true;

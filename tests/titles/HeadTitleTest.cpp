@@ -31,6 +31,7 @@
 #include "tests/control/ControlTest.h"
 #include "tests/support/BagItems.h"
 #include "tests/support/MallShown.h"
+#include "tests/support/ScreenBox.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(HeadTitle, LevelZeroShowsTheHintAndTheFirstLevelAhead) {
     for (const char* hidden : {"propSubPanel", "Text_1_0_0", "titleCurImage", "textTitleCur"}) {
         EXPECT_FALSE(shown(*win, hidden)) << hidden;
     }
-    EXPECT_TRUE(shown(*win, "arrowPanel")) << "the next side shows it again";
+    EXPECT_FALSE(shown(*win, "arrowPanel")) << "no arrow from the empty current side";
     EXPECT_EQ(text(*win, "textTitleNext"), "初期");
     EXPECT_EQ(text(*win, "next_txt_1"), "生命");
     EXPECT_EQ(text(*win, "next_value_1"), "+  2000");
@@ -227,6 +228,40 @@ TEST_F(HeadTitle, AtTheTopNothingLiesAheadAndNothingIsSent) {
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"已达到最高级"}));
     EXPECT_TRUE(capture->sentOf(26, 105).empty());
     EXPECT_EQ(testsupport::mallShown(), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// At level 0 the window shows no empty half: the next side stands in its
+// middle and the "点击晋升" hint beside the upgrade button inside the frame;
+// with the first level the current side takes the left half, the next side
+// the right, the arrow between them.
+TEST_F(HeadTitle, LevelZeroCentresTheNextSideAndKeepsTheHintInsideTheWindow) {
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    const engine::Rect frame = testsupport::screenBox(*win->seekWidgetByName("Panel_bg"));
+    const auto middleX = [&](const char* name) { return testsupport::screenBox(*win->seekWidgetByName(name)).getMidX(); };
+    for (const char* name : {"Text_next", "titleNextImage", "textTitleNext", "nextPropPanel"}) {
+        EXPECT_NEAR(middleX(name), frame.getMidX(), 1.0f) << name << " stands in the middle";
+    }
+    ASSERT_NE(win->hint(), nullptr);
+    auto label = engine::seekWidgetByName<engine::Text>(win->hint().get(), "label");
+    auto upgrade = win->seekWidgetByName("upgradeBtn");
+    // The hint sways 20 to the right: its farthest place stays inside.
+    engine::Rect far = testsupport::screenBox(*label);
+    far.origin.x += 20.0f;
+    EXPECT_TRUE(testsupport::inside(far, frame)) << "the hint's words stay inside the window";
+    EXPECT_FALSE(testsupport::covers(testsupport::screenBox(*label), testsupport::screenBox(*upgrade)));
+    EXPECT_GT(testsupport::screenBox(*label).getMinX(), testsupport::screenBox(*upgrade).getMaxX()) << "beside it";
+
+    answer(*registry().get_player_avatar_handle(), 1);
+    EXPECT_TRUE(shown(*win, "arrowPanel"));
+    EXPECT_LT(middleX("Text_1_0_0"), frame.getMidX()) << "the current side on the left";
+    EXPECT_GT(middleX("Text_next"), frame.getMidX()) << "the next side on the right";
+    EXPECT_FALSE(testsupport::covers(testsupport::screenBox(*win->seekWidgetByName("propSubPanel")),
+                                     testsupport::screenBox(*win->seekWidgetByName("nextPropPanel"))));
 }
 
 }  // namespace

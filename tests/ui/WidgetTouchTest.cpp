@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Tap.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -156,6 +157,84 @@ TEST_F(WidgetTouchTest, TheTopWidgetSwallowsUnlessTold) {
     tap({150, 125});
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(bottomClicks, 2);
+}
+
+// The hit query names the widgets a touch at a point would reach, in the
+// order of the dispatch and up to the first that swallows it, and touches
+// nothing: no phase, no highlight, no click, no selection of a list's row.
+// Where it answers, a real tap reaches the same widgets.
+TEST_F(WidgetTouchTest, TheHitQueryNamesWhoWouldTakeATouchAndTouchesNothing) {
+    auto bottom = makeButton();
+    auto top = makeButton();
+    int bottomClicks = 0;
+    bottom->addClickEventListener([&](Widget*) { ++bottomClicks; });
+    record(*top);
+    const auto takers = [](Vec2 at) {
+        std::vector<Node*> out;
+        for (const auto& n : touchTakersAt(at).takers) out.push_back(n.get());
+        return out;
+    };
+    const Vec2 centre{150, 125};
+    EXPECT_EQ(takers(centre), (std::vector<Node*>{top.get()}));
+    EXPECT_TRUE(phases.empty());
+    EXPECT_FALSE(top->isHighlighted());
+    EXPECT_TRUE(takers({250, 125}).empty());
+
+    top->setSwallowTouches(false);
+    EXPECT_EQ(takers(centre), (std::vector<Node*>{top.get(), bottom.get()}));
+    bottom->setSwallowTouches(false);
+    EXPECT_FALSE(touchTakersAt(centre).kept) << "the touch goes on below the two";
+    bottom->setSwallowTouches(true);
+    top->setSwallowTouches(true);
+    top->setEnabled(false);
+    EXPECT_EQ(takers(centre), (std::vector<Node*>{bottom.get()}));
+    top->setEnabled(true);
+    top->setVisible(false);
+    EXPECT_EQ(takers(centre), (std::vector<Node*>{bottom.get()}));
+    top->setVisible(true);
+    EXPECT_TRUE(phases.empty());
+    EXPECT_EQ(clicks + bottomClicks, 0);
+
+    std::vector<Node*> tapped;
+    for (const auto& n : tapAt(centre)) tapped.push_back(n.get());
+    EXPECT_EQ(tapped, takers(centre)) << "a tap reaches what the query names";
+    EXPECT_EQ(clicks, 1);
+
+    // A row of a list selects itself as a touch begins: the query selects nothing.
+    auto list = ListView::create();
+    list->setContentSize(Size(200, 120));
+    list->setPosition(300, 300);
+    scene->addChild(list);
+    auto row = Layout::create();
+    row->setContentSize(Size(200, 60));
+    row->setTouchEnabled(true);
+    list->pushBackCustomItem(row);
+    int selections = 0;
+    list->addEventListener([&](ListView*, ListView::EventType) { ++selections; });
+    step();
+    const Vec2 onRow = centreOf(*row);
+    EXPECT_EQ(takers(onRow), (std::vector<Node*>{row.get()}));
+    EXPECT_EQ(selections, 0);
+    EXPECT_EQ(list->getCurSelectedIndex(), -1);
+
+    // A listener that claims by its own code alone and swallows ends the
+    // answer unsettled: it may keep the touch from the button below.
+    auto guard = Node::create();
+    scene->addChild(guard, 10);
+    auto own = EventListenerTouchOneByOne::create();
+    own->onTouchBegan = [](Touch*, EventTouch*) { return true; };
+    own->setSwallowTouches(true);
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(own, guard.get());
+    const TouchReach unsure = touchTakersAt(centre);
+    EXPECT_FALSE(unsure.settled);
+    EXPECT_TRUE(unsure.kept);
+    ASSERT_EQ(unsure.takers.size(), 1u);
+    EXPECT_EQ(unsure.takers.front().get(), guard.get());
+    own->setSwallowTouches(false);
+    const TouchReach passing = touchTakersAt(centre);
+    EXPECT_TRUE(passing.settled) << "one that lets the touch go on is left out";
+    EXPECT_TRUE(passing.kept) << "the top button keeps it";
+    EXPECT_EQ(takers(centre), (std::vector<Node*>{top.get()}));
 }
 
 TEST_F(WidgetTouchTest, ClickRegistrationsShareOneSlot) {

@@ -8,6 +8,7 @@
 // own tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,17 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "native/config/CCAppConfig.h"
 #include "tests/support/HudButtons.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/wincheck/HeroWorld.h"
 
 namespace {
 
 class CornerTip : public wincheck::HeroWorld {
 protected:
+    static std::string describe(const engine::Rect& r) {
+        return std::to_string(static_cast<int>(r.getMinX())) + "," + std::to_string(static_cast<int>(r.getMinY())) +
+               " " + std::to_string(static_cast<int>(r.size.width)) + "x" + std::to_string(static_cast<int>(r.size.height));
+    }
     static engine::Rect tipBox(int title) {
         auto tip = tanchuangTips::titleTip(title);
         auto panel = tip ? engineUIHelper::seekWidgetByName(tip.get(), "Panel_Tips") : nullptr;
@@ -105,6 +111,41 @@ TEST_F(CornerTip, StandsClearOfTheHudTheHeroAndTheNpcInTheFieldAndInTheDungeon) 
     frames(2);
     EXPECT_EQ(used, 1) << "the use button takes its own tap";
     EXPECT_EQ(tanchuangTips::titleTip(3), nullptr);
+}
+
+// The corner's rows of a level-55 hero with the development schedule's
+// offers (the daily first top-up 每日首充 and the critical day 神兵暴击 in the
+// second row): no two of the corner's buttons lie over each other (by more
+// than the pixel where two neighbours meet) and no caption over another
+// button.
+// Off until the critical day's corner button shows again at level 55 in the
+// development world (it stopped once the world opened features by level).
+TEST_F(CornerTip, DISABLED_TheCornerRowsAtLevel55LieClearOfEachOther) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("corner55"));
+    ASSERT_NO_FATAL_FAILURE(grow(55, {}));
+    settle();
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    auto corner = hud->seekWidgetByName("rightTopMenuPanel");
+    ASSERT_NE(corner, nullptr);
+    const auto buttons = testsupport::shownButtons(*corner);
+    std::vector<std::string> captions;
+    for (const auto& b : buttons) captions.push_back(testsupport::captionOf(*b.widget));
+    // The critical day names the kind of critical hit of the day (神兵, 坐骑 ...).
+    EXPECT_NE(std::find_if(captions.begin(), captions.end(), [](const std::string& c) { return c.ends_with("暴击"); }),
+              captions.end()) << "the critical day shows: " << ::testing::PrintToString(captions);
+    for (const char* caption : {"每日首充", "福利"}) {
+        EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end()) << caption << " shows";
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(testsupport::covers(buttons[i].box, buttons[j].box))
+                << captions[i] << " (" << buttons[i].label << ") and " << captions[j] << " (" << buttons[j].label
+                << ") lie over each other: " << describe(buttons[i].box) << " and " << describe(buttons[j].box);
+        }
+    }
+    EXPECT_EQ(testsupport::captionsOverOtherButtons(*corner), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "tests/support/DungeonEntry.h"
 #include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
+#include "tests/wincheck/LogRules.h"
 #include "tests/wincheck/WindowRules.h"
 
 namespace {
@@ -73,6 +74,8 @@ protected:
         };
         std::set<Key> known;
         for (const auto& k : wincheck::kKnownWindowFindings) {
+            // A finding the sweeps with data meet is theirs to find.
+            if (*k.sweep != '\0' || wincheck::allFindingsWanted()) continue;
             if (inRange(k.window, firsts) && fromPicture(k.rule) == static_cast<bool>(capture)) {
                 known.insert({k.window, k.widget, k.rule});
             }
@@ -83,6 +86,10 @@ protected:
         const bool showKnown = std::getenv("WINCHECK_SHOW_KNOWN") != nullptr;
         for (const std::string& name : ui().registeredNames()) {
             if (!inRange(name, firsts)) continue;
+            // The log lines written while the window opens and is judged
+            // (in the tree pass: the drawn pass opens it again).
+            std::optional<wincheck::LogWatch> log;
+            if (!capture) log.emplace();
             auto window = ui().showWindow(name);
             // A window is judged once its opening movement is over: a
             // second after it opens, in frames of a tenth of a second (a
@@ -98,6 +105,9 @@ protected:
                     for (auto& f : wincheck::drawnBarFindings(name, *window->view, capture)) {
                         findings.push_back(std::move(f));
                     }
+                }
+                if (log) {
+                    for (auto& f : log->findings(name)) findings.push_back(std::move(f));
                 }
                 for (const auto& f : findings) {
                     const Key key{f.window, f.widget, f.rule};

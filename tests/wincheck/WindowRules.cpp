@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/ScreenBox.h"
@@ -95,6 +97,25 @@ engine::Rect meet(const engine::Rect& a, const engine::Rect& b) {
 bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 1) {
     return inner.getMinX() >= outer.getMinX() - slack && inner.getMinY() >= outer.getMinY() - slack &&
            inner.getMaxX() <= outer.getMaxX() + slack && inner.getMaxY() <= outer.getMaxY() + slack;
+}
+
+// The box a button's caption is drawn in, in screen coordinates (empty
+// without a caption).
+engine::Rect captionBox(const engine::Button& button) {
+    const engine::Rect local = button.getTitleBox();
+    if (local.size.width <= 0 || local.size.height <= 0) return {};
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const engine::Vec2 c : {engine::Vec2{local.getMinX(), local.getMinY()},
+                                 engine::Vec2{local.getMaxX(), local.getMinY()},
+                                 engine::Vec2{local.getMinX(), local.getMaxY()},
+                                 engine::Vec2{local.getMaxX(), local.getMaxY()}}) {
+        const engine::Vec2 w = button.convertToWorldSpace(c);
+        minX = std::min(minX, w.x);
+        minY = std::min(minY, w.y);
+        maxX = std::max(maxX, w.x);
+        maxY = std::max(maxY, w.y);
+    }
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 bool isAncestor(const engine::Node* a, const engine::Node* of) {
@@ -189,6 +210,12 @@ const char* kindName(Kind k) {
 
 std::vector<Finding> coveredPictureFindings(const std::string& window, engine::Node& view,
                                             const std::vector<Piece>& pieces);
+std::vector<Finding> reachFindings(const std::string& window, engine::Node& view, const std::vector<Piece>& pieces);
+// A shade: a picture or a panel's colour that lets what lies under it show
+// through, dimmed (at most kVeilOpacity of 255): drawn over a control on
+// purpose (a sold-out or locked veil).
+bool isVeil(engine::Node& n);
+std::vector<Finding> rowFindings(const std::string& window, engine::Node& view);
 
 }  // namespace
 
@@ -231,12 +258,11 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
             continue;
         }
         if (auto* button = dynamic_cast<engine::Button*>(a.node); button && !button->getTitleText().empty()) {
-            const engine::Size t = button->getTitleSize();
-            const engine::Size s = button->getContentSize();
-            if (t.width > s.width + 1 || t.height > s.height + 1) {
+            const engine::Rect caption = captionBox(*button);
+            if (caption.size.width > 0 && !inside(caption, a.box)) {
                 out.push_back({window, nameOf(*a.node), "inside",
-                               "caption " + std::to_string(static_cast<int>(t.width)) + "x" +
-                                   std::to_string(static_cast<int>(t.height)) + " larger than its button"});
+                               "caption \"" + button->getTitleText() + "\" " + boxText(caption) +
+                                   " runs out of its button " + boxText(a.box)});
             }
         }
         if (!inside(a.box, frame) || !inside(a.box, screen)) {
@@ -249,6 +275,8 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
         }
     }
     for (auto& f : coveredPictureFindings(window, view, pieces)) out.push_back(std::move(f));
+    for (auto& f : reachFindings(window, view, pieces)) out.push_back(std::move(f));
+    for (auto& f : rowFindings(window, view)) out.push_back(std::move(f));
     for (auto& f : pictureFindings(window, view)) out.push_back(std::move(f));
     for (auto& f : bodyFindings(window, view)) out.push_back(std::move(f));
     return out;
@@ -265,17 +293,24 @@ std::optional<std::string> standInPicture(const engine::RgbaImage& img, int x0, 
         for (int x = x0; x < x0 + w; ++x) ++counts[img.at(x, y)];
     }
     const auto size = [](int a, int b) { return std::to_string(a) + "x" + std::to_string(b); };
+    const auto colour = [](std::uint32_t c) {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(c >> 8));
+        return std::string(text);
+    };
+    const auto opaque = [](std::uint32_t c) { return (c & 0xffu) >= 128; };
     if (counts.size() == 1) {
         const std::uint32_t c = counts.begin()->first;
         if ((c & 0xffu) < 200) return std::nullopt;  // a shade
-        char colour[8];
-        std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(c >> 8));
-        return "one colour " + std::string(colour) + " over all of its " + size(w, h);
+        return "one colour " + colour(c) + " over all of its " + size(w, h);
     }
-    // The two colours most of the picture is in.
+    // The two colours most of the shown picture is in (its pixels at least
+    // half opaque: a shape's clear surround is not part of it).
     std::uint32_t c1 = 0, c2 = 0;
-    int n1 = 0, n2 = 0;
+    int n1 = 0, n2 = 0, inked = 0;
     for (const auto& [c, n] : counts) {
+        if (!opaque(c)) continue;
+        inked += n;
         if (n > n1) {
             c2 = c1, n2 = n1;
             c1 = c, n1 = n;
@@ -283,8 +318,47 @@ std::optional<std::string> standInPicture(const engine::RgbaImage& img, int x0, 
             c2 = c, n2 = n;
         }
     }
+    if (inked < kStandInSide * kStandInSide) return std::nullopt;
     const int all = w * h;
-    if (n1 + n2 < all / 2 || n2 < all / 8) return std::nullopt;
+    const bool shaped = inked < all;
+
+    // A flat disc: the picture shows a disc (its shown pixels the ellipse
+    // its box holds) of one colour, or of one colour in a ring of another.
+    // The box of the shown pixels holds the disc.
+    int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
+    for (int y = 0; y < h && shaped; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(img.at(x0 + x, y0 + y))) continue;
+            bx0 = std::min(bx0, x), by0 = std::min(by0, y);
+            bx1 = std::max(bx1, x), by1 = std::max(by1, y);
+        }
+    }
+    const int bw = bx1 - bx0 + 1, bh = by1 - by0 + 1;
+    if (shaped && bw >= kStandInDisc && bh >= kStandInDisc && (c1 & 0xffu) >= 200) {
+        const auto radius = [&](int x, int y) {
+            const double dx = (x - bx0 + 0.5 - bw / 2.0) / (bw / 2.0), dy = (y - by0 + 0.5 - bh / 2.0) / (bh / 2.0);
+            return std::sqrt(dx * dx + dy * dy);
+        };
+        int agree = 0, ringOut = 0;
+        for (int y = by0; y <= by1; ++y) {
+            for (int x = bx0; x <= bx1; ++x) {
+                const std::uint32_t c = img.at(x0 + x, y0 + y);
+                const double r = radius(x, y);
+                agree += (opaque(c) == (r <= 1.0)) ? 1 : 0;
+                if (c == c2 && r < 0.7) ++ringOut;
+            }
+        }
+        if (agree >= bw * bh * 95 / 100) {
+            if (n1 >= inked * 97 / 100) return "a flat disc of one colour " + colour(c1) + " over its " + size(w, h);
+            if (n1 + n2 >= inked * 97 / 100 && ringOut == 0 && (c2 & 0xffu) >= 200) {
+                return "a flat disc of one colour " + colour(c1) + " in a ring of " + colour(c2) + " over its " +
+                       size(w, h);
+            }
+        }
+    }
+
+    // A checkerboard, over all of the picture or as the fill of its shape.
+    if (n1 + n2 < inked / 2 || n2 < inked / 8) return std::nullopt;
     // With cells of s pixels, how strictly the two colours keep to the two
     // sets of cells (1: each colour in one set only).
     for (int s = 2; s <= std::min(w, h) / 3; ++s) {
@@ -298,7 +372,8 @@ std::optional<std::string> standInPicture(const engine::RgbaImage& img, int x0, 
             }
         }
         if (std::abs(inTurn - against) >= (n1 + n2) * 9 / 10) {
-            return "a checkerboard of " + std::to_string(s) + " px cells over its " + size(w, h);
+            return (shaped ? "a checkered fill of " : "a checkerboard of ") + std::to_string(s) + " px cells " +
+                   (shaped ? "inside its " : "over its ") + size(w, h);
         }
     }
     return std::nullopt;
@@ -364,7 +439,12 @@ std::optional<std::string> pictureFault(const std::string& name, const Shown& sh
         h = static_cast<int>(shown.part.size.height);
         if (shown.rotated) std::swap(w, h);
     }
-    auto standIn = standInPicture(*img, x, y, w, h);
+    // Judged once a run for each part of a file.
+    static std::map<std::tuple<std::string, int, int, int, int>, std::optional<std::string>> judged;
+    const auto key = std::make_tuple(shown.file, x, y, w, h);
+    auto at = judged.find(key);
+    if (at == judged.end()) at = judged.emplace(key, standInPicture(*img, x, y, w, h)).first;
+    const std::optional<std::string>& standIn = at->second;
     if (!standIn || (oneColourIsArt && standIn->rfind("one colour", 0) == 0)) return std::nullopt;
     return "shows \"" + shown.file + "\", a stand-in picture: " + *standIn;
 }
@@ -406,6 +486,20 @@ std::string pictureWidgetName(const engine::Node& n) {
     return "(unnamed)";
 }
 
+// Whether a shown picture lies inside the node over the middle of `box`.
+bool holdsPicture(engine::Node& n, const engine::Rect& box) {
+    for (const auto& child : n.getChildren()) {
+        if (!child->isVisible() || child->getDisplayedOpacity() == 0) continue;
+        const bool picture = !picturesOf(*child).empty() || dynamic_cast<engine::Sprite*>(child.get());
+        if (picture && !dynamic_cast<engine::LoadingBar*>(child.get()) &&
+            worldBox(*child).containsPoint({box.getMidX(), box.getMidY()})) {
+            return true;
+        }
+        if (holdsPicture(*child, box)) return true;
+    }
+    return false;
+}
+
 void collectPictures(const std::string& window, engine::Node& n, const engine::Rect& clip,
                      std::vector<Finding>& out) {
     if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
@@ -422,9 +516,11 @@ void collectPictures(const std::string& window, engine::Node& n, const engine::R
             }
         }
         for (const Named& p : picturesOf(n)) {
-            if (auto fault = pictureFault(p.name, resolvePicture(p.name, p.type), p.oneColourIsArt)) {
-                out.push_back({window, pictureWidgetName(n), "picture", *fault});
-            }
+            auto fault = pictureFault(p.name, resolvePicture(p.name, p.type), p.oneColourIsArt);
+            // A plain disc holding a picture over its middle is the plate of
+            // that picture (a round button's face under its icon).
+            if (fault && fault->find("a flat disc") != std::string::npos && holdsPicture(n, box)) continue;
+            if (fault) out.push_back({window, pictureWidgetName(n), "picture", *fault});
         }
     }
     const engine::Rect inner = clips(n) ? meet(box, clip) : clip;
@@ -440,7 +536,12 @@ struct Picture {
     engine::Rect box;
     engine::Rect shown;
     std::size_t order;
+    // A panel: a layout drawing a colour (`file` empty) or a picture over its box.
+    bool panel = false;
+    std::string file;
+    std::optional<engine::TextureResType> type;
 };
+
 
 // The box a clipping node's stencil lets its content show in (screen
 // coordinates); nullopt for another node.
@@ -463,8 +564,9 @@ std::optional<engine::Rect> stencilBox(const engine::Node& n) {
 // The share of a part of a picture's box (screen coordinates) where the
 // picture shows (its pixels at least half opaque), its file read as the
 // widget shows it stretched over its box; 1 when the file cannot be read.
-double inkShare(engine::ImageView& image, const engine::Rect& box, const engine::Rect& part) {
-    const Shown shown = resolvePicture(image.getRenderFile(), image.getRenderFileType());
+double inkShare(const std::string& name, std::optional<engine::TextureResType> type, bool flipX, bool flipY,
+                const engine::Rect& box, const engine::Rect& part) {
+    const Shown shown = resolvePicture(name, type);
     const engine::RgbaImage* img = shown.found ? pictureFile(shown.file) : nullptr;
     if (!img || shown.rotated || box.size.width <= 0 || box.size.height <= 0) return 1.0;
     float x0 = 0, y0 = 0, w = static_cast<float>(img->width), h = static_cast<float>(img->height);
@@ -474,7 +576,6 @@ double inkShare(engine::ImageView& image, const engine::Rect& box, const engine:
         w = shown.part.size.width;
         h = shown.part.size.height;
     }
-    const bool flipX = image.isFlippedX(), flipY = image.isFlippedY();
     long inked = 0, all = 0;
     for (int py = static_cast<int>(std::floor(part.getMinY())); py < static_cast<int>(std::ceil(part.getMaxY())); ++py) {
         for (int px = static_cast<int>(std::floor(part.getMinX())); px < static_cast<int>(std::ceil(part.getMaxX())); ++px) {
@@ -492,6 +593,16 @@ double inkShare(engine::ImageView& image, const engine::Rect& box, const engine:
     return all > 0 ? static_cast<double>(inked) / static_cast<double>(all) : 1.0;
 }
 
+// The share of a part of a picture's box where it shows (see inkShare).
+double pictureInk(const Picture& p, const engine::Rect& part) {
+    if (auto* image = dynamic_cast<engine::ImageView*>(p.node)) {
+        return inkShare(image->getRenderFile(), image->getRenderFileType(), image->isFlippedX(),
+                        image->isFlippedY(), p.box, part);
+    }
+    if (p.file.empty()) return 1.0;  // a panel's colour covers all of its box
+    return inkShare(p.file, p.type, false, false, p.box, part);
+}
+
 void collectPictureWidgets(engine::Node& n, const engine::Rect& clip, std::vector<Picture>& out,
                            std::unordered_map<const engine::Node*, std::size_t>& order) {
     if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
@@ -501,7 +612,17 @@ void collectPictureWidgets(engine::Node& n, const engine::Rect& clip, std::vecto
     if (auto* image = dynamic_cast<engine::ImageView*>(&n);
         image && !image->getRenderFile().empty() && box.size.width > 0 && box.size.height > 0) {
         const engine::Rect shown = meet(box, clip);
-        if (shown.size.width > 0 && shown.size.height > 0) out.push_back({&n, box, shown, at});
+        if (shown.size.width > 0 && shown.size.height > 0) out.push_back({&n, box, shown, at, false, {}, std::nullopt});
+    } else if (auto* panel = dynamic_cast<engine::Layout*>(&n); panel && box.size.width > 0 && box.size.height > 0) {
+        // A panel covers what it is drawn over by its colour or its picture
+        // (a shade's only dims it: isVeil).
+        const bool coloured = panel->getBackGroundColorType() != engine::Layout::BackGroundColorType::None &&
+                              panel->getBackGroundColorOpacity() > 0;
+        const std::string& file = panel->getBackGroundImageFile();
+        const engine::Rect shown = meet(box, clip);
+        if ((coloured || !file.empty()) && shown.size.width > 0 && shown.size.height > 0) {
+            out.push_back({&n, box, shown, at, true, coloured ? std::string() : file, std::nullopt});
+        }
     }
     engine::Rect inner = clips(n) ? meet(box, clip) : clip;
     if (auto stencil = stencilBox(n)) inner = meet(inner, *stencil);
@@ -532,22 +653,36 @@ std::vector<Finding> coveredPictureFindings(const std::string& window, engine::N
     std::unordered_map<const engine::Node*, std::size_t> order;
     collectPictureWidgets(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pictures, order);
     for (const Piece& control : pieces) {
-        if (control.kind != Kind::Button && control.kind != Kind::Slot) continue;
+        if (control.kind != Kind::Button && control.kind != Kind::Slot && control.kind != Kind::Tab) continue;
         const auto drawnAt = order.find(control.node);
         if (drawnAt == order.end()) continue;
         for (const Picture& picture : pictures) {
-            if (picture.order > drawnAt->second || isAncestor(picture.node, control.node) ||
-                isAncestor(control.node, picture.node)) {
-                continue;
-            }
+            if (isAncestor(picture.node, control.node) || isAncestor(control.node, picture.node)) continue;
             const engine::Rect m = meet(control.shown, picture.shown);
             if (m.size.width <= kTouchSlack || m.size.height <= kTouchSlack) continue;
+            if (picture.order > drawnAt->second) {
+                // Drawn over the control: a panel, or a picture at least as
+                // large as the control, hides the part it covers (a mark or
+                // an icon on the control rides on it).
+                const float pictureArea = picture.box.size.width * picture.box.size.height;
+                const float controlArea = control.box.size.width * control.box.size.height;
+                if (inside(picture.box, control.box, kTouchSlack)) continue;
+                if (!picture.panel && pictureArea < controlArea) continue;
+                if (isVeil(*picture.node)) continue;
+                if (pictureInk(picture, m) < kCoveredInk) continue;
+                out.push_back({window, nameOf(*control.node), "overlap",
+                               std::string(kindName(control.kind)) + " " + boxText(control.shown) + " lies under " +
+                                   (picture.panel ? "panel " : "picture ") + pictureWidgetName(*picture.node) + " " +
+                                   boxText(picture.shown) + ", which hides " + boxText(m) + " of it"});
+                continue;
+            }
+            if (picture.panel || control.kind == Kind::Tab) continue;
             const float area = picture.box.size.width * picture.box.size.height;
             if (m.size.width * m.size.height <= kBackdropShare * area) continue;
             const engine::Node* parent = picture.node->getParent();
             const bool ownPart = parent && (parent == control.node->getParent() || isAncestor(parent, control.node));
             if (ownPart && inside(control.box, picture.box, kTouchSlack)) continue;
-            if (inkShare(static_cast<engine::ImageView&>(*picture.node), picture.box, m) < kCoveredInk) continue;
+            if (pictureInk(picture, m) < kCoveredInk) continue;
             out.push_back({window, nameOf(*control.node), "overlap",
                            std::string(kindName(control.kind)) + " " + boxText(control.shown) + " covers picture " +
                                pictureWidgetName(*picture.node) + " " + boxText(picture.shown)});
@@ -597,6 +732,19 @@ std::optional<Cover> pictureCover(const std::string& name, std::optional<engine:
     }
     known.emplace(key, out);
     return out;
+}
+
+bool isVeil(engine::Node& n) {
+    if (n.getDisplayedOpacity() <= kVeilOpacity) return true;
+    if (auto* image = dynamic_cast<engine::ImageView*>(&n)) {
+        const auto cover = pictureCover(image->getRenderFile(), image->getRenderFileType());
+        return cover && cover->fill * 255 <= kVeilOpacity + 0.5;
+    }
+    if (auto* panel = dynamic_cast<engine::Layout*>(&n); panel && panel->getBackGroundImageFile().empty()) {
+        return panel->getBackGroundColorType() != engine::Layout::BackGroundColorType::None &&
+               panel->getBackGroundColorOpacity() <= kVeilOpacity;
+    }
+    return false;
 }
 
 // One drawn layer of a window in draw order: a panel's background colour or
@@ -653,6 +801,222 @@ engine::Rect contentBox(engine::Node& view) {
     return meet(box, screenBox());
 }
 
+// ---- reach: what a finger reaches ----
+
+// Whether a widget of `n`'s tree (itself or one inside it) would take a
+// touch at the point by its own touch rules.
+bool ownPartTakes(engine::Node& n, engine::Vec2 at) {
+    if (!n.isVisible()) return false;
+    if (auto* w = dynamic_cast<engine::Widget*>(&n); w && w->wouldTakeTouchAt(at)) return true;
+    for (const auto& child : n.getChildren()) {
+        if (ownPartTakes(*child, at)) return true;
+    }
+    return false;
+}
+
+bool inTree(const engine::Node& root, const engine::Node* n) { return n == &root || isAncestor(&root, n); }
+
+// Whether a node draws nothing of its own: no colour, no picture, no shown child.
+bool drawsNothing(engine::Node& n) {
+    if (dynamic_cast<engine::ImageView*>(&n) || dynamic_cast<engine::Button*>(&n) || dynamic_cast<engine::Text*>(&n)) {
+        return false;
+    }
+    if (auto* panel = dynamic_cast<engine::Layout*>(&n)) {
+        if (panel->getBackGroundColorType() != engine::Layout::BackGroundColorType::None ||
+            !panel->getBackGroundImageFile().empty()) {
+            return false;
+        }
+    }
+    for (const auto& child : n.getChildren()) {
+        if (child->isVisible()) return false;
+    }
+    return true;
+}
+
+// A touch area laid over a control to take it at a larger place
+// (engineUIHelper::addAreaToWidget; a close button's, a pick's whole line):
+// a widget that draws nothing and acts on a tap, over the control's centre
+// and most of its box, and over no other control's centre.
+bool actsFor(engine::Node& area, const Piece& control, const std::vector<Piece>& pieces) {
+    auto* widget = dynamic_cast<engine::Widget*>(&area);
+    if (!widget || !widget->hasClickEventListener() || !drawsNothing(area)) return false;
+    const engine::Rect box = worldBox(area);
+    const auto centre = [](const engine::Rect& r) { return engine::Vec2(r.getMidX(), r.getMidY()); };
+    const engine::Rect over = meet(control.box, box);
+    if (!box.containsPoint(centre(control.box)) ||
+        over.size.width * over.size.height * 2 < control.box.size.width * control.box.size.height) {
+        return false;
+    }
+    for (const Piece& other : pieces) {
+        if (other.node == control.node || (other.kind != Kind::Button && other.kind != Kind::Slot && other.kind != Kind::Tab)) {
+            continue;
+        }
+        if (isAncestor(control.node, other.node) || isAncestor(other.node, control.node)) continue;
+        if (box.containsPoint(centre(other.box))) return false;
+    }
+    return true;
+}
+
+// The widget of the window that takes a touch at `at` from `control` (one
+// that would take it by its own touch rules): nullptr when the touch reaches
+// the control, a part of it, the widget holding it or a touch area acting
+// for it first, when a veil over all of it keeps it on purpose, or when the
+// touch goes to something outside the window.
+engine::Node* takenFrom(const Piece& control, engine::Node& view, engine::Vec2 at, const std::vector<Piece>& pieces) {
+    engine::Node& target = *control.node;
+    const engine::TouchReach reach = engine::touchTakersAt(at);
+    for (std::size_t i = 0; i < reach.takers.size(); ++i) {
+        engine::Node* taker = reach.takers[i].get();
+        if (!taker) continue;
+        if (inTree(target, taker) || isAncestor(taker, &target)) return nullptr;
+        if (actsFor(*taker, control, pieces)) return nullptr;
+        const bool last = i + 1 == reach.takers.size();
+        if (!last || !reach.kept || !inTree(view, taker)) continue;
+        if (isVeil(*taker) && inside(control.box, worldBox(*taker), kTouchSlack)) return nullptr;
+        return taker;
+    }
+    return nullptr;
+}
+
+// The points a finger may touch a box at: its centre first, then a grid of
+// `across` x `down` over it.
+std::vector<engine::Vec2> touchPoints(const engine::Rect& box, int across, int down) {
+    std::vector<engine::Vec2> out{{box.getMidX(), box.getMidY()}};
+    for (int j = 0; j < down; ++j) {
+        for (int i = 0; i < across; ++i) {
+            out.push_back({box.getMinX() + box.size.width * (static_cast<float>(i) + 0.5f) / static_cast<float>(across),
+                           box.getMinY() + box.size.height * (static_cast<float>(j) + 0.5f) / static_cast<float>(down)});
+        }
+    }
+    return out;
+}
+
+// The reach rule: a button, slot or tab whose centre, or most of whose box,
+// another widget of the window takes the touch of, as the hit query answers
+// it (engine::touchTakersAt: no listener is asked, nothing is pressed).
+std::vector<Finding> reachFindings(const std::string& window, engine::Node& view, const std::vector<Piece>& pieces) {
+    std::vector<Finding> out;
+    for (const Piece& control : pieces) {
+        if (control.kind != Kind::Button && control.kind != Kind::Slot && control.kind != Kind::Tab) continue;
+        const engine::Rect box = meet(control.shown, screenBox());
+        if (box.size.width <= 0 || box.size.height <= 0) continue;
+        const std::vector<engine::Vec2> points = touchPoints(box, 3, 3);
+        int judged = 0, taken = 0;
+        engine::Node* atCentre = nullptr;
+        engine::Node* anyTaker = nullptr;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (!ownPartTakes(*control.node, points[i])) continue;
+            engine::Node* by = takenFrom(control, view, points[i], pieces);
+            if (i == 0) {
+                atCentre = by;
+                continue;
+            }
+            ++judged;
+            if (by) {
+                ++taken;
+                anyTaker = by;
+            }
+        }
+        engine::Node* by = atCentre ? atCentre : (judged > 0 && taken * 2 > judged ? anyTaker : nullptr);
+        if (!by) continue;
+        out.push_back({window, nameOf(*control.node), "reach",
+                       std::string(kindName(control.kind)) + " " + boxText(box) + ": a touch on " +
+                           (atCentre ? "its centre" : "most of it") + " goes to " + pictureWidgetName(*by) + " " +
+                           boxText(worldBox(*by))});
+    }
+    return out;
+}
+
+// ---- row: a list row takes a tap over its whole box ----
+
+// The widget that takes a row's taps: the row itself, or the outermost
+// touch-enabled widget inside it that spans nearly all of it (a row's
+// layout often holds one panel of its size that takes them).
+engine::Widget* rowTaker(engine::Node& row, const engine::Rect& rowBox) {
+    if (!row.isVisible()) return nullptr;
+    if (auto* w = dynamic_cast<engine::Widget*>(&row); w && w->isTouchEnabled()) {
+        const engine::Rect box = worldBox(row);
+        if (box.size.width * box.size.height >= 0.9f * rowBox.size.width * rowBox.size.height) return w;
+    }
+    for (const auto& child : row.getChildren()) {
+        if (engine::Widget* w = rowTaker(*child, rowBox)) return w;
+    }
+    return nullptr;
+}
+
+// A control a row means to hold: a button, a tab, a slot of its own, or a
+// widget that acts on a tap (a mark to tick, a link in a line).
+bool isControl(engine::Node& n) {
+    const auto kind = kindOf(n);
+    if (kind && (*kind == Kind::Button || *kind == Kind::Tab || *kind == Kind::Slot)) return true;
+    auto* widget = dynamic_cast<engine::Widget*>(&n);
+    return widget && widget->hasClickEventListener();
+}
+
+// The rows of the shown lists of a tree: the children of each list's content.
+void collectRows(engine::Node& n, const engine::Rect& clip, std::vector<std::pair<engine::Node*, engine::Rect>>& out) {
+    if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
+    const engine::Rect box = worldBox(n);
+    if (auto* list = dynamic_cast<engine::ScrollView*>(&n); list && list->getInnerContainer()) {
+        const engine::Rect shown = meet(meet(box, clip), screenBox());
+        for (const auto& row : list->getInnerContainer()->getChildren()) {
+            if (!row->isVisible() || !dynamic_cast<engine::Widget*>(row.get())) continue;
+            const engine::Rect rowShown = meet(worldBox(*row), shown);
+            if (rowShown.size.width > 0 && rowShown.size.height > 0) out.emplace_back(row.get(), rowShown);
+        }
+    }
+    const engine::Rect inner = clips(n) ? meet(box, clip) : clip;
+    if (inner.size.width <= 0 || inner.size.height <= 0) return;
+    for (const auto& child : n.getChildren()) collectRows(*child, inner, out);
+}
+
+// The share of a row's box a child may take the touch of without being a
+// control the row holds (a point of the grid).
+constexpr double kRowLeak = 0.03;
+
+std::vector<Finding> rowFindings(const std::string& window, engine::Node& view) {
+    std::vector<Finding> out;
+    std::vector<std::pair<engine::Node*, engine::Rect>> rows;
+    collectRows(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), rows);
+    for (const auto& [row, shown] : rows) {
+        engine::Widget* taker = rowTaker(*row, worldBox(*row));
+        if (!taker) continue;  // a row that takes no tap (its buttons do)
+        // A point about every 8 units, at least 4 x 2.
+        const int across = std::max(4, static_cast<int>(shown.size.width / 8));
+        const int down = std::max(2, static_cast<int>(shown.size.height / 8));
+        const std::vector<engine::Vec2> points = touchPoints(shown, across, down);
+        std::map<engine::Node*, int> stolen;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const engine::TouchReach reach = engine::touchTakersAt(points[i]);
+            for (const auto& t : reach.takers) {
+                engine::Node* n = t.get();
+                if (!n) continue;
+                if (n == taker || isAncestor(n, taker)) break;  // the row takes it
+                if (!isAncestor(row, n)) continue;              // what lies over the list is not the row's
+                // A part of the row takes it: a control the row holds, or a
+                // child that keeps the row's tap from it.
+                engine::Node* control = nullptr;
+                for (engine::Node* p = n; p && p != row; p = p->getParent()) {
+                    if (isControl(*p)) control = p;
+                }
+                if (!control) ++stolen[n];
+                break;
+            }
+        }
+        const double all = static_cast<double>(points.size() - 1);
+        for (const auto& [child, n] : stolen) {
+            if (n / all < kRowLeak) continue;
+            char share[16];
+            std::snprintf(share, sizeof share, "%.0f%%", 100.0 * n / all);
+            out.push_back({window, nameOf(*child), "row",
+                           pictureWidgetName(*child) + " " + boxText(worldBox(*child)) + " takes the touch of " + share +
+                               " of its list row " + pictureWidgetName(*row) + " " + boxText(shown) +
+                               ": a tap there does not reach the row"});
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<Finding> pictureFindings(const std::string& window, engine::Node& view) {
@@ -698,13 +1062,15 @@ std::vector<Finding> bodyFindings(const std::string& window, engine::Node& view)
 namespace {
 
 // What a text draws: its string and size, the colour of its glyphs (its
-// text colour tinted by the colour it inherits) and of its outline.
+// text colour tinted by the colour it inherits) and of its outline. A
+// button's caption is a text its button draws (`caption`), in its own box.
 struct TextLook {
     engine::Node* node;
     std::string string;
     float fontSize;
     engine::Color3B glyph;
     std::optional<engine::Color3B> outline;
+    engine::Button* caption = nullptr;
 };
 
 engine::Color3B tinted(engine::Color4B c, engine::Color3B tint) {
@@ -725,7 +1091,31 @@ std::optional<TextLook> lookOf(engine::Node& n) {
         if (label->getOutlineSize() > 0) look.outline = tinted(label->getOutlineColor(), n.getDisplayedColor());
         return look;
     }
+    if (auto* button = dynamic_cast<engine::Button*>(&n); button && !button->getTitleText().empty()) {
+        const engine::Color3B c = button->getTitleColor();
+        TextLook look{&n, button->getTitleText(), button->getTitleFontSize(),
+                      tinted(engine::Color4B(c.r, c.g, c.b, 255), n.getDisplayedColor()), std::nullopt, button};
+        const engine::TextStyle& style = button->getTitleStyle();
+        if (style.outlineSize > 0) look.outline = tinted(style.outlineColor, n.getDisplayedColor());
+        return look;
+    }
     return std::nullopt;
+}
+
+// Hides a text for the frame drawn without the texts, and shows it again: a
+// caption goes from its button, which keeps its face (and its size: a
+// button without a caption has no size of its own to take).
+void showText(TextLook& look, bool shown) {
+    if (!look.caption) {
+        look.node->setVisible(shown);
+        return;
+    }
+    look.caption->setTitleText(shown ? look.string : std::string());
+}
+
+// The box a text draws in: its own, or its caption's in its button.
+engine::Rect textBox(const TextLook& look) {
+    return look.caption ? captionBox(*look.caption) : worldBox(*look.node);
 }
 
 // The contrast an outline needs with what lies behind it to draw the
@@ -758,7 +1148,9 @@ std::string hex(engine::Color3B c) {
 
 // A pixel of a frame (rows top down).
 engine::Color3B pixelAt(const engine::RgbaImage& img, int x, int row) {
-    return {img.channel(x, row, 0), img.channel(x, row, 1), img.channel(x, row, 2)};
+    const std::uint8_t* p = img.pixel(x, row);
+    if (!p) return {0, 0, 0};
+    return {p[0], p[1], p[2]};
 }
 
 // The pixels of a frame of `img`'s size that a box of the design space
@@ -799,6 +1191,31 @@ int difference(engine::Color3B a, engine::Color3B b) {
 
 }  // namespace
 
+namespace {
+
+// Which of the texts show a control not in use: a caption of a button in
+// its disabled look (not bright), or a text a veil drawn after it covers.
+std::vector<bool> inactiveTexts(engine::Node& view, const std::vector<TextLook>& texts) {
+    std::vector<Picture> pictures;
+    std::unordered_map<const engine::Node*, std::size_t> order;
+    collectPictureWidgets(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pictures, order);
+    std::vector<bool> out;
+    for (const TextLook& t : texts) {
+        bool inactive = t.caption && !t.caption->isBright();
+        const auto drawnAt = order.find(t.node);
+        const engine::Rect box = textBox(t);
+        for (const Picture& p : pictures) {
+            if (inactive || drawnAt == order.end()) break;
+            inactive = p.order > drawnAt->second && !isAncestor(t.node, p.node) && isVeil(*p.node) &&
+                       inside(box, p.shown, kTouchSlack);
+        }
+        out.push_back(inactive);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& view, const FrameCapture& capture) {
     std::vector<Finding> out;
     std::vector<Piece> pieces;
@@ -807,18 +1224,21 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
     // The part of each text its clipping ancestors show.
     std::vector<engine::Rect> shownParts;
     for (const Piece& p : pieces) {
-        if (p.kind != Kind::Text && p.kind != Kind::Label) continue;
+        if (p.kind != Kind::Text && p.kind != Kind::Label && p.kind != Kind::Button) continue;
         auto look = lookOf(*p.node);
         if (!look || blank(look->string)) continue;
+        const engine::Rect shown = look->caption ? meet(textBox(*look), p.shown) : p.shown;
+        if (shown.size.width <= 0 || shown.size.height <= 0) continue;
         texts.push_back(std::move(*look));
-        shownParts.push_back(p.shown);
+        shownParts.push_back(shown);
     }
     if (texts.empty()) return out;
+    const std::vector<bool> inactive = inactiveTexts(view, texts);
     engine::RgbaImage drawn, bare;
     if (!capture(drawn)) return {{window, "(frame)", "drawn", "the frame could not be drawn"}};
-    for (const TextLook& t : texts) t.node->setVisible(false);
+    for (TextLook& t : texts) showText(t, false);
     const bool bareDrawn = capture(bare);
-    for (const TextLook& t : texts) t.node->setVisible(true);
+    for (TextLook& t : texts) showText(t, true);
     if (!bareDrawn || bare.width != drawn.width || bare.height != drawn.height) {
         return {{window, "(frame)", "drawn", "the frame without the texts could not be drawn"}};
     }
@@ -831,7 +1251,7 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
     constexpr double kLeeway = 0.2;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const TextLook& text = texts[i];
-        const engine::Rect box = worldBox(*text.node);
+        const engine::Rect box = textBox(text);
         // A text partly scrolled out of its list is judged by what shows of it.
         const engine::Rect& shown = shownParts[i];
         const bool whole = shown.size.width >= box.size.width - 0.5f && shown.size.height >= box.size.height - 0.5f;
@@ -858,7 +1278,10 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
         const auto at = behind.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(behind.size()) * kLeeway);
         std::nth_element(behind.begin(), at, behind.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (at->first < need) {
+        // A text of a control shown as not in use (a button in its disabled
+        // look, what lies under a veil: sold out, locked) need not stand
+        // out; it shows, though.
+        if (at->first < need && !inactive[i]) {
             char ratio[32];
             std::snprintf(ratio, sizeof ratio, "%.2f:1", at->first);
             char needs[16];

@@ -8,9 +8,22 @@
 //             its button) rides on it; nor does a button or slot drawn over
 //             a shown picture (an image widget) hide part of it, but for a
 //             rider, the plate it stands on, a backdrop it covers a corner
-//             of, or the clear part of the picture;
+//             of, or the clear part of the picture; and no button, slot or
+//             tab lies under a panel (a layout's colour or picture) or a
+//             picture at least its size drawn over it (a mark or an icon
+//             drawn on it rides on it);
+//   reach     no button, slot or tab has its centre, or most of its box,
+//             taken by another widget of the window: a touch there would go
+//             to that widget first (asked through the engine's hit query,
+//             engine::touchTakersAt, which touches nothing), where the
+//             control would take it;
+//   row       a list row that takes taps takes them over its whole box: no
+//             child inside it takes the touch of a part of it (a strip that
+//             scrolls by itself, a panel taking touches), unless that child
+//             is a control the row holds (a button, tab or slot);
 //   inside    a text lies inside its panel or cell (its nearest sized
-//             parent) and a button's caption inside its button;
+//             parent) and a button's caption (a text its button draws)
+//             inside its button;
 //   clip      no text, button or tab is cut by a clipping ancestor or by the
 //             edge of the screen (the fitted window), but for a scroll view
 //             cutting what lies in its scroll content: the player scrolls
@@ -36,7 +49,8 @@
 // And from the drawn frame (drawnTextFindings):
 // (the frame may be larger or smaller than the design space: its pixels are
 // found through the director's fitting)
-//   drawn     every shown text puts glyphs on the screen inside its box;
+//   drawn     every shown text, a button's caption too, puts glyphs on the
+//             screen inside its box;
 //   contrast  every shown text contrasts with what lies behind it at least
 //             4.5:1 (3:1 from 24 px): its glyph colour against the pixels
 //             under its glyphs in the frame drawn without the texts (panel,
@@ -44,7 +58,8 @@
 //             where it stands out from its outline and the outline (at
 //             3:1, as a shape's edge) from what lies behind it: a thin rim
 //             that melts into the background leaves the glyph on it.
-//             Labels (texts drawn by a plain node) are read the same way;
+//             Labels (texts drawn by a plain node) and buttons' captions
+//             (against the button's face) are read the same way;
 //   track     every shown progress bar lies on a track that stands out from
 //             the body around it (drawnBarFindings); a full bar drawn under
 //             another over its whole box is that bar's track.
@@ -81,10 +96,15 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
 // What makes a picture (the w x h part at x, y of `img`) a stand-in for
 // art, or nullopt when it is art: one colour over all of it, opaque, at
 // least kStandInSide in both directions (a thin line, a small dot or a
-// translucent shade are pictures of one colour on purpose); or a
-// checkerboard: square cells of two colours in turn, those two colours
-// covering most of the picture (a word drawn over the board leaves it one).
+// translucent shade are pictures of one colour on purpose); a flat disc:
+// the ellipse its box holds in one opaque colour, or in one colour inside a
+// plain ring of another, at least kStandInDisc across (a notice dot is
+// smaller); or a checkerboard: square cells of two colours in turn, those
+// two colours covering most of what the picture shows, over all of it or
+// as the fill of a shape with a clear surround (a word drawn over the board
+// leaves it one).
 inline constexpr int kStandInSide = 16;
+inline constexpr int kStandInDisc = 24;
 std::optional<std::string> standInPicture(const engine::RgbaImage& img, int x, int y, int w, int h);
 
 // The picture findings of a window's shown widgets (the picture rule).

@@ -10,19 +10,25 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/RenderCaches.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/desktop/OffscreenFrame.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/Display.h"
+#include "tests/wincheck/LogRules.h"
 #include "tests/wincheck/WindowRules.h"
 
 namespace {
@@ -356,9 +362,11 @@ TEST_F(WindowRules, ATextRunningOutOfItsCellIsFound) {
 
 // What the picture rule takes for a stand-in, on pictures made in memory:
 // one opaque colour over a picture of some size, a two-colour
-// checkerboard with or without a word over it; and what it takes for art:
-// a translucent shade, a thin line, a small dot, a framed box, a disc, a
-// gradient, two halves, stripes.
+// checkerboard with or without a word over it, a flat disc of one colour
+// (in a plain ring or not), a checkered fill inside a shape; and what it
+// takes for art: a translucent shade, a thin line, a small dot, a framed
+// box, a shaded disc, a disc with a sign on it, a notice dot, a gradient,
+// two halves, stripes, a shape filled with a gradient.
 TEST(StandInPictures, OneColourAndCheckerboardsAreStandInsAndShapesAreArt) {
     using Pixel = std::function<engine::Color4B(int x, int y, int w, int h)>;
     const engine::Color4B red{220, 30, 30, 255}, teal{60, 160, 170, 255}, pale{78, 178, 188, 255},
@@ -387,9 +395,50 @@ TEST(StandInPictures, OneColourAndCheckerboardsAreStandInsAndShapesAreArt) {
          "a checkerboard of 18 px cells"},
         {"a framed box", 48, 48,
          [&](int x, int y, int w, int h) { return (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) ? gold : teal; }, nullptr},
-        {"a disc", 64, 64,
+        {"a flat disc", 64, 64,
          [&](int x, int y, int w, int h) {
              return std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) < w / 2.0 - 1 ? teal : clear;
+         },
+         "a flat disc of one colour"},
+        {"a flat disc in a plain ring", 120, 120,
+         [&](int x, int y, int w, int h) {
+             const double d = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0);
+             return d > w / 2.0 - 1 ? clear : d > w / 2.0 - 5 ? gold : teal;
+         },
+         "a flat disc of one colour"},
+        {"a shaded disc", 64, 64,
+         [&](int x, int y, int w, int h) {
+             const double d = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0);
+             if (d >= w / 2.0 - 1) return clear;
+             const auto v = static_cast<std::uint8_t>(200 - 3 * d);
+             return engine::Color4B{60, v, 170, 255};
+         },
+         nullptr},
+        {"a disc with a sign on it", 64, 64,
+         [&](int x, int y, int w, int h) {
+             if (std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) >= w / 2.0 - 1) return clear;
+             const bool stroke = (std::abs(x - w / 2) < 3 && y > 16 && y < 48) || (std::abs(y - h / 2) < 3 && x > 16 && x < 48);
+             return stroke ? gold : red;
+         },
+         nullptr},
+        {"a notice dot", 20, 20,
+         [&](int x, int y, int w, int h) {
+             return std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) < w / 2.0 - 1 ? red : clear;
+         },
+         nullptr},
+        {"a bowl with a checkered fill under a rim", 300, 150,
+         [&](int x, int y, int w, int h) {
+             const double rx = (x - w / 2.0) / (w * 0.48), ry = (y - h * 0.25) / (h * 0.72);
+             if (std::abs(y - h * 0.25) < 7 && std::abs(rx) <= 1.02) return gold;
+             if (y > h * 0.25 && rx * rx + ry * ry <= 1) return cells(12)(x, y, w, h);
+             return clear;
+         },
+         "a checkered fill of 12 px cells"},
+        {"a bowl filled with a gradient", 300, 150,
+         [&](int x, int y, int w, int h) {
+             const double rx = (x - w / 2.0) / (w * 0.48), ry = (y - h * 0.25) / (h * 0.72);
+             if (y > h * 0.25 && rx * rx + ry * ry <= 1) return engine::Color4B{static_cast<std::uint8_t>(120 + y / 2), 130, 30, 255};
+             return clear;
          },
          nullptr},
         {"a gradient", 120, 60,
@@ -418,7 +467,9 @@ TEST(StandInPictures, OneColourAndCheckerboardsAreStandInsAndShapesAreArt) {
 }
 
 // A shown picture widget whose file is not there draws the placeholder, and
-// one showing a stand-in picture fails too, named with its file; a bar's fill
+// one showing a stand-in picture (a flat box, a flat disc in a picture's
+// place) fails too, named with its file; a plain disc is the plate of an
+// icon it holds; a bar's fill
 // may be of one colour, and a hidden image is not judged.
 TEST_F(WindowRules, APictureWidgetShowingThePlaceholderOrAStandInIsFound) {
     engine::ResourceFiles::setSearchPaths({"res"});
@@ -433,6 +484,13 @@ TEST_F(WindowRules, APictureWidgetShowingThePlaceholderOrAStandInIsFound) {
     };
     put(engine::ImageView::create("ui/none/not_there.png"), "Image_missing", {60, 300});
     put(engine::ImageView::create("test/red.png"), "Image_flat", {160, 300});
+    put(engine::ImageView::create("test/flat_disc.png"), "Image_disc", {460, 300});
+    // The same disc as the plate of an icon it holds.
+    auto plate = put(engine::ImageView::create("test/flat_disc.png"), "Image_plate", {460, 200});
+    auto icon = engine::ImageView::create("ui/common_/btn_yellow2.png");
+    icon->setName("Image_icon");
+    icon->setPosition({32, 24});
+    plate->addChild(icon);
     put(engine::Button::create("ui/common_/btn_yellow2.png"), "Button_art", {260, 300});
     put(engine::Button::create("ui/none/no_button.png"), "Button_missing", {360, 300});
     put(engine::LoadingBar::create("test/red.png"), "LoadingBar_fill", {60, 200});
@@ -448,6 +506,7 @@ TEST_F(WindowRules, APictureWidgetShowingThePlaceholderOrAStandInIsFound) {
     const std::map<std::string, std::string> expected = {
         {"Image_missing", "ui/none/not_there.png"},
         {"Image_flat", "test/red.png"},
+        {"Image_disc", "test/flat_disc.png"},
         {"Button_missing", "ui/none/no_button.png"},
         {"Panel_backed", "ui/none/no_background.png"},
     };
@@ -457,7 +516,8 @@ TEST_F(WindowRules, APictureWidgetShowingThePlaceholderOrAStandInIsFound) {
     }
     EXPECT_NE(found["Image_missing"].find("placeholder"), std::string::npos) << found["Image_missing"];
     EXPECT_NE(found["Image_flat"].find("one colour"), std::string::npos) << found["Image_flat"];
-    for (const char* art : {"Button_art", "LoadingBar_fill", "Image_hidden"}) {
+    EXPECT_NE(found["Image_disc"].find("a flat disc"), std::string::npos) << found["Image_disc"];
+    for (const char* art : {"Button_art", "LoadingBar_fill", "Image_hidden", "Image_plate"}) {
         EXPECT_FALSE(found.count(art)) << art << ": " << found[art];
     }
     engine::ResourceFiles::setSearchPaths({});
@@ -517,6 +577,337 @@ TEST_F(WindowRules, ABodyShortOfOpaqueOverNothingOpaqueIsFound) {
         const auto f = found(*view);
         EXPECT_EQ(f.count({"Panel_content", "body"}), c.finding ? 1u : 0u) << c.what;
     }
+}
+
+// A button's caption is a text its button draws: it is read against the
+// button's face like a text against its panel. A white caption on a cream
+// face fails, a dark one passes, a white one outlined in dark brown reads by
+// its rim; a caption under a picture drawn over its button shows no glyph.
+// A button not in use (its disabled look, a veil over it) is not judged for
+// contrast.
+TEST_F(DrawnRules, ACaptionIsReadOnItsButtonsFaceLikeAText) {
+    struct Case {
+        const char* what;
+        engine::Color3B ink;
+        std::optional<engine::Color4B> outline;
+        const char* finding;  // the rule, or nullptr
+    };
+    const Case cases[] = {
+        {"white on the cream face", {255, 255, 255}, std::nullopt, "contrast"},
+        {"pale yellow on the cream face", {255, 240, 170}, std::nullopt, "contrast"},
+        {"dark brown on the cream face", {70, 40, 20}, std::nullopt, nullptr},
+        {"white rimmed in dark brown", {255, 255, 255}, engine::Color4B(60, 30, 10, 255), nullptr},
+    };
+    for (const Case& c : cases) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, {30, 36, 51});
+        auto button = engine::Button::create("test/cream.png");
+        button->setName("Button_cream");
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize({120, 48});
+        button->setAnchorPoint({0, 0});
+        button->setPosition({40, 40});
+        button->setTitleText("领取奖励");
+        button->setTitleFontSize(20);
+        button->setTitleColor(c.ink);
+        if (c.outline) button->setTitleOutline(*c.outline, 2);
+        view->addChild(button);
+        const auto f = found(*view);
+        for (const char* rule : {"contrast", "drawn"}) {
+            const bool expected = c.finding && std::string(c.finding) == rule;
+            EXPECT_EQ(f.count({"Button_cream", rule}), expected ? 1u : 0u) << c.what << ": " << rule;
+        }
+        EXPECT_EQ(button->getTitleText(), "领取奖励") << "the caption is back after the frame without the texts";
+    }
+    // A button in its disabled look, and one under the veil of a sold-out
+    // cell, are not in use: their captions need not stand out.
+    for (const char* what : {"disabled", "veiled"}) {
+        auto view = WindowRules::panel({400, 300}, {368, 170}, {30, 36, 51});
+        auto button = engine::Button::create("test/cream.png");
+        button->setName("Button_idle");
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize({120, 48});
+        button->setAnchorPoint({0, 0});
+        button->setPosition({40, 40});
+        button->setTitleText("购买");
+        button->setTitleColor({255, 255, 255});
+        view->addChild(button);
+        if (std::string(what) == "disabled") {
+            button->setBright(false);
+        } else {
+            auto veil = WindowRules::panel({140, 70}, {30, 30}, {0, 0, 0});
+            veil->setBackGroundColorOpacity(150);
+            view->addChild(veil);
+        }
+        const auto f = found(*view);
+        EXPECT_FALSE(f.count({"Button_idle", "contrast"})) << what;
+        EXPECT_FALSE(f.count({"Button_idle", "drawn"})) << what;
+    }
+    auto view = WindowRules::panel({400, 300}, {368, 170}, {30, 36, 51});
+    auto button = engine::Button::create("test/cream.png");
+    button->setName("Button_hidden_caption");
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({120, 48});
+    button->setAnchorPoint({0, 0});
+    button->setPosition({40, 200});
+    button->setTitleText("前往");
+    button->setTitleColor({70, 40, 20});
+    view->addChild(button);
+    frame.put(offscreen::Frame::swatch(engine::Color4B(233, 223, 198, 255), 124, 52), 38, 198, view.get());
+    EXPECT_TRUE(found(*view).count({"Button_hidden_caption", "drawn"})) << "a picture over the button hides its caption";
+}
+
+// A caption wider than its button runs out of it.
+TEST_F(WindowRules, ACaptionRunningOutOfItsButtonIsFound) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({400, 300}, {368, 170}, {30, 36, 51});
+    for (const auto& [name, caption] : {std::pair<const char*, const char*>{"Button_long", "最大血倍率增加百分之十"},
+                                        std::pair<const char*, const char*>{"Button_short", "确定"}}) {
+        auto button = engine::Button::create("ui/common_/btn_yellow2.png");
+        button->setName(name);
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize({90, 40});
+        button->setAnchorPoint({0, 0});
+        button->setPosition({40, std::string(name) == "Button_long" ? 40.0f : 140.0f});
+        button->setTitleText(caption);
+        button->setTitleFontSize(20);
+        view->addChild(button);
+    }
+    const auto f = found(*view);
+    EXPECT_TRUE(f.count({"Button_long", "inside"}));
+    EXPECT_FALSE(f.count({"Button_short", "inside"}));
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
+// A button, slot or tab no finger reaches fails: one under a panel drawn
+// over it (the panel hides part of it), one whose centre a widget drawn
+// over it takes the touch of, as the hit query answers without touching
+// anything, two under one clear area that acts. A mark drawn on a button,
+// the panel a button stands on, a disabled button whose holder takes the
+// touch, a touch area laid over one button to enlarge it, and a sold-out
+// slot under its veil are sound.
+TEST_F(WindowRules, AControlNoFingerReachesIsFound) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    view->setTouchEnabled(true);
+    scene->addChild(view);
+    const auto button = [&](engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Size size) {
+        auto b = engine::Button::create("ui/common_/btn_yellow2.png");
+        b->setName(name);
+        b->ignoreContentAdaptWithSize(false);
+        b->setContentSize(size);
+        b->setAnchorPoint({0.5f, 0.5f});
+        b->setPosition(at);
+        parent.addChild(b);
+        return b;
+    };
+    // A close button at the top right corner, half under the detail panel drawn after it.
+    button(*view, "Button_close", {575, 375}, {44, 40});
+    auto detail = panel({300, 360}, {280, 20}, {38, 47, 66});
+    detail->setName("Panel_detail");
+    view->addChild(detail);
+    // A button whose centre a clear panel over it takes the touch of.
+    button(*view, "Button_taken", {80, 340}, {100, 44});
+    auto catcher = engine::Layout::create();
+    catcher->setName("Panel_catcher");
+    catcher->setContentSize({60, 60});
+    catcher->setPosition({60, 300});
+    catcher->setTouchEnabled(true);
+    view->addChild(catcher);
+    // Sound: a button with a mark drawn on its corner, one on its plate, a
+    // disabled one whose plate takes the touch in its place.
+    button(*view, "Button_marked", {80, 240}, {100, 44});
+    auto mark = engine::ImageView::create("ui/common_/btn_yellow2.png");
+    mark->setName("Image_mark");
+    mark->ignoreContentAdaptWithSize(false);
+    mark->setContentSize({12, 12});
+    mark->setAnchorPoint({0.5f, 0.5f});
+    mark->setPosition({124, 256});
+    view->addChild(mark);
+    auto plate = panel({200, 120}, {20, 40}, {60, 52, 40});
+    plate->setName("Panel_plate");
+    plate->setTouchEnabled(true);
+    view->addChild(plate);
+    button(*plate, "Button_on_plate", {60, 80}, {100, 44});
+    button(*plate, "Button_disabled", {60, 30}, {100, 40})->setEnabled(false);
+    // A back button with the touch area that enlarges it laid over it (it
+    // acts for the button), and two buttons under one clear area that acts:
+    // it stands for neither.
+    button(*view, "Button_back", {300, 380}, {40, 30});
+    const auto area = [&](const std::string& name, engine::Vec2 at, engine::Size size) {
+        auto a = engine::Layout::create();
+        a->setName(name);
+        a->setContentSize(size);
+        a->setPosition(at);
+        a->setTouchEnabled(true);
+        a->addClickEventListener([](engine::Widget*) {});
+        view->addChild(a, 1000);
+        return a;
+    };
+    area("Panel_back_area", {280, 360}, {200, 40});
+    // A step button under an area a little narrower than itself, centred on it.
+    button(*view, "Button_step", {400, 300}, {56, 56});
+    area("Panel_step_area", {375, 270}, {50, 60});
+    button(*view, "Button_pair_a", {250, 200}, {60, 40});
+    button(*view, "Button_pair_b", {250, 150}, {60, 40});
+    area("Panel_pair_area", {210, 120}, {80, 110});
+    // A sold-out slot under a veil that keeps its touches.
+    auto goods = engine::ImageView::create("ui/common_/btn_yellow2.png");
+    goods->setName("bagSlot_sold");
+    goods->ignoreContentAdaptWithSize(false);
+    goods->setContentSize({60, 60});
+    goods->setPosition({160, 110});
+    goods->setTouchEnabled(true);
+    view->addChild(goods);
+    auto veil = panel({80, 80}, {150, 100}, {0, 0, 0});
+    veil->setName("Panel_sold_out");
+    veil->setBackGroundColorOpacity(150);
+    veil->setTouchEnabled(true);
+    view->addChild(veil);
+    step();
+
+    std::map<std::string, std::string> found;
+    for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
+        if (f.rule == "overlap" || f.rule == "reach") found[f.widget] += f.rule + ": " + f.detail + "; ";
+    }
+    EXPECT_NE(found["Button_close"].find("overlap: button"), std::string::npos) << found["Button_close"];
+    EXPECT_NE(found["Button_close"].find("Panel_detail"), std::string::npos) << found["Button_close"];
+    EXPECT_NE(found["Button_taken"].find("reach: button"), std::string::npos) << found["Button_taken"];
+    EXPECT_NE(found["Button_taken"].find("Panel_catcher"), std::string::npos) << found["Button_taken"];
+    for (const char* pair : {"Button_pair_a", "Button_pair_b"}) {
+        EXPECT_NE(found[pair].find("Panel_pair_area"), std::string::npos) << pair << ": " << found[pair];
+    }
+    for (const char* sound :
+         {"Button_marked", "Button_on_plate", "Button_disabled", "Button_back", "Button_step", "bagSlot_sold"}) {
+        EXPECT_FALSE(found.count(sound)) << sound << ": " << found[sound];
+    }
+    // Nothing was pressed by the query.
+    for (const auto& f : std::vector<std::string>{"Button_close", "Button_taken", "Button_on_plate"}) {
+        auto b = view->findByName<engine::Button>(f);
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(b->isHighlighted()) << f;
+    }
+    view->removeFromParent();
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
+// Every list row takes a tap over its whole box: a child inside the row that
+// takes the touch of a part of it (the star strip of a fashion row, a panel
+// over half of it) fails; a button the row holds, a mark that acts on a tap
+// (its tick), and children that take no touch, are sound; so is a row that
+// takes no tap of its own.
+TEST_F(WindowRules, AChildTakingTheTouchOfAListRowIsFound) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    scene->addChild(view);
+    auto list = engine::ListView::create();
+    list->setName("ListView_rows");
+    list->setContentSize({260, 380});
+    list->setPosition({20, 10});
+    view->addChild(list);
+    const auto row = [&](const std::string& name, bool takesTaps) {
+        auto r = engine::Layout::create();
+        r->setName(name);
+        r->setContentSize({250, 90});
+        r->setTouchEnabled(takesTaps);
+        auto label = WindowRules::label("Text_" + name, {92, 56}, {240, 230, 210});
+        r->addChild(label);
+        list->pushBackCustomItem(r);
+        return r;
+    };
+    // The fashion row: a strip of stars that scrolls by itself.
+    auto starred = row("row_starred", true);
+    auto strip = engine::ScrollView::create();
+    strip->setName("ScrollView_star");
+    strip->setContentSize({150, 28});
+    strip->setPosition({92, 10});
+    starred->addChild(strip);
+    // A panel taking the touch of half the row.
+    auto halved = row("row_halved", true);
+    auto half = engine::Layout::create();
+    half->setName("Panel_half");
+    half->setContentSize({125, 90});
+    half->setTouchEnabled(true);
+    halved->addChild(half);
+    // A row holding a button, one with a strip that takes no touch, one that takes no tap.
+    auto withButton = row("row_with_button", true);
+    auto go = engine::Button::create("ui/common_/btn_yellow2.png");
+    go->setName("Button_go");
+    go->ignoreContentAdaptWithSize(false);
+    go->setContentSize({70, 40});
+    go->setAnchorPoint({0.5f, 0.5f});
+    go->setPosition({200, 45});
+    withButton->addChild(go);
+    auto quiet = row("row_quiet_strip", true);
+    auto stars = engine::ScrollView::create();
+    stars->setName("ScrollView_quiet");
+    stars->setContentSize({150, 28});
+    stars->setPosition({92, 10});
+    stars->setTouchEnabled(false);
+    quiet->addChild(stars);
+    auto ticked = row("row_with_tick", true);
+    auto tick = engine::ImageView::create("ui/common_/btn_yellow2.png");
+    tick->setName("Image_tick");
+    tick->ignoreContentAdaptWithSize(false);
+    tick->setContentSize({30, 30});
+    tick->setPosition({220, 45});
+    tick->setTouchEnabled(true);
+    tick->addClickEventListener([](engine::Widget*) {});
+    ticked->addChild(tick);
+    auto idle = row("row_no_tap", false);
+    auto idleStrip = engine::Layout::create();
+    idleStrip->setName("Panel_idle");
+    idleStrip->setContentSize({125, 90});
+    idleStrip->setTouchEnabled(true);
+    idle->addChild(idleStrip);
+    step();
+
+    std::map<std::string, std::string> found;
+    for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
+        if (f.rule == "row") found[f.widget] += f.detail + "; ";
+    }
+    EXPECT_NE(found["ScrollView_star"].find("row_starred"), std::string::npos) << found["ScrollView_star"];
+    EXPECT_NE(found["Panel_half"].find("row_halved"), std::string::npos) << found["Panel_half"];
+    for (const char* sound : {"Button_go", "ScrollView_quiet", "Image_tick", "Panel_idle"}) {
+        EXPECT_FALSE(found.count(sound)) << sound << ": " << found[sound];
+    }
+    EXPECT_EQ(list->getCurSelectedIndex(), -1) << "the rule selects no row";
+    view->removeFromParent();
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
+// A line of the log written while a window is judged fails it, naming the
+// window and the line: an error of the engine or of the client, and any
+// line saying that a resource is missing (a picture the window names that
+// is not there); other lines, and what is written once the watch is over,
+// do not.
+TEST_F(WindowRules, AnErrorOrAMissingResourceLineWhileAWindowIsJudgedFailsIt) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    std::vector<wincheck::Finding> findings;
+    {
+        wincheck::LogWatch watch;
+        auto image = engine::ImageView::create("ui/none/not_there.png");
+        scene->addChild(image);
+        step();
+        Log::logError("BagWin:", "the slot list is empty");
+        Log::logInfo("BagWin: opened");
+        engine::logInfo("TextureCache: 3 textures");
+        findings = watch.findings("bagWin");
+    }
+    Log::logError("after the watch");
+    std::vector<std::string> lines;
+    for (const auto& f : findings) {
+        EXPECT_EQ(f.window, "bagWin");
+        EXPECT_EQ(f.rule, "log");
+        lines.push_back(f.detail);
+    }
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("'ui/none/not_there.png' is missing"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("the slot list is empty"), std::string::npos) << lines[1];
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
 }
 
 }  // namespace

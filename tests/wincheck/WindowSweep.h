@@ -34,11 +34,13 @@
 #include "engine/ui/Widget.h"
 #include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
+#include "tests/wincheck/LogRules.h"
 #include "tests/wincheck/WindowRules.h"
 
 namespace wincheck {
 
 inline bool knownFinding(const Finding& f) {
+    if (allFindingsWanted()) return false;
     for (const auto& k : kKnownWindowFindings) {
         if (f.window == k.window && f.widget == k.widget && f.rule == k.rule) return true;
     }
@@ -180,6 +182,8 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
             ADD_FAILURE() << name << " is not a registered window (" << where << ")";
             continue;
         }
+        // The log lines written while the window opens and is judged.
+        LogWatch log;
         auto window = ui.find_window(name);
         if (!window) window = ui.showWindow(name);
         settle();
@@ -199,6 +203,9 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
             const std::string layout = cls ? cls->layoutPath : std::string();
             for (const auto& f : openWindowFindings(name, *window, drawn, where, settle)) {
                 ADD_FAILURE() << where << ": " << describe(f) << " (layout " << layout << ")";
+            }
+            for (const auto& f : log.findings(name)) {
+                if (!knownFinding(f)) ADD_FAILURE() << where << ": " << describe(f);
             }
         }
         window.reset();

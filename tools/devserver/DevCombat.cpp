@@ -185,20 +185,41 @@ bool DevCombat::busy(std::uint64_t handle) const {
     return engaged_.count(handle) != 0 || deaths_.count(handle) != 0;
 }
 
-DevCombat::Fighter& DevCombat::fighter(std::int32_t roleId) {
+DevCombat::Fighter& DevCombat::fighter(std::int32_t roleId, int level) {
     auto [it, fresh] = fighters_.try_emplace(roleId);
     if (fresh) {
-        const auto values = heroValues(HeroLook{});
+        HeroLook look;
+        look.level = level;
+        const auto values = heroValues(look);
         it->second.hp = it->second.maxHp = values.at("maxHp");
+        it->second.attack = values.at("attack");
         it->second.money = values.at("bindCoin");
     }
     return it->second;
 }
 
-void DevCombat::heroEntered(std::int32_t roleId) {
-    fighters_.erase(roleId);
-    fighter(roleId);
+void DevCombat::heroEntered(std::int32_t roleId, int level) {
+    Fighter& self = fighter(roleId, level);
+    self.down = false;
+    self.inBattle = false;
+    self.nextRegenMs = 0;
+    levelChanged(roleId, level);
     sceneEntered();
+}
+
+void DevCombat::levelChanged(std::int32_t roleId, int level) {
+    HeroLook look;
+    look.level = level;
+    const auto values = heroValues(look);
+    Fighter& self = fighter(roleId, level);
+    self.hp = self.maxHp = values.at("maxHp");
+    self.attack = values.at("attack");
+}
+
+native::Frame DevCombat::setMoney(std::int32_t roleId, std::int64_t money) {
+    Fighter& self = fighter(roleId);
+    self.money = std::max<std::int64_t>(0, money);
+    return heroProperties({{"bindCoin", self.money}});
 }
 
 void DevCombat::sceneEntered() {
@@ -267,7 +288,7 @@ Frames DevCombat::castAt(const SkillRule& rule, std::uint64_t caster, MapPoint c
     Frames out{castMessage(caster, rule.id, dir, aim, target ? target->handle : 0, targetAt)};
     if (inReach.empty()) return out;
 
-    const std::int64_t attack = heroValues(HeroLook{}).at("attack");
+    const std::int64_t attack = fighter(roleId).attack;
     std::uniform_int_distribution<int> spread(100 - kDamageSpread, 100 + kDamageSpread);
     std::uniform_int_distribution<int> odds(1, kCriticalOdds);
     std::vector<Hit> hits;
@@ -287,7 +308,7 @@ Frames DevCombat::castAt(const SkillRule& rule, std::uint64_t caster, MapPoint c
         if (m->hp == 0) {
             h.state |= kResultDead;
             m->alive = false;
-            kills_.push_back(m->id);
+            kills_.push_back(Kill{m->id, m->level});
             engaged_.erase(m->handle);
             deaths_[m->handle] = Death{nowMs + kDeathShowMs, nowMs + kDeathShowMs + kRespawnMs, roleId, false};
         } else {
@@ -417,10 +438,12 @@ Frames DevCombat::tick(std::int64_t nowMs, const std::optional<Hero>& hero) {
     for (auto it = deaths_.begin(); it != deaths_.end();) {
         Death& death = it->second;
         Creature* monster = creatures_.monster(it->first);
+        // A monster of another scene than the hero's dies and comes back unseen.
+        const bool shown = creatures_.shown(it->first);
         if (!death.removed && nowMs >= death.removeAtMs) {
             death.removed = true;
-            out.push_back(handleMessage(0, 5, it->first));
-            if (monster && hero && hero->roleId == death.killerRoleId) {
+            if (shown) out.push_back(handleMessage(0, 5, it->first));
+            if (shown && monster && hero && hero->roleId == death.killerRoleId) {
                 for (auto& m : dropsOf(*monster, death.killerRoleId, nowMs)) out.push_back(std::move(m));
             }
         }
@@ -429,7 +452,7 @@ Frames DevCombat::tick(std::int64_t nowMs, const std::optional<Hero>& hero) {
                 monster->hp = monster->maxHp;
                 monster->alive = true;
                 robots_.placeWalker(monster->handle, monster->tileX, monster->tileY);
-                out.push_back(creatureAppearance(*monster, true));
+                if (shown) out.push_back(creatureAppearance(*monster, true));
             }
             it = deaths_.erase(it);
         } else {

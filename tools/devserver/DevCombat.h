@@ -112,14 +112,26 @@ public:
         std::int32_t roleId = 0;
         std::uint64_t handle = 0;
         MapPoint at;  // where the world has it
+        int level = 1;  // its attack and life are the level's (DevHeroProps.h)
+    };
+    // A monster the hero's casts killed: its id and level.
+    struct Kill {
+        std::int32_t id = 0;
+        int level = 0;
     };
 
     // The monsters fought are `creatures`' own, standing where `robots` has
     // them stroll; both outlive this object.
     DevCombat(DevCreatures& creatures, DevRobots& robots, std::uint64_t seed);
 
-    // The hero enters the game: full HP, alive, its starting money.
-    void heroEntered(std::int32_t roleId);
+    // The hero enters the game: full HP of its level, alive; its money as
+    // it was (the starting money the first time).
+    void heroEntered(std::int32_t roleId, int level);
+    // The hero reached a new level: the level's life, full.
+    void levelChanged(std::int32_t roleId, int level);
+    // The hero's bound money (a saved world's, an award's): set, and its hero
+    // row (0, 7) for the client.
+    native::Frame setMoney(std::int32_t roleId, std::int64_t money);
     // The hero enters the scene: the client forgets its drops and the
     // monsters forget the hero.
     void sceneEntered();
@@ -169,10 +181,11 @@ public:
     Frames tick(std::int64_t nowMs, const std::optional<Hero>& hero);
 
     // The hero's HP and bound money as the world has them; whether it is
-    // knocked down.
+    // knocked down (whether the world has a fighter for the role at all).
     std::int64_t heroHp(std::int32_t roleId) const;
     std::int64_t heroMoney(std::int32_t roleId) const;
     bool heroDown(std::int32_t roleId) const;
+    bool hasFighter(std::int32_t roleId) const { return fighters_.count(roleId) != 0; }
     // Whether a monster is in a fight or dead: it does not stroll then.
     bool busy(std::uint64_t handle) const;
 
@@ -189,12 +202,13 @@ public:
 
     // The monster ids killed since the last call, in order (the quest book
     // counts them).
-    std::vector<std::int32_t> takeKills() { return std::exchange(kills_, {}); }
+    std::vector<Kill> takeKills() { return std::exchange(kills_, {}); }
 
 private:
     struct Fighter {
         std::int64_t hp = 0;
         std::int64_t maxHp = 0;
+        std::int64_t attack = 0;
         std::int64_t money = 0;
         bool down = false;
         // In battle from a monster's blow until kBattleMs after the last one.
@@ -221,7 +235,7 @@ private:
         std::int64_t goneAtMs = 0;
     };
 
-    Fighter& fighter(std::int32_t roleId);
+    Fighter& fighter(std::int32_t roleId, int level = 1);
     // Where a monster stands now: where it strolled to, else its own tile.
     MapPoint placeOf(const Creature& monster) const;
     // The cast (0, 18) of a skill by `caster` standing at `casterAt` and,
@@ -237,7 +251,7 @@ private:
     std::map<std::int32_t, Fighter> fighters_;
     std::map<std::uint64_t, Engagement> engaged_;  // by monster handle
     std::map<std::uint64_t, Death> deaths_;        // by monster handle
-    std::vector<std::int32_t> kills_;
+    std::vector<Kill> kills_;
     std::map<std::uint64_t, Drop> drops_;          // by drop handle
     std::uint64_t nextDropHandle_ = 4000001;
 };

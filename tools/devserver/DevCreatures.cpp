@@ -2,21 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevScenes.h"
 
 namespace devserver {
 
 namespace {
 
-// Handles of the creatures: the NPC, then the monsters one by one.
+// Handles of the creatures: the NPCs, then the monsters one by one.
 constexpr std::uint64_t kNpcHandle = 2000001;
 constexpr std::uint64_t kFirstMonsterHandle = 3000001;
 constexpr std::uint64_t kKeeperHandle = 2000002;
+constexpr std::uint64_t kForesterHandle = 2000003;
+// The wood's monsters and collectables.
+constexpr std::uint64_t kFirstWoodHandle = 3050001;
 // The experience dungeon's monsters, a new handle for each.
 constexpr std::uint64_t kFirstWaveHandle = 3100001;
+// The cave's boss, a new handle for each run.
+constexpr std::uint64_t kFirstCaveHandle = 3200001;
 
 // The table rows the creatures show (the client's NPC and monster tables).
 constexpr std::int32_t kVillageHeadModel = 2001;
@@ -25,6 +32,17 @@ constexpr std::uint16_t kGolemLevel = 8;
 constexpr std::int32_t kWolfModel = 1001;
 constexpr std::int32_t kGolemModel = 1006;
 constexpr std::uint32_t kMonsterHp = 300;
+// The wood's wolves, its wolf king and the cave's boss take more blows.
+constexpr std::uint16_t kWoodWolfLevel = 9;
+constexpr std::int32_t kWoodWolfModel = 1012;
+constexpr std::uint32_t kWoodWolfHp = 450;
+constexpr std::uint16_t kWolfKingLevel = 12;
+constexpr std::int32_t kWolfKingModel = 1002;
+constexpr std::uint32_t kWolfKingHp = 1200;
+constexpr std::int32_t kHerbModel = 1013;
+constexpr std::uint16_t kCaveBossLevel = 8;
+constexpr std::int32_t kCaveBossModel = 4001;
+constexpr std::uint32_t kCaveBossHp = 1500;
 // Milliseconds between two attacks.
 constexpr std::uint16_t kAttackSpeed = 1000;
 
@@ -91,75 +109,163 @@ bool walkableTile(int x, int y) {
     return true;
 }
 
-DevCreatures::DevCreatures(std::uint64_t seed) : nextWaveHandle_(kFirstWaveHandle), waveRandom_(seed + 1) {
+bool walkableIn(int sceneId, int x, int y) {
+    if (sceneId == kSceneId || sceneId == kValleySceneId) return walkableTile(x, y);
+    if (sceneId == kExpSceneId) return x >= kWaveBox.x0 && x <= kWaveBox.x1 && y >= kWaveBox.y0 && y <= kWaveBox.y1;
+    const WorldScene* scene = worldScene(sceneId);
+    return scene && scene->walkable(x, y);
+}
+
+DevCreatures::DevCreatures(std::uint64_t seed)
+    : nextWaveHandle_(kFirstWaveHandle), waveRandom_(seed + 1), nextCaveHandle_(kFirstCaveHandle) {
     std::mt19937_64 random(seed);
-    creatures_.push_back(Creature{kNpcHandle, kVillageHeadId, EntityConfig::TYPE_NPC, "村长", 1, kVillageHeadModel,
-                                  kVillageHeadTileX, kVillageHeadTileY, 1});
-    creatures_.back().maxHp = 1;
+    village_.creatures.push_back(Creature{kNpcHandle, kVillageHeadId, EntityConfig::TYPE_NPC, "村长", 1,
+                                          kVillageHeadModel, kVillageHeadTileX, kVillageHeadTileY, 1});
+    village_.creatures.back().maxHp = 1;
     std::uint64_t handle = kFirstMonsterHandle;
-    const auto place = [&](std::int32_t id, const char* name, std::uint16_t level, std::int32_t model, TileBox box,
-                           int count, int type = EntityConfig::TYPE_MONSTER) {
+    // `count` creatures of the row on free walkable tiles of the box.
+    const auto place = [&](Population& into, int sceneId, std::mt19937_64& rnd, std::int32_t id, const char* name,
+                           std::uint16_t level, std::int32_t model, TileBox box, int count, std::uint32_t hp,
+                           int type = EntityConfig::TYPE_MONSTER) {
         std::uniform_int_distribution<int> tx(box.x0, box.x1);
         std::uniform_int_distribution<int> ty(box.y0, box.y1);
-        auto& into = type == EntityConfig::TYPE_COLLECTABLE ? collectables_ : creatures_;
+        auto& list = type == EntityConfig::TYPE_COLLECTABLE ? into.collectables : into.creatures;
         for (int i = 0; i < count; ++i) {
-            Creature c{handle++, id, static_cast<std::uint8_t>(type), name, level, model, 0, 0, kMonsterHp};
-            c.maxHp = kMonsterHp;
-            // A free walkable tile: no two monsters on one tile.
+            Creature c{handle++, id, static_cast<std::uint8_t>(type), name, level, model, 0, 0, hp};
+            c.maxHp = hp;
+            c.sceneId = sceneId;
+            if (sceneId != kSceneId) c.box = box;
+            // A free walkable tile: no two creatures on one tile.
             for (;;) {
-                c.tileX = tx(random);
-                c.tileY = ty(random);
+                c.tileX = tx(rnd);
+                c.tileY = ty(rnd);
                 bool taken = false;
-                for (const auto* list : {&creatures_, &collectables_}) {
-                    for (const auto& other : *list) taken = taken || (other.tileX == c.tileX && other.tileY == c.tileY);
+                for (const auto* others : {&into.creatures, &into.collectables}) {
+                    for (const auto& other : *others) taken = taken || (other.tileX == c.tileX && other.tileY == c.tileY);
                 }
-                if (!taken && walkableTile(c.tileX, c.tileY)) break;
+                if (!taken && walkableIn(sceneId, c.tileX, c.tileY)) break;
             }
-            into.push_back(std::move(c));
+            list.push_back(std::move(c));
         }
     };
-    place(kWolfId, "山野狼", kWolfLevel, kWolfModel, kWolfBox, kWolfCount);
-    place(kGolemId, "石傀儡", kGolemLevel, kGolemModel, kGolemBox, kGolemCount);
-    place(kLingzhiId, "灵芝", 1, kLingzhiModel, kLingzhiBox, kLingzhiCount, EntityConfig::TYPE_COLLECTABLE);
+    place(village_, kSceneId, random, kWolfId, "山野狼", kWolfLevel, kWolfModel, kWolfBox, kWolfCount, kMonsterHp);
+    place(village_, kSceneId, random, kGolemId, "石傀儡", kGolemLevel, kGolemModel, kGolemBox, kGolemCount,
+          kMonsterHp);
+    place(village_, kSceneId, random, kLingzhiId, "灵芝", 1, kLingzhiModel, kLingzhiBox, kLingzhiCount, kMonsterHp,
+          EntityConfig::TYPE_COLLECTABLE);
     keeper_ = Creature{kKeeperHandle, kValleyKeeperId, EntityConfig::TYPE_NPC, "守谷人", 1, kValleyKeeperModel,
                        kValleyKeeperTileX, kValleyKeeperTileY, 1};
     keeper_.maxHp = 1;
+    keeper_.sceneId = kValleySceneId;
+
+    // The wood draws its own tiles, so the village's stay those of the seed.
+    std::mt19937_64 woodRandom(seed + 2);
+    wood_.creatures.push_back(Creature{kForesterHandle, kForesterId, EntityConfig::TYPE_NPC, "守林人", 1,
+                                       kForesterModel, kForesterTileX, kForesterTileY, 1});
+    wood_.creatures.back().maxHp = 1;
+    wood_.creatures.back().sceneId = kWoodSceneId;
+    handle = kFirstWoodHandle;
+    if (worldScene(kWoodSceneId)) {
+        place(wood_, kWoodSceneId, woodRandom, kWoodWolfId, "林狼", kWoodWolfLevel, kWoodWolfModel, kWoodWolfBox,
+              kWoodWolfCount, kWoodWolfHp);
+        place(wood_, kWoodSceneId, woodRandom, kWolfKingId, "赤眼狼王", kWolfKingLevel, kWolfKingModel, kWolfKingBox,
+              kWolfKingCount, kWolfKingHp);
+        place(wood_, kWoodSceneId, woodRandom, kHerbId, "止血草", 1, kHerbModel, kHerbBox, kHerbCount, kMonsterHp,
+              EntityConfig::TYPE_COLLECTABLE);
+    }
+    resetCave();
+}
+
+void DevCreatures::resetCave() {
+    cave_.creatures.clear();
+    Creature boss{nextCaveHandle_++, kCaveBossId, EntityConfig::TYPE_MONSTER, "灵山巫王", kCaveBossLevel,
+                  kCaveBossModel, kCaveBossBox.x0, kCaveBossBox.y0, kCaveBossHp};
+    boss.maxHp = kCaveBossHp;
+    boss.respawns = false;
+    boss.sceneId = kCaveSceneId;
+    boss.box = kCaveBossBox;
+    cave_.creatures.push_back(std::move(boss));
+}
+
+DevCreatures::Population& DevCreatures::population(int sceneId) {
+    return const_cast<Population&>(std::as_const(*this).population(sceneId));
+}
+
+const DevCreatures::Population& DevCreatures::population(int sceneId) const {
+    if (sceneId == kWoodSceneId) return wood_;
+    if (sceneId == kCaveSceneId) return cave_;
+    return village_;
+}
+
+const std::vector<Creature>& DevCreatures::creatures() const {
+    return inWaves_ ? waves_ : population(sceneId_).creatures;
+}
+
+const std::vector<Creature>& DevCreatures::collectables() const {
+    static const std::vector<Creature> none;
+    if (inWaves_ || sceneId_ == kValleySceneId) return none;
+    return population(sceneId_).collectables;
+}
+
+const std::vector<Creature>& DevCreatures::creaturesOf(int sceneId) const {
+    return sceneId == kExpSceneId ? waves_ : population(sceneId).creatures;
+}
+
+const std::vector<Creature>& DevCreatures::collectablesOf(int sceneId) const {
+    return population(sceneId).collectables;
 }
 
 std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now, int sceneId) {
     lastSpeech_ = now;
     inWaves_ = sceneId == kExpSceneId;
+    sceneId_ = sceneId;
+    std::vector<native::Frame> out;
     if (inWaves_) {
-        std::vector<native::Frame> out;
         for (const auto& c : waves_) {
             if (c.alive) out.push_back(creatureAppearance(c));
         }
         return out;
     }
     const bool valley = sceneId == kValleySceneId;
-    std::vector<native::Frame> out;
-    for (const auto& c : creatures_) {
+    if (valley) out.push_back(creatureAppearance(keeper_));
+    for (const auto& c : population(sceneId).creatures) {
         // The valley has its keeper where the village has its head.
         if (valley && c.type == EntityConfig::TYPE_NPC) continue;
         if (c.alive) out.push_back(creatureAppearance(c));
     }
-    if (!valley) {
-        for (const auto& c : collectables_) out.push_back(creatureAppearance(c));
-    }
-    if (valley) {
-        out.insert(out.begin(), creatureAppearance(keeper_));
-        return out;
-    }
-    native::NetPacket mark;
-    mark.writeUint64(creatures_.front().handle);
-    mark.writeByte(kVillageHeadQuestState);
-    out.push_back(unnumbered(0, 33, mark));
+    for (const auto& c : collectables()) out.push_back(creatureAppearance(c));
     return out;
 }
 
+std::vector<std::pair<std::uint64_t, std::int32_t>> DevCreatures::npcs() const {
+    std::vector<std::pair<std::uint64_t, std::int32_t>> out;
+    if (inWaves_) return out;
+    if (sceneId_ == kValleySceneId) return {{keeper_.handle, keeper_.id}};
+    for (const auto& c : population(sceneId_).creatures) {
+        if (c.type == EntityConfig::TYPE_NPC) out.emplace_back(c.handle, c.id);
+    }
+    return out;
+}
+
+const Creature* DevCreatures::collectable(std::uint64_t handle) const {
+    for (const auto& c : collectables()) {
+        if (c.handle == handle) return &c;
+    }
+    return nullptr;
+}
+
+bool DevCreatures::shown(std::uint64_t handle) const {
+    for (const auto& c : creatures()) {
+        if (c.handle == handle) return true;
+    }
+    return false;
+}
+
 Creature* DevCreatures::monster(std::uint64_t handle) {
-    for (auto& c : inWaves_ ? waves_ : creatures_) {
-        if (c.handle == handle && c.type == EntityConfig::TYPE_MONSTER) return &c;
+    for (auto* list : {&waves_, &village_.creatures, &wood_.creatures, &cave_.creatures}) {
+        for (auto& c : *list) {
+            if (c.handle == handle && c.type == EntityConfig::TYPE_MONSTER) return &c;
+        }
     }
     return nullptr;
 }
@@ -191,6 +297,7 @@ std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int c
                    kMonsterHp};
         c.maxHp = kMonsterHp;
         c.respawns = false;
+        c.sceneId = kExpSceneId;
         // A free tile of the clearing (all of it walkable ground): one monster a tile.
         do {
             c.tileX = tx(waveRandom_);
@@ -216,14 +323,15 @@ std::vector<native::Frame> DevCreatures::killOneOfTheWave() {
 }
 
 std::vector<native::Frame> DevCreatures::speech(std::int64_t now) {
-    if (inWaves_) return {};
+    if (inWaves_ || sceneId_ == kCaveSceneId) return {};
     if (now - lastSpeech_ < kSpeechInterval) return {};
     lastSpeech_ = now;
     // The living monsters take turns; the NPC (the first creature) keeps quiet.
+    const auto& creatures = population(sceneId_).creatures;
     const Creature* speaker = nullptr;
-    for (std::size_t tries = 1; tries < creatures_.size() && !speaker; ++tries) {
-        const Creature& next = creatures_[1 + nextSpeaker_++ % (creatures_.size() - 1)];
-        if (next.alive) speaker = &next;
+    for (std::size_t tries = 1; tries < creatures.size() && !speaker; ++tries) {
+        const Creature& next = creatures[1 + nextSpeaker_++ % (creatures.size() - 1)];
+        if (next.alive && next.type == EntityConfig::TYPE_MONSTER) speaker = &next;
     }
     if (!speaker) return {};
     native::NetPacket out;

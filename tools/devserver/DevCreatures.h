@@ -1,15 +1,19 @@
-// The creatures of scene 1001 in the development world: the village head NPC
-// and a few monsters of the two refresh boxes, what the client is sent about
-// them when the hero comes into the scene, and the few things they do
-// meanwhile (a monster's speech line now and then); and the waves of the
-// experience dungeon's own scene. The hero's own buff list is sent from here
-// too.
+// The creatures of the development world's scenes: in the village (scene
+// 1001) the village head NPC, a few monsters of the two refresh boxes and the
+// 灵芝 of the gather quest; in the wolf wood (scene 1005) the forester, its
+// wolves, the wolf king and the 止血草; in the cave (scene 521) the boss of
+// story dungeon 26 while a run of the dungeon lasts; the waves of the
+// experience dungeon's own scene. What the client is sent about them when the
+// hero comes into a scene, and the few things they do meanwhile (a monster's
+// speech line now and then). The hero's own buff list is sent from here too.
 //
 // The monsters have no AI of their own (DevRobots strolls them, DevCombat
 // fights them, kills them and brings them back); their tiles are drawn once
 // per world, at random inside their boxes, never on a tile the map blocks
 // (the house lies in the wolves' box). Names, levels and models are those of
-// the client's NPC and monster tables.
+// the client's NPC and monster tables; the scene tables' refresh boxes hold
+// them. Every scene keeps its creatures while the hero is elsewhere: a killed
+// wolf of the village comes back there.
 //
 // Frames come back unnumbered (series 0); the world numbers them. Not
 // thread-safe: DevWorld calls in under its lock.
@@ -32,6 +36,12 @@ namespace devserver {
 inline constexpr std::int32_t kVillageHeadId = 1;
 inline constexpr int kVillageHeadTileX = 28;
 inline constexpr int kVillageHeadTileY = 22;
+
+// The wolf wood's forester: NPC 3 (守林人) at tile (36, 22) of scene 1005.
+inline constexpr std::int32_t kForesterId = 3;
+inline constexpr std::int32_t kForesterModel = 2003;
+inline constexpr int kForesterTileX = 36;
+inline constexpr int kForesterTileY = 22;
 
 // The valley's keeper: NPC 2 (守谷人) at tile (30, 24) of scene 1002.
 inline constexpr std::int32_t kValleyKeeperId = 2;
@@ -58,6 +68,23 @@ inline constexpr int kLingzhiCount = 3;
 // What an entry into the village shows: the head, the monsters, the collectables.
 inline constexpr int kVillageCreatureCount = 1 + kWolfCount + kGolemCount + kLingzhiCount;
 
+// The wolf wood's creatures (scene 1005): 林狼 (10012) in the clearing, the
+// wolf king 赤眼狼王 (10002) deeper in it, 止血草 (collectable 10013) by the
+// entry.
+inline constexpr std::int32_t kWoodWolfId = 10012;
+inline constexpr TileBox kWoodWolfBox{31, 28, 42, 36};
+inline constexpr int kWoodWolfCount = 6;
+inline constexpr std::int32_t kWolfKingId = 10002;
+inline constexpr TileBox kWolfKingBox{44, 37, 47, 41};
+inline constexpr int kWolfKingCount = 1;
+inline constexpr std::int32_t kHerbId = 10013;
+inline constexpr TileBox kHerbBox{26, 18, 30, 21};
+inline constexpr int kHerbCount = 4;
+
+// The cave's boss: 灵山巫王 (6051) in the dungeon table's refresh range.
+inline constexpr std::int32_t kCaveBossId = 6051;
+inline constexpr TileBox kCaveBossBox{24, 12, 25, 13};
+
 // The experience dungeon's scene (its own map, res/map/100.mmap, drawn by
 // res/map/make_expfb_map.py): no NPC, no collectable; its monsters come in
 // waves in the clearing of the dungeon table's refresh range.
@@ -75,8 +102,6 @@ struct WaveMonster {
 // Seconds between two monster speech lines.
 inline constexpr std::int64_t kSpeechInterval = 20;
 
-// The quest mark the village head shows: 1, a quest is finished here.
-inline constexpr std::uint8_t kVillageHeadQuestState = 1;
 
 // The hero's one buff: buff 1 (攻击加强) at level 1, ten minutes left.
 inline constexpr std::int32_t kHeroBuffId = 1;
@@ -106,6 +131,9 @@ struct Creature {
     std::uint64_t master = 0;
     // A killed monster comes back after a while; a wave's does not.
     bool respawns = true;
+    // Its scene and the box it strolls in (none: the wolves' or the golems' of the village).
+    int sceneId = kSceneId;
+    TileBox box{};
 };
 
 // The centre of a creature's tile, map pixels.
@@ -117,27 +145,46 @@ native::Frame creatureAppearance(const Creature& c, bool newlyBorn = false);
 // The same for a creature standing at a point of its own (a companion).
 native::Frame creatureAppearance(const Creature& c, MapPoint at, bool newlyBorn = false);
 
-// Whether monsters may stand on the tile: the scene's blocked parts (border,
-// pond, ravine, house) as the map has them.
+// Whether monsters may stand on the tile of the village: the scene's blocked
+// parts (border, pond, ravine, house) as the map has them.
 bool walkableTile(int x, int y);
+// The same for a tile of any of the world's scenes (their maps' walkable
+// tiles); in the experience dungeon's clearing every tile.
+bool walkableIn(int sceneId, int x, int y);
 
 class DevCreatures {
 public:
     explicit DevCreatures(std::uint64_t seed);
 
-    // The creatures of the scene the hero last entered: the village's (the
-    // NPC first, then the monsters; the valley's too), or in the experience
+    // The creatures of the scene the hero last entered: the NPC first, then
+    // the monsters (the village's in the valley too), or in the experience
     // dungeon the wave's monsters.
-    const std::vector<Creature>& creatures() const { return inWaves_ ? waves_ : creatures_; }
-    // The village's collectables (the quest's 灵芝): they stand, never fight or speak.
-    const std::vector<Creature>& collectables() const { return collectables_; }
-    // The monster of a handle, none for another handle (the NPC's included).
+    const std::vector<Creature>& creatures() const;
+    // The collectables of that scene: they stand, never fight or speak.
+    const std::vector<Creature>& collectables() const;
+    // The creatures and collectables of a scene (the village's for the valley).
+    const std::vector<Creature>& creaturesOf(int sceneId) const;
+    const std::vector<Creature>& collectablesOf(int sceneId) const;
+    // The monster of a handle in any scene, none for another handle (the NPCs' included).
     Creature* monster(std::uint64_t handle);
+    // Whether the creature of the handle stands in the scene the hero last entered.
+    bool shown(std::uint64_t handle) const;
+    // The NPCs of the scene the hero last entered: handle and NPC id.
+    std::vector<std::pair<std::uint64_t, std::int32_t>> npcs() const;
+    // The collectable of a handle in the scene the hero last entered, or nothing.
+    const Creature* collectable(std::uint64_t handle) const;
+    // The scene the hero last entered.
+    int sceneId() const { return sceneId_; }
+
+    // A run of the cave starts: its boss stands again, alive, at full HP
+    // (shown by the cave's next scene entry).
+    void resetCave();
 
     // What an entry into the scene shows: (0, 2) for every living creature
-    // and the village's collectables, then the village head's quest mark (0, 33); in the valley (scene 1002)
-    // its keeper stands in the head's place and there is no mark. The
-    // speech clock starts at `now` (Unix seconds).
+    // and the scene's collectables; in the valley (scene 1002) its keeper
+    // stands in the head's place. The quest marks of the NPCs are the
+    // world's (they follow the hero's quest book). The speech clock starts
+    // at `now` (Unix seconds).
     std::vector<native::Frame> sceneFrames(std::int64_t now, int sceneId = kSceneId);
     // The valley's keeper (not among creatures(): it is never fought).
     const Creature& keeper() const { return keeper_; }
@@ -160,12 +207,23 @@ public:
     bool inWaves() const { return inWaves_; }
 
 private:
-    std::vector<Creature> creatures_;
-    std::vector<Creature> collectables_;
+    struct Population {
+        std::vector<Creature> creatures;
+        std::vector<Creature> collectables;
+    };
+    Population& population(int sceneId);
+    const Population& population(int sceneId) const;
+
+    // The village's (also shown in the valley), the wood's, the cave's.
+    Population village_;
+    Population wood_;
+    Population cave_;
     std::vector<Creature> waves_;
     bool inWaves_ = false;
+    int sceneId_ = kSceneId;
     std::uint64_t nextWaveHandle_;
     std::mt19937_64 waveRandom_;
+    std::uint64_t nextCaveHandle_;
     Creature keeper_;
     std::int64_t lastSpeech_ = 0;
     std::size_t nextSpeaker_ = 0;

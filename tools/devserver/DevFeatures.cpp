@@ -37,12 +37,20 @@ native::Frame DevFeatures::heroRow(std::string_view field, std::int64_t value) {
     return unnumbered(0, 7, out);
 }
 
-DevFeatures::Words& DevFeatures::wordsOf(std::int32_t roleId) {
+DevFeatures::Words& DevFeatures::wordsOf(std::int32_t roleId, int level) {
     auto it = words_.find(roleId);
     if (it != words_.end()) return it->second;
-    const auto entry = heroValues(HeroLook{});
-    Words w{static_cast<std::uint32_t>(entry.at("systemOpenL")), static_cast<std::uint32_t>(entry.at("systemOpenH"))};
+    Words w;
+    for (const int id : openAtLevel(level)) {
+        std::uint32_t& word = id < 32 ? w.low : w.high;
+        word |= std::uint32_t{1} << (id % 32);
+    }
     return words_.emplace(roleId, w).first->second;
+}
+
+std::pair<std::uint32_t, std::uint32_t> DevFeatures::words(std::int32_t roleId, int level) {
+    const Words& w = wordsOf(roleId, level);
+    return {w.low, w.high};
 }
 
 std::optional<DevFeatures::Answer> DevFeatures::gm(std::string_view line, std::int32_t roleId) {
@@ -90,15 +98,6 @@ std::vector<native::Frame> DevFeatures::levelReached(std::int32_t roleId, int le
     std::vector<native::Frame> out;
     if (w.low != before.low) out.push_back(heroRow("systemOpenL", w.low));
     if (w.high != before.high) out.push_back(heroRow("systemOpenH", w.high));
-    return out;
-}
-
-std::vector<native::Frame> DevFeatures::entered(std::int32_t roleId) {
-    const Words& w = wordsOf(roleId);
-    const auto entry = heroValues(HeroLook{});
-    std::vector<native::Frame> out;
-    if (w.low != static_cast<std::uint32_t>(entry.at("systemOpenL"))) out.push_back(heroRow("systemOpenL", w.low));
-    if (w.high != static_cast<std::uint32_t>(entry.at("systemOpenH"))) out.push_back(heroRow("systemOpenH", w.high));
     return out;
 }
 

@@ -4,8 +4,9 @@
 // "@sysopen <id> <0|1>" clears or sets the bit of feature id 0 to 63 (ids
 // below 32 in the low word systemOpenL, the others in the high word
 // systemOpenH, bit id - 32) and sends the changed word as a hero property
-// list (0, 7). The words start as the hero's entry sends them (features 0 to
-// 15 open) and are kept per role for the life of the server.
+// list (0, 7). A role's words start with the features its level opens (a
+// new role: those of level 1) and are kept per role; the hero's entry
+// carries them.
 //
 // As a game server does, a hero reaching a feature's opening level (the
 // feature table kFeatureTableFile, rows without an opening server day) gets
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "native/net/Framing.h"
@@ -43,10 +45,10 @@ public:
     // The role is now at `level`: the words that gained a feature, each as
     // a hero property list (none when nothing opened).
     std::vector<native::Frame> levelReached(std::int32_t roleId, int level);
-    // The role enters the game: the hero's own entry carries the starting
-    // words, so each word that differs from them (changed by a level or
-    // "@sysopen" earlier in the run) follows as a hero property list.
-    std::vector<native::Frame> entered(std::int32_t roleId);
+    // The role's words (low, high), those of its level the first time.
+    std::pair<std::uint32_t, std::uint32_t> words(std::int32_t roleId, int level);
+    // The role's words as a saved world had them.
+    void restore(std::int32_t roleId, std::uint32_t low, std::uint32_t high) { words_[roleId] = Words{low, high}; }
     // The features 0 to 63 open at `level` by the feature table.
     static std::vector<int> openAtLevel(int level);
 
@@ -60,7 +62,7 @@ private:
         std::uint32_t low = 0;
         std::uint32_t high = 0;
     };
-    Words& wordsOf(std::int32_t roleId);
+    Words& wordsOf(std::int32_t roleId, int level = 1);
     std::map<std::int32_t, Words> words_;
 };
 

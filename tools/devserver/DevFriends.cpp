@@ -130,37 +130,68 @@ native::Frame DevFriends::added(const Relation& r) const {
 
 std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std::int32_t heroId, std::int64_t now) {
     heroId_ = heroId;
-    if (f.systemId == 26 && f.subId == 98) {
+    if (f.systemId == 26 && (f.subId == 98 || f.subId == 99)) {
         auto in = reader(f);
         const int type = in.readByte();
+        // The ranked players and the hero, best first; the hero after the
+        // players of its own value.
+        struct Entry {
+            std::int32_t id;
+            std::string name;
+            std::string sect;
+            int icon;
+            std::int64_t value;
+            int camp;
+            bool hero;
+        };
+        std::vector<Entry> entries;
+        for (int i = 0; i < kRanked; ++i) {
+            entries.push_back(Entry{870000 + i, kRankNames[i], i % 2 ? "天音阁" : "青云宗", i % 7,
+                                    type == 2 ? 90 - i : 150000 - i * 4000, i % 3, false});
+        }
+        if (rankedHero_) {
+            const std::int64_t value = type == 2 ? rankedHero_->level : rankedHero_->fightValue;
+            auto at = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.value < value; });
+            entries.insert(at, Entry{rankedHero_->roleId, rankedHero_->name, "", 0, value, 0, true});
+        }
+        const int total = static_cast<int>(entries.size());
+        if (f.subId == 99) {
+            // The hero's own place and value; not ranked: place 0.
+            int place = 0;
+            std::int64_t value = 0;
+            for (int i = 0; i < total; ++i) {
+                if (!entries[static_cast<std::size_t>(i)].hero) continue;
+                place = i + 1;
+                value = entries[static_cast<std::size_t>(i)].value;
+            }
+            native::NetPacket out;
+            out.writeInt(place);
+            out.writeInt(static_cast<std::int32_t>(value));
+            return Answer{{unnumbered(26, 99, out)}, fmt::format("own rank {} of ranking {}", place, type)};
+        }
         int page = in.readWord();
-        const int pages = (kRanked + kPerPage - 1) / kPerPage;
+        const int pages = (total + kPerPage - 1) / kPerPage;
         if (page < 1) page = 1;
         if (page > pages) page = pages;
         const int first = (page - 1) * kPerPage;
-        const int count = std::min(kPerPage, kRanked - first);
+        const int count = std::min(kPerPage, total - first);
         native::NetPacket out;
         out.writeByte(static_cast<std::uint8_t>(type));
         out.writeWord(static_cast<std::uint16_t>(page));
         out.writeWord(static_cast<std::uint16_t>(pages));
         out.writeByte(static_cast<std::uint8_t>(count));
         for (int i = first; i < first + count; ++i) {
-            out.writeInt(870000 + i);
+            const Entry& e = entries[static_cast<std::size_t>(i)];
+            out.writeInt(e.id);
             out.writeInt(i + 1);
-            out.writeString(kRankNames[i]);
-            out.writeString(i % 2 ? "天音阁" : "青云宗");
+            out.writeString(e.name);
+            out.writeString(e.sect);
             out.writeInt(0);
-            out.writeInt(i % 7);
-            out.writeInt(type == 2 ? 90 - i : 150000 - i * 4000);
-            out.writeChar(static_cast<std::int8_t>(i % 3));
+            out.writeInt(e.icon);
+            out.writeInt(static_cast<std::int32_t>(e.value));
+            out.writeChar(static_cast<std::int8_t>(e.camp));
         }
         return Answer{{unnumbered(26, 98, out)}, fmt::format("ranking {} page {} of {}", type, page, pages)};
-    }
-    if (f.systemId == 26 && f.subId == 99) {
-        native::NetPacket out;
-        out.writeInt(5);
-        out.writeInt(134000);
-        return Answer{{unnumbered(26, 99, out)}, "own rank 5"};
     }
     if (f.systemId == 26 && f.subId == 100) {
         auto in = reader(f);

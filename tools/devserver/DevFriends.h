@@ -86,6 +86,18 @@ public:
     static constexpr int kPerPage = 6;
 
     DevFriends();
+    // The hero as the rankings list it among the ranked players: its role
+    // id, name, level and fight value (the level ranking, type 2, goes by
+    // the level, every other by the fight value).
+    struct RankedHero {
+        std::int32_t roleId = 0;
+        std::string name;
+        int level = 1;
+        std::int64_t fightValue = 0;
+    };
+    // The hero the next ranking answers list in its place; none: the
+    // ranked players alone.
+    void rankHero(std::optional<RankedHero> hero) { rankedHero_ = std::move(hero); }
     // The answer to a friend or ranking request; nothing for another message.
     // Throws native::PacketReadError for a body too short for its fields.
     // `now` (seconds) starts a fight's clock.
@@ -128,6 +140,7 @@ private:
     std::int32_t heroId_ = 0;  // the hero of the last request
     int heroNoticeState_ = 0;
     std::int32_t nextId_ = 880100;
+    std::optional<RankedHero> rankedHero_;
 };
 
 }  // namespace devserver

@@ -18,7 +18,7 @@ native::Frame out(int sub, const native::NetPacket& body) {
 
 DevHundun::DevHundun() {
     stars_ = {{1, 5}, {2, 0}, {5, 2}};
-    sockets_[0] = {{1, 1}};
+    // The gear of a new role carries no card: the sockets start empty.
 }
 
 std::optional<DevHundun::Answer> DevHundun::handle(const native::Frame& request) {

@@ -7,6 +7,7 @@
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevTables.h"
 #include "tools/devserver/DevFeatures.h"
 
 namespace devserver {
@@ -64,12 +65,13 @@ UserItem swallowCandidate() {
 }
 
 // The starting bag: equipment identified and not, gems, pills, cards,
-// compound materials, a time-limited pill, gear, a full jade and a gift box.
+// compound materials, a time-limited pill, gear, an empty experience jade
+// (it fills as the hero gains experience) and a gift box.
 std::vector<DevItems::Stack> startingBag() {
     return {
         {0, 100, 1, 0, 2},   {0, 501, 1, 8, 3},     {0, 40001, 5, 1},  {0, 40201, 2},    {0, 42004, 10, 1},
         {0, 50000, 20, 1},   {0, 39000, 12},        {0, 38051, 60, 1}, {0, 64001, 1, 1, 5, 0},
-        {0, 11500, 1, 0, 2}, {0, 46016, 1},         {0, 8000, 2, 1},   {0, 43001, 3},     {0, 62018, 4},
+        {0, 11500, 1, 0, 2}, {0, DevItems::kJadeItem, 1, 1}, {0, 8000, 2, 1},   {0, 43001, 3},     {0, 62018, 4},
         {0, 50001, 2, 1},    {0, 10100, 1, 0, 2},
         // The equipment growth window's materials: quality-up (39100) and
         // stage-up materials of the red sword's two steps (520, 521), gems
@@ -135,6 +137,94 @@ native::Frame DevItems::give(std::int32_t roleId, int itemId, int count, int fla
     native::NetPacket out;
     writeStack(out, b.stacks.back());
     return unnumbered(2, out);
+}
+
+std::vector<native::Frame> DevItems::fillJade(std::int32_t roleId, std::int64_t exp) {
+    static const auto [capacity, absorbPercent] = [] {
+        const auto table = readTable("res/data/config/activity/ExpJadeItemConf.json");
+        std::int64_t cap = 2'000'000;
+        double absorb = 10.0;
+        if (table.is_array() && !table.empty() && table[0].is_object()) {
+            cap = static_cast<std::int64_t>(table[0].value("maxExpParamA", 1e6) + table[0].value("maxExpParamB", 1e6));
+            absorb = table[0].value("absorbRate", 10.0);
+        }
+        return std::pair<std::int64_t, double>{cap, absorb};
+    }();
+    if (exp <= 0) return {};
+    Bag& b = bag(roleId);
+    const auto jade = std::find_if(b.stacks.begin(), b.stacks.end(), [](const Stack& s) { return s.itemId == kJadeItem; });
+    if (jade == b.stacks.end()) return {};
+    UserItem record = recordOf(*jade);
+    auto& bytes = record.void_bytes_tab;
+    // Capacity: reserved bytes 2 to 5 (positions from 1), little-endian; stored: duration_max x 65536 + duration.
+    std::uint32_t cap = bytes[1] | (bytes[2] << 8) | (bytes[3] << 16) | (static_cast<std::uint32_t>(bytes[4]) << 24);
+    if (cap == 0) {
+        cap = static_cast<std::uint32_t>(std::clamp<std::int64_t>(capacity, 1, 0xFFFFFFFF));
+        for (int k = 0; k < 4; ++k) bytes[1 + k] = static_cast<std::uint8_t>(cap >> (8 * k));
+    }
+    const std::uint64_t stored = static_cast<std::uint64_t>(record.duration_max) * 65536 + record.duration;
+    const std::uint64_t share = static_cast<std::uint64_t>(static_cast<double>(exp) * absorbPercent / 100.0);
+    const std::uint64_t now = std::min<std::uint64_t>(stored + share, 0xFFFFFFFFull);
+    record.duration = static_cast<std::uint16_t>(now & 0xFFFF);
+    record.duration_max = static_cast<std::uint16_t>(now >> 16);
+    jade->record = record;
+    native::NetPacket out;
+    recordOf(*jade).write_pack(out);
+    return {unnumbered(9, out)};
+}
+
+std::optional<nlohmann::json> DevItems::save(std::int32_t roleId) const {
+    const auto it = bags_.find(roleId);
+    if (it == bags_.end()) return std::nullopt;
+    const Bag& b = it->second;
+    nlohmann::json stacks = nlohmann::json::array();
+    for (const Stack& s : b.stacks) {
+        nlohmann::json row{{"series", s.series}, {"item", s.itemId}, {"count", s.count},   {"flag", s.flag},
+                           {"color", s.colorLv}, {"deadline", s.deadline}};
+        if (s.record) {
+            native::NetPacket out;
+            s.record->write_pack(out);
+            std::string hex;
+            for (const std::uint8_t byte : out.data()) hex += fmt::format("{:02x}", byte);
+            row["record"] = hex;
+        }
+        stacks.push_back(std::move(row));
+    }
+    return nlohmann::json{{"stacks", std::move(stacks)},
+                          {"nextSeries", b.nextSeries},
+                          {"cells", {b.cells[0], b.cells[1], b.cells[2]}}};
+}
+
+void DevItems::restore(std::int32_t roleId, const nlohmann::json& saved) {
+    try {
+        Bag b;
+        for (const auto& row : saved.at("stacks")) {
+            Stack s;
+            s.series = row.at("series").get<std::int64_t>();
+            s.itemId = row.at("item").get<int>();
+            s.count = row.at("count").get<int>();
+            s.flag = row.at("flag").get<int>();
+            s.colorLv = row.at("color").get<int>();
+            s.deadline = row.at("deadline").get<std::uint32_t>();
+            if (const auto record = row.find("record"); record != row.end()) {
+                const std::string hex = record->get<std::string>();
+                if (hex.size() % 2 != 0) return;
+                std::vector<std::uint8_t> bytes;
+                for (std::size_t i = 0; i < hex.size(); i += 2) {
+                    bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+                }
+                auto in = native::NetPacket::incoming(0, 8, 2, bytes);
+                s.record = UserItem(in);
+            }
+            b.stacks.push_back(std::move(s));
+        }
+        b.nextSeries = saved.at("nextSeries").get<std::int64_t>();
+        const auto& cells = saved.at("cells");
+        for (int i = 0; i < 3; ++i) b.cells[i] = cells.at(static_cast<std::size_t>(i)).get<int>();
+        bags_[roleId] = std::move(b);
+    } catch (const std::exception&) {
+        // An unreadable bag: the role keeps the starting bag.
+    }
 }
 
 std::vector<native::Frame> DevItems::pages(const Bag& b) const {

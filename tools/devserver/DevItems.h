@@ -25,10 +25,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "gamecore/struct/UserItem.h"
 #include "native/net/Framing.h"
@@ -83,6 +86,20 @@ public:
     // series. The record's other fields come along with a new stack.
     native::Frame give(std::int32_t roleId, int itemId, int count, int flag = 0,
                        std::optional<UserItem> record = std::nullopt);
+
+    // The hero gained experience: the first experience jade of the bag
+    // (item kJadeItem) stores its share (the jade table's absorbRate, in
+    // percent; the jade's capacity, the table's two parameters, is set when
+    // it begins to store). The jade's record (8, 9); nothing without a jade.
+    // A jade stores on past its capacity (the player empties it).
+    std::vector<native::Frame> fillJade(std::int32_t roleId, std::int64_t exp);
+
+    // The role's bag as JSON (every stack with its whole record) and back,
+    // for the world's save file; a bag that cannot be read stays the
+    // starting bag. A role that never asked for its bag saves nothing.
+    std::optional<nlohmann::json> save(std::int32_t roleId) const;
+    void restore(std::int32_t roleId, const nlohmann::json& saved);
+    static constexpr int kJadeItem = 46015;
 
 private:
     struct Bag {

@@ -10,6 +10,7 @@
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevHeroProps.h"
 #include "tools/devserver/DevScene.h"
 #include "tools/devserver/DevSkills.h"
 
@@ -18,29 +19,41 @@ namespace devserver {
 namespace {
 
 // The hero rows a level change sends.
-constexpr std::array<std::string_view, 7> kLevelFields = {"level",   "fightValue", "expL", "expH",
-                                                          "maxExpL", "maxExpH",    "vip"};
+constexpr std::array<std::string_view, 13> kLevelFields = {
+    "level", "hp", "maxHp", "attack", "defence", "hit", "tenacity", "vip", "fightValue",
+    "expL",  "expH", "maxExpL", "maxExpH"};
+constexpr std::array<std::string_view, 2> kExpFields = {"expL", "expH"};
 
 native::Frame unnumbered(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& body) {
     return native::Frame{0, sys, sub, body.data()};
 }
 
-}  // namespace
-
-std::vector<native::Frame> DevLevel::levelFrames(int from, int to) {
+template <std::size_t N>
+native::Frame propertyList(const std::array<std::string_view, N>& fields, int level, std::int64_t exp) {
     HeroLook look;
-    look.level = to;
+    look.level = level;
+    look.exp = exp;
     const auto values = heroValues(look);
     native::NetPacket props;
-    props.writeByte(static_cast<std::uint8_t>(kLevelFields.size()));
+    props.writeByte(static_cast<std::uint8_t>(fields.size()));
     for (std::size_t i = 0; i < std::size(playerprops::kHeroRows); ++i) {
         const auto& row = playerprops::kHeroRows[i];
-        if (std::find(kLevelFields.begin(), kLevelFields.end(), row.field) == kLevelFields.end()) continue;
+        if (std::find(fields.begin(), fields.end(), row.field) == fields.end()) continue;
         props.writeByte(static_cast<std::uint8_t>(i));
         const auto it = values.find(row.field);
         writeProperty(props, row.wire, it == values.end() ? 0 : it->second);
     }
-    std::vector<native::Frame> out{unnumbered(0, 7, props)};
+    return unnumbered(0, 7, props);
+}
+
+}  // namespace
+
+int DevLevel::topLevel() {
+    return std::min(kMaxDevLevel, heroTopLevel());
+}
+
+std::vector<native::Frame> DevLevel::levelFrames(int from, int to, std::int64_t exp) {
+    std::vector<native::Frame> out{propertyList(kLevelFields, to, exp)};
     const auto before = heroSkillIds(from);
     for (const int id : heroSkillIds(to)) {
         if (std::find(before.begin(), before.end(), id) != before.end()) continue;
@@ -50,6 +63,22 @@ std::vector<native::Frame> DevLevel::levelFrames(int from, int to) {
         out.push_back(unnumbered(5, 3, learnt));
     }
     return out;
+}
+
+native::Frame DevLevel::expFrame(int level, std::int64_t exp) {
+    return propertyList(kExpFields, level, exp);
+}
+
+DevLevel::Progress DevLevel::gain(Progress now, std::int64_t amount) {
+    Progress p = now;
+    p.exp = std::max<std::int64_t>(0, p.exp) + std::max<std::int64_t>(0, amount);
+    const int top = topLevel();
+    while (p.level < top && p.exp >= heroLevelRow(p.level).maxExp) {
+        p.exp -= heroLevelRow(p.level).maxExp;
+        ++p.level;
+    }
+    if (p.level >= top) p.exp = std::min(p.exp, heroLevelRow(p.level).maxExp);
+    return p;
 }
 
 std::optional<DevLevel::Answer> DevLevel::gm(std::string_view line, int current) {
@@ -62,12 +91,7 @@ std::optional<DevLevel::Answer> DevLevel::gm(std::string_view line, int current)
         return Answer{{}, fmt::format("@level needs a level 1..{}", kMaxDevLevel), std::nullopt};
     }
     const int to = static_cast<int>(*level);
-    return Answer{levelFrames(current, to), fmt::format("@level: level {} to {}", current, to), to};
-}
-
-DevLevel::Answer DevLevel::questReward(int questId, int current) {
-    const int to = std::min(current + 1, kMaxDevLevel);
-    return Answer{levelFrames(current, to), fmt::format("quest {} rewarded: level {} to {}", questId, current, to), to};
+    return Answer{levelFrames(current, to), fmt::format("@level: level {} to {}", current, to), to, 0};
 }
 
 }  // namespace devserver

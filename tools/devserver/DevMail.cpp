@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "gamecore/struct/UserItem.h"
 #include "native/net/NetPacket.h"
@@ -27,36 +28,91 @@ void DevMail::seed(std::uint32_t now) {
     Mail gift;
     gift.guid = nextGuid_++;
     gift.type = 1;
-    gift.sendtime = now - 3 * 3600;
+    gift.sendtime = now;
     gift.receivetime = gift.sendtime;
     gift.sender = "系统";
     gift.title = "新手礼包";
     gift.body = "欢迎来到开发服，这是给你的见面礼。";
-    gift.sendText = "三小时前";
+    gift.sendText = sendText(gift.sendtime);
     gift.attachments = {{1, kCollar, 1}, {2, 0, 5000}};
     Mail read;
     read.guid = nextGuid_++;
     read.type = 0;
     read.state = 1;
-    read.sendtime = now - 26 * 3600;
-    read.receivetime = now - 2 * 3600;
+    read.sendtime = now;
+    read.receivetime = now;
     read.sender = "云游子";
     read.title = "来信问候";
     read.body = "少侠，改日一起去后山看看？";
-    read.sendText = "昨天";
+    read.sendText = sendText(read.sendtime);
     Mail office;
     office.guid = nextGuid_++;
     office.type = 5;
     office.isHouTai = 1;
-    office.sendtime = now - 600;
+    office.sendtime = now;
     office.receivetime = office.sendtime;
     office.sender = "运营团队";
     office.title = "维护补偿";
     office.body = "感谢耐心等待，补偿已随信附上。";
-    office.sendText = "十分钟前";
+    office.sendText = sendText(office.sendtime);
     office.itemId = kPill;
     office.itemCount = 5;
     mails_ = {gift, read, office};
+}
+
+std::string DevMail::sendText(std::uint32_t serverTime) {
+    // The server clock counts from 2010-01-01 00:00 at UTC+8.
+    constexpr std::int64_t kBase = 1262275200;
+    const std::time_t at = static_cast<std::time_t>(kBase + serverTime + 8 * 3600);
+    std::tm t{};
+    gmtime_r(&at, &t);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);
+}
+
+nlohmann::json DevMail::save() const {
+    nlohmann::json mails = nlohmann::json::array();
+    for (const Mail& m : mails_) {
+        nlohmann::json attachments = nlohmann::json::array();
+        for (const auto& a : m.attachments) attachments.push_back({a.kind, a.code, a.count});
+        mails.push_back({{"guid", m.guid},         {"type", m.type},         {"state", m.state},
+                         {"houtai", m.isHouTai},   {"sent", m.sendtime},     {"received", m.receivetime},
+                         {"sender", m.sender},     {"title", m.title},       {"body", m.body},
+                         {"sendText", m.sendText}, {"attachments", attachments}, {"item", m.itemId},
+                         {"itemCount", m.itemCount}});
+    }
+    return nlohmann::json{{"mails", std::move(mails)}, {"nextGuid", nextGuid_}};
+}
+
+void DevMail::restore(const nlohmann::json& saved, std::uint32_t now) {
+    try {
+        std::vector<Mail> mails;
+        for (const auto& row : saved.at("mails")) {
+            Mail m;
+            m.guid = row.at("guid").get<std::int64_t>();
+            m.type = row.at("type").get<int>();
+            m.state = row.at("state").get<int>();
+            m.isHouTai = row.at("houtai").get<int>();
+            m.sendtime = row.at("sent").get<std::uint32_t>();
+            m.receivetime = row.at("received").get<std::uint32_t>();
+            m.sender = row.at("sender").get<std::string>();
+            m.title = row.at("title").get<std::string>();
+            m.body = row.at("body").get<std::string>();
+            m.sendText = row.at("sendText").get<std::string>();
+            for (const auto& a : row.at("attachments")) {
+                m.attachments.push_back(Attachment{a.at(0).get<int>(), a.at(1).get<std::int32_t>(), a.at(2).get<std::int32_t>()});
+            }
+            m.itemId = row.at("item").get<std::uint16_t>();
+            m.itemCount = row.at("itemCount").get<std::uint16_t>();
+            mails.push_back(std::move(m));
+        }
+        mails_ = std::move(mails);
+        nextGuid_ = saved.at("nextGuid").get<std::int64_t>();
+        seeded_ = true;
+    } catch (const std::exception&) {
+        mails_.clear();
+        seeded_ = false;
+        seed(now);
+    }
 }
 
 native::Frame DevMail::listFrame() const {
@@ -161,7 +217,7 @@ std::optional<DevMail::Answer> DevMail::gm(std::string_view line, std::uint32_t 
     m.sender = "开发者";
     m.title = line.size() > 6 ? std::string(line.substr(6)) : "开发者来信";
     m.body = "这是一封由 @mail 发出的信。";
-    m.sendText = "刚刚";
+    m.sendText = sendText(m.sendtime);
     m.attachments = {{1, kCollar, 1}, {2, 0, 888}};
     mails_.push_back(m);
     native::NetPacket out;

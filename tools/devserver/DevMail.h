@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,8 +58,16 @@ public:
         std::uint16_t itemCount = 0;
     };
 
-    // The first three mails, sent at `now` less a few hours.
+    // The first three mails of a role, sent at `now` (its creation): the
+    // welcome gift, a greeting and a back-office notice.
     void seed(std::uint32_t now);
+    // The mails as JSON and back (the world's save file); mail that cannot
+    // be read is seeded anew at `now`.
+    nlohmann::json save() const;
+    void restore(const nlohmann::json& saved, std::uint32_t now);
+    // What the mail window shows as a mail's send time: its date and minute
+    // at UTC+8 ("2025-07-01 12:00").
+    static std::string sendText(std::uint32_t serverTime);
     std::optional<Answer> handle(const native::Frame& request, std::uint32_t now);
     std::optional<Answer> gm(std::string_view line, std::uint32_t now);
     const std::vector<Mail>& mails() const { return mails_; }

@@ -4,11 +4,12 @@
 
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevScenes.h"
 
 namespace devserver {
 
 bool isDevScene(int sceneId) {
-    return sceneId == kSceneId || sceneId == kValleySceneId || sceneId == kCitySceneId;
+    return sceneId == kSceneId || sceneId == kValleySceneId || sceneId == kWoodSceneId || sceneId == kCitySceneId;
 }
 
 std::optional<DevMap::Answer> DevMap::onRequest(const native::Frame& request) {

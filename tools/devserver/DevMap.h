@@ -1,8 +1,9 @@
 // The maps and server lines of the development world.
 //
-// Maps: the village, scene 1001, and the valley, scene 1002, which the
-// client draws from the village's map file with a table of its own (its
-// NPC, its teleport back to the village); the world map's slots lead to both.
+// Maps: the village, scene 1001, the valley, scene 1002, which the client
+// draws from the village's map file with a table of its own (its NPC, its
+// teleport back to the village), and the wolf wood, scene 1005 (DevScenes.h);
+// the world map's slots lead to them.
 //
 // Lines: every scene runs on lines 1 to kMaxLine. A switch request (26, 56)
 // (scene id int32, line uint8, tile x, y int16) for a line from 1 to

@@ -12,6 +12,7 @@
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevJumps.h"
 #include "tools/devserver/DevMap.h"
+#include "tools/devserver/DevScenes.h"
 
 namespace devserver {
 
@@ -53,10 +54,10 @@ std::int32_t pixel32(double v) {
     return static_cast<std::int32_t>(std::lround(v));
 }
 
-// (0, 1): the hero is where the world has it.
-native::Frame correction(MapPoint at) {
+// (0, 1): the hero is where the world has it, in its scene.
+native::Frame correction(MapPoint at, int sceneId) {
     native::NetPacket out;
-    out.writeInt(kSceneId);
+    out.writeInt(sceneId);
     out.writeInt(pixel32(at.x));
     out.writeInt(pixel32(at.y));
     return unnumbered(0, 1, out);
@@ -109,13 +110,37 @@ std::optional<int> takeForced(std::optional<int>& slot) {
 
 }  // namespace
 
-MapPoint DevMovement::enter(std::int32_t roleId) {
+DevMovement::Where DevMovement::enter(std::int32_t roleId) {
     auto [it, fresh] = places_.try_emplace(roleId);
     Place& p = it->second;
     if (fresh) p.to = {kSpawnX, kSpawnY};
     p.from = p.to;
     p.invincible = false;
-    return p.to;
+    return Where{p.scene, p.fuben, p.to};
+}
+
+std::optional<DevMovement::Where> DevMovement::where(std::int32_t roleId) const {
+    const auto it = places_.find(roleId);
+    if (it == places_.end()) return std::nullopt;
+    return Where{it->second.scene, it->second.fuben, it->second.to};
+}
+
+void DevMovement::entered(std::int32_t roleId, const Where& at) {
+    const auto it = places_.find(roleId);
+    if (it == places_.end()) return;
+    Place& p = it->second;
+    p.scene = at.scene;
+    p.fuben = at.fuben;
+    p.from = p.to = at.at;
+    p.invincible = false;
+}
+
+void DevMovement::restore(std::int32_t roleId, const Where& at) {
+    Place& p = places_[roleId];
+    p.scene = at.scene;
+    p.fuben = at.fuben;
+    p.from = p.to = at.at;
+    p.invincible = false;
 }
 
 std::optional<MapPoint> DevMovement::place(std::int32_t roleId) const {
@@ -134,7 +159,7 @@ Frames DevMovement::putHero(std::int32_t roleId, MapPoint at) {
     if (it == places_.end()) return {};
     it->second.from = it->second.to = at;
     it->second.invincible = false;
-    return {correction(at)};
+    return {correction(at, it->second.scene)};
 }
 
 void DevMovement::skillMoved(std::int32_t roleId, MapPoint at) {
@@ -181,7 +206,7 @@ Frames DevMovement::move(const native::Frame& request, Place& p) {
     const MapPoint known = nearestOnLeg(start, p.from, p.to);
     if (!onMap(start) || !onMap(target) || distance(start, known) > kLegTolerance) {
         p.from = p.to = known;
-        return {correction(known)};
+        return {correction(known, p.scene)};
     }
     p.from = start;
     p.to = target;
@@ -218,7 +243,7 @@ Frames DevMovement::jump(const native::Frame& request, Place& p, const Hero& her
     // A jump point throws from its box to its landing; a skill jump as far as it reaches.
     const bool allowed = moveType == MoveType::mtJumpPoint ? jumpPointFor(p.to, tx, ty) != nullptr
                                                            : distance(p.to, target) <= kSkillJumpReach;
-    if (scene != kSceneId || !known || !tileOnMap(tx, ty) || !p.invincible || !allowed) {
+    if (scene != p.scene || !known || !tileOnMap(tx, ty) || !p.invincible || !allowed) {
         return {result8(6, kMoveRefused)};
     }
     const MapPoint from = p.to;
@@ -241,18 +266,23 @@ Frames DevMovement::dash(const native::Frame& request, Place& p, const Hero& her
     return {result8(5, kMoveGranted), teleport(hero.handle, from, target, MoveType::mtRapid)};
 }
 
-// (1, 2): tile x, y (uint16), kind (uint8). The transport point takes the
-// hero back to the entry point; anything else is not a transport point.
+// (1, 2): tile x, y (uint16), kind (uint8). A teleport of the hero's scene
+// within reach takes the hero to the scene it leads to (the village's
+// "回城点" back to the entry point); anything else is not a teleport.
 Frames DevMovement::transportPoint(const native::Frame& request, Place& p) {
     auto in = reader(request);
     const int x = in.readWord();
     const int y = in.readWord();
     in.readByte();
-    if (x != kTransportTileX || y != kTransportTileY) return {};
+    const SceneTeleport* teleport = teleportAt(p.scene, x, y);
+    if (!teleport) return {};
     if (distance(p.to, tileCentre(x, y)) > kTransportReach) return {};
-    p.from = p.to = {kSpawnX, kSpawnY};
+    const int from = p.scene;
+    p.scene = teleport->toScene;
+    p.fuben = 0;
+    p.from = p.to = teleport->toScene == from ? MapPoint{kSpawnX, kSpawnY} : arrivalPoint(teleport->toScene, from);
     p.invincible = false;
-    return {sceneEntry(p.to)};
+    return {sceneEntry(p.to, p.scene)};
 }
 
 // (1, 13): scene id, tile x, y (uint16), kind (uint8): the hero enters the
@@ -264,6 +294,8 @@ Frames DevMovement::worldMapTeleport(const native::Frame& request, Place& p) {
     const int y = in.readWord();
     in.readByte();
     if (!isDevScene(scene) || !tileOnMap(x, y)) return {};
+    p.scene = scene;
+    p.fuben = 0;
     p.from = p.to = tileCentre(x, y);
     p.invincible = false;
     return {sceneEntry(p.to, scene)};
@@ -284,7 +316,7 @@ std::optional<DevMovement::GmResult> DevMovement::gm(std::string_view line, cons
                             fmt::format("@goto needs a tile of the map: 0..{} 0..{}", kMapTilesX - 1, kMapTilesY - 1)};
         }
         p.from = p.to = tileCentre(*x, *y);
-        return GmResult{{correction(p.to)}, fmt::format("@goto: hero {} put on tile ({}, {})", hero.roleId, *x, *y)};
+        return GmResult{{correction(p.to, p.scene)}, fmt::format("@goto: hero {} put on tile ({}, {})", hero.roleId, *x, *y)};
     }
 
     const auto result = w.size() == 3 ? toInt(w[2]) : std::nullopt;

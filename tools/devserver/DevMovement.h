@@ -1,4 +1,5 @@
-// Movement in the development world: where each hero stands on scene 1001,
+// Movement in the development world: where each hero stands (its scene and
+// its point),
 // the leg it walks, the protected travel state of a jump, and the answers to
 // the movement requests (system 1) and the movement GM lines.
 //
@@ -46,8 +47,10 @@ inline constexpr double kSkillJumpReach = 350.0 + 48.0;
 // The longest dash: 9 tiles and the tolerance of a leg.
 inline constexpr double kDashReach = 288.0 + kLegTolerance;
 
-// The transport point "回城点" at tile (58, 40): it takes the hero back to
-// the entry point. A hero within 3 tiles of it may use it.
+// The village's transport point "回城点" at tile (58, 40): it takes the hero
+// back to the entry point. The scenes' other teleports (DevScenes.h) take
+// the hero to the scenes they lead to. A hero within 3 tiles of a teleport
+// may use it.
 inline constexpr int kTransportTileX = 58;
 inline constexpr int kTransportTileY = 40;
 inline constexpr double kTransportReach = 3.0 * kTilePixels + kLegTolerance;
@@ -69,9 +72,24 @@ public:
         std::uint64_t handle = 0;
     };
 
-    // Where a hero appears (0, 13): where it was, or the entry point the
-    // first time. It stands there, out of the protected state.
-    MapPoint enter(std::int32_t roleId);
+    // Where a hero stands: its scene, the dungeon of that scene (0 in the
+    // field) and its point.
+    struct Where {
+        int scene = kSceneId;
+        int fuben = 0;
+        MapPoint at{kSpawnX, kSpawnY};
+    };
+
+    // Where a hero appears (0, 13): where it was, or the village's entry
+    // point the first time. It stands there, out of the protected state.
+    Where enter(std::int32_t roleId);
+    // Where the world has the hero, or nothing for a hero that never entered.
+    std::optional<Where> where(std::int32_t roleId) const;
+    // A scene entry (0, 13) of the hero went out: it stands there now. Nothing
+    // for a hero that never entered.
+    void entered(std::int32_t roleId, const Where& at);
+    // The hero's place as a saved world had it: its next entry is there.
+    void restore(std::int32_t roleId, const Where& at);
     // Where the world has the hero now (the end of its leg), or nothing for
     // a hero that never entered.
     std::optional<MapPoint> place(std::int32_t roleId) const;
@@ -112,6 +130,8 @@ public:
 
 private:
     struct Place {
+        int scene = kSceneId;
+        int fuben = 0;
         MapPoint from;  // the leg's start
         MapPoint to;    // the leg's end: where the world has the hero
         bool invincible = false;

@@ -1,48 +1,146 @@
 #include "tools/devserver/DevQuests.h"
 
-#include <algorithm>
-#include <array>
-
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
 namespace {
 
-constexpr std::array<int, 3> kChain = {kQuestKillWolves, kQuestCollect, kQuestStoryDungeon};
+// Entity types of the monster table: a monster, a collectable.
+constexpr int kEntityMonster = 1;
+constexpr int kEntityCollectable = 12;
+constexpr int kQuestsPerPage = 500;
 
 native::Frame frame(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& out) {
     return native::Frame{0, sys, sub, out.data()};
 }
 
+// The entity type the monster table gives an id (its page: id / 100), 0 when none.
+int entityType(std::int32_t id) {
+    static std::map<int, nlohmann::json> pages;
+    const int page = id / 100;
+    auto it = pages.find(page);
+    if (it == pages.end()) {
+        it = pages.emplace(page, readTable(fmt::format("res/data/config/monster/MonsterConf{}.json", page))).first;
+    }
+    if (!it->second.is_object()) return 0;
+    const auto row = it->second.find(std::to_string(id));
+    if (row == it->second.end() || !row->is_object()) return 0;
+    return row->value("entityType", 0);
+}
+
+std::int64_t number(const nlohmann::json& j, const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<std::int64_t>() : 0;
+}
+
+QuestRow readRow(int id, const nlohmann::json& r) {
+    QuestRow row;
+    row.id = id;
+    row.type = static_cast<int>(number(r, "type"));
+    row.name = r.value("name", std::string());
+    if (const auto conds = r.find("conds"); conds != r.end() && conds->is_array()) {
+        for (const auto& c : *conds) {
+            if (c.is_object() && number(c, "type") == 0) row.level = static_cast<int>(number(c, "count"));
+        }
+    }
+    if (const auto targets = r.find("target"); targets != r.end() && targets->is_array()) {
+        for (const auto& t : *targets) {
+            if (!t.is_object()) continue;
+            QuestTarget target;
+            target.id = static_cast<std::int32_t>(number(t, "id"));
+            target.count = static_cast<std::int32_t>(number(t, "count"));
+            target.sceneId = static_cast<int>(number(t, "sceneid"));
+            switch (number(t, "type")) {
+                case 0: {
+                    const int entity = entityType(target.id);
+                    target.kind = entity == kEntityCollectable ? QuestTarget::Kind::Collect
+                                  : entity == kEntityMonster   ? QuestTarget::Kind::Kill
+                                                               : QuestTarget::Kind::Other;
+                    break;
+                }
+                case 6:
+                    target.kind = QuestTarget::Kind::Talk;
+                    break;
+                case 7:
+                    target.kind = QuestTarget::Kind::EnterDungeon;
+                    break;
+                default:
+                    break;
+            }
+            row.targets.push_back(target);
+        }
+    }
+    if (const auto prom = r.find("prom"); prom != r.end() && prom->is_object()) {
+        row.giver = static_cast<std::int32_t>(number(*prom, "npcId"));
+        row.giverScene = static_cast<int>(number(*prom, "sceneId"));
+    }
+    if (const auto comp = r.find("comp"); comp != r.end() && comp->is_object()) {
+        row.taker = static_cast<std::int32_t>(number(*comp, "npcId"));
+        row.takerScene = static_cast<int>(number(*comp, "sceneId"));
+    }
+    row.fbid = static_cast<int>(number(r, "fbid"));
+    if (const auto awards = r.find("awards"); awards != r.end() && awards->is_array()) {
+        for (const auto& a : *awards) {
+            if (a.is_object()) {
+                row.awards.push_back(QuestAward{static_cast<int>(number(a, "type")),
+                                                static_cast<std::int32_t>(number(a, "id")), number(a, "count")});
+            }
+        }
+    }
+    return row;
+}
+
 }  // namespace
 
-const DevQuests::Step* DevQuests::step(int taskId) {
-    static const std::array<Step, 6> steps = {
-        Step{kQuestKillWolves, Step::Kind::Kill, 10001, 3},
-        Step{kQuestCollect, Step::Kind::Collect, kCollectableId, 2},
-        Step{kQuestStoryDungeon, Step::Kind::Dungeon, kStoryDungeonId, 1},
-        Step{kQuestTreasureDungeon, Step::Kind::Dungeon, kTreasureDungeonId, 1},
-        Step{kQuestDaily, Step::Kind::Kill, 10001, 5},
-        Step{kQuestDailyHerbs, Step::Kind::Collect, kCollectableId, 1},
-    };
-    for (const auto& s : steps) {
-        if (s.taskId == taskId) return &s;
+const QuestRow* questRow(int taskId) {
+    static std::mutex mutex;
+    static std::map<int, std::map<int, QuestRow>> pages;
+    if (taskId <= 0) return nullptr;
+    std::lock_guard lock(mutex);
+    const int page = taskId / kQuestsPerPage;
+    auto it = pages.find(page);
+    if (it == pages.end()) {
+        std::map<int, QuestRow> rows;
+        const auto table = readTable(fmt::format("res/data/config/quest/Quest{}.json", page));
+        if (table.is_object()) {
+            for (const auto& [key, r] : table.items()) {
+                if (!r.is_object()) continue;
+                const int id = static_cast<int>(number(r, "id"));
+                if (id > 0 && std::to_string(id) == key) rows.emplace(id, readRow(id, r));
+            }
+        }
+        it = pages.emplace(page, std::move(rows)).first;
     }
-    return nullptr;
+    const auto row = it->second.find(taskId);
+    return row == it->second.end() ? nullptr : &row->second;
+}
+
+DevQuests::DevQuests(int level) {
+    canTake_.push_back(kMainLine.front());
+    levelReached(level);
 }
 
 std::optional<DevQuests::Answer> DevQuests::onRequest(const native::Frame& request) {
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
     if (request.systemId == 6 && request.subId == 1) {
-        return Answer{lists(), fmt::format("quest lists: {} accepted, {} on offer", accepted_.size(), canTake_.size())};
+        return Answer{lists(), fmt::format("quest lists: {} accepted, {} on offer{}", accepted_.size(), canTake_.size(),
+                                           waiting_ ? fmt::format(", {} waiting", *waiting_) : std::string())};
     }
     if (request.systemId == 6 && request.subId == 2) {
         // The branch quest window's hand-in.
         const int taskId = in.readWord();
-        if (auto done = handIn(taskId)) return done;
+        const QuestRow* row = questRow(taskId);
+        if (row && row->type == 1) {
+            if (auto done = handIn(taskId, 0)) return std::move(done->answer);
+        }
         return Answer{{}, fmt::format("branch quest {} hand-in refused: not accepted or not done", taskId)};
     }
     if (request.systemId == 146 && request.subId == 1) {
@@ -52,75 +150,107 @@ std::optional<DevQuests::Answer> DevQuests::onRequest(const native::Frame& reque
     if (request.systemId == 26 && request.subId == 24) {
         const std::int64_t handle = in.readInt64();
         if (handle == 0) return Answer{{}, "collect stopped"};
-        Answer answer;
-        for (int state : {1, 2}) {
-            native::NetPacket out;
-            out.writeUint64(0);
-            out.writeWord(0);
-            out.writeWord(0);
-            out.writeInt(state);
-            out.writeInt(kCollectTime);
-            out.writeWord(static_cast<std::uint16_t>(kCollectableId));
-            answer.frames.push_back(frame(26, 24, out));
-        }
-        if (auto p = progressAll(Step::Kind::Collect, kCollectableId)) {
-            answer.frames.insert(answer.frames.end(), p->frames.begin(), p->frames.end());
-        }
-        answer.log = fmt::format("collected from {}", handle);
-        return answer;
-    }
-    if (request.systemId == 179 && request.subId == 28) {
-        const int fbid = in.readWord();
-        if (fbid != kStoryDungeonId) return Answer{{}, fmt::format("story dungeon {}: not in this world", fbid)};
-        Answer answer = enteredDungeon(fbid).value_or(Answer{});
-        answer.log = fmt::format("story dungeon {}: no dungeon map here, its wave counts as beaten", fbid);
-        return answer;
+        return collect(handle, kCollectableId);
     }
     return std::nullopt;
+}
+
+DevQuests::Answer DevQuests::collect(std::int64_t handle, std::int32_t collectableId) {
+    Answer answer;
+    for (int state : {1, 2}) {
+        native::NetPacket out;
+        out.writeUint64(0);
+        out.writeWord(0);
+        out.writeWord(0);
+        out.writeInt(state);
+        out.writeInt(kCollectTime);
+        out.writeWord(static_cast<std::uint16_t>(collectableId));
+        answer.frames.push_back(frame(26, 24, out));
+    }
+    answer.log = fmt::format("collected {} from {}", collectableId, handle);
+    if (auto p = progressAll(QuestTarget::Kind::Collect, collectableId)) {
+        answer.frames.insert(answer.frames.end(), p->frames.begin(), p->frames.end());
+        answer.log += "; " + p->log;
+    }
+    return answer;
 }
 
 std::optional<DevQuests::Answer> DevQuests::accept(int taskId) {
     auto it = std::find(canTake_.begin(), canTake_.end(), taskId);
     if (it == canTake_.end()) return std::nullopt;
     canTake_.erase(it);
-    accepted_[taskId] = 0;
+    const QuestRow* row = questRow(taskId);
+    accepted_[taskId] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
     native::NetPacket out;
     out.writeWord(static_cast<std::uint16_t>(taskId));
     return Answer{{frame(6, 2, out)}, fmt::format("quest {} taken", taskId)};
 }
 
-std::optional<DevQuests::Answer> DevQuests::progress(int taskId, std::int32_t by) {
+bool DevQuests::finished(int taskId) const {
+    const auto it = accepted_.find(taskId);
+    if (it == accepted_.end()) return false;
+    const QuestRow* row = questRow(taskId);
+    if (!row) return false;
+    for (std::size_t i = 0; i < row->targets.size(); ++i) {
+        if (i >= it->second.size() || it->second[i] < row->targets[i].count) return false;
+    }
+    return true;
+}
+
+std::optional<DevQuests::Answer> DevQuests::progress(int taskId, std::size_t index, std::int32_t value) {
     auto it = accepted_.find(taskId);
-    const Step* s = step(taskId);
-    if (it == accepted_.end() || !s || it->second >= s->count) return std::nullopt;
-    it->second += by;
+    const QuestRow* row = questRow(taskId);
+    if (it == accepted_.end() || !row || index >= row->targets.size()) return std::nullopt;
+    if (it->second.size() <= index) it->second.resize(index + 1, 0);
+    const std::int32_t count = row->targets[index].count;
+    if (it->second[index] >= count) return std::nullopt;
+    it->second[index] = std::min(value, count);
     native::NetPacket out;
     out.writeWord(static_cast<std::uint16_t>(taskId));
-    out.writeByte(0);
-    out.writeInt(it->second);
-    return Answer{{frame(6, 8, out)}, fmt::format("quest {}: {}/{}", taskId, it->second, s->count)};
+    out.writeByte(static_cast<std::uint8_t>(index));
+    out.writeInt(it->second[index]);
+    return Answer{{frame(6, 8, out)}, fmt::format("quest {}: {}/{}", taskId, it->second[index], count)};
 }
 
 std::optional<DevQuests::Answer> DevQuests::kill(std::int32_t monsterId) {
-    return progressAll(Step::Kind::Kill, monsterId);
+    return progressAll(QuestTarget::Kind::Kill, monsterId);
 }
 
-std::optional<DevQuests::Answer> DevQuests::progressAll(Step::Kind kind, std::int32_t target) {
-    std::vector<int> counting;
-    for (const auto& [id, value] : accepted_) {
-        const Step* s = step(id);
-        if (s && s->kind == kind && s->target == target) counting.push_back(id);
-    }
+std::optional<DevQuests::Answer> DevQuests::progressAll(QuestTarget::Kind kind, std::int32_t id) {
     std::optional<Answer> out;
-    for (int id : counting) {
-        auto p = progress(id, 1);
+    for (const auto& [taskId, values] : std::map(accepted_)) {
+        const QuestRow* row = questRow(taskId);
+        if (!row) continue;
+        for (std::size_t i = 0; i < row->targets.size(); ++i) {
+            const QuestTarget& t = row->targets[i];
+            if (t.kind != kind || t.id != id) continue;
+            auto p = progress(taskId, i, (i < values.size() ? values[i] : 0) + 1);
+            if (!p) continue;
+            if (!out) {
+                out = std::move(p);
+                continue;
+            }
+            out->frames.insert(out->frames.end(), p->frames.begin(), p->frames.end());
+            out->log += "; " + p->log;
+        }
+    }
+    return out;
+}
+
+std::optional<DevQuests::Answer> DevQuests::talked(int taskId, std::int32_t npcId) {
+    const QuestRow* row = questRow(taskId);
+    if (!row || !isAccepted(taskId)) return std::nullopt;
+    std::optional<Answer> out;
+    for (std::size_t i = 0; i < row->targets.size(); ++i) {
+        const QuestTarget& t = row->targets[i];
+        if (t.kind != QuestTarget::Kind::Talk || t.id != npcId) continue;
+        auto p = progress(taskId, i, t.count);
         if (!p) continue;
         if (!out) {
             out = std::move(p);
-            continue;
+        } else {
+            out->frames.insert(out->frames.end(), p->frames.begin(), p->frames.end());
         }
-        out->frames.insert(out->frames.end(), p->frames.begin(), p->frames.end());
-        out->log += "; " + p->log;
     }
     return out;
 }
@@ -128,16 +258,17 @@ std::optional<DevQuests::Answer> DevQuests::progressAll(Step::Kind kind, std::in
 std::vector<native::Frame> DevQuests::lists() const {
     native::NetPacket list;
     list.writeWord(static_cast<std::uint16_t>(accepted_.size()));
-    for (const auto& [id, value] : accepted_) {
+    for (const auto& [id, values] : accepted_) {
         list.writeWord(static_cast<std::uint16_t>(id));
-        list.writeWord(1);
-        list.writeInt(value);
+        list.writeWord(static_cast<std::uint16_t>(values.size()));
+        for (const std::int32_t v : values) list.writeInt(v);
     }
     native::NetPacket offer;
     offer.writeWord(static_cast<std::uint16_t>(canTake_.size()));
     for (int id : canTake_) offer.writeWord(static_cast<std::uint16_t>(id));
     native::NetPacket waiting;
-    waiting.writeByte(0);
+    waiting.writeByte(waiting_ ? 1 : 0);
+    if (waiting_) waiting.writeWord(static_cast<std::uint16_t>(*waiting_));
     return {frame(6, 1, list), frame(6, 5, offer), frame(6, 13, waiting)};
 }
 
@@ -154,17 +285,21 @@ native::Frame DevQuests::dailyRecord() const {
 std::optional<DevQuests::Answer> DevQuests::gm(std::string_view line) {
     if (line != "@dailydone") return std::nullopt;
     if (dailyRing_ > kDailyRings) return Answer{{}, "@dailydone: every daily ring is done"};
-    accepted_[dailyQuest_] = step(dailyQuest_)->count;
+    const QuestRow* row = questRow(dailyQuest_);
+    std::vector<std::int32_t> done;
+    if (row) {
+        for (const auto& t : row->targets) done.push_back(t.count);
+    }
+    if (done.empty()) done.push_back(1);
+    accepted_[dailyQuest_] = done;
     return Answer{lists(), fmt::format("@dailydone: ring {}'s quest {} is done, to be handed in", dailyRing_, dailyQuest_)};
 }
 
 std::optional<DevQuests::Answer> DevQuests::dailyHandIn(int taskId) {
-    auto it = accepted_.find(taskId);
-    const Step* s = step(taskId);
-    if (taskId != dailyQuest_ || it == accepted_.end() || !s || it->second < s->count) {
+    if (taskId != dailyQuest_ || !finished(taskId)) {
         return Answer{{}, fmt::format("daily hand-in of quest {} refused: not the ring's quest or not done", taskId)};
     }
-    accepted_.erase(it);
+    accepted_.erase(taskId);
     Answer answer;
     native::NetPacket done;
     done.writeWord(static_cast<std::uint16_t>(taskId));
@@ -173,7 +308,8 @@ std::optional<DevQuests::Answer> DevQuests::dailyHandIn(int taskId) {
     ++dailyRing_;
     if (dailyRing_ <= kDailyRings) {
         dailyQuest_ = dailyQuest_ == kQuestDaily ? kQuestDailyHerbs : kQuestDaily;
-        accepted_[dailyQuest_] = 0;
+        const QuestRow* row = questRow(dailyQuest_);
+        accepted_[dailyQuest_] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
         native::NetPacket taken;
         taken.writeWord(static_cast<std::uint16_t>(dailyQuest_));
         answer.frames.push_back(frame(6, 2, taken));
@@ -185,44 +321,115 @@ std::optional<DevQuests::Answer> DevQuests::dailyHandIn(int taskId) {
     return answer;
 }
 
+void DevQuests::offer(int taskId, int level, Answer& into) {
+    const QuestRow* row = questRow(taskId);
+    if (row && level < row->level) {
+        waiting_ = taskId;
+        native::NetPacket wait;
+        wait.writeByte(1);
+        wait.writeWord(static_cast<std::uint16_t>(taskId));
+        into.frames.push_back(frame(6, 13, wait));
+        into.log += fmt::format("; quest {} waits for level {}", taskId, row->level);
+        return;
+    }
+    canTake_.push_back(taskId);
+    native::NetPacket offered;
+    offered.writeWord(1);
+    offered.writeWord(static_cast<std::uint16_t>(taskId));
+    into.frames.push_back(frame(6, 9, offered));
+    into.log += fmt::format("; quest {} on offer", taskId);
+}
+
 std::optional<DevQuests::Answer> DevQuests::levelReached(int level) {
-    if (treasureOffered_ || level < kTreasureQuestLevel) return std::nullopt;
-    treasureOffered_ = true;
-    canTake_.push_back(kQuestTreasureDungeon);
-    native::NetPacket offer;
-    offer.writeWord(1);
-    offer.writeWord(static_cast<std::uint16_t>(kQuestTreasureDungeon));
-    return Answer{{frame(6, 9, offer)}, fmt::format("quest {} on offer at level {}", kQuestTreasureDungeon, level)};
+    if (waiting_) {
+        const QuestRow* row = questRow(*waiting_);
+        if (!row || row->level <= level) {
+            // The client's level-up moves its own copy to the can-take list.
+            canTake_.insert(canTake_.begin(), *waiting_);
+            waiting_.reset();
+        }
+    }
+    std::vector<int> fresh;
+    for (const int id : kBranches) {
+        const QuestRow* row = questRow(id);
+        if (!row || level < row->level) continue;
+        if (std::find(branchesOffered_.begin(), branchesOffered_.end(), id) != branchesOffered_.end()) continue;
+        branchesOffered_.push_back(id);
+        canTake_.push_back(id);
+        fresh.push_back(id);
+    }
+    if (fresh.empty()) return std::nullopt;
+    native::NetPacket out;
+    out.writeWord(static_cast<std::uint16_t>(fresh.size()));
+    for (const int id : fresh) out.writeWord(static_cast<std::uint16_t>(id));
+    return Answer{{frame(6, 9, out)}, fmt::format("{} branch quest(s) on offer at level {}", fresh.size(), level)};
 }
 
 std::optional<DevQuests::Answer> DevQuests::enteredDungeon(std::int32_t fbid) {
-    for (const auto& [id, value] : accepted_) {
-        const Step* s = step(id);
-        if (s && s->kind == Step::Kind::Dungeon && s->target == fbid) return progress(id, 1);
-    }
-    return std::nullopt;
+    return progressAll(QuestTarget::Kind::EnterDungeon, fbid);
 }
 
-std::optional<DevQuests::Answer> DevQuests::handIn(int taskId) {
-    auto it = accepted_.find(taskId);
-    const Step* s = step(taskId);
-    if (it == accepted_.end() || !s || it->second < s->count) return std::nullopt;
-    accepted_.erase(it);
-    Answer answer;
+std::optional<DevQuests::HandIn> DevQuests::handIn(int taskId, int level) {
+    if (!finished(taskId)) return std::nullopt;
+    const QuestRow* row = questRow(taskId);
+    accepted_.erase(taskId);
+    HandIn out;
     native::NetPacket done;
     done.writeWord(static_cast<std::uint16_t>(taskId));
     done.writeByte(0);
-    answer.frames.push_back(frame(6, 3, done));
-    auto next = std::find(kChain.begin(), kChain.end(), taskId);
-    if (next != kChain.end() && next + 1 != kChain.end()) {
-        canTake_.push_back(*(next + 1));
-        native::NetPacket offer;
-        offer.writeWord(1);
-        offer.writeWord(static_cast<std::uint16_t>(*(next + 1)));
-        answer.frames.push_back(frame(6, 9, offer));
+    out.answer.frames.push_back(frame(6, 3, done));
+    out.answer.log = fmt::format("quest {} handed in", taskId);
+    if (row) out.awards = row->awards;
+    auto next = std::find(kMainLine.begin(), kMainLine.end(), taskId);
+    if (next != kMainLine.end() && next + 1 != kMainLine.end()) offer(*(next + 1), level, out.answer);
+    return out;
+}
+
+NpcMark DevQuests::markOf(std::int32_t npcId) const {
+    bool underWay = false;
+    for (const auto& [id, values] : accepted_) {
+        const QuestRow* row = questRow(id);
+        if (!row || row->taker != npcId || row->type == 3) continue;
+        if (finished(id)) return NpcMark::HandIn;
+        underWay = true;
     }
-    answer.log = fmt::format("quest {} handed in", taskId);
-    return answer;
+    for (const int id : canTake_) {
+        const QuestRow* row = questRow(id);
+        if (row && row->giver == npcId) return NpcMark::CanTake;
+    }
+    return underWay ? NpcMark::UnderWay : NpcMark::None;
+}
+
+nlohmann::json DevQuests::save() const {
+    nlohmann::json accepted = nlohmann::json::object();
+    for (const auto& [id, values] : accepted_) accepted[std::to_string(id)] = values;
+    return nlohmann::json{{"canTake", canTake_},
+                          {"waiting", waiting_ ? nlohmann::json(*waiting_) : nlohmann::json()},
+                          {"branches", branchesOffered_},
+                          {"accepted", accepted},
+                          {"dailyRing", dailyRing_},
+                          {"dailyQuest", dailyQuest_}};
+}
+
+DevQuests DevQuests::restore(const nlohmann::json& saved, int level) {
+    DevQuests book(level);
+    if (!saved.is_object()) return book;
+    try {
+        DevQuests read(level);
+        read.canTake_ = saved.at("canTake").get<std::vector<int>>();
+        read.branchesOffered_ = saved.at("branches").get<std::vector<int>>();
+        const auto& waiting = saved.at("waiting");
+        read.waiting_ = waiting.is_number_integer() ? std::optional<int>(waiting.get<int>()) : std::nullopt;
+        read.accepted_.clear();
+        for (const auto& [key, values] : saved.at("accepted").items()) {
+            read.accepted_[std::stoi(key)] = values.get<std::vector<std::int32_t>>();
+        }
+        read.dailyRing_ = saved.at("dailyRing").get<int>();
+        read.dailyQuest_ = saved.at("dailyQuest").get<int>();
+        return read;
+    } catch (const std::exception&) {
+        return book;
+    }
 }
 
 }  // namespace devserver

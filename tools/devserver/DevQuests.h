@@ -1,34 +1,33 @@
-// The quest book of the development world: a short main chain at the village
-// head and its answers.
+// One role's quest book in the development world, and the quest rows it is
+// made of.
 //
-// The chain (quest ids of the client's shipped quest pages): 1 "初入江湖",
-// kill three 山野狼 (10001); 2 "采集灵芝", collect two 灵芝 (10011); 3 "镇妖洞",
-// the story dungeon 26 (one 6051). The branch quest 18 "法宝秘境", on offer
-// from level 40, asks for one entry into the treasure waves (dungeon 23); a
-// tap on it in the quest list opens the treasure dungeon's window. Each is taken and handed in at the village
-// head (NPC 1). The daily ring record names the daily quest 6 at ring 1.
-// The daily rings of 20 alternate between 6 "日常：除狼" (kill five 山野狼)
-// and 15 "日常：采药" (collect one 灵芝); "@dailydone" makes the current
-// ring's quest accepted with its target reached (a ring finished but not
-// handed in), and its hand-in (146, 6) brings the next ring.
+// The quests are the rows of the client's shipped quest pages
+// (res/data/config/quest/Quest<n>.json, quest id / 500 = n): their kinds,
+// level conditions, targets (type 0 kill or gather by the monster table's
+// entity type, 6 talk to an NPC, 7 enter a dungeon), givers and takers and
+// awards. The world adds the order of its main line (kMainLine, written into
+// the page by res/data/config/quest/make_main_line.py): a new role has the
+// first quest on offer; handing in one offers the next, or lists it as
+// waiting (6, 13) while the hero is below its level, and a level reached
+// later puts it on offer again (the client moves its copy by itself). The
+// branch quests of kBranches come on offer (6, 9) at their level. The
+// daily rings of 20 alternate between 6 "日常：除狼" and 15 "日常：采药".
 //
 // Answers:
 // - (6, 1) the quest lists: the accepted quests with their progress (6, 1),
-//   the can-take quests (6, 5), the waiting quests (6, 13, none);
-// - (6, 5) the can-take quests again; (146, 1) the daily ring record;
+//   the can-take quests (6, 5), the waiting main quest (6, 13);
 // - (6, 2) the branch quest window's hand-in: (6, 3) when the quest is done;
-// - (26, 24) a collect request with a non-zero handle: started (1) and
-//   finished (2) for 灵芝, and the progress of the collect quest (6, 8);
-//   handle 0 (a stop) is logged;
-// - (179, 28) enter the story dungeon of quest 3: this world has no dungeon
-//   map, so its wave counts as beaten at once (6, 8).
-// - (146, 6) the daily hand-in of the current ring's quest when its target
-//   is reached: (6, 3) the quest done; then, before ring 20 is done, the
-//   next ring's quest taken (6, 2) and the ring record (146, 1); after ring
-//   20 the record of ring 21 (every ring done). Another quest is refused.
-// The NPC talks take (accept) and hand in (handIn) a quest; kills count
-// through kill(). Quest 1 taken answers (6, 2); a hand-in answers (6, 3)
-// and offers the next quest of the chain (6, 9).
+// - (146, 1) the daily ring record; (146, 6) the daily hand-in of the
+//   current ring's quest when its target is reached: (6, 3); then, before
+//   ring 20 is done, the next ring's quest taken (6, 2) and the ring record
+//   (146, 1); after ring 20 the record of ring 21 (every ring done);
+// - (26, 24) a gather with a non-zero handle: started (1) and finished (2)
+//   for 灵芝, and the progress (6, 8); handle 0 (a stop) is logged (the
+//   world resolves the handle to its collectable first: collect());
+// - "@dailydone": the current ring's quest accepted with its target reached.
+// The NPC talks take (accept), finish a talk target (talked) and hand in
+// (handIn) a quest; kills, gathers and dungeon entries count through
+// kill(), collect() and enteredDungeon().
 //
 // Frames come back unnumbered (series 0); the world numbers them. Not
 // thread-safe: DevWorld calls in under its lock.
@@ -36,8 +35,10 @@
 // Test and development tooling only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,12 +65,66 @@ inline constexpr int kTreasureQuestLevel = 40;
 // The collect time the panel shows.
 inline constexpr std::int32_t kCollectTime = 3;
 
+// The main line in its order: the village, the cave, the wolf wood, back to
+// the village; 25 waits for level 12, 4 for level 60.
+inline constexpr std::array<int, 13> kMainLine = {1, 2, 3, 19, 20, 21, 22, 23, 24, 25, 26, 27, 4};
+// The branch quests and the level their row asks for: the village head's
+// three that fill the gap before quest 25, the treasure waves' at 40.
+inline constexpr std::array<int, 4> kBranches = {30, 31, 32, kQuestTreasureDungeon};
+// The last quest of the line that a role reaches by play: its hand-in brings level 15.
+inline constexpr int kQuestMount = 27;
+
+// A quest row as the world reads it.
+struct QuestTarget {
+    enum class Kind { Kill, Collect, Talk, EnterDungeon, Other };
+    Kind kind = Kind::Other;
+    std::int32_t id = 0;  // the monster, the collectable, the NPC or the dungeon
+    std::int32_t count = 0;
+    int sceneId = 0;
+};
+// The award types the world gives (the shared award numbering).
+inline constexpr int kAwardItem = 0;
+inline constexpr int kAwardExp = 2;
+inline constexpr int kAwardCopper = 5;
+struct QuestAward {
+    int type = 0;  // 0 item, 2 experience, 5 copper
+    std::int32_t id = 0;
+    std::int64_t count = 0;
+};
+struct QuestRow {
+    int id = 0;
+    int type = 0;  // 0 main, 1 branch, 3 daily ...
+    std::string name;
+    int level = 1;  // the level its condition asks for (1 without one)
+    std::vector<QuestTarget> targets;
+    std::int32_t giver = 0;  // NPC id
+    int giverScene = 0;
+    std::int32_t taker = 0;
+    int takerScene = 0;
+    int fbid = 0;
+    std::vector<QuestAward> awards;
+};
+// The row of a quest; nothing for a quest no page holds (pages are read once).
+const QuestRow* questRow(int taskId);
+
+// The quest mark an NPC shows (0, 33), as the client reads it.
+enum class NpcMark : std::uint8_t { None = 0, CanTake = 1, HandIn = 2, UnderWay = 3 };
+
 class DevQuests {
 public:
     struct Answer {
         std::vector<native::Frame> frames;
         std::string log;
     };
+    // A hand-in: its frames and the awards the world gives.
+    struct HandIn {
+        Answer answer;
+        std::vector<QuestAward> awards;
+    };
+
+    // The book of a new role at that level: the main line's first quest on
+    // offer (and the branch quests of the level).
+    explicit DevQuests(int level = 1);
 
     // A quest request from the client; nothing for another message. Throws
     // native::PacketReadError for a body too short for its fields.
@@ -77,45 +132,61 @@ public:
 
     // The quest is taken: (6, 2); nothing when it is not on offer.
     std::optional<Answer> accept(int taskId);
-    // The accepted quest is handed in when its target is reached: (6, 3) and
-    // the next quest of the chain on offer (6, 9); nothing otherwise.
-    std::optional<Answer> handIn(int taskId);
+    // The accepted quest is handed in when its targets are reached: (6, 3),
+    // then the next quest of the line on offer (6, 9) or waiting (6, 13);
+    // nothing otherwise. `level`: the hero's, before the awards.
+    std::optional<HandIn> handIn(int taskId, int level);
+    // The talk targets of the accepted quest at that NPC are done: their progress (6, 8).
+    std::optional<Answer> talked(int taskId, std::int32_t npcId);
     // "@dailydone": the current ring's quest accepted with its target
     // reached, in the quest lists (6, 1), (6, 5), (6, 13); nothing for
     // another line.
     std::optional<Answer> gm(std::string_view line);
     // A monster of that id died: the progress of accepted quests that count it.
     std::optional<Answer> kill(std::int32_t monsterId);
+    // A gather of the collectable of that handle: started (1) and finished
+    // (2), then the progress of the quests that count it.
+    Answer collect(std::int64_t handle, std::int32_t collectableId);
     // The hero stands at that level (on entry or after a level change): the
-    // branch quests of the level come on offer, (6, 9) for the new ones.
+    // waiting main quest whose level is reached goes on offer (the client
+    // moves its own copy: nothing is sent), the branch quests of the level
+    // come on offer, (6, 9) for them.
     std::optional<Answer> levelReached(int level);
     // The hero entered that dungeon: the progress of the accepted quest that asks for it.
     std::optional<Answer> enteredDungeon(std::int32_t fbid);
 
+    // The mark of that NPC for this book: a quest to hand in there before
+    // one to take, before one under way that it takes back.
+    NpcMark markOf(std::int32_t npcId) const;
+    // Whether the quest is accepted with every target reached.
+    bool finished(int taskId) const;
+    bool isAccepted(int taskId) const { return accepted_.count(taskId) != 0; }
+    std::optional<int> waiting() const { return waiting_; }
+
     const std::vector<int>& canTake() const { return canTake_; }
-    // Accepted quests and their first progress value.
-    const std::map<int, std::int32_t>& accepted() const { return accepted_; }
+    // Accepted quests and their progress values, one per target.
+    const std::map<int, std::vector<std::int32_t>>& accepted() const { return accepted_; }
+
+    // The book as JSON and back (the world's save file); a book that cannot
+    // be read is a new role's.
+    nlohmann::json save() const;
+    static DevQuests restore(const nlohmann::json& saved, int level);
 
 private:
-    struct Step {
-        enum class Kind { Kill, Collect, Dungeon };
-        int taskId;
-        Kind kind;
-        std::int32_t target;  // the monster, the collectable or the dungeon
-        std::int32_t count;
-    };
-    static const Step* step(int taskId);
-    std::optional<Answer> progress(int taskId, std::int32_t by);
-    // The progress of every accepted quest of that kind and target.
-    std::optional<Answer> progressAll(Step::Kind kind, std::int32_t target);
-    // (6, 1), (6, 5) and (6, 13): the accepted quests, the quests on offer, none waiting.
+    std::optional<Answer> progress(int taskId, std::size_t index, std::int32_t value);
+    // The progress of every accepted quest with a target of that kind and id.
+    std::optional<Answer> progressAll(QuestTarget::Kind kind, std::int32_t id);
+    // (6, 1), (6, 5) and (6, 13): the accepted quests, the quests on offer, the waiting one.
     std::vector<native::Frame> lists() const;
     std::optional<Answer> dailyHandIn(int taskId);
     native::Frame dailyRecord() const;
+    // Offers the quest (6, 9), or lists it as waiting (6, 13) below its level.
+    void offer(int taskId, int level, Answer& into);
 
-    std::vector<int> canTake_{kQuestKillWolves};
-    bool treasureOffered_ = false;
-    std::map<int, std::int32_t> accepted_;
+    std::vector<int> canTake_;
+    std::optional<int> waiting_;
+    std::vector<int> branchesOffered_;
+    std::map<int, std::vector<std::int32_t>> accepted_;
     // The current daily ring (from 1; above kDailyRings when all are done) and its quest.
     int dailyRing_ = 1;
     int dailyQuest_ = kQuestDaily;

@@ -25,6 +25,7 @@ std::int32_t tileCentre(int tile) {
 }
 
 TileBox boxOf(const Creature& c) {
+    if (c.box.x1 > 0) return c.box;    // its scene's refresh box
     if (!c.respawns) return kWaveBox;  // a wave of the experience dungeon
     return c.id == kGolemId ? kGolemBox : kWolfBox;
 }
@@ -102,7 +103,9 @@ std::vector<native::Frame> DevRobots::sceneEntered(const std::vector<Creature>& 
     walkers_.clear();
     if (withRobot) walkers_.push_back(Walker{kRobotHandle, kRobotBox, kRobotArrivalTileX, kRobotArrivalTileY});
     for (const auto& c : creatures) {
-        if (c.type == EntityConfig::TYPE_MONSTER) walkers_.push_back(Walker{c.handle, boxOf(c), c.tileX, c.tileY});
+        if (c.type == EntityConfig::TYPE_MONSTER) {
+            walkers_.push_back(Walker{c.handle, boxOf(c), c.tileX, c.tileY, c.sceneId});
+        }
     }
     lastStroll_ = now;
     entered_ = true;
@@ -142,7 +145,7 @@ std::vector<native::Frame> DevRobots::strolls(std::int64_t now, const std::funct
         for (int attempt = 0; attempt < 8; ++attempt) {
             const int x = dx(random_);
             const int y = dy(random_);
-            if ((x == w.tileX && y == w.tileY) || !walkableTile(x, y)) continue;
+            if ((x == w.tileX && y == w.tileY) || !walkableIn(w.sceneId, x, y)) continue;
             out.push_back(leg(w.handle, w.tileX, w.tileY, x, y));
             w.tileX = x;
             w.tileY = y;

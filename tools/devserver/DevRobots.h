@@ -77,6 +77,7 @@ public:
         TileBox box{};
         int tileX = 0;
         int tileY = 0;
+        int sceneId = kSceneId;
     };
     const std::vector<Walker>& walkers() const { return walkers_; }
 

@@ -51,30 +51,20 @@ std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero
         {"iconId", hero.icon},
         {"dir", 4},
         {"level", hero.level},
-        {"hp", kHeroHp},
         {"moveSpeed", kHeroMoveSpeed},
-        {"maxHp", kHeroHp},
-        {"attack", 120},
-        {"defence", 60},
-        {"hit", 100},
-        {"tenacity", 20},
         {"sex", hero.sex},
         {"job", hero.job},
-        {"fightValue", 3500},
         {"weaponModelId", kHeroWeapon},
         {"jingjie", 1},
         {"pkMode", 0},
-        {"expL", 100},
-        {"expH", 0},
-        {"maxExpL", 500},
-        {"maxExpH", 0},
         {"bagVolumn", 60},
         {"storeVolumn", 30},
         {"bindCoin", 5000},
         {"noBindCoin", 20000},
         {"bindYuanBao", 100},
         {"noBindYuanBao", 888},
-        // Features 0 to 15 are open.
+        // Features 0 to 15 open; the world puts each role's own words in
+        // (the features of its level and those a GM line opened: DevFeatures.h).
         {"systemOpenL", 0xFFFF},
         {"systemOpenH", 0},
         {"bagGridCount_equip", 40},
@@ -84,8 +74,9 @@ std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero
         {"storeGridCount_Upset", 30},
         {"storeGridCount_Mater", 30},
     };
-    applyLevelFigures(values, hero.level);
+    applyLevelFigures(values, hero.level, hero.exp);
     for (const auto& [field, id] : hero.looks) values[field] = id;
+    for (const auto& [field, value] : hero.rows) values[field] = value;
     return values;
 }
 

@@ -61,6 +61,8 @@ struct HeroLook {
     int job = 0;
     int icon = 0;
     int level = 1;
+    // The experience gathered within the level.
+    std::int64_t exp = 0;
     // Seconds since the server clock's base (2010-01-01 00:00 at UTC+8).
     std::uint32_t createTime = 0;
     // Where the hero stands: the point of the scene entry that came before.
@@ -68,6 +70,8 @@ struct HeroLook {
     // Look rows (field name to model id) over those of the table: the wing,
     // the mounts, the companions and the aura.
     std::map<std::string, std::int64_t, std::less<>> looks;
+    // Other rows over those of the table (the hero's money as the world keeps it).
+    std::map<std::string, std::int64_t, std::less<>> rows;
 };
 
 // The hero's body and weapon, as the shipped figures have them: body 2001
@@ -75,7 +79,8 @@ struct HeroLook {
 inline constexpr int kMaleBody = 2001;
 inline constexpr int kFemaleBody = 2002;
 inline constexpr int kHeroWeapon = 1002;
-// Hit points and walking speed (milliseconds for two tiles) of a new hero.
+// Hit points of a new hero (the hero table's level 1: DevHeroProps.h) and
+// the walking speed (milliseconds for two tiles).
 inline constexpr int kHeroHp = 1200;
 inline constexpr int kHeroMoveSpeed = 400;
 // Platform id of the development world.

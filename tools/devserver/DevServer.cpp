@@ -42,6 +42,7 @@ DevServer::DevServer(DevServerOptions options) {
     worldOptions.log = std::move(options.log);
     worldOptions.verbose = options.verbose;
     worldOptions.offersOnTheirOwn = options.offersOnTheirOwn;
+    worldOptions.dataDir = options.dataDir;
     world_ = std::make_unique<DevWorld>(std::move(worldOptions));
 
     // Both handlers reach the world, which outlives them: the destructor

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,9 @@ struct DevServerOptions {
     std::function<std::int64_t()> clock;
     // See WorldOptions.
     bool offersOnTheirOwn = false;
+    // The folder of the world's save file (WorldOptions); none: the world
+    // lasts as long as the server.
+    std::optional<std::filesystem::path> dataDir;
 };
 
 class DevServer {

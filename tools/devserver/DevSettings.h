@@ -52,6 +52,10 @@ public:
     // The role's stored settings (none before its first save).
     const std::map<int, int>* settingsOf(std::int32_t roleId) const;
     int realmOf(std::int32_t roleId) const;
+    // The role's settings and realm as a saved world had them.
+    void restore(std::int32_t roleId, std::optional<std::map<int, int>> settings, int realm) {
+        roles_[roleId] = Role{std::move(settings), realm};
+    }
 
 private:
     struct Role {

@@ -89,6 +89,7 @@ public:
     std::optional<Answer> gm(std::string_view line, std::int32_t roleId);
 
     Purse& purseOf(std::int32_t roleId) { return purses_[roleId]; }
+    bool hasPurse(std::int32_t roleId) const { return purses_.count(roleId) != 0; }
     // Takes `cost` of money type 3 (yuanbao) or 2 (bound yuanbao) from the
     // role's purse: the hero row of the new balance, or nothing (and the
     // purse as it was) when it holds less or keeps no such money.

@@ -10,13 +10,16 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
 #include "native/text/Percent.h"
+#include "tools/devserver/DevHeroProps.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevScenes.h"
 #include "tools/devserver/DevTarget.h"
 #include "tools/devserver/DevSkills.h"
 
@@ -37,6 +40,7 @@ struct DevWorld::RoleRecord {
     std::string reconnectKey;  // issued at each entry into the game, checked by (255, 9)
     std::uint32_t createTime = 0;  // server time of the role's creation
     std::optional<std::int64_t> lastSeen;  // the clock at the role's last message in the world
+    std::int64_t exp = 0;  // gathered within its level
 };
 
 namespace {
@@ -135,6 +139,176 @@ DevWorld::DevWorld(WorldOptions options)
         ServerEntry{2, 2, "开发二服", 5, "2025-06-01 10:00:00", 1748743200},
         ServerEntry{3, 3, "开发三服", 4, "2025-09-01 10:00:00", 1756692000},
     };
+    if (options_.dataDir) {
+        save_ = std::make_unique<DevSaveFile>(*options_.dataDir);
+        loadSaved();
+        log(fmt::format("the world is kept in {}: {} accounts, {} roles", save_->path().string(), accounts_.size(),
+                        roles_.size()));
+    }
+}
+
+DevMail& DevWorld::mailOf(std::int32_t roleId) {
+    auto [it, fresh] = mails_.try_emplace(roleId);
+    if (fresh) {
+        const auto role = roles_.find(roleId);
+        it->second.seed(role == roles_.end() ? serverTime() : role->second.createTime);
+    }
+    return it->second;
+}
+
+std::map<std::string, std::string> DevWorld::partsOf(std::int32_t roleId) {
+    std::map<std::string, std::string> out;
+    if (const auto book = books_.find(roleId); book != books_.end()) out["quests"] = book->second.save().dump();
+    if (auto bag = items_.save(roleId)) out["items"] = bag->dump();
+    if (combat_.hasFighter(roleId) || shop_.hasPurse(roleId)) {
+        const auto& purse = shop_.purseOf(roleId);
+        out["money"] = Json{{"bindCoin", combat_.heroMoney(roleId)},
+                            {"yuanbao", purse.yuanbao},
+                            {"bindYuanbao", purse.bindYuanbao}}
+                           .dump();
+    }
+    if (const auto mail = mails_.find(roleId); mail != mails_.end()) out["mails"] = mail->second.save().dump();
+    if (const auto* settings = settings_.settingsOf(roleId)) {
+        Json keys = Json::object();
+        for (const auto& [key, value] : *settings) keys[std::to_string(key)] = value;
+        out["settings"] = Json{{"keys", keys}, {"realm", settings_.realmOf(roleId)}}.dump();
+    } else if (settings_.realmOf(roleId) != 0) {
+        out["settings"] = Json{{"realm", settings_.realmOf(roleId)}}.dump();
+    }
+    const auto role = roles_.find(roleId);
+    if (role != roles_.end()) {
+        const auto [low, high] = features_.words(roleId, role->second.role.level);
+        out["features"] = Json{{"low", low}, {"high", high}}.dump();
+    }
+    // Only a field scene's place: a dungeon's run does not outlive the world.
+    if (const auto place = movement_.where(roleId); place && place->fuben == 0 && worldScene(place->scene) &&
+                                                    place->scene != kCaveSceneId) {
+        out["place"] = Json{{"scene", place->scene}, {"x", place->at.x}, {"y", place->at.y}}.dump();
+    }
+    return out;
+}
+
+void DevWorld::persist() {
+    if (!save_) return;
+    try {
+        for (const auto& [name, a] : accounts_) {
+            const std::pair<std::int32_t, int> row{a->id, a->lastServerId};
+            const auto saved = savedAccounts_.find(name);
+            if (saved != savedAccounts_.end() && saved->second == row) continue;
+            save_->putAccount(DevSaveFile::AccountRow{name, a->id, a->lastServerId});
+            savedAccounts_[name] = row;
+        }
+        for (const auto& [id, r] : roles_) {
+            DevSaveFile::RoleRow row;
+            row.id = id;
+            row.account = r.account;
+            row.serverId = r.serverId;
+            row.name = r.role.name;
+            row.icon = r.role.icon;
+            row.sex = r.role.sex;
+            row.level = r.role.level;
+            row.job = r.role.job;
+            row.camp = r.role.camp;
+            row.createTime = r.createTime;
+            row.exp = r.exp;
+            row.reconnectKey = r.reconnectKey;
+            // Seen at the minute: a role in play is not written every message.
+            row.lastSeen = r.lastSeen ? std::optional<std::int64_t>(*r.lastSeen / 60 * 60) : std::nullopt;
+            const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", row.account, row.serverId,
+                                                row.name, row.icon, row.sex, row.level, row.job, row.camp,
+                                                row.createTime, row.exp, row.reconnectKey, row.lastSeen.value_or(-1), id);
+            if (savedRoles_[id] == key) continue;
+            save_->putRole(row);
+            savedRoles_[id] = key;
+        }
+        if (session_.roleId != 0 && roles_.count(session_.roleId)) {
+            auto& saved = savedParts_[session_.roleId];
+            std::map<std::string, std::string> changed;
+            for (auto& [part, data] : partsOf(session_.roleId)) {
+                if (saved[part] != data) changed.emplace(part, std::move(data));
+            }
+            if (!changed.empty()) {
+                save_->putParts(session_.roleId, changed);
+                for (auto& [part, data] : changed) saved[part] = std::move(data);
+            }
+        }
+        saveFailed_ = false;
+    } catch (const std::exception& e) {
+        // Logged once until a write works again; the world plays on.
+        if (!saveFailed_) log(fmt::format("error: the world cannot be saved: {}", e.what()));
+        saveFailed_ = true;
+    }
+}
+
+void DevWorld::loadSaved() {
+    for (const auto& a : save_->accounts()) {
+        auto& slot = accounts_[a.name];
+        slot = std::make_unique<Account>();
+        slot->id = a.id;
+        slot->name = a.name;
+        slot->lastServerId = a.lastServerId;
+        nextAccountId_ = std::max(nextAccountId_, a.id + 1);
+        savedAccounts_[a.name] = {a.id, a.lastServerId};
+    }
+    for (const auto& row : save_->roles()) {
+        RoleRecord r;
+        r.role.id = row.id;
+        r.role.name = row.name;
+        r.role.icon = static_cast<std::uint8_t>(row.icon);
+        r.role.sex = static_cast<std::uint8_t>(row.sex);
+        r.role.level = static_cast<std::uint8_t>(std::clamp(row.level, 1, kMaxDevLevel));
+        r.role.job = static_cast<std::uint8_t>(row.job);
+        r.role.camp = static_cast<std::uint8_t>(row.camp);
+        r.account = row.account;
+        r.serverId = row.serverId;
+        r.createTime = row.createTime;
+        r.exp = std::max<std::int64_t>(0, row.exp);
+        r.reconnectKey = row.reconnectKey;
+        r.lastSeen = row.lastSeen;
+        nextRoleId_ = std::max(nextRoleId_, row.id + 1);
+        const std::int32_t id = row.id;
+        const int level = r.role.level;
+        roles_.emplace(id, std::move(r));
+        auto parts = save_->parts(id);
+        const auto read = [&](const char* part) {
+            const auto it = parts.find(part);
+            return it == parts.end() ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                     : nlohmann::json::parse(it->second, nullptr, false);
+        };
+        if (const auto quests = read("quests"); !quests.is_discarded()) {
+            books_.insert_or_assign(id, DevQuests::restore(quests, level));
+        }
+        if (const auto bag = read("items"); !bag.is_discarded()) items_.restore(id, bag);
+        if (const auto money = read("money"); money.is_object()) {
+            combat_.setMoney(id, money.value("bindCoin", std::int64_t{0}));
+            auto& purse = shop_.purseOf(id);
+            purse.yuanbao = money.value("yuanbao", purse.yuanbao);
+            purse.bindYuanbao = money.value("bindYuanbao", purse.bindYuanbao);
+        }
+        if (const auto mail = read("mails"); !mail.is_discarded()) {
+            mails_[id].restore(mail, roles_.at(id).createTime);
+        }
+        if (const auto settings = read("settings"); settings.is_object()) {
+            std::optional<std::map<int, int>> keys;
+            if (const auto k = settings.find("keys"); k != settings.end() && k->is_object()) {
+                keys.emplace();
+                for (const auto& [key, value] : k->items()) {
+                    if (value.is_number_integer()) (*keys)[std::atoi(key.c_str())] = value.get<int>();
+                }
+            }
+            settings_.restore(id, std::move(keys), settings.value("realm", 0));
+        }
+        if (const auto words = read("features"); words.is_object()) {
+            features_.restore(id, words.value("low", 0u), words.value("high", 0u));
+        }
+        if (const auto place = read("place"); place.is_object()) {
+            const int scene = place.value("scene", kSceneId);
+            if (worldScene(scene) && scene != kCaveSceneId) {
+                movement_.restore(id, DevMovement::Where{scene, 0, MapPoint{place.value("x", 0.0), place.value("y", 0.0)}});
+            }
+        }
+        savedParts_[id] = std::move(parts);
+    }
 }
 
 DevWorld::~DevWorld() = default;
@@ -223,6 +397,7 @@ int DevWorld::leastChosenJobOf() const {
 HttpAnswer DevWorld::http(const std::string& method, const std::string& path, const std::string& query) {
     const Query q = parseQuery(query);
     std::lock_guard lock(mutex_);
+    const PersistOnExit saved{*this};
     if (method == "GET" && path == kServerListPath) {
         log(fmt::format("GET {}", path));
         return serverList(q);
@@ -342,6 +517,7 @@ native::Frame DevWorld::frame(std::uint8_t sys, std::uint8_t sub, std::vector<st
 
 std::vector<native::Frame> DevWorld::onFrame(const native::Frame& received, std::size_t connection) {
     std::lock_guard lock(mutex_);
+    const PersistOnExit saved{*this};
     if (connection != session_.connection) {
         session_ = Session();
         session_.connection = connection;
@@ -396,6 +572,16 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto marry = sessionHero() ? marry_.handle(f, marryHero(), friends_, items_, serverTime()) : std::nullopt) {
         return marryAnswer(std::move(*marry));
     }
+    if (f.systemId == 26 && (f.subId == 98 || f.subId == 99)) {
+        // The rankings list the hero in its own place.
+        const auto role = roles_.find(session_.roleId);
+        if (sessionHero() && role != roles_.end()) {
+            friends_.rankHero(DevFriends::RankedHero{role->first, role->second.role.name, role->second.role.level,
+                                                     heroLevelRow(role->second.role.level).fightValue});
+        } else {
+            friends_.rankHero(std::nullopt);
+        }
+    }
     if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, now())) {
         log(social->log);
         const auto hero = sessionHero();
@@ -404,7 +590,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         // The way back to the village brings its creatures again; the fight scene has none.
         return numbered(friends_.inFight() ? std::move(social->frames) : withCreatures(std::move(social->frames)));
     }
-    if (auto mail = sessionHero() ? mail_.handle(f, serverTime()) : std::nullopt) {
+    if (auto mail = sessionHero() ? mailOf(session_.roleId).handle(f, serverTime()) : std::nullopt) {
         log(mail->log);
         return numbered(std::move(mail->frames));
     }
@@ -588,7 +774,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     }
     if (auto answer = sessionHero() ? solo_.onRequest(f, soloHero()) : std::nullopt) {
         const bool entered = answer->placeAt && f.systemId == 20 && f.subId == 17;
-        if (auto quest = entered ? quests_.enteredDungeon(DevSoloDungeons::kTreasureFuben) : std::nullopt) {
+        if (auto quest = entered ? book().enteredDungeon(DevSoloDungeons::kTreasureFuben) : std::nullopt) {
             answer->log += "; " + quest->log;
             answer->frames.insert(answer->frames.end(), quest->frames.begin(), quest->frames.end());
         }
@@ -601,19 +787,8 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(entry->log);
         return {};
     }
+    if (auto quest = sessionHero() ? questRequest(f) : std::nullopt) return std::move(*quest);
     if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
-    if (auto quest = quests_.onRequest(f)) {
-        log(quest->log);
-        return numbered(std::move(quest->frames));
-    }
-    if (auto talk = sessionHero() ? talk_.onRequest(f, quests_) : std::nullopt) {
-        log(talk->log);
-        if (talk->handedIn) {
-            auto reward = levelChange(DevLevel::questReward(*talk->handedIn, sessionLevel()));
-            talk->frames.insert(talk->frames.end(), reward.begin(), reward.end());
-        }
-        return numbered(std::move(talk->frames));
-    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);
@@ -833,6 +1008,17 @@ DevWorld::Frames DevWorld::deleteRole(const native::Frame& f) {
         out.writeChar(static_cast<std::int8_t>(-7));
     } else {
         roles_.erase(it);
+        books_.erase(id);
+        mails_.erase(id);
+        if (save_) {
+            try {
+                save_->deleteRole(id);
+            } catch (const std::exception& e) {
+                log(fmt::format("error: role {} cannot be deleted from the save file: {}", id, e.what()));
+            }
+        }
+        savedRoles_.erase(id);
+        savedParts_.erase(id);
         if (session_.roleId == id) session_.roleId = 0;
         out.writeChar(static_cast<std::int8_t>(0));
     }
@@ -857,6 +1043,7 @@ DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
     RoleRecord& r = it->second;
     r.reconnectKey = newKey();
     session_.roleId = id;
+    enteredThisRun_.insert(id);
     account(session_.account).lastServerId = session_.serverId;
     log(fmt::format("role {} enters server {}", id, session_.serverId));
 
@@ -874,10 +1061,11 @@ DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
 // creatures; for a first entry the hero's buffs and the server time.
 DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     // (0, 13): where the hero stands (the entry point the first time).
-    const MapPoint at = movement_.enter(r.role.id);
-    Frames out = numbered({sceneEntry(at)});
+    const DevMovement::Where where = movement_.enter(r.role.id);
+    const MapPoint at = where.at;
+    Frames out = numbered({sceneEntry(at, where.scene, where.fuben)});
     monsterScene_ = true;  // the creatures follow below
-    if (auto quest = quests_.levelReached(r.role.level)) log(quest->log);  // listed on the quest request
+    if (auto quest = book().levelReached(r.role.level)) log(quest->log);  // listed on the quest request
     if (firstEntry) {
         HeroLook look;
         look.roleId = r.role.id;
@@ -886,22 +1074,29 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
         look.job = r.role.job;
         look.icon = r.role.icon;
         look.level = r.role.level;
+        look.exp = r.exp;
         look.createTime = r.createTime;
         look.at = at;
         look.looks = looks_.heroLooks(r.role.id);
+        if (combat_.hasFighter(r.role.id)) look.rows["bindCoin"] = combat_.heroMoney(r.role.id);
+        // The features the role has open: its level's and those a GM line opened.
+        const auto [low, high] = features_.words(r.role.id, r.role.level);
+        look.rows["systemOpenL"] = low;
+        look.rows["systemOpenH"] = high;
         for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
-        // The hero's entry carries the starting open words: the features this run opened follow.
-        for (auto& m : numbered(features_.entered(r.role.id))) out.push_back(std::move(m));
     }
     for (auto& m : numbered(companionsEntered())) out.push_back(std::move(m));
     // The client's scene entry clears every entity but the hero.
     if (firstEntry) {
-        combat_.heroEntered(r.role.id);
+        combat_.heroEntered(r.role.id, r.role.level);
     } else {
         combat_.sceneEntered();
     }
-    for (auto& m : numbered(creatures_.sceneFrames(now()))) out.push_back(std::move(m));
-    for (auto& m : numbered(robots_.sceneEntered(creatures_.creatures(), now()))) out.push_back(std::move(m));
+    for (auto& m : numbered(creatures_.sceneFrames(now(), where.scene))) out.push_back(std::move(m));
+    marksShown_.clear();
+    for (auto& m : numbered(questMarks())) out.push_back(std::move(m));
+    const bool withRobot = where.scene == kSceneId || where.scene == kValleySceneId;
+    for (auto& m : numbered(robots_.sceneEntered(creatures_.creatures(), now(), withRobot))) out.push_back(std::move(m));
     if (!firstEntry) return out;
     for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
     for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
@@ -990,6 +1185,9 @@ DevWorld::Frames DevWorld::reconnect(const native::Frame& f) {
     session_.loggedIn = true;
     session_.serverId = r.serverId;
     session_.roleId = id;
+    // A hero this run of the world has not seen yet (the server started
+    // again under the client) stands in the world as its entry puts it.
+    if (enteredThisRun_.insert(id).second) combat_.heroEntered(id, r.role.level);
     log(fmt::format("role {} reconnected", id));
     result.writeChar(static_cast<std::int8_t>(0));
     Frames out{frame(0, 62, result.data())};
@@ -1006,8 +1204,19 @@ std::optional<DevMovement::Hero> DevWorld::sessionHero() const {
 
 DevWorld::Frames DevWorld::numbered(Frames frames) {
     for (auto& f : frames) {
-        // A scene entry without the creatures brings the hero where no monster stands.
-        if (f.systemId == 0 && f.subId == 13) monsterScene_ = creaturesShown_;
+        if (f.systemId == 0 && f.subId == 13) {
+            // A scene entry without the creatures brings the hero where no monster stands.
+            monsterScene_ = creaturesShown_;
+            // Whatever sent it, the hero stands there now.
+            auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+            DevMovement::Where where;
+            where.fuben = in.readWord();
+            where.scene = in.readWord();
+            where.at.x = in.readInt();
+            where.at.y = in.readInt();
+            if (const auto hero = sessionHero()) movement_.entered(hero->roleId, where);
+            if (where.scene != kCaveSceneId) story_.left();
+        }
         f = frame(f.systemId, f.subId, std::move(f.body));
     }
     creaturesShown_ = false;
@@ -1025,10 +1234,11 @@ DevWorld::Frames DevWorld::withCreatures(Frames frames) {
     for (auto& m : companionsEntered()) frames.push_back(std::move(m));
     combat_.sceneEntered();
     for (auto& m : creatures_.sceneFrames(now(), sceneId)) frames.push_back(std::move(m));
-    // The experience dungeon is the hero's alone: no robot player in it.
-    for (auto& m : robots_.sceneEntered(creatures_.creatures(), now(), !creatures_.inWaves())) {
-        frames.push_back(std::move(m));
-    }
+    marksShown_.clear();
+    for (auto& m : questMarks()) frames.push_back(std::move(m));
+    // The robot player walks the village and the valley; the dungeons and the wood are the hero's alone.
+    const bool withRobot = sceneId == kSceneId || sceneId == kValleySceneId;
+    for (auto& m : robots_.sceneEntered(creatures_.creatures(), now(), withRobot)) frames.push_back(std::move(m));
     creaturesShown_ = true;
     return frames;
 }
@@ -1056,6 +1266,30 @@ DevWorld::Frames DevWorld::dialogRequest(const native::Frame& f) {
         // round in a loop of searches.
         log("monster search: no monsters in this scene, not answered");
         return {};
+    }
+    if (f.subId == 57 && creatures_.sceneId() != kSceneId) {
+        // In a dungeon or the wood: the living monster nearest the hero.
+        const auto place = sessionPlace();
+        const Creature* nearest = nullptr;
+        double best = 0;
+        for (const Creature& c : creatures_.creatures()) {
+            if (c.type != 1 || !c.alive || !place) continue;
+            const MapPoint at = creaturePlace(c);
+            const double d = std::hypot(at.x - place->at.x, at.y - place->at.y);
+            if (!nearest || d < best) {
+                nearest = &c;
+                best = d;
+            }
+        }
+        if (!nearest) {
+            log("monster search: no living monster in this scene, not answered");
+            return {};
+        }
+        native::NetPacket out;
+        out.writeShort(static_cast<std::int16_t>(nearest->tileX));
+        out.writeShort(static_cast<std::int16_t>(nearest->tileY));
+        log(fmt::format("monster search: the nearest monster at tile ({}, {})", nearest->tileX, nearest->tileY));
+        return numbered({native::Frame{0, 0, 57, out.data()}});
     }
     auto answer = dialogs_.onRequest(f);
     if (!answer) return {};
@@ -1105,7 +1339,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
-    if (auto answer = quests_.gm(text)) {
+    if (auto answer = sessionHero() ? book().gm(text) : std::nullopt) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
@@ -1154,7 +1388,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
-    if (auto answer = mail_.gm(text, serverTime())) {
+    if (auto answer = sessionHero() ? mailOf(session_.roleId).gm(text, serverTime()) : std::nullopt) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
@@ -1243,13 +1477,162 @@ DevWorld::Frames DevWorld::levelChange(DevLevel::Answer answer) {
     log(it == roles_.end() ? "level change without a role in the world: " + answer.log : answer.log);
     if (!answer.level || it == roles_.end()) return {};
     it->second.role.level = static_cast<std::uint8_t>(*answer.level);
+    it->second.exp = answer.exp;
+    combat_.levelChanged(it->first, *answer.level);
     // The level's property list first: the client sees the features open at the new level.
     for (auto& frame : features_.levelReached(it->first, *answer.level)) answer.frames.push_back(std::move(frame));
-    if (auto quest = quests_.levelReached(*answer.level)) {
+    if (auto quest = book().levelReached(*answer.level)) {
         log(quest->log);
         for (auto& frame : quest->frames) answer.frames.push_back(std::move(frame));
     }
+    for (auto& frame : questMarks()) answer.frames.push_back(std::move(frame));
     return std::move(answer.frames);
+}
+
+DevQuests& DevWorld::book() {
+    const auto role = roles_.find(session_.roleId);
+    const int level = role == roles_.end() ? 1 : role->second.role.level;
+    return books_.try_emplace(session_.roleId, level).first->second;
+}
+
+std::optional<DevMovement::Where> DevWorld::sessionPlace() const {
+    const auto hero = sessionHero();
+    return hero ? movement_.where(hero->roleId) : std::nullopt;
+}
+
+DevWorld::Frames DevWorld::gainExp(std::int64_t amount, std::string_view why) {
+    const auto it = roles_.find(session_.roleId);
+    if (it == roles_.end() || amount <= 0) return {};
+    RoleRecord& r = it->second;
+    const DevLevel::Progress before{r.role.level, r.exp};
+    const DevLevel::Progress after = DevLevel::gain(before, amount);
+    Frames out;
+    if (after.level != before.level) {
+        out = levelChange(DevLevel::Answer{DevLevel::levelFrames(before.level, after.level, after.exp),
+                                           fmt::format("{}: {} experience, level {} to {}", why, amount, before.level,
+                                                       after.level),
+                                           after.level, after.exp});
+    } else {
+        r.exp = after.exp;
+        out.push_back(DevLevel::expFrame(after.level, after.exp));
+    }
+    for (auto& f : items_.fillJade(r.role.id, amount)) out.push_back(std::move(f));
+    return out;
+}
+
+DevWorld::Frames DevWorld::questAwards(const std::vector<QuestAward>& awards, int questId) {
+    Frames out;
+    const auto hero = sessionHero();
+    if (!hero) return out;
+    for (const QuestAward& a : awards) {
+        if (a.count <= 0) continue;
+        switch (a.type) {
+            case kAwardExp: {
+                auto exp = gainExp(a.count, fmt::format("quest {} rewarded", questId));
+                out.insert(out.end(), exp.begin(), exp.end());
+                break;
+            }
+            case kAwardCopper:
+                out.push_back(combat_.setMoney(hero->roleId, combat_.heroMoney(hero->roleId) + a.count));
+                break;
+            case kAwardItem:
+                if (a.id > 0) out.push_back(items_.give(hero->roleId, a.id, static_cast<int>(std::min<std::int64_t>(a.count, 999))));
+                break;
+            default:
+                log(fmt::format("quest {}: award of type {} not given by this world", questId, a.type));
+                break;
+        }
+    }
+    return out;
+}
+
+DevWorld::Frames DevWorld::questMarks() {
+    Frames out;
+    if (!sessionHero()) return out;
+    DevQuests& quests = book();
+    for (const auto& [handle, npcId] : creatures_.npcs()) {
+        const auto mark = static_cast<std::uint8_t>(quests.markOf(npcId));
+        const auto shown = marksShown_.find(handle);
+        // A scene entry clears the client's marks: a mark of 0 need not be sent then.
+        if (shown == marksShown_.end() ? mark == 0 : shown->second == mark) {
+            marksShown_[handle] = mark;
+            continue;
+        }
+        marksShown_[handle] = mark;
+        native::NetPacket body;
+        body.writeUint64(handle);
+        body.writeByte(mark);
+        out.push_back(native::Frame{0, 0, 33, body.data()});
+    }
+    return out;
+}
+
+std::optional<DevWorld::Frames> DevWorld::questRequest(const native::Frame& f) {
+    const bool story = (f.systemId == 179 && (f.subId == 28 || f.subId == 29)) || (f.systemId == 26 && f.subId == 33);
+    if (story) {
+        auto answer = story_.onRequest(f, book(), creatures_);
+        if (!answer) return std::nullopt;
+        log(answer->log);
+        if (!answer->placeAt) return Frames{};
+        return numbered(withCreatures(std::move(answer->frames)));
+    }
+    const bool quest = f.systemId == 6 || f.systemId == 146 || (f.systemId == 26 && f.subId == 24) ||
+                       (f.systemId == 0 && f.subId == 5);
+    if (!quest) return std::nullopt;
+    DevQuests& quests = book();
+    Frames out;
+    if (f.systemId == 0) {
+        const auto npcOf = [this](std::int64_t handle) -> std::int32_t {
+            for (const auto& [h, id] : creatures_.npcs()) {
+                if (static_cast<std::int64_t>(h) == handle) return id;
+            }
+            return 0;
+        };
+        auto talk = talk_.onRequest(f, quests, sessionLevel(), npcOf);
+        if (!talk) return std::nullopt;
+        log(talk->log);
+        out = std::move(talk->frames);
+        if (talk->handedIn) {
+            auto awards = questAwards(talk->awards, *talk->handedIn);
+            out.insert(out.end(), awards.begin(), awards.end());
+        }
+    } else if (f.systemId == 6 && f.subId == 2) {
+        // The branch quest window's hand-in.
+        auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+        const int taskId = in.readWord();
+        const QuestRow* row = questRow(taskId);
+        auto done = row && row->type == 1 ? quests.handIn(taskId, sessionLevel()) : std::nullopt;
+        if (!done) {
+            log(fmt::format("branch quest {} hand-in refused: not accepted or not done", taskId));
+            return Frames{};
+        }
+        log(done->answer.log);
+        out = std::move(done->answer.frames);
+        auto awards = questAwards(done->awards, taskId);
+        out.insert(out.end(), awards.begin(), awards.end());
+    } else if (f.systemId == 26) {
+        auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+        const std::int64_t handle = in.readInt64();
+        if (handle == 0) {
+            log("collect stopped");
+            return Frames{};
+        }
+        const Creature* collectable = creatures_.collectable(static_cast<std::uint64_t>(handle));
+        if (!collectable) {
+            log(fmt::format("collect of {}: no collectable of that handle in the hero's scene", handle));
+            return Frames{};
+        }
+        auto answer = quests.collect(handle, collectable->id);
+        log(answer.log);
+        out = std::move(answer.frames);
+    } else {
+        auto answer = quests.onRequest(f);
+        if (!answer) return std::nullopt;
+        log(answer->log);
+        out = std::move(answer->frames);
+    }
+    for (auto& m : questMarks()) out.push_back(std::move(m));
+    return numbered(std::move(out));
 }
 
 // A dungeon answer: an entry places the hero and brings the scene's creatures.
@@ -1346,7 +1729,7 @@ std::optional<DevCombat::Hero> DevWorld::combatHero() const {
     const auto hero = sessionHero();
     const auto at = hero ? movement_.place(hero->roleId) : std::nullopt;
     if (!at) return std::nullopt;
-    return DevCombat::Hero{hero->roleId, hero->handle, *at};
+    return DevCombat::Hero{hero->roleId, hero->handle, *at, sessionLevel()};
 }
 
 DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
@@ -1365,12 +1748,17 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
         for (auto& m : dungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         for (auto& m : stageDungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         for (auto& m : marry_.trialKills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
-        for (std::int32_t killed : combat_.takeKills()) {
-            if (auto counted = quests_.kill(killed)) {
+        for (const DevCombat::Kill& killed : combat_.takeKills()) {
+            story_.killed(killed.id, nowMs());
+            if (auto counted = book().kill(killed.id)) {
                 log(counted->log);
                 for (auto& frame : counted->frames) cast.frames.push_back(std::move(frame));
             }
+            const auto exp = gainExp(std::int64_t{kExpPerMonsterLevel} * killed.level,
+                                     fmt::format("monster {} killed", killed.id));
+            cast.frames.insert(cast.frames.end(), exp.begin(), exp.end());
         }
+        if (auto marks = questMarks(); !marks.empty()) cast.frames.insert(cast.frames.end(), marks.begin(), marks.end());
         return numbered(std::move(cast.frames));
     }
     if (f.systemId == 15) {
@@ -1385,6 +1773,10 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
         return {};
     }
     if (revive.placeAt) {
+        // Back on its feet at the entry point of the scene it fell in.
+        const auto place = sessionPlace();
+        const WorldScene* scene = place ? worldScene(place->scene) : nullptr;
+        if (scene && place->scene != kSceneId) revive.placeAt = scene->entry;
         for (auto& m : movement_.putHero(hero->roleId, *revive.placeAt)) revive.frames.push_back(std::move(m));
     }
     log(fmt::format("hero {} revived{}", hero->roleId, revive.placeAt ? " at the entry point" : " in place"));
@@ -1417,6 +1809,7 @@ DevWorld::Frames DevWorld::companionsEntered() {
 
 std::vector<native::Frame> DevWorld::tick() {
     std::lock_guard lock(mutex_);
+    const PersistOnExit saved{*this};
     auto frames = combat_.tick(nowMs(), combatHero());
     for (auto& f : climb_.tick(nowMs())) frames.push_back(std::move(f));
     if (options_.offersOnTheirOwn) {
@@ -1435,6 +1828,11 @@ std::vector<native::Frame> DevWorld::tick() {
     send(kfBoss_.tick(nowMs()), [this](DevKfBoss::Answer a) { return kfBossAnswer(std::move(a)); });
     send(timedScenes_.tick(nowMs()), [this](DevTimedScenes::Answer a) { return timedSceneAnswer(std::move(a)); });
     send(sanjie_.tick(nowMs()), [this](DevSanjie::Answer a) { return sanjieAnswer(std::move(a)); });
+    if (auto beaten = story_.tick(nowMs())) {
+        log(beaten->log);
+        auto more = numbered(withCreatures(std::move(beaten->frames)));
+        out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
     return out;
 }
 

@@ -16,12 +16,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,12 +82,14 @@
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/DevQuests.h"
+#include "tools/devserver/DevStoryDungeon.h"
 #include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevVoice.h"
 #include "tools/devserver/DevFriends.h"
 #include "tools/devserver/DevGuild.h"
 #include "tools/devserver/DevMail.h"
+#include "tools/devserver/DevSaveFile.h"
 #include "tools/devserver/DevTitles.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
@@ -191,6 +195,10 @@ struct WorldOptions {
     // new role was away for no time and has no offline result; a role that
     // was in the world is away from its last message to its next entry.
     std::optional<std::int64_t> newRoleAway;
+    // The folder of the world's save file (DevSaveFile.h): accounts, roles
+    // and their state are read from it at the start and written to it as
+    // they change. None: nothing outlives the world.
+    std::optional<std::filesystem::path> dataDir;
 };
 
 class DevWorld {
@@ -294,6 +302,35 @@ private:
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
+    // The quest requests ((6, n), (146, n), the gathers (26, 24), the NPC
+    // operations (0, 5)) and the story dungeon's ((179, 28), (179, 29) and
+    // its (26, 33)) from the hero in the world; nothing for another message.
+    std::optional<Frames> questRequest(const native::Frame& frame);
+    // The session role's quest book (a new role's at first).
+    DevQuests& book();
+    // Experience gained by the session's role: the experience rows (0, 7), or
+    // the level's frames when it passes levels; the jade's share of it.
+    Frames gainExp(std::int64_t amount, std::string_view why);
+    // The awards of a handed-in quest: experience, copper, items.
+    Frames questAwards(const std::vector<QuestAward>& awards, int questId);
+    // The quest marks (0, 33) of the NPCs of the hero's scene that differ
+    // from those the client shows (all of them after a scene entry).
+    Frames questMarks();
+    // The session hero's scene, its dungeon and point as the world has them.
+    std::optional<DevMovement::Where> sessionPlace() const;
+    // The save file: what changed since the last write goes to it (the
+    // accounts, the roles, the parts of the session's role); a failed write
+    // is logged and play goes on.
+    void persist();
+    // Runs persist() when a call into the world ends (declared after the lock).
+    struct PersistOnExit {
+        DevWorld& world;
+        ~PersistOnExit() { world.persist(); }
+    };
+    // The saved world read back at the start.
+    void loadSaved();
+    // A role's parts as the save file keeps them: part name to JSON text.
+    std::map<std::string, std::string> partsOf(std::int32_t roleId);
     Frames sanjieAnswer(DevSanjie::Answer answer);
     Frames marryAnswer(DevMarry::Answer answer);
     Frames timedSceneAnswer(DevTimedScenes::Answer answer);
@@ -338,7 +375,20 @@ private:
     std::int32_t nextRoleId_;
     std::int32_t nextSeries_ = 1;
     Session session_;
+    std::unique_ptr<DevSaveFile> save_;
+    // What the save file holds now: accounts (name, id, last server), role
+    // rows and parts as written last.
+    std::map<std::string, std::pair<std::int32_t, int>> savedAccounts_;
+    std::map<std::int32_t, std::string> savedRoles_;
+    std::map<std::int32_t, std::map<std::string, std::string>> savedParts_;
+    bool saveFailed_ = false;
+    // The roles whose hero entered (or reconnected) in this run of the world.
+    std::set<std::int32_t> enteredThisRun_;
     DevMovement movement_;
+    // The quest book of each role, and the marks the client shows now (by NPC handle).
+    std::map<std::int32_t, DevQuests> books_;
+    std::map<std::uint64_t, std::uint8_t> marksShown_;
+    DevStoryDungeon story_;
     DevFeatures features_;
     DevLooks looks_;
     DevHud hud_;
@@ -368,13 +418,14 @@ private:
     DevMarry marry_;
     DevGuild guild_;
     DevTerritory territory_;
-    DevMail mail_;
+    // Each role's mail, seeded at its creation.
+    std::map<std::int32_t, DevMail> mails_;
+    DevMail& mailOf(std::int32_t roleId);
     DevChat::Speaker chatSpeaker() const;
     DevMarry::Hero marryHero() const;
     DevDecorate decorate_;
     DevReveal reveal_;
     DevStore store_;
-    DevQuests quests_;
     DevMap map_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;

@@ -6,11 +6,14 @@
 // The client's tables come from the resource folder named by --res, else
 // from the res/ folder above the program's own (DevTables.h), wherever the
 // program is started; a table the world needs that cannot be read stops it
-// with the file's name.
+// with the file's name. The world is kept in the save file of the data
+// folder (--data-dir, else beside the client's data; --no-save keeps
+// nothing), so a restart loses no role.
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -22,6 +25,26 @@
 #include "common/ResourcePaths.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/DevTables.h"
+
+namespace {
+
+// The save file's folder when none is named: beside the client's own data
+// (the folder scripts/run-client gives the client on the same port).
+std::filesystem::path defaultDataFolder(int httpPort) {
+    std::filesystem::path share;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        share = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        share = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        share = ".";
+    }
+    const std::string client =
+        httpPort == devserver::kDefaultHttpPort ? std::string("rpgclient") : "rpgclient-port" + std::to_string(httpPort);
+    return share / client / "devserver";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Local development server: account service and game server on 127.0.0.1 (tests and development only)"};
@@ -39,6 +62,13 @@ int main(int argc, char** argv) {
     app.add_option("--res", resFolder,
                    "the client's resource folder (res/, or the folder that holds it); by default the res/ folder "
                    "at or above the program's own folder");
+    std::string dataFolder;
+    app.add_option("--data-dir", dataFolder,
+                   "the folder of the world's save file (world.sqlite); by default the client's data folder's "
+                   "devserver/ (~/.local/share/rpgclient/devserver on HTTP port 8700, "
+                   "~/.local/share/rpgclient-port<N>/devserver on another port N)");
+    bool noSave = false;
+    app.add_flag("--no-save", noSave, "keep the world in memory only: nothing outlives the run");
     CLI11_PARSE(app, argc, argv);
 
     // The server threads inherit the blocked signals; this thread waits for them.
@@ -54,6 +84,13 @@ int main(int argc, char** argv) {
     options.gamePort = gamePort;
     options.verbose = verbose;
     options.offersOnTheirOwn = true;
+    if (!noSave) {
+        if (!dataFolder.empty()) {
+            options.dataDir = dataFolder;
+        } else if (httpPort != 0) {
+            options.dataDir = defaultDataFolder(httpPort);
+        }
+    }
     options.log = [&logMutex](std::string_view line) {
         std::lock_guard lock(logMutex);
         std::cerr << "devserver: " << line << std::endl;

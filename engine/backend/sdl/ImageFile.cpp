@@ -9,17 +9,6 @@
 
 namespace engine {
 
-std::uint8_t RgbaImage::channel(int x, int y, int c) const {
-    if (x < 0 || y < 0 || x >= width || y >= height || c < 0 || c > 3) return 0;
-    return pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u +
-                  static_cast<std::size_t>(c)];
-}
-
-std::uint32_t RgbaImage::at(int x, int y) const {
-    return (std::uint32_t{channel(x, y, 0)} << 24) | (std::uint32_t{channel(x, y, 1)} << 16) |
-           (std::uint32_t{channel(x, y, 2)} << 8) | std::uint32_t{channel(x, y, 3)};
-}
-
 bool readImageFile(const std::string& path, RgbaImage& out) {
     std::string error;
     if (decodeImageFile(path, out, error)) return true;

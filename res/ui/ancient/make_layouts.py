@@ -87,8 +87,11 @@ def artifact_page():
 
 def ancient_win():
     top = [
-        button("Button_shenqi", "神器", (80, 590), box=(120, 46), children=[red_dot(pos=(112, 40))]),
-        button("Button_shenxu", "神墟", (210, 590), box=(120, 46), children=[red_dot(pos=(112, 40))]),
+        # Tab faces: the window draws the chosen one light, the other dark.
+        button("Button_shenqi", "神器", (80, 590), normal="ui/common_/tab_top1.png", box=(120, 46),
+               titleColor="#fff1c4", children=[red_dot(pos=(112, 40))]),
+        button("Button_shenxu", "神墟", (210, 590), normal="ui/common_/tab_top1.png", box=(120, 46),
+               titleColor="#fff1c4", children=[red_dot(pos=(112, 40))]),
     ]
     return root((1000, 620), [
         panel("Panel_bg", (1000, 620), (0, 0), backgroundColor=DARK, backgroundOpacity=255),

@@ -72,7 +72,8 @@ def write(rel, root):
 
 
 def tips_btn():
-    btn = {"kind": "Button", "name": "btn", "title": "", "fontSize": 22, "titleColor": "#ffffff",
+    # Dark ink reads on the gold face (white does not: 2.3:1).
+    btn = {"kind": "Button", "name": "btn", "title": "", "fontSize": 22, "titleColor": "#3a2a14",
            "normal": "ui/bag/btn_yellow.png", "scale9": True, "size": [124, 48], "anchor": [0, 0],
            "position": [0, 0], "touchEnabled": True,
            "children": [image("Image_1", 118, 42, "ui/common_/new_notice.png", visible=False)]}
@@ -178,11 +179,12 @@ def gear_tips():
     w = 355
     # Stacked top to bottom as for a piece without description; the tip
     # stacks them again to the lengths of its texts.
+    # The texts stand right of the slot the tip puts at (25, 10), 90 wide.
     top = panel("Panel_top", 0, 170, w, 130, [
-        text("text_name", 110, 100, size=22),
-        text("text_addvalue", 110, 76, visible=False),
-        text("text_dengjie", 110, 52),
-        text("text_fight_value", 110, 28, colour="#ffcc33"),
+        text("text_name", 126, 100, size=22),
+        text("text_addvalue", 126, 76, visible=False),
+        text("text_dengjie", 126, 52),
+        text("text_fight_value", 126, 28, colour="#ffcc33"),
     ])
     base = panel("Panel_baseattr", 0, 100, w, 70, [text("text_attr1", 16, 50), text("text_attr2", 16, 22, visible=False)])
     desc = panel("Panel_desc", 0, 70, w, 30, [text("", 16, 15, "道具说明", colour=TITLE_COLOUR)])
@@ -251,7 +253,7 @@ def undefine_tips():
         text("text_sale", 100, 92),
         # The two buttons in a row along the tip's foot, inside its frame.
         panel("btns_panel", 0, 10, w, 52, [
-            {"kind": "Button", "name": "defineBtn", "title": "鉴定", "fontSize": 22, "titleColor": "#ffffff",
+            {"kind": "Button", "name": "defineBtn", "title": "鉴定", "fontSize": 22, "titleColor": "#3a2a14",
              "normal": "ui/bag/btn_yellow.png", "scale9": True, "size": [124, 48], "anchor": [0, 0],
              "position": [40, 2], "touchEnabled": True},
             {"kind": "Button", "name": "sellBtn", "title": "出售", "fontSize": 22, "titleColor": "#ffffff",

@@ -53,7 +53,7 @@ def row():
                 text("Text_value1", "", 10, 55, 20, "#85f48a", anchor=(0, 0.5)),
                 text("Text_3", "剩余时间:", 10, 25, 18, "#cdd9e4", anchor=(0, 0.5)),
                 text("Text_value3", "", 100, 25, 18, "#f6d600", anchor=(0, 0.5)),
-                node("Button", "Button_25", title="激活", fontSize=22, titleColor="#ffffff",
+                node("Button", "Button_25", title="激活", fontSize=22, titleColor="#3a2a14",
                      normal="ui/common_/btn_yellow2.png", scale9=True, size=[120, 48], anchor=[0.5, 0.5],
                      position=[520, 55], touchEnabled=True, children=[
                          node("ImageView", "Image_dot", image="ui/common_/new_notice.png", anchor=[0.5, 0.5],

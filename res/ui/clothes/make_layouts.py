@@ -109,8 +109,9 @@ item = {"version": 1, "root": panel("root", (0, 0), (250, 90), children=[
         image("icon_bg", "ui/clothes/item_bg.png", (45, 45), size=(72, 72)),
         image("text_icon", "icon/clothes/1000.png", (45, 45)),
         text("text_name", "", (92, 60), colour=PALE),
+        # The stars only show the level: the whole row takes the tap that selects it.
         {"kind": "ScrollView", "name": "ScrollView_star", "size": [150, 28], "innerSize": [150, 28],
-         "direction": "horizontal", "anchor": [0, 0.5], "position": [92, 24]},
+         "direction": "horizontal", "anchor": [0, 0.5], "position": [92, 24], "touchEnabled": False},
         image("Image_xianshi", "ui/clothes/badge_time.png", (230, 70), visible=False,
               children=[word("Text_xianshi", "限", (13, 27), 16, "#402008")]),
         image("Image_weared", "ui/clothes/badge_worn.png", (20, 70), visible=False,

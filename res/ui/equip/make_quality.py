@@ -142,7 +142,7 @@ def material_window():
               touchEnabled=True),
         panel("Image_bg", (568, 320), (540, 460), [
             text("Text_title", (270, 430), "获取途径", 24, "#ffd98a", anchor=(0.5, 0.5)),
-            button("btn_close", (515, 435), (48, 48), "X", normal="ui/common_/btn_red(medium).png"),
+            button("btn_close", (515, 435), (48, 48), "X", normal="ui/common_/btn_red(medium).png", titleColor="#ffffff"),
             listview("ListView_path", (30, 20), (480, 380)),
             row,
         ], backgroundColor="#2a2016", backgroundOpacity=255),

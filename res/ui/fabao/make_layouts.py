@@ -66,7 +66,7 @@ def active_panel():
 
 def detail():
     kids = [
-        image("Image_faBaoDes", "ui/fabaonew/fabaoDes1.png", (170, 500)),
+        image("Image_faBaoDes", "ui/fabaonew/fabaoDes1.png", (170, 480)),
         panel("jiePanel", (40, 40), (70.84, 217.58), [], anchor=[0, 0.5]),
         text("Image_67", "阶", (120, 217.58), 22, GOLD),
         panel("starPanel", (40, 40), (150.78, 217.58), [], anchor=[0, 0.5]),
@@ -102,7 +102,7 @@ def detail():
         text("Text_11_0", "自动购买", (55, 60), 16, INK),
         button("peiyangBtn", "培养", (250, 60), box=(130, 52), size=22),
     ]
-    return panel("Panel_detail", (340, 540), (600, 20), kids, backgroundColor="#262f42", backgroundOpacity=255)
+    return panel("Panel_detail", (340, 520), (600, 20), kids, backgroundColor="#262f42", backgroundOpacity=255)
 
 
 def fabao_win():
@@ -142,7 +142,8 @@ def fabao_row():
         text("fabaoJieShu", "", (100, 30), 18, INK),
         image("embedImage", "ui/common_/red.png", (22, 45), children=[
             text("Text_1", "", (12, 40), 14, "#ffffff", anchor=(0.5, 0.5), outline={"color": "#1a1206", "size": 1})]),
-        image("unselectImage", "ui/fabaonew/box.png", (195, 45), touchEnabled=True, children=[
+        # The formation box takes taps once the row is filled (the window gives it its action).
+        image("unselectImage", "ui/fabaonew/box.png", (195, 45), children=[
             image("selectImage", "ui/fabaonew/check.png", (15, 15), visible=False)]),
     ], touchEnabled=True)
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [220, 90], "anchor": [0, 0],

@@ -66,7 +66,8 @@ def card_win():
 
 def card_layer():
     filters = [button("btn_bagua_%d" % p, NUMERALS[p - 1], (110 + (p - 1) * 54, 30),
-                      normal="ui/common_/btn_blue_1.png", box=(48, 40), size=18) for p in range(1, 9)]
+                      normal="ui/common_/btn_blue_1.png", box=(48, 40), size=18, titleColor="#ffffff")
+               for p in range(1, 9)]
     badges = [image("skill_Icon_%d" % b, "ui/gossipcard/skill_bg.png", (560, 470 - (b - 1) * 80)) for b in range(1, 4)]
     return page((980, 550), deck_buttons(45, 470) + [
         diagram((320, 300)),

@@ -61,7 +61,7 @@ def text(name, value, x, y, size=20, colour="#ffffff", anchor=(0.5, 0.5), **more
 
 
 def button(name, title, x, y, w=160, h=52, **more):
-    return node("Button", name, title=title, fontSize=22, titleColor="#ffffff", normal="ui/common_/btn_yellow2.png",
+    return node("Button", name, title=title, fontSize=22, titleColor="#3a2a14", normal="ui/common_/btn_yellow2.png",
                 scale9=True, size=[w, h], anchor=[0.5, 0.5], position=[x, y], touchEnabled=True, **more)
 
 
@@ -101,8 +101,8 @@ def window():
             text("zhululingTotalValue", "", 200, 45, 20, "#ffffff", anchor=(0, 0.5)),
             node("Layout", "itemContain", size=[82, 82], anchor=[0, 0], position=[260, 14]),
         ]),
-        button("upgradeBtn", "晋升", 690, 70, 180, 56),
-        button("linkBtn", "提升战力", 500, 70, 140, 48),
+        button("upgradeBtn", "晋升", 640, 70, 180, 56),
+        button("linkBtn", "提升战力", 460, 70, 140, 48),
         button("questionBtn", "?", 810, 532, 44, 44),
         node("Button", "closeBtn", title="X", fontSize=26, titleColor="#3a2a14", normal="ui/common_/btn_yellow2.png", scale9=True, size=[48, 48],
              anchor=[0.5, 0.5], position=[872, 532], touchEnabled=True),

@@ -95,7 +95,8 @@ def card(cardId, colour, name=""):
 
 def main():
     png("ui/common_/side_btn_normal.png", button(120, 64, (0x5a, 0x40, 0x28), (0x3a, 0x28, 0x18), (0x8a, 0x6a, 0x40)))
-    png("ui/common_/side_btn_select.png", button(120, 64, (0xe8, 0xb8, 0x50), (0xa8, 0x70, 0x20), (0xff, 0xe2, 0x7a)))
+    # Light enough at its foot for the chosen tab's dark title (129, 56, 13) to read (4.7:1).
+    png("ui/common_/side_btn_select.png", button(120, 64, (0xfb, 0xe0, 0x8a), (0xe8, 0xbc, 0x5c), (0xff, 0xe2, 0x7a)))
     for c, colour in QUALITY.items():
         png("ui/hunduncard/frame_nomal_%d.png" % c, frame(144, 194, colour, 4, (40, 28, 18, 200)))
         png("ui/hunduncard/color_%d.png" % c, frame(106, 126, colour, 3))

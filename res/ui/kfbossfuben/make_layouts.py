@@ -101,7 +101,7 @@ def pictures():
 # ---- layouts ----
 
 def close_button(name, pos):
-    return L.button(name, "X", pos, normal="ui/common_/btn_white.png", box=(48, 44), size=24, titleColor="#c41c1c")
+    return L.button(name, "X", pos, normal="ui/common_/btn_white.png", box=(48, 44), size=24, titleColor="#a01414")
 
 
 def hall():
@@ -235,7 +235,10 @@ def rank_row(reward):
 
 
 def rank_windows():
-    tabs = [L.button("tag_%d" % i, t, (90 + (i - 1) * 150, 460), normal="ui/kfbossfuben/tab.png", box=(140, 46))
+    # A pale caption edged in dark ink: it reads on the brown tab and on the
+    # gold face of the chosen one.
+    tabs = [L.button("tag_%d" % i, t, (90 + (i - 1) * 150, 460), normal="ui/kfbossfuben/tab.png", box=(140, 46),
+                     titleColor="#fff1c4", titleOutline={"color": "#3a2a14", "size": 2})
             for i, t in ((1, "击杀排行"), (2, "归属排行"))]
     doc = L.window((720, 520), [
         L.text("title", "洪荒巨兽排行", (360, 500), 24, GOLD, anchor=(0.5, 0.5)),

@@ -78,8 +78,10 @@ def role_win():
         # The marriage red mark rides on the window title, clear of the pages' own buttons.
         L.image("Image_marry_red", "ui/marry/red.png", (562, 624), visible=False),
     ]
+    # A pale title edged in dark ink reads on the dark side tab and on the chosen gold one.
     for i, (name, title) in enumerate(pages):
-        children.append(L.button(name, title, (76, 520 - i * 86), normal=SIDE, box=(120, 70), size=24))
+        children.append(L.button(name, title, (76, 520 - i * 86), normal=SIDE, box=(120, 70), size=24,
+                                 titleColor="#fff1c4", titleOutline={"color": "#3a2a14", "size": 2}))
     for i, (name, title) in enumerate(side):
         children.append(L.button(name, title, (76, 180 - i * 46), box=(110, 40), size=18))
     return L.window((1040, 640), children)

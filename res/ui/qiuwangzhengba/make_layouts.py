@@ -68,11 +68,14 @@ def reward_row():
 
 
 def main_window():
+    # One caption on the dark face of a tab and on the pale one of the chosen
+    # tab: white, edged in the night's blue.
+    rim = {"titleColor": "#ffffff", "titleOutline": {"color": "#1a2a44", "size": 2}}
     ranks = [
         button("tabBtn1", "冬日排行", (760, 540), normal="ui/qiuwangzhengba/tab_normal.png",
-               pressed="ui/qiuwangzhengba/tab_select.png", disabled="ui/qiuwangzhengba/tab_select.png"),
+               pressed="ui/qiuwangzhengba/tab_select.png", disabled="ui/qiuwangzhengba/tab_select.png", **rim),
         button("tabBtn2", "全部排名", (900, 540), normal="ui/qiuwangzhengba/tab_normal.png",
-               pressed="ui/qiuwangzhengba/tab_select.png", disabled="ui/qiuwangzhengba/tab_select.png"),
+               pressed="ui/qiuwangzhengba/tab_select.png", disabled="ui/qiuwangzhengba/tab_select.png", **rim),
         panel("rankPanel1", (320, 490), (700, 20), children=[
             {"kind": "ListView", "name": "firstRankList", "size": [310, 220], "anchor": [0, 0], "position": [5, 260],
              "direction": "vertical", "itemsMargin": 4, "children": []},
@@ -101,9 +104,10 @@ def main_window():
         panel("currentRewardPool", (480, 150), (BAR_X, 240)),
         text("stageHead", "下阶段奖励", (BAR_X + 460, 400), 18, GOLD, outline={"color": "#000000", "size": 1}),
         panel("nextSpecRewardPool", (225, 80), (BAR_X + 445, 300)),
+        # The countdown lies on the sky's bright part: an edge of the night's blue carries it.
         panel("layout_free_time", (200, 28), (60, 178), children=[
-            text("freeHead", "免费倒计时", (0, 14), 16, ICE),
-            text("text_free_remain_time", "00:00:00", (90, 14), 16, GOLD)]),
+            text("freeHead", "免费倒计时", (0, 14), 16, ICE, outline={"color": "#1a2a44", "size": 1}),
+            text("text_free_remain_time", "00:00:00", (90, 14), 16, GOLD, outline={"color": "#1a2a44", "size": 1})]),
         button("btn_free", "免费抽取", (130, 130), box=(160, 60)),
         button("btn_ten", "", (345, 130), box=(170, 72), size=16),
         button("btn_fifty", "", (560, 130), box=(170, 72), size=16),

@@ -201,7 +201,8 @@ def main():
         png("res/icon/iconFrame/%d/1.png" % i, 112, 112, disc((r // 2, g // 2, b // 2, 255)))
         png("res/icon/iconFrame/%d/2.png" % i, 112, 112, ring((r, g, b, 255), 49))
     png("res/ui/common_/btn_yellow_normal.png", 140, 52, frame((150, 110, 30, 255), (240, 200, 80, 255)))
-    png("res/ui/common_/btn_red(medium).png", 140, 52, frame((130, 30, 30, 255), (220, 70, 60, 255)))
+    # A red deep enough for the white "X" on it to read (5.2:1).
+    png("res/ui/common_/btn_red(medium).png", 140, 52, frame((130, 30, 30, 255), (200, 56, 48, 255)))
     png("res/ui/decorate/in_use.png", 110, 44, frame((60, 150, 70, 255), (40, 110, 50, 230)))
     png("res/ui/decorate/input_bg.png", 40, 40, frame((140, 130, 110, 255), (16, 22, 34, 255), 2))
     png("res/ui/decorate/arrow_up.png", 20, 24,

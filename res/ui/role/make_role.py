@@ -162,8 +162,10 @@ def role_win():
             kids = [red("Image_feisheng_red", (82, 42))]
         if name == "Button_marry":
             kids = [red("Image_marry_red", (82, 42))]
-        # The tabs of the top row stand side by side, each 92 wide at a 96 pitch.
-        top.append(button(name, title, (80 + 96 * i, 560), "ui/common_/tab_top1.png", box=(92, 50), children=kids))
+        # The tabs of the top row stand side by side, each 92 wide at a 96 pitch,
+        # their light titles on the dark tab face.
+        top.append(button(name, title, (80 + 96 * i, 560), "ui/common_/tab_top1.png", box=(92, 50), children=kids,
+                          titleColor="#fff1c4"))
     return window((1000, 600), [
         panel("Panel_equip", (420, 460), (20, 70)),
         role_rows(True), attribute_page(),

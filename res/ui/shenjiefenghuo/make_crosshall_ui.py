@@ -30,6 +30,8 @@ CSD = os.path.join(UI, "csd")
 GOLD = "#ffe27a"
 CREAM = "#fff1c4"
 DARK = "#32373b"
+# The "X" of a close button on its pale face (5.4:1).
+CLOSE_RED = "#a01414"
 # The players' names: a blue dark enough to read on the cream cells.
 NAME_BLUE = "#1860b0"
 WHITE = "#ffffff"
@@ -167,7 +169,7 @@ def hall():
         L.panel("panel_tab", (317, 62), (30, 500)),
         L.panel("panel_content", (960, 480), (20, 16)),
         L.button("btn_close", "X", (970, 570), normal="ui/common_/btn_white.png", box=(52, 44), size=26,
-                 titleColor="#c41c1c"),
+                 titleColor=CLOSE_RED),
     ])
     L.write(os.path.join(CSD, "shenjiefenghuo", "ShenJieFengHuoWin.json"), doc, indent=1)
 
@@ -201,7 +203,7 @@ def arena_tab():
             listview("listview_rank", (580, 320), (20, 50)),
             L.text("text_my_rank", "我的排名:未上榜", (20, 25), 18, DARK),
             L.button("btn_rank_close", "X", (595, 395), normal="ui/common_/btn_white.png", box=(44, 40), size=22,
-                     titleColor="#c41c1c"),
+                     titleColor=CLOSE_RED),
         ], touchEnabled=True),
     ], backgroundColor="#000000", backgroundOpacity=120)
     treasure = L.panel("panel_treasure", (960, 480), (0, 0), [
@@ -211,7 +213,7 @@ def arena_tab():
             L.panel("panel_award", (400, 90), (10, 100)),
             L.button("btn_get", "领取", (210, 50), box=(150, 50)),
             L.button("btn_treasure_close", "X", (395, 235), normal="ui/common_/btn_white.png", box=(40, 36), size=20,
-                     titleColor="#c41c1c"),
+                     titleColor=CLOSE_RED),
         ], touchEnabled=True),
     ], backgroundColor="#000000", backgroundOpacity=120, touchEnabled=True)
     # The matching panel covers the whole screen (the page lies at (88, 36) of it), the hall's own
@@ -290,7 +292,7 @@ def tier_details():
         L.text("text_head_award", "荣誉奖励", (540, 380), 18, CREAM, anchor=(0.5, 0.5)),
         listview("listview_duanwei", (420, 340), (200, 25)),
         L.button("Button_close_win", "X", (612, 412), normal="ui/common_/btn_white.png", box=(44, 40), size=22,
-                 titleColor="#c41c1c"),
+                 titleColor=CLOSE_RED),
     ])
     L.write(os.path.join(CSD, "crossServerCcj", "duanweiDetailsWin.json"), doc, indent=1)
     row = {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [420, 44], "anchor": [0, 0],
@@ -411,12 +413,15 @@ def bracket():
         *branches,
         *nodes,
         L.image("img_select", "ui/shenjiefenghuo/select.png", (0, 0), scale9=True, size=[140, 42], zOrder=5),
-        L.button("btn_tab_1", "天榜", (420, 570), normal="ui/shenjiefenghuo/btn_tab_normal_2.png"),
-        L.button("btn_tab_2", "地榜", (580, 570), normal="ui/shenjiefenghuo/btn_tab_normal_2.png"),
+        # A pale title edged in dark ink reads on the brown tab and on the chosen gold one.
+        L.button("btn_tab_1", "天榜", (420, 570), normal="ui/shenjiefenghuo/btn_tab_normal_2.png", titleColor=CREAM,
+                 titleOutline={"color": "#3a2a14", "size": 2}),
+        L.button("btn_tab_2", "地榜", (580, 570), normal="ui/shenjiefenghuo/btn_tab_normal_2.png", titleColor=CREAM,
+                 titleOutline={"color": "#3a2a14", "size": 2}),
         L.button("btn_rule", "规则", (80, 570), normal="ui/common_/btn_white.png", box=(90, 40), size=18),
         L.button("btn_zhuwei", "助威", (500, 60), box=(150, 56), size=22),
         L.button("btn_close", "X", (970, 570), normal="ui/common_/btn_white.png", box=(52, 44), size=26,
-                 titleColor="#c41c1c"),
+                 titleColor=CLOSE_RED),
     ])
     L.write(os.path.join(CSD, "shenjiefenghuo", "KuaFuLeiTaiRankWin.json"), doc, indent=1)
 
@@ -487,7 +492,8 @@ def wait_win():
 
 
 def tabs():
-    return [L.button("btn_tab_%d" % i, name, (150 + (i - 1) * 170, 372), normal="ui/common_/tab_top_s_1.png")
+    # Clear of the list under them (its rows reach 352).
+    return [L.button("btn_tab_%d" % i, name, (150 + (i - 1) * 170, 378), normal="ui/common_/tab_top_s_1.png")
             for i, name in ((1, "天榜"), (2, "地榜"))]
 
 
@@ -514,7 +520,7 @@ def history_win():
             L.text("Text_my_cengshu", "", (400, 20), 18, GOLD, anchor=(0.5, 0.5)),
         ], visible=False),
         L.button("closeBtn", "X", (572, 412), normal="ui/common_/btn_white.png", box=(44, 40), size=22,
-                 titleColor="#c41c1c"),
+                 titleColor=CLOSE_RED),
     ])
     L.write(os.path.join(CSD, "shenjiefenghuo", "LTSHistoryRankWin.json"), doc, indent=1)
 
@@ -526,7 +532,7 @@ def reward_win():
         # Four whole rows of 84 at rest: no row cut by the list's foot.
         listview("listview_reward", (560, 342), (20, 10), margin=2),
         L.button("btn_close", "X", (572, 412), normal="ui/common_/btn_white.png", box=(44, 40), size=22,
-                 titleColor="#c41c1c"),
+                 titleColor=CLOSE_RED),
     ])
     L.write(os.path.join(CSD, "shenjiefenghuo", "LTSRewardDisplayWin.json"), doc, indent=1)
     row = {"version": 1, "root": {"kind": "Node", "name": "root", "children": [

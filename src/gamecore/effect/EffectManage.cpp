@@ -13,6 +13,7 @@
 #include "common/helpers/EngineEventHelper.h"
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/ResourceHelper.h"
+#include "common/helpers/ShownControls.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/RandomDraw.h"
@@ -146,6 +147,12 @@ static_assert(EffectManage::EFFECT_ZORDER > UIManager::kMainZOrder && EffectMana
               "the banners lie between the HUD and the windows");
 
 constexpr std::array<int, 5> kAutoFightGlyphs = {1, 2, 6, 7, 5};
+// How far the fight-value banner's figures reach right of its panel, the
+// steps of the heights it tries, and how often (in count ticks) it looks
+// again whether a control has come under it.
+constexpr float kBannerReach = 80.0f;
+constexpr float kBannerStep = 4.0f;
+constexpr int kBannerReplaceTicks = 5;
 constexpr std::array<int, 5> kAutoRunGlyphs = {1, 2, 3, 4, 5};
 
 engine::Node* createBanner(int tag, const std::array<int, 5>& glyphs) {
@@ -202,6 +209,38 @@ void hideBanner(int tag) {
 
 std::shared_ptr<engine::LabelAtlas> digits(const char* strip) {
     return engine::LabelAtlas::create("", strip, 27, 36, '0');
+}
+
+// The banner's place: where the layout puts it (the middle of the screen,
+// 0.3 of its height up), or, when a control of a shown window or of the HUD
+// lies under it there, the nearest height where none does (a window that
+// opened with the change keeps its buttons in sight and reach).
+void placeFightValuePanel(engine::Node& panel) {
+    const engine::Size win = windowSize();
+    const engine::Vec2 rule{win.width / 2, win.height * 0.3f};
+    auto fight = engine::seekWidgetByName(&panel, "Panel_fight");
+    if (!fight) return;
+    // The counter, the arrow and the difference reach past the panel on its right.
+    const engine::Size size = fight->getContentSize();
+    const engine::Vec2 offset = fight->getPosition();
+    const auto boxAt = [&](float y) {
+        return engine::Rect(rule.x + offset.x, y + offset.y, size.width + kBannerReach, size.height);
+    };
+    const std::vector<engine::Rect> controls = shownControls::ofShownWindows(win);
+    float placed = rule.y;
+    for (float step = 0; step < win.height; step += kBannerStep) {
+        bool found = false;
+        for (const float y : {rule.y + step, rule.y - step}) {
+            const engine::Rect box = boxAt(y);
+            if (box.getMinY() < 0 || box.getMaxY() > win.height) continue;
+            if (shownControls::coversAny(box, controls)) continue;
+            placed = y;
+            found = true;
+            break;
+        }
+        if (found) break;
+    }
+    if (panel.getPosition() != engine::Vec2(rule.x, placed)) panel.setPosition(rule.x, placed);
 }
 
 engine::Node* fightValuePanel() {
@@ -499,8 +538,10 @@ void EffectManage::createFightValueEffect(std::int64_t oldValue, std::int64_t ne
         double step;
         bool up;
         int atTarget = 0;
+        int ticks = 0;
     };
     Count count{static_cast<double>(oldValue), static_cast<double>(newValue), gap / kCountSteps, !down};
+    placeFightValuePanel(*panel);
     countTimer().start(kCountInterval, [count, weakPanel, weakCounter](float) mutable {
         auto shown = weakCounter.lock();
         auto panelNode = weakPanel.lock();
@@ -508,6 +549,8 @@ void EffectManage::createFightValueEffect(std::int64_t oldValue, std::int64_t ne
             countTimer().stop();
             return;
         }
+        // A window that opens during the show keeps its controls in sight.
+        if (++count.ticks % kBannerReplaceTicks == 0) placeFightValuePanel(*panelNode);
         auto arrived = [&count] { return count.up ? count.value >= count.target : count.value <= count.target; };
         if (!arrived()) {
             count.value = count.up ? std::min(count.value + count.step, count.target)

@@ -50,6 +50,12 @@ MONSTER_ACTIONS = [
     ("dead", 30, False, lambda t: (0, -2 * min(1.0, t * 2), 0)),
 ]
 NPC_ACTIONS = MONSTER_ACTIONS[:2]
+# A story dungeon's boss also has the heavy blow its entrance show plays
+# (drawn as its attack, swung wider).
+BOSS_ACTIONS = MONSTER_ACTIONS + [
+    ("attack2", 30, False, lambda t: (22 * math.sin(t * math.pi), 4 * math.sin(t * math.pi), 6 * math.sin(t * math.pi))),
+]
+BOSSES = {4001}
 # The blow of an attack lands at this share of its frames.
 BLOW_AT = 0.45
 
@@ -558,6 +564,18 @@ def seal_stone():
     return img
 
 
+def styptic_herb():
+    """止血草: a low leafy plant with red buds."""
+    w, h = 64, 56
+    img = Image(w, h)
+    for (x1, y1, lean) in ((14, 22, -1), (24, 12, -0.5), (36, 10, 0.3), (48, 20, 1), (30, 18, 0)):
+        limb(img, 32, h - 4, x1, y1, 3, 2, hexc("#2a6a2a"))
+        ellipse(img, x1, y1, 9, 4, vgrad(hexc("#5aaa4a"), hexc("#2a6a2a"), y1 - 4, y1 + 4), angle=lean * 30)
+    for (x, y) in ((24, 9), (37, 7), (30, 15), (46, 17)):
+        img.disc(x, y, 3.2, lambda xx, yy, d: mix(hexc("#ff6a5a"), hexc("#a81a1a"), d))
+    return img
+
+
 def lingzhi():
     w, h = 64, 56
     img = Image(w, h)
@@ -646,6 +664,15 @@ MONSTERS = {
     1009: with_flash(spirit, sunk),
     # 灵芝 on the map (the collectable's picture is written below).
     1011: with_flash(lambda pose, facing: herb(pose, facing, hexc("#7a4a20"), hexc("#c0602a"), 0.8)),
+    # 林狼: the brown wolf of the wolf wood.
+    1012: with_flash(wolf_poses(hexc("#7a5a3a"), hexc("#d8c09a"), hexc("#e8a030"))),
+    # 止血草 on the map (the collectable's picture is written below).
+    1013: with_flash(lambda pose, facing: herb(pose, facing, hexc("#3a8a3a"), hexc("#d83a3a"), 0.8)),
+    # 灵山巫王: the cave's witch king, tall, horned, in moss green with a dark
+    # cape and a glowing green orb.
+    4001: with_flash(humanoid_poses(robe_top=hexc("#3a5a3a"), robe_bottom=hexc("#142414"), skin=hexc("#a8b890"),
+                                    hair=hexc("#0a140a"), size=1.35, head="horns", held="orb", trim=hexc("#b08a3a"),
+                                    glow=hexc("#70ff90"), cape=hexc("#3a1a4a"))),
     # 宝箱守卫: a treasure chest that snaps.
     3002: with_flash(chest_poses()),
     # The small imps of the dash show.
@@ -659,6 +686,9 @@ NPC_LOOKS = {
     # 守谷人: the keeper of the valley, a warden in a straw hat with a spear.
     2002: dict(robe_top=hexc("#3a6a4a"), robe_bottom=hexc("#1e3a28"), skin=hexc("#e0b890"), hair=hexc("#2a1a10"),
                head="hat", held="spear", trim=hexc("#8a6a3a")),
+    # 守林人: the forester of the wolf wood, hooded in brown with a staff.
+    2003: dict(robe_top=hexc("#6a5030"), robe_bottom=hexc("#3a2c18"), skin=hexc("#e4bc94"), hair=hexc("#3a2a1a"),
+               head="hood", held="staff", trim=hexc("#4a7a3a")),
 }
 NPCS = {model: humanoid_poses(**look) for model, look in NPC_LOOKS.items()}
 
@@ -741,7 +771,11 @@ def write_figure(kind, model, draw, actions):
 
 def main():
     for model, draw in MONSTERS.items():
-        write_figure("monster", model, draw, MONSTER_ACTIONS)
+        if model in BOSSES:
+            write_figure("monster", model, lambda pose, facing, draw=draw: draw("attack1" if pose == "attack2" else pose,
+                                                                               facing), BOSS_ACTIONS)
+        else:
+            write_figure("monster", model, draw, MONSTER_ACTIONS)
     write_size_heights({model: standing_height(draw) for model, draw in MONSTERS.items()})
     for model, draw in NPCS.items():
         write_figure("npc", model, draw, NPC_ACTIONS)
@@ -750,6 +784,7 @@ def main():
     png("frame/monster/3001/0.png", seal_stone())
     png("frame/monster/3002/0.png", chest("still", 4))
     png("frame/collectable/1011/1.png", lingzhi())
+    png("frame/collectable/1013/1.png", styptic_herb())
     for npc, look in sorted(PORTRAITS.items()):
         png("icon/npc/half/%d.png" % npc, portrait(look))
 

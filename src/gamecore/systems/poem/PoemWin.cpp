@@ -26,9 +26,12 @@ PoemWin::PoemWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
 }
 
 std::optional<std::string> PoemWin::ScenePathPre(int sceneId) {
+    // The game's scenes, then the field scenes of the development world: its
+    // village 青石村 shares scene 2's card, the valley and the wolf wood have their own.
     static const std::map<int, std::string> kPrefixes = {
-        {1, "xian"}, {2, "qing"}, {3, "cao"}, {4, "ru"},   {5, "feng"}, {6, "ming"},
-        {7, "jin"},  {8, "bing"}, {9, "wu"},  {111, "hai"}, {222, "bu"}};
+        {1, "xian"}, {2, "qing"}, {3, "cao"},    {4, "ru"},     {5, "feng"},    {6, "ming"},
+        {7, "jin"},  {8, "bing"}, {9, "wu"},     {111, "hai"},  {222, "bu"},    {1001, "qing"},
+        {1002, "xia"}, {1005, "lang"}};
     const auto it = kPrefixes.find(sceneId);
     if (it == kPrefixes.end()) return std::nullopt;
     return it->second;

@@ -452,19 +452,32 @@ def stage_figures():
     tables that no other figure serves: mounts 1003 and 1004 (ridden on the
     map too), wings 1002 to 1004, weapons 1003 to 1005 (also as worn beside
     a body, "show1_0"), pets 1001 to 1004, battle auras 1001 to 1004 and
-    trails 1001 to 1004, each stage in its own colours."""
+    trails 1001 to 1004, each stage in its own colours; and the wings (1000,
+    1002 to 1004), weapons (1003 to 1005) and pets (1000 to 1004) of the
+    stages as they are worn or follow on the map."""
     for model, coat, mane in ((1003, hexc("#3a3a4a"), hexc("#c8282a")), (1004, hexc("#f0c850"), hexc("#fff4d0"))):
         write_images("mount", model, horse(coat, mane))
         write_layout("mount", model, mount_timeline("mount", model))
-    for model, colour in ((1002, hexc("#ffb0d8", 220)), (1003, hexc("#b0ffc8", 220)), (1004, hexc("#ffd870", 230))):
-        write_show("wing", model, wing(colour).scaled(300, 225), "show_0", at=(0, -190))
+    # Each wing, weapon and pet of a stage is worn (or follows) on the map too.
+    for model, colour in ((1000, hexc("#d0e8ff", 220)), (1002, hexc("#ffb0d8", 220)), (1003, hexc("#b0ffc8", 220)),
+                          (1004, hexc("#ffd870", 230))):
+        if model != 1000:
+            write_show("wing", model, wing(colour).scaled(300, 225), "show_0", at=(0, -190))
+        write_images("wing", model, wing(colour))
+        write_layout("wing", model, worn_timeline("wing", model))
     for model, blade, hilt in ((1003, hexc("#ffb0a0"), hexc("#8a2a1a")), (1004, hexc("#b0ffd0"), hexc("#2a6a4a")),
                                (1005, hexc("#ffe890"), hexc("#d8902a"))):
         write_show("weapon", model, sword(blade, hilt).scaled(48, 168), ("show_0", "show1_0"), at=(52, -10),
                    rotation=-15)
-    for model, fur, belly in ((1001, hexc("#e8e8f0"), hexc("#ffd0e0")), (1002, hexc("#5a5a6a"), hexc("#c8c8d8")),
-                              (1003, hexc("#d84a2a"), hexc("#ffd8a0")), (1004, hexc("#4a8ad8"), hexc("#d8f0ff"))):
-        write_show("pet", model, critter(fur, belly).scaled(160, 120), "show_0")
+        write_images("weapon", model, sword(blade, hilt))
+        write_layout("weapon", model, worn_timeline("weapon", model))
+    for model, fur, belly in ((1000, hexc("#f0c070"), hexc("#fff0d0")), (1001, hexc("#e8e8f0"), hexc("#ffd0e0")),
+                              (1002, hexc("#5a5a6a"), hexc("#c8c8d8")), (1003, hexc("#d84a2a"), hexc("#ffd8a0")),
+                              (1004, hexc("#4a8ad8"), hexc("#d8f0ff"))):
+        if model != 1000:
+            write_show("pet", model, critter(fur, belly).scaled(160, 120), "show_0")
+        write_images("pet", model, critter(fur, belly))
+        write_layout("pet", model, creature_timeline("pet", model))
     rise = lambda t: (0, 10 * t, 0)  # noqa: E731
     for model, colour in ((1001, hexc("#ff8040", 150)), (1002, hexc("#40a0ff", 150)), (1003, hexc("#c060ff", 150)),
                           (1004, hexc("#ffd040", 160))):

@@ -490,11 +490,14 @@ void AncientWin::showLayer(int index) {
     requiredWidget<engine::Widget>("Panel_1")->setVisible(index == TopMenuTab::ShenQi);
     const std::pair<const char*, int> buttons[] = {{"Button_shenqi", TopMenuTab::ShenQi},
                                                    {"Button_shenxu", TopMenuTab::ShenXu}};
+    // The chosen tab on the light tab face under its dark title, the other on
+    // the dark face under its light one.
     for (const auto& [name, tab] : buttons) {
         auto btn = seekWidgetByName<engine::Button>(name);
         if (!btn) continue;
-        btn->setHighlighted(tab == index);
-        btn->setTitleColor(tab == index ? engine::Color3B{255, 241, 196} : engine::Color3B{129, 56, 13});
+        const bool chosen = tab == index;
+        btn->loadTextureNormal(chosen ? "ui/common_/tab_top2.png" : "ui/common_/tab_top1.png");
+        btn->setTitleColor(chosen ? engine::Color3B{129, 56, 13} : engine::Color3B{255, 241, 196});
     }
     if (index == TopMenuTab::ShenXu) {
         if (!shenXu_) {

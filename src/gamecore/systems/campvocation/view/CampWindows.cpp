@@ -344,6 +344,8 @@ RankLayer::RankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
         tab->setTitleText(captions[i - 1]);
         tab->setTitleFontName("font0.ttf");
         tab->setTitleFontSize(22.0f);
+        // Dark ink on both of the tab's light faces (cream, and gold when chosen).
+        tab->setTitleColor(engine::Color3B(58, 42, 20));
         tab->setTouchEnabled(true);
         tab->addClickEventListenerEx([this, i](engine::Widget*) { selectTab(i); });
         bar->pushBackCustomItem(tab);

@@ -32,7 +32,8 @@ using chatview::onEnded;
 
 using TouchEventType = engine::Widget::TouchEventType;
 
-constexpr const char* kSlotBg = "ui/common_/bg_item_common.png";
+// The item slots' own white frame (82 x 82), stretched to the cell.
+constexpr const char* kSlotBg = "ui/icon_color/rect_white.png";
 constexpr const char* kSlotChecked = "ui/common/slot_selected.png";
 
 }  // namespace
@@ -180,6 +181,7 @@ void ChatInputItemWin::init() {
         UIManager::instance().hide_window(kWindowName);
     });
     auto list = requiredWidget<engine::ListView>("bag_items_listview");
+    list->setItemsMargin(kMargin);
     const float W = list->getContentSize().width;
     const float c = (W - 4 * kMargin) / kColumns;
     int count = std::max<int>(kMinSlots, static_cast<int>(items_.size()));
@@ -192,9 +194,13 @@ void ChatInputItemWin::init() {
             list->pushBackCustomItem(row);
         }
         auto slot = SlotIcon::create();
-        slot->setContentSize({c, c});
+        // The background sizes the slot to its picture: the cell's size comes after it.
         slot->loadBgIconImage(kSlotBg, engine::TextureResType::Frame);
         slot->loadCheckedIconImage(kSlotChecked);
+        slot->setContentSize({c, c});
+        if (const auto& bg = slot->getSlotBgIcon(); bg->getContentSize().width > 0) {
+            bg->setScale(c / bg->getContentSize().width);
+        }
         const int column = (place - 1) % kColumns;
         slot->view->setAnchorPoint({0.5f, 0.5f});
         slot->view->setPosition({kMargin + c / 2 + static_cast<float>(column) * (c + kMargin), c / 2});
@@ -224,5 +230,6 @@ void ChatInputItemWin::setItemSlotSelected(int place) {
 void ChatInputItemWin::updateItemDetail(const UserItem* item) {
     const ItemRow* row = item ? ItemConfig::getItemById(item->itemId) : nullptr;
     itemName_->setString(row ? row->name : "");
-    itemDesc_->setString(row ? row->desc : "");
+    // Descriptions carry colour marks for the rich tips; this label shows their words.
+    itemDesc_->setString(row ? RichTextHelper::plainText(row->desc) : "");
 }

@@ -322,6 +322,10 @@ void ChatWin::setChannelIndex(int channelIndex) {
     if (channelIndex == ChatChannelIndex::WORLD || channelIndex == ChatChannel::CHANNEL_SECRET) {
         chat.showPrivateChatMsgTip(false);
     }
+    // The window's title names the page shown: its mail or its chat.
+    if (auto title = seekWidgetByName<engine::Text>("Text_title")) {
+        title->setString(channelIndex == ChatChannelIndex::MAIL ? "邮件" : "聊天");
+    }
     if (channelIndex == channelIndex_) return;
     channelIndex_ = channelIndex;
     bool locked = channelIndex == ChatChannelIndex::SYSTEM || channelIndex == ChatChannel::CHANNEL_SECRET ||

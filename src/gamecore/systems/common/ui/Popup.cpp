@@ -1,6 +1,8 @@
 #include "gamecore/systems/common/ui/Popup.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <map>
 #include <utility>
 
@@ -37,10 +39,61 @@ constexpr int kContentColour = 0x32373b;
 constexpr float kDefaultContentWidth = 376.0f;
 constexpr engine::Vec2 kTopLeftContent{20.0f, 140.0f};
 constexpr float kOneButtonShift = 100.0f;
+// The layout's area of the content between the title and the buttons.
+constexpr const char* kTextArea = "Panel_text";
 
 // Marks written for a dark box (white, gold, light green runs) would vanish on
 // the light one: each such colour is darkened in its own hue until it reads.
 constexpr double kPopupLeastContrast = 3.0;
+
+// A colour mark "{c=rrggbb}" at `at`: its length, else 0.
+std::size_t colourMarkAt(const std::string& text, std::size_t at) {
+    constexpr std::size_t kMark = 10;
+    if (text.compare(at, 3, "{c=") != 0 || at + kMark > text.size() || text[at + kMark - 1] != '}') return 0;
+    for (std::size_t i = at + 3; i < at + kMark - 1; ++i) {
+        if (std::isxdigit(static_cast<unsigned char>(text[i])) == 0) return 0;
+    }
+    return kMark;
+}
+
+// Callers place a short text for a box of their own with blank lines and
+// spaces in front of it ("   \n\n\n{c=32373b}            重连失败，请返回登录");
+// how far spaces carry depends on the font, so such a text lands off the
+// middle of this box. The text without that padding (the blank lines before
+// it, the spaces that start its lines and end it, its marks kept), or none
+// when the text starts with a visible character.
+std::optional<std::string> withoutPadding(const std::string& content) {
+    std::string out;
+    out.reserve(content.size());
+    bool lineStart = true;
+    bool seenText = false;
+    bool padded = false;
+    for (std::size_t i = 0; i < content.size();) {
+        if (const std::size_t mark = colourMarkAt(content, i)) {
+            out.append(content, i, mark);
+            i += mark;
+            continue;
+        }
+        const char c = content[i];
+        if (c == ' ' && lineStart) {
+            padded = padded || !seenText;
+            ++i;
+            continue;
+        }
+        if (c == '\n' && !seenText) {
+            padded = true;
+            ++i;
+            continue;
+        }
+        lineStart = c == '\n';
+        seenText = true;
+        out.push_back(c);
+        ++i;
+    }
+    if (!padded) return std::nullopt;
+    while (!out.empty() && (out.back() == ' ' || out.back() == '\n')) out.pop_back();
+    return out;
+}
 
 template <typename T>
 std::shared_ptr<T> seek(const engine::NodePtr& root, std::string_view name) {
@@ -130,12 +183,6 @@ void Popup::buildView() {
     });
 
     placeContent(*panel, args_.content);
-    // Blank lines before a text (made for a taller box) must not push it onto
-    // the buttons: without them the text starts at the top of its area.
-    if (contentReachesButtons(*panel)) {
-        const std::size_t start = args_.content.find_first_not_of(" \n");
-        if (start != std::string::npos && start > 0) placeContent(*panel, args_.content.substr(start));
-    }
     scene->addChild(root, kZOrder);
     view_ = std::move(root);
 }
@@ -143,10 +190,19 @@ void Popup::buildView() {
 void Popup::placeContent(engine::Node& panel, const std::string& content) {
     if (contentText_) contentText_->removeFromParent();
     const auto* body = dynamic_cast<const engine::Layout*>(&panel);
-    const std::string shown = body ? readable::marksOn(content, body->getBackGroundColor(), kPopupLeastContrast) : content;
+    const std::optional<std::string> unpadded = withoutPadding(content);
+    const std::string& text = unpadded ? *unpadded : content;
+    const std::string shown = body ? readable::marksOn(text, body->getBackGroundColor(), kPopupLeastContrast) : text;
     contentText_ = RichTextHelper::create(RichTextHelper::label(shown, kContentFontSize, kContentColour, 255),
                                           args_.contentSize.value_or(kDefaultContentWidth));
-    if (args_.contentSize) {
+    if (unpadded) {
+        // A placed text stands in the middle of the text area, each line centred.
+        contentText_->setHorizontalAlignment(engine::TextAlign::Center);
+        contentText_->setAnchorPoint({0.5f, 0.5f});
+        const auto area = engine::seekWidgetByName(&panel, kTextArea);
+        const engine::Rect box = area ? area->getBoundingBox() : engine::Rect({0.0f, 0.0f}, panel.getContentSize());
+        contentText_->setPosition(box.getMidX(), box.getMidY());
+    } else if (args_.contentSize) {
         contentText_->setAnchorPoint({0.5f, 0.5f});
         const engine::Size area = panel.getContentSize();
         contentText_->setPosition(area.width / 2.0f, area.height / 2.0f);
@@ -155,15 +211,6 @@ void Popup::placeContent(engine::Node& panel, const std::string& content) {
         contentText_->setPosition(kTopLeftContent);
     }
     panel.addChild(contentText_);
-}
-
-bool Popup::contentReachesButtons(const engine::Node& panel) const {
-    if (!contentText_ || !confirm_btn_ || !confirm_btn_->getParent()) return false;
-    contentText_->formatText();
-    const engine::Rect button = confirm_btn_->getBoundingBox();
-    const engine::Vec2 top = panel.convertToNodeSpace(
-        confirm_btn_->getParent()->convertToWorldSpace({button.getMidX(), button.getMaxY()}));
-    return contentText_->getBoundingBox().getMinY() < top.y;
 }
 
 void Popup::destroy() {

@@ -116,10 +116,10 @@ public:
     static void destroyAll();
 
 private:
-    // The content text in the panel (top left, or centred with a content width).
+    // The content text in the panel (top left, or centred with a content
+    // width; a text padded with blank lines and spaces without its padding,
+    // in the middle of the text area).
     void placeContent(engine::Node& panel, const std::string& content);
-    // Its lowest line lies below the top of the buttons.
-    bool contentReachesButtons(const engine::Node& panel) const;
     explicit Popup(Args args) : args_(std::move(args)) {}
     // The list's hold on this box while a button runs (none once closed).
     std::shared_ptr<Popup> findSelf();

@@ -296,6 +296,9 @@ void FriendModel::repFriendData(native::NetPacket& p) {
     stay_.blackList = std::move(black);
     stay_.enemyList = std::move(enemies);
     stay_.friendList = std::move(friends);
+    // The enemy window may have opened before the relations came (the friend
+    // window shows at once and asks for them): it lists them now.
+    refresh(winnames::enemywin, &FriendViews::updateEnemyView);
     requestGiveData();
     if (kept_.isMyrequest) {
         kept_.isMyrequest = false;

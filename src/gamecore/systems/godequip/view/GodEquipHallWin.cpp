@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kTabOn = "ui/godequip/tab_on.png";
 constexpr const char* kTabOff = "ui/godequip/tab_off.png";
-const engine::Color3B kTabOnColour{255, 240, 200};
+// Dark ink on the chosen tab's gold, a muted cream on the others' brown.
+const engine::Color3B kTabOnColour{58, 36, 8};
 const engine::Color3B kTabOffColour{170, 150, 120};
 
 std::string tabName(int index) {

@@ -58,9 +58,14 @@ HeadTitleWin::HeadTitleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     requiredWidget<engine::Button>("linkBtn")->addClickEventListenerEx(
         [](engine::Widget*) { wybqmodel::instance().requestFightData(); });
     requiredWidget<engine::Button>("upgradeBtn")->addClickEventListenerEx([this](engine::Widget*) { upgrade(); });
+    for (const char* name : {"Text_next", "titleNextImage", "textTitleNext", "nextPropPanel"}) {
+        auto widget = requiredWidget<engine::Widget>(name);
+        nextSide_.emplace_back(widget, widget->getPositionX());
+    }
     const int level = heroLevel();
     updateCurPanel(level);
     updateNextPanel(level + 1);
+    placeSides(level);
     requiredWidget<engine::Button>("questionBtn")->addClickEventListenerEx(
         [](engine::Widget*) { rulemodel::instance().showRuleWin(SystemIDS::siXiuwei); });
 }
@@ -234,10 +239,21 @@ void HeadTitleWin::updateNumberChange() {
     engineUIHelper::adjustText(count.get(), requiredWidget<engine::Text>("zhululingTotalValue").get(), 0);
 }
 
+void HeadTitleWin::placeSides(int level) {
+    float shift = 0.0f;
+    if (level == 0 && !nextSide_.empty()) {
+        // From the layout's place of the side's heading to the window's middle.
+        shift = requiredWidget<engine::Widget>("Panel_bg")->getContentSize().width / 2.0f - nextSide_.front().second;
+        requiredWidget<engine::Widget>("arrowPanel")->setVisible(false);
+    }
+    for (const auto& [widget, x] : nextSide_) widget->setPositionX(x + shift);
+}
+
 void HeadTitleWin::updateHeadTitle(int level, bool isUpdate) {
     shownLevel_ = level;
     updateCurPanel(level);
     updateNextPanel(level + 1);
+    placeSides(level);
     if (isUpdate) {
         const engine::Size screen = engine::Director::instance().getWinSize();
         EffectManage::playUIEffect(windowView.get(), kUpgradeEffect, screen.width / 2.0f, screen.height * 0.7f, 2);

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/headtitle/config/HeadTitleConfig.h"
@@ -54,6 +56,10 @@ public:
 
 private:
     void checkAndShowGuildArrow(int level);
+    // With a current side the next side stands right of it, the arrow
+    // between; without one (level 0) the next side stands in the middle of
+    // the window, with no arrow from the empty side.
+    void placeSides(int level);
     void fillAttributes(const char* prefixName, const char* prefixValue, const AttributeList& attrs);
     static std::int64_t heroFightValue();
 
@@ -64,4 +70,6 @@ private:
     std::optional<HeadTitleConfig::ItemCond> neededItem_;
     std::shared_ptr<engine::Node> hint_;
     std::shared_ptr<BagSlot> slot_;
+    // The widgets of the next side, each with its place beside the current side.
+    std::vector<std::pair<std::shared_ptr<engine::Widget>, float>> nextSide_;
 };

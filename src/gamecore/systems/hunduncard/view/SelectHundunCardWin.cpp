@@ -79,5 +79,8 @@ void SelectHundunCardWin::onGo() {
         ui.hide_window(GodEquipHall::kWindowName);
         return;
     }
-    UIManager::instance().showWindow(HundunCardWindowView::kWindowName);
+    // The card window is a window, beneath this dialog: the dialog gives
+    // way to it.
+    ui.hide_window(kWindowName);
+    ui.showWindow(HundunCardWindowView::kWindowName);
 }

@@ -112,6 +112,13 @@ void CreateRole::initView() {
     auto manButton = required<engine::Widget>(*this, "Image_man_btn");
     auto womanButton = required<engine::Widget>(*this, "Image_woman_btn");
     manButton->setTouchEnabled(true);
+    // The chosen figure's panel comes up to kChosenZOrder and takes the
+    // touches over its 600 x 500: the back button and the sex buttons stay
+    // above it, where a wide screen puts them over the panel.
+    for (const auto& control : {std::static_pointer_cast<engine::Widget>(required<engine::Button>(*this, "btn_return")),
+                                manButton, womanButton}) {
+        control->setLocalZOrder(kChosenZOrder + 1);
+    }
 
     // 3. The looping UI effect over the background.
     effect_ = EffectManage::playUIEffectForEver(background_.get(), kEffectId, 600.0f, 400.0f, kChosenZOrder);

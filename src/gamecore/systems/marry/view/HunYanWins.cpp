@@ -7,6 +7,7 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "common/utils/Utils.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -63,8 +64,13 @@ MarrySelectHunYanWin::MarrySelectHunYanWin(engine::NodePtr root, WINDOW_TYPE typ
                                            engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     closeButton(*this, "btn_close", kWindowName);
-    requiredWidget<engine::Button>("btn_send_flower")->addClickEventListenerEx(
-        [](engine::Widget*) { FriendModel::instance().openSendFlowerWin(); });
+    requiredWidget<engine::Button>("btn_send_flower")->addClickEventListenerEx([](engine::Widget*) {
+        FriendModel::instance().openSendFlowerWin();
+        // The flowers' window is a window, beneath this dialog: the dialog
+        // gives way to it.
+        auto& ui = UIManager::instance();
+        if (ui.find_window(winnames::sendFlower)) ui.closeWindow(kWindowName);
+    });
     requiredWidget<engine::Button>("btn_goto_marry")->addClickEventListenerEx([this](engine::Widget*) { goToHunYan(); });
     initDecs();
     updateStatus();

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "common/CommonDefines.h"
 #include "common/helpers/EngineHelper.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/StringEx.h"
@@ -107,6 +108,8 @@ DecorateWin::DecorateWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
         },
         kTabSelected);
     tabGroup_->setRimmed(false);
+    const auto colour = [](ColorRGB c) { return engine::Color3B(c.r, c.g, c.b); };
+    tabGroup_->setCaptionColours(colour(CommonColor::TEXT_TAB_SELECT_COLOR), colour(CommonColor::TEXT_TAB_COLOR));
     requiredWidget<engine::Button>("upStarBtn")->addClickEventListenerEx([this](engine::Widget*) {
         UIManager::instance().show_window(DecorateUpStarWinView::kWindowName, tab_);
     });

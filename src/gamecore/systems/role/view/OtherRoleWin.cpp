@@ -42,6 +42,10 @@ namespace {
 
 constexpr engine::Color3B kSelectedTitle{129, 56, 13};
 constexpr engine::Color3B kNormalTitle{255, 241, 196};
+// The main tabs' faces: the selected one light under its dark title, the
+// other dark under its light one.
+constexpr const char* kMainTabSelected = "ui/common_/tab_top2.png";
+constexpr const char* kMainTabNormal = "ui/common_/tab_top1.png";
 constexpr engine::Color4B kTabLabel{129, 56, 13, 255};
 constexpr const char* kTabNormal = "ui/common_/tag_normal_small.png";
 constexpr const char* kTabSelected = "ui/common_/tag_select_small.png";
@@ -146,8 +150,7 @@ OtherRoleWin::OtherRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     tabUpstep_->addClickEventListenerEx([this](engine::Widget*) { showUpstep(); });
     requiredWidget<engine::Button>("closeBtn")->addClickEventListenerEx(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
-    tabAttributes_->setTitleColor(kSelectedTitle);
-    tabUpstep_->setTitleColor(kNormalTitle);
+    markTab(true);
 
     initLines();
 }
@@ -293,9 +296,17 @@ void OtherRoleWin::initLines() {
     if (!SystemData_.empty()) currentPageIndex_ = SystemData_.front().page;
 }
 
+void OtherRoleWin::markTab(bool attributes) {
+    const auto mark = [](engine::Button& tab, bool selected) {
+        tab.loadTextureNormal(selected ? kMainTabSelected : kMainTabNormal);
+        tab.setTitleColor(selected ? kSelectedTitle : kNormalTitle);
+    };
+    mark(*tabAttributes_, attributes);
+    mark(*tabUpstep_, !attributes);
+}
+
 void OtherRoleWin::showPlayerData() {
-    tabAttributes_->setTitleColor(kSelectedTitle);
-    tabUpstep_->setTitleColor(kNormalTitle);
+    markTab(true);
     for (const char* name : {"Panel_playerdata", "panel_role_btn", "panel_attribute_btn", "Image_61"}) {
         if (auto w = seekWidgetByName(name)) w->setVisible(true);
     }
@@ -307,8 +318,7 @@ void OtherRoleWin::showUpstep() {
         ChatModel::instance().showText("该玩家尚未开启该系统");
         return;
     }
-    tabUpstep_->setTitleColor(kSelectedTitle);
-    tabAttributes_->setTitleColor(kNormalTitle);
+    markTab(false);
     if (auto w = seekWidgetByName("Panel_upstep")) w->setVisible(true);
     for (const char* name : {"Panel_playerdata", "panel_role_btn", "panel_attribute_btn", "Image_61"}) {
         if (auto w = seekWidgetByName(name)) w->setVisible(false);

@@ -66,6 +66,8 @@ public:
     // The two main tabs.
     void showPlayerData();
     void showUpstep();
+    // Draws the player-data tab or the advancement tab as the selected one.
+    void markTab(bool attributes);
     // A line tab (index in SystemData).
     void selectLine(std::size_t index);
 

@@ -33,6 +33,15 @@ bool sameRecord(const UserItem& a, const UserItem& b) {
 
 // ---- windows ----
 
+std::shared_ptr<GUIWindow> TipsModel::showTipWindow(const char* name, std::any param) {
+    auto& ui = UIManager::instance();
+    auto window = ui.showWindow(name, std::move(param));
+    if (window && window->windowView && window->windowView->getParent() == ui.get_ui_root()) {
+        ui.get_ui_root()->reorderChild(window->windowView.get(), UIManager::kDialogZOrder);
+    }
+    return window;
+}
+
 std::shared_ptr<GUIWindow> TipsModel::createUntracked(const char* name) {
     const auto* entry = UIManager::instance().windowClass(name);
     if (!entry || !entry->factory) {
@@ -165,8 +174,8 @@ void TipsModel::openTips(const std::shared_ptr<UserItem>& item, std::optional<Ti
     } else if (ItemModel::isUpStepEquip(id) || ItemModel::isZhouYinEquip(id) || ItemModel::isChildEquip(id)) {
         openGear(item, state);
     } else if (SpecialTipConfig::getContentByItemId(id)) {
-        if (auto window = UIManager::instance().showWindowAs<SpecialTips>(winnames::specialTips)) window->setData(id, item);
-    } else if (auto window = UIManager::instance().showWindowAs<MaterialTips>(winnames::materialTips)) {
+        if (auto window = showTip<SpecialTips>(winnames::specialTips)) window->setData(id, item);
+    } else if (auto window = showTip<MaterialTips>(winnames::materialTips)) {
         window->setData(id, item->series, item);
         createTipsBtn(buttonSet(MaterialTipsBtns(), state), item.get(), window.get());
     }
@@ -174,7 +183,7 @@ void TipsModel::openTips(const std::shared_ptr<UserItem>& item, std::optional<Ti
 
 void TipsModel::showLingqiWin(const std::shared_ptr<UserItem>& item, std::optional<TipsStatus> status, int itemId) {
     if (!item) {
-        auto window = UIManager::instance().showWindow(winnames::LingqiTip);
+        auto window = showTip<GUIWindow>(winnames::LingqiTip);
         setData(window.get(), nullptr, 0, itemId, std::nullopt);
         return;
     }
@@ -194,7 +203,7 @@ void TipsModel::showLingqiWin(const std::shared_ptr<UserItem>& item, std::option
         if (touched) createTipsBtn(buttonSet(LingqiTipBtns(), state), item.get(), touched.get());
         return;
     }
-    auto window = UIManager::instance().showWindow(winnames::LingqiTip);
+    auto window = showTip<GUIWindow>(winnames::LingqiTip);
     if (!window) return;
     setData(window.get(), item, 0, std::nullopt, state);
     if (state == TipsStatus::BagWin || state == TipsStatus::EquipWin) {
@@ -208,7 +217,6 @@ void TipsModel::openEquip(const std::shared_ptr<UserItem>& item, TipsStatus stat
     const auto type = ItemConfig::getItemTypeById(item->itemId);
     auto worn = type ? EquipModel::instance().getEquipByType(*type) : nullptr;
     const bool comparable = worn && !sameRecord(*worn, *item);
-    auto& ui = UIManager::instance();
 
     if (status == TipsStatus::BagWin || status == TipsStatus::ComparisonWin) {
         const bool market = status == TipsStatus::ComparisonWin;
@@ -222,7 +230,7 @@ void TipsModel::openEquip(const std::shared_ptr<UserItem>& item, TipsStatus stat
             openOverlay(curEquipTip_, touched, market ? kMarketTouchedX : kTouchedX, left, false,
                         &TipsModel::coloseEquipTips);
         } else {
-            touched = ui.showWindow(name);
+            touched = showTip<GUIWindow>(name);
         }
         if (!touched) return;
         if (identified) {
@@ -238,7 +246,7 @@ void TipsModel::openEquip(const std::shared_ptr<UserItem>& item, TipsStatus stat
         return;
     }
 
-    auto window = ui.showWindow(winnames::equipTips);
+    auto window = showTip<GUIWindow>(winnames::equipTips);
     if (!window) return;
     const bool worn_panel = status == TipsStatus::roleWin || status == TipsStatus::EquipWin;
     if (worn_panel || status == TipsStatus::EquipQianghua) {
@@ -285,7 +293,7 @@ void TipsModel::openGear(const std::shared_ptr<UserItem>& item, TipsStatus statu
         createTipsBtn(buttonSet(*kind.table, status), item.get(), touched.get());
         return;
     }
-    auto window = UIManager::instance().showWindow(kind.window);
+    auto window = showTip<GUIWindow>(kind.window);
     if (!window) return;
     setData(window.get(), item, 0, std::nullopt, status);
     createTipsBtn(buttonSet(*kind.table, status), item.get(), window.get());
@@ -307,10 +315,10 @@ void TipsModel::openTipsByItemId(int itemId, bool isLegend, bool isWash) {
     } else if (ItemModel::isZhouYinEquip(itemId)) {
         showComparisonZhouYinEquipTip(itemId);
     } else if (SpecialTipConfig::getContentByItemId(itemId)) {
-        if (auto window = UIManager::instance().showWindowAs<SpecialTips>(winnames::specialTips)) {
+        if (auto window = showTip<SpecialTips>(winnames::specialTips)) {
             window->setData(itemId, nullptr);
         }
-    } else if (auto window = UIManager::instance().showWindowAs<MaterialTips>(winnames::materialTips)) {
+    } else if (auto window = showTip<MaterialTips>(winnames::materialTips)) {
         window->setData(itemId, std::nullopt, nullptr);
     }
 }
@@ -326,7 +334,7 @@ void TipsModel::showComparisonEquipTip(int itemId, bool isLegend, bool isWash) {
         openOverlay(curEquipTip_, view, kTouchedX, left, false, &TipsModel::coloseEquipTips);
         if (view) setWearAttrs(view.get(), *worn);
     } else {
-        view = UIManager::instance().showWindow(winnames::undefineTipsWin);
+        view = showTip<GUIWindow>(winnames::undefineTipsWin);
     }
     if (!view) return;
     if (auto* identify = dynamic_cast<TipsIdentifyWindow*>(view.get())) {
@@ -351,7 +359,7 @@ void TipsModel::openGearById(int itemId) {
         openOverlay(curEquipTip_, view, kTouchedX, left, true, &TipsModel::coloseEquipTips);
         if (view) setWearAttrs(view.get(), *worn);
     } else {
-        view = UIManager::instance().showWindow(kind.window);
+        view = showTip<GUIWindow>(kind.window);
     }
     if (auto* gear = dynamic_cast<TipsGearWindow*>(view.get())) gear->setDataByItemId(itemId);
 }

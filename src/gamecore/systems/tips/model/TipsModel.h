@@ -20,6 +20,7 @@
 // Game thread only.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -237,6 +238,14 @@ private:
     // The window of that name's class built from its layout, untracked by
     // the window manager; nothing when the name is not registered.
     static std::shared_ptr<GUIWindow> createUntracked(const char* name);
+    // Opens the tip window of that name above the dialogs: a tip opens from
+    // a slot of whatever window shows it (a draw's result, a reward
+    // preview), and must not open beneath that window.
+    static std::shared_ptr<GUIWindow> showTipWindow(const char* name, std::any param = {});
+    template <typename T>
+    static std::shared_ptr<T> showTip(const char* name, std::any param = {}) {
+        return std::dynamic_pointer_cast<T>(showTipWindow(name, std::move(param)));
+    }
     // Replaces the slot's overlay by a new one over the two windows.
     void openOverlay(std::optional<Overlay>& slot, std::shared_ptr<GUIWindow> touched, float touchedX,
                      std::shared_ptr<GUIWindow> worn, bool lowerLeft, void (TipsModel::*close)());

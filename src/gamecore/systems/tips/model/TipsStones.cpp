@@ -113,7 +113,7 @@ void TipsModel::openArtifactsTips(const AncientStoneRecord& stone, TipsStatus st
         }
         openOverlay(curEquipArtifactsTip_, touched, kTouchedX, left, true, &TipsModel::closeEquipArtifactsTips);
     } else {
-        touched = UIManager::instance().showWindow(winnames::AncientTip, stone);
+        touched = showTip<GUIWindow>(winnames::AncientTip, stone);
     }
     auto* window = dynamic_cast<TipsStoneWindow*>(touched.get());
     if (!window) return;
@@ -179,7 +179,7 @@ void TipsModel::openGossipCardItemTips(const GossipCardRecord& card, TipsStatus 
         }
         return;
     }
-    touched = UIManager::instance().showWindow(winnames::GossipCardItemTip);
+    touched = showTip<GUIWindow>(winnames::GossipCardItemTip);
     auto* window = dynamic_cast<TipsCardWindow*>(touched.get());
     if (!window) return;
     window->setData(card, status, wear);

@@ -416,6 +416,9 @@ void EquipTips::addBtn(const std::string& label, TipsClick click, bool redDot, c
     nextButtonY_ -= kButtonStep;
     btnsPanel_->addChild(btn);
     buttons_.push_back(btn);
+    if (auto body = seekWidgetByName<engine::ImageView>("tipsBg")) {
+        TipsButton::plateColumn(*btnsPanel_, body->getPositionX() + body->getContentSize().width, body->getRenderFile());
+    }
 }
 
 void EquipTips::closeWin() {

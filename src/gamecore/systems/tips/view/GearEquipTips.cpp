@@ -137,6 +137,7 @@ void GearEquipTips::setDataByItemId(int itemId) {
     const float L = sale->getContentSize().height;
     height_ = S + B + D + P + L + r1 + r2;
     seekWidgetByName("Panel_1")->setContentSize({kWidth, height_});
+    view->setContentSize({kWidth, height_});
     view->setPositionY((kDesignHeight - height_) / 2);
     const float ys[] = {height_, height_ - S, height_ - S - B, height_ - S - B - D - r1,
                         height_ - S - B - D - r1 - P - r2};

@@ -7,6 +7,7 @@
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -165,6 +166,10 @@ void MaterialTips::addBtn(const std::string& label, TipsClick click, bool /*redD
     nextButtonY_ += TipsButton::kStep;
     btnsPanel_->addChild(button);
     buttons_.push_back(button);
+    if (auto body = std::dynamic_pointer_cast<engine::Layout>(frame_)) {
+        TipsButton::plateColumn(*btnsPanel_, body->getPositionX() + body->getContentSize().width,
+                                body->getBackGroundImageFile());
+    }
 }
 
 void MaterialTips::closeWin() {

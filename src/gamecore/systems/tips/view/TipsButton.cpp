@@ -1,5 +1,8 @@
 #include "gamecore/systems/tips/view/TipsButton.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "common/helpers/ResourceHelper.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/Widget.h"
 
 namespace TipsButton {
 
@@ -46,6 +50,39 @@ std::shared_ptr<engine::Button> stackBtn(engine::Node& panel, float& nextY, cons
     nextY += kStep;
     panel.addChild(btn);
     return btn;
+}
+
+void plateColumn(engine::Widget& column, float joinX, const std::string& picture) {
+    engine::Node* parent = column.getParent();
+    if (!parent) return;
+    std::optional<engine::Rect> box;
+    for (const auto& child : column.getChildren()) {
+        const auto* btn = dynamic_cast<const engine::Button*>(child.get());
+        if (!btn || !btn->isVisible()) continue;
+        const engine::Size size = btn->getContentSize();
+        const engine::Vec2 low = parent->convertToNodeSpace(btn->convertToWorldSpace({0.0f, 0.0f}));
+        const engine::Vec2 high = parent->convertToNodeSpace(btn->convertToWorldSpace({size.width, size.height}));
+        const engine::Rect b(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                             std::abs(high.y - low.y));
+        box = box ? box->unionWith(b) : b;
+    }
+    auto plate = parent->getChildByName<engine::ImageView>(kPlateName);
+    if (!box) {
+        if (plate) plate->setVisible(false);
+        return;
+    }
+    if (!plate) {
+        plate = engine::ImageView::create(picture);
+        plate->setName(kPlateName);
+        plate->setScale9Enabled(true);
+        plate->setAnchorPoint({0.0f, 0.0f});
+        parent->addChild(plate, column.getLocalZOrder() - 1);
+    }
+    const float left = std::min(joinX, box->getMinX() - kPlateMargin);
+    const float bottom = box->getMinY() - kPlateMargin;
+    plate->setContentSize({box->getMaxX() + kPlateMargin - left, box->getMaxY() + kPlateMargin - bottom});
+    plate->setPosition({left, bottom});
+    plate->setVisible(true);
 }
 
 }  // namespace TipsButton

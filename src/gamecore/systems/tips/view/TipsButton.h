@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class Node;
+class Widget;
 }  // namespace engine
 
 namespace TipsButton {
@@ -31,5 +32,16 @@ std::shared_ptr<engine::Button> createBtn(const std::string& text, std::function
 // panel, which then moves up by kStep. Nothing when the layout is missing.
 std::shared_ptr<engine::Button> stackBtn(engine::Node& panel, float& nextY, const std::string& text,
                                          std::function<void()> func);
+
+// The plate under a tip's button column, which stands beside the tip's
+// body: a picture of the body's (`picture`) behind the column's shown
+// buttons, with a margin round them, reaching left to the body's right edge
+// at `joinX` (in the column's parent), so that the column reads as a part of
+// the tip and not of the window under it. Made on the first call (in the
+// column's parent, under the column) and fitted again on each; hidden while
+// the column shows no button.
+inline constexpr const char* kPlateName = "btns_plate";
+inline constexpr float kPlateMargin = 8.0f;
+void plateColumn(engine::Widget& column, float joinX, const std::string& picture);
 
 }  // namespace TipsButton

@@ -8,6 +8,8 @@ namespace {
 
 std::shared_ptr<engine::ImageView> centred(engine::Widget& parent) {
     auto image = engine::ImageView::create();
+    // Its middle, not its corner, on the view's centre.
+    image->setAnchorPoint({0.5f, 0.5f});
     image->setPositionType(engine::Widget::PositionType::Percent);
     image->setPositionPercent({0.5f, 0.5f});
     parent.addChild(image);

@@ -13,6 +13,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/RectOverlap.h"
+#include "common/helpers/ShownControls.h"
 #include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
@@ -71,35 +72,11 @@ std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
     return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root.get(), name));
 }
 
-// The boxes (world space) of the controls the HUD shows now: its widgets
-// that are drawn (shown and not faded out, nor any of their parents) and
-// take a touch (a button, a quest row, the joystick, the chat strip).
-// Large touchable layers (the window's frame, a region) are no controls.
-void collectControls(const engine::Node& node, const engine::Size& screen, std::vector<engine::Rect>& out) {
-    if (!node.isVisible() || node.getOpacity() == 0) return;
-    if (const auto* widget = dynamic_cast<const engine::Widget*>(&node)) {
-        const bool answers = dynamic_cast<const engine::Button*>(widget) != nullptr || widget->isTouchEnabled();
-        engine::Rect box = widget->getWorldBoundingBox();
-        // With its caption and time label, which may stand outside it.
-        for (const auto& child : widget->getChildren()) {
-            const auto* text = dynamic_cast<const engine::Text*>(child.get());
-            if (text && text->isVisible() && !text->getString().empty()) {
-                box = box.unionWith(text->getWorldBoundingBox());
-            }
-        }
-        if (answers && box.size.width > 0 && box.size.height > 0 &&
-            box.size.width * box.size.height < screen.width * screen.height / 8) {
-            out.push_back(box);
-        }
-    }
-    for (const auto& child : node.getChildren()) collectControls(*child, screen, out);
-}
-
 // The buttons of the HUD and of the dungeon's side panel, which stands on it.
 std::vector<engine::Rect> hudControlBoxes(const engine::Size& screen) {
     std::vector<engine::Rect> out;
     for (const char* name : {MainPanel::kWindowName, BattleInfoNode::kWindowName}) {
-        if (engine::NodePtr hud = UIManager::instance().findVisibleView(name)) collectControls(*hud, screen, out);
+        if (engine::NodePtr hud = UIManager::instance().findVisibleView(name)) shownControls::collect(*hud, screen, out);
     }
     return out;
 }
@@ -167,9 +144,6 @@ const std::vector<engine::Vec2>& placesByNearness(const engine::Size& size, cons
     return cache.places;
 }
 
-bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& boxes) {
-    return std::any_of(boxes.begin(), boxes.end(), [&](const engine::Rect& b) { return sharesArea(box, b); });
-}
 
 // The boxes a tip keeps clear of, from all of them down to the HUD's
 // controls alone: a screen with no place clear of everything lets the tip
@@ -196,9 +170,9 @@ engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, co
     const engine::Vec2 rule{visible.width / 2 + 1.35f * size.width, visible.height - 1.2f * size.height};
     const auto& places = placesByNearness(size, visible, rule);
     for (const auto& keep : clearances(o)) {
-        if (!coversAny(engine::Rect(rule, size), keep)) return rule;
+        if (!shownControls::coversAny(engine::Rect(rule, size), keep)) return rule;
         for (const engine::Vec2& at : places) {
-            if (!coversAny(engine::Rect(at, size), keep)) return at;
+            if (!shownControls::coversAny(engine::Rect(at, size), keep)) return at;
         }
     }
     Log::print("tanchuangTips", "no place clear of the HUD's controls; the tip stands at its own place");

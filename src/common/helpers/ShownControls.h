@@ -1,0 +1,31 @@
+// Where the controls of a shown tree stand on the screen: for what floats
+// over the windows and the HUD for a while (a corner tip, the fight-value
+// banner) and keeps clear of what the player taps.
+// Game thread only.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+namespace shownControls {
+
+// Appends the boxes (world space) of the controls `node`'s tree shows now:
+// its widgets that are drawn (shown and not faded out, nor any of their
+// parents) and take a touch (a button, a list row, a joystick, a chat
+// strip), each with its captions and time labels, which may stand outside
+// it. A touchable layer over an eighth of the screen (a window's frame, a
+// region) is no control.
+void collect(const engine::Node& node, const engine::Size& screen, std::vector<engine::Rect>& out);
+
+// The boxes of the controls of every window shown now, the HUD among them.
+std::vector<engine::Rect> ofShownWindows(const engine::Size& screen);
+
+// Whether the box shares an area with any of the boxes.
+bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& boxes);
+
+}  // namespace shownControls
