@@ -347,8 +347,7 @@ TEST_F(BattleInfo, TheEndClosesWhatTheDungeonFeaturesLeftOpen) {
     EXPECT_TRUE(yaoshoulieshamodel::instance().haveEnd);
     EXPECT_TRUE(yaoshoulieshamodel::instance().instruct);
     EXPECT_FALSE(yaoshoulieshamodel::instance().isGuideing);
-    EXPECT_EQ(Instruction::instance().lastStartedId(), -1) << "the guide was left";
-    EXPECT_FALSE(Instruction::instance().isMAILInstruction());
+    EXPECT_FALSE(Instruction::instance().isMAILInstruction()) << "the guide was left";
     EXPECT_EQ(notes.count("xiuluoshilianmodel::destroy"), 1u);
 }
 

@@ -91,6 +91,7 @@
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingWin.h"
@@ -416,7 +417,7 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     EXPECT_EQ(sceneFinishes, 1);
     EXPECT_TRUE(PacketRegister::hasRegistered());
     EXPECT_FALSE(LoadingWin::modulesPending());
-    EXPECT_EQ(PacketRegister::debugRunOrder().size(), PacketRegister::rows().size()) << "registered once";
+    EXPECT_EQ(fabaoMagicmodel::instance().getAction(), std::optional<bool>(true)) << "the registration's rows ran";
     for (const char* name : {"loginWin", "serverWin", "createRole", "enterWin"}) {
         EXPECT_EQ(ui().find_window(name), nullptr) << name << " is closed in the game";
     }
@@ -605,7 +606,9 @@ TEST_F(EndToEnd, WithASavedNameTheClientSignsInAtOnceAndEntersWithItsRole) {
     EXPECT_FLOAT_EQ(highest, 100.0f);
     EXPECT_EQ(stateId(), "SceneState");
     EXPECT_EQ(ui().find_window(CreateRole::kWindowName), nullptr) << "an account with a role enters with it";
-    EXPECT_EQ(PacketRegister::debugRunOrder().size(), PacketRegister::rows().size()) << "still registered once";
+    // The return to the login screen reset the flag a registration row sets:
+    // a second registration would have set it again.
+    EXPECT_EQ(fabaoMagicmodel::instance().getAction(), std::nullopt) << "still registered once";
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }

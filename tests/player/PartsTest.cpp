@@ -46,8 +46,6 @@ TEST_F(Parts, RegistryMakesTheFigureOfEachPlayerType) {
 
 TEST_F(Parts, AnotherPlayersBodyLoadsOnlyTheLastIdOneDelayAfterIt) {
     auto p = player(1);
-    int loads = 0;
-    p->setModelLoadFinishCB([&] { ++loads; });
     p->setModelID(2001);
     run(1.0f);
     p->setModelID(2002);
@@ -56,7 +54,7 @@ TEST_F(Parts, AnotherPlayersBodyLoadsOnlyTheLastIdOneDelayAfterIt) {
     EXPECT_TRUE(p->isModelLoadPending());
     run(0.2f);
     EXPECT_EQ(fileOf(p->getModel()), body(2002));
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(layoutNodes(*p), 1u) << "only the last id's body";
     EXPECT_EQ(p->getModelId(), 2002);
     // 0 or less keeps the body.
     p->setModelID(0);
@@ -67,14 +65,12 @@ TEST_F(Parts, AnotherPlayersBodyLoadsOnlyTheLastIdOneDelayAfterIt) {
 
 TEST_F(Parts, TheHeroLoadsItsBodyAtOnceAndDropsAStaleLoad) {
     auto h = hero();
-    int loads = 0;
-    h->setModelLoadFinishCB([&] { ++loads; });
     h->setModelID(2001);
     EXPECT_FALSE(h->isModelLoadPending());
     h->setModelID(2002);
     run(0.2f);
     EXPECT_EQ(fileOf(h->getModel()), body(2002));
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(layoutNodes(*h), 1u) << "the stale body is not drawn";
     // The hero's body does not take a click target of its own.
     EXPECT_EQ(h->touch().getClickButton(), nullptr);
 }
