@@ -1,0 +1,32 @@
+// The row of captioned top tabs a window builds in code on a bar of its
+// layout: each tab a button of the common top-tab picture named "tab_<n>"
+// (from 1), anchored at its bottom left `step` apart from `left` and 4 px up,
+// with its caption ("label") centred on it. The window hands the buttons to
+// a GroupButton, which marks the chosen one.
+// Game thread only.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+class Button;
+class Text;
+class Widget;
+}  // namespace engine
+
+namespace toptabs {
+
+inline constexpr const char* kNormal = "ui/common_/tab_top1.png";
+inline constexpr const char* kChosen = "ui/common_/tab_top2.png";
+
+struct Tab {
+    std::shared_ptr<engine::Button> button;
+    std::shared_ptr<engine::Text> caption;
+};
+
+// Adds one tab per caption to the bar, in order.
+std::vector<Tab> addTo(engine::Widget& bar, std::span<const char* const> captions, float left, float step);
+
+}  // namespace toptabs
