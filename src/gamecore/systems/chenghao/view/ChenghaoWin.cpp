@@ -93,21 +93,14 @@ std::string ChenghaoWin::leftTimeText(int seconds) {
 
 void ChenghaoWin::createGroupBtn() {
     auto bar = requiredWidget<engine::Widget>("Panel_1_0");
-    std::vector<std::shared_ptr<engine::Widget>> buttons;
     const auto tabs = toptabs::addTo(*bar, kCaptions, 10.0f, kTabStep);
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         tabButtons_[i] = tabs[i].button;
         tabLabels_[i] = tabs[i].caption;
-        buttons.push_back(tabs[i].button);
     }
     // The privileged titles belong to channels: their tab shows only where one does.
     tabButtons_[kTabs - 1]->setVisible(model().isHaveDitchTitle(ditchId_, platId_));
-    tabs_ = std::make_unique<GroupButton>(std::move(buttons),
-                                          [this](int index) {
-                                              selectTab(index);
-                                              return false;
-                                          },
-                                          toptabs::kChosen);
+    tabs_ = toptabs::group(tabs, [this](int index) { selectTab(index); });
     for (int j = 1; j <= kTabs; ++j) {
         tabLabels_[static_cast<std::size_t>(j - 1)]->setTextColor(
             colour(j == 1 ? CommonColor::TEXT_TAB_SELECT_COLOR : CommonColor::TEXT_TAB_COLOR));

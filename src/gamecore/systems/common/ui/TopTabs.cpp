@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "outside/GroupButton.h"
 
 namespace toptabs {
 
@@ -31,6 +32,19 @@ std::vector<Tab> addTo(engine::Widget& bar, std::span<const char* const> caption
         tabs.push_back({tab, label});
     }
     return tabs;
+}
+
+std::unique_ptr<GroupButton> group(const std::vector<Tab>& tabs, std::function<void(int)> select) {
+    std::vector<std::shared_ptr<engine::Widget>> buttons;
+    buttons.reserve(tabs.size());
+    for (const Tab& tab : tabs) buttons.push_back(tab.button);
+    return std::make_unique<GroupButton>(
+        std::move(buttons),
+        [select = std::move(select)](int index) {
+            select(index);
+            return false;
+        },
+        kChosen);
 }
 
 }  // namespace toptabs

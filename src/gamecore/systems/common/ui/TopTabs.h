@@ -1,11 +1,12 @@
 // The row of captioned top tabs a window builds in code on a bar of its
 // layout: each tab a button of the common top-tab picture named "tab_<n>"
 // (from 1), anchored at its bottom left `step` apart from `left` and 4 px up,
-// with its caption ("label") centred on it. The window hands the buttons to
-// a GroupButton, which marks the chosen one.
+// with its caption ("label") centred on it. group() hands the buttons to a
+// GroupButton, which marks the chosen one with the chosen-tab picture.
 // Game thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -15,6 +16,7 @@ class Button;
 class Text;
 class Widget;
 }  // namespace engine
+class GroupButton;
 
 namespace toptabs {
 
@@ -28,5 +30,8 @@ struct Tab {
 
 // Adds one tab per caption to the bar, in order.
 std::vector<Tab> addTo(engine::Widget& bar, std::span<const char* const> captions, float left, float step);
+
+// The tabs as one group: a tap on tab n (from 1) calls `select(n)`.
+std::unique_ptr<GroupButton> group(const std::vector<Tab>& tabs, std::function<void(int)> select);
 
 }  // namespace toptabs

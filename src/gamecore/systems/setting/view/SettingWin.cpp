@@ -109,19 +109,10 @@ SettingWin::~SettingWin() = default;
 
 void SettingWin::buildTabs() {
     auto bar = requiredWidget<engine::Widget>("Panel_1_0");
-    std::vector<std::shared_ptr<engine::Widget>> buttons;
     constexpr std::array<const char*, 2> captions = {"战斗", "系统"};
     const auto tabs = toptabs::addTo(*bar, captions, 20.0f, 170.0f);
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        tabLabels_[i] = tabs[i].caption;
-        buttons.push_back(tabs[i].button);
-    }
-    tabs_ = std::make_unique<GroupButton>(std::move(buttons),
-                                          [this](int index) {
-                                              selectTab(index);
-                                              return false;
-                                          },
-                                          toptabs::kChosen);
+    for (std::size_t i = 0; i < tabs.size(); ++i) tabLabels_[i] = tabs[i].caption;
+    tabs_ = toptabs::group(tabs, [this](int index) { selectTab(index); });
     selectTab(1);
 }
 
