@@ -28,7 +28,7 @@ namespace {
 using Parts = PlayerTest;
 
 // Layout nodes (loaded or loading) directly under a node.
-std::size_t layoutNodes(const engine::Node* parent) {
+std::size_t layoutsUnder(const engine::Node* parent) {
     std::size_t n = 0;
     for (const auto& child : parent->getChildren()) n += child->getTag() == CsbFile::CSB_TAG ? 1 : 0;
     return n;
@@ -132,7 +132,7 @@ TEST_F(Parts, ATreasureTakenBackWithinItsDelayNeverComes) {
     p->setFabaoModelID(0);
     run(3.0f);
     EXPECT_EQ(p->getFabaoModel(), nullptr);
-    EXPECT_EQ(layoutNodes(layer()), 0u);
+    EXPECT_EQ(layoutsUnder(layer()), 0u);
 }
 
 TEST_F(Parts, ZeroKeepsTheMountAndTheAuraWhileANegativeSheathRemovesIt) {
@@ -196,7 +196,7 @@ TEST_F(Parts, AFigureDestroyedBeforeItsLoadsCompleteGetsNothing) {
     run(0.5f);
     registry().destroy_entity(1);
     run(1.0f);
-    EXPECT_EQ(layoutNodes(layer()), 0u);
+    EXPECT_EQ(layoutsUnder(layer()), 0u);
 
     // Destroyed while the loads are on the way: the hero's body starts at
     // once, the treasure's file starts loading after its delay.
@@ -209,7 +209,7 @@ TEST_F(Parts, AFigureDestroyedBeforeItsLoadsCompleteGetsNothing) {
     run(0.5f);
     EXPECT_EQ(h->getModel(), nullptr);
     EXPECT_EQ(h->getFabaoModel(), nullptr);
-    EXPECT_EQ(layoutNodes(layer()), 0u);
+    EXPECT_EQ(layoutsUnder(layer()), 0u);
 }
 
 TEST_F(Parts, TheHiddenIdentitySceneMasksOtherBodiesAndEveryWeapon) {

@@ -261,10 +261,10 @@ void UIManager::endWaits() {
         e.waiting = false;
         waiting.push_back(e.name);
     }
-    const WorldQueries* world = WorldQueries::port.get();
     for (const std::string& name : waiting) {
         const WindowClass* cls = windowClass(name);
         if (findEntry(name) == nullptr || cls == nullptr) continue;
+        const WorldQueries* world = cls->sceneWait == SceneWait::InDungeon ? WorldQueries::port.get() : nullptr;
         if (cls->sceneWait == SceneWait::InDungeon && !(world && world->inDungeon())) {
             close(name);
         } else {
