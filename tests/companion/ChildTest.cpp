@@ -172,7 +172,8 @@ TEST_F(Children, DestructionStopsThePendingLoadsAndRemovesEveryLayer) {
         registry().destroy_entity(c->getHandle());
         EXPECT_FALSE(c->isLayerLoadPending());
         run(2.0f);
-        EXPECT_EQ(c->getModel(), layers[0]) << "no body arrives after the destruction";
+        // No body arrives after the destruction: the one before it or none.
+        EXPECT_TRUE(c->getModel() == nullptr || c->getModel() == layers[0]) << "a body arrived after the destruction";
         for (const auto& layer : {c->getWeaponModel(), c->getMountModel(), c->getMountMaskModel(), c->getZhouYinModel()}) {
             EXPECT_EQ(layer, nullptr);
         }

@@ -134,6 +134,8 @@ TEST_F(Ranking, RowRulesAndLooks) {
     settle();
     const auto look = shownLook();
     ASSERT_NE(look, nullptr);
+    // The weapon loads once the body has.
+    for (int i = 0; i < 40 && look->getPart(ShowModelNode::Part::Weapon) == nullptr; ++i) step(1, 0.05f);
     const auto& body = look->getPart(ShowModelNode::Part::Body);
     const auto& weapon = look->getPart(ShowModelNode::Part::Weapon);
     ASSERT_NE(body, nullptr);

@@ -123,6 +123,8 @@ TEST_F(SanjieModelTest, CountsBelowZeroReadAsNoneAndACountPastTheBytesChangesNot
     deliver(154, 65, Body().u32(9).i32(50).i32(7).u8(0));
     ASSERT_TRUE(model().getMyTeamInfoData().has_value());
     EXPECT_TRUE(model().getMyTeamInfoData()->memberList.empty()) << "a team without members";
+    // The ranking as its window shows it.
+    for (const char* folder : {"res/ui/common", "res/ui/sanjie"}) useShippedLayouts(folder);
     UIManager::instance().showWindow(winnames::sanjieRankWin);
     auto ranks = SanjieRankWin::find();
     ASSERT_NE(ranks, nullptr);
