@@ -167,6 +167,10 @@ constexpr const char* kLoginUrlVariable = "RPG_E2E_LOGIN_URL";
 constexpr const char* kServerDataUrlVariable = "RPG_E2E_SERVER_DATA_URL";
 constexpr const char* kDataDirVariable = "RPG_E2E_DATA_DIR";
 constexpr auto kWaitLimit = std::chrono::seconds(20);
+// The loading window climbs by frames (the modules four a frame, then the bar
+// a little faster each frame): a few hundred frames, which a loaded machine
+// draws slowly.
+constexpr auto kLoadingLimit = std::chrono::seconds(60);
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -244,8 +248,8 @@ protected:
     }
     // Frames until the condition holds; the development server answers on
     // its own threads, so each frame gives it a little real time.
-    bool runUntil(const std::function<bool()>& done) {
-        return testsupport::runFramesUntil([this] { frame(); }, done, kWaitLimit);
+    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kWaitLimit) {
+        return testsupport::runFramesUntil([this] { frame(); }, done, limit);
     }
 
     template <typename T>
@@ -372,7 +376,7 @@ protected:
                 if (loading->currentPercent() > 0 && loading->currentPercent() < 20) sawModulesLoading = true;
             }
             return LoadingWin::openWindow() == nullptr && sceneFinishes > 0;
-        })) << "the loading window did not finish";
+        }, kLoadingLimit)) << "the loading window did not finish";
         if (expectCreation) {
             EXPECT_TRUE(sawModulesLoading) << "the feature modules load over several frames";
         }
