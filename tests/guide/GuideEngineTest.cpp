@@ -3,6 +3,7 @@
 // the mask plays, and the step kinds.
 #include <gtest/gtest.h>
 
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/TeamModel.h"
@@ -260,12 +261,16 @@ TEST_F(GuideTest, ARectangleStepWithoutACoordinateEndsTheGuideAfterItsTalk) {
     EXPECT_FALSE(guide().isRunning());
 }
 
-TEST_F(GuideTest, TheGuideCloseAllUiKeepsTheHud) {
+// The dungeon's own HUD stays too: the auto-fight guide starts at level 2,
+// which a newcomer may reach from the kills of a dungeon.
+TEST_F(GuideTest, TheGuideCloseAllUiKeepsTheHudAndTheDungeonsHud) {
     useGuides(R"("2": {"close_all_ui": true, "1": {"component_ui": "mainWin", "component_id": 351,
                   "uncertain_menu_pos": true, "width": 75, "height": 75, "anchor": 2, "msg": "点击此处自动打怪模式"}})");
     UIManager::instance().showWindow("npcDialog");
+    ASSERT_NE(UIManager::instance().showWindow(winnames::battleInfoNode), nullptr);
     ASSERT_TRUE(guide().start(2));
     EXPECT_NE(UIManager::instance().find_window("mainWin"), nullptr);
+    EXPECT_NE(UIManager::instance().find_window(winnames::battleInfoNode), nullptr);
     EXPECT_EQ(UIManager::instance().find_window("npcDialog"), nullptr);
     ASSERT_NE(mask(), nullptr) << "the step found the HUD's button";
     const auto target = hud()->find_component(instruct_comps::AUTO_FIGHT_BTN);

@@ -52,6 +52,8 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/register/PacketRegister.h"
+#include "gamecore/instruction/FullScreenPanel.h"
+#include "gamecore/instruction/Instruction.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneDropModel.h"
@@ -257,32 +259,62 @@ protected:
         }
     }
 
+    // The dungeon's exit button, shown on the screen.
+    static bool exitShown() {
+        auto info = BattleInfoNode::find();
+        auto exit = info ? info->seekWidgetByName<engine::Widget>("exitBtn") : nullptr;
+        if (!exit || !exit->isRunning()) return false;
+        for (const engine::Node* p = exit.get(); p; p = p->getParent()) {
+            if (!p->isVisible()) return false;
+        }
+        return true;
+    }
+
+    // A guide's step on the screen (the first level-up's auto-fight step):
+    // a tap in its hole, as the player follows it.
+    void followGuide() {
+        auto* mask = Instruction::instance().mask();
+        if (!mask || !mask->hole()) return;
+        const engine::Rect hole = mask->hole()->getWorldBoundingBox();
+        const engine::Vec2 middle{hole.getMidX(), hole.getMidY()};
+        backend.input().touchBegan(1, middle);
+        backend.input().touchEnded(1, middle);
+        frames(10);
+    }
+
     // The experience dungeon, by the GM line, until its battle info shows
     // on the screen (it waits under the loading screen until the scene shows).
     void enterExperienceDungeon() {
         ChatModel::instance().sendGMChatInfo("@expfb");
         ASSERT_TRUE(runUntil([] { return SceneManager::instance().isFuben(); })) << "in the dungeon";
-        ASSERT_TRUE(runUntil([] {
-            auto info = BattleInfoNode::find();
-            auto exit = info ? info->seekWidgetByName<engine::Widget>("exitBtn") : nullptr;
-            if (!exit || !exit->isRunning()) return false;
-            for (const engine::Node* p = exit.get(); p; p = p->getParent()) {
-                if (!p->isVisible()) return false;
-            }
-            return true;
-        })) << "with its battle info";
+        ASSERT_TRUE(runUntil(exitShown)) << "with its battle info";
     }
 
     // Out of the dungeon by its exit button and the confirmation, until the
-    // village's entry has finished.
+    // village's entry has finished. The hero fights on meanwhile: a level
+    // reached from its kills starts a guide, which closes the windows (the
+    // confirmation among them) and points at the auto-fight button; the
+    // player follows it and taps the exit again.
     void leaveDungeon() {
         const int finishesBefore = sceneFinishes;
-        testsupport::tap(*BattleInfoNode::find()->seekWidgetByName<engine::Widget>("exitBtn"));
-        ASSERT_TRUE(runUntil([] { return window<GUIWindow>(winnames::skillResetTips) != nullptr; }));
-        frames(30);
-        testsupport::tap(*window<GUIWindow>(winnames::skillResetTips)->seekWidgetByName<engine::Button>("Button_confirm"));
-        ASSERT_TRUE(runUntil([&] { return !SceneManager::instance().isFuben() && sceneFinishes > finishesBefore; }))
-            << "back in the village";
+        const auto confirmation = [] { return window<GUIWindow>(winnames::skillResetTips); };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            int tick = 0;
+            ASSERT_TRUE(runUntil([&] {
+                if (++tick % 30 == 0) followGuide();
+                return exitShown() && !Instruction::instance().mask();
+            })) << "the exit shows";
+            testsupport::tap(*BattleInfoNode::find()->seekWidgetByName<engine::Widget>("exitBtn"));
+            if (!testsupport::runFramesUntil([this] { frame(); }, [&] { return confirmation() != nullptr; },
+                                             std::chrono::seconds(5))) {
+                continue;
+            }
+            frames(30);
+            if (!confirmation()) continue;
+            testsupport::tap(*confirmation()->seekWidgetByName<engine::Button>("Button_confirm"));
+            if (runUntil([&] { return !SceneManager::instance().isFuben() && sceneFinishes > finishesBefore; })) return;
+        }
+        FAIL() << "back in the village";
     }
 
     // The frame on screen, written into playthrough/ of the build folder.

@@ -299,8 +299,17 @@ void UIManager::closeAllWindowEx(std::optional<std::string_view> keep) {
 }
 
 void UIManager::close_all_window_except(std::optional<std::string_view> keep) {
-    const std::string kept = keep ? std::string(*keep) : std::string();
-    closeWhere([&](const Entry& e) { return e.window->windowType != WINDOW_TYPE::MAIN && (!keep || e.name != kept); });
+    close_all_window_except({keep});
+}
+
+void UIManager::close_all_window_except(std::initializer_list<std::optional<std::string_view>> keep) {
+    std::vector<std::string> kept;
+    for (const auto& name : keep) {
+        if (name) kept.emplace_back(*name);
+    }
+    closeWhere([&](const Entry& e) {
+        return e.window->windowType != WINDOW_TYPE::MAIN && std::find(kept.begin(), kept.end(), e.name) == kept.end();
+    });
 }
 
 void UIManager::showMainUI(bool flag) {

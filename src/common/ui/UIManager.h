@@ -45,6 +45,7 @@
 
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,6 +162,8 @@ public:
     void closeAllWindowEx(std::optional<std::string_view> keep = std::nullopt);
     // Every open window but the main HUD and the named one.
     void close_all_window_except(std::optional<std::string_view> keep);
+    // Every open window but the main HUD and the named ones.
+    void close_all_window_except(std::initializer_list<std::optional<std::string_view>> keep);
 
     void showMainUI(bool flag);
     void setWindowVisible(bool flag);

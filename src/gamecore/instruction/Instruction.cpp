@@ -118,8 +118,10 @@ bool Instruction::start(int id, std::function<void()> callback) {
     pauseAI_ = record->pauseAI.value_or(true);
     if (pauseAI_) TaskModel::instance().stopAI();
     if (record->close_all_ui) {
-        // The main HUD stays: the guide's steps point into it.
-        UIManager::instance().close_all_window_except(record->open_window);
+        // The main HUD stays: the guide's steps point into it. So does the
+        // dungeon's own HUD: a guide begun in a dungeon (a level reached from
+        // its kills) must not take away the way out and the dungeon's progress.
+        UIManager::instance().close_all_window_except({record->open_window, winnames::battleInfoNode});
     }
     is_instruct_ = true;
     setInstructionPlayed(id, true);
@@ -149,7 +151,7 @@ void Instruction::next() {
     auto& ui = UIManager::instance();
     bool closing = false;
     if (step->close_all_ui) {
-        ui.close_all_window();
+        ui.close_all_window_except({winnames::battleInfoNode});
         closing = true;
     } else if (step->close_windows) {
         for (const auto& name : *step->close_windows) ui.hide_window(name);
