@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/StandInWin.h"
+#include "common/ui/WindowNames.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/state/SceneState.h"
@@ -460,6 +461,11 @@ TEST_F(Menu, TheDesktopKeyMOpensTheMenuAndEscapeClosesTheTopWindow) {
     EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
     SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
     EXPECT_TRUE(isOpen(MainPanel::kWindowName)) << "the HUD stays";
+    // In a dungeon the battle info, with the dungeon's exit, stays too.
+    ASSERT_NE(UIManager::instance().showWindow(winnames::battleInfoNode), nullptr);
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_TRUE(isOpen(winnames::battleInfoNode)) << "the dungeon's exit stays";
+    UIManager::instance().hide_window(winnames::battleInfoNode, true);
     // Without the HUD there is no head portrait to tap.
     UIManager::instance().hide_window(MainPanel::kWindowName);
     SceneState::instance().onKeyPressed(engine::KeyCode::M);

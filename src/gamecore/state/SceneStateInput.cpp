@@ -101,7 +101,8 @@ void toggleAutoFight() {
 
 // The desktop's back key: closes the topmost window above the HUD. A window
 // opened from the system menu brings the menu back; the menu itself closes as
-// its close button does, bringing the HUD back.
+// its close button does, bringing the HUD back. The dungeon's battle info is
+// the HUD's part in a dungeon (its exit is the way out): the key passes it by.
 void closeTopWindow() {
     // An item comparison lies over every window: it goes first.
     if (TipsModel::instance().closeOpenOverlays()) return;
@@ -109,7 +110,7 @@ void closeTopWindow() {
     const auto names = ui.getCurAllActiveWinNameByOrder();
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
         auto window = ui.find_window(*it);
-        if (!window || window->windowType == WINDOW_TYPE::MAIN) continue;
+        if (!window || window->windowType == WINDOW_TYPE::MAIN || *it == winnames::battleInfoNode) continue;
         if (*it == MenuItemWin::kWindowName) {
             MenuItemWin::closeMenu();
         } else {
