@@ -71,7 +71,12 @@ std::string WindowCommands::open(const std::string& text) {
     if (name.empty()) return "usage: open <name> [text]";
     auto& ui = UIManager::instance();
     const UIManager::WindowClass* cls = ui.windowClass(name);
-    if (cls == nullptr) return refused(fmt::format("no window is registered as {}", name));
+    if (cls == nullptr) {
+        // The window manager refuses the name as it does for any opener: it
+        // logs the name and the player reads that the system is not open.
+        ui.showWindow(name);
+        return refused(fmt::format("no window is registered as {}", name));
+    }
     const WindowTextParam taken = cls->textParam;
 
     std::any param;

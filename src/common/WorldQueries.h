@@ -1,6 +1,7 @@
 // What the client core asks of the world: the hero's id and VIP level, the walk grid of
 // the current map, the server's sync range of other players, the developer
-// print of the scene's nodes, and the proof of life of the connection.
+// print of the scene's nodes, the proof of life of the connection, and whether
+// the scene is a dungeon.
 //
 // A port (docs/layering.md): the world answers, installed at start-up.
 #pragma once
@@ -38,6 +39,8 @@ public:
     virtual void connectionAlive() = 0;
     // Every entity but the hero leaves (a reconnection's fresh start).
     virtual void removeEntitiesButHero() = 0;
+    // The current scene is a dungeon.
+    virtual bool inDungeon() const = 0;
 
 protected:
     ~WorldQueries() = default;

@@ -170,27 +170,20 @@ TEST_F(Activity, AnEmptyListChangesNothingOutsideADungeon) {
     EXPECT_TRUE(hudShown());
 }
 
-TEST_F(Activity, EndHooksRunOnceAtTheNextSceneEntryAndLeaveTheSceneCallbackAlone) {
+TEST_F(Activity, EndHooksRunOnceAtTheNextSceneEntry) {
     int runs = 0;
     model().getTimedRecord(3)->endFun = [&runs](int id) {
         EXPECT_EQ(id, 3);
         ++runs;
         return false;
     };
-    bool otherRan = false;
-    SceneManager::instance().setEnterSceneCB([&otherRan] { otherRan = true; });
     stateList({{3, 3, 0}});
     stateList({{3, 3, 0}});
     EXPECT_EQ(runs, 0);
-    // The one-slot scene callback another feature set is still there.
-    EXPECT_TRUE(SceneManager::instance().hasEnterSceneCB());
     CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
     EXPECT_EQ(runs, 1);
-    // The other feature's callback ran at the same scene entry.
-    EXPECT_TRUE(otherRan);
     CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
     EXPECT_EQ(runs, 1);
-    SceneManager::instance().setEnterSceneCB({});
 }
 
 TEST_F(Activity, AfterTheBackgroundNothingRunsUntilTheNextList) {

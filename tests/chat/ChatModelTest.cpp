@@ -26,6 +26,7 @@
 #include "gamecore/protocol/TipMsg.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatNoticeWin.h"
+#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/chat/view/ChatStrip.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/common/ui/Popup.h"
@@ -334,6 +335,33 @@ TEST_F(ChatInScene, TheMarqueeCrossesTwiceThenCloses) {
     step(static_cast<int>(crossing / 0.1f) + 4, 0.1f);
     EXPECT_EQ(UIManager::instance().find_window(ChatNoticeWin::kWindowName), nullptr) << "closed after the last";
     EXPECT_EQ(ChatNoticeWin::markupOf(ChatMsg(5, from, {})).find("304A72"), std::string::npos);
+}
+
+// A marquee line that comes while the loading screen covers the scene waits
+// hidden and starts its crossing from the right edge when the screen goes,
+// so the player sees the whole line.
+TEST_F(ChatInScene, AMarqueeLineUnderTheLoadingScreenStartsWhenItGoes) {
+    auto& ui = UIManager::instance();
+    ASSERT_NE(ui.showWindow(LoadingWin::kWindowName), nullptr);
+    ASSERT_TRUE(LoadingWin::covering());
+    auto from = std::make_shared<ChatSender>();
+    from->systemChannel = 0;
+    from->isMyMsg = true;
+    from->chatText = "全服公告";
+    chat().addSpeakerMsgs(0, std::make_shared<ChatMsg>(5, from, std::vector<ChatBlock>{}));
+    auto win = std::dynamic_pointer_cast<ChatNoticeWin>(ui.find_window(ChatNoticeWin::kWindowName));
+    ASSERT_NE(win, nullptr) << "opened, waiting";
+    EXPECT_EQ(ui.findVisibleView(ChatNoticeWin::kWindowName), nullptr) << "not drawn over the loading screen";
+    step(30, 0.1f);
+    EXPECT_FALSE(win->isRunning()) << "no line crosses unseen";
+    EXPECT_EQ(win->current(), nullptr);
+
+    LoadingWin::closeWin();
+    ASSERT_FALSE(LoadingWin::covering());
+    EXPECT_NE(ui.findVisibleView(ChatNoticeWin::kWindowName), nullptr) << "shown as the loading screen goes";
+    ASSERT_NE(win->current(), nullptr);
+    EXPECT_TRUE(win->isRunning());
+    EXPECT_FLOAT_EQ(win->current()->getPositionX(), ChatNoticeWin::kStartX) << "from the start of its crossing";
 }
 
 TEST_F(ChatInScene, SendersPutTheirLinesOnTheWire) {

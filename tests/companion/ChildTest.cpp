@@ -150,8 +150,6 @@ TEST_F(Children, DestructionStopsThePendingLoadsAndRemovesEveryLayer) {
     for (const When when : {When::Waiting, When::Loading, When::Composed}) {
         SCOPED_TRACE(static_cast<int>(when));
         auto c = child();
-        int loads = 0;
-        c->setModelLoadFinishCB([&] { ++loads; });
         c->setModelID(7);
         c->setZhouYinModelId(1);
         switch (when) {
@@ -171,11 +169,11 @@ TEST_F(Children, DestructionStopsThePendingLoadsAndRemovesEveryLayer) {
         const std::vector<std::shared_ptr<CsbFileAction>> layers = {c->getModel(), c->getWeaponModel(),
                                                                    c->getMountModel(), c->getMountMaskModel(),
                                                                    c->getZhouYinModel()};
-        const int loadsBefore = loads;
         registry().destroy_entity(c->getHandle());
         EXPECT_FALSE(c->isLayerLoadPending());
         run(2.0f);
-        EXPECT_EQ(loads, loadsBefore);
+        // No body arrives after the destruction: the one before it or none.
+        EXPECT_TRUE(c->getModel() == nullptr || c->getModel() == layers[0]) << "a body arrived after the destruction";
         for (const auto& layer : {c->getWeaponModel(), c->getMountModel(), c->getMountMaskModel(), c->getZhouYinModel()}) {
             EXPECT_EQ(layer, nullptr);
         }

@@ -49,13 +49,6 @@ protected:
         return kind;
     }
 
-    // Layout nodes (loaded or still loading) directly under the figure's model root.
-    static std::size_t layoutNodes(const Actor& a) {
-        std::size_t n = 0;
-        for (const auto& node : a.getModelRoot()->getChildren()) n += node->getTag() == CsbFile::CSB_TAG ? 1 : 0;
-        return n;
-    }
-
     // Frames until the first layer file is on its way (its node is under the
     // model root); false when none came within the time.
     bool runUntilLoading(const Actor& a, float seconds) {

@@ -14,8 +14,6 @@ using Pets = CompanionTest;
 
 TEST_F(Pets, ABurstOfIdsLoadsOnlyTheLastThreeSecondsAfterIt) {
     auto p = pet();
-    int loads = 0;
-    p->setModelLoadFinishCB([&] { ++loads; });
     p->setModelID(4001);
     run(1.0f);
     p->setModelID(3002);
@@ -29,15 +27,15 @@ TEST_F(Pets, ABurstOfIdsLoadsOnlyTheLastThreeSecondsAfterIt) {
     EXPECT_EQ(fileOf(p->getModel()), Pet::modelPath(4001));
     EXPECT_EQ(p->getModel()->getNode()->getParent(), p->getModelRoot().get());
     EXPECT_EQ(playing(p->getModel()), "idle_5");
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(layoutNodes(*p), 1u);
+    const auto loaded = p->getModel();
 
     // 0 is stored and loads nothing: the model stays.
     p->setModelID(0);
     EXPECT_EQ(p->getModelId(), 0);
     EXPECT_FALSE(p->isModelLoadPending());
     run(3.5f);
-    EXPECT_EQ(fileOf(p->getModel()), Pet::modelPath(4001));
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(p->getModel(), loaded) << "not loaded again";
 
     // A new model replaces the old one, which leaves the model root.
     const auto old = p->getModel();
@@ -45,15 +43,13 @@ TEST_F(Pets, ABurstOfIdsLoadsOnlyTheLastThreeSecondsAfterIt) {
     run(3.2f);
     EXPECT_EQ(fileOf(p->getModel()), Pet::modelPath(3002));
     EXPECT_EQ(old->getNode(), nullptr);
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(layoutNodes(*p), 1u);
 }
 
 TEST_F(Pets, ADestroyedPetLoadsNothingBeforeOrDuringItsLoad) {
     for (const bool inFlight : {false, true}) {
         SCOPED_TRACE(inFlight ? "while the file loads" : "during the delay");
         auto p = pet();
-        int loads = 0;
-        p->setModelLoadFinishCB([&] { ++loads; });
         p->setModelID(4001);
         if (inFlight) {
             ASSERT_TRUE(runUntilLoading(*p, Pet::kModelLoadDelay + 0.5f));
@@ -64,8 +60,7 @@ TEST_F(Pets, ADestroyedPetLoadsNothingBeforeOrDuringItsLoad) {
         registry().destroy_entity(p->getHandle());
         EXPECT_FALSE(p->isModelLoadPending());
         run(4.0f);
-        EXPECT_EQ(p->getModel(), nullptr);
-        EXPECT_EQ(loads, 0);
+        EXPECT_EQ(p->getModel(), nullptr) << "no model arrived";
     }
 }
 

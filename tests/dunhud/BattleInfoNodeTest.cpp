@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LoadingBar.h"
@@ -21,6 +22,7 @@
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
@@ -122,6 +124,31 @@ protected:
     }
     static bool open(std::string_view name) { return UIManager::instance().find_window(name) != nullptr; }
 };
+
+// Entered under the loading screen, the panel takes the server's updates
+// hidden and shows when the loading screen goes; a dungeon left while the
+// screen still covered the scene leaves no panel behind.
+TEST_F(BattleInfo, UnderTheLoadingScreenThePanelWaitsAndShowsOnlyInTheDungeonStill) {
+    auto& ui = UIManager::instance();
+    ASSERT_NE(ui.showWindow(LoadingWin::kWindowName), nullptr);
+    ASSERT_TRUE(LoadingWin::covering());
+    enter(kExpDungeon, kVillage);
+    ASSERT_NE(node(), nullptr) << "opened by the entry";
+    EXPECT_EQ(ui.findVisibleView(BattleInfoNode::kWindowName), nullptr) << "not over the loading screen";
+    expProgress(1, 1, 500, 1, 300);
+    LoadingWin::closeWin();
+    ASSERT_NE(ui.findVisibleView(BattleInfoNode::kWindowName), nullptr) << "shown as the loading screen goes";
+    EXPECT_EQ(textIn("Panel_1", "expGet"), "500") << "with what came meanwhile";
+
+    ASSERT_NE(ui.showWindow(LoadingWin::kWindowName), nullptr);
+    ui.hideWindow(BattleInfoNode::kWindowName);
+    ui.showWindow(BattleInfoNode::kWindowName);
+    ASSERT_TRUE(ui.waitsForScene(BattleInfoNode::kWindowName));
+    enter(0, kVillage);
+    LoadingWin::closeWin();
+    EXPECT_EQ(ui.findVisibleView(BattleInfoNode::kWindowName), nullptr) << "no dungeon panel in the village";
+    EXPECT_EQ(node(), nullptr);
+}
 
 TEST_F(BattleInfo, TheExperienceDungeonShowsWaveKillsAndOneRunningCountDown) {
     enter(kExpDungeon, kVillage);
@@ -347,8 +374,7 @@ TEST_F(BattleInfo, TheEndClosesWhatTheDungeonFeaturesLeftOpen) {
     EXPECT_TRUE(yaoshoulieshamodel::instance().haveEnd);
     EXPECT_TRUE(yaoshoulieshamodel::instance().instruct);
     EXPECT_FALSE(yaoshoulieshamodel::instance().isGuideing);
-    EXPECT_EQ(Instruction::instance().lastStartedId(), -1) << "the guide was left";
-    EXPECT_FALSE(Instruction::instance().isMAILInstruction());
+    EXPECT_FALSE(Instruction::instance().isMAILInstruction()) << "the guide was left";
     EXPECT_EQ(notes.count("xiuluoshilianmodel::destroy"), 1u);
 }
 

@@ -93,6 +93,7 @@
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingWin.h"
@@ -168,6 +169,10 @@ constexpr const char* kLoginUrlVariable = "RPG_E2E_LOGIN_URL";
 constexpr const char* kServerDataUrlVariable = "RPG_E2E_SERVER_DATA_URL";
 constexpr const char* kDataDirVariable = "RPG_E2E_DATA_DIR";
 constexpr auto kWaitLimit = std::chrono::seconds(20);
+// The loading window climbs by frames (the modules four a frame, then the bar
+// a little faster each frame): a few hundred frames, which a loaded machine
+// draws slowly.
+constexpr auto kLoadingLimit = std::chrono::seconds(60);
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -245,8 +250,8 @@ protected:
     }
     // Frames until the condition holds; the development server answers on
     // its own threads, so each frame gives it a little real time.
-    bool runUntil(const std::function<bool()>& done) {
-        return testsupport::runFramesUntil([this] { frame(); }, done, kWaitLimit);
+    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kWaitLimit) {
+        return testsupport::runFramesUntil([this] { frame(); }, done, limit);
     }
 
     template <typename T>
@@ -373,7 +378,7 @@ protected:
                 if (loading->currentPercent() > 0 && loading->currentPercent() < 20) sawModulesLoading = true;
             }
             return LoadingWin::openWindow() == nullptr && sceneFinishes > 0;
-        })) << "the loading window did not finish";
+        }, kLoadingLimit)) << "the loading window did not finish";
         if (expectCreation) {
             EXPECT_TRUE(sawModulesLoading) << "the feature modules load over several frames";
         }
@@ -418,7 +423,7 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     EXPECT_EQ(sceneFinishes, 1);
     EXPECT_TRUE(PacketRegister::hasRegistered());
     EXPECT_FALSE(LoadingWin::modulesPending());
-    EXPECT_EQ(PacketRegister::debugRunOrder().size(), PacketRegister::rows().size()) << "registered once";
+    EXPECT_EQ(fabaoMagicmodel::instance().getAction(), std::optional<bool>(true)) << "the registration's rows ran";
     for (const char* name : {"loginWin", "serverWin", "createRole", "enterWin"}) {
         EXPECT_EQ(ui().find_window(name), nullptr) << name << " is closed in the game";
     }
@@ -607,7 +612,9 @@ TEST_F(EndToEnd, WithASavedNameTheClientSignsInAtOnceAndEntersWithItsRole) {
     EXPECT_FLOAT_EQ(highest, 100.0f);
     EXPECT_EQ(stateId(), "SceneState");
     EXPECT_EQ(ui().find_window(CreateRole::kWindowName), nullptr) << "an account with a role enters with it";
-    EXPECT_EQ(PacketRegister::debugRunOrder().size(), PacketRegister::rows().size()) << "still registered once";
+    // The return to the login screen reset the flag a registration row sets:
+    // a second registration would have set it again.
+    EXPECT_EQ(fabaoMagicmodel::instance().getAction(), std::nullopt) << "still registered once";
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }

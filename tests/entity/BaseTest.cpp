@@ -263,13 +263,10 @@ TEST_F(Base, HeadHeightFollowsModelMountAndTransformation) {
     // A size set before the model (from the size table) is kept.
     auto monster = registry().create_entity(15, EntityConfig::TYPE_MONSTER);
     monster->setEntityModelSize(50, 70);
-    int loads = 0;
-    monster->setModelLoadFinishCB([&] { ++loads; });
     monster->onModelLoadFinishCB(CsbFileAction::create(monster->getModelRoot().get(), kFigure));
     monster->onModelLoadFinishCB(monster->getModel());
     EXPECT_EQ(monster->getEntityModelSize().height, 70);
     EXPECT_EQ(monster->getHeadRoot()->getPositionY(), 70);
-    EXPECT_EQ(loads, 2);
     // The model plays the current action in the current direction.
     EXPECT_EQ(monster->getModel()->getPlayingAction(), std::optional<std::string>("idle_2"));
 }

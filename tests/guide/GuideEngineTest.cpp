@@ -59,7 +59,6 @@ TEST_F(GuideTest, AStepWithANextIdFinishesItsGuideAndStartsTheNamedOne) {
     EXPECT_TRUE(guide().handleUIComponentClick(33));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(guide().currentId(), 34);
-    EXPECT_EQ(guide().lastStartedId(), 34);
     ASSERT_NE(mask(), nullptr) << "the named guide shows its first step";
     EXPECT_EQ(mask()->hole()->getPosition(), engine::Vec2(500, 300));
 }
@@ -220,7 +219,8 @@ TEST_F(GuideTest, FiniWithASkipTalkRemovesTheTalkAtOnceAndRunsNoCallback) {
     EXPECT_TRUE(guide().bubbles().empty()) << "the skip talk was made and removed at once";
     EXPECT_EQ(UIManager::instance().find_window("rideLayer"), nullptr) << "no follow-up action";
     EXPECT_FALSE(guide().is_locking_screen());
-    EXPECT_EQ(guide().lastStartedId(), -1);
+    EXPECT_FALSE(guide().isRunning());
+    EXPECT_EQ(mask(), nullptr);
 
     ASSERT_TRUE(guide().start(30)) << "a later start needs no new init";
     guide().onQuit();

@@ -191,7 +191,7 @@ TEST_F(JoystickTest, AFingerWalksTheHeroFarOffInItsDirectionAndTheReleaseStopsIt
     EXPECT_FALSE(widget("direction").isVisible());
     EXPECT_EQ(widget("direction").getPosition(), stick().getBgCenter());
     EXPECT_FALSE(stick().isMoving());
-    EXPECT_EQ(stick().lastPos(), std::nullopt);
+    EXPECT_FALSE(stick().onPlayerIdle()) << "the released touch's position is not reused";
     EXPECT_EQ(stick().getOldDirection(), std::nullopt);
     run(3 * kFrame);
     EXPECT_FALSE(h->isMoving());
@@ -294,7 +294,6 @@ TEST_F(JoystickTest, ACancelledTouchStopsLikeAReleaseAndTheNextTouchStartsFresh)
 
     touchDown({0, 0});
     EXPECT_TRUE(stick().isMoving());
-    EXPECT_EQ(stick().lastPos(), std::nullopt);
     EXPECT_FALSE(stick().onPlayerIdle()) << "the cancelled touch's position is not reused";
 }
 

@@ -1,10 +1,13 @@
 // The enter-game loading window (module loading four per frame, the one
 // registration of every handler, the first-frame step, the climbing bar and
 // its target, the end event) and the welcome dialog's timings.
+#include <optional>
+
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/ui/LoadingBar.h"
+#include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/loginui/LoginUiTest.h"
@@ -49,7 +52,9 @@ protected:
     }
     std::string percentText(const LoadingWin& w) { return widget<engine::Text>(w, "percent")->getString(); }
     float bar(const LoadingWin& w) { return widget<engine::LoadingBar>(w, "LoadingBar")->getPercent(); }
-    static std::size_t registrations() { return PacketRegister::debugRunOrder().size(); }
+    // The flag the registration's row of the magic-treasure model sets: a
+    // registration that ran again would set it once more.
+    static std::optional<bool> registeredFlag() { return fabaoMagicmodel::instance().getAction(); }
 
     testsupport::ResourceOverlay resources;
     EventListenerHandle listener;
@@ -85,7 +90,7 @@ TEST_F(LoadingWinTest, TenModulesFillTwentyPercentInThreeFramesThenTheEnterReque
         EXPECT_EQ(PacketRegister::hasRegistered(), frames[i].registered);
         EXPECT_EQ(enterRequests, frames[i].enterRequests);
     }
-    EXPECT_EQ(registrations(), PacketRegister::rows().size()) << "every row once";
+    EXPECT_EQ(registeredFlag(), std::optional<bool>(true)) << "the rows ran";
     EXPECT_FALSE(LoadingWin::modulesPending());
 
     // Until the entry is accepted the bar stands at 20 %.
@@ -121,14 +126,14 @@ TEST_F(LoadingWinTest, ALaterOpeningLoadsNothingAndRunsItsStepOnTheFirstFrame) {
     ASSERT_EQ(enterRequests, 1);
     LoadingWin::closeWin();
     ASSERT_EQ(LoadingWin::openWindow(), nullptr);
-    const auto registered = registrations();
+    fabaoMagicmodel::instance().setAction(std::nullopt);
 
     w = openAsTheRoleModelDoes();
     EXPECT_FLOAT_EQ(w->currentPercent(), 0.0f);
     step(1, kFrame);
     EXPECT_EQ(enterRequests, 2) << "the step on the first frame";
     EXPECT_EQ(w->nextModuleIndex(), 1) << "no module loads again";
-    EXPECT_EQ(registrations(), registered) << "nothing registers again";
+    EXPECT_EQ(registeredFlag(), std::nullopt) << "nothing registers again";
     step(10, kFrame);
     EXPECT_FLOAT_EQ(w->currentPercent(), 0.0f) << "0 % until the entry is accepted";
 }

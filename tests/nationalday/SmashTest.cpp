@@ -23,6 +23,11 @@ protected:
     }
     ZaDanBoard& b() { return page->board(); }
     std::vector<int> claims() { return capture->bytesOf(151, 97); }
+    // The box on top of the screen, none while no box is open.
+    static std::shared_ptr<Popup> prompt() {
+        const auto open = Popup::openPopups();
+        return open.empty() ? nullptr : open.back();
+    }
 
     GuoQingZaDanLayer* page = nullptr;
 };
@@ -49,30 +54,31 @@ TEST_F(Smash, OpenAllAsksForThePriceOfEveryUnopenedSlot) {
     const int price = GuoQingZaDanModel::getCost();
     ASSERT_GT(price, 0);
     b().clickOpenAll();
-    ASSERT_TRUE(b().lastPrompt());
-    EXPECT_EQ(b().lastPrompt()->content(), "是否花费" + std::to_string(8 * price) + "元宝戳破剩余全部气球\n");
-    b().lastPrompt()->clickCancel();
+    ASSERT_TRUE(prompt());
+    EXPECT_EQ(prompt()->content(), "是否花费" + std::to_string(8 * price) + "元宝戳破剩余全部气球\n");
+    prompt()->clickCancel();
     board({1, 2, 3, 4, 5});
     b().clickOpenAll();
-    EXPECT_EQ(b().lastPrompt()->content(), "是否花费" + std::to_string(3 * price) + "元宝戳破剩余全部气球\n");
+    ASSERT_TRUE(prompt());
+    EXPECT_EQ(prompt()->content(), "是否花费" + std::to_string(3 * price) + "元宝戳破剩余全部气球\n");
     forget();
-    b().lastPrompt()->clickOk();
+    prompt()->clickOk();
     EXPECT_EQ(capture->sentOf(151, 101).size(), 1u);
 }
 
 TEST_F(Smash, DoNotAskTickedOnThePageSilencesTheBalloonWindowToo) {
     b().clickSlot(2);
-    ASSERT_TRUE(b().lastPrompt());
-    EXPECT_EQ(b().lastPrompt()->content(), "是否花费" + std::to_string(GuoQingZaDanModel::getCost()) + "元宝戳破气球\n");
-    b().lastPrompt()->clickTickBox();
-    b().lastPrompt()->clickOk();
+    ASSERT_TRUE(prompt());
+    EXPECT_EQ(prompt()->content(), "是否花费" + std::to_string(GuoQingZaDanModel::getCost()) + "元宝戳破气球\n");
+    prompt()->clickTickBox();
+    prompt()->clickOk();
     EXPECT_EQ(capture->bytesOf(151, 96), (std::vector<int>{2}));
     UIManager::instance().showWindow(winnames::QiqiubaopoWin);
     auto* balloon = win<QiqiubaopoWin>(winnames::QiqiubaopoWin);
     ASSERT_NE(balloon, nullptr);
     forget();
     balloon->board().clickSlot(5);
-    EXPECT_FALSE(balloon->board().lastPrompt()) << "the same tip key";
+    EXPECT_FALSE(prompt()) << "the same tip key";
     EXPECT_EQ(capture->bytesOf(151, 96), (std::vector<int>{5}));
 }
 

@@ -28,7 +28,7 @@ namespace {
 using Parts = PlayerTest;
 
 // Layout nodes (loaded or loading) directly under a node.
-std::size_t layoutNodes(const engine::Node* parent) {
+std::size_t layoutsUnder(const engine::Node* parent) {
     std::size_t n = 0;
     for (const auto& child : parent->getChildren()) n += child->getTag() == CsbFile::CSB_TAG ? 1 : 0;
     return n;
@@ -46,8 +46,6 @@ TEST_F(Parts, RegistryMakesTheFigureOfEachPlayerType) {
 
 TEST_F(Parts, AnotherPlayersBodyLoadsOnlyTheLastIdOneDelayAfterIt) {
     auto p = player(1);
-    int loads = 0;
-    p->setModelLoadFinishCB([&] { ++loads; });
     p->setModelID(2001);
     run(1.0f);
     p->setModelID(2002);
@@ -56,7 +54,7 @@ TEST_F(Parts, AnotherPlayersBodyLoadsOnlyTheLastIdOneDelayAfterIt) {
     EXPECT_TRUE(p->isModelLoadPending());
     run(0.2f);
     EXPECT_EQ(fileOf(p->getModel()), body(2002));
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(layoutNodes(*p), 1u) << "only the last id's body";
     EXPECT_EQ(p->getModelId(), 2002);
     // 0 or less keeps the body.
     p->setModelID(0);
@@ -67,14 +65,12 @@ TEST_F(Parts, AnotherPlayersBodyLoadsOnlyTheLastIdOneDelayAfterIt) {
 
 TEST_F(Parts, TheHeroLoadsItsBodyAtOnceAndDropsAStaleLoad) {
     auto h = hero();
-    int loads = 0;
-    h->setModelLoadFinishCB([&] { ++loads; });
     h->setModelID(2001);
     EXPECT_FALSE(h->isModelLoadPending());
     h->setModelID(2002);
     run(0.2f);
     EXPECT_EQ(fileOf(h->getModel()), body(2002));
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(layoutNodes(*h), 1u) << "the stale body is not drawn";
     // The hero's body does not take a click target of its own.
     EXPECT_EQ(h->touch().getClickButton(), nullptr);
 }
@@ -136,7 +132,7 @@ TEST_F(Parts, ATreasureTakenBackWithinItsDelayNeverComes) {
     p->setFabaoModelID(0);
     run(3.0f);
     EXPECT_EQ(p->getFabaoModel(), nullptr);
-    EXPECT_EQ(layoutNodes(layer()), 0u);
+    EXPECT_EQ(layoutsUnder(layer()), 0u);
 }
 
 TEST_F(Parts, ZeroKeepsTheMountAndTheAuraWhileANegativeSheathRemovesIt) {
@@ -200,7 +196,7 @@ TEST_F(Parts, AFigureDestroyedBeforeItsLoadsCompleteGetsNothing) {
     run(0.5f);
     registry().destroy_entity(1);
     run(1.0f);
-    EXPECT_EQ(layoutNodes(layer()), 0u);
+    EXPECT_EQ(layoutsUnder(layer()), 0u);
 
     // Destroyed while the loads are on the way: the hero's body starts at
     // once, the treasure's file starts loading after its delay.
@@ -213,7 +209,7 @@ TEST_F(Parts, AFigureDestroyedBeforeItsLoadsCompleteGetsNothing) {
     run(0.5f);
     EXPECT_EQ(h->getModel(), nullptr);
     EXPECT_EQ(h->getFabaoModel(), nullptr);
-    EXPECT_EQ(layoutNodes(layer()), 0u);
+    EXPECT_EQ(layoutsUnder(layer()), 0u);
 }
 
 TEST_F(Parts, TheHiddenIdentitySceneMasksOtherBodiesAndEveryWeapon) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,13 @@ protected:
     }
 
     static std::string body(int id) { return Avatar::partPath("human", id); }
+
+    // Layout nodes (loaded or still loading) directly under the figure's model root.
+    static std::size_t layoutNodes(const Actor& a) {
+        std::size_t n = 0;
+        for (const auto& node : a.getModelRoot()->getChildren()) n += node->getTag() == CsbFile::CSB_TAG ? 1 : 0;
+        return n;
+    }
 
 private:
     std::vector<std::string> oldSearchPaths;

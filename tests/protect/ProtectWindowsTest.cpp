@@ -98,7 +98,6 @@ TEST_F(ProtectTest, TheMeterAveragesFromItsFirstUpdateAndShowsTenThousandsWithTh
         auto h = heroWithExp(5000);
         auto win = openMeter();
         ASSERT_TRUE(win) << tl.what;
-        EXPECT_EQ(win->lastExp(), 5000u);
         EXPECT_EQ(win->figure()->getString(), "0");
         EXPECT_FALSE(win->wanMark()->isVisible());
         EXPECT_FALSE(win->secondPanel()->isVisible());
@@ -111,7 +110,6 @@ TEST_F(ProtectTest, TheMeterAveragesFromItsFirstUpdateAndShowsTenThousandsWithTh
             EXPECT_EQ(win->wanMark()->isVisible(), s.wan) << at;
             EXPECT_EQ(win->secondPanel()->isVisible(), s.second) << at;
         }
-        EXPECT_EQ(win->lastTime(), static_cast<std::int64_t>(start)) << "the clock runs from the first update";
     }
 }
 
@@ -141,8 +139,6 @@ TEST_F(ProtectTest, ALevelUpStartsTheMeasurementAgainInsteadOfARateBelowZero) {
     // The level rises: the experience within the new level is small.
     now += 30;
     setExp(*h, 200);
-    EXPECT_EQ(win->lastExp(), 200u);
-    EXPECT_EQ(win->lastTime(), static_cast<std::int64_t>(now));
     EXPECT_EQ(win->figure()->getString(), "6000") << "the restart shows nothing new";
     now += 30;
     setExp(*h, 1700);
@@ -156,8 +152,15 @@ TEST_F(ProtectTest, TheMeterIsFedOnlyWhileOpenAndItsBackgroundTakesNoTouch) {
     EXPECT_EQ(MainModel::instance().meterExp(), 200u) << "no meter: the value is kept";
     auto win = openMeter();
     ASSERT_TRUE(win);
-    EXPECT_EQ(win->lastExp(), 200u) << "the measurement starts at the window's creation";
-    EXPECT_EQ(win->lastTime(), std::nullopt);
+    // The measurement starts from the experience at the window's creation,
+    // its clock at the first update.
+    now += 100;
+    setExp(*h, 800);
+    EXPECT_EQ(win->figure()->getString(), "0") << "the first update starts the clock";
+    now += 60;
+    setExp(*h, 1400);
+    EXPECT_EQ(win->figure()->getString(), "1200") << "1200 gained since the creation, in the minute since the first update";
+    EXPECT_FALSE(win->secondPanel()->isVisible());
     auto bg = win->seekWidgetByName(ExpAddWin::kBackground);
     ASSERT_TRUE(bg);
     EXPECT_FALSE(bg->isTouchEnabled());

@@ -10,6 +10,7 @@
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/ShowModelNode.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
 #include "gamecore/systems/rank/model/RankModel.h"
 #include "gamecore/systems/rank/view/RankWin.h"
@@ -49,6 +50,14 @@ protected:
         return t ? t->getString() : "<none>";
     }
     static engine::WidgetPtr engineUIHelperSeek(engine::Node* root, const char* name);
+    // The figure drawn in the look panel, none while no look shows.
+    std::shared_ptr<ShowModelNode> shownLook() const {
+        std::shared_ptr<ShowModelNode> look;
+        for (const auto& child : win()->seekWidgetByName("panel_hero")->getChildren()) {
+            if (auto m = std::dynamic_pointer_cast<ShowModelNode>(child)) look = m;
+        }
+        return look;
+    }
 };
 
 engine::WidgetPtr Ranking::engineUIHelperSeek(engine::Node* root, const char* name) {
@@ -123,8 +132,18 @@ TEST_F(Ranking, RowRulesAndLooks) {
     RankModel::instance().openRankWin();
     capture->peer.send(26, 100, Body().u8(1).i32(1001).i32(-1).i32(-1).bytes());
     settle();
-    ASSERT_TRUE(win()->lastLook().has_value());
-    EXPECT_EQ(win()->lastLook()->b, 1000) << "weapon -1 shows the default look";
+    const auto look = shownLook();
+    ASSERT_NE(look, nullptr);
+    // The weapon loads once the body has.
+    for (int i = 0; i < 40 && look->getPart(ShowModelNode::Part::Weapon) == nullptr; ++i) step(1, 0.05f);
+    const auto& body = look->getPart(ShowModelNode::Part::Body);
+    const auto& weapon = look->getPart(ShowModelNode::Part::Weapon);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->getFilePath(), "frame_res/csb/uishow/human/1001/act_all.csb");
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->getFilePath(), "frame_res/csb/uishow/weapon/1000/act_all.csb")
+        << "weapon -1 shows the default look";
+    EXPECT_EQ(look->getPart(ShowModelNode::Part::Wing), nullptr);
 }
 
 // A tapped row's look stands inside the look panel, not off its corner over
@@ -142,10 +161,7 @@ TEST_F(Ranking, ATappedRowsLookStandsInsideTheLookPanel) {
     capture->peer.send(26, 100, Body().u8(1).i32(1001).i32(-1).i32(-1).bytes());
     settle();
     auto panel = win()->seekWidgetByName("panel_hero");
-    std::shared_ptr<ShowModelNode> look;
-    for (const auto& child : panel->getChildren()) {
-        if (auto m = std::dynamic_pointer_cast<ShowModelNode>(child)) look = m;
-    }
+    const auto look = shownLook();
     ASSERT_NE(look, nullptr) << "the look is drawn";
     // A body is drawn about 110 px above and below its origin.
     const engine::Size size = panel->getContentSize();

@@ -69,15 +69,11 @@ bool buffAddReachesBuffCC() {
     return reached;
 }
 
-TEST_F(Registration, TheTableRunsInItsFixedOrder) {
+TEST_F(Registration, TheTableHoldsItsRowsInTheirFixedOrder) {
     const auto& rows = PacketRegister::rows();
     ASSERT_EQ(rows.size(), regtest::kRegistrationTable.size());
-    PacketRegister::registerAllProtocol();
-    const auto& order = PacketRegister::debugRunOrder();
-    ASSERT_EQ(order.size(), regtest::kRegistrationTable.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& [model, method] = regtest::kRegistrationTable[i];
-        EXPECT_EQ(order[i], model + ":" + method) << "row " << i + 1;
         EXPECT_EQ(rows[i].model, model) << "row " << i + 1;
         EXPECT_EQ(rows[i].method, method) << "row " << i + 1;
     }
@@ -119,7 +115,6 @@ TEST_F(Registration, ASecondCallRegistersNothingAndTheFirstHandlersStay) {
     jingyanlunmodel::instance().enterBack = 3;
     PacketRegister::registerAllProtocol();
     EXPECT_EQ(jingyanlunmodel::instance().enterBack, 3);
-    EXPECT_EQ(PacketRegister::debugRunOrder().size(), regtest::kRegistrationTable.size());
     EXPECT_EQ(registeredPairs(), before);
 
     EXPECT_TRUE(buffAddReachesBuffCC());
@@ -130,17 +125,23 @@ TEST_F(Registration, AFailingRowIsLoggedAndTheRestRun) {
     ran.clear();
     const std::vector<PacketRegister::Row> table = {
         {"First", "init", [] { ran.push_back(1); }},
-        {"Broken", "registerProtocol", [] { throw std::runtime_error("bad table"); }},
-        {"Strange", "init", [] { throw 7; }},
+        {"Broken", "registerProtocol",
+         [] {
+             ran.push_back(2);
+             throw std::runtime_error("bad table");
+         }},
+        {"Strange", "init",
+         [] {
+             ran.push_back(3);
+             throw 7;
+         }},
         {"Last", "init", [] { ran.push_back(4); }},
     };
     native::ScopedLogCapture log;
     EXPECT_EQ(PacketRegister::runRows(table), 2);
-    EXPECT_EQ(ran, (std::vector<int>{1, 4}));
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4})) << "in the table's order";
     EXPECT_TRUE(log.contains("Broken registerProtocol failed: bad table")) << log.text();
     EXPECT_TRUE(log.contains("Strange init failed")) << log.text();
-    EXPECT_EQ(PacketRegister::debugRunOrder(),
-              (std::vector<std::string>{"First:init", "Broken:registerProtocol", "Strange:init", "Last:init"}));
 }
 
 TEST_F(Registration, RegistrationSetsTheFlagsItsRowsName) {

@@ -10,10 +10,13 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
+#include "gamecore/systems/sanjie/view/SanjieRankWin.h"
 #include "tests/control/ControlTest.h"
 
 namespace {
@@ -120,8 +123,15 @@ TEST_F(SanjieModelTest, CountsBelowZeroReadAsNoneAndACountPastTheBytesChangesNot
     deliver(154, 65, Body().u32(9).i32(50).i32(7).u8(0));
     ASSERT_TRUE(model().getMyTeamInfoData().has_value());
     EXPECT_TRUE(model().getMyTeamInfoData()->memberList.empty()) << "a team without members";
+    // The ranking as its window shows it.
+    for (const char* folder : {"res/ui/common", "res/ui/sanjie"}) useShippedLayouts(folder);
+    UIManager::instance().showWindow(winnames::sanjieRankWin);
+    auto ranks = SanjieRankWin::find();
+    ASSERT_NE(ranks, nullptr);
+    deliver(154, 52, Body().i8(1).u8(1).i32(64).u8(0));
+    ASSERT_EQ(ranks->rows().size(), 1u);
     deliver(154, 52, Body().i8(-1));
-    EXPECT_TRUE(model().lastRank().empty());
+    EXPECT_TRUE(ranks->rows().empty()) << "a ranking of no team";
 }
 
 TEST_F(SanjieModelTest, ABoardMarksEachStateTwoTileWithAnAreaOnceAndTheNextBoardReplacesThem) {

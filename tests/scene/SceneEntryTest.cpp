@@ -401,17 +401,6 @@ TEST_F(SceneEntry, TheFirstFinishedLoadOfANewRoleGreetsItTwoSecondsLater) {
     EXPECT_FALSE(open(StartGameDialog::kWindowName)) << "only the first";
 }
 
-TEST_F(SceneEntry, TheStoredEntryCallbackIsTheLastOneSetAndRunsOnce) {
-    int first = 0;
-    int second = 0;
-    scene().setEnterSceneCB([&] { ++first; });
-    scene().setEnterSceneCB([&] { ++second; });
-    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
-    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
-}
-
 TEST_F(SceneEntry, InAnAutoFightDungeonWithTheHudClosedOnlyTheFlyingRequestIsMade) {
     serverEnters(kExpFuben, kVillage, 1040, 784);
     UIManager::instance().hide_window(MainPanel::kWindowName);

@@ -200,7 +200,7 @@ TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) 
     EXPECT_TRUE(seen.sceneStarted);
     EXPECT_TRUE(seen.socketConnected);
     // The model reset ran, and its settings save went out before the session's scene part closed the socket.
-    ASSERT_FALSE(ModelFini::debugLastPass().empty());
+    ASSERT_TRUE(log->contains(ModelFini::kMarker)) << log->text();
     ASSERT_TRUE(capture->peer.waitForClientGone());
     EXPECT_FALSE(NetManager::instance().get_socket()->connected());
     std::vector<std::vector<std::uint8_t>> saves;
@@ -236,6 +236,7 @@ TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) 
 TEST_F(SceneStateTest, QuittingRunsTheWholeLeaveButKeepsTheSceneAndLeavesTheEntitiesToTheQuitState) {
     states().setState(SceneState::instance());
     createHero();
+    log->clear();
     event(engine::AppEvent::Exit);
     EXPECT_EQ(states().getState(), nullptr);
     EXPECT_TRUE(EntityManager::instance().isInitialised()) << "the leave keeps the entity layer when quitting";
@@ -243,7 +244,7 @@ TEST_F(SceneStateTest, QuittingRunsTheWholeLeaveButKeepsTheSceneAndLeavesTheEnti
     EXPECT_TRUE(SceneManager::instance().isInitialised());
     EXPECT_TRUE(ui().getCurAllActiveWinNameByOrder().empty());
     EXPECT_FALSE(SceneState::instance().hasDesktopListeners());
-    EXPECT_FALSE(ModelFini::debugLastPass().empty());
+    EXPECT_TRUE(log->contains(ModelFini::kMarker)) << log->text();
 }
 
 // A guide id no table uses.

@@ -23,6 +23,7 @@
 #include "gamecore/systems/guaji/config/GuaJiConfig.h"
 #include "gamecore/systems/guaji/model/GuaJiModel.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
+#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -90,9 +91,11 @@ protected:
     // Game time passes (frames of 0.1 s).
     void wait(float seconds) { step(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
     std::vector<testsupport::SentFrame> sent(int sys, int sub) { return capture->sentOf(sys, sub); }
-    // The server moves the hero and the scene finishes loading.
+    // The server moves the hero and the scene finishes loading: the loading
+    // screen goes, then the scene's ready point, as at the loading's end.
     void arrive(int fuben, int scene) {
         serverEnters(fuben, scene);
+        LoadingWin::closeWin();
         CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
     }
 

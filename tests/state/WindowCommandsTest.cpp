@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -178,18 +179,32 @@ TEST_F(ConsoleWindows, EachRefusalIsOneLineAndOpensNothing) {
     }
 }
 
-// A name without a class: the console refuses it, and a road of the game
-// that opens it shows the player a notice and leaves an error line naming
-// it. A name the stand-in window serves opens a box that says so and closes
-// by its own button.
+// A name without a class: the console and a road of the game that opens it
+// both go to the window manager, which leaves an error line naming it and
+// shows the player a notice; the console answers that it refused. A name
+// the stand-in window serves opens a box that says so and closes by its own
+// button.
 TEST_F(ConsoleWindows, ANameWithoutAClassIsRefusedAndTheStandInSaysTheSystemIsNotOpen) {
-    EXPECT_EQ(ask("open madeUpWin"), "refused: no window is registered as madeUpWin");
-    CenterNotice::clearAll();
-    EXPECT_EQ(ui().showWindow("madeUpWin"), nullptr);
-    EXPECT_TRUE(log->contains("no window is registered under the name madeUpWin")) << log->text();
-    const auto notices = CenterNotice::shown();
-    EXPECT_EQ(std::count(notices.begin(), notices.end(), StandInWin::kText), 1);
     EXPECT_EQ(std::string(StandInWin::kText), "系统未开启");
+    struct Road {
+        const char* what;
+        std::string name;
+        std::function<void()> open;
+    };
+    const std::vector<Road> roads = {
+        {"the console", "madeUpWin",
+         [&] { EXPECT_EQ(ask("open madeUpWin"), "refused: no window is registered as madeUpWin"); }},
+        {"the game", "otherMadeUpWin", [&] { EXPECT_EQ(ui().showWindow("otherMadeUpWin"), nullptr); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        CenterNotice::clearAll();
+        road.open();
+        EXPECT_TRUE(log->contains("no window is registered under the name " + road.name)) << log->text();
+        const auto notices = CenterNotice::shown();
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), StandInWin::kText), 1);
+        EXPECT_EQ(ui().find_window(road.name), nullptr);
+    }
 
     ui().registerWindow<StandInWin>("standInProbeWin", StandInWin::kLayoutPath);
     auto box = ui().showWindow("standInProbeWin");

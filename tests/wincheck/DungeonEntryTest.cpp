@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "common/ui/UIManager.h"
@@ -47,10 +48,19 @@ protected:
         }
         return false;
     }
-    // A dungeon's own side window (the personal boss's panel) drawn on the screen.
-    static bool sideWindowShown() {
-        auto boss = UIManager::instance().find_window(PersonalBossModel::kWindowName);
-        return boss && boss->view && wincheck::shownOnScreen(*boss->view);
+    // A window that waits for the scene (a dungeon's own side window: the
+    // personal boss's panel, the child trial's, the count-down; the
+    // scrolling notice) drawn on the screen; gives its name.
+    static std::string sideWindowShown() {
+        auto& ui = UIManager::instance();
+        for (const std::string& name : ui.getCurAllActiveWinNameByOrder()) {
+            if (name == BattleInfoNode::kWindowName) continue;
+            const auto* cls = ui.windowClass(name);
+            if (cls == nullptr || cls->sceneWait == SceneWait::None) continue;
+            auto win = ui.find_window(name);
+            if (win && win->view && wincheck::shownOnScreen(*win->view)) return name;
+        }
+        return {};
     }
     static bool loadingCovers() {
         auto loading = LoadingWin::openWindow();
@@ -65,14 +75,22 @@ protected:
         enter();
         bool loadingShown = false;
         int framesOverLoading = 0;
+        std::set<std::string> overLoading;
         ASSERT_TRUE(runUntil([&] {
             const bool covering = loadingCovers();
             loadingShown = loadingShown || covering;
-            if (covering && (panelShown() || sideWindowShown())) ++framesOverLoading;
-            return !covering && SceneManager::instance().isFuben();
+            if (!covering) return SceneManager::instance().isFuben();
+            if (panelShown()) ++framesOverLoading;
+            const std::string side = sideWindowShown();
+            if (!side.empty()) {
+                ++framesOverLoading;
+                overLoading.insert(side);
+            }
+            return false;
         })) << "the hero enters the dungeon";
         EXPECT_TRUE(loadingShown) << "the loading screen shows on the way in";
         EXPECT_EQ(framesOverLoading, 0) << "frames with the side panel drawn over the loading screen";
+        for (const std::string& name : overLoading) ADD_FAILURE() << name << " was drawn over the loading screen";
         EXPECT_TRUE(panelPartShown("exitBtn")) << "the exit button shows as the loading screen goes";
         frames(30);
         EXPECT_TRUE(panelPartShown("exitBtn")) << "and stays";

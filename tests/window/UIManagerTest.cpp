@@ -25,6 +25,20 @@ using windowtest::ProbeWin;
 using windowtest::WindowTest;
 using Names = std::vector<std::string>;
 
+// A window that covers the scene, as the loading screen does.
+class CoverWin : public ProbeWin {
+public:
+    using ProbeWin::ProbeWin;
+    static constexpr bool kCoversScene = true;
+};
+
+// A window that waits for the scene under such a cover.
+class SceneWin : public ProbeWin {
+public:
+    using ProbeWin::ProbeWin;
+    static constexpr SceneWait kSceneWait = SceneWait::WithScene;
+};
+
 class UIManagerTest : public WindowTest {};
 
 TEST_F(UIManagerTest, OpensOnceFindsHidesKeepsAndReopensAfresh) {
@@ -387,6 +401,99 @@ TEST_F(UIManagerTest, RegisteringANameAgainReplacesItsClassAndLayout) {
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(dynamic_cast<ProbeWin*>(win.get()), nullptr);
     EXPECT_EQ(win->view->getName(), "other");
+}
+
+}  // namespace
+
+namespace {
+
+class SceneWaitTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ui().registerWindow<CoverWin>("cover", kProbeLayout);
+        ui().registerWindow<SceneWin>("side", kProbeLayout);
+        registerProbe("plain");
+    }
+    std::shared_ptr<ProbeWin> shown(const std::string& name) {
+        auto view = ui().findVisibleView(name);
+        return view ? std::dynamic_pointer_cast<ProbeWin>(ui().find_window(name)) : nullptr;
+    }
+};
+
+// Opened under the cover, the window waits hidden (a later show too) and
+// shows above the cover's leftovers when the cover goes, by each road.
+TEST_F(SceneWaitTest, AWaitingWindowShowsWhenTheCoverGoesByAnyRoad) {
+    enum class Road { Close, Hide, CloseAllWindows };
+    for (const Road road : {Road::Close, Road::Hide, Road::CloseAllWindows}) {
+        SCOPED_TRACE(static_cast<int>(road));
+        ASSERT_NE(show("cover"), nullptr);
+        auto side = show("side");
+        ASSERT_NE(side, nullptr) << "opened: it takes its data while it waits";
+        auto plain = show("plain");
+        EXPECT_EQ(shown("side"), nullptr) << "not drawn over the cover";
+        EXPECT_NE(shown("plain"), nullptr) << "a window of no wait shows at once";
+        EXPECT_TRUE(ui().waitsForScene("side"));
+        EXPECT_EQ(show("side"), side) << "the same window";
+        EXPECT_EQ(shown("side"), nullptr) << "a later show waits too";
+        const int activations = side->activated;
+
+        switch (road) {
+            case Road::Close:
+                ui().closeWindow("cover");
+                break;
+            case Road::Hide:
+                ui().hideWindow("cover");
+                break;
+            case Road::CloseAllWindows:
+                ui().closeAllWindowEx(std::string_view("side"));
+                break;
+        }
+        ASSERT_FALSE(ui().sceneCovered());
+        EXPECT_EQ(shown("side"), side) << "shown as the cover goes";
+        EXPECT_FALSE(ui().waitsForScene("side"));
+        EXPECT_EQ(side->activated, activations + 1) << "made active as a show does";
+        const auto names = ui().getCurAllActiveWinNameByOrder();
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.back(), "side") << "raised to the top";
+        ui().closeWindow("side");
+        ui().closeWindow("plain");
+        ui().closeWindow("cover");
+    }
+}
+
+TEST_F(SceneWaitTest, WithoutACoverItShowsAtOnceAndAHiddenOrClosedWaitIsOver) {
+    auto side = show("side");
+    ASSERT_NE(side, nullptr);
+    EXPECT_NE(shown("side"), nullptr) << "no cover: at once";
+    ui().closeWindow("side");
+
+    // Hidden while it waits: it stays hidden when the cover goes.
+    ASSERT_NE(show("cover"), nullptr);
+    ASSERT_NE(show("side"), nullptr);
+    ui().hideWindow("side");
+    EXPECT_FALSE(ui().waitsForScene("side"));
+    ui().closeWindow("cover");
+    EXPECT_EQ(shown("side"), nullptr) << "the player hid it";
+    EXPECT_NE(ui().find_window("side"), nullptr);
+    ui().closeWindow("side");
+
+    // Closed while it waits: the cover's end opens nothing.
+    ASSERT_NE(show("cover"), nullptr);
+    ASSERT_NE(show("side"), nullptr);
+    ui().closeWindow("side");
+    ui().closeWindow("cover");
+    EXPECT_EQ(ui().find_window("side"), nullptr);
+
+    // A second cover keeps it waiting until the last one goes.
+    ASSERT_NE(show("cover"), nullptr);
+    ui().registerWindow<CoverWin>("cover2", kProbeLayout);
+    ASSERT_NE(show("cover2"), nullptr);
+    ASSERT_NE(show("side"), nullptr);
+    ui().closeWindow("cover");
+    EXPECT_EQ(shown("side"), nullptr) << "still covered";
+    ui().closeWindow("cover2");
+    EXPECT_NE(shown("side"), nullptr);
 }
 
 }  // namespace

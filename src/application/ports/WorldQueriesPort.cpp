@@ -34,6 +34,7 @@ public:
     void printEntityPositions() const override { EntityManager::instance().printAllEntityPos(); }
     void connectionAlive() override { GameSceneModel::instance().reset_connect_check_count(); }
     void removeEntitiesButHero() override { EntityManager::instance().removeEntityExceptHero(); }
+    bool inDungeon() const override { return SceneManager::instance().isFuben(); }
 };
 
 }  // namespace

@@ -82,6 +82,17 @@ struct WindowTextParam {
     const char* meaning = "";
 };
 
+// How a window opened while the loading screen covers the scene waits for
+// the scene (a window class declares `static constexpr SceneWait
+// kSceneWait`; the loading screen declares `static constexpr bool
+// kCoversScene = true`). The window manager keeps such a window hidden while
+// the cover is up and decides when the cover goes, by any road.
+enum class SceneWait {
+    None,       // shows at once, over the loading screen too
+    WithScene,  // waits hidden; shows as the cover goes
+    InDungeon,  // waits hidden; shows as the cover goes in a dungeon still, closes otherwise
+};
+
 class GUIWindow {
 public:
     // Flag bits of create() and of a window's registration.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/WorldQueries.h"
 #include "common/ui/Dialogs.h"
 #include "common/ui/StandInWin.h"
 #include "common/ui/WindowNames.h"
@@ -55,11 +56,15 @@ UIManager::UIManager() {
 
 void UIManager::registerWindow(std::string name, std::string layoutPath, WindowFactory factory, WINDOW_TYPE type,
                                int flag, WindowTextParam textParam) {
-    if (name.empty() || !factory) {
+    registerClass(std::move(name), WindowClass{std::move(layoutPath), type, flag, std::move(factory), textParam});
+}
+
+void UIManager::registerClass(std::string name, WindowClass cls) {
+    if (name.empty() || !cls.factory) {
         Log::logError("UIManager.registerWindow: a window name and a class are needed");
         return;
     }
-    state_.registry[std::move(name)] = WindowClass{std::move(layoutPath), type, flag, std::move(factory), textParam};
+    state_.registry[std::move(name)] = std::move(cls);
 }
 
 void UIManager::installWindowTable(WindowTable table) {
@@ -74,7 +79,7 @@ void UIManager::registerTable() {
             Log::logError("UIManager: the window table names", name, "twice; the first class stays");
             continue;
         }
-        registerWindow(name, cls.layoutPath, cls.factory, cls.type, cls.flag, cls.textParam);
+        registerClass(name, cls);
     }
 }
 
@@ -149,6 +154,11 @@ void UIManager::raise(Entry& entry) {
 
 std::shared_ptr<GUIWindow> UIManager::showWindow(std::string_view name, std::any param) {
     if (Entry* open = findEntry(name)) {
+        if (open->waiting) return open->window;
+        if (open->hidden && waitsUnderCover(name)) {
+            open->waiting = true;
+            return open->window;
+        }
         open->hidden = false;
         raise(*open);
         applyVisibility(*open);
@@ -194,9 +204,12 @@ std::shared_ptr<GUIWindow> UIManager::showWindow(std::string_view name, std::any
     window->_windowName = std::string(name);
     if (window->windowView->getParent() != nullptr) window->windowView->removeFromParent(false);
     state_.root->addChild(window->windowView, zOrderOf(window->windowType));
-    state_.open.push_back(Entry{std::string(name), window, false});
+    const bool waiting = waitsUnderCover(name);
+    state_.open.push_back(Entry{std::string(name), window, waiting, waiting});
     applyVisibility(state_.open.back());
     window->active();
+    // Opened and put aside at once, as a hide does, until the cover goes.
+    if (waiting) window->unActive();
     return window;
 }
 
@@ -211,11 +224,53 @@ void UIManager::hide_window(std::string_view name, bool closeIt) {
         return;
     }
     Entry* e = findEntry(name);
-    if (e == nullptr || e->hidden) return;
+    if (e == nullptr) return;
+    e->waiting = false;
+    if (e->hidden) return;
     e->hidden = true;
     applyVisibility(*e);
     auto window = e->window;
     window->unActive();
+    endWaits();
+}
+
+bool UIManager::waitsUnderCover(std::string_view name) const {
+    const WindowClass* cls = windowClass(name);
+    return cls != nullptr && cls->sceneWait != SceneWait::None && sceneCovered();
+}
+
+bool UIManager::sceneCovered() const {
+    for (const Entry& e : state_.open) {
+        if (e.hidden) continue;
+        const WindowClass* cls = windowClass(e.name);
+        if (cls != nullptr && cls->coversScene) return true;
+    }
+    return false;
+}
+
+bool UIManager::waitsForScene(std::string_view name) const {
+    const Entry* e = findEntry(name);
+    return e != nullptr && e->waiting;
+}
+
+void UIManager::endWaits() {
+    if (g_bulkClose || sceneCovered()) return;
+    std::vector<std::string> waiting;
+    for (Entry& e : state_.open) {
+        if (!e.waiting) continue;
+        e.waiting = false;
+        waiting.push_back(e.name);
+    }
+    for (const std::string& name : waiting) {
+        const WindowClass* cls = windowClass(name);
+        if (findEntry(name) == nullptr || cls == nullptr) continue;
+        const WorldQueries* world = cls->sceneWait == SceneWait::InDungeon ? WorldQueries::port.get() : nullptr;
+        if (cls->sceneWait == SceneWait::InDungeon && !(world && world->inDungeon())) {
+            close(name);
+        } else {
+            showWindow(name);
+        }
+    }
 }
 
 void UIManager::close(std::string_view name) {
@@ -245,6 +300,7 @@ void UIManager::close(std::string_view name) {
         isRegistered(winnames::menuItemWin)) {
         showWindow(winnames::menuItemWin);
     }
+    endWaits();
 }
 
 void UIManager::auditClosed(const std::string& name, const std::weak_ptr<GUIWindow>& window) {
@@ -269,12 +325,15 @@ void UIManager::auditClosed(const std::string& name, const std::weak_ptr<GUIWind
 }
 
 void UIManager::closeWhere(const std::function<bool(const Entry&)>& which) {
-    BulkClose bulk(g_bulkClose);
-    std::vector<std::string> names;
-    for (auto it = state_.open.rbegin(); it != state_.open.rend(); ++it) {
-        if (which(*it)) names.push_back(it->name);
+    {
+        BulkClose bulk(g_bulkClose);
+        std::vector<std::string> names;
+        for (auto it = state_.open.rbegin(); it != state_.open.rend(); ++it) {
+            if (which(*it)) names.push_back(it->name);
+        }
+        for (const auto& n : names) close(n);
     }
-    for (const auto& n : names) close(n);
+    endWaits();
 }
 
 void UIManager::destroyAllWindows() {

@@ -28,6 +28,14 @@
 //   a frame later that nothing else keeps the closed window and logs a
 //   warning naming it when something does (a leak of the window).
 //
+// Under the loading screen: while a window whose class covers the scene is
+// open and not hidden, a window whose class waits for the scene (SceneWait)
+// opens hidden, and a later showWindow keeps it hidden; when no cover is
+// left (the cover closed or hidden, by itself or with every window) each
+// waiting window shows and is raised, or, one that waits for a dungeon when
+// the scene is no dungeon any more, closes. Hiding or closing a waiting
+// window ends its wait.
+//
 // Visibility: a window shows when it is not hidden and its kind is shown:
 // showMainUI(flag) shows or hides the main HUD windows (type MAIN),
 // setWindowVisible(flag) all the others.
@@ -70,6 +78,8 @@ public:
         int flag = 0;
         WindowFactory factory;
         WindowTextParam textParam;
+        SceneWait sceneWait = SceneWait::None;
+        bool coversScene = false;
     };
 
     // Local z-orders of the windows on the UI root, by kind.
@@ -95,21 +105,25 @@ public:
     static WindowClass classOf(std::string layoutPath, WINDOW_TYPE type = WINDOW_TYPE::NORMAL, int flag = 0) {
         WindowTextParam textParam;
         if constexpr (requires { T::kTextParam; }) textParam = T::kTextParam;
+        SceneWait sceneWait = SceneWait::None;
+        if constexpr (requires { T::kSceneWait; }) sceneWait = T::kSceneWait;
+        bool coversScene = false;
+        if constexpr (requires { T::kCoversScene; }) coversScene = T::kCoversScene;
         return WindowClass{
             std::move(layoutPath), type, flag,
             [](engine::NodePtr root, WINDOW_TYPE t, engine::TimelinePtr tl, engine::NodePtr frame, std::any param) {
                 return std::static_pointer_cast<GUIWindow>(
                     std::make_shared<T>(std::move(root), t, std::move(tl), std::move(frame), std::move(param)));
             },
-            textParam};
+            textParam, sceneWait, coversScene};
     }
     template <typename T>
     void registerWindow(std::string name, std::string layoutPath, WINDOW_TYPE type = WINDOW_TYPE::NORMAL,
                         int flag = 0) {
-        WindowClass cls = classOf<T>(std::move(layoutPath), type, flag);
-        registerWindow(std::move(name), std::move(cls.layoutPath), std::move(cls.factory), cls.type, cls.flag,
-                       cls.textParam);
+        registerClass(std::move(name), classOf<T>(std::move(layoutPath), type, flag));
     }
+    // A name and its class as they stand.
+    void registerClass(std::string name, WindowClass cls);
     // The window table of the program (the features' windows, installed at
     // start-up): every name registered with its class. reset() registers the
     // table again, so that it outlives a reset. A name twice in the table
@@ -174,6 +188,10 @@ public:
     std::vector<std::string> getCurAllActiveWinNameByOrder() const;
     // The view of the named window while it is open and shown; nothing otherwise.
     engine::NodePtr findVisibleView(std::string_view name) const;
+    // A window that covers the scene (the loading screen) is open and not hidden.
+    bool sceneCovered() const;
+    // The named window is open and waits hidden for the cover to go.
+    bool waitsForScene(std::string_view name) const;
     // Records the window opened from the system menu; nothing clears the record.
     void setMenuRegName(std::optional<std::string> name = std::nullopt);
     const std::optional<std::string>& getMenuRegName() const { return state_.menuRegName; }
@@ -205,6 +223,7 @@ private:
         std::string name;
         std::shared_ptr<GUIWindow> window;
         bool hidden = false;
+        bool waiting = false;
     };
 
     Entry* findEntry(std::string_view name);
@@ -213,6 +232,9 @@ private:
     void raise(Entry& entry);
     void close(std::string_view name);
     void closeWhere(const std::function<bool(const Entry&)>& which);
+    bool waitsUnderCover(std::string_view name) const;
+    // Once no cover is left: every waiting window shows, or closes.
+    void endWaits();
     void auditClosed(const std::string& name, const std::weak_ptr<GUIWindow>& window);
     static int zOrderOf(WINDOW_TYPE type);
 

@@ -88,10 +88,6 @@ void Entity::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
     const std::string action = currentModelAction();
     if (!action.empty()) doModelAction(action);
     updateModelSize();
-    if (modelLoadFinishCB_) {
-        auto callback = modelLoadFinishCB_;
-        callback();
-    }
 }
 
 void Entity::setEntityModelSize(float width, float height) {

@@ -72,10 +72,8 @@ public:
     // name, foot shadow, created flag.
     virtual void onCreateFinish();
     bool getIsCreateFinish() const { return isCreateFinish_; }
-    // Runs after every body-model load.
-    void setModelLoadFinishCB(std::function<void()> callback) { modelLoadFinishCB_ = std::move(callback); }
     // The body model is ready: keep it, play the current action, update the
-    // size, run the load callback.
+    // size.
     virtual void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model);
     const ModelSize& getEntityModelSize() const { return entityModelSize_; }
     // The middle of the body model in the model's own space (its feet at 0, 0).
@@ -219,7 +217,6 @@ private:
     float mapX_ = 0.0f;
     float mapY_ = 0.0f;
     std::optional<engine::Vec2> pos_;
-    std::function<void()> modelLoadFinishCB_;
     std::shared_ptr<engine::Sprite> shadowNode_;
     std::shared_ptr<engine::Label> nameLabel_;
     std::shared_ptr<engine::Label> guildLabel_;

@@ -164,7 +164,6 @@ public:
     bool isWDXMInstruction() const { return next_id_ == instruct_index::WDXM; }
     bool isYMLSInstruction() const { return next_id_ == instruct_index::YMLS; }
     bool isMAILInstruction() const { return next_id_ == instruct_index::MAIL; }
-    int lastStartedId() const { return next_id_; }
     std::optional<int> getCurrentAnchor() const;
 
     // ---- the click routines that steps and tips name ----

@@ -8,7 +8,6 @@
 
 struct PacketRegister::State {
     bool registered = false;
-    std::vector<std::string> runOrder;
 };
 
 const std::vector<PacketRegister::Row>& PacketRegister::rows() {
@@ -50,7 +49,6 @@ void PacketRegister::registerAllProtocol() {
 int PacketRegister::runRows(const std::vector<Row>& table) {
     int failed = 0;
     for (const Row& row : table) {
-        state().runOrder.push_back(std::string(row.model) + ":" + std::string(row.method));
         try {
             row.call();
         } catch (const std::exception& e) {
@@ -70,8 +68,4 @@ void PacketRegister::reset() {
 
 bool PacketRegister::hasRegistered() {
     return state().registered;
-}
-
-const std::vector<std::string>& PacketRegister::debugRunOrder() {
-    return state().runOrder;
 }

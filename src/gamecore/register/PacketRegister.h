@@ -41,11 +41,7 @@ public:
     // runs. Gives the number of rows that failed.
     static int runRows(const std::vector<Row>& table);
 
-    // "model:method" of every row run so far, in the order they ran (a
-    // developer aid: the registration order as it happened).
-    static const std::vector<std::string>& debugRunOrder();
-
-    // Forgets that the table has run and the recorded order, as at start-up;
+    // Forgets that the table has run, as at start-up;
     // the handlers stay registered (PacketDispatcher::reset empties those).
     static void reset();
 

@@ -188,8 +188,6 @@ public:
     void doEnterSceneCB();
     // Stores the callback for the next finished entry, replacing one that has
     // not run yet.
-    void setEnterSceneCB(std::function<void()> cb) { enterSceneCB_ = std::move(cb); }
-    bool hasEnterSceneCB() const { return static_cast<bool>(enterSceneCB_); }
     // True from the start until the first entry.
     bool isFirstEntry() const { return isFirst_; }
 
@@ -318,6 +316,5 @@ private:
     std::vector<std::array<int, 8>> safeAreas_;
     JumpPointTable jumpPointCache_;
     Timer portalNameTimer_;
-    std::function<void()> enterSceneCB_;
     Callback startGameCB_;
 };

@@ -152,13 +152,6 @@ void SceneManager::doEnterSceneCB() {
         });
     }
 
-    if (enterSceneCB_) {
-        // Cleared first: the callback may store the next one.
-        auto cb = std::move(enterSceneCB_);
-        enterSceneCB_ = nullptr;
-        cb();
-    }
-
     if (fbAutoFightConf::isAutoFight(curFuben_)) {
         if (auto* hud = HeroHud::port.get()) hud->startAutoFight();
         auto hero = EntityManager::instance().get_player_avatar();

@@ -17,7 +17,6 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameFlow.h"
-#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingTips.h"
 #include "gamecore/systems/login/view/LoginViewShared.h"
@@ -28,8 +27,6 @@ namespace {
 
 // Process-wide: the feature modules are loaded and the handlers registered once per run.
 bool g_modulesPending = true;
-// What waits for the covering loading window to go (whenGone).
-std::vector<std::function<void()>> g_goneSteps;
 
 }  // namespace
 
@@ -75,22 +72,8 @@ LoadingWin::LoadingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
 void LoadingWin::destroy() {
     if (timer_) timer_->stop();
     GUIWindow::destroy();
-    // The manager has taken the window off its list: what waited for it sees no loading screen.
-    runGoneSteps();
 }
 
-void LoadingWin::unActive() {
-    GUIWindow::unActive();
-    runGoneSteps();
-}
-
-void LoadingWin::runGoneSteps() {
-    // A step may ask again (a new loading window): it waits for that one.
-    auto steps = std::exchange(g_goneSteps, {});
-    for (auto& step : steps) {
-        if (step) step();
-    }
-}
 
 bool LoadingWin::isTimerRunning() const {
     return timer_ && !timer_->isIdle();
@@ -167,24 +150,6 @@ bool LoadingWin::covering() {
     return UIManager::instance().findVisibleView(kWindowName) != nullptr && openWindow() != nullptr;
 }
 
-void LoadingWin::whenGone(std::function<void()> step) {
-    if (!step) return;
-    if (!covering()) {
-        step();
-        return;
-    }
-    g_goneSteps.push_back(std::move(step));
-}
-
-void LoadingWin::revealInDungeon(std::string_view name) {
-    auto& ui = UIManager::instance();
-    if (SceneManager::instance().isFuben()) {
-        ui.showWindow(name);
-    } else {
-        ui.closeWindow(name);
-    }
-}
-
 void LoadingWin::setFirstCallFunc(std::function<void()> step) {
     if (auto window = openWindow()) window->firstFrameStep_ = std::move(step);
 }
@@ -225,5 +190,4 @@ bool LoadingWin::modulesPending() {
 
 void LoadingWin::reset() {
     g_modulesPending = true;
-    g_goneSteps.clear();
 }

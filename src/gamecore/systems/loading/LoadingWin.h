@@ -16,10 +16,10 @@
 // Class operations act on the open "loadingWin" and do nothing when it is
 // not open.
 //
-// What waits for the scene under the loading screen (a dungeon's side panel
-// opened by the scene entry) asks for its end with whenGone: the steps run
-// once, when the loading window goes by any road (its end at 100 %, a
-// closeWin, a close of every window, a hide), before the end event.
+// It covers the scene (kCoversScene): the windows that wait for the scene
+// (SceneWait) stay hidden under it, and the window manager shows them when it
+// goes by any road (its end at 100 %, a closeWin, a close of every window, a
+// hide), before the end event.
 #pragma once
 
 #include <functional>
@@ -45,11 +45,11 @@ public:
     static constexpr float kModulesShare = 20.0f;
     static constexpr float kStartSpeed = 0.60f;
     static constexpr float kSpeedGrowth = 0.022f;
+    static constexpr bool kCoversScene = true;
 
     LoadingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
     void destroy() override;
-    void unActive() override;
 
     // ---- class operations ----
 
@@ -71,17 +71,10 @@ public:
     static std::shared_ptr<LoadingWin> openWindow();
     // A loading window is open and shown: it covers the scene.
     static bool covering();
-    // Runs the step once the loading window that covers the scene has gone
-    // (closed or hidden); at once when none covers it.
-    static void whenGone(std::function<void()> step);
-    // The end of such a wait for a dungeon's window kept hidden under the
-    // loading screen: shown in the dungeon still, closed when the dungeon
-    // was left before its scene showed.
-    static void revealInDungeon(std::string_view name);
 
     // True until the modules have been loaded and the handlers registered in this run.
     static bool modulesPending();
-    // Modules pending again and no step waiting for the window's end, as at start.
+    // Modules pending again, as at start.
     static void reset();
 
     // ---- what the window holds ----
@@ -100,8 +93,6 @@ private:
     void loadModules();
     void showPercent();
     void finish();
-    // The steps waiting for the window's end, run once.
-    static void runGoneSteps();
 
     std::shared_ptr<engine::LoadingBar> bar_;
     std::shared_ptr<engine::Text> percentText_;

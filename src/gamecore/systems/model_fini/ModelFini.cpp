@@ -35,13 +35,9 @@ void ModelFini::allModelFini() {
 }
 
 int ModelFini::runSteps(const std::vector<Step>& table) {
-    lastPass_.clear();
     int failed = 0;
     for (const Step& step : table) {
-        const std::string name = std::string(step.model) + ":" + std::string(step.operation);
-        const bool ran = step.exists == nullptr || step.exists();
-        lastPass_.push_back({name, ran});
-        if (!ran) continue;
+        if (step.exists != nullptr && !step.exists()) continue;
         try {
             step.run();
         } catch (const std::exception& e) {

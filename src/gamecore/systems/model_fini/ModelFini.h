@@ -42,15 +42,4 @@ public:
     // Runs the steps in order as allModelFini does (without the marker);
     // gives the number of steps that failed.
     static int runSteps(const std::vector<Step>& table);
-
-    // Every step of the last pass in the order visited, with whether it ran
-    // ("model:operation"; a developer aid).
-    struct Visit {
-        std::string name;
-        bool ran;
-    };
-    static const std::vector<Visit>& debugLastPass() { return lastPass_; }
-
-private:
-    static inline std::vector<Visit> lastPass_;
 };

@@ -52,8 +52,6 @@ public:
     // One experience update with the hero's current experience.
     void updateExp(std::uint64_t curExp);
 
-    std::uint64_t lastExp() const { return lastExp_; }
-    std::optional<std::int64_t> lastTime() const { return lastTime_; }
     const std::shared_ptr<engine::TextAtlas>& figure() const { return figure_; }
     const std::shared_ptr<engine::Widget>& wanMark() const { return mark_; }
     const std::shared_ptr<engine::Widget>& secondPanel() const { return second_; }

@@ -351,7 +351,7 @@ void activitymodel::onStateList(native::NetPacket& p) {
         list.push_back(r);
     }
     // End hooks wait for the end of the next scene load (the scene-entry
-    // event: the one-slot scene callback belongs to other features).
+    // event).
     for (const auto& e : list) {
         const auto* rec = getTimedRecord(e.id);
         if (e.state == 3 && rec && rec->endFun &&

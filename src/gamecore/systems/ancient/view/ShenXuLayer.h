@@ -47,10 +47,9 @@ public:
     void clickSkill();
 
     // ---- what the page shows: the artifact of the detail view, the side it
-    // shows (1 left, 2 right, 0 before the first), whether it is up, its lit
+    // shows, whether it is up, its lit
     // stars and its star slots ----
     std::optional<int> chosen() const { return chooseShenQiId_; }
-    int lastShowType() const { return lastShowType_; }
     bool detailShown() const;
     int litStars() const;
     int starSlots() const;

@@ -19,6 +19,9 @@ class BringUpFuBenWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = winnames::BringUpFuBenWin;
     static constexpr const char* kLayout = "bring_up/BringUpFuBenWin";
+    // Opened by the trial's data as the scene is entered: it waits for the
+    // loading screen to go.
+    static constexpr SceneWait kSceneWait = SceneWait::WithScene;
 
     BringUpFuBenWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);

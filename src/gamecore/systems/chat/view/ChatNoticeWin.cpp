@@ -23,13 +23,20 @@ ChatNoticeWin::ChatNoticeWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
                              engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     panel_ = requiredWidget<engine::Widget>("Panel_18");
+}
+
+void ChatNoticeWin::active() {
+    if (running_ || starting_ || UIManager::instance().waitsForScene(kWindowName)) return;
     // Opened with an empty queue (the console), it closes itself a frame later.
     if (ChatModel::instance().getFullSpeakerMsgs_new()) {
         showSpeakerMsg();
-    } else {
-        panel_->runAction(engine::Sequence::create({engine::DelayTime::create(0.0f),
-                                                    engine::CallFunc::create([this] { showSpeakerMsg(); })}));
+        return;
     }
+    starting_ = true;
+    panel_->runAction(engine::Sequence::create({engine::DelayTime::create(0.0f), engine::CallFunc::create([this] {
+                                                    starting_ = false;
+                                                    showSpeakerMsg();
+                                                })}));
 }
 
 std::string ChatNoticeWin::markupOf(const ChatMsg& record) {

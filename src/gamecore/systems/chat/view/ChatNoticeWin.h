@@ -2,7 +2,9 @@
 // queue scroll across its panel "Panel_18" one after another, each crossing
 // twice from x = 600 until its right end reaches x = 0 at 115 px/s; after
 // the last line the window closes itself (so the next queued line opens it
-// anew and starts the queue again).
+// anew and starts the queue again). Opened while the loading screen covers
+// the scene, it waits hidden and its first line starts when the cover goes,
+// so no line scrolls by unseen.
 // Game thread only.
 #pragma once
 
@@ -21,9 +23,12 @@ public:
     static constexpr const char* kLayoutPath = "chat/noticeWin";
     static constexpr float kStartX = 600.0f;
     static constexpr float kSpeed = 115.0f;
+    static constexpr SceneWait kSceneWait = SceneWait::WithScene;
 
     ChatNoticeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
+    // Shown: the queue starts unless a line is scrolling.
+    void active() override;
 
     // Shows the next queued line unless one is scrolling.
     void showSpeakerMsg();
@@ -37,6 +42,7 @@ private:
     std::shared_ptr<engine::Widget> panel_;
     std::shared_ptr<engine::RichText> text_;
     bool running_ = false;
+    bool starting_ = false;
 };
 
 // The chat player window "chatPlayerWin": actions on a player met in chat,

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/common/ui/TopTabs.h"
 #include "native/config/CCAppConfig.h"
 #include "outside/GroupButton.h"
 #include "outside/UpdateManager.h"
@@ -25,10 +26,6 @@
 namespace {
 
 constexpr const char* kOwner = "ChenghaoWin:";
-constexpr const char* kFont = "font0.ttf";
-constexpr const char* kTabNormal = "ui/common_/tab_top1.png";
-constexpr const char* kTabSelected = "ui/common_/tab_top2.png";
-constexpr float kTabFontSize = 23.0f;
 constexpr float kTabStep = 145.0f;
 constexpr int kDay = 86400;
 constexpr std::array<const char*, ChenghaoWin::kTabs> kCaptions = {"已拥有", "特殊称号", "排行榜",
@@ -96,31 +93,14 @@ std::string ChenghaoWin::leftTimeText(int seconds) {
 
 void ChenghaoWin::createGroupBtn() {
     auto bar = requiredWidget<engine::Widget>("Panel_1_0");
-    std::vector<std::shared_ptr<engine::Widget>> buttons;
-    for (std::size_t i = 0; i < kCaptions.size(); ++i) {
-        auto tab = engine::Button::create(kTabNormal);
-        tab->setName(fmt::format("tab_{}", i + 1));
-        tab->setAnchorPoint({0.0f, 0.0f});
-        tab->setPosition(10.0f + kTabStep * static_cast<float>(i), 4.0f);
-        auto label = engine::Text::create(kCaptions[i], kFont, kTabFontSize);
-        label->setName("label");
-        label->setAnchorPoint({0.5f, 0.5f});
-        const auto size = tab->getContentSize();
-        label->setPosition(size.width / 2.0f, size.height / 2.0f);
-        tab->addChild(label, 1);
-        bar->addChild(tab);
-        tabButtons_[i] = tab;
-        tabLabels_[i] = label;
-        buttons.push_back(tab);
+    const auto tabs = toptabs::addTo(*bar, kCaptions, 10.0f, kTabStep);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        tabButtons_[i] = tabs[i].button;
+        tabLabels_[i] = tabs[i].caption;
     }
     // The privileged titles belong to channels: their tab shows only where one does.
     tabButtons_[kTabs - 1]->setVisible(model().isHaveDitchTitle(ditchId_, platId_));
-    tabs_ = std::make_unique<GroupButton>(std::move(buttons),
-                                          [this](int index) {
-                                              selectTab(index);
-                                              return false;
-                                          },
-                                          kTabSelected);
+    tabs_ = toptabs::group(tabs, [this](int index) { selectTab(index); });
     for (int j = 1; j <= kTabs; ++j) {
         tabLabels_[static_cast<std::size_t>(j - 1)]->setTextColor(
             colour(j == 1 ? CommonColor::TEXT_TAB_SELECT_COLOR : CommonColor::TEXT_TAB_COLOR));

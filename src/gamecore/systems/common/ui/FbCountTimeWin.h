@@ -22,6 +22,9 @@ class FbCountTimeWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = winnames::FbCountTimeWin;
     static constexpr const char* kLayout = "common/fbCountTimeWin";
+    // Opened by a dungeon's or an event scene's data as the scene is
+    // entered: it waits for the loading screen to go.
+    static constexpr SceneWait kSceneWait = SceneWait::WithScene;
 
     FbCountTimeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);

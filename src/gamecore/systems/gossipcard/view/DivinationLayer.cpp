@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kDlDeckNormal = "ui/common_/side_btn_normal.png";
-constexpr const char* kDlDeckSelect = "ui/common_/side_btn_select.png";
 constexpr const char* kDlStarLit = "ui/up_step/stars.png";
 constexpr const char* kDlStarGrey = "ui/up_step/starsGrey.png";
 
@@ -106,19 +104,7 @@ void DivinationLayer::destroy() {
 }
 
 void DivinationLayer::menuClick(int deck) {
-    if (deck == GossipCardModel::kViceDeck && GossipCardModel::instance().getIsActivateVice() == 0) {
-        ChatModel::instance().showText(fmt::format("{}级开启副八卦牌", GossipCardConfig::getViceCardOpenLevel()));
-        return;
-    }
-    if (deck == deck_) return;
-    // Each deck button's caption reads on its picture: pale on the dark normal one, dark on the bright chosen one.
-    for (const auto& button : {mainBtn_, viceBtn_}) {
-        if (!button) continue;
-        const bool chosen = button == (deck == GossipCardModel::kViceDeck ? viceBtn_ : mainBtn_);
-        const ColorRGB c = chosen ? CommonColor::TEXT_TAB_SELECT_COLOR : CommonColor::TEXT_TAB_COLOR;
-        button->loadTextureNormal(chosen ? kDlDeckSelect : kDlDeckNormal);
-        button->setTitleColor(engine::Color3B(c.r, c.g, c.b));
-    }
+    if (!gossipdeck::switchDeck(deck, deck_, mainBtn_, viceBtn_)) return;
     if (auto_) stopAutoBuGua();
     flushTrainPanelBySelectIndex(deck, 1);
 }

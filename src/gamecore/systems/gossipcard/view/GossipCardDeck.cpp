@@ -1,11 +1,39 @@
 #include "gamecore/systems/gossipcard/view/GossipCardDeck.h"
 
+#include <fmt/format.h>
+
+#include "common/CommonDefines.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/gossipcard/config/GossipCardConfig.h"
 #include "gamecore/systems/tips/view/TipsText.h"
 
 namespace gossipdeck {
+
+namespace {
+constexpr const char* kDeckPictureNormal = "ui/common_/side_btn_normal.png";
+constexpr const char* kDeckPictureChosen = "ui/common_/side_btn_select.png";
+}  // namespace
+
+bool switchDeck(int deck, int current, const std::shared_ptr<engine::Button>& mainBtn,
+                const std::shared_ptr<engine::Button>& viceBtn) {
+    if (deck == GossipCardModel::kViceDeck && GossipCardModel::instance().getIsActivateVice() == 0) {
+        ChatModel::instance().showText(fmt::format("{}级开启副八卦牌", GossipCardConfig::getViceCardOpenLevel()));
+        return false;
+    }
+    if (deck == current) return false;
+    // Each deck button's caption reads on its picture: pale on the dark normal one, dark on the bright chosen one.
+    for (const auto& button : {mainBtn, viceBtn}) {
+        if (!button) continue;
+        const bool chosen = button == (deck == GossipCardModel::kViceDeck ? viceBtn : mainBtn);
+        const ColorRGB c = chosen ? CommonColor::TEXT_TAB_SELECT_COLOR : CommonColor::TEXT_TAB_COLOR;
+        button->loadTextureNormal(chosen ? kDeckPictureChosen : kDeckPictureNormal);
+        button->setTitleColor(engine::Color3B(c.r, c.g, c.b));
+    }
+    return true;
+}
 
 std::shared_ptr<engine::ImageView> addPosition(engine::Node& parent, engine::Vec2 centre, int pos,
                                                const std::string& path, float scale) {

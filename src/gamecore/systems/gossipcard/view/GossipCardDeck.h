@@ -4,7 +4,8 @@
 // the position clockwise, and a touch hits the position only when it begins
 // inside the wedge triangle of the image's own coordinates. Also the sums
 // the card page and the tips make of worn cards: their attributes and the
-// set tiers they reach (3, 5 and 8 cards, cumulative).
+// set tiers they reach (3, 5 and 8 cards, cumulative). And the switch of
+// the two deck buttons the card page and the divination page carry.
 // Game thread only.
 #pragma once
 
@@ -19,6 +20,7 @@
 #include "gamecore/systems/gossipcard/model/GossipCardModel.h"
 
 namespace engine {
+class Button;
 class ImageView;
 class Node;
 class Widget;
@@ -37,6 +39,13 @@ std::shared_ptr<engine::ImageView> addPosition(engine::Node& parent, engine::Vec
 bool hits(const engine::Widget& image, engine::Vec2 worldPoint);
 // The rotation of position `pos` (clockwise degrees).
 inline float rotationOf(int pos) { return 45.0f * static_cast<float>(pos); }
+
+// A tap on a deck button while `current` is shown: the vice deck before it
+// is activated gives the note of its opening level and false; the shown
+// deck gives false; another deck marks its button chosen (the chosen
+// picture, the captions coloured to read on their pictures) and gives true.
+bool switchDeck(int deck, int current, const std::shared_ptr<engine::Button>& mainBtn,
+                const std::shared_ptr<engine::Button>& viceBtn);
 
 struct Reached {
     int setId = 0;

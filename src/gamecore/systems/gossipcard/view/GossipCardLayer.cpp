@@ -17,13 +17,12 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/gossipcard/config/GossipCardConfig.h"
+#include "gamecore/systems/gossipcard/view/GossipCardDeck.h"
 #include "gamecore/systems/gossipcard/view/GossipCardTips.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 
 namespace {
 
-constexpr const char* kGlDeckNormal = "ui/common_/side_btn_normal.png";
-constexpr const char* kGlDeckSelect = "ui/common_/side_btn_select.png";
 constexpr const char* kGlFilterNormal = "ui/common_/btn_blue_1.png";
 constexpr const char* kGlFilterSelect = "ui/common_/btn_yellow_1.png";
 constexpr const char* kGlEmptyBadge = "ui/gossipcard/skill_bg.png";
@@ -107,22 +106,9 @@ void GossipCardLayer::update() {
 }
 
 void GossipCardLayer::selectDeck(int deck) {
-    auto& model = GossipCardModel::instance();
-    if (deck == GossipCardModel::kViceDeck && model.getIsActivateVice() == 0) {
-        ChatModel::instance().showText(fmt::format("{}级开启副八卦牌", GossipCardConfig::getViceCardOpenLevel()));
-        return;
-    }
-    if (deck == deck_) return;
-    // Each deck button's caption reads on its picture: pale on the dark normal one, dark on the bright chosen one.
-    for (const auto& button : {mainBtn_, viceBtn_}) {
-        if (!button) continue;
-        const bool chosen = button == (deck == GossipCardModel::kViceDeck ? viceBtn_ : mainBtn_);
-        const ColorRGB c = chosen ? CommonColor::TEXT_TAB_SELECT_COLOR : CommonColor::TEXT_TAB_COLOR;
-        button->loadTextureNormal(chosen ? kGlDeckSelect : kGlDeckNormal);
-        button->setTitleColor(engine::Color3B(c.r, c.g, c.b));
-    }
+    if (!gossipdeck::switchDeck(deck, deck_, mainBtn_, viceBtn_)) return;
     deck_ = deck;
-    model.setGossipCardIndex(deck);
+    GossipCardModel::instance().setGossipCardIndex(deck);
     flushGossipWearWinData();
 }
 

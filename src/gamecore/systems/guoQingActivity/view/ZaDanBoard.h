@@ -55,7 +55,6 @@ public:
     bool showing() const { return showing_ > 0; }
     bool slotClickable(int slot) const;
     const VerticalTicker& ticker() const { return ticker_; }
-    const std::shared_ptr<Popup>& lastPrompt() const { return prompt_; }
     engine::WidgetPtr widget(std::string_view name) const;
 
     // The rich text of a find: the finder's name, the verb, the item and count.

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "common/Log.h"
-#include "common/helpers/CustomEvent.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
@@ -26,7 +25,6 @@
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
-#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/HudBossPanels.h"
 #include "gamecore/systems/role/model/SkillModel.h"
@@ -90,10 +88,6 @@ BattleInfoNode::BattleInfoNode(engine::NodePtr root, WINDOW_TYPE type, engine::T
         throw std::runtime_error("the advancement or tower panel lacks one of its labels");
     }
     downCountTimer = &createTimer();
-    // The scene's ready point: the loading window has ended (or the entry
-    // needed none). Found by name, the window may have gone by then.
-    sceneReady_ = CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish,
-                                                 [](engine::EventCustom*) { sceneShown(); });
 
     expFubenPanel_->setVisible(false);
     expGetPanel_->setVisible(false);
@@ -107,23 +101,6 @@ BattleInfoNode::BattleInfoNode(engine::NodePtr root, WINDOW_TYPE type, engine::T
     requiredWidget<engine::Widget>("exitBtn")->addClickEventListener([this](engine::Widget*) { onExitTap(); });
     expWave_->setVisible(false);
     expChild();
-}
-
-void BattleInfoNode::showWithScene() {
-    auto& ui = UIManager::instance();
-    auto node = std::dynamic_pointer_cast<BattleInfoNode>(ui.showWindow(kWindowName));
-    if (!node || !LoadingWin::covering()) return;
-    ui.hideWindow(kWindowName);
-    if (node->waitingForScene_) return;
-    node->waitingForScene_ = true;
-    LoadingWin::whenGone(&BattleInfoNode::sceneShown);
-}
-
-void BattleInfoNode::sceneShown() {
-    auto node = find();
-    if (!node || node->isDestroyed() || !node->waitingForScene_) return;
-    node->waitingForScene_ = false;
-    LoadingWin::revealInDungeon(kWindowName);
 }
 
 std::shared_ptr<BattleInfoNode> BattleInfoNode::find() {
@@ -351,8 +328,6 @@ void BattleInfoNode::endSideWindows() {
 }
 
 void BattleInfoNode::destroy() {
-    sceneReady_.reset();
-    waitingForScene_ = false;
     if (downCountTimer) downCountTimer->stop();
     endSideWindows();
     if (percentTimer) percentTimer->stop();

@@ -12,10 +12,10 @@
 // panel moves on to the next goal 2 s after a goal reaches 100 %.
 //
 // Opened by a scene entry while the loading screen covers the scene, the
-// panel and its exit button stay hidden (the labels take the server's
-// updates meanwhile) until the loading window ends or the scene is ready,
-// whichever comes first; where no loading screen covers the scene the panel
-// shows at once.
+// panel and its exit button wait hidden (the labels take the server's
+// updates meanwhile) until the loading window goes, and then show in the
+// dungeon still (the window manager's wait for a dungeon); where no loading
+// screen covers the scene the panel shows at once.
 //
 // Updates from the server are checked: a goal index outside the goal rows,
 // or a wave without a monster count, leaves the panel (logged). Created
@@ -30,7 +30,6 @@
 #include <memory>
 #include <string>
 
-#include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/WindowNames.h"
 
@@ -46,6 +45,7 @@ class BattleInfoNode : public GUIWindow {
 public:
     static constexpr const char* kWindowName = winnames::battleInfoNode;
     static constexpr const char* kLayout = "main/battleInfoNode";
+    static constexpr SceneWait kSceneWait = SceneWait::InDungeon;
     // Each collapse arrow moves its panel this far (px) over kCollapseSeconds.
     static constexpr float kCollapseDistance = 275.0f;
     static constexpr float kCollapseSeconds = 0.2f;
@@ -60,11 +60,6 @@ public:
 
     // The open window, or nothing.
     static std::shared_ptr<BattleInfoNode> find();
-    // Opens the window for the dungeon being entered: shown at once, or,
-    // while the loading screen covers the scene, once the scene shows.
-    static void showWithScene();
-    // Hidden until the scene shows.
-    bool waitsForScene() const { return waitingForScene_; }
     // Seconds as "MM:SS" of the time within the hour; "00:00" below zero.
     static std::string timeText(std::int64_t seconds);
 
@@ -103,8 +98,6 @@ private:
     // After a met goal: the panel moves on to goal `next` when it exists.
     void nextGoal(int next);
     static void endSideWindows();
-    // The scene shows: a window waiting for it shows (in a dungeon still).
-    static void sceneShown();
 
     int heroLv = 0;
     bool inert_ = true;
@@ -114,8 +107,6 @@ private:
     Timer* downCountTimer = nullptr;
     Timer* percentTimer = nullptr;
     int pendingGoal_ = 0;
-    bool waitingForScene_ = false;
-    EventListenerHandle sceneReady_;
 
     // Experience panel.
     std::shared_ptr<engine::Widget> expFubenPanel_, expGetPanel_, expWave_;

@@ -128,7 +128,6 @@ public:
     // ---- state, read-only ----
 
     bool isMoving() const { return isMoving_; }
-    const std::optional<engine::Vec2>& lastPos() const { return lastPos_; }
     const std::optional<int>& getOldDirection() const { return oldDirection_; }
     double getLastMoveTime() const { return lastMoveTime_; }
     engine::Vec2 getRestPosition() const { return bgOrigin_; }

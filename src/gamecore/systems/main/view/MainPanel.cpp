@@ -218,7 +218,7 @@ void MainPanel::showSkillPanel() {
     auto hud = find();
     if (!hud) return;
     // Entering a dungeon: the panel shows with the scene, not over the loading screen.
-    BattleInfoNode::showWithScene();
+    UIManager::instance().showWindow(BattleInfoNode::kWindowName);
     hud->showSkill();
 }
 

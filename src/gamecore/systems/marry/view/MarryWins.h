@@ -122,6 +122,9 @@ class HunYanFbWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = winnames::HunYanFbWin;
     static constexpr const char* kLayout = "marry/HunYanFbWin";
+    // Opened by the feast's data as the scene is entered: it waits for the
+    // loading screen to go.
+    static constexpr SceneWait kSceneWait = SceneWait::WithScene;
     static constexpr int kCooldown = 30;
     static constexpr const char* kBless = "发送祝福";
     HunYanFbWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -150,6 +153,7 @@ class ShiLianFuBen : public GUIWindow {
 public:
     static constexpr const char* kWindowName = winnames::ShiLianFuBen;
     static constexpr const char* kLayout = "marry/ShiLianFuBen";
+    static constexpr SceneWait kSceneWait = SceneWait::WithScene;
     ShiLianFuBen(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);
     static std::shared_ptr<ShiLianFuBen> find();

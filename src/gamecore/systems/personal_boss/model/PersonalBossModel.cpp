@@ -7,7 +7,6 @@
 #include "config/LazyTable.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/personal_boss/view/PersonalBossWin.h"
 #include "native/net/NetPacket.h"
 
@@ -57,16 +56,10 @@ void PersonalBossModel::onInfo(const ProtocolArgs& args) {
     const int boss = p.readByte();
     auto win = PersonalBossWin::find();
     if (!win) {
+        // The information may come while the loading screen still covers
+        // the boss's scene: the panel takes it (and the boss's HP) hidden and
+        // shows with the scene, in the dungeon still (its class waits).
         win = UIManager::instance().showWindowAs<PersonalBossWin>(kWindowName);
-        // The information comes while the loading screen still covers the
-        // boss's scene: the panel takes it (and the boss's HP) hidden and
-        // shows with the scene, in the dungeon still.
-        if (win && LoadingWin::covering()) {
-            UIManager::instance().hideWindow(kWindowName);
-            LoadingWin::whenGone([] {
-                if (PersonalBossWin::find()) LoadingWin::revealInDungeon(kWindowName);
-            });
-        }
     }
     if (win) win->upDateInfo(time, key, boss);
 }

@@ -22,6 +22,9 @@ class Text;
 class PersonalBossWin : public GUIWindow {
 public:
     static constexpr const char* kLayout = "personal_boss/personalBossWin";
+    // Opened by the boss information while the loading screen covers the
+    // boss's scene, it shows with the scene, in the dungeon still.
+    static constexpr SceneWait kSceneWait = SceneWait::InDungeon;
     static constexpr float kSlotScale = 0.8f;
 
     PersonalBossWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

@@ -249,7 +249,6 @@ void RankWin::updateDisplay(int rankType, int moduleId, int wingId, int shenBing
     (void)rankType;
     clear();
     const int weapon = shenBingId == -1 ? kDefaultWeapon : shenBingId;
-    look_ = Look{true, moduleId, weapon, wingId};
     figure_ = EntityManager::instance().displayModels().createShowPlayerModel(hero_.get(), moduleId, weapon, wingId);
     centreFigure(figure_.get(), *hero_);
 }
@@ -258,7 +257,6 @@ void RankWin::updateDisplayUpsetp(int rankType, int moduleId) {
     clear();
     const auto kind = RankModel::lookKindOf(rankType);
     if (!kind) return;
-    look_ = Look{false, *kind, moduleId, 0};
     figure_ = EntityManager::instance().displayModels().createShowModel(hero_.get(), *kind, moduleId);
     centreFigure(figure_.get(), *hero_);
 }
@@ -267,7 +265,6 @@ void RankWin::updateDisplayUpsetp(int rankType, int moduleId) {
 void RankWin::clear() {
     if (figure_) figure_->removeFromParent();
     figure_.reset();
-    look_.reset();
     pname_->setString("");
     heroValue_->setString("");
     heroValueName_->setString("");

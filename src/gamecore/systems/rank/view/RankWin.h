@@ -59,12 +59,6 @@ public:
     int currentType() const { return type_; }
     int currentPage() const { return page_; }
     bool subMenuOpen() const;
-    // The look shown last: body, weapon, wing (players) or kind and model.
-    struct Look {
-        bool player = true;
-        int a = 0, b = 0, c = 0;
-    };
-    std::optional<Look> lastLook() const { return look_; }
 
 private:
     struct Row {
@@ -83,6 +77,5 @@ private:
     std::optional<std::vector<RankEntry>> list_;
     std::optional<int> myRank_n_;
     std::optional<RankEntry> selected_;
-    std::optional<Look> look_;
     std::shared_ptr<engine::Node> figure_;
 };

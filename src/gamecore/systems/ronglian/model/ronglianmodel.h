@@ -74,10 +74,6 @@ public:
     void receiveRonglinData(native::NetPacket& pack);
     void receiveRonglinResponse(native::NetPacket& pack);
 
-    // Whether the piece may be smelted; nothing passes until the smelting
-    // rules are built.
-    bool isCanRonglian(const UserItem& /*item*/) const { return false; }
-
 private:
     friend ModelSingleton;
     ronglianmodel() = default;

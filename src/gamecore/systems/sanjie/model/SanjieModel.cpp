@@ -171,9 +171,8 @@ void SanjieModel::rankResponse(native::NetPacket& in) {
         for (std::size_t m = 0; m < members; ++m) team.members.push_back(readRankMember(in));
         list.push_back(std::move(team));
     }
-    lastRank_ = std::move(list);
-    if (auto win = SanjieRankWin::find()) win->updateRank(lastRank_);
-    if (auto win = SanjieWin::find()) win->updateRank(lastRank_);
+    if (auto win = SanjieRankWin::find()) win->updateRank(list);
+    if (auto win = SanjieWin::find()) win->updateRank(list);
 }
 
 void SanjieModel::passResponse(native::NetPacket& in) {
@@ -268,10 +267,9 @@ void SanjieModel::enterFbResponse(native::NetPacket& in) {
         m.iconId = in.readShort();
         info.members.push_back(std::move(m));
     }
-    lastStage_ = std::move(info);
     auto win = SanjieDataWin::find();
     if (!win) win = std::dynamic_pointer_cast<SanjieDataWin>(UIManager::instance().showWindow(winnames::sanjieDataWin));
-    if (win) win->updateData(lastStage_->stage, lastStage_->time, lastStage_->members);
+    if (win) win->updateData(info.stage, info.time, info.members);
 }
 
 void SanjieModel::removeBuffResponse(native::NetPacket& in) { in.readChar(); }
@@ -339,8 +337,6 @@ void SanjieModel::reset() {
     awardList_.reset();
     bestPass_.reset();
     tiliValue_ = storeTili_ = restoreTime_ = 0;
-    lastRank_.clear();
-    lastStage_.reset();
     teamInfo_.reset();
     roomSetting_ = 0;
     applyList_.clear();

@@ -176,8 +176,6 @@ public:
     void clearMarks();
 
     // The latest ranking and stage progress (the windows show them when they open).
-    const std::vector<SanjieRankInfo>& lastRank() const { return lastRank_; }
-    const std::optional<SanjieStageInfo>& lastStage() const { return lastStage_; }
 
     // The own team; nothing when the player has none.
     const std::optional<SanjieTeamInfo>& getMyTeamInfoData() const { return teamInfo_; }
@@ -217,8 +215,6 @@ private:
     int storeTili_ = 0;
     int restoreTime_ = 0;
     std::map<int, engine::NodePtr> hasInsert_;
-    std::vector<SanjieRankInfo> lastRank_;
-    std::optional<SanjieStageInfo> lastStage_;
 
     std::optional<SanjieTeamInfo> teamInfo_;
     int roomSetting_ = 0;

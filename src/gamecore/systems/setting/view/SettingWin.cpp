@@ -21,6 +21,7 @@
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/common/ui/TopTabs.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/mall/model/MallModel.h"
@@ -33,13 +34,10 @@
 namespace {
 
 constexpr const char* kFont = "font0.ttf";
-constexpr const char* kTabNormal = "ui/common_/tab_top1.png";
-constexpr const char* kTabSelected = "ui/common_/tab_top2.png";
 constexpr const char* kSlotBackground = "ui/common_/skill_icon/skill_bg1.png";
 constexpr const char* kCheckBackground = "ui/common_/checkbox_bg.png";
 constexpr const char* kCheckTick = "ui/common_/select_btn.png";
 constexpr const char* kStrip = "ui/common_/black_alpha.png";
-constexpr float kTabFontSize = 23.0f;
 constexpr float kSlotSize = 84.0f;
 constexpr float kSlotGap = 24.0f;
 constexpr float kTreasureScale = 1.2f;
@@ -111,29 +109,10 @@ SettingWin::~SettingWin() = default;
 
 void SettingWin::buildTabs() {
     auto bar = requiredWidget<engine::Widget>("Panel_1_0");
-    std::vector<std::shared_ptr<engine::Widget>> buttons;
-    const std::array<const char*, 2> captions = {"战斗", "系统"};
-    for (std::size_t i = 0; i < captions.size(); ++i) {
-        auto tab = engine::Button::create(kTabNormal);
-        tab->setName(fmt::format("tab_{}", i + 1));
-        tab->setAnchorPoint({0.0f, 0.0f});
-        tab->setPosition(20.0f + 170.0f * static_cast<float>(i), 4.0f);
-        auto label = engine::Text::create(captions[i], kFont, kTabFontSize);
-        label->setName("label");
-        label->setAnchorPoint({0.5f, 0.5f});
-        const auto size = tab->getContentSize();
-        label->setPosition(size.width / 2.0f, size.height / 2.0f);
-        tab->addChild(label, 1);
-        bar->addChild(tab);
-        tabLabels_[i] = label;
-        buttons.push_back(tab);
-    }
-    tabs_ = std::make_unique<GroupButton>(std::move(buttons),
-                                          [this](int index) {
-                                              selectTab(index);
-                                              return false;
-                                          },
-                                          kTabSelected);
+    constexpr std::array<const char*, 2> captions = {"战斗", "系统"};
+    const auto tabs = toptabs::addTo(*bar, captions, 20.0f, 170.0f);
+    for (std::size_t i = 0; i < tabs.size(); ++i) tabLabels_[i] = tabs[i].caption;
+    tabs_ = toptabs::group(tabs, [this](int index) { selectTab(index); });
     selectTab(1);
 }
 
