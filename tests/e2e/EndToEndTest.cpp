@@ -1606,7 +1606,16 @@ TEST_F(TrackerRoad, ANewRoleFollowsTheTrackerByTapsFromLevelOneToTheMountAtFifte
     Seen seen;
     // The fights run in real time on the server's clock; the bound is generous
     // for a loaded machine (the suite's own limit stays above it).
-    ASSERT_TRUE(playTo(15, seen, std::chrono::seconds(260))) << "level " << seen.level;
+    ASSERT_TRUE(playTo(15, seen, std::chrono::seconds(260)))
+        << "level " << seen.level << " in dungeon " << SceneManager::instance().get_cur_fuben() << "; shown: "
+        << [&] {
+               std::string names;
+               for (const auto& name : ui().getCurAllActiveWinNameByOrder()) names += name + " ";
+               return names;
+           }()
+        << "; the hero " << (hero->isAutoFight() ? "fights by itself" : "fights by hand") << ", "
+        << (hero->getActionManager().isIdle() ? "idle" : "busy") << "; the guide "
+        << (Instruction::instance().isRunning() ? "runs" : "rests");
     EXPECT_TRUE(seen.caveEntered) << "the cave of quest 3";
     EXPECT_TRUE(seen.caveLeft) << "back to the village from the cave";
     EXPECT_LE(seen.longestEmptyTracker, 10) << "frames the field's tracker stood empty";

@@ -7,6 +7,7 @@
 // it), and the exit button takes the player out.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -25,9 +26,11 @@
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/personal_boss/model/PersonalBossModel.h"
 #include "tests/wincheck/HeroWorld.h"
 #include "tests/wincheck/WindowSweep.h"
+#include "tools/devserver/DevMarry.h"
 
 namespace {
 
@@ -48,16 +51,15 @@ protected:
         }
         return false;
     }
-    // A window that waits for the scene (a dungeon's own side window: the
-    // personal boss's panel, the child trial's, the count-down; the
-    // scrolling notice) drawn on the screen; gives its name.
+    // A dungeon's own side window (the personal boss's panel, the child
+    // trial's, the wedding feast's and the couple trial's, the count-down) or
+    // the scrolling notice drawn on the screen; gives its name.
     static std::string sideWindowShown() {
-        auto& ui = UIManager::instance();
-        for (const std::string& name : ui.getCurAllActiveWinNameByOrder()) {
-            if (name == BattleInfoNode::kWindowName) continue;
-            const auto* cls = ui.windowClass(name);
-            if (cls == nullptr || cls->sceneWait == SceneWait::None) continue;
-            auto win = ui.find_window(name);
+        static constexpr std::array<const char*, 6> kSideWindows = {
+            winnames::personalBossWin, winnames::BringUpFuBenWin, winnames::HunYanFbWin,
+            winnames::ShiLianFuBen,    winnames::FbCountTimeWin,  winnames::noticeWin};
+        for (const char* name : kSideWindows) {
+            auto win = UIManager::instance().find_window(name);
             if (win && win->view && wincheck::shownOnScreen(*win->view)) return name;
         }
         return {};
@@ -188,6 +190,41 @@ TEST_F(DungeonEntry, TheChildTrialFromTheChildrenWindow) {
         children.reset();
     }));
     ASSERT_NO_FATAL_FAILURE(leaveByTheExit());
+}
+
+// The wedding feast: married to 林婉儿 and the banquet held (the requests
+// the marriage window and the banquet notice send; the development world
+// forms no team for the banquet's own window), the hero enters the feast.
+// Its side window, opened by the feast's data that comes with the scene
+// entry, is never drawn over the loading screen and shows when it goes.
+TEST_F(DungeonEntry, TheWeddingFeastFromItsNotice) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("dungeonentryfeast"));
+    ASSERT_NO_FATAL_FAILURE(grow(60, {}));
+    auto& marry = MarryModel::instance();
+    marry.requestSelectPartner(880003);
+    settle();
+    marry.requestProposal();
+    ASSERT_TRUE(runUntil([&] { return marry.getPartnerFlag() == 1; })) << "married";
+    marry.requestChonghunHunyan(2);
+    settle();
+    ASSERT_FALSE(SceneManager::instance().isFuben());
+    marry.requestIntoHunYan(devserver::DevMarry::kBanquetHandle);
+    bool loadingShown = false;
+    std::set<std::string> overLoading;
+    ASSERT_TRUE(runUntil([&] {
+        const bool covering = loadingCovers();
+        loadingShown = loadingShown || covering;
+        if (!covering) return SceneManager::instance().isFuben();
+        if (const std::string side = sideWindowShown(); !side.empty()) overLoading.insert(side);
+        if (panelShown()) overLoading.insert(BattleInfoNode::kWindowName);
+        return false;
+    })) << "the hero enters the feast";
+    EXPECT_TRUE(loadingShown) << "the loading screen shows on the way in";
+    for (const std::string& name : overLoading) ADD_FAILURE() << name << " was drawn over the loading screen";
+    ASSERT_TRUE(runUntil([] {
+        auto feast = UIManager::instance().find_window(winnames::HunYanFbWin);
+        return feast && feast->view && wincheck::shownOnScreen(*feast->view);
+    })) << "the feast's window shows in the feast";
 }
 
 }  // namespace
