@@ -1,7 +1,7 @@
-// VIPModel lies outside the client. This stand-in is the least its callers need: its
-// registration method registers nothing (a pair it took could hide a later model's
-// handler); it answers the VIP level it is told (else the hero's VIP property), the
-// recharged total, red-dot flag and bonus list it is told, and a level table of ours.
+// VIPModel lies outside the client. This stand-in is the least its callers need: it
+// reads the recharged total from the VIP state (80, 1), the one message of its own
+// family; it answers the VIP level it is told (else the hero's VIP property), the
+// red-dot flag and bonus list it is told, and a level table of ours.
 // stand-in: outside
 #pragma once
 
@@ -17,8 +17,12 @@ public:
     // The highest VIP level.
     static constexpr int MAX_LV = 10;
 
-    // Registers nothing.
-    void registerProtocol() {}
+    // The system of the VIP state and its reply: the yuanbao recharged in
+    // all (int32; a negative total reads as 0).
+    static constexpr int kSys = 80;
+    static constexpr int kStateSub = 1;
+    // Takes the VIP state (80, 1), unless its handler is taken.
+    void registerProtocol();
 
     // Reset: clears the data of the role that played.
     void fini() { role_ = Role{}; }

@@ -424,10 +424,10 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     // The hero's buffs, its god-equipment lists, the treasures (open state, activation states, list, formation),
     // the news of a title gained, the open world level, the fashion news, the welfare hall's sign state, level bits
     // and offline result, the activity states and the daily dungeon counts, the god-equipment gift's bought flag, the
-    // server time and the chat demonstration (a world line, a marquee tip, a tip).
+    // VIP state, the server time and the chat demonstration (a world line, a marquee tip, a tip).
     expected.insert(expected.end(), {{4, 4}, {7, 48}, {7, 50}, {33, 9}, {33, 6}, {33, 1}, {33, 5}, {43, 2}, {179, 32}, {163, 4},
-                                     {150, 1}, {150, 4}, {26, 120}, {26, 36}, {26, 115}, {151, 86}, {26, 8}, {9, 1}, {9, 2},
-                                     {9, 2}});
+                                     {150, 1}, {150, 4}, {26, 120}, {26, 36}, {26, 115}, {151, 86}, {80, 1}, {26, 8}, {9, 1},
+                                     {9, 2}, {9, 2}});
     ASSERT_EQ(ids(frames), expected);
 
     Reader result(frames[0]);

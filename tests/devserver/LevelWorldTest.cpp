@@ -89,10 +89,11 @@ TEST_F(Levels, TheGmLineSetsTheLevelAndItsFigures) {
         {5, {{0, 7}}, {}},                               // no slot and no feature opens below level 6
         // Slots 2 (level 6) and 3 (level 12); 福利大厅 (10), 时装 (12); the
         // village head's branch quests of level 10.
-        {12, {{0, 7}, {5, 3}, {5, 3}, {0, 7}, {6, 9}}, {6, 7}},
+        // The VIP state follows each change of the level's VIP credit (VIP 1, 5, 0).
+        {12, {{0, 7}, {5, 3}, {5, 3}, {0, 7}, {6, 9}, {80, 1}}, {6, 7}},
         // Slot 4 (level 20); the features up to 55; the treasure waves' branch quest (40).
-        {55, {{0, 7}, {5, 3}, {0, 7}, {0, 7}, {6, 9}}, {8}},
-        {1, {{0, 7}}, {}},                               // lower: the figures of a new role, nothing learnt or closed
+        {55, {{0, 7}, {5, 3}, {0, 7}, {0, 7}, {6, 9}, {80, 1}}, {8}},
+        {1, {{0, 7}, {80, 1}}, {}},                      // lower: the figures of a new role, nothing learnt or closed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

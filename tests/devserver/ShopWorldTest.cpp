@@ -14,6 +14,7 @@
 #include "native/net/NetPacket.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevShop.h"
+#include "tools/devserver/DevVip.h"
 
 namespace {
 
@@ -250,7 +251,34 @@ TEST_F(ShopWorld, TheTopUpLinesRaiseTheYuanbaoAndThePairOfTheRechargeWindowCount
         EXPECT_TRUE(answer->frames.empty()) << bad;
     }
     EXPECT_EQ(shop.purseOf(kRole).yuanbao, 888 + 350);
+    EXPECT_EQ(shop.purseOf(kRole).recharged, 350) << "the pair is one recharge; @addmoney alone none";
     EXPECT_FALSE(shop.gm("@goto 3 4", kRole)) << "another feature's line";
+}
+
+// The VIP level follows the recharged total: the level's credit plus what
+// was recharged, against the client's level table.
+TEST(DevVipStanding, TheLevelFollowsTheRechargedTotal) {
+    using devserver::DevVip;
+    struct Case {
+        int heroLevel;
+        std::int64_t recharged;
+        std::int64_t total;
+        int vip;
+    };
+    for (const Case& c : {Case{1, 0, 0, 0}, Case{1, 59, 59, 0}, Case{1, 60, 60, 1}, Case{60, 0, 6480, 6},
+                          Case{60, 3519, 9999, 6}, Case{60, 3520, 10000, 7}, Case{150, 0, 100000, 10},
+                          Case{150, 900000, 1000000, 10}, Case{60, -5, 6480, 6}}) {
+        SCOPED_TRACE(std::to_string(c.heroLevel) + " + " + std::to_string(c.recharged));
+        EXPECT_EQ(DevVip::total(c.heroLevel, c.recharged), c.total);
+        EXPECT_EQ(DevVip::level(c.total), c.vip);
+    }
+    const auto frames = DevVip::frames(10060);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].systemId, 80);
+    EXPECT_EQ(frames[0].subId, 1);
+    EXPECT_EQ(frames[0].body, Body().i32(10060).bytes());
+    EXPECT_EQ(frames[1].systemId, 0);
+    EXPECT_EQ(frames[1].subId, 7) << "the hero's VIP property beside it";
 }
 
 }  // namespace

@@ -64,6 +64,8 @@
 #include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
 #include "gamecore/systems/dailyrecharge/model/DailyRechargeModel.h"
 #include "gamecore/systems/dailyrecharge/view/DailyRechargeWin.h"
+#include "gamecore/systems/recharge/view/RechargeWin.h"
+#include "engine/ui/LoadingBar.h"
 #include "gamecore/systems/dailyactivity/model/DailyPagesModel.h"
 #include "gamecore/systems/dailyactivity/view/DailyActivityWin.h"
 #include "gamecore/systems/dailyactivity/view/DailyTierPages.h"
@@ -1874,6 +1876,56 @@ TEST_F(EndToEnd, TheDailyContainersTabsShowWhatTheDevelopmentWorldSends) {
 }  // namespace
 
 namespace {
+
+// The VIP bar of the recharge window, opened by the HUD's VIP badge, reads
+// the world's recharged total against the next level's need; two top-ups by
+// taps on the window's tiers pass the need, and the window opened again shows
+// the next level.
+TEST_F(EndToEnd, TheRechargeWindowsVipBarReadsTheRechargedTotalAndATopUpPastTheNeedRaisesTheLevel) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the developer top-up exists only in the debug build";
+#endif
+    ASSERT_FALSE(aLevel60Hero("vipbar01").empty());
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_EQ(hero->getVIP().value_or(-1), 6);
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    auto badge = hud->seekWidgetByName<engine::Widget>("vip");
+    ASSERT_NE(badge, nullptr);
+    const auto openByTheBadge = [&] {
+        tap(*badge);
+        return runUntil([] { return window<RechargeWin>(RechargeWin::kWindowName) != nullptr; });
+    };
+    ASSERT_TRUE(openByTheBadge());
+    auto win = window<RechargeWin>(RechargeWin::kWindowName);
+    const auto text = [&](const char* name) { return win->seekWidgetByName<engine::Text>(name)->getString(); };
+    EXPECT_EQ(text("Text_vipExp"), "6480/10000");
+    EXPECT_EQ(text("Text_vipHint"), "再充值3520元宝即可成为至尊Ⅶ");
+    EXPECT_FLOAT_EQ(win->seekWidgetByName<engine::LoadingBar>("LoadingBar_vip")->getPercent(), 64.0f);
+
+    // The tiers of 3280 and 300 yuanbao: 10060 in all.
+    const auto tier = [&](const std::string& amount) -> engine::Widget* {
+        for (const auto& item : win->items()) {
+            auto caption = engine::seekWidgetByName<engine::Text>(item->view.get(), "Text_amount");
+            if (caption && caption->getString() == amount) return item->view.get();
+        }
+        return nullptr;
+    };
+    for (const char* amount : {"3280元宝", "300元宝"}) {
+        auto cell = tier(amount);
+        ASSERT_NE(cell, nullptr) << amount;
+        tap(*cell);
+        for (int i = 0; i < 30; ++i) frame();
+    }
+    ASSERT_TRUE(runUntil([&] { return hero->getVIP() == 7; })) << "VIP 7 at 10060";
+    tap(*win->seekWidgetByName<engine::Widget>("Button_close"));
+    ASSERT_TRUE(runUntil([] { return window<RechargeWin>(RechargeWin::kWindowName) == nullptr; }));
+    ASSERT_TRUE(openByTheBadge());
+    win = window<RechargeWin>(RechargeWin::kWindowName);
+    EXPECT_EQ(text("Text_vipExp"), "10060/20000");
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
 
 TEST_F(EndToEnd, AfterATopUpTheDailyRechargeWindowShowsTodaysTotalWithTheTiersItMadeClaimable) {
     ASSERT_FALSE(aLevel60Hero("topup01").empty());

@@ -192,6 +192,25 @@ TEST_F(FabaoWindow, TrainingBreakthroughAndTheMaximum) {
     EXPECT_TRUE(win->autoBuyState()) << "the choice lasts while the window lives";
 }
 
+// The player's road: a tap on 培养 through the hit test with too little
+// material shows the one toast and sends nothing.
+TEST_F(FabaoWindow, ATapOnTrainWithTooLittleMaterialShowsOneToast) {
+    auto list = sixTreasures();
+    list[0] = {1, 1, 2, 2};
+    auto win = open(list);
+    const auto& w = win->widgets();
+    ASSERT_EQ(w.peiyangBtn->getTitleText(), FabaoWin::kTrain);
+    ASSERT_EQ(w.matiralNum->getTextColor(), kRed);
+    forget();
+    CenterNotice::clearAll();
+    const auto takers = engine::tapAt(engine::tapPoint(*w.peiyangBtn));
+    ASSERT_FALSE(takers.empty());
+    EXPECT_EQ(takers.front().get(), w.peiyangBtn.get()) << "the button takes the tap";
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{FabaoWin::kNoItem});
+    settle();
+    EXPECT_TRUE(sent33().empty());
+}
+
 TEST_F(FabaoWindow, StageTenAndPassiveSkills) {
     auto list = sixTreasures();
     list[1] = {2, 2, 0, 10};

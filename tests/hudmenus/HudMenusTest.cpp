@@ -698,6 +698,39 @@ TEST_F(HudMenus, ALevelThatOpensTheActivityHallShowsItsButtonAndRepacks) {
     EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnMall)), 0.576f);
 }
 
+// A corner tip lies under the windows: while one shows over the HUD (the
+// settings, opened by a tap on the potion slot), no piece of the tip shows
+// beside or above the window's body; it shows again once the window closes.
+TEST_F(HudMenus, ACornerTipWaitsUnseenWhileAWindowShowsOverTheHud) {
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(7, "温馨提示", "称号可激活", {}));
+    auto title = tanchuangTips::titleTip(7);
+    ASSERT_NE(title, nullptr);
+    auto panel = engineUIHelper::seekWidgetByName(title.get(), "Panel_Tips");
+    ASSERT_NE(panel, nullptr);
+    // The login road's windows are gone in the world.
+    for (const char* name : {"loginWin", "loadingWin", "enterWin"}) UIManager::instance().hide_window(name);
+    step();
+    ASSERT_TRUE(testsupport::drawnOnScreen(*panel));
+
+    ItemModel::instance().onXianluInfo({0, 5, 100, 0, 200});
+    hud()->initDanData();
+    testsupport::tap(*widget("restoreDanPanel"));
+    ASSERT_TRUE(isOpen(winnames::settingWin));
+    step();
+    EXPECT_FALSE(testsupport::drawnOnScreen(*panel)) << "the tip shows by the settings window";
+    EXPECT_NE(tanchuangTips::titleTip(7), nullptr) << "it stays open";
+
+    auto settings = UIManager::instance().find_window(winnames::settingWin);
+    ASSERT_NE(settings, nullptr);
+    auto close = settings->seekWidgetByName<engine::Widget>("button_Close");
+    ASSERT_NE(close, nullptr);
+    testsupport::tap(*close);
+    step();
+    EXPECT_FALSE(isOpen(winnames::settingWin));
+    EXPECT_TRUE(testsupport::drawnOnScreen(*panel)) << "the tip shows again";
+    tanchuangTips::destroy();
+}
+
 // ---- the restore potion ----
 
 TEST_F(HudMenus, NoChosenPotionShowsTheFirstGreyWithThePlusAndATapOpensTheSettings) {

@@ -27,6 +27,9 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -704,6 +707,50 @@ TEST_F(HudSkills, ASceneChangeEmptiesTheQueue) {
     capture->peer.send(5, 2, Body().u16(6).u16(2).bytes());
     settle();
     EXPECT_EQ(ui().find_window(SkillOpenWin::kWindowName), nullptr);
+}
+
+// A skill learnt and the tower's prompt at the same moment (both come with the
+// level-up to 60): the two open by themselves and show one at a time, the
+// prompt after the greeting's flight, and a skill learnt while the prompt
+// shows greets the player once the prompt is closed.
+TEST_F(HudSkills, TheGreetingAndTheTowerPromptShowOneAtATime) {
+    hero()->openWords().setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
+    hero()->setLevel(60);
+    auto& tower = ClimbTowerModel::instance();
+    tower.setCurLevel(3);
+    const std::int64_t need = tower.getCurNeedFightValue().value_or(0);
+    ASSERT_GT(need, 200);
+    const auto shown = [this](const char* name) { return ui().find_window(name) != nullptr; };
+
+    skillList({{5}});
+    capture->peer.send(5, 3, Body().u16(6).u8(1).bytes());
+    settle();
+    ASSERT_TRUE(shown(SkillOpenWin::kWindowName));
+    hero()->setFightValue(need - 100);
+    hero()->setFightValue(need);
+    seconds(1.1f);
+    EXPECT_FALSE(shown(ClimbTipWin::kWindowName)) << "the prompt waits while the greeting shows";
+    auto greeting = ui().find_window(SkillOpenWin::kWindowName);
+    ASSERT_NE(greeting, nullptr);
+    tap(*greeting->seekWidgetByName("Panel_1"));
+    greeting.reset();
+    seconds(1.2f);
+    EXPECT_FALSE(shown(SkillOpenWin::kWindowName));
+    ASSERT_TRUE(shown(ClimbTipWin::kWindowName)) << "the prompt's turn after the flight";
+
+    capture->peer.send(5, 3, Body().u16(7).u8(1).bytes());
+    settle();
+    EXPECT_FALSE(shown(SkillOpenWin::kWindowName)) << "the greeting waits while the prompt shows";
+    tap(*ui().find_window(ClimbTipWin::kWindowName)->seekWidgetByName("exitBtn"));
+    seconds(0.1f);
+    EXPECT_FALSE(shown(ClimbTipWin::kWindowName));
+    auto next = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
+    ASSERT_NE(next, nullptr) << "the greeting's turn once the prompt is closed";
+    EXPECT_EQ(next->skillOnShow(), 7);
+    next.reset();
+    seconds(6.5f);
+    EXPECT_FALSE(shown(SkillOpenWin::kWindowName));
+    tower.fini();
 }
 
 // ---- the PK-mode window --------------------------------------------------------------

@@ -32,6 +32,16 @@ protected:
         UIManager::instance().showWindow(winnames::LimitmachineWin);
         return windowOf<LimitmachineWin>(winnames::LimitmachineWin);
     }
+    // The machine's data at treasury 1, a tap on the third ring and the nine
+    // entries of treasury 3 that the ring asked for: its preview.
+    std::shared_ptr<LimitmachineAwardWin> openTheRingsPreview(LimitmachineWin& win) {
+        treasury(1, pool8(), 0, 50);
+        testsupport::tap(*win.seekWidgetByName("circle_in_3"));
+        std::vector<std::array<int, 3>> nine = pool8();
+        nine.push_back({9, 38051, 2});
+        treasury(3, nine, 0, 100);
+        return windowOf<LimitmachineAwardWin>(winnames::LimitmachineAwardWin);
+    }
     static float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
     int marks_ = 6;
     int seq_ = 0;
@@ -174,12 +184,7 @@ TEST_F(MachineWindows, FiveRecordsScrollInFourFiveOne) {
 TEST_F(MachineWindows, ARingOpensThePreviewAndLeavesTheOwnData) {
     auto win = openMachine();
     ASSERT_NE(win, nullptr);
-    treasury(1, pool8(), 0, 50);
-    testsupport::tap(*win->seekWidgetByName("circle_in_3"));
-    std::vector<std::array<int, 3>> nine = pool8();
-    nine.push_back({9, 38051, 2});
-    treasury(3, nine, 0, 100);
-    auto preview = windowOf<LimitmachineAwardWin>(winnames::LimitmachineAwardWin);
+    auto preview = openTheRingsPreview(*win);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->rows(), 3u) << "nine entries in rows of four";
     EXPECT_EQ(preview->seekWidgetByName<engine::Text>("title")->getString(), "黄金宝库神秘大奖");
@@ -191,12 +196,7 @@ TEST_F(MachineWindows, ARingOpensThePreviewAndLeavesTheOwnData) {
 TEST_F(MachineWindows, ThePreviewRowsAre445By85WithFourSlots110Apart) {
     auto win = openMachine();
     ASSERT_NE(win, nullptr);
-    treasury(1, pool8(), 0, 50);
-    testsupport::tap(*win->seekWidgetByName("circle_in_3"));
-    std::vector<std::array<int, 3>> nine = pool8();
-    nine.push_back({9, 38051, 2});
-    treasury(3, nine, 0, 100);
-    auto preview = windowOf<LimitmachineAwardWin>(winnames::LimitmachineAwardWin);
+    auto preview = openTheRingsPreview(*win);
     ASSERT_NE(preview, nullptr);
     auto list = preview->seekWidgetByName<engine::ListView>("listView");
     list->refreshView();

@@ -88,7 +88,7 @@ TEST_F(Registration, EveryRowTakesExactlyItsPairsAndNoPairTwice) {
                 << "row " << r.row << " repeats (" << r.sys << ", " << sub << ")";
         }
     }
-    EXPECT_EQ(expected.size(), 609u);
+    EXPECT_EQ(expected.size(), 610u);
     const auto actual = registeredPairs();
     for (const auto& p : expected) {
         EXPECT_TRUE(actual.count(p)) << "no handler for (" << p.first << ", " << p.second << ")";
@@ -100,7 +100,7 @@ TEST_F(Registration, EveryRowTakesExactlyItsPairsAndNoPairTwice) {
 }
 
 TEST_F(Registration, TheOutsideModelsRegisterNothing) {
-    ASSERT_EQ(regtest::kOutsideRows.size(), 58u);
+    ASSERT_EQ(regtest::kOutsideRows.size(), 57u);
     const auto& rows = PacketRegister::rows();
     for (int row : regtest::kOutsideRows) rows.at(static_cast<std::size_t>(row - 1)).call();
     EXPECT_TRUE(registeredPairs().empty());

@@ -289,6 +289,8 @@ const std::vector<RowPairs> kRowPairs = {
     {65, 0, {11}},
     {65, 26, {24}},
     {65, 146, {1, 7, 8}},
+    // The VIP model (outside) reads its state, the one message of its family.
+    {80, 80, {1}},
     {100, 149, {3}},
     {101, 149, {7}},
     {102, 149, {5}},
@@ -357,8 +359,9 @@ const std::vector<RowPairs> kRowPairs = {
     {188, 156, {1, 3, 5}},
 };
 
-// The rows of the outside models.
-const std::vector<int> kOutsideRows = {66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,  80,
+// The rows of the outside models that register nothing (the VIP model, row 80,
+// reads its state).
+const std::vector<int> kOutsideRows = {66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,
                                        81,  82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,
                                        96,  97,  98,  99,  104, 124, 125, 127, 130, 133, 135, 136, 137, 138, 139,
                                        141, 142, 146, 147, 148, 149, 150, 156, 162, 163, 167, 173, 184};

@@ -277,6 +277,25 @@ TEST_F(RechargeWinTest, TheVipAreaShowsProgressTowardsTheNextLevel) {
     EXPECT_FALSE(widget(*win, "Image_nextVipIcon")->isVisible());
 }
 
+// The recharged total comes from the VIP state (80, 1); a state too short for
+// its field fails alone with the dispatcher's banner and the total stays.
+TEST_F(RechargeWinTest, TheVipStateGivesTheBarItsTotal) {
+    hero->setVIP(2);
+    deliver(80, 1, Body().i32(490).bytes());
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(text(*win, "Text_vipExp"), "490/980");
+    EXPECT_EQ(text(*win, "Text_vipHint"), "再充值490元宝即可成为至尊Ⅲ");
+
+    deliver(80, 1, {0x01, 0x02});
+    EXPECT_EQ(errorBanners(80), 1u);
+    win = open();
+    EXPECT_EQ(text(*win, "Text_vipExp"), "490/980") << "the short state changed nothing";
+    deliver(80, 1, Body().i32(-7).bytes());
+    win = open();
+    EXPECT_EQ(text(*win, "Text_vipExp"), "0/980");
+}
+
 TEST_F(RechargeWinTest, ANextLevelNeedingNothingShowsAFullBar) {
     VIPModel::instance().setVIPLevelConfig({{0}, {0}, {0}});
     VIPModel::instance().setVIPLevel(0);

@@ -27,6 +27,7 @@
 #include "gamecore/systems/fuli/view/FuliViews.h"
 #include "gamecore/systems/jinjietehui/model/JinJieTeHuiModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "gamecore/systems/role/view/TanchuangTips.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
 #include "gamecore/systems/systemopen/SystemOpenDialog.h"
@@ -51,6 +52,9 @@ inline constexpr SelfOpenedClose kSelfOpenedCloses[] = {
     {winnames::JinJieBaseWin, "btn_close"},
     // The level-up pill's "我再想想".
     {TanchuangTips::kWindowName, "Button_close"},
+    // The new skill's greeting: a tap flies its icon, the window ends after
+    // the flight.
+    {SkillOpenWin::kWindowName, "Panel_1"},
 };
 
 // The corner tips (a full jade, a title to activate) wait in the same queue

@@ -325,7 +325,8 @@ std::optional<DevShop::Answer> DevShop::gm(std::string_view line, std::int32_t r
             return Answer{{}, "@recharge needs an amount of 1 to 1000000"};
         }
         // The recharge window's desktop top-up sends "@addmoney 3 N" and then
-        // "@recharge N": the pair brings N once.
+        // "@recharge N": the pair brings N once, and counts as one recharge.
+        purse.recharged += *amount;
         if (paired == std::pair{roleId, *amount}) {
             return Answer{{}, fmt::format("@recharge: {} yuanbao, already added by @addmoney", *amount)};
         }

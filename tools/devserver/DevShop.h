@@ -78,6 +78,8 @@ public:
     struct Purse {
         std::int64_t yuanbao = 888;
         std::int64_t bindYuanbao = 100;
+        // The yuanbao recharged through the recharge window ("@recharge N").
+        std::int64_t recharged = 0;
     };
 
     DevShop();

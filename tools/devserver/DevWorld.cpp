@@ -164,7 +164,8 @@ std::map<std::string, std::string> DevWorld::partsOf(std::int32_t roleId) {
         const auto& purse = shop_.purseOf(roleId);
         out["money"] = Json{{"bindCoin", combat_.heroMoney(roleId)},
                             {"yuanbao", purse.yuanbao},
-                            {"bindYuanbao", purse.bindYuanbao}}
+                            {"bindYuanbao", purse.bindYuanbao},
+                            {"recharged", purse.recharged}}
                            .dump();
     }
     if (const auto mail = mails_.find(roleId); mail != mails_.end()) out["mails"] = mail->second.save().dump();
@@ -284,6 +285,7 @@ void DevWorld::loadSaved() {
             auto& purse = shop_.purseOf(id);
             purse.yuanbao = money.value("yuanbao", purse.yuanbao);
             purse.bindYuanbao = money.value("bindYuanbao", purse.bindYuanbao);
+            purse.recharged = std::max<std::int64_t>(money.value("recharged", std::int64_t{0}), 0);
         }
         if (const auto mail = read("mails"); !mail.is_discarded()) {
             mails_[id].restore(mail, roles_.at(id).createTime);
@@ -1083,6 +1085,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
         const auto [low, high] = features_.words(r.role.id, r.role.level);
         look.rows["systemOpenL"] = low;
         look.rows["systemOpenH"] = high;
+        look.rows["vip"] = DevVip::level(vipTotal(r.role.id, r.role.level));
         for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
     }
     for (auto& m : numbered(companionsEntered())) out.push_back(std::move(m));
@@ -1117,6 +1120,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered({recharge_.godGiftFlag()})) out.push_back(std::move(m));
     // The balances the mall, the market and the top-ups left.
     for (auto& m : numbered(shop_.balanceFrames(r.role.id))) out.push_back(std::move(m));
+    for (auto& m : numbered({DevVip::state(vipTotal(r.role.id, r.role.level))})) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
     for (auto& m : numbered(chat_.entryFrames(serverTime()))) out.push_back(std::move(m));
     return out;
@@ -1366,6 +1370,11 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     }
     if (auto answer = shop_.gm(text, hero.roleId)) {
         log(answer->log);
+        if (text.rfind("@recharge", 0) == 0) {
+            for (auto& frame : DevVip::frames(vipTotal(hero.roleId, sessionLevel()))) {
+                answer->frames.push_back(std::move(frame));
+            }
+        }
         return numbered(std::move(answer->frames));
     }
     if (auto answer = guild_.gm(text, {chatSpeaker().roleId, chatSpeaker().name, chatSpeaker().level})) {
@@ -1476,6 +1485,7 @@ DevWorld::Frames DevWorld::levelChange(DevLevel::Answer answer) {
     const auto it = roles_.find(session_.roleId);
     log(it == roles_.end() ? "level change without a role in the world: " + answer.log : answer.log);
     if (!answer.level || it == roles_.end()) return {};
+    const std::int64_t vipBefore = vipTotal(it->first, it->second.role.level);
     it->second.role.level = static_cast<std::uint8_t>(*answer.level);
     it->second.exp = answer.exp;
     combat_.levelChanged(it->first, *answer.level);
@@ -1486,7 +1496,18 @@ DevWorld::Frames DevWorld::levelChange(DevLevel::Answer answer) {
         for (auto& frame : quest->frames) answer.frames.push_back(std::move(frame));
     }
     for (auto& frame : questMarks()) answer.frames.push_back(std::move(frame));
+    // The level's VIP credit may change the VIP standing; the level's own
+    // property list carries the VIP of the credit alone, right while nothing
+    // was recharged.
+    const std::int64_t vipAfter = vipTotal(it->first, *answer.level);
+    auto vip = DevVip::frames(vipAfter);
+    if (vipAfter != vipBefore) answer.frames.push_back(std::move(vip[0]));
+    if (vipAfter != DevVip::total(*answer.level, 0)) answer.frames.push_back(std::move(vip[1]));
     return std::move(answer.frames);
+}
+
+std::int64_t DevWorld::vipTotal(std::int32_t roleId, int level) {
+    return DevVip::total(level, shop_.hasPurse(roleId) ? shop_.purseOf(roleId).recharged : 0);
 }
 
 DevQuests& DevWorld::book() {

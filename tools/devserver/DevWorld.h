@@ -64,6 +64,7 @@
 #include "tools/devserver/DevOffers.h"
 #include "tools/devserver/DevLottery.h"
 #include "tools/devserver/DevRecharge.h"
+#include "tools/devserver/DevVip.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevFestival.h"
 #include "tools/devserver/DevHefu.h"
@@ -347,6 +348,8 @@ private:
     // A level answer: the role takes the new level; its frames, unnumbered
     // (none for a refused line or without a role).
     Frames levelChange(DevLevel::Answer answer);
+    // The recharged total of the role's VIP standing (DevVip).
+    std::int64_t vipTotal(std::int32_t roleId, int level);
     // The feature's unnumbered frames, numbered in the session's series.
     Frames numbered(Frames frames);
     // After a scene entry (0, 13) among the frames, the hero's companions,

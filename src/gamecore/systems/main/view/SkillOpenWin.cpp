@@ -1,5 +1,6 @@
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/helpers/Callback.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/config/SkillConfig.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
 std::deque<int>& SkillOpenWin::skillIdxs() {
@@ -39,11 +41,30 @@ SkillOpenWin::SkillOpenWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
 }
 
 void SkillOpenWin::openWindow() {
-    if (auto win = UIManager::instance().showWindowAs<SkillOpenWin>(kWindowName)) win->showSkill();
+    // The greeting opens by itself: in turn with the other such windows.
+    SelfOpenQueue::offer(kWindowName, [] {
+        if (skillIdxs().empty()) return false;
+        auto win = UIManager::instance().showWindowAs<SkillOpenWin>(kWindowName);
+        if (!win) return false;
+        win->showSkill();
+        return true;
+    });
+}
+
+bool SkillOpenWin::offered() {
+    if (UIManager::instance().find_window(kWindowName)) return true;
+    const auto waiting = SelfOpenQueue::waiting();
+    return std::find(waiting.begin(), waiting.end(), kWindowName) != waiting.end();
 }
 
 void SkillOpenWin::openBySkill(int slot) {
     if (slot < 1 || slot > MainPanel::SKILL_NUM) return;
+    // Shows the queue dropped (the game was left while they waited) are not
+    // in progress.
+    if (!offered()) {
+        skillIdxs().clear();
+        callBackAction().clear();
+    }
     skillIdxs().push_back(slot);
     const bool idle = callBackAction().empty();
     callBackAction().push_back(slot);

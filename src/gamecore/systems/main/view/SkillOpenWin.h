@@ -3,7 +3,8 @@
 // 5 s, flies the icon into the HUD's slot button that the skill now fills.
 // Skills learnt while one is on show wait and follow one after another; a
 // tap flies the icon and still reaches what lies below, so the player plays
-// on while they follow.
+// on while they follow. The greeting opens by itself, so each opening waits
+// its turn with the other windows that do (SelfOpenQueue).
 //
 // The two queues live beside the class (they outlive each window object):
 // the slot numbers waiting to be shown and the pending shows, whose first
@@ -59,6 +60,8 @@ private:
     static std::deque<int>& skillIdxs();
     static std::deque<int>& callBackAction();
     static void openWindow();
+    // Whether a greeting is open or waits in the queue of self-opened windows.
+    static bool offered();
     void fly();
     void endFlight();
 

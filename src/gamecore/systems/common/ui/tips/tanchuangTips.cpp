@@ -203,6 +203,32 @@ void placeClear(const engine::NodePtr& tip, const engine::NodePtr& panel) {
         kRecheckSeconds, "keepClearOfTheHud");
 }
 
+// Whether a window shows over the HUD (a window or a dialog; not the HUD,
+// the prompts or the scrolling notice).
+bool aWindowShows() {
+    auto& ui = UIManager::instance();
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        const auto window = ui.find_window(name);
+        if (window && (window->windowType == WINDOW_TYPE::NORMAL || window->windowType == WINDOW_TYPE::DIALOG)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The tip lies under the windows: while one shows over the HUD it waits
+// unseen (the window covers most of it and would leave a piece of it beside
+// its body), and it shows again, where it stood, once none does.
+void waitUnderWindows(const engine::NodePtr& tip) {
+    tip->setVisible(!aWindowShows());
+    std::weak_ptr<engine::Node> weakTip = tip;
+    tip->schedule(
+        [weakTip](float) {
+            if (auto t = weakTip.lock()) t->setVisible(!aWindowShows());
+        },
+        0.0f, "waitUnderWindows");
+}
+
 // Loads the tip layout, fills its texts and places it at the upper right on
 // the UI root; nothing when the layout or the root is missing.
 engine::NodePtr build(const std::string& title, const std::string& prom, int zOrder) {
@@ -218,6 +244,7 @@ engine::NodePtr build(const std::string& title, const std::string& prom, int zOr
     if (auto name = child<engine::Text>(tip, "Text_equipname")) name->setString(title);
     root->addChild(tip, zOrder);
     placeClear(tip, panel);
+    waitUnderWindows(tip);
     return tip;
 }
 
