@@ -13,6 +13,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameModel.h"
+#include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
@@ -186,6 +187,9 @@ TEST_F(BringUpShots, TheInTrialWindow) {
     }));
     auto win = std::dynamic_pointer_cast<BringUpFuBenWin>(UIManager::instance().find_window(BringUpFuBenWin::kWindowName));
     ASSERT_NE(win, nullptr);
+    // The trial's panel waits under the loading screen; the screen goes as
+    // at the loading's end.
+    LoadingWin::closeWin();
     window.runFrames(3);
     EXPECT_EQ(UIManager::instance().find_window(BringUpWin::kWindowName), nullptr)
         << "the children window went with the village";
