@@ -31,10 +31,6 @@ inline constexpr auto kKnownWindowFindings = std::to_array<KnownFinding>({
     // Controls under a picture drawn over them.
     // List rows a child keeps a tap from.
     // Error lines written while the window opens.
-    {"guaJiWin", "(log)", "log"},
-    {"LimitmachineWin", "(log)", "log"},
-    {"openServerWin", "(log)", "log"},
-    {"ProtectPayWin", "(log)", "log"},
 });
 
 }  // namespace wincheck
