@@ -141,12 +141,17 @@ def worn_timeline(kind, model):
 
 
 def creature_timeline(kind, model):
-    """Pets and the child's body and weapon: every action per direction."""
+    """Pets and the child's body and weapon: every action per direction; a
+    pet also its "show_0", the idle pose facing the player, which the
+    feature's reveal plays on the figure of the map."""
     tl = Timeline()
     for d in DIRS:
         img = image_path(kind, model, d)
         for name, frames, loop, motion in ACTIONS:
             tl.add("%s_%d" % (name, d), frames, loop, img, motion)
+    if kind == "pet":
+        _, frames, loop, motion = ACTIONS[0]
+        tl.add("show_0", frames, loop, image_path(kind, model, 5), motion)
     return tl
 
 
