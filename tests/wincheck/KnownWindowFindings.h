@@ -25,12 +25,7 @@ struct KnownFinding {
 // every finding it makes (to see which listed ones it still makes).
 inline bool allFindingsWanted() { return std::getenv("WINCHECK_ALL_FINDINGS") != nullptr; }
 
-inline constexpr auto kKnownWindowFindings = std::to_array<KnownFinding>({
-    // Captions that do not stand out from their buttons' faces.
-    // Controls another widget of the window takes the touch of.
-    // Controls under a picture drawn over them.
-    // List rows a child keeps a tap from.
-    // Error lines written while the window opens.
-});
+// None is left: every finding the check made is fixed.
+inline constexpr std::array<KnownFinding, 0> kKnownWindowFindings{};
 
 }  // namespace wincheck
