@@ -348,8 +348,8 @@ def features():
 # window's soul blade and shield), 80 x 80: a medal with the feature's
 # character. 159, the battlefield's, is also the icon of a feature that has none.
 SYSTEM_ICONS = {4: ("#3a8a4a", "战"), 20: ("#c84a3a", "福"), 22: ("#8a5a2a", "封"), 35: ("#6a4ab0", "幻"),
-                40: ("#3a78c8", "盾"), 41: ("#b03a3a", "刃"), 157: ("#4aa85a", "经"), 159: ("#8a3a6a", "魔"),
-                162: ("#a8502a", "首"), 182: ("#c8901e", "购"), 191: ("#5a3a8a", "禁")}
+                40: ("#3a78c8", "盾"), 41: ("#b03a3a", "刃"), 150: ("#b07a2a", "材"), 157: ("#4aa85a", "经"),
+                159: ("#8a3a6a", "魔"), 162: ("#a8502a", "首"), 182: ("#c8901e", "购"), 191: ("#5a3a8a", "禁")}
 
 
 def system_icons():

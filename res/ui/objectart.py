@@ -516,3 +516,156 @@ def demon(size, colour):
                 flat(hexc("#2a0a0a")))
     img.ring(c, c, s * 0.48, max(2, s * 0.04), hexc("#c8a050"))
     return img
+
+
+# ---- slots, beads and marks of the windows ----------------------------------------------
+
+def medallion(size, metal=(214, 170, 90, 255), inner=(40, 34, 52, 255)):
+    """A round frame for a head, a skill or a prize: a metal rim set with
+    beads round a hollow lit from above, a fine ring inside the rim."""
+    img = Image(size, size)
+    c = size / 2
+    r = size * 0.47
+    img.disc(c, c, r, lambda x, y, d: mix(shade(metal, 0.35), shade(metal, -0.45), y / size))
+    hollow = r * 0.8
+    img.disc(c, c, hollow, lambda x, y, d: mix(shade(inner, 0.3), shade(inner, -0.35), d ** 1.4 * 0.6 + y / size * 0.4))
+    img.ring(c, c, hollow + 1, max(1, size * 0.02), shade(metal, -0.6))
+    img.ring(c, c, hollow * 0.9, max(1, size * 0.012), shade(inner, 0.45)[:3] + (150,))
+    beads = 12 if size >= 48 else 8
+    for k in range(beads):
+        a = k * 2 * math.pi / beads - math.pi / 2
+        bx, by = c + math.cos(a) * r * 0.9, c + math.sin(a) * r * 0.9
+        img.disc(bx, by, max(1.2, size * 0.03), lambda x, y, d: mix(shade(metal, 0.75), shade(metal, -0.2), d))
+    img.disc(c - r * 0.3, c - r * 0.55, r * 0.25, lambda x, y, d: (255, 255, 255, int(90 * max(0.0, 1 - d) ** 1.5)))
+    return img
+
+
+def bead(size, colour, lit=True):
+    """A bead of a star chart: lit, a glowing pearl with its glint; unlit, a
+    dark stone with a four-pointed star cut into its face."""
+    img = Image(size, size)
+    c = size / 2
+    r = size * 0.4
+    if lit:
+        glow(img, c, c, size * 0.5, colour, 0.55)
+        img.disc(c, c, r, lambda x, y, d: mix(shade(colour, 0.65), shade(colour, -0.25), d ** 1.2))
+        sheen(img, c, c, r)
+    else:
+        img.disc(c, c, r, lambda x, y, d: mix(shade(colour, 0.25), shade(colour, -0.45), (y - c + r) / (2 * r)))
+        img.ring(c, c, r, max(1, size * 0.06), shade(colour, 0.4))
+        arm, waist = r * 0.72, r * 0.16
+        img.polygon([(c, c - arm), (c + waist, c - waist), (c + arm, c), (c + waist, c + waist), (c, c + arm),
+                     (c - waist, c + waist), (c - arm, c), (c - waist, c - waist)], flat(shade(colour, -0.6)))
+        img.polygon([(c, c - arm), (c + waist, c - waist), (c, c), (c - waist, c - waist)], flat(shade(colour, 0.15)))
+    return img
+
+
+def star_socket(size, colour, lit=False):
+    """A star of a stage row in its round socket: unlit, the star's hollow
+    carved into the dark socket; lit, a golden star glowing in it."""
+    img = Image(size, size)
+    c = size / 2
+    img.disc(c, c, size * 0.46, lambda x, y, d: mix(shade(colour, -0.2), shade(colour, -0.6), d))
+    img.ring(c, c, size * 0.46, max(1, size * 0.05), shade(colour, 0.35))
+    outer, inner = size * 0.36, size * 0.15
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = outer if k % 2 == 0 else inner
+        pts.append((c + math.cos(a) * rr, c + size * 0.02 + math.sin(a) * rr))
+    if lit:
+        gold = hexc("#ffd75a")
+        glow(img, c, c, size * 0.45, gold, 0.5)
+        img.polygon(pts, vgrad(shade(gold, 0.6), shade(gold, -0.25), c - outer, c + outer))
+    else:
+        img.polygon(pts, vgrad(shade(colour, -0.75), shade(colour, 0.1), c - outer, c + outer))
+    return img
+
+
+def skill_icon(size, colour, glyph):
+    """A skill's icon: a bevelled tile of the skill's colour, a swirl of
+    force across it and the skill's character struck in the middle."""
+    img = Image(size, size)
+    s = size
+    img.rounded_rect(0, 0, s, s, s * 0.16, lambda x, y: mix(shade(colour, 0.4), shade(colour, -0.45), (x + y) / (2 * s)),
+                     max(2, s // 20), shade(colour, -0.65))
+    for k in range(3):
+        r = s * (0.18 + 0.1 * k)
+        for t in range(40):
+            a = t / 40 * math.pi * 1.3 + k * 2.1
+            img.disc(s / 2 + math.cos(a) * r, s / 2 + math.sin(a) * r, s * 0.025,
+                     lambda x, y, d: (255, 255, 255, int(70 * (1 - d))))
+    mark = cjktext.text_image(glyph, int(s * 0.5), (255, 248, 226), stroke=shade(colour, -0.7)[:3],
+                              stroke_width=max(1, s // 28))
+    cjktext.centred(img, mark, s / 2, s / 2)
+    img.rounded_rect(s * 0.08, s * 0.06, s * 0.92, s * 0.2, s * 0.07, lambda x, y: (255, 255, 255, 40))
+    return img
+
+
+TRIGRAMS = ("111", "011", "101", "001", "110", "010", "100", "000")
+
+
+def bagua(size, ground=(50, 40, 23, 255), ink=(150, 120, 70, 255)):
+    """The eight trigrams round the taiji: an octagonal plate, each side with
+    its three lines (whole or broken), the black-and-white fish in the middle."""
+    img = Image(size, size)
+    c = size / 2
+    r = size * 0.48
+    octagon = [(c + math.cos(math.pi / 8 + k * math.pi / 4) * r, c + math.sin(math.pi / 8 + k * math.pi / 4) * r)
+               for k in range(8)]
+    img.polygon(octagon, lambda x, y: mix(shade(ground, 0.25), shade(ground, -0.3), math.hypot(x - c, y - c) / r))
+    inner = [(c + math.cos(math.pi / 8 + k * math.pi / 4) * r * 0.93, c + math.sin(math.pi / 8 + k * math.pi / 4) * r * 0.93)
+             for k in range(8)]
+    for (ax, ay), (bx, by) in zip(inner, inner[1:] + inner[:1]):
+        n = math.hypot(bx - ax, by - ay)
+        px, py = -(by - ay) / n, (bx - ax) / n
+        img.polygon([(ax, ay), (bx, by), (bx + px * 1.5, by + py * 1.5), (ax + px * 1.5, ay + py * 1.5)], flat(ink))
+    bar_w, bar_h = size * 0.16, max(2, size * 0.022)
+    for k, lines in enumerate(TRIGRAMS):
+        a = -math.pi / 2 + k * math.pi / 4
+        ux, uy = math.cos(a), math.sin(a)
+        tx, ty = -uy, ux
+        for j, whole in enumerate(lines):
+            d = r * (0.78 - j * 0.09)
+            mx, my = c + ux * d, c + uy * d
+            halves = [(-1.0, 1.0)] if whole == "1" else [(-1.0, -0.18), (0.18, 1.0)]
+            for h0, h1 in halves:
+                x0, y0 = mx + tx * bar_w / 2 * h0, my + ty * bar_w / 2 * h0
+                x1, y1 = mx + tx * bar_w / 2 * h1, my + ty * bar_w / 2 * h1
+                img.polygon([(x0 - ux * bar_h / 2, y0 - uy * bar_h / 2), (x1 - ux * bar_h / 2, y1 - uy * bar_h / 2),
+                             (x1 + ux * bar_h / 2, y1 + uy * bar_h / 2), (x0 + ux * bar_h / 2, y0 + uy * bar_h / 2)],
+                            flat(shade(ink, 0.25)))
+    # The taiji.
+    t = r * 0.36
+    light, dark = hexc("#f0e6cc"), hexc("#1c1610")
+    img.disc(c, c, t + 2, lambda x, y, d: ink)
+    img.disc(c, c, t, lambda x, y, d: light if x + 0.5 < c else dark)
+    img.disc(c, c - t / 2, t / 2, lambda x, y, d: dark)
+    img.disc(c, c + t / 2, t / 2, lambda x, y, d: light)
+    img.disc(c, c - t / 2, t / 6, lambda x, y, d: light)
+    img.disc(c, c + t / 2, t / 6, lambda x, y, d: dark)
+    return img
+
+
+def crossed_swords(size, colour=(200, 60, 40, 255)):
+    """The mark of a fight: two swords crossed over a round shield of the colour."""
+    img = Image(size, size)
+    s = size
+    c = s / 2
+    img.disc(c, c, s * 0.47, lambda x, y, d: mix(shade(colour, 0.3), shade(colour, -0.45), d))
+    img.ring(c, c, s * 0.47, max(1, s * 0.06), hexc("#fae6aa"))
+    blade, hilt = hexc("#eef2f8"), hexc("#e0b050")
+    _sword(img, s * 0.22, s * 0.8, s * 0.8, s * 0.2, max(2, s * 0.1), blade, hilt)
+    _sword(img, s * 0.78, s * 0.8, s * 0.2, s * 0.2, max(2, s * 0.1), blade, hilt)
+    return img
+
+
+def weapon_icon(size, colour):
+    """A divine weapon's small icon: a sword rising out of a glow of the colour in a dark socket."""
+    img = Image(size, size)
+    s = size
+    img.disc(s / 2, s / 2, s * 0.47, lambda x, y, d: mix(shade(colour, -0.35), shade(colour, -0.75), d))
+    glow(img, s / 2, s / 2, s * 0.42, shade(colour, 0.3), 0.6)
+    _sword(img, s * 0.26, s * 0.78, s * 0.76, s * 0.2, max(2, s * 0.12), hexc("#f0f4ff"), shade(colour, 0.4))
+    img.ring(s / 2, s / 2, s * 0.47, max(1, s * 0.05), shade(colour, 0.35))
+    return img

@@ -29,6 +29,7 @@
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tap.h"
+#include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -41,6 +42,7 @@
 #include "tests/support/BagItems.h"
 #include "tests/support/Display.h"
 #include "tests/support/DungeonEntry.h"
+#include "tests/wincheck/CallerOpening.h"
 #include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/LogRules.h"
@@ -56,8 +58,11 @@ protected:
         StateTest::SetUp();
         bootToLogin();
         enterScene();
+        // Past the sign-in the client keeps the server's time (its time sync).
+        GameModel::instance().setServerTime(kSignInTime);
         step(2);
     }
+    static constexpr double kSignInTime = 1'767'225'600.0;
 
     static bool inRange(const std::string& name, const std::string& firsts) {
         return !name.empty() && firsts.find(static_cast<char>(std::tolower(name[0]))) != std::string::npos;
@@ -85,12 +90,12 @@ protected:
         // WINCHECK_SHOW_KNOWN=1 prints the known findings with their boxes too.
         const bool showKnown = std::getenv("WINCHECK_SHOW_KNOWN") != nullptr;
         for (const std::string& name : ui().registeredNames()) {
-            if (!inRange(name, firsts)) continue;
+            if (!inRange(name, firsts) || !wincheck::playerMeets(name)) continue;
             // The log lines written while the window opens and is judged
             // (in the tree pass: the drawn pass opens it again).
             std::optional<wincheck::LogWatch> log;
             if (!capture) log.emplace();
-            auto window = ui().showWindow(name);
+            auto window = wincheck::openAsCallersDo(name);
             // A window is judged once its opening movement is over: a
             // second after it opens, in frames of a tenth of a second (a
             // staggered entrance moves one step a frame).

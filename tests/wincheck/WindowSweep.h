@@ -32,6 +32,7 @@
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "tests/wincheck/CallerOpening.h"
 #include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/LogRules.h"
@@ -182,10 +183,12 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
             ADD_FAILURE() << name << " is not a registered window (" << where << ")";
             continue;
         }
+        // A window no player of this hero meets is not judged here.
+        if (!playerMeets(name)) continue;
         // The log lines written while the window opens and is judged.
         LogWatch log;
         auto window = ui.find_window(name);
-        if (!window) window = ui.showWindow(name);
+        if (!window) window = openAsCallersDo(name);
         settle();
         // A window that hid itself at once (an offer whose time is over)
         // shows nothing to judge.

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from layoutart import button, image, listview, panel, root, text, write  # noqa: E402
 from pngart import arrow_up, frame, png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
+import objectart  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -334,6 +335,10 @@ def stone_icons(res_root="res"):
         png(os.path.join(res_root, "icon/artifacts/%d.png" % sid), 80, 80, gem(STONE_COLOURS[quality], sid % 2))
 
 
+# The character struck on a skill's icon.
+SKILL_MARKS = "破斩雷焰霜风震护魂灵虚"
+
+
 def pictures():
     ui = "res/ui/ancient"
     for k, colour in zip(range(11, 19), [(220, 200, 120)] * 8):
@@ -342,7 +347,7 @@ def pictures():
     png(os.path.join(ui, "equip_big.png"), 82, 82, ring((230, 200, 120), 0.88))
     png(os.path.join(ui, "front_bg.png"), 300, 300, ring((60, 80, 110), 0.9))
     png(os.path.join(ui, "front.png"), 200, 200, ring((120, 100, 60), 0.95))
-    png(os.path.join(ui, "fight.png"), 40, 40, disc_fill((200, 60, 40)))
+    objectart.save("ui/ancient/fight.png", objectart.crossed_swords(40, (200, 60, 40, 255)))
     pngwrite(os.path.join(ui, "title_bar.png"), 380, 24, rounded(380, 24, (70, 60, 40, 255), (150, 120, 60, 255), 4))
     png(os.path.join(ui, "arrow.png"), 20, 24, arrow_up)
     png(os.path.join(ui, "bar_green.png"), 40, 16, bar((80, 200, 90)))
@@ -356,7 +361,8 @@ def pictures():
     # Skill icons.
     for sid in list(range(217, 227)) + [402]:
         hue = (sid * 37) % 200
-        png("res/icon/skill/%d.png" % sid, 64, 64, disc_fill((55 + hue // 2, 90 + hue // 3, 255 - hue // 2)))
+        objectart.save("icon/skill/%d.png" % sid,
+                       objectart.skill_icon(64, (55 + hue // 2, 90 + hue // 3, 255 - hue // 2, 255), SKILL_MARKS[sid % 11]))
     # The item icons (star material and pills) come from res/icon/make_icons.py.
     # Show figures of the artifacts and the divine artifacts.
     for mid, draw in ((1001, gem((80, 170, 230), 1)), (1002, sword((220, 220, 240))),

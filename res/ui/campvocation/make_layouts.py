@@ -10,6 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 UI = os.path.join(HERE, "..")
@@ -244,7 +245,7 @@ def effects():
               effect_doc("act_all", "frame_res/uichenghao/%d/title.png" % tid, pulse), indent=1)
     # Places 4 and 5 of the top players' page.
     for i, colour in ((4, (120, 150, 190, 255)), (5, (120, 170, 140, 255))):
-        pngart.png(os.path.join(UI, "common_", "rank_%d.png" % i), 64, 64, pngart.disc(colour, (40, 50, 70, 255)))
+        objectart.save("ui/common_/rank_%d.png" % i, objectart.medal(64, colour, str(i)))
 
 
 def main():

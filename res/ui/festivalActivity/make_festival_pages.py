@@ -32,6 +32,7 @@ RES = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "login"))
 import make_art as art  # noqa: E402
+import objectart  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 
 PW, PH = 880, 590
@@ -463,9 +464,8 @@ def pictures():
     png("ui/festivalActivity/tick.png", tick)
     png("ui/festivalActivity/empty.png", art.title_plate(110, 40, hexc("#606060")))
     png("ui/festivalActivity/sold_out.png", art.title_plate(130, 44, hexc("#808080")))
-    open_b = art.Image(90, 90)
-    open_b.disc(45, 45, 42, lambda x, y, d: hexc("#f0c040"))
-    png("ui/festivalActivity/open.png", open_b)
+    # The red envelope's seal button, its word 開 the button's caption.
+    png("ui/festivalActivity/open.png", objectart.medallion(90, hexc("#c8402c"), hexc("#f6cc50")))
     # The lucky number.
     drum = art.Image(200, 200)
     drum.disc(100, 100, 96, lambda x, y, d: art.mix(hexc("#d04040"), hexc("#701010"), d))

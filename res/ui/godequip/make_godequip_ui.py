@@ -225,8 +225,9 @@ def images():
     png("loading.png", 240, 240, ring(240, 100, (240, 160, 60, 255)))
     png("bar_bg.png", 160, 160, ring(160, 64, (50, 60, 70, 255)))
     png("loading_bg.png", 240, 240, ring(240, 100, (60, 50, 40, 255)))
-    png("rongHunBg3.png", 34, 34, disc(34, (255, 190, 60, 255)))
-    png("rongHunBg4.png", 34, 34, disc(34, (90, 80, 70, 255)))
+    # The soul fusion's segments: lit gold beads, or dark stones still to fill.
+    objectart.save("ui/godequip/rongHunBg3.png", objectart.bead(34, (255, 190, 60, 255)))
+    objectart.save("ui/godequip/rongHunBg4.png", objectart.bead(34, (120, 105, 92, 255), lit=False))
     png("marker.png", 40, 40, ring(40, 14, (255, 255, 255, 255)))
     png("hole.png", 74, 74, ring(74, 30, (150, 120, 200, 255)))
     png("max.png", 160, 60, pngart.rounded(160, 60, (160, 40, 40, 255), (255, 200, 120, 255)))

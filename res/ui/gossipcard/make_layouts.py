@@ -15,6 +15,7 @@ from font5x7 import FONT  # noqa: E402
 from layoutart import button, image, listview, panel, root, text, write  # noqa: E402
 from pngart import arrow_up, disc, frame, png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
+import objectart  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -255,11 +256,11 @@ def pictures():
     ui = "res/ui/gossipcard"
     png(os.path.join(ui, "temp.png"), *WEDGE, wedge((70, 76, 92, 220), (120, 128, 150, 255)))
     png(os.path.join(ui, "select.png"), *WEDGE, outline((255, 220, 100, 255)))
-    png(os.path.join(ui, "bagua_bg.png"), 300, 300, ring((150, 120, 70), 0.93))
-    png(os.path.join(ui, "bagua_bg_small.png"), 200, 200, ring((150, 120, 70), 0.93))
+    objectart.save("ui/gossipcard/bagua_bg.png", objectart.bagua(300))
+    objectart.save("ui/gossipcard/bagua_bg_small.png", objectart.bagua(200))
     png(os.path.join(ui, "bagua_bg_mid.png"), 260, 220, frame((110, 90, 60, 255), (36, 44, 60, 255), 3))
     png(os.path.join(ui, "mid_select.png"), 266, 226, frame((255, 220, 100, 255), CLEAR, 4))
-    png(os.path.join(ui, "skill_bg.png"), 64, 64, disc((50, 56, 70, 255), (120, 120, 130, 255)))
+    objectart.save("ui/gossipcard/skill_bg.png", objectart.medallion(64, (150, 150, 165, 255), (50, 56, 70, 255)))
     png(os.path.join(ui, "arrow.png"), 14, 18, arrow_up)
     png(os.path.join(ui, "tick.png"), 28, 28, tick((90, 220, 110, 255)))
     for p in range(1, 9):

@@ -16,8 +16,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from growthart import GOLD, GREEN, INK, show_figure  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
-from pngart import disc, png, rounded  # noqa: E402
+from pngart import png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
+import objectart  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.normpath(os.path.join(HERE, ".."))
@@ -53,13 +54,13 @@ def figures():
         show_figure(os.path.join(RES, ".."), "shengshou", mid, "spirit", 10, indent=1)
     for sid in SKILLS:
         hue = (sid * 53) % 200
-        png(os.path.join(RES, "..", "icon", "skill", "%d.png" % sid), 86, 86,
-            disc((230 - hue // 2, 120 + hue // 3, 90 + hue // 2, 255), ring=(250, 230, 160, 255)))
+        objectart.save("icon/skill/%d.png" % sid, objectart.skill_icon(
+            86, (230 - hue // 2, 120 + hue // 3, 90 + hue // 2, 255), "圣灵光佑焰雷风霜护"[sid - SKILLS[0]]))
 
 
 def pictures():
-    png(os.path.join(HERE, "is_dot.png"), 40, 40, disc((255, 215, 90, 255), ring=(255, 250, 210, 255)))
-    png(os.path.join(HERE, "not_dot.png"), 40, 40, disc((70, 70, 90, 255), ring=(130, 130, 150, 255)))
+    objectart.save("ui/holy_spirit/is_dot.png", objectart.star_socket(40, (90, 90, 115, 255), lit=True))
+    objectart.save("ui/holy_spirit/not_dot.png", objectart.star_socket(40, (90, 90, 115, 255)))
     png(os.path.join(HERE, "select.png"), 56, 56, ring((120, 240, 255, 255)))
     pngwrite(os.path.join(HERE, "plate.png"), 76, 28, rounded(76, 28, (60, 48, 36, 230), (190, 150, 90, 255), 8))
 

@@ -22,6 +22,7 @@ sys.path.insert(0, UI)
 import cjktext  # noqa: E402
 import font5x7  # noqa: E402
 import layoutart as L  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 CSD = os.path.join(UI, "csd")
@@ -133,7 +134,7 @@ def pictures():
     for r in (1, 2, 3):
         title("ui/jingjichang/huihe_%d.png" % r, "R%d" % r, (150, 40, 40))
     for r, c in ((1, (240, 190, 60)), (2, (200, 200, 210)), (3, (200, 130, 70))):
-        disc("ui/common_/rank_%d.png" % r, 40, c, (90, 50, 20))
+        objectart.save("ui/common_/rank_%d.png" % r, objectart.medal(40, c + (255,), str(r)))
     # The hit-point bars' track: the hit points lost, a dark warm grey that
     # stands out from the arena floor and the dark of the screen's edge.
     plate("ui/jingjichang/hp_bg.png", 220, 18, (70, 58, 52), (24, 16, 14))

@@ -16,8 +16,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from growthart import GOLD, GREEN, INK, bar  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
-from pngart import disc, png, rounded  # noqa: E402
+from pngart import png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
+import objectart  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 UI = os.path.normpath(os.path.join(HERE, ".."))
@@ -57,8 +58,9 @@ def pictures():
                                                    {"frame": 59, "value": 1.6}]}]}}, indent=1)
     for sid in SKILLS:
         hue = (sid * 41) % 200
-        png(os.path.join(RES, "icon", "skill", "%d.png" % sid), 92, 92,
-            disc((90 + hue // 2, 200 - hue // 2, 120 + hue // 3, 255), ring=(240, 230, 190, 255)))
+        # The attack skills 780 to 782, the defence skills 783 to 785.
+        objectart.save("icon/skill/%d.png" % sid, objectart.skill_icon(
+            92, (90 + hue // 2, 200 - hue // 2, 120 + hue // 3, 255), "攻破斩守御护"[sid - SKILLS[0]]))
 
 
 def page(number):

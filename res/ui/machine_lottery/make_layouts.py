@@ -16,6 +16,7 @@ UI = os.path.join(HERE, "..")
 RES = os.path.join(UI, "..")
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 W, H = 1100, 600
@@ -59,13 +60,6 @@ def frame_pic(x, y, w, h):
 def flash(x, y, w, h):
     d = math.hypot(x - w / 2, y - h / 2) / (w / 2)
     return (255, 245, 200, int(220 * max(0.0, 1 - d)))
-
-
-def head_frame(x, y, w, h):
-    d = math.hypot(x - w / 2 + 0.5, y - h / 2 + 0.5)
-    if d > w / 2 - 1:
-        return (0, 0, 0, 0)
-    return (240, 200, 90, 255) if d > w / 2 - 5 else (40, 30, 50, 230)
 
 
 def beast(x, y, w, h):
@@ -180,7 +174,7 @@ def main():
         pngart.png(os.path.join(HERE, f"item_{i}.png"), 160, 44, plate(colour))
     pngart.png(os.path.join(HERE, "route.png"), 460, 460, route)
     pngart.png(os.path.join(HERE, "ring.png"), 84, 84, ring_pic((200, 170, 90, 255)))
-    pngart.png(os.path.join(HERE, "head_frame.png"), 64, 64, head_frame)
+    objectart.save("ui/machine_lottery/head_frame.png", objectart.medallion(64, (240, 200, 90, 255), (40, 30, 50, 255)))
     effects()
     pet_show()
     main_window()

@@ -11,7 +11,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import FONT, button, image, panel, text, window  # noqa: E402
 from layoutart import write as write_json  # noqa: E402
-from pngart import disc, frame, png  # noqa: E402
+from pngart import frame, png  # noqa: E402
+import objectart  # noqa: E402
 
 
 
@@ -198,7 +199,8 @@ def main():
         png("res/icon/bubble/%d/bg.png" % i, 110, 110, frame((r, g, b, 255), tint + (235,), 4))
     frames = [(150, 150, 160), (230, 190, 60), (120, 200, 240), (200, 90, 60)]
     for i, (r, g, b) in enumerate(frames):
-        png("res/icon/iconFrame/%d/1.png" % i, 112, 112, disc((r // 2, g // 2, b // 2, 255)))
+        # The head's backdrop: a medallion of the frame's metal round a dark hollow.
+        objectart.save("icon/iconFrame/%d/1.png" % i, objectart.medallion(112, (r, g, b, 255), (r // 2, g // 2, b // 2, 255)))
         png("res/icon/iconFrame/%d/2.png" % i, 112, 112, ring((r, g, b, 255), 49))
     png("res/ui/common_/btn_yellow_normal.png", 140, 52, frame((150, 110, 30, 255), (240, 200, 80, 255)))
     # A red deep enough for the white "X" on it to read (5.2:1).

@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 import cjktext  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 from titleart import title_effect  # noqa: E402
 
@@ -252,14 +253,15 @@ def art():
     pngart.png(os.path.join(HERE, "best.png"), 44, 24,
                cjktext.over(pngart.frame((150, 90, 20, 255), (246, 214, 0, 255), 2), 44, 24, "最佳", 16,
                             (120, 30, 10)))
-    pngart.png(os.path.join(HERE, "box_bg.png"), 56, 56, pngart.disc((60, 70, 90, 255), (140, 150, 170, 255)))
+    objectart.save("ui/sanjie/box_bg.png", objectart.medallion(56, (150, 160, 180, 255), (60, 70, 90, 255)))
     pngart.png(os.path.join(HERE, "box.png"), 44, 40, pngart.frame((120, 70, 20, 255), (214, 160, 60, 255), 3))
     pngart.png(os.path.join(HERE, "red.png"), 14, 14, pngart.disc((230, 40, 40, 255)))
     pngart.png(os.path.join(HERE, "bar.png"), 24, 14, pngart.frame((60, 40, 10, 255), (246, 190, 40, 255), 2))
     # The bar's track: the unfilled part, a warm brown lighter than the body.
     pngart.png(os.path.join(HERE, "bar_bg.png"), 24, 14, pngart.frame((60, 40, 10, 255), (80, 64, 46, 255), 2))
     pngart.png(os.path.join(HERE, "split.png"), 6, 400, pngart.frame((120, 110, 90, 255), (80, 70, 60, 255), 1))
-    pngart.png(os.path.join(HERE, "leader.png"), 32, 32, pngart.disc((246, 214, 0, 255), (150, 90, 20, 255)))
+    # The team leader's mark: a gold medal struck with 首.
+    objectart.save("ui/sanjie/leader.png", objectart.medal(32, (246, 214, 0, 255), "首"))
     pngart.png(os.path.join(HERE, "check_bg.png"), 28, 28, pngart.frame((200, 200, 200, 255), (40, 40, 50, 255), 2))
     # The opened box is the welfare hall's (res/ui/fuli/make_layouts.py draws it).
     pngart.png(os.path.join(HERE, "check.png"), 20, 20, pngart.disc((133, 244, 138, 255)))

@@ -12,10 +12,10 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
 from pngart import arrow_up, frame, png  # noqa: E402
+import objectart  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
-CLEAR = (0, 0, 0, 0)
 
 
 def tab_list():
@@ -131,15 +131,6 @@ def hall():
 
 # ---- pictures ----
 
-def figure_icon(hue):
-    def pixel(x, y, w, h):
-        d = ((x - w / 2) ** 2 + (y - h / 2) ** 2) ** 0.5
-        if d > w / 2 - 1:
-            return CLEAR
-        return hue + (255,) if d > w / 2 - 5 else tuple(int(c * 0.5) for c in hue) + (255,)
-    return pixel
-
-
 def bg(x, y, w, h):
     t = y / h
     return (int(30 + 20 * t), int(36 + 24 * t), int(58 + 30 * t), 255)
@@ -149,7 +140,7 @@ def bg(x, y, w, h):
 
 def pictures():
     for k, hue in enumerate(((220, 120, 60), (120, 80, 200), (60, 160, 120), (230, 80, 80), (230, 200, 80)), 1):
-        png("res/ui/shenbian/model%d.png" % k, 48, 48, figure_icon(hue))
+        objectart.save("ui/shenbian/model%d.png" % k, objectart.weapon_icon(48, hue + (255,)))
     png("res/async_ui/shenbian/bg.png", 920, 520, bg)
     png("res/ui/shenbian/in_use.png", 80, 40, frame((255, 215, 106, 255), (160, 40, 40, 230)))
     png("res/ui/shenbian/up.png", 16, 20, arrow_up)

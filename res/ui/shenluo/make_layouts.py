@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from growthart import GOLD, GREEN, INK, bar, checkbox  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 from pngart import disc, png, rounded  # noqa: E402
+import objectart  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 POINTS = os.path.join(HERE, "..", "ShenLuo")
@@ -32,10 +33,11 @@ def tab_pictures():
 
 def main():
     tab_pictures()
-    png(os.path.join(POINTS, "first_point.png"), 36, 36, disc((255, 215, 106, 255), ring=(255, 255, 255, 255)))
-    png(os.path.join(POINTS, "last_point.png"), 36, 36, disc((70, 70, 80, 255), ring=(150, 150, 160, 255)))
-    png(os.path.join(POINTS, "point1.png"), 28, 28, disc((255, 215, 106, 255)))
-    png(os.path.join(POINTS, "point2.png"), 28, 28, disc((70, 70, 80, 255)))
+    # The chart's beads: lit gold, or dark stones waiting.
+    objectart.save("ui/ShenLuo/first_point.png", objectart.bead(36, (255, 215, 106, 255)))
+    objectart.save("ui/ShenLuo/last_point.png", objectart.bead(36, (110, 110, 125, 255), lit=False))
+    objectart.save("ui/ShenLuo/point1.png", objectart.bead(28, (255, 215, 106, 255)))
+    objectart.save("ui/ShenLuo/point2.png", objectart.bead(28, (110, 110, 125, 255), lit=False))
     png(os.path.join(POINTS, "marker.png"), 44, 44, disc((0, 0, 0, 0), ring=(90, 230, 90, 255)))
     points = []
     for k in range(1, 9):

@@ -141,12 +141,17 @@ def worn_timeline(kind, model):
 
 
 def creature_timeline(kind, model):
-    """Pets and the child's body and weapon: every action per direction."""
+    """Pets and the child's body and weapon: every action per direction; a
+    pet also its "show_0", the idle pose facing the player, which the
+    feature's reveal plays on the figure of the map."""
     tl = Timeline()
     for d in DIRS:
         img = image_path(kind, model, d)
         for name, frames, loop, motion in ACTIONS:
             tl.add("%s_%d" % (name, d), frames, loop, img, motion)
+    if kind == "pet":
+        _, frames, loop, motion = ACTIONS[0]
+        tl.add("show_0", frames, loop, image_path(kind, model, 5), motion)
     return tl
 
 
@@ -351,7 +356,11 @@ def main():
     # The first treasure, as the next-feature preview shows it.
     floating("fabao", 1000, orb(hexc("#80d0ff")), ("idle_0", "show_0"))
     floating("jianqiao", 2, sheath(hexc("#406080")), ("show_0",))
-    floating("pet", 3002, orb(hexc("#60e0a0")), ("idle_1",))
+    # The spirit vessels of the guardian gear (the table's models 3001 to
+    # 3003; 3001 also stands for an item the table lacks), following their
+    # master and shown by the gear's renewal.
+    for model, glow in ((3001, "#f0c060"), (3002, "#60e0a0"), (3003, "#c080ff")):
+        floating("pet", model, orb(hexc(glow)), ("idle_1",))
     # Battle auras over the figure, each flaring once per play; aura 1012 with
     # its follow-up effect "1012_1".
     rise = lambda t: (0, 12 * t, 0)
