@@ -21,6 +21,7 @@
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/login/view/CreateRole.h"
 #include "outside/UpdateManager.h"
 #include "tests/support/RoadReset.h"
@@ -28,6 +29,10 @@
 namespace testsupport {
 
 inline void resetWholeClient() {
+    // A run that ended in the scene leaves it as the client does: the
+    // features' models forget what they held of that run (the HUD buttons
+    // they added among them) once the windows and the entities are gone.
+    const bool inScene = gameStateManager::instance().getStateId() == "SceneState";
     // The scene state's keyboard listeners belong to the director of their run.
     SceneState::instance().reset();
     application::stop();
@@ -40,6 +45,7 @@ inline void resetWholeClient() {
     FeatureModules::reset();
     GameSceneModel::instance().fini();
     EntityManager::instance().fini(false);
+    if (inScene) ModelFini::allModelFini();
     Popup::destroyAll();
     SelfOpenQueue::clear();
     LoadingOverlay::reset();

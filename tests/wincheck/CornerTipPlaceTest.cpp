@@ -118,9 +118,7 @@ TEST_F(CornerTip, StandsClearOfTheHudTheHeroAndTheNpcInTheFieldAndInTheDungeon) 
 // second row): no two of the corner's buttons lie over each other (by more
 // than the pixel where two neighbours meet) and no caption over another
 // button.
-// Off until the critical day's corner button shows again at level 55 in the
-// development world (it stopped once the world opened features by level).
-TEST_F(CornerTip, DISABLED_TheCornerRowsAtLevel55LieClearOfEachOther) {
+TEST_F(CornerTip, TheCornerRowsAtLevel55LieClearOfEachOther) {
     ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("corner55"));
     ASSERT_NO_FATAL_FAILURE(grow(55, {}));
