@@ -103,11 +103,9 @@ def tile_bones(seed):
 
 
 def tile_mouth():
-    img = Image(TILE, TILE)
-    img.disc(16, 16, 15, lambda x, y, d: mix((255, 246, 210, 255), (150, 190, 120, 170), d))
-    img.ring(16, 16, 15, 2, (236, 210, 140, 255))
-    img.ring(16, 16, 9, 1.5, (255, 252, 236, 230))
-    return img
+    # The village's way-out tile in the daylight of the cave's mouth.
+    return make_map.tile_portal((255, 246, 210, 255), (150, 190, 120, 170), (236, 210, 140, 255),
+                                (255, 252, 236, 230))
 
 
 def tile_seal():

@@ -144,11 +144,13 @@ def tile_pad():
     return img
 
 
-def tile_portal():
+def tile_portal(inner=(236, 226, 255, 255), outer=(96, 60, 200, 160), rim=(180, 150, 255, 255),
+                core=(250, 246, 255, 220)):
+    """A glowing way out: a disc from `inner` to `outer`, its `rim` and a `core` ring (purple by default)."""
     img = Image(TILE, TILE)
-    img.disc(16, 16, 15, lambda x, y, d: mix((236, 226, 255, 255), (96, 60, 200, 160), d))
-    img.ring(16, 16, 15, 2, (180, 150, 255, 255))
-    img.ring(16, 16, 9, 1.5, (250, 246, 255, 220))
+    img.disc(16, 16, 15, lambda x, y, d: mix(inner, outer, d))
+    img.ring(16, 16, 15, 2, rim)
+    img.ring(16, 16, 9, 1.5, core)
     return img
 
 
