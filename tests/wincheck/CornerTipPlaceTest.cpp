@@ -21,6 +21,7 @@
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
@@ -38,11 +39,11 @@ protected:
         return std::to_string(static_cast<int>(r.getMinX())) + "," + std::to_string(static_cast<int>(r.getMinY())) +
                " " + std::to_string(static_cast<int>(r.size.width)) + "x" + std::to_string(static_cast<int>(r.size.height));
     }
-    static engine::Rect tipBox(int title) {
-        auto tip = tanchuangTips::titleTip(title);
+    static engine::Rect panelBox(const std::shared_ptr<engine::Node>& tip) {
         auto panel = tip ? engineUIHelper::seekWidgetByName(tip.get(), "Panel_Tips") : nullptr;
         return panel ? panel->getWorldBoundingBox() : engine::Rect();
     }
+    static engine::Rect tipBox(int title) { return panelBox(tanchuangTips::titleTip(title)); }
     // What the tip at `box` lies over: the HUD's buttons and their captions,
     // the hero's figure, the village head's, the screen's edge.
     static std::vector<std::string> under(const engine::Rect& box, Entity* npc) {
@@ -147,6 +148,29 @@ TEST_F(CornerTip, DISABLED_TheCornerRowsAtLevel55LieClearOfEachOther) {
         }
     }
     EXPECT_EQ(testsupport::captionsOverOtherButtons(*corner), std::vector<std::string>{});
+}
+
+// The full jade's tip of a level-60 hero stands clear of the HUD's device
+// strip too: the clock, the battery and the signal stay to be read.
+TEST_F(CornerTip, TheJadeTipAtLevel60LeavesTheClockBatteryAndSignalToBeRead) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornerjade60"));
+    ASSERT_NO_FATAL_FAILURE(grow(60, {}));
+    settle();
+    tanchuangTips::forgetClosed();
+    ASSERT_TRUE(tanchuangTips::openJingYanYuTip({{ItemModel::kFullJadeItem, 3}}, "温馨提示", "经验玉已满", [](const auto&) {}));
+    settle();
+    const engine::Rect tip = panelBox(tanchuangTips::jingYanYuTip());
+    ASSERT_GT(tip.size.width, 0) << "the jade tip shows";
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    for (const char* name : {"Text_time", "Image_battery_bg", "LoadingBar_signal"}) {
+        auto piece = hud->seekWidgetByName(name);
+        ASSERT_NE(piece, nullptr) << name;
+        EXPECT_FALSE(testsupport::boxesOverlap(tip, piece->getWorldBoundingBox()))
+            << "the jade tip " << describe(tip) << " lies over " << name << " " << describe(piece->getWorldBoundingBox());
+    }
+    EXPECT_EQ(under(tip, nullptr), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -72,11 +72,26 @@ std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
     return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root.get(), name));
 }
 
-// The buttons of the HUD and of the dungeon's side panel, which stands on it.
+// Whether the node and every node it hangs in are shown.
+bool drawn(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->getParent()) {
+        if (!at->isVisible() || at->getOpacity() == 0) return false;
+    }
+    return true;
+}
+
+// The buttons of the HUD and of the dungeon's side panel, which stands on
+// it, and the HUD's device strip (signal, battery, clock), read at a glance.
 std::vector<engine::Rect> hudControlBoxes(const engine::Size& screen) {
     std::vector<engine::Rect> out;
     for (const char* name : {MainPanel::kWindowName, BattleInfoNode::kWindowName}) {
         if (engine::NodePtr hud = UIManager::instance().findVisibleView(name)) shownControls::collect(*hud, screen, out);
+    }
+    if (engine::NodePtr hud = UIManager::instance().findVisibleView(MainPanel::kWindowName)) {
+        for (const char* name : {"LoadingBar_signal", "Image_battery_bg", "Text_time"}) {
+            auto piece = engineUIHelper::seekWidgetByName(hud.get(), name);
+            if (piece && drawn(*piece)) out.push_back(piece->getWorldBoundingBox());
+        }
     }
     return out;
 }
