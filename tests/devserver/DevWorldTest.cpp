@@ -477,8 +477,9 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     Reader time(frames[frames.size() - 4]);  // the server time, before the three chat lines
     EXPECT_EQ(time.u32(), kNow - devserver::kServerTimeBase);
     EXPECT_EQ(time.u32(), 0u);
-    // Server 2 opened 2025-06-01 10:00 at UTC+8: 30 days and 2 hours before.
-    EXPECT_EQ(time.u32(), 31u);
+    // Server 2, the new one, opened at 10:00 (UTC+8) two days before the
+    // world started at 12:00: its third day.
+    EXPECT_EQ(time.u32(), 3u);
     EXPECT_EQ(time.u32(), 0u);
     EXPECT_TRUE(time.done());
 

@@ -134,9 +134,14 @@ DevWorld::DevWorld(WorldOptions options)
       creatures_(random_()), robots_(random_()), combat_(creatures_, robots_, random_()) {
     movement_.allowLanding(DevSanjie::kSceneId, DevSanjie::kStartX, DevSanjie::kStartY);
     movement_.allowLanding(DevSanjie::kSceneId, DevSanjie::kStage3X, DevSanjie::kStage3Y);
+    // The new server (the one the list recommends) opened at 10:00 two days
+    // before the world started, as a game's newest server is in its opening
+    // week; the others opened long ago.
+    const std::int64_t opened = kServerTimeBase + (now() - kServerTimeBase) / 86400 * 86400 - 2 * 86400 + 10 * 3600;
     servers_ = {
         ServerEntry{1, 1, "开发一服", 3, "2024-01-01 10:00:00", 1704074400},
-        ServerEntry{2, 2, "开发二服", 5, "2025-06-01 10:00:00", 1748743200},
+        ServerEntry{2, 2, "开发二服", 5, DevMail::sendText(static_cast<std::uint32_t>(opened - kServerTimeBase)) + ":00",
+                    opened},
         ServerEntry{3, 3, "开发三服", 4, "2025-09-01 10:00:00", 1756692000},
     };
     if (options_.dataDir) {
