@@ -45,6 +45,26 @@ CLEARING = (31, 28, 48, 42)
 ENTRY = (32, 24)
 
 
+def clumps(step=6, seed=101):
+    """A smooth field from 0 to 1 over the tiles: random heights every `step`
+    tiles, eased between them."""
+    rnd = random.Random(seed)
+    cols, rows = W // step + 2, H // step + 2
+    heights = [[rnd.random() for _ in range(cols)] for _ in range(rows)]
+
+    def ease(t):
+        return t * t * (3 - 2 * t)
+
+    def field(x, y):
+        gx, gy = x / step, y / step
+        ix, iy = int(gx), int(gy)
+        tx, ty = ease(gx - ix), ease(gy - iy)
+        top = heights[iy][ix] * (1 - tx) + heights[iy][ix + 1] * tx
+        bottom = heights[iy + 1][ix] * (1 - tx) + heights[iy + 1][ix + 1] * tx
+        return top * (1 - ty) + bottom * ty
+    return field
+
+
 def world():
     """The logic grid (flags per tile) and the ground layer (tile numbers + 1)."""
     flags = [[WALK] * W for _ in range(H)]
@@ -57,11 +77,12 @@ def world():
                 ground[y][x] = tile + 1
                 flags[y][x] = flag
 
-    # The wood: tall grass everywhere off the clearing and the road, thickets
-    # (blocked) dotted through it.
+    # The wood: tall grass growing in clumps off the clearing and the road
+    # (a smooth field, its edges ragged), thickets (blocked) dotted through it.
+    field = clumps()
     for y in range(H):
         for x in range(W):
-            if rnd.random() < 0.45:
+            if field(x, y) + 0.3 * (rnd.random() - 0.5) > 0.52:
                 ground[y][x] = TALL + 1
                 flags[y][x] = WALK | SHIELD
     for _ in range(60):

@@ -128,11 +128,23 @@ def tile_roof(seed):
 
 
 def tile_ravine(seed):
+    """The ravine's floor seen from above: dark broken rock with cracks and a
+    few pale stones, with nothing that repeats at the tile's edge (the ravine
+    is a column of these tiles)."""
     img = Image(TILE, TILE)
-    img.vertical_gradient([(0.0, (66, 50, 40, 255)), (1.0, (28, 22, 20, 255))])
+    noisy(img, (46, 38, 34), 6, seed)
     rnd = random.Random(seed + 4)
-    for _ in range(10):
-        img.blend(rnd.randrange(TILE), rnd.randrange(TILE), (96, 82, 70, 255))
+    for _ in range(4):
+        # A crack wandering across the tile, wrapping round its edges.
+        x, y = rnd.uniform(0, TILE), rnd.uniform(0, TILE)
+        for _ in range(14):
+            x = (x + rnd.uniform(-1.5, 1.5)) % TILE
+            y = (y + rnd.uniform(0.6, 1.6)) % TILE
+            img.blend(int(x), int(y), (22, 18, 16, 255))
+            img.blend(int(x + 1) % TILE, int(y), (70, 60, 52, 200))
+    for _ in range(6):
+        cx, cy, r = rnd.uniform(3, TILE - 3), rnd.uniform(3, TILE - 3), rnd.uniform(1.0, 2.4)
+        img.disc(cx, cy, r, lambda x, y, d: mix((112, 100, 88, 255), (62, 54, 48, 255), d))
     return img
 
 
