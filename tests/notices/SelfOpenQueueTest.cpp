@@ -3,6 +3,7 @@
 // prompts on their layer under the windows.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,49 @@ TEST_F(SelfOpenQueueTest, OneAtATimeAfterTheLoadingEachWhenTheOneBeforeCloses) {
     ui().closeWindow("c");
     frames(2);
     EXPECT_FALSE(isOpen("a"));
+}
+
+// The corner tips take their turns after the windows and hold none back: a
+// window offered while a tip is open opens at once; a tip waits while a
+// window of the queue is open or waits, and for the tip before it.
+TEST_F(SelfOpenQueueTest, ATipTakesItsTurnAfterTheWindowsAndHoldsNoWindowBack) {
+    std::set<std::string> tips;
+    const auto tip = [&](const std::string& key) {
+        SelfOpenQueue::offerTip(
+            key,
+            [&, key] {
+                opened.push_back(key);
+                tips.insert(key);
+                return true;
+            },
+            [&, key] { return tips.contains(key); });
+    };
+    tip("tip1");
+    EXPECT_EQ(SelfOpenQueue::showing(), std::optional<std::string>("tip1")) << "nothing else: at once";
+    SelfOpenQueue::offer("a", opener("a"));
+    EXPECT_TRUE(isOpen("a")) << "the open tip holds no window back";
+    EXPECT_TRUE(SelfOpenQueue::aWindowShows());
+    EXPECT_EQ(SelfOpenQueue::showing(), std::optional<std::string>("a"));
+
+    tip("tip2");
+    SelfOpenQueue::offer("b", opener("b"));
+    ui().closeWindow("a");
+    frames(2);
+    EXPECT_TRUE(isOpen("b")) << "the window before the tip offered before it";
+    EXPECT_EQ(SelfOpenQueue::waiting(), std::vector<std::string>{"tip2"});
+    ui().closeWindow("b");
+    frames(2);
+    EXPECT_FALSE(SelfOpenQueue::aWindowShows());
+    EXPECT_EQ(SelfOpenQueue::showing(), std::optional<std::string>("tip1"));
+    EXPECT_EQ(SelfOpenQueue::waiting(), std::vector<std::string>{"tip2"}) << "tip2 waits for tip1";
+
+    tips.erase("tip1");  // the player closes it
+    frames(2);
+    EXPECT_EQ(SelfOpenQueue::showing(), std::optional<std::string>("tip2"));
+    tip("tip2");
+    EXPECT_EQ(opened, (std::vector<std::string>{"tip1", "a", "b", "tip2", "tip2"}))
+        << "the open tip shows the newer content at once";
+    EXPECT_TRUE(SelfOpenQueue::waiting().empty());
 }
 
 }  // namespace

@@ -164,7 +164,9 @@ inline bool closeSelfOpenedUntil(std::optional<std::string_view> name, const std
         taps = 0;
     }
     ADD_FAILURE() << (name ? std::string(*name) : std::string("the end of the self-opened windows"))
-                  << " did not come in a minute of frames; shown: " << SelfOpenQueue::showing().value_or("nothing");
+                  << " did not come in a minute of frames; shown: " << SelfOpenQueue::showing().value_or("nothing")
+                  << "; waiting: " << ::testing::PrintToString(SelfOpenQueue::waiting())
+                  << "; windows: " << ::testing::PrintToString(ui.getCurAllActiveWinNameByOrder());
     return false;
 }
 

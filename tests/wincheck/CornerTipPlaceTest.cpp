@@ -23,12 +23,15 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/poem/PoemWin.h"
 #include "native/config/CCAppConfig.h"
 #include "tests/support/HudButtons.h"
 #include "tests/support/ScreenBox.h"
+#include "tests/support/SelfOpened.h"
 #include "tests/wincheck/HeroWorld.h"
 
 namespace {
@@ -119,10 +122,7 @@ TEST_F(CornerTip, StandsClearOfTheHudTheHeroAndTheNpcInTheFieldAndInTheDungeon) 
 // second row): no two of the corner's buttons lie over each other (by more
 // than the pixel where two neighbours meet) and no caption over another
 // button.
-// Off for now: since the corner tips wait unseen while a window shows over
-// the HUD, the title tip offered at the level-55 entry stays the queue's
-// shown window and the entry's self-opened windows never end.
-TEST_F(CornerTip, DISABLED_TheCornerRowsAtLevel55LieClearOfEachOther) {
+TEST_F(CornerTip, TheCornerRowsAtLevel55LieClearOfEachOther) {
     ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("corner55"));
     ASSERT_NO_FATAL_FAILURE(grow(55, {}));
@@ -148,6 +148,56 @@ TEST_F(CornerTip, DISABLED_TheCornerRowsAtLevel55LieClearOfEachOther) {
         }
     }
     EXPECT_EQ(testsupport::captionsOverOtherButtons(*corner), std::vector<std::string>{});
+}
+
+// A new role's entry, as the player meets it: the windows the client opens
+// by itself (the prompts, the scene's poem) show one at a time, each closed by
+// the player's tap, and the title tip the world offers at each entry shows
+// in its corner only after them, never beside one of them; its close button
+// then takes the player's tap.
+TEST_F(CornerTip, AtEntryTheGreetingsShowOneAtATimeAndTheTitleTipAfterThem) {
+    closeSelfOpenedAtEntry = false;
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornerturns"));
+    std::vector<std::string> selfOpened{PoemWin::kWindowName};
+    for (const auto& row : testsupport::kSelfOpenedCloses) selfOpened.emplace_back(row.window);
+    const int title = 11;
+    const auto tipShows = [&] {
+        const auto tip = tanchuangTips::titleTip(title);
+        const auto panel = tip ? engineUIHelper::seekWidgetByName(tip.get(), "Panel_Tips") : nullptr;
+        return panel && testsupport::drawnOnScreen(*panel);
+    };
+    std::vector<std::string> seen;
+    int shownFrames = 0;
+    for (int i = 0; i < 60 * 60 && !tipShows(); ++i) {
+        frame();
+        std::vector<std::string> now;
+        for (const auto& name : selfOpened) {
+            if (UIManager::instance().findVisibleView(name)) now.push_back(name);
+        }
+        ASSERT_LE(now.size(), 1u) << now.front() << " and " << now.back() << " at once";
+        if (now.empty()) continue;
+        ASSERT_FALSE(tipShows()) << "the title tip shows beside " << now.front();
+        if (seen.empty() || seen.back() != now.front()) {
+            seen.push_back(now.front());
+            shownFrames = 0;
+        }
+        // The player reads it for a second and closes it (the poem closes by itself).
+        if (++shownFrames >= 60 && testsupport::closeControlOf(now.front())) testsupport::tapToClose(now.front());
+    }
+    ASSERT_TRUE(tipShows()) << "the title tip came; before it: " << ::testing::PrintToString(seen);
+    EXPECT_FALSE(seen.empty()) << "the entry's windows came before the tip";
+    const engine::Rect box = tipBox(title);
+    EXPECT_EQ(under(box, nullptr), std::vector<std::string>{}) << describe(box);
+
+    auto close = engineUIHelper::seekWidgetByName(tanchuangTips::titleTip(title).get(), "Button_close");
+    ASSERT_NE(close, nullptr);
+    const auto takers = engine::tapAt(engine::tapPoint(*close));
+    EXPECT_TRUE(std::any_of(takers.begin(), takers.end(), [&](const auto& t) { return t.get() == close.get(); }))
+        << "the tip's close button takes the tap";
+    frames(2);
+    EXPECT_EQ(tanchuangTips::titleTip(title), nullptr);
+    EXPECT_EQ(SelfOpenQueue::showing(), std::nullopt);
+    EXPECT_TRUE(SelfOpenQueue::waiting().empty());
 }
 
 // The full jade's tip of a level-60 hero stands clear of the HUD's device

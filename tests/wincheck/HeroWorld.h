@@ -205,8 +205,13 @@ protected:
                    EntityManager::instance().get_player_avatar() != nullptr;
         })) << "the loading did not end in the scene";
         frames(120);
-        ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
+        if (closeSelfOpenedAtEntry) {
+            ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
+        }
     }
+
+    // Cleared by a test that meets the windows the entry opens by itself.
+    bool closeSelfOpenedAtEntry = true;
 
     // With `signInWhere` set the sign-in windows on the road in (the entry,
     // the login window, its server panel and the role creation) are judged

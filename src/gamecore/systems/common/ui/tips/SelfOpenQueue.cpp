@@ -30,7 +30,10 @@ struct Waiting {
 
 struct State {
     std::deque<Waiting> waiting;
+    // The window opened from the queue, and the corner tip: a tip holds back
+    // the tips behind it, never a window.
     std::optional<Waiting> current;
+    std::optional<Waiting> tip;
     std::shared_ptr<Timer> timer;
     EventListenerHandle sceneFinish;
 };
@@ -83,12 +86,38 @@ void watch() {
     if (s.timer->isIdle()) s.timer->start_global(0.0f, [](float) { SelfOpenQueue::pump(); });
 }
 
+bool isTip(const Waiting& w) {
+    return static_cast<bool>(w.shown);
+}
+
+bool opens(const std::optional<Waiting>& w) {
+    return w && isOpen(*w);
+}
+
+// Takes the first of the waiting that is a tip (or a window) and opens it
+// into `into`; false when none of that kind waits.
+bool openFirst(bool tips, std::optional<Waiting>& into) {
+    auto& s = state();
+    const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [tips](const Waiting& w) { return isTip(w) == tips; });
+    if (it == s.waiting.end()) return false;
+    Waiting next = std::move(*it);
+    s.waiting.erase(it);
+    if (run(next)) {
+        into = std::move(next);
+    } else {
+        into.reset();
+        Log::print("SelfOpenQueue:", next.name, "did not open; the next one's turn");
+    }
+    return true;
+}
+
 void offerWaiting(Waiting w) {
     listen();
     auto& s = state();
-    if (s.current && s.current->name == w.name && isOpen(*s.current)) {
-        s.current = std::move(w);
-        run(*s.current);
+    auto& open = isTip(w) ? s.tip : s.current;
+    if (open && open->name == w.name && isOpen(*open)) {
+        open = std::move(w);
+        run(*open);
         return;
     }
     const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [&](const Waiting& x) { return x.name == w.name; });
@@ -121,8 +150,13 @@ void SelfOpenQueue::offerTip(std::string_view key, Opener open, Shown shown) {
 
 std::optional<std::string> SelfOpenQueue::showing() {
     auto& s = state();
-    if (s.current && isOpen(*s.current)) return s.current->name;
+    if (opens(s.current)) return s.current->name;
+    if (opens(s.tip)) return s.tip->name;
     return std::nullopt;
+}
+
+bool SelfOpenQueue::aWindowShows() {
+    return opens(state().current);
 }
 
 std::vector<std::string> SelfOpenQueue::waiting() {
@@ -139,6 +173,7 @@ void SelfOpenQueue::clear() {
     auto& s = state();
     s.waiting.clear();
     s.current.reset();
+    s.tip.reset();
     if (s.timer) s.timer->stop();
     // The next game may run under another director: its frame timer and its
     // scene-entry listener are made anew at the next offer.
@@ -148,15 +183,11 @@ void SelfOpenQueue::clear() {
 
 void SelfOpenQueue::pump() {
     auto& s = state();
-    while (!s.waiting.empty() && !showing() && sceneShows()) {
-        Waiting next = std::move(s.waiting.front());
-        s.waiting.pop_front();
-        if (run(next)) {
-            s.current = std::move(next);
-        } else {
-            s.current.reset();
-            Log::print("SelfOpenQueue:", next.name, "did not open; the next one's turn");
-        }
+    while (!s.waiting.empty() && sceneShows()) {
+        if (opens(s.current)) break;
+        // The windows first, one at a time, then the tips, one at a time.
+        if (openFirst(false, s.current)) continue;
+        if (opens(s.tip) || !openFirst(true, s.tip)) break;
     }
     watch();
 }

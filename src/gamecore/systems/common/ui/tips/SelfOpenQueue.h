@@ -9,7 +9,13 @@
 // The prompts among them lie on the prompt layer (kPromptZOrder): above the
 // HUD, under every other window and so under a talk's dimming. The small
 // tips of the upper right (a full jade, a title to activate) are not windows
-// but wait their turn in the same queue.
+// but take their turns in the same queue, after the windows: a tip opens
+// when no window of the queue is open or waits, and one at a time, each
+// when the tip before it has closed. A tip holds back no window: a window
+// offered while a tip is open opens at once, and the tip waits unseen until
+// the window has closed (tanchuangTips). So a tip the player leaves in its
+// corner, or one that waits under a window, never keeps a greeting or a
+// prompt away.
 //
 // Used as a singleton: its operations are called on the class. Game thread
 // only.
@@ -41,14 +47,19 @@ public:
     // The same for a prompt: after each opening its window moves down to the
     // prompt layer.
     static void offerPrompt(std::string_view name, Opener open);
-    // Whether a tip opened from the queue still shows.
+    // Whether a tip opened from the queue is still open.
     using Shown = std::function<bool()>;
     // The same for a tip that is not a window: `key` names it in the queue,
-    // `shown` tells whether it still shows (its turn ends when it is closed).
+    // `shown` tells whether it is still open (its turn ends when it is
+    // closed). It takes its turn after the windows (above).
     static void offerTip(std::string_view key, Opener open, Shown shown);
 
-    // The window opened from the queue while it is open; nothing otherwise.
+    // The window opened from the queue while it is open; else the tip opened
+    // from it while that is open; nothing otherwise.
     static std::optional<std::string> showing();
+    // Whether a window opened from the queue is open (the tips wait unseen
+    // meanwhile).
+    static bool aWindowShows();
     // The names waiting, first to open first.
     static std::vector<std::string> waiting();
     // Whether the scene shows: no loading window is open.

@@ -231,15 +231,22 @@ bool aWindowShows() {
     return false;
 }
 
-// The tip lies under the windows: while one shows over the HUD it waits
-// unseen (the window covers most of it and would leave a piece of it beside
-// its body), and it shows again, where it stood, once none does.
+// Whether the tip may show now: no window shows over the HUD (the window
+// covers most of it and would leave a piece of it beside its body) and no
+// window the client opened by itself shows (a greeting or a prompt: they
+// come one at a time, the tips after them).
+bool mayShow() {
+    return !aWindowShows() && !SelfOpenQueue::aWindowShows();
+}
+
+// The tip lies under the windows: while one shows it waits unseen, and it
+// shows again, where it stood, once none does.
 void waitUnderWindows(const engine::NodePtr& tip) {
-    tip->setVisible(!aWindowShows());
+    tip->setVisible(mayShow());
     std::weak_ptr<engine::Node> weakTip = tip;
     tip->schedule(
         [weakTip](float) {
-            if (auto t = weakTip.lock()) t->setVisible(!aWindowShows());
+            if (auto t = weakTip.lock()) t->setVisible(mayShow());
         },
         0.0f, "waitUnderWindows");
 }

@@ -5,9 +5,12 @@
 // button that closes the tip and runs the caller's action, and a close button.
 //
 // Tips are not windows of the window manager: their layout is added straight
-// to the UI root, under the windows (and so under a talk's dimming). At most
-// one tip per title id (a new one replaces it) and one jade tip. Used as a
-// singleton: its operations are called on the class. Game thread only.
+// to the UI root, under the windows (and so under a talk's dimming). While a
+// window shows over the HUD, or a window the client opened by itself shows
+// (SelfOpenQueue), an open tip waits unseen and shows again where it stood
+// once none does. At most one tip per title id (a new one replaces it) and
+// one jade tip. Used as a singleton: its operations are called on the class.
+// Game thread only.
 //
 // A tip the player answered (its close or use button) does not come back for
 // the same cause until the next log-in (forgetClosed): a title tip not for
