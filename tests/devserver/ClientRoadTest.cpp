@@ -271,7 +271,9 @@ TEST_F(ClientRoad, HandshakeCreationAndEntryIntoTheWorld) {
     const auto& time = of(26, 8).values.back();
     ASSERT_EQ(time.size(), 4u);
     EXPECT_EQ(time[0].asInt64(), kNow - devserver::kServerTimeBase);
-    EXPECT_EQ(time[2].asInt64(), 31);
+    // The open-server day: server 2, the new one, opened two days before
+    // the world started, so this is its third day.
+    EXPECT_EQ(time[2].asInt64(), 3);
 
     PacketDispatcher::send_protocol(0, 2, {12345});
     ASSERT_TRUE(waitFor(0, 10, 1));
@@ -462,7 +464,7 @@ TEST_F(ClientRoadWithItsHandlers, TheGameClockFollowsTheServer) {
     PacketDispatcher::send_protocol(255, 5, {roleId, "corvel"});
     ASSERT_TRUE(testsupport::pumpUntil([] { return GameModel::instance().getServerTimeStamp() > 0; }));
     EXPECT_EQ(GameModel::instance().getServerTimeStamp(), static_cast<double>(kNow - devserver::kServerTimeBase));
-    EXPECT_EQ(FuliModel::instance().getServerOpenDay(), std::optional<int>(31));
+    EXPECT_EQ(FuliModel::instance().getServerOpenDay(), std::optional<int>(3)) << "the new server's third day";
 
     serverClock = kNow + 90;
     PacketDispatcher::send_protocol(0, 2, {1});
