@@ -61,13 +61,13 @@ void ChatNoticeWin::placeBand() {
             if (box.size.width * box.size.height < screen.width * screen.height / 4) withPrompt.push_back(box);
         }
     }
-    // From just under the top of the screen down to its middle, at each
-    // height from the middle across outwards; with no place clear there the
-    // band stays where it stands.
+    // From just under the top of the screen down, at each height from the
+    // middle across outwards; with no place clear the band stays where it
+    // stands.
     std::optional<engine::Vec2> corner;
     const float middle = (screen.width - width) / 2;
     for (const auto* keep : {&withPrompt, &hud}) {
-        for (float top = screen.height; !corner && top - height >= screen.height / 2; top -= kPlaceStep) {
+        for (float top = screen.height; !corner && top - height >= 0; top -= kPlaceStep) {
             for (float off = 0; !corner && off <= middle; off += kPlaceStep) {
                 for (const float x : {middle - off, middle + off}) {
                     if (!shownControls::coversAny(engine::Rect(x, top - height, width, height), *keep)) {

@@ -6,12 +6,12 @@
 // the scene, it waits hidden and its first line starts when the cover goes,
 // so no line scrolls by unseen.
 //
-// The band stands across the middle of the screen, as high as it can under
-// the top of the screen where it covers none of the HUD's controls and
-// captions nor its device strip (hudControls), with a little air round
-// them, and, where it can, clear of a greeting or prompt the client opened
-// by itself: the HUD's rows grow with the hero's level and change in a
-// dungeon, so it looks again while it shows.
+// The band stands as high under the top of the screen, and there as near
+// the middle of its width, as it can where it covers none of the HUD's
+// controls and captions nor its device strip (hudControls), with a little
+// air round them, and, where it can, clear of a greeting or prompt the
+// client opened by itself: the HUD's rows grow with the hero's level and
+// change in a dungeon, so it looks again while it shows.
 // Game thread only.
 #pragma once
 
