@@ -9,6 +9,7 @@
 //   takes.
 // - The question-mark buttons: each opens the help window above its own
 //   window, with the help of its own feature.
+// - A sect founded from the list the menu opened.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/view/BringUpWin.h"
@@ -80,6 +82,8 @@ protected:
             << entry << " opens " << window;
         settle();
     }
+    void expectTheHelpOnTop(RuleConfig::Kind kind, int key);
+    static bool isOpen(const char* window) { return UIManager::instance().find_window(window) != nullptr; }
     static std::string textOf(const char* window, const char* name) {
         auto text = std::dynamic_pointer_cast<engine::Text>(shownIn(window, name));
         return text ? text->getString() : std::string("(not shown)");
@@ -137,11 +141,38 @@ TEST_F(MenuRoads, EachHoleOfTheArtifactWindowNamesTheStoneItTakes) {
 
 using Kind = RuleConfig::Kind;
 
+// A control of a window tapped on the road.
+struct Step {
+    const char* window;
+    const char* control;
+};
+
+// Whether the help shows above every other window, with the titles of
+// that help; then its close button closes it.
+void MenuRoads::expectTheHelpOnTop(Kind kind, int key) {
+    auto& ui = UIManager::instance();
+    const auto order = ui.getCurAllActiveWinNameByOrder();  // bottom first
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), RuleWin::kWindowName) << "the help shows above the window";
+    auto help = std::dynamic_pointer_cast<RuleWin>(ui.find_window(RuleWin::kWindowName));
+    ASSERT_NE(help, nullptr);
+    std::vector<std::string> titles;
+    for (const auto& item : help->list()->getItems()) {
+        auto title = engine::seekWidgetByName<engine::Text>(item.get(), "Text_tile");
+        ASSERT_NE(title, nullptr);
+        titles.push_back(title->getString());
+    }
+    const auto& rules = RuleConfig::rules(kind, key);
+    EXPECT_FALSE(rules.titles.empty());
+    EXPECT_EQ(titles, rules.titles) << "the help of the window's own feature";
+    ASSERT_NO_FATAL_FAILURE(tapShown(RuleWin::kWindowName, "Button_close"));
+    EXPECT_FALSE(isOpen(RuleWin::kWindowName));
+}
+
 struct HelpRoad {
-    const char* entry;             // the system menu's entry
-    const char* window;            // the window it opens
-    std::vector<const char*> taps;  // the window's own controls tapped on the way
-    const char* button;            // the question mark
+    const char* entry;         // the system menu's entry
+    const char* window;        // the window it opens
+    std::vector<Step> steps;   // the controls tapped on the way, the last one the question mark
     Kind kind;
     int key;
 };
@@ -149,36 +180,57 @@ struct HelpRoad {
 // Each question mark opens the help above its window, with its feature's help.
 TEST_F(MenuRoads, EachQuestionMarkOpensItsOwnHelpAboveItsWindow) {
     const std::vector<HelpRoad> roads = {
-        {"bring_up_btn", winnames::BringUpWin, {"btn_shilian"}, "Button_rule", Kind::System, SystemIDS::siBringUp},
-        {"titleBtn", winnames::AncientWin, {}, "detailBtn", Kind::System, SystemIDS::siAncient},
+        {"bring_up_btn", winnames::BringUpWin, {{winnames::BringUpWin, "btn_shilian"}, {winnames::BringUpWin, "Button_rule"}},
+         Kind::System, SystemIDS::siBringUp},
+        {"titleBtn", winnames::AncientWin, {{winnames::AncientWin, "detailBtn"}}, Kind::System, SystemIDS::siAncient},
+        // Without a sect the menu's entry opens the list, whose button opens the founding window.
+        {"guildBtn", winnames::guildListWin, {{winnames::guildListWin, "createBtn"}, {winnames::guildCreateWin, "helpBtn"}},
+         Kind::System, 200},
     };
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("helproads1"));
     ASSERT_NO_FATAL_FAILURE(grow(130, {}));
     auto& ui = UIManager::instance();
     for (const auto& road : roads) {
-        SCOPED_TRACE(std::string(road.window) + " " + road.button);
+        SCOPED_TRACE(std::string(road.window) + " " + road.steps.back().control);
         ASSERT_NO_FATAL_FAILURE(throughTheMenu(road.entry, road.window));
-        for (const char* control : road.taps) ASSERT_NO_FATAL_FAILURE(tapShown(road.window, control));
-        ASSERT_NO_FATAL_FAILURE(tapShown(road.window, road.button));
-        const auto order = ui.getCurAllActiveWinNameByOrder();  // bottom first
-        ASSERT_FALSE(order.empty());
-        EXPECT_EQ(order.back(), RuleWin::kWindowName) << "the help shows above the window";
-        auto help = std::dynamic_pointer_cast<RuleWin>(ui.find_window(RuleWin::kWindowName));
-        ASSERT_NE(help, nullptr);
-        std::vector<std::string> titles;
-        for (const auto& item : help->list()->getItems()) {
-            auto title = engine::seekWidgetByName<engine::Text>(item.get(), "Text_tile");
-            ASSERT_NE(title, nullptr);
-            titles.push_back(title->getString());
-        }
-        const auto& rules = RuleConfig::rules(road.kind, road.key);
-        EXPECT_FALSE(rules.titles.empty());
-        EXPECT_EQ(titles, rules.titles) << "the help of the window's own feature";
-        ASSERT_NO_FATAL_FAILURE(tapShown(RuleWin::kWindowName, "Button_close"));
-        EXPECT_EQ(ui.find_window(RuleWin::kWindowName), nullptr);
+        for (const auto& step : road.steps) ASSERT_NO_FATAL_FAILURE(tapShown(step.window, step.control));
+        ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(road.kind, road.key));
+        for (auto it = road.steps.rbegin(); it != road.steps.rend(); ++it) ui.hide_window(it->window);
         ui.hide_window(road.window);
         settle();
     }
+}
+
+// A sect founded from the list the menu opened: its window takes the list's
+// place, alone above the HUD (the menu the list's closing brought back goes
+// again), and closing it brings the menu back. Its question mark tells the
+// sect's help, on the territory page the territory war's.
+TEST_F(MenuRoads, ASectFoundedFromTheMenuOpensItsWindowInTheListsPlace) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("sectroad1"));
+    ASSERT_NO_FATAL_FAILURE(grow(60, {}));
+    ASSERT_NO_FATAL_FAILURE(throughTheMenu("guildBtn", winnames::guildListWin));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildListWin, "createBtn"));
+    auto name = std::dynamic_pointer_cast<engine::TextField>(shownIn(winnames::guildCreateWin, "nameInput"));
+    ASSERT_NE(name, nullptr);
+    name->setString("星河宗");
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildCreateWin, "camp_1"));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildCreateWin, "okBtn"));
+    auto& ui = UIManager::instance();
+    ASSERT_TRUE(runUntil([&] { return ui.find_window(winnames::guildWin) != nullptr; })) << "the sect's window";
+    settle();
+    EXPECT_FALSE(isOpen(winnames::guildListWin));
+    EXPECT_FALSE(isOpen(winnames::guildCreateWin));
+    EXPECT_FALSE(isOpen(MenuItemWin::kWindowName)) << "the menu stands under the sect's window";
+
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "detailBtn"));
+    ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(Kind::System, SystemIDS::siGuildSys));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "tag_5"));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "detailBtn"));
+    ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(Kind::Activity, 16));
+
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "closeBtn"));
+    EXPECT_FALSE(isOpen(winnames::guildWin));
+    EXPECT_TRUE(isOpen(MenuItemWin::kWindowName)) << "the menu the sect's window came from";
 }
 
 }  // namespace
