@@ -10,6 +10,7 @@
 // - The question-mark buttons: each opens the help window above its own
 //   window, with the help of its own feature.
 // - A sect founded from the list the menu opened.
+// - The soul blade's window covers the HUD.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -137,6 +138,24 @@ TEST_F(MenuRoads, EachHoleOfTheArtifactWindowNamesTheStoneItTakes) {
         captions.insert(std::string(std::istreambuf_iterator<char>(file), {}));
     }
     EXPECT_EQ(captions.size(), 8u) << "eight holes, eight kinds of stone, eight different captions";
+}
+
+// The soul blade's window, opened from the role window, hides the HUD over
+// the whole screen: its backdrop left strips of the HUD's top row and of the
+// map showing above and below it.
+TEST_F(MenuRoads, TheSoulBladeWindowCoversTheWholeScreen) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("hunren1"));
+    ASSERT_NO_FATAL_FAILURE(grow(120, {}));
+    ASSERT_NO_FATAL_FAILURE(throughTheMenu("roleBtn", winnames::roleWin));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::roleWin, "btn_hunren"));
+    ASSERT_TRUE(runUntil([] { return isOpen(winnames::HunRenLingDunWin); }));
+    settle();
+    auto back = std::dynamic_pointer_cast<engine::Layout>(shownIn(winnames::HunRenLingDunWin, "Panel_back"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getBackGroundColorOpacity(), 255);
+    const engine::Rect box = testsupport::screenBox(*back);
+    EXPECT_TRUE(testsupport::inside(engine::Rect(0, 0, screen.width, screen.height), box))
+        << "backdrop " << box.getMinX() << "," << box.getMinY() << " " << box.size.width << "x" << box.size.height;
 }
 
 using Kind = RuleConfig::Kind;
