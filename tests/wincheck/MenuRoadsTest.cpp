@@ -30,6 +30,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/view/BringUpWin.h"
@@ -223,10 +225,11 @@ TEST_F(MenuRoads, EachQuestionMarkOpensItsOwnHelpAboveItsWindow) {
 // A sect founded from the list the menu opened: its window takes the list's
 // place, alone above the HUD (the menu the list's closing brought back goes
 // again), and closing it brings the menu back. Its question mark tells the
-// sect's help, on the territory page the territory war's.
+// sect's help, on the territory page the territory war's. The hero takes the
+// sect's camp, and with it the road to the camp posts.
 TEST_F(MenuRoads, ASectFoundedFromTheMenuOpensItsWindowInTheListsPlace) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("sectroad1"));
-    ASSERT_NO_FATAL_FAILURE(grow(60, {}));
+    ASSERT_NO_FATAL_FAILURE(grow(125, {}));
     ASSERT_NO_FATAL_FAILURE(throughTheMenu("guildBtn", winnames::guildListWin));
     ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildListWin, "createBtn"));
     auto name = std::dynamic_pointer_cast<engine::TextField>(shownIn(winnames::guildCreateWin, "nameInput"));
@@ -250,6 +253,18 @@ TEST_F(MenuRoads, ASectFoundedFromTheMenuOpensItsWindowInTheListsPlace) {
     ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "closeBtn"));
     EXPECT_FALSE(isOpen(winnames::guildWin));
     EXPECT_TRUE(isOpen(MenuItemWin::kWindowName)) << "the menu the sect's window came from";
+
+    // The hero belongs to its sect's camp: the role window's post row leads
+    // to the camp posts, whose question mark tells the posts' help.
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getGuildCamp(), 1) << "the camp chosen for the sect";
+    ASSERT_NO_FATAL_FAILURE(throughTheMenu("roleBtn", winnames::roleWin));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::roleWin, "btn_go_5"));
+    ASSERT_TRUE(runUntil([] { return isOpen(winnames::kfBossHallWin); })) << "the camp posts";
+    settle();
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::kfBossHallWin, "Button_question"));
+    ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(Kind::System, SystemIDS::siCampVocation));
 }
 
 }  // namespace
