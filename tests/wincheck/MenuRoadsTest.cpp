@@ -87,6 +87,25 @@ protected:
     }
     void expectTheHelpOnTop(RuleConfig::Kind kind, int key);
     static bool isOpen(const char* window) { return UIManager::instance().find_window(window) != nullptr; }
+    // The shown cultivation-title icons of the window's rows (the picture
+    // carries the title's name): drawn at least 20 px high, to be read.
+    static void collectShown(const engine::Node& node, const std::string& name, std::vector<engine::Widget*>& out) {
+        for (const auto& child : node.getChildren()) {
+            auto* widget = dynamic_cast<engine::Widget*>(child.get());
+            if (widget && widget->getName() == name && wincheck::shownOnScreen(*widget)) out.push_back(widget);
+            collectShown(*child, name, out);
+        }
+    }
+    static void expectReadableTitleIcons(const char* window, const std::string& name) {
+        auto open = UIManager::instance().find_window(window);
+        ASSERT_TRUE(open && open->view) << window;
+        std::vector<engine::Widget*> icons;
+        collectShown(*open->view, name, icons);
+        ASSERT_FALSE(icons.empty()) << "the rows of " << window << " show their title icons";
+        for (auto* icon : icons) {
+            EXPECT_GE(testsupport::screenBox(*icon).size.height, 20.0f) << window << " " << name;
+        }
+    }
     static std::string textOf(const char* window, const char* name) {
         auto text = std::dynamic_pointer_cast<engine::Text>(shownIn(window, name));
         return text ? text->getString() : std::string("(not shown)");
@@ -226,11 +245,13 @@ TEST_F(MenuRoads, EachQuestionMarkOpensItsOwnHelpAboveItsWindow) {
 // place, alone above the HUD (the menu the list's closing brought back goes
 // again), and closing it brings the menu back. Its question mark tells the
 // sect's help, on the territory page the territory war's. The hero takes the
-// sect's camp, and with it the road to the camp posts.
+// sect's camp, and with it the road to the camp posts. The rows' title
+// icons can be read.
 TEST_F(MenuRoads, ASectFoundedFromTheMenuOpensItsWindowInTheListsPlace) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("sectroad1"));
     ASSERT_NO_FATAL_FAILURE(grow(125, {}));
     ASSERT_NO_FATAL_FAILURE(throughTheMenu("guildBtn", winnames::guildListWin));
+    ASSERT_NO_FATAL_FAILURE(expectReadableTitleIcons(winnames::guildListWin, "title"));
     ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildListWin, "createBtn"));
     auto name = std::dynamic_pointer_cast<engine::TextField>(shownIn(winnames::guildCreateWin, "nameInput"));
     ASSERT_NE(name, nullptr);
@@ -244,6 +265,7 @@ TEST_F(MenuRoads, ASectFoundedFromTheMenuOpensItsWindowInTheListsPlace) {
     EXPECT_FALSE(isOpen(winnames::guildCreateWin));
     EXPECT_FALSE(isOpen(MenuItemWin::kWindowName)) << "the menu stands under the sect's window";
 
+    ASSERT_NO_FATAL_FAILURE(expectReadableTitleIcons(winnames::guildWin, "xiuwei"));
     ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "detailBtn"));
     ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(Kind::System, SystemIDS::siGuildSys));
     ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "tag_5"));
