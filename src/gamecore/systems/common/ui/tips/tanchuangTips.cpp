@@ -74,13 +74,10 @@ std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
     return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root.get(), name));
 }
 
-// The HUD's controls, with the air a tip leaves round them or without, and
-// the scrolling notice's band while it shows (the band keeps clear of the
-// HUD; the tip of both).
+// The HUD's controls, with the air a tip leaves round them or without.
 std::vector<engine::Rect> hudControlBoxes(const engine::Size& screen, float gap) {
     std::vector<engine::Rect> out;
     for (const auto& box : hudControls::boxes(screen)) out.push_back(hudControls::withGap(box, gap));
-    if (const auto band = ChatNoticeWin::bandBox()) out.push_back(*band);
     return out;
 }
 
@@ -90,6 +87,9 @@ struct Obstacles {
     // The HUD's controls with the air round them, and without.
     std::vector<engine::Rect> hud;
     std::vector<engine::Rect> hudTight;
+    // The scrolling notice's band while it shows (it keeps clear of the
+    // HUD; the tip of both where it can).
+    std::optional<engine::Rect> band;
     std::optional<engine::Rect> hero;
     std::optional<engine::Rect> npc;
     bool operator==(const Obstacles&) const = default;
@@ -105,6 +105,7 @@ Obstacles obstacles(const engine::Size& screen) {
     Obstacles out;
     out.hud = hudControlBoxes(screen, kControlGap);
     out.hudTight = hudControlBoxes(screen, 0);
+    out.band = ChatNoticeWin::bandBox();
     auto& registry = EntityManager::instance();
     const auto hero = registry.get_player_avatar();
     if (!hero || !hero->isValid()) return out;
@@ -153,19 +154,19 @@ const std::vector<engine::Vec2>& placesByNearness(const engine::Size& size, cons
 // The boxes a tip keeps clear of, from all of them down to the HUD's
 // controls alone: a screen with no place clear of everything lets the tip
 // stand against a control first, then over the NPC, then over the hero,
-// never over a control.
+// then over the notice's band, never over a control.
 std::vector<std::vector<engine::Rect>> clearances(const Obstacles& o) {
     std::vector<std::vector<engine::Rect>> out;
+    const auto with = [](std::vector<engine::Rect> boxes, const std::optional<engine::Rect>& box) {
+        if (box) boxes.push_back(*box);
+        return boxes;
+    };
     for (const auto* hud : {&o.hud, &o.hudTight}) {
-        std::vector<engine::Rect> all = *hud;
-        if (o.hero) all.push_back(*o.hero);
-        if (o.npc) {
-            out.push_back(all);
-            out.back().push_back(*o.npc);
-        }
-        out.push_back(std::move(all));
+        const auto all = with(with(*hud, o.band), o.hero);
+        if (o.npc) out.push_back(with(all, o.npc));
+        out.push_back(all);
     }
-    out.push_back(o.hud);
+    out.push_back(with(o.hudTight, o.band));
     out.push_back(o.hudTight);
     return out;
 }
