@@ -135,15 +135,29 @@ protected:
     }
     void stand(const Appeared& a) { gm(fmt::format("@goto {} {}", a.x / 32, a.y / 32)); }
     // Beats the monster down where it stands; waits for it to come back first.
-    void killOne(int id) {
+    // The blows are the hero's first skill (5, 2), or, given the hero's
+    // child, the child's attack (188, 25) after it walked up to the monster.
+    void killOne(int id, std::optional<std::uint64_t> childHandle = std::nullopt) {
         for (int wait = 0; wait < 4 && !standing(id); ++wait) later(10);
         const auto monster = standing(id);
         ASSERT_TRUE(monster) << "no " << id << " in scene " << scene;
         stand(*monster);
-        for (int blow = 0; blow < 40 && present.count(monster->handle); ++blow) {
-            const Frames hit = play(5, 2,
+        const bool child = childHandle.has_value();
+        if (child) {
+            const auto from = present.find(*childHandle);
+            ASSERT_NE(from, present.end()) << "the child stands in the scene";
+            play(1, 4,
+                 Body()
+                     .i64(static_cast<std::int64_t>(*childHandle))
+                     .i32(from->second.x)
+                     .i32(from->second.y)
+                     .i32(monster->x)
+                     .i32(monster->y + 40));
+        }
+        for (int blow = 0; blow < 60 && present.count(monster->handle); ++blow) {
+            const Frames hit = play(child ? 188 : 5, child ? 25 : 2,
                                     Body()
-                                        .u16(1)
+                                        .u16(static_cast<std::uint16_t>(child ? devserver::kChildSkillId : 1))
                                         .i64(static_cast<std::int64_t>(monster->handle))
                                         .u16(static_cast<std::uint16_t>(monster->x))
                                         .u16(static_cast<std::uint16_t>(monster->y))
@@ -309,8 +323,9 @@ TEST_F(MainLine, ANewRoleFollowsTheListsFromLevelOneToTheMountAtFifteen) {
 // dungeon table's entry tile with the boss in its refresh range and nobody
 // else; a second request inside is refused; the cave's mouth, the leave
 // request (179, 29) and the dungeon exit (26, 33) each lead back to the
-// village, and every run finds the boss whole again; the boss's fall counts
-// the quest and ends the dungeon; a done quest's dungeon is not entered.
+// village, and every run finds the boss whole again; the boss's fall, also
+// by the hero's child, counts the quest and ends the dungeon; a done quest's
+// dungeon is not entered.
 TEST_F(MainLine, TheCaveIsEnteredForItsQuestAndLeftByEveryWayOut) {
     logIn("dev01");
     const std::int32_t roleId = create("青云子").first;
@@ -355,9 +370,9 @@ TEST_F(MainLine, TheCaveIsEnteredForItsQuestAndLeftByEveryWayOut) {
     EXPECT_EQ(std::pair(fuben, scene), std::pair(0, kVillage)) << "the dungeon exit";
 
     enterCave();
-    killOne(devserver::kCaveBossId);
+    killOne(devserver::kCaveBossId, devserver::DevPets::childHandle(roleId));
     const Lists now = lists();
-    EXPECT_EQ(now.accepted.at(devserver::kQuestStoryDungeon), (std::vector<std::int32_t>{1})) << "the boss counted";
+    EXPECT_EQ(now.accepted.at(devserver::kQuestStoryDungeon), (std::vector<std::int32_t>{1})) << "the boss the child felled counted";
     EXPECT_EQ(std::pair(fuben, scene), std::pair(devserver::kStoryDungeonId, kCave)) << "the dead boss's cave for a while";
     later(devserver::DevStoryDungeon::kEndDelayMs / 1000);
     EXPECT_EQ(std::pair(fuben, scene), std::pair(0, kVillage)) << "the beaten dungeon ends";

@@ -227,12 +227,20 @@ TEST_F(Pets, RepeatedAttacksKillAndTheLootIsTheHeros) {
         walk(handleOf(k), world.heroPlace(roleId).value(), {at.x, at.y + 40});
         bool dead = false;
         int attacks = 0;
+        Frames blow;
         for (; attacks < 30 && !dead; ++attacks) {
-            const Frames frames = attack(k, wolf.handle, at);
-            ASSERT_EQ(ids(frames), (Ids{{0, 18}, {0, 56}})) << "attack " << attacks;
-            dead = (readResults(frames[1]).hits.at(0).state & devserver::kResultDead) != 0;
+            blow = attack(k, wolf.handle, at);
+            ASSERT_GE(blow.size(), 2u) << "attack " << attacks;
+            ASSERT_EQ(ids({blow[0], blow[1]}), (Ids{{0, 18}, {0, 56}})) << "attack " << attacks;
+            dead = (readResults(blow[1]).hits.at(0).state & devserver::kResultDead) != 0;
+            if (!dead) {
+                EXPECT_EQ(blow.size(), 2u) << "a blow that fells nothing brings nothing else";
+            }
         }
         ASSERT_TRUE(dead);
+        // The kill is the hero's: its experience comes with the killing blow.
+        EXPECT_TRUE(std::any_of(blow.begin() + 2, blow.end(), [](const auto& f) { return f.systemId == 0 && f.subId == 7; }))
+            << "the hero's experience after the companion's kill";
         EXPECT_GT(attacks, 2) << "a companion hits softer than the hero";
         const Frames after = attack(k, wolf.handle, at);
         ASSERT_FALSE(after.empty());

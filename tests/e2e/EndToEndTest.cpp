@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <thread>
 #include <vector>
 
@@ -1615,7 +1616,20 @@ TEST_F(TrackerRoad, ANewRoleFollowsTheTrackerByTapsFromLevelOneToTheMountAtFifte
            }()
         << "; the hero " << (hero->isAutoFight() ? "fights by itself" : "fights by hand") << ", "
         << (hero->getActionManager().isIdle() ? "idle" : "busy") << "; the guide "
-        << (Instruction::instance().isRunning() ? "runs" : "rests");
+        << (Instruction::instance().isRunning() ? "runs" : "rests") << [&] {
+               // What the hero is doing, and who stands in the scene (handle/type, "d" when dead).
+               std::string e;
+               if (const auto& a = hero->getActionManager().getCurrAction()) {
+                   e += "; action " + std::string(typeid(*a).name()) + " '" + a->getActionName() + "' state " +
+                        std::to_string(a->get_state()) + " time " + std::to_string(a->getTime().value_or(-1)) +
+                        ", waiting " + std::to_string(hero->getActionManager().waitingCount());
+               }
+               e += "; entities:";
+               for (const auto& [h, ent] : EntityManager::instance().get_all_entity()) {
+                   e += " " + std::to_string(h) + "/" + std::to_string(ent->getEntityType()) + (ent->isDead() ? "d" : "");
+               }
+               return e;
+           }();
     EXPECT_TRUE(seen.caveEntered) << "the cave of quest 3";
     EXPECT_TRUE(seen.caveLeft) << "back to the village from the cave";
     EXPECT_LE(seen.longestEmptyTracker, 10) << "frames the field's tracker stood empty";

@@ -379,16 +379,21 @@ TEST_F(PlayThrough, TheVillageTheWolvesTheWindowsAndTheDungeonMissNoArtOrSound) 
         return SceneManager::instance().GLPosToMapPos(at.x, at.y);
     };
     const auto near = [&](engine::Vec2 a, engine::Vec2 b, float d) { return std::abs(a.x - b.x) < d && std::abs(a.y - b.y) < d; };
-    // The wolves may lie beyond the edge of the screen: each tap goes as far
-    // towards them as the screen reaches.
-    for (int attempt = 0; attempt < 8 && !near(heroMapPos(), wolfAt, 64); ++attempt) {
+    // The wolves may lie beyond the edge of the screen: each tap goes up to
+    // 180 px from the hero towards them. The hero need not stand in the
+    // middle of the screen (the camera stops at the map's edges), so the
+    // step is measured from where the hero is drawn.
+    for (int attempt = 0; attempt < 12 && !near(heroMapPos(), wolfAt, 64); ++attempt) {
         auto& scene = SceneManager::instance();
         const engine::Vec2 at = scene.mapPosToGLPos(wolfAt.x, wolfAt.y);
         engine::Vec2 screen = scene.world_pos_to_view_pos(at.x, at.y);
-        // Within 180 px of the middle, clear of the HUD's corners.
-        const engine::Vec2 middle{568.0f, 320.0f};
-        const float far = std::hypot(screen.x - middle.x, screen.y - middle.y);
-        if (far > 180.0f) screen = {middle.x + (screen.x - middle.x) * 180.0f / far, middle.y + (screen.y - middle.y) * 180.0f / far};
+        const engine::Vec2 heroGl = hero->getPos().value_or(engine::Vec2{});
+        const engine::Vec2 from = scene.world_pos_to_view_pos(heroGl.x, heroGl.y);
+        const float far = std::hypot(screen.x - from.x, screen.y - from.y);
+        if (far > 180.0f) screen = {from.x + (screen.x - from.x) * 180.0f / far, from.y + (screen.y - from.y) * 180.0f / far};
+        // Clear of the HUD's corners and rows.
+        screen.x = std::clamp(screen.x, 200.0f, 936.0f);
+        screen.y = std::clamp(screen.y, 150.0f, 490.0f);
         backend.input().touchBegan(1, screen);
         backend.input().touchEnded(1, screen);
         frames(5);

@@ -1766,21 +1766,7 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
     if (f.systemId == 5) {
         auto cast = combat_.cast(f, *hero, nowMs());
         if (cast.heroMovedTo) movement_.skillMoved(hero->roleId, *cast.heroMovedTo);
-        for (auto& m : dungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
-        for (auto& m : stageDungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
-        for (auto& m : marry_.trialKills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
-        for (const DevCombat::Kill& killed : combat_.takeKills()) {
-            story_.killed(killed.id, nowMs());
-            if (auto counted = book().kill(killed.id)) {
-                log(counted->log);
-                for (auto& frame : counted->frames) cast.frames.push_back(std::move(frame));
-            }
-            const auto exp = gainExp(std::int64_t{kExpPerMonsterLevel} * killed.level,
-                                     fmt::format("monster {} killed", killed.id));
-            cast.frames.insert(cast.frames.end(), exp.begin(), exp.end());
-        }
-        if (auto marks = questMarks(); !marks.empty()) cast.frames.insert(cast.frames.end(), marks.begin(), marks.end());
-        return numbered(std::move(cast.frames));
+        return numbered(withKills(std::move(cast.frames)));
     }
     if (f.systemId == 15) {
         std::string line;
@@ -1816,8 +1802,28 @@ DevWorld::Frames DevWorld::companionRequest(const native::Frame& f) {
     if (frames.empty()) {
         log(fmt::format("{} of hero {} refused: not the companion's skill, or the hero is down", describe(f),
                         hero->roleId));
+        return numbered(std::move(frames));
     }
-    return numbered(std::move(frames));
+    // A monster the pet or the child fells counts as the hero's kill.
+    return numbered(withKills(std::move(frames)));
+}
+
+DevWorld::Frames DevWorld::withKills(Frames frames) {
+    for (auto& m : dungeon_.kills(frames, serverTime())) frames.push_back(std::move(m));
+    for (auto& m : stageDungeon_.kills(frames, serverTime())) frames.push_back(std::move(m));
+    for (auto& m : marry_.trialKills(frames, serverTime())) frames.push_back(std::move(m));
+    for (const DevCombat::Kill& killed : combat_.takeKills()) {
+        story_.killed(killed.id, nowMs());
+        if (auto counted = book().kill(killed.id)) {
+            log(counted->log);
+            for (auto& frame : counted->frames) frames.push_back(std::move(frame));
+        }
+        const auto exp =
+            gainExp(std::int64_t{kExpPerMonsterLevel} * killed.level, fmt::format("monster {} killed", killed.id));
+        frames.insert(frames.end(), exp.begin(), exp.end());
+    }
+    if (auto marks = questMarks(); !marks.empty()) frames.insert(frames.end(), marks.begin(), marks.end());
+    return frames;
 }
 
 DevWorld::Frames DevWorld::companionsEntered() {

@@ -297,6 +297,10 @@ private:
     std::optional<DevCombat::Hero> combatHero() const;
     // The attack requests of the hero's child (188, 25) and pet (200, 1).
     Frames companionRequest(const native::Frame& frame);
+    // What the falls of a cast (the hero's or a companion's) bring: the
+    // dungeons' counts, the quests' kills, the story dungeon's end and the
+    // experience, after the cast's own frames.
+    Frames withKills(Frames castFrames);
     // The hero's pet and child appearing beside it (after a scene entry).
     Frames companionsEntered();
     std::int64_t nowMs() const;
