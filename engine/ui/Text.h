@@ -47,6 +47,7 @@ public:
     void disableEffect();
     bool isOutlineEnabled() const { return _text.getStyle().outlineSize > 0; }
     Color4B getOutlineColor() const { return _text.getStyle().outlineColor; }
+    int getOutlineSize() const { return _text.getStyle().outlineSize; }
 
     // The size of the laid-out text (wrapped at the area's width when there is one).
     Size getAutoRenderSize() const { return _text.size(); }

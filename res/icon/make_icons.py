@@ -250,9 +250,20 @@ def hue(seed):
     return hexc(palette[seed % len(palette)])
 
 
+# Things told apart by their colour alone (the lanterns of the lantern
+# draw: "红灯笼" is exchanged with "黄灯笼" ...) wear the colour their name
+# says.
+NAMED_COLOURS = {"红": "#e04848", "黄": "#f0d040", "绿": "#50c860", "紫": "#a060e0", "金": "#f0b030",
+                 "蓝": "#4890e0", "白": "#e8e8f0"}
+COLOURED_BY_NAME = ("灯笼",)
+
+
 def item_icon(name, quality, seed):
     img = plate(64, quality)
-    picture_for(name)(img, hue(seed))
+    colour = hue(seed)
+    if any(word in name for word in COLOURED_BY_NAME) and name[:1] in NAMED_COLOURS:
+        colour = hexc(NAMED_COLOURS[name[0]])
+    picture_for(name)(img, colour)
     return img
 
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tests/draws/DrawsTest.h"
+#include "tests/support/ScreenBox.h"
 
 namespace drawstest {
 namespace {
@@ -92,6 +93,21 @@ TEST_F(CardFlip, ADealShowsItsCardsAndOpenedCardsTurnTheRestDown) {
     deliver(151, 77, Body().u8(1).i8(8).bytes());
     EXPECT_EQ(errorBanners(151), 1u);
     EXPECT_EQ(win->freeTime(), 2) << "the broken message changed nothing";
+}
+
+// The two rows of cards stand in the card area under the tip strip: no
+// card's top runs into the strip that tells the free flips.
+TEST_F(CardFlip, TheCardsStandUnderTheTipStrip) {
+    auto win = openFlip();
+    ASSERT_NE(win, nullptr);
+    deal(0, kEight);
+    auto tip = win->seekWidgetByName<engine::Widget>("panel_tip");
+    ASSERT_NE(tip, nullptr);
+    const auto strip = testsupport::screenBox(*tip);
+    for (int i = 1; i <= 8; ++i) {
+        const auto card = testsupport::screenBox(*win->card(i).panel);
+        EXPECT_LE(card.getMaxY(), strip.getMinY() + 0.5f) << "card " << i << " reaches into the tip strip";
+    }
 }
 
 TEST_F(CardFlip, FreeFlipsGoAtOnceAndPaidOnesAskUntilTheBoxIsTicked) {

@@ -8,6 +8,7 @@
 
 #include "common/ui/UIManager.h"
 #include "common/ui/WindowNames.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -22,6 +23,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -167,6 +169,33 @@ TEST_F(Wall, TheDeclarationsChecks) {
     ASSERT_EQ(capture->sent().size(), 1u);
     EXPECT_EQ(capture->sent()[0].body, Body().str(twenty).i8(1).u32(7).str("小七").i8(1).bytes()) << "bought";
     Popup::destroyAll();
+}
+
+// Each gift row shows its gift in a slot left of its name, whole inside the
+// row, as the player sees it on the list.
+TEST_F(Wall, EachGiftRowShowsItsGiftInASlotInsideTheRow) {
+    auto win = readySelect();
+    ASSERT_NE(win, nullptr);
+    auto list = in<engine::ListView>("biaoBaiSelectWin", "itemList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 2u);
+    for (const auto& row : list->getItems()) {
+        auto slot = engine::seekWidgetByName(row.get(), "bagSlot");
+        ASSERT_NE(slot, nullptr) << "a gift row holds a slot";
+        EXPECT_TRUE(slot->isVisible());
+        auto name = engine::seekWidgetByName(row.get(), "itemNameText");
+        ASSERT_NE(name, nullptr);
+        const auto rowBox = testsupport::screenBox(*row);
+        const auto slotBox = testsupport::screenBox(*slot);
+        EXPECT_TRUE(slotBox.getMinX() >= rowBox.getMinX() - 0.5f && slotBox.getMinY() >= rowBox.getMinY() - 0.5f &&
+                    slotBox.getMaxX() <= rowBox.getMaxX() + 0.5f && slotBox.getMaxY() <= rowBox.getMaxY() + 0.5f)
+            << "the slot lies inside its row";
+        EXPECT_LE(slotBox.getMaxX(), testsupport::screenBox(*name).getMinX()) << "the slot stands left of the name";
+        // What the slot shows is the gift's icon, not an empty frame.
+        auto icon = engine::seekWidgetByName(slot.get(), "icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisible());
+    }
 }
 
 TEST_F(Wall, TheButtonFollowsTheActivityAndTheOpenLevel) {

@@ -5,7 +5,10 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/guoQingActivity/view/GuoQingZaDanLayer.h"
+#include "gamecore/systems/qiqiubaopo/view/QiqiubaopoWin.h"
 #include "tests/nationalday/NationalDayTest.h"
 #include "tests/support/Tap.h"
 
@@ -156,9 +159,21 @@ TEST_F(Smash, FiftyFindsAreKeptAndTheFinderNameIsEscaped) {
     ASSERT_EQ(zadan().data().allData->size(), 50u);
     EXPECT_EQ(zadan().data().allData->front().name, "p2");
     EXPECT_EQ(zadan().data().allData->back().name, "x");
-    const auto markup = ZaDanBoard::recordMarkup("{t=label,txt=坏}", "通过砸蛋获得获得", 101, 2);
+    const auto markup = ZaDanBoard::recordMarkup("{t=label,txt=坏}", GuoQingZaDanLayer::kFoundWord, 101, 2);
     EXPECT_EQ(RichTextHelper::plainText(markup).find("{t="), std::string::npos) << markup;
-    EXPECT_NE(RichTextHelper::plainText(markup).find("通过砸蛋获得获得"), std::string::npos);
+    EXPECT_NE(RichTextHelper::plainText(markup).find("通过砸蛋获得"), std::string::npos);
+}
+
+// A find reads as one sentence on the page and in the balloon window: the
+// finder, how, "获得" once, then the item and its count.
+TEST_F(Smash, AFindReadsAsOneSentenceWithoutADoubledWord) {
+    for (const char* how : {GuoQingZaDanLayer::kFoundWord, QiqiubaopoWin::kFoundWord}) {
+        const std::string plain = RichTextHelper::plainText(ZaDanBoard::recordMarkup("逍遥子", how, 101, 2));
+        EXPECT_EQ(plain.find("获得获得"), std::string::npos) << plain;
+        EXPECT_EQ(plain.rfind("逍遥子通过", 0), 0u) << plain;
+        EXPECT_NE(plain.find("获得" + ItemConfig::getItemNameByItemId(101).value_or("?") + "X2"), std::string::npos)
+            << plain;
+    }
 }
 
 TEST_F(Smash, AMalformedBoardGetsTheErrorBannerAndPlayGoesOn) {

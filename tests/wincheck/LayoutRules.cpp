@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
 namespace wincheck {
@@ -58,6 +59,36 @@ std::vector<Finding> bodyOpacityFindings(const std::string& window, engine::Node
     const engine::Size size = root.getContentSize();
     checkBody(window, root, size, out);
     for (const auto& child : root.getChildren()) checkBody(window, *child, size, out);
+    return out;
+}
+
+std::vector<Finding> smallBackdropFindings(const std::string& window, engine::Node& root) {
+    std::vector<Finding> out;
+    const engine::Size body = root.getContentSize();
+    if (body.width <= 0 || body.height <= 0) return out;
+    for (const auto& child : root.getChildren()) {
+        if (!child->isVisible() || !dynamic_cast<engine::ImageView*>(child.get())) continue;
+        std::string name = child->getName();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name != "bg" && name != "image_bg") continue;
+        const engine::Size size = child->getContentSize();
+        const float w = size.width * std::abs(child->getScaleX());
+        const float h = size.height * std::abs(child->getScaleY());
+        // A picture the window loads itself (none in the layout) has no size yet.
+        if (w <= 0 || h <= 0) continue;
+        const engine::Vec2 anchor = child->getAnchorPoint();
+        const float cx = child->getPositionX() + (0.5f - anchor.x) * w;
+        const float cy = child->getPositionY() + (0.5f - anchor.y) * h;
+        // A picture off the centre is a part of the window's art, not its ground.
+        if (std::abs(cx - body.width / 2) > body.width * 0.02f || std::abs(cy - body.height / 2) > body.height * 0.02f) {
+            continue;
+        }
+        if (w >= body.width * kBackdropShare && h >= body.height * kBackdropShare) continue;
+        out.push_back({window, child->getName(), "the backdrop covers the body",
+                       std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)) + " of a " +
+                           std::to_string(static_cast<int>(body.width)) + "x" +
+                           std::to_string(static_cast<int>(body.height)) + " body"});
+    }
     return out;
 }
 

@@ -6,7 +6,12 @@
 //     purpose), or the window's body, which is opaque: a body a little short
 //     of opaque lets the HUD and the scene show through the window;
 //   - a button with a caption has a face (its normal picture): a bare
-//     caption on the body reads as a line of text nobody thinks to press.
+//     caption on the body reads as a line of text nobody thinks to press;
+//   - a window's backdrop (a picture of the root named "bg" or "image_bg",
+//     any case, centred on the root) covers at least kBackdropShare of the
+//     root in each direction: a smaller one stands in the middle of the
+//     body as a patch of another colour, with the body's plain ground
+//     round it.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +38,11 @@ std::vector<Finding> bodyOpacityFindings(const std::string& window, engine::Node
 
 // The captioned buttons of a built layout tree that have no face.
 std::vector<Finding> bareButtonFindings(const std::string& window, engine::Node& root);
+
+inline constexpr float kBackdropShare = 0.8f;
+
+// The backdrops of a built layout tree that leave most of the body bare.
+std::vector<Finding> smallBackdropFindings(const std::string& window, engine::Node& root);
 
 // The layout paths ("mall/mallWin") of every layout file under res/ui of the
 // project root (the files with a "root"; sprite sheets and style files are not layouts).

@@ -1,7 +1,8 @@
 // Every shipped layout loads through the builder with unknown keys as errors
 // (a misspelt key is otherwise a warning and the property silently missing:
 // a list that does not clip draws over its window's frame), every window
-// body among them is opaque and every captioned button has a face.
+// body among them is opaque, every captioned button has a face and every
+// backdrop covers its window's body.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/RenderCaches.h"
 #include "engine/render/ResourceFiles.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/native/TempDir.h"
@@ -63,6 +65,7 @@ protected:
                 if (!kKnownTranslucentBodies.count({f.window, f.widget})) ADD_FAILURE() << wincheck::describe(f);
             }
             for (const auto& f : wincheck::bareButtonFindings(path, *result.node)) ADD_FAILURE() << wincheck::describe(f);
+            for (const auto& f : wincheck::smallBackdropFindings(path, *result.node)) ADD_FAILURE() << wincheck::describe(f);
             for (const auto& [layout, widget] : kKnownTranslucentBodies) {
                 if (layout == path && !found.count(widget)) {
                     ADD_FAILURE() << path << ": " << widget << " is opaque now: take it off the known findings";
@@ -142,6 +145,47 @@ TEST_F(LayoutChecks, ABodyShortOfOpaqueIsAFindingAndAVeilIsNot) {
         if (!found.empty()) {
             EXPECT_EQ(found[0].widget, "Panel_bg");
             EXPECT_EQ(found[0].rule, "the body is opaque");
+        }
+    }
+}
+
+// A backdrop picture as large as its body passes; one centred on the body
+// and smaller in either direction is a patch on the body's plain ground; a
+// picture named so that stands off the centre is part of the window's art.
+TEST_F(LayoutChecks, ABackdropSmallerThanItsBodyIsAFinding) {
+    struct Case {
+        const char* name;
+        engine::Size size;
+        engine::Vec2 position;
+        float scale;
+        bool finding;
+    };
+    const Case cases[] = {
+        {"image_bg", {1000, 600}, {500, 300}, 1.0f, false},
+        {"image_bg", {400, 240}, {500, 300}, 1.0f, true},   // the wall's first ground: a purple patch
+        {"image_bg", {400, 240}, {500, 300}, 2.5f, false},  // the same picture scaled over the body
+        {"Image_bg", {1000, 400}, {500, 300}, 1.0f, true},  // short in one direction only
+        {"bg", {900, 560}, {500, 300}, 1.0f, false},        // a frame's width short: still the ground
+        {"bg", {400, 240}, {760, 420}, 1.0f, false},        // off the centre: part of the art
+        {"Image_role", {400, 240}, {500, 300}, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        auto root = engine::Layout::create();
+        root->setContentSize({1000, 600});
+        auto picture = engine::ImageView::create();
+        picture->setName(c.name);
+        picture->ignoreContentAdaptWithSize(false);
+        picture->setContentSize(c.size);
+        picture->setAnchorPoint({0.5f, 0.5f});
+        picture->setPosition(c.position);
+        picture->setScale(c.scale);
+        root->addChild(picture);
+        const auto found = wincheck::smallBackdropFindings("fixture", *root);
+        EXPECT_EQ(found.size(), c.finding ? 1u : 0u)
+            << c.name << " " << c.size.width << "x" << c.size.height << " at " << c.position.x << "," << c.position.y
+            << " scaled " << c.scale;
+        if (!found.empty()) {
+            EXPECT_EQ(found[0].rule, "the backdrop covers the body");
         }
     }
 }

@@ -197,6 +197,23 @@ std::optional<std::pair<std::string, engine::Rect>> cutBy(const Piece& piece, en
     return std::nullopt;
 }
 
+// The part of a piece the frame rule judges: its whole box, or, for a
+// piece in the scroll content of a list that cuts it (a row partly
+// scrolled out), the part the list shows: the player scrolls the rest into
+// view.
+engine::Rect framedPart(const Piece& piece, engine::Node& view) {
+    engine::Rect part = piece.box;
+    for (engine::Node* p = piece.node->getParent(); p; p = p->getParent()) {
+        auto* scroll = dynamic_cast<engine::ScrollView*>(p);
+        if (scroll && clips(*p) && scroll->getInnerContainer() &&
+            inside(piece.box, worldBox(*scroll->getInnerContainer()))) {
+            part = meet(part, worldBox(*p));
+        }
+        if (p == &view) break;
+    }
+    return part;
+}
+
 const char* kindName(Kind k) {
     switch (k) {
         case Kind::Text: return "text";
@@ -265,9 +282,9 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
                                    " runs out of its button " + boxText(a.box)});
             }
         }
-        if (!inside(a.box, frame) || !inside(a.box, screen)) {
+        if (const engine::Rect part = framedPart(a, view); !inside(part, frame) || !inside(part, screen)) {
             out.push_back({window, nameOf(*a.node), "frame",
-                           std::string(kindName(a.kind)) + " " + boxText(a.box) + " outside the frame " +
+                           std::string(kindName(a.kind)) + " " + boxText(part) + " outside the frame " +
                                boxText(frame) + " or the screen"});
         }
         if (a.box.size.width < kMinTouch - 0.5f || a.box.size.height < kMinTouch - 0.5f) {
@@ -1071,6 +1088,7 @@ struct TextLook {
     engine::Color3B glyph;
     std::optional<engine::Color3B> outline;
     engine::Button* caption = nullptr;
+    int outlineSize = 0;
 };
 
 engine::Color3B tinted(engine::Color4B c, engine::Color3B tint) {
@@ -1082,13 +1100,19 @@ std::optional<TextLook> lookOf(engine::Node& n) {
     if (auto* text = dynamic_cast<engine::Text*>(&n)) {
         TextLook look{&n, text->getString(), text->getFontSize(), tinted(text->getTextColor(), n.getDisplayedColor()),
                       std::nullopt};
-        if (text->isOutlineEnabled()) look.outline = tinted(text->getOutlineColor(), n.getDisplayedColor());
+        if (text->isOutlineEnabled()) {
+            look.outline = tinted(text->getOutlineColor(), n.getDisplayedColor());
+            look.outlineSize = text->getOutlineSize();
+        }
         return look;
     }
     if (auto* label = dynamic_cast<engine::Label*>(&n)) {
         TextLook look{&n, label->getString(), label->getFontSize(),
                       tinted(label->getTextColor(), n.getDisplayedColor()), std::nullopt};
-        if (label->getOutlineSize() > 0) look.outline = tinted(label->getOutlineColor(), n.getDisplayedColor());
+        if (label->getOutlineSize() > 0) {
+            look.outline = tinted(label->getOutlineColor(), n.getDisplayedColor());
+            look.outlineSize = label->getOutlineSize();
+        }
         return look;
     }
     if (auto* button = dynamic_cast<engine::Button*>(&n); button && !button->getTitleText().empty()) {
@@ -1096,7 +1120,10 @@ std::optional<TextLook> lookOf(engine::Node& n) {
         TextLook look{&n, button->getTitleText(), button->getTitleFontSize(),
                       tinted(engine::Color4B(c.r, c.g, c.b, 255), n.getDisplayedColor()), std::nullopt, button};
         const engine::TextStyle& style = button->getTitleStyle();
-        if (style.outlineSize > 0) look.outline = tinted(style.outlineColor, n.getDisplayedColor());
+        if (style.outlineSize > 0) {
+            look.outline = tinted(style.outlineColor, n.getDisplayedColor());
+            look.outlineSize = style.outlineSize;
+        }
         return look;
     }
     return std::nullopt;
@@ -1121,17 +1148,26 @@ engine::Rect textBox(const TextLook& look) {
 // The contrast an outline needs with what lies behind it to draw the
 // glyphs' edges there: that of a shape's edge, 3:1.
 constexpr double kRimContrast = 3.0;
+// Below this contrast a glyph melts into what lies behind it (white on gold
+// or on parchment) and only its rim draws it: a rim of one pixel round a
+// text of kThinRimFont px or more is then a hairline round a blank, and the
+// text reads weakly; it takes a rim of kCarryingRim px.
+constexpr double kMeltingContrast = 2.0;
+constexpr float kThinRimFont = 17.0f;
+constexpr int kCarryingRim = 2;
 
 // Whether a glyph reads on a pixel behind it at `need`:1: by its own
 // contrast with the pixel, or through its outline, when the glyph stands out
 // from the outline at `need`:1 and the outline from the pixel at
 // kRimContrast:1. A rim that melts into the background (a black rim on navy,
-// a pale one on a light row) leaves the glyph on the background. Returns the
+// a pale one on a light row) leaves the glyph on the background, and so does
+// a hairline rim round a glyph that melts into it. Returns the
 // contrast the glyph reads at: its own, or `need` when the rim carries it.
 double readsAs(const TextLook& look, engine::Color3B behind, double need) {
     const double own = contrastRatio(look.glyph, behind);
     if (own >= need || !look.outline) return own;
-    const bool rimmed = contrastRatio(look.glyph, *look.outline) >= need &&
+    const bool thick = own >= kMeltingContrast || look.fontSize < kThinRimFont || look.outlineSize >= kCarryingRim;
+    const bool rimmed = thick && contrastRatio(look.glyph, *look.outline) >= need &&
                         contrastRatio(*look.outline, behind) >= kRimContrast;
     return rimmed ? need : own;
 }

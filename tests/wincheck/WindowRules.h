@@ -29,7 +29,8 @@
 //             cutting what lies in its scroll content: the player scrolls
 //             the rest into view;
 //   frame     every button, slot and tab lies inside its window's frame and on
-//             the screen;
+//             the screen (one in a list's scroll content by the part the
+//             list shows: the player scrolls the rest into view);
 //   size      every button, slot and tab is at least 24 px wide and high;
 //   picture   no shown picture (an image, a button's face, a panel's
 //             background, a bar, a sprite) is the missing-picture
@@ -57,7 +58,9 @@
 //             picture or whatever shows through); an outlined text reads
 //             where it stands out from its outline and the outline (at
 //             3:1, as a shape's edge) from what lies behind it: a thin rim
-//             that melts into the background leaves the glyph on it.
+//             that melts into the background leaves the glyph on it, and a
+//             glyph that itself melts into the background (below 2:1, white
+//             on gold) is carried only by a rim of 2 px from 17 px up.
 //             Labels (texts drawn by a plain node) and buttons' captions
 //             (against the button's face) are read the same way;
 //   track     every shown progress bar lies on a track that stands out from

@@ -188,6 +188,37 @@ TEST_F(WindowRules, ATextCutByItsClipFailsButARowScrolledPartlyOutOfItsListDoesN
     EXPECT_FALSE(f.count({"Text_below_the_list", "overlap"}));
 }
 
+// A button of a list's row partly scrolled out of the list lies in the
+// frame by what the list shows of it: the player scrolls the rest into
+// view. The same button outside a list, running out of the window, does not.
+TEST_F(WindowRules, AButtonOfARowScrolledPartlyOutOfItsListLiesInTheFrameByItsShownPart) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    const auto button = [](const std::string& name, engine::Vec2 at) {
+        auto w = engine::Button::create("ui/common_/btn_yellow2.png");
+        w->setName(name);
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize({60, 40});
+        w->setAnchorPoint({0, 0});
+        w->setPosition(at);
+        return w;
+    };
+    auto list = engine::ScrollView::create();
+    list->setContentSize({200, 100});
+    list->setPosition({20, 0});
+    list->setInnerContainerSize({200, 300});
+    view->addChild(list);
+    // The view shows content 200 to 300; the row's button runs from 180 to
+    // 220, its lower half below the list and below the window's edge.
+    list->addChild(button("Button_half_shown", {10, 180}));
+    list->jumpToTop();
+    view->addChild(button("Button_off_the_edge", {300, -20}));
+
+    const auto f = found(*view);
+    EXPECT_FALSE(f.count({"Button_half_shown", "frame"}));
+    EXPECT_TRUE(f.count({"Button_off_the_edge", "frame"}));
+}
+
 // The rules read from the picture, on windows made for the purpose drawn
 // through OpenGL ES 2.
 class DrawnRules : public ::testing::Test {
@@ -220,26 +251,38 @@ TEST_F(DrawnRules, ADarkLabelOnADarkPanelLacksContrast) {
         engine::Color3B body;
         std::optional<engine::Color3B> outline;
         bool finding;
+        int rim = 1;
+        float fontSize = 20;
     };
     const Case cases[] = {
         {{60, 60, 70}, {30, 36, 51}, std::nullopt, true},      // dark on dark
         {{240, 230, 210}, {30, 36, 51}, std::nullopt, false},  // pale on dark
         {{50, 55, 59}, {233, 223, 198}, std::nullopt, false},  // ink on parchment
         {{200, 200, 200}, {233, 223, 198}, std::nullopt, true},
-        {{255, 255, 255}, {233, 223, 198}, engine::Color3B(0, 0, 0), false},  // white outlined in black
-        {{60, 60, 70}, {30, 36, 51}, engine::Color3B(20, 20, 20), true},      // outlined in its own dark
+        {{255, 255, 255}, {233, 223, 198}, engine::Color3B(0, 0, 0), false, 2},  // white outlined in black
+        {{60, 60, 70}, {30, 36, 51}, engine::Color3B(20, 20, 20), true},         // outlined in its own dark
         // A thin rim that melts into what lies behind leaves the glyph on it.
         {{55, 55, 55}, {160, 120, 80}, engine::Color3B(200, 190, 170), true},  // grey rimmed pale on a tan row
         {{44, 134, 63}, {24, 32, 64}, engine::Color3B(0, 0, 0), true},        // green rimmed black on navy
         {{255, 255, 255}, {120, 78, 44}, engine::Color3B(0, 0, 0), false},    // white rimmed black on brown
+        // A glyph that melts into its ground is drawn by its rim alone: a
+        // hairline round a text of 17 px or more reads weakly (white on a
+        // gold bar), a rim of 2 px carries it, and so does a hairline round
+        // a small text.
+        {{255, 255, 255}, {240, 190, 60}, engine::Color3B(58, 42, 20), true, 1, 18},
+        {{255, 255, 255}, {240, 190, 60}, engine::Color3B(58, 42, 20), false, 2, 18},
+        {{255, 255, 255}, {240, 190, 60}, engine::Color3B(58, 42, 20), false, 1, 16},
+        {{255, 255, 255}, {233, 223, 198}, engine::Color3B(0, 0, 0), true, 1, 20},
     };
     for (const Case& c : cases) {
         auto view = WindowRules::panel({400, 300}, {368, 170}, c.body);
         auto text = WindowRules::label("Text_dark", {40, 40}, c.text);
-        if (c.outline) text->enableOutline(engine::Color4B(c.outline->r, c.outline->g, c.outline->b, 255), 1);
+        text->setFontSize(c.fontSize);
+        if (c.outline) text->enableOutline(engine::Color4B(c.outline->r, c.outline->g, c.outline->b, 255), c.rim);
         view->addChild(text);
         EXPECT_EQ(found(*view).count({"Text_dark", "contrast"}), c.finding ? 1u : 0u)
-            << int(c.text.r) << " on " << int(c.body.r) << (c.outline ? " outlined" : "");
+            << int(c.text.r) << " on " << int(c.body.r) << (c.outline ? " outlined " + std::to_string(c.rim) : "")
+            << " at " << c.fontSize << " px";
     }
 }
 

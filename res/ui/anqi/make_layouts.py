@@ -61,7 +61,7 @@ def main():
         kids.append(panel("Image_slot%d" % k, (90, 90), (x - 45, y - 45), [
             image("slot_bg", "ui/anqi/slot.png", (45, 45), children=[
                 text("name_%d" % k, NAMES[k - 1], (45, 45), 22, GOLD, anchor=(0.5, 0.5),
-                     outline={"color": "#2a1a0a", "size": 1})]),
+                     outline={"color": "#2a1a0a", "size": 2})]),
         ]))
         ly = 470 - (k - 1) * 40
         kids += [text("attr_%d" % k, "", (540, ly), 18, INK), text("level_%d" % k, "", (720, ly), 18),

@@ -6,6 +6,7 @@ normal rows (row templates with a left and a right half), the select window
 field, the head frames, bubbles and gift-row grounds of ui/biaobai, the tab
 grounds of the wall's menu and the two backgrounds loaded in the background.
 Run from the repository root; writes the same bytes on every run."""
+import math
 import os
 import sys
 
@@ -18,6 +19,65 @@ import pngart  # noqa: E402
 W, H = 1000, 600
 DARK = "#1a1a1a"
 GIFTS = 3  # gift kinds drawn (the server names the gifts; index 1 is the featured one)
+SPE_FILL = (255, 226, 234, 255)
+SPE_FILL_HEX = "#ffe2ea"
+
+
+def heart_at(x, y, cx, cy, r):
+    """Whether (x, y) lies in a heart of half-width r centred at (cx, cy),
+    point down (image rows run top down)."""
+    u = (x - cx) / r
+    v = (cy - y) / r + 0.25
+    return (u * u + v * v - 1) ** 3 - u * u * v * v * v <= 0
+
+
+def mix(a, b, t):
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(4))
+
+
+def wall(x, y, w, h):
+    """The wall: a dusky plum ground, darker at its foot, strewn with faint
+    hearts on a diagonal grid."""
+    ground = mix((74, 30, 58, 255), (34, 16, 36, 255), y / h)
+    cell = 60
+    row = y // cell
+    gx = (x + (cell // 2 if row % 2 else 0)) % cell
+    if heart_at(gx, y % cell, cell / 2, cell / 2, 9):
+        return mix(ground, (150, 60, 100, 255), 0.35)
+    return ground
+
+
+def role_card(x, y, w, h):
+    """The wall's corner picture: a girl in rose holding a big heart, on a
+    rose card with a gold rim."""
+    rim = 6
+    if x < rim or y < rim or x >= w - rim or y >= h - rim:
+        return (214, 170, 84, 255)
+    ground = mix((255, 214, 226, 255), (236, 150, 180, 255), y / h)
+    cx = w / 2
+    # the heart she holds, above her
+    if heart_at(x, y, cx, 92, 48):
+        edge = not heart_at(x, y, cx, 92, 42)
+        return (170, 20, 60, 255) if edge else (232, 48, 96, 255)
+    # head and hair
+    d = math.hypot(x - cx, y - 178)
+    if d <= 26:
+        return (62, 36, 30, 255) if y < 172 or abs(x - cx) > 18 else (250, 220, 196, 255)
+    # gown: a bell from the neck to the foot
+    if 204 <= y <= h - 16:
+        half = 16 + (y - 204) * 0.55
+        if abs(x - cx) <= half:
+            return (200, 40, 90, 255) if abs(x - cx) > half - 4 else (244, 96, 140, 255)
+    return ground
+
+
+def spe_card(x, y, w, h):
+    """A featured row's card: the rose fill in a gold rim, a small heart at
+    its upper right corner."""
+    inside = pngart.rounded(w, h, SPE_FILL, (214, 170, 84, 255), 14)(x, y)
+    if inside[3] and heart_at(x, y, w - 26, 24, 12):
+        return (232, 48, 96, 255)
+    return inside
 
 
 def half(n, x):
@@ -38,12 +98,17 @@ def half(n, x):
 
 def main_window():
     row = panel("itemModel", (740, 120), (0, 0), visible=False, children=[half(1, 0), half(2, 740 - 483)])
-    spe = panel("itemModelSpe", (300, 150), (0, 0), visible=False, backgroundColor="#f7d7e0",
-                backgroundOpacity=255, children=[
-                    image("roleHead", "icon/head/icon_head_1_1.png", (50, 100), scale=0.7),
-                    text("roleNameText", "", (50, 40), 16, DARK, anchor=(0.5, 0.5)),
-                    text("contectText", "", (100, 140), 18, DARK, anchor=(0, 1)),
-                    text("beBiaobaiNameText", "", (240, 16), 16, "#8a3010", anchor=(0.5, 0.5)),
+    # A featured row is a card of its own picture (a rimmed rose card with a
+    # heart at its corner); the panel's ground is the card's fill, so that
+    # its dark texts read on the same rose wherever the picture does not
+    # reach.
+    spe = panel("itemModelSpe", (300, 150), (0, 0), visible=False, backgroundColor=SPE_FILL_HEX,
+                backgroundOpacity=0, children=[
+                    image("Image_cardBg", "ui/biaobai/speBg.png", (150, 75)),
+                    image("roleHead", "icon/head/icon_head_1_1.png", (50, 92), scale=0.7),
+                    text("roleNameText", "", (50, 34), 16, DARK, anchor=(0.5, 0.5)),
+                    text("contectText", "", (100, 132), 18, DARK, anchor=(0, 1)),
+                    text("beBiaobaiNameText", "", (240, 18), 16, "#8a3010", anchor=(0.5, 0.5)),
                 ])
     return window((W, H), [
         image("image_bg", "async_ui/biaobai/bg.png", (W / 2, H / 2)),
@@ -52,10 +117,11 @@ def main_window():
         text("Text_time_title", "活动时间:", (260, H - 70), 20, "#f0e0b0"),
         text("Text_time_des", "", (360, H - 70), 20, "#ffffff"),
         panel("Panel_menu", (220, 335), (10, 230)),
+        # The featured strip and the list lie on the wall's own picture.
         {"kind": "ListView", "name": "biaobaiList_spe", "size": [740, 150], "anchor": [0, 0], "position": [240, 366],
-         "direction": "horizontal", "itemsMargin": 8, "backgroundColor": "#3a2233", "backgroundOpacity": 160},
+         "direction": "horizontal", "itemsMargin": 8},
         {"kind": "ListView", "name": "biaobaiList", "size": [740, 276], "anchor": [0, 0], "position": [240, 80],
-         "direction": "vertical", "itemsMargin": 6, "backgroundColor": "#2a1a28", "backgroundOpacity": 160},
+         "direction": "vertical", "itemsMargin": 6},
         button("biaobaiBtn", "我要表白", (W - 100, 40), box=(150, 50)),
         button("Button_break", "X", (W - 24, H - 24), box=(48, 48)),
         row, spe,
@@ -130,11 +196,9 @@ def art():
                pngart.frame((90, 60, 80, 255), (60, 40, 56, 255), 2))
     pngart.png(os.path.join(menu, "menu_bg_select2.png"), 200, 60,
                pngart.frame((150, 50, 90, 255), (110, 30, 60, 255), 2))
-    pngart.png(os.path.join(RES, "async_ui", "biaobai", "bg.png"), 400, 240,
-               lambda x, y, w, h: (60 + y * 60 // h, 24, 48 + x * 40 // w, 255))
-    pngart.png(os.path.join(RES, "async_ui", "flowerActivity", "rolebg.png"), 200, 320,
-               pngart.frame((236, 64, 122, 160), (90, 30, 60, 160), 4))
-
+    pngart.write(os.path.join(ui, "speBg.png"), 300, 150, lambda x, y: spe_card(x, y, 300, 150))
+    pngart.png(os.path.join(RES, "async_ui", "biaobai", "bg.png"), W, H, wall)
+    pngart.png(os.path.join(RES, "async_ui", "flowerActivity", "rolebg.png"), 200, 320, role_card)
 
 def main():
     write(os.path.join(HERE, "biaoBaiMainWin.json"), main_window())

@@ -142,14 +142,17 @@ def seven_day_layer():
     days = []
     for d in range(1, 8):
         x = 10 + 119 * (d - 1)
+        # The day's card is its button's face; what the card shows rides on it.
         days.append(panel("day_%d" % d, (110, 170), (x, 390), children=[
-            button("Button_4", "", (55, 85), normal="ui/fuli/bg_01.png", box=(110, 170), touchEnabled=False),
-            text("Text_day_desc", "", (55, 150), 18, INK, anchor=(0.5, 0.5)),
-            panel("Panel_icon", (82, 82), (14, 40)),
-            image("Image_3", "ui/fuli/tip.png", (95, 155), visible=False),
-            panel("Panel_get", (110, 170), (0, 0), visible=False, children=[
-                image("Image_got", "ui/fuli/got.png", (55, 80)),
-            ]),
+            button("Button_4", "", (55, 85), normal="ui/fuli/bg_01.png", box=(110, 170), touchEnabled=False,
+                   children=[
+                       text("Text_day_desc", "", (55, 150), 18, INK, anchor=(0.5, 0.5)),
+                       panel("Panel_icon", (82, 82), (14, 40)),
+                       image("Image_3", "ui/fuli/tip.png", (95, 155), visible=False),
+                       panel("Panel_get", (110, 170), (0, 0), visible=False, children=[
+                           image("Image_got", "ui/fuli/got.png", (55, 80)),
+                       ]),
+                   ]),
         ]))
     return page(days + [
         image("select_bg", "ui/fuli/select.png", (0, 385), anchor=(0, 0)),
@@ -235,7 +238,7 @@ def shouling_layer():
 def boss_item():
     return item([
         image("Image_boss", "ui/yaomo/1.png", (115, 380)),
-        text("Text_boss_name", "", (115, 440), 20, GOLD, anchor=(0.5, 0.5)),
+        text("Text_boss_name", "", (115, 440), 20, GOLD, anchor=(0.5, 0.5), outline={"color": "#2a1a08", "size": 2}),
         text("Text_ceng", "", (115, 300), 22, LIGHT, anchor=(0.5, 0.5)),
         image("Image_bg", "", (115, 160), size=[230, 200]),
         button("Button_get", "领取", (115, 30), normal=BTN, box=(130, 48)),
@@ -244,6 +247,34 @@ def boss_item():
 
 
 # ---- pictures ----
+
+def boss_advert(x, y, w, h):
+    """The boss gifts' advert strip: a crimson banner in a gold rim, a gift
+    box tied with gold at its left, a horned boss mask at its right and a
+    line of gold sparks between them."""
+    if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
+        return (214, 170, 84, 255)
+    ground = (150 - y * 60 // h, 28, 34, 255)
+    # the gift box: a red box under a lid, a gold ribbon across both
+    if 12 <= x < 40 and 12 <= y < 36:
+        if abs(x - 26) < 3 or 17 <= y < 20:
+            return (250, 214, 90, 255)
+        return (214, 48, 52, 255) if y >= 20 else (236, 80, 70, 255)
+    # the mask: a round face with two horns
+    cx, cy = w - 28, 25
+    if (x - cx) ** 2 + (y - cy) ** 2 <= 11 ** 2:
+        if abs(y - 23) < 2 and 3 <= abs(x - cx) <= 6:
+            return (250, 214, 90, 255)
+        return (110, 70, 150, 255)
+    for side in (-1, 1):
+        hx = cx + side * 9
+        if 6 <= y < 16 and abs(x - (hx + side * (16 - y) // 3)) <= (y - 6) // 4:
+            return (236, 224, 200, 255)
+    # sparks
+    if 52 <= x < w - 52 and (x - 52) % 16 < 3 and abs(y - h // 2 + (2 if (x // 16) % 2 else -2)) < 2:
+        return (250, 214, 90, 255)
+    return ground
+
 
 def box_picture(body, lid, open_):
     def pixel(x, y, w, h):
@@ -318,7 +349,7 @@ def pictures():
         objectart.save("ui/yaomo/%d.png" % i, objectart.demon(120, c))
     asy = os.path.join(RES, "async_ui", "fuli")
     pngart.png(os.path.join(asy, "bg.png"), 220, 150, pngart.frame((70, 50, 30, 255), (36, 28, 22, 255), 4))
-    pngart.png(os.path.join(asy, "adw.png"), 200, 44, pngart.frame((200, 150, 50, 255), (120, 60, 30, 255), 3))
+    pngart.png(os.path.join(asy, "adw.png"), 200, 44, boss_advert)
     pngart.png(os.path.join(asy, "slot.png"), 230, 200, pngart.frame((150, 110, 60, 255), (64, 48, 32, 255), 3))
 
 

@@ -415,7 +415,7 @@ def shop_row():
                               text("buildMoneyConsume", "0", (136, 34), 20, INK),
                               image("soldOut", "ui/guild/soldOut.png", (220, 80), visible=False, children=[
                                   text("soldTxt", "售罄", (30, 15), 18, "#ffffff", anchor=(0.5, 0.5),
-                                       outline={"color": "#5a1010", "size": 1})])]))
+                                       outline={"color": "#5a1010", "size": 2})])]))
     model = panel("model", size, (0, 0), children=kids)
     return {"version": 1, "root": panel("root", size, (0, 0), [model])}
 

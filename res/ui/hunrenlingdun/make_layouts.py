@@ -92,7 +92,7 @@ def win():
     for i, caption in ((1, "魂刃"), (2, "灵盾")):
         tabs.append(panel("panel_radio_%d" % i, (60, 130), (1080, 420 - (i - 1) * 140), [
             image("bg_tab", "ui/role_win/btn_normal.png", (30, 65), touchEnabled=True, scale9=True, size=[56, 126]),
-            text("Text_tab", caption, (30, 65), 20, INK, anchor=(0.5, 0.5), outline={"color": "#3a2a14", "size": 1}),
+            text("Text_tab", caption, (30, 65), 20, INK, anchor=(0.5, 0.5), outline={"color": "#3a2a14", "size": 2}),
         ]))
     bg = panel("panel_bg", (1140, 600), (0, 0), tabs + [
         twin_panel("panel_hunren", 1),

@@ -14,7 +14,7 @@ from layoutart import button, image, panel, text, window, write  # noqa: E402
 import pngart  # noqa: E402
 
 W, H = 760, 520
-CARD_W, CARD_H = 150, 170
+CARD_W, CARD_H = 150, 164  # two rows stand under the tip strip
 GOLD = "#f6d600"
 
 

@@ -100,9 +100,9 @@ def main_window():
              "anchor": [0, 0.5], "position": [0, 10], "percent": 0},
             image("currentBarPoint", "ui/qiuwangzhengba/skier.png", (0, 22), anchor=(0.5, 0))]),
         # The headings lie on the blue sky: a black edge stands out from it.
-        text("poolHead", "当前奖池", (BAR_X, 400), 18, GOLD, outline={"color": "#000000", "size": 1}),
+        text("poolHead", "当前奖池", (BAR_X, 400), 18, GOLD, outline={"color": "#000000", "size": 2}),
         panel("currentRewardPool", (480, 150), (BAR_X, 240)),
-        text("stageHead", "下阶段奖励", (BAR_X + 460, 400), 18, GOLD, outline={"color": "#000000", "size": 1}),
+        text("stageHead", "下阶段奖励", (BAR_X + 460, 400), 18, GOLD, outline={"color": "#000000", "size": 2}),
         panel("nextSpecRewardPool", (225, 80), (BAR_X + 445, 300)),
         # The countdown lies on the sky's bright part: an edge of the night's blue carries it.
         panel("layout_free_time", (200, 28), (60, 178), children=[
@@ -112,9 +112,9 @@ def main_window():
         button("btn_ten", "", (345, 130), box=(170, 72), size=16),
         button("btn_fifty", "", (560, 130), box=(170, 72), size=16),
         image("gold1", "icon/money/s1.png", (325, 80), scale=0.55),
-        text("text_need_gold_1", "", (342, 80), 18, GOLD, outline={"color": "#1a2a44", "size": 1}),
+        text("text_need_gold_1", "", (342, 80), 18, GOLD, outline={"color": "#1a2a44", "size": 2}),
         image("gold2", "icon/money/s1.png", (540, 80), scale=0.55),
-        text("text_need_gold_2", "", (557, 80), 18, GOLD, outline={"color": "#1a2a44", "size": 1}),
+        text("text_need_gold_2", "", (557, 80), 18, GOLD, outline={"color": "#1a2a44", "size": 2}),
         {"kind": "CheckBox", "name": "btn_skip", "background": "ui/common_/checkbox_bg.png",
          "cross": "ui/common_/check_box.png", "size": [32, 32], "anchor": [0.5, 0.5], "position": [80, 40],
          "selected": False, "touchEnabled": True},

@@ -30,8 +30,9 @@ def window():
         image("Image_vipBarBg", "ui/recharge/vip_bar_bg.png", (310, 60), size=[424, 26], scale9=True),
         {"kind": "LoadingBar", "name": "LoadingBar_vip", "image": "ui/recharge/vip_bar.png", "scale9": True,
          "size": [420, 22], "anchor": [0, 0.5], "position": [100, 60], "percent": 0},
-        # On the bar: outlined to read on its gold fill and its dark track alike.
-        text("Text_vipExp", "0/0", (310, 60), 18, "#ffffff", anchor=(0.5, 0.5), outline={"color": "#3a2a14", "size": 1}),
+        # On the bar: outlined to read on its gold fill and its dark track alike;
+        # white melts into the gold, so the rim is wide enough to draw the digits.
+        text("Text_vipExp", "0/0", (310, 60), 18, "#ffffff", anchor=(0.5, 0.5), outline={"color": "#3a2a14", "size": 2}),
         image("Image_nextVipIcon", "icon/vip/vip1.png", (560, 60)),
         text("Text_vipHint", "", (100, 24), 18, "#f6d600"),
         button("Button_vip", "至尊特权", (700, 48), normal="ui/common_/btn_yellow2.png", box=(130, 50), size=20,

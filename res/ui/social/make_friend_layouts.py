@@ -54,7 +54,7 @@ def friend_item():
     row = panel("Panel_1", (740, 96), (0, 0), backgroundColor="#e6dcc4", backgroundOpacity=255, children=[
         image("Image_icon", "icon/head/icon_head_1_1.png", (52, 48), children=[
             text("Text_level", "1", (70, 12), 18, "#ffffff", anchor=(1, 0.5),
-                 outline={"color": "#000000", "size": 1})]),
+                 outline={"color": "#000000", "size": 2})]),
         image("Image_chenghao", "ui/common_/1.png", (180, 76), visible=False),
         text("Text_name", "", (104, 70), 22, "#32373b"),
         text("Text_gang", "", (104, 30), 18, "#5a5f63"),

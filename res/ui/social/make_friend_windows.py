@@ -37,7 +37,7 @@ def listview(name, size, pos, direction="vertical", **extra):
 def head(pos):
     return image("Image_icon", HEAD, pos, children=[text("Text_level", "1", (70, 12), 18, "#ffffff",
                                                           anchor=(1, 0.5),
-                                                          outline={"color": "#000000", "size": 1})])
+                                                          outline={"color": "#000000", "size": 2})])
 
 
 def request_window():

@@ -251,6 +251,7 @@ void biaoBaiSelectWin::initTypeItem() {
     if (model().itemList().empty() || giftsBuilt_) return;
     giftsBuilt_ = true;
     giftList_->removeAllItems();
+    giftSlots_.clear();
     for (const auto& gift : model().itemList()) createTypeItem(gift);
 }
 
@@ -260,11 +261,14 @@ void biaoBaiSelectWin::createTypeItem(const biaoBaiModel::Gift& gift) {
         name->setString(ItemConfig::getItemNameByItemId(gift.itemId).value_or(""));
     }
     if (auto tips = child<engine::Text>(item.get(), "itemTipsText")) tips->setString(gift.showStr);
+    // Centred on its place, left of the name.
     auto slot = BagSlot::create();
     slot->setIconByItemId(gift.itemId);
     slot->setScale(0.8f);
+    slot->setAnchorPoint(0.5f, 0.5f);
     slot->view->setPosition({50.0f, 60.0f});
     item->addChild(slot->view);
+    giftSlots_.push_back(slot);
     auto bg = child(item.get(), "bg");
     const bool first = giftList_->getItems().empty();
     item->setTouchEnabled(true);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/biaobai/model/biaoBaiModel.h"
@@ -74,6 +75,8 @@ private:
     std::shared_ptr<engine::TextField> input_;
     std::shared_ptr<engine::CheckBox> autoBuy_;
     std::shared_ptr<BagSlot> needSlot_;
+    // The gift rows' slots: a slot's view leaves its row when the slot goes.
+    std::vector<std::shared_ptr<BagSlot>> giftSlots_;
     std::weak_ptr<engine::Widget> selectedBg_;
     std::optional<biaoBaiModel::Gift> gift_;
     std::optional<std::int64_t> friendId_;

@@ -35,7 +35,7 @@ constexpr int kOfflineSys = 26;
 constexpr int kOpeningDays = 7;
 // The least bytes of an offline item row: id and count.
 constexpr std::size_t kOfflineItemBytes = 8;
-const engine::Color3B kUsableTitle{129, 56, 13};
+const engine::Color3B kUsableTitle{110, 46, 10};
 const engine::Color3B kGreyTitle{65, 65, 70};
 
 std::shared_ptr<FuliHallViews> hall() {

@@ -6,6 +6,7 @@
 #include "common/ui/GUIWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -18,8 +19,20 @@ namespace {
 
 constexpr std::array<const char*, 3> kCategoryButtons{"Button_zhenyao", "Button_fengmo", "Button_shouling"};
 constexpr float kSlotY = 120.0f;
-const engine::Color3B kGreen{40, 160, 60};
+// The state label lies on a cream plate across the slot's middle, so that
+// its green and its black read over any item's icon.
+const engine::Color3B kGreen{16, 110, 36};
 const engine::Color3B kBlack{20, 20, 20};
+const engine::Color3B kPlate{244, 234, 212};
+constexpr float kPlateHeight = 22.0f;
+// Above the slot's icon and marks.
+constexpr int kStateZ = 20;
+// The captions of the category tabs: dark on the chosen tab's gold, pale on
+// the others' brown.
+const engine::Color3B kChosenCaption{58, 42, 20};
+const engine::Color3B kOtherCaption{240, 224, 176};
+// The boss level under each gift; the gifts stand 70 apart.
+constexpr float kLevelFont = 13.0f;
 
 std::vector<float> slotXs(std::size_t count) {
     if (count <= 1) return {110};
@@ -85,6 +98,7 @@ void ShouLingLayer::updateView() {
         auto button = widget<engine::Button>(kCategoryButtons[static_cast<std::size_t>(c - 1)]);
         button->setHighlighted(c == category_);
         button->loadTextureNormal(c == category_ ? "ui/fuli/tab_on.png" : "ui/fuli/tab.png");
+        button->setTitleColor(c == category_ ? kChosenCaption : kOtherCaption);
         widget("Image_notice_" + std::to_string(c))->setVisible(model.categoryRed(c));
     }
     const auto& rows = FuLiConfig::getBossGiftConf(category_);
@@ -133,12 +147,23 @@ void ShouLingLayer::createItem(int floor) {
         g.slot->view->setScale(kScale);
         g.slot->view->setPosition({xs[i] - half, kSlotY - half});
         bg->addChild(g.slot->view);
+        auto plate = engine::Layout::create();
+        plate->setBackGroundColorType(engine::Layout::BackGroundColorType::Solid);
+        plate->setBackGroundColor(kPlate);
+        plate->setBackGroundColorOpacity(255);
+        plate->setContentSize({BagSlot::kSlotSize - 8, kPlateHeight});
+        plate->setAnchorPoint({0.5f, 0.5f});
+        plate->setPosition({BagSlot::kSlotSize / 2, BagSlot::kSlotSize / 2});
+        g.slot->view->addChild(plate, kStateZ);
         g.state = engine::Text::create("", "font0.ttf", 16);
+        g.state->setAnchorPoint({0.5f, 0.5f});
         g.state->setPosition({BagSlot::kSlotSize / 2, BagSlot::kSlotSize / 2});
-        g.slot->view->addChild(g.state, 5);
+        g.slot->view->addChild(g.state, kStateZ);
         g.dot = engine::ImageView::create(engine::Widget::getNoticeImage());
-        g.dot->setPosition({BagSlot::kSlotSize - 8, BagSlot::kSlotSize - 8});
-        g.slot->view->addChild(g.dot, 6);
+        // Inside the slot's corner: the next gift's slot touches this one.
+        g.dot->setAnchorPoint({0.5f, 0.5f});
+        g.dot->setPosition({BagSlot::kSlotSize - 12, BagSlot::kSlotSize - 12});
+        g.slot->view->addChild(g.dot, kStateZ + 1);
         const int state = model.getLiBaoState(category_, floor, g.sequence);
         g.dot->setVisible(state == 1);
         if (state == 1) {
@@ -153,7 +178,9 @@ void ShouLingLayer::createItem(int floor) {
             g.state->setString("不可领取");
             g.state->setVisible(false);
         }
-        auto level = engine::Text::create(std::to_string(rows[i]->level) + "级首领", "font0.ttf", 14);
+        plate->setVisible(g.state->isVisible());
+        auto level = engine::Text::create(std::to_string(rows[i]->level) + "级首领", "font0.ttf", kLevelFont);
+        level->setAnchorPoint({0.5f, 0.5f});
         level->setPosition({xs[i], kSlotY - 60});
         bg->addChild(level);
         gifts_.push_back(std::move(g));

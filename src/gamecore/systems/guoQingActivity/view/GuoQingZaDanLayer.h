@@ -14,7 +14,7 @@
 class GuoQingZaDanLayer : public EventPage, public ZaDanBoardView {
 public:
     static constexpr const char* kLayout = "csd/guoQingActivity/guoQingZhaDan";
-    static constexpr const char* kFoundWord = "通过砸蛋获得获得";
+    static constexpr const char* kFoundWord = "通过砸蛋获得";
 
     explicit GuoQingZaDanLayer(const EventPageArgs& args);
     ~GuoQingZaDanLayer() override;

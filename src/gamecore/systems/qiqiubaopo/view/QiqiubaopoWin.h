@@ -15,7 +15,7 @@
 class QiqiubaopoWin : public GUIWindow, public ZaDanBoardView {
 public:
     static constexpr const char* kLayout = "qiqiubaopo/QiqiubaopoWin";
-    static constexpr const char* kFoundWord = "通过戳破气球获得获得";
+    static constexpr const char* kFoundWord = "通过戳破气球获得";
 
     QiqiubaopoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);

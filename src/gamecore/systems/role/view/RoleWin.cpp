@@ -84,7 +84,7 @@ void fitLabel(const engine::Widget& button, engine::Text& label) {
 std::shared_ptr<engine::Text> addLabel(engine::Widget& button, const std::string& value) {
     auto label = engine::Text::create(value, kFont, kLabelSize);
     label->setTextColor({255, 255, 255, 255});
-    label->enableOutline(kLabelOutline, 1);
+    label->enableOutline(kLabelOutline, 2);
     label->setAnchorPoint({0.5f, 0.0f});
     label->setPosition(button.getContentSize().width / 2.0f, 0.0f);
     fitLabel(button, *label);

@@ -1,0 +1,135 @@
+// The tabbed containers keep the window rules on every page, not only on the
+// first one the window opens on: a level-60 hero opens each container from
+// the HUD as a player does, taps every entry of its menu through the hit
+// test, and each page is judged as it shows with the development world's
+// data in it. The welfare hall's boss gifts are judged again after a claim,
+// with a gift claimed and others claimable.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "tests/wincheck/HeroWorld.h"
+#include "tests/wincheck/WindowSweep.h"
+
+namespace {
+
+class ContainerPages : public wincheck::HeroWorld {
+protected:
+    std::shared_ptr<GUIWindow> open(const char* name) { return UIManager::instance().find_window(name); }
+
+    void tapWidget(engine::Widget& widget) {
+        tap(widget);
+        settle();
+    }
+
+    // The menu's list of a container (the list under "Panel_menu").
+    static std::shared_ptr<engine::ListView> menuOf(GUIWindow& win) {
+        auto panel = win.seekWidgetByName<engine::Widget>("Panel_menu");
+        if (!panel) return nullptr;
+        for (const auto& child : panel->getChildren()) {
+            if (auto list = std::dynamic_pointer_cast<engine::ListView>(child)) return list;
+        }
+        return nullptr;
+    }
+
+    // The caption of a menu entry: its first text.
+    static std::string captionOf(engine::Node& item) {
+        if (auto* text = dynamic_cast<engine::Text*>(&item)) return text->getString();
+        for (const auto& child : item.getChildren()) {
+            const std::string caption = captionOf(*child);
+            if (!caption.empty()) return caption;
+        }
+        return {};
+    }
+
+    // The first widget of that name the player sees (the hall keeps the
+    // pages it built, hidden, under the shown one).
+    template <typename T>
+    static T* shownNamed(engine::Node& n, const std::string& name) {
+        if (!n.isVisible()) return nullptr;
+        if (auto* w = dynamic_cast<T*>(&n); w && n.getName() == name && wincheck::shownOnScreen(n)) return w;
+        for (const auto& child : n.getChildren()) {
+            if (auto* found = shownNamed<T>(*child, name)) return found;
+        }
+        return nullptr;
+    }
+
+    void judge(const std::string& name, const std::string& where) {
+        auto win = open(name.c_str());
+        ASSERT_NE(win, nullptr) << name << " is open on " << where;
+        for (const auto& f : wincheck::openWindowFindings(name, *win, &drawn, where, [this] { settle(); })) {
+            ADD_FAILURE() << where << ": " << wincheck::describe(f);
+        }
+    }
+
+    // Taps every entry of the container's menu, the entry brought into the
+    // menu's view first, and judges each page as it shows; returns the
+    // captions of the pages judged.
+    std::vector<std::string> judgeEveryPage(const std::string& name) {
+        std::vector<std::string> pages;
+        auto win = open(name.c_str());
+        if (!win) {
+            ADD_FAILURE() << name << " is not open";
+            return pages;
+        }
+        auto menu = menuOf(*win);
+        if (!menu) {
+            ADD_FAILURE() << name << " has no menu list under Panel_menu";
+            return pages;
+        }
+        const int count = static_cast<int>(menu->getItems().size());
+        for (int i = 0; i < count; ++i) {
+            menu->jumpToItem(i, {0.5f, 0.5f}, {0.5f, 0.5f});
+            settle();
+            auto item = menu->getItem(i);
+            if (!item) continue;
+            const std::string caption = captionOf(*item);
+            tapWidget(*item);
+            pages.push_back(caption);
+            judge(name, name + " page " + std::to_string(i + 1) + " " + caption);
+        }
+        return pages;
+    }
+};
+
+TEST_F(ContainerPages, EveryPageOfTheWelfareHallKeepsTheRulesAlsoWithABossGiftClaimed) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("pages60"));
+    ASSERT_NO_FATAL_FAILURE(grow(60, {}));
+    auto hud = open(winnames::mainWin);
+    ASSERT_NE(hud, nullptr);
+    auto welfare = hud->seekWidgetByName<engine::Widget>("btnFuLi");
+    ASSERT_NE(welfare, nullptr);
+    tapWidget(*welfare);
+    ASSERT_NE(open("fuliWin"), nullptr) << "the HUD's welfare button opens the hall";
+    const auto pages = judgeEveryPage("fuliWin");
+    ASSERT_FALSE(pages.empty());
+    ASSERT_EQ(pages.back(), "首领礼包") << "the boss gifts are the last tab";
+    // On the boss gifts now: the first floor's claim, tapped as a player
+    // taps it, turns its gifts to claimed while the later floors stay
+    // claimable.
+    auto hall = open("fuliWin");
+    auto claim = shownNamed<engine::Button>(*hall->view, "Button_get");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->isTouchEnabled()) << "a level-60 hero has the first floor's gifts to claim";
+    tapWidget(*claim);
+    settle();
+    bool claimed = false;
+    std::function<void(engine::Node&)> seek = [&](engine::Node& n) {
+        if (auto* text = dynamic_cast<engine::Text*>(&n); text && text->isVisible() && text->getString() == "已领取") {
+            claimed = true;
+        }
+        for (const auto& child : n.getChildren()) seek(*child);
+    };
+    seek(*hall->view);
+    EXPECT_TRUE(claimed) << "the claimed gifts read 已领取";
+    judge("fuliWin", "fuliWin boss gifts after a claim");
+}
+
+}  // namespace
