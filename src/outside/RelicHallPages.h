@@ -2,7 +2,9 @@
 // overview ("神魔遗迹"), the relic bosses ("遗迹首领") and the camp battle
 // ("神魔之战"). These stand-ins are the least the hall needs of a page: a
 // root node (a panel with the page's title, so a player sees which tab is
-// shown) that the hall adds to its content panel; they show no data.
+// shown, and under it "系统未开启", so the player knows the page is closed
+// rather than empty) that the hall adds to its content panel; they show no
+// data.
 // stand-in: outside
 #pragma once
 
@@ -19,9 +21,14 @@ public:
         view_->setContentSize({760.0f, 470.0f});
         auto caption = engine::Text::create(title, {}, 26.0f);
         caption->setName("pageTitle");
-        caption->setPosition({380.0f, 235.0f});
+        caption->setPosition({380.0f, 255.0f});
         view_->addChild(caption);
+        auto closed = engine::Text::create(kClosedText, {}, 22.0f);
+        closed->setName("closedText");
+        closed->setPosition({380.0f, 215.0f});
+        view_->addChild(closed);
     }
+    static constexpr const char* kClosedText = "系统未开启";
     const std::shared_ptr<engine::Layout>& getView() const { return view_; }
 
 private:

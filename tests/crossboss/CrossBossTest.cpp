@@ -53,6 +53,21 @@ TEST_F(KfBossHall, TheActivityHallOpensTheFirstTabThenTheBossTab) {
     EXPECT_EQ(textOf(std::dynamic_pointer_cast<engine::Widget>(hall()->view).get(), "txt_3"), "洪荒巨兽");
 }
 
+// The pages of the features outside the client say that they are closed,
+// under their title, as the player taps their tabs.
+TEST_F(KfBossHall, TheOutsidePagesSayTheyAreClosed) {
+    UIManager::instance().showWindow(winnames::kfBossHallWin);
+    for (const auto& [index, title] : {std::pair{1, "神魔遗迹"}, std::pair{2, "遗迹首领"}, std::pair{6, "神魔之战"}}) {
+        SCOPED_TRACE(title);
+        testsupport::tap(tab(index));
+        ASSERT_EQ(hall()->currentIndex(), index);
+        auto page = hall()->getCurrentLayer()->getView();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(textOf(page.get(), "pageTitle"), title);
+        EXPECT_EQ(textOf(page.get(), "closedText"), "系统未开启");
+    }
+}
+
 TEST_F(KfBossHall, OnlyATouchOnTheCampTabAsksForACamp) {
     hero()->setGuildCamp(0);
     UIManager::instance().showWindow(winnames::kfBossHallWin);

@@ -18,6 +18,7 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/activity/config/ActivityConfig.h"
 #include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
+#include "gamecore/systems/fuben/config/ExpFubenConfig.h"
 #include "gamecore/systems/guild/model/GuildConfig.h"
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
 #include "gamecore/systems/longkubaozang/config/LKBXGeneralConf.h"
@@ -197,7 +198,7 @@ TEST_F(HelpWin, NoTwoHelpsShareATextAndNoneIsAFiller) {
 
 // The figures a help names are the ones the game plays by: an activity's
 // hours, the advancement dungeons' open levels and reset prices, the
-// experience dungeon's waves, the sect's founding prices, the treasure
+// experience dungeon's waves and entries a day, the sect's founding prices, the treasure
 // temple's draw prices and the dragon-cave board's reset price, each read
 // from its table and found in the help the window shows.
 TEST_F(HelpWin, EachHelpShowsTheFiguresOfItsFeaturesTables) {
@@ -227,7 +228,9 @@ TEST_F(HelpWin, EachHelpShowsTheFiguresOfItsFeaturesTables) {
                                  std::to_string(fb->buyCntMoneyValue) + "元宝");
     }
     cases.push_back(stages);
-    cases.push_back({Kind::Fuben, 4, {"击败15波怪物", "限时15分钟"}});
+    // The experience dungeon's entries a day: those its window counts against.
+    cases.push_back({Kind::Fuben, 4,
+                     {"击败15波怪物", "限时15分钟", "每日可进入" + std::to_string(ExpFubenConfig::getPlayTimesPerDay()) + "次"}});
     const auto* bound = GuildConfig::getCreateConsume(1);
     const auto* gold = GuildConfig::getCreateConsume(2);
     ASSERT_TRUE(bound && gold);

@@ -170,6 +170,13 @@ TEST_F(Ranking, ATappedRowsLookStandsInsideTheLookPanel) {
     EXPECT_LE(at.x, size.width * 0.75f);
     EXPECT_GE(at.y, 110.0f);
     EXPECT_LE(at.y, size.height - 110.0f);
+    // Under the look the panel still says whose it is and what the list ranks.
+    for (const auto& [name, shown] : {std::pair{"Text_pname", "玩家2"}, std::pair{"text_fightvalue", "89999"},
+                                      std::pair{"Text_showAttrText", "战力:"}}) {
+        auto t = std::dynamic_pointer_cast<engine::Text>(win()->seekWidgetByName(name));
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->getString(), shown) << name;
+    }
 }
 
 TEST_F(Ranking, MenuPositionsSixAndSevenListSectsAndTheHandbook) {

@@ -1,9 +1,10 @@
 // The tabbed containers keep the window rules on every page, not only on the
-// first one the window opens on: a level-60 hero opens each container from
-// the HUD as a player does, taps every entry of its menu through the hit
-// test, and each page is judged as it shows with the development world's
-// data in it. The welfare hall's boss gifts are judged again after a claim,
-// with a gift claimed and others claimable.
+// first one the window opens on: the hero opens a container, taps every
+// entry of its menu through the hit test, and each page is judged as it
+// shows with the development world's data in it. A level-60 hero opens the
+// welfare hall from the HUD, and its boss gifts are judged again after a
+// claim, with a gift claimed and others claimable; a level-150 hero with
+// the development schedule's events running opens the event containers.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,8 @@
 
 #include "common/ui/UIManager.h"
 #include "common/ui/WindowNames.h"
+#include "native/config/CCAppConfig.h"
+#include "tests/wincheck/CallerOpening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -130,6 +133,57 @@ TEST_F(ContainerPages, EveryPageOfTheWelfareHallKeepsTheRulesAlsoWithABossGiftCl
     seek(*hall->view);
     EXPECT_TRUE(claimed) << "the claimed gifts read 已领取";
     judge("fuliWin", "fuliWin boss gifts after a claim");
+}
+
+// The activity hall's two tabs, the daily one it opens on and the targets
+// with the activeness boxes, tapped as a player taps them from the HUD.
+TEST_F(ContainerPages, BothTabsOfTheActivityHallKeepTheRules) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("hall150"));
+    ASSERT_NO_FATAL_FAILURE(grow(150, {}));
+    auto hud = open(winnames::mainWin);
+    ASSERT_NE(hud, nullptr);
+    auto button = hud->seekWidgetByName<engine::Widget>("btnHuoDong");
+    ASSERT_NE(button, nullptr);
+    tapWidget(*button);
+    auto hall = open(winnames::activityHallWin);
+    ASSERT_NE(hall, nullptr) << "the HUD's activity button opens the hall";
+    judge(winnames::activityHallWin, "activityHallWin daily tab");
+    auto target = shownNamed<engine::Widget>(*hall->view, "Button_target");
+    ASSERT_NE(target, nullptr);
+    tapWidget(*target);
+    auto panel = shownNamed<engine::Widget>(*hall->view, "Panel_targetWin");
+    ASSERT_NE(panel, nullptr) << "the target tab shows its panel";
+    judge(winnames::activityHallWin, "activityHallWin target tab");
+}
+
+// The event containers at level 150 with the development schedule's events
+// (the client reads it at its first time sync), each opened as its callers
+// open it; two suites, for the time a suite is given.
+class EventContainerPages : public ContainerPages {
+protected:
+    void judgeContainers(const std::vector<const char*>& names) {
+        ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+        ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("events150"));
+        ASSERT_NO_FATAL_FAILURE(grow(150, {"@addmoney 3 880000"}));
+        for (const char* name : names) {
+            auto win = wincheck::openAsCallersDo(name);
+            settle();
+            ASSERT_NE(win, nullptr) << name << " opens";
+            win.reset();
+            EXPECT_FALSE(judgeEveryPage(name).empty()) << name << " shows pages";
+            UIManager::instance().closeWindow(name);
+            settle();
+        }
+    }
+};
+class EventContainerPagesPart2 : public EventContainerPages {};
+
+TEST_F(EventContainerPages, TheDailyNationalDayAndFestivalContainersKeepTheRulesOnEveryPage) {
+    judgeContainers({winnames::dailyActivityWin, winnames::GuoQingActivityWin, winnames::FestivalActivityWin});
+}
+
+TEST_F(EventContainerPagesPart2, TheServerMergeFlowerAndGroupContainersKeepTheRulesOnEveryPage) {
+    judgeContainers({winnames::hefuActivity, winnames::FlowerActivityWin, winnames::GroupActivityWin});
 }
 
 }  // namespace

@@ -106,6 +106,15 @@ native::Frame DevBringUp::childData() const {
     return childFrame(188, 1, p);
 }
 
+// The child's blessing, with no look skill.
+native::Frame DevBringUp::blessingData() const {
+    native::NetPacket p;
+    p.writeInt(bless_);
+    p.writeInt(0);
+    p.writeByte(0);
+    return childFrame(188, 61, p);
+}
+
 native::Frame DevBringUp::sealData() const {
     native::NetPacket p;
     p.writeInt(sealGrade_);
@@ -228,11 +237,7 @@ std::optional<DevBringUp::Answer> DevBringUp::child(const native::Frame& f, std:
             return Answer{{childFrame(188, 31, p)}, "(188,31) look"};
         case 33:
         case 34: return wear(188, f.subId, static_cast<std::int64_t>(in.readUint64()), worn_, roleId, items);
-        case 61:
-            p.writeInt(bless_);
-            p.writeInt(0);
-            p.writeByte(0);
-            return Answer{{childFrame(188, 61, p)}, "(188,61) blessing"};
+        case 61: return Answer{{blessingData()}, "(188,61) blessing"};
         case 62: {
             const bool buy = in.readChar() == 1;
             Answer a;
@@ -281,7 +286,10 @@ std::optional<DevBringUp::Answer> DevBringUp::child(const native::Frame& f, std:
             if (adopt_ != 0 || (sex != 1 && sex != 2)) return Answer{{}, "(188,71) refused"};
             adopt_ = sex;
             grade_ = 1;
-            return Answer{{childData()}, fmt::format("(188,71) adopted {}", sex)};
+            // The page asked for the blessing when it opened, while there was
+            // no child and so no grade to draw it by; the new child's blessing
+            // follows its data, so the bar reads against the first grade.
+            return Answer{{childData(), blessingData()}, fmt::format("(188,71) adopted {}", sex)};
         }
         default: return std::nullopt;  // the skill cast (188,25) is the world's
     }

@@ -78,6 +78,7 @@ public:
 
 private:
     native::Frame childData() const;
+    native::Frame blessingData() const;
     native::Frame sealData() const;
     native::Frame trialList() const;
     std::optional<Answer> child(const native::Frame& f, std::int32_t roleId, DevItems& items);

@@ -96,6 +96,14 @@ std::string DevGuild::heroSectName() const {
     return {};
 }
 
+int DevGuild::heroSectCamp() const {
+    if (!heroSect_) return 0;
+    for (const auto& s : sects_) {
+        if (s.id == *heroSect_) return s.camp;
+    }
+    return 0;
+}
+
 void DevGuild::followHero(const Hero& hero) {
     for (auto& m : members_) {
         if (m.id == hero.id) m.level = hero.level;

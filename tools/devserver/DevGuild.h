@@ -90,6 +90,8 @@ public:
     std::optional<std::int32_t> heroSect() const { return heroSect_; }
     // The name of the hero's sect; empty without one.
     std::string heroSectName() const;
+    // The camp of the hero's sect (1 神, 2 魔); 0 without a sect or camp.
+    int heroSectCamp() const;
     const std::vector<Member>& members() const { return members_; }
     int heroJob() const;
 

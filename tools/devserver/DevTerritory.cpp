@@ -311,6 +311,11 @@ std::optional<DevTerritory::Answer> DevTerritory::handle(const native::Frame& f,
     }
 }
 
+native::Frame DevTerritory::takeSectCamp(int camp) {
+    camp_ = camp;
+    return DevFeatures::heroRow("guildCamp", camp_);
+}
+
 std::optional<DevTerritory::Answer> DevTerritory::gm(std::string_view line, const Hero& hero) {
     std::istringstream words{std::string(line)};
     std::string cmd;

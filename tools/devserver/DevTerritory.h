@@ -80,6 +80,9 @@ public:
     std::optional<Answer> gm(std::string_view line, const Hero& hero);
 
     int camp() const { return camp_; }
+    // The hero's camp becomes its sect's (founded, joined, switched or
+    // left): the hero property (0, 7) `guildCamp` telling the client.
+    native::Frame takeSectCamp(int camp);
     int post() const { return post_; }
 
 private:

@@ -565,6 +565,12 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     }
     if (auto sect = guild_.handle(f, {chatSpeaker().roleId, chatSpeaker().name, chatSpeaker().level})) {
         log(sect->log);
+        // The hero belongs to its sect's camp: a sect founded, joined, switched
+        // or left changes the hero's camp with it.
+        if (const int camp = guild_.heroSectCamp(); camp != sectCamp_) {
+            sectCamp_ = camp;
+            sect->frames.push_back(territory_.takeSectCamp(camp));
+        }
         return numbered(std::move(sect->frames));
     }
     if (auto answer = sessionHero() ? territory_.handle(f, territoryHero()) : std::nullopt) {

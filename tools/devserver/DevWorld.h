@@ -425,6 +425,8 @@ private:
     DevMarry marry_;
     DevGuild guild_;
     DevTerritory territory_;
+    // The camp of the hero's sect when its sect last answered.
+    int sectCamp_ = 0;
     // Each role's mail, seeded at its creation.
     std::map<std::int32_t, DevMail> mails_;
     DevMail& mailOf(std::int32_t roleId);

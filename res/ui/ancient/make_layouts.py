@@ -6,6 +6,7 @@ and draws their plain pictures: the hole captions, the tab icons, the stone
 icons, the skill and pill icons, the artifacts' show figures and the effects
 of the artifact page. Our own art. Run from the repository root; it rewrites
 the same files on every run."""
+import json
 import math
 import os
 import sys
@@ -339,10 +340,27 @@ def stone_icons(res_root="res"):
 SKILL_MARKS = "破斩雷焰霜风震护魂灵虚"
 
 
+# Hole n (1 to 8) takes the stones of position n - 1 and shows caption k.
+HOLE_CAPTION_K = [11, 15, 12, 16, 13, 17, 14, 18]
+HOLE_CAPTION_POS = {k: n for n, k in enumerate(HOLE_CAPTION_K)}
+
+
+def common_stone_names():
+    """The name of the common (quality 0) stone of each position."""
+    path = os.path.join("res", "data", "config", "artifacts", "ArtifactsStoneConf.json")
+    with open(path, encoding="utf-8") as f:
+        rows = json.load(f)
+    return {r["pos"]: r["name"] for r in rows if r["artifactId"] == 0 and r["quality"] == 0}
+
+
 def pictures():
     ui = "res/ui/ancient"
-    for k, colour in zip(range(11, 19), [(220, 200, 120)] * 8):
-        pngwrite(os.path.join(ui, "%d.png" % k), 40, 20, rounded(40, 20, colour + (255,), (90, 60, 30, 255), 6))
+    # A hole's caption names the kind of soul stone the hole takes: caption
+    # k is that of stone position HOLE_CAPTION_POS[k], named by the common
+    # stone of that position in the stone table.
+    stones = common_stone_names()
+    for k, pos in HOLE_CAPTION_POS.items():
+        objectart.save("ui/ancient/%d.png" % k, objectart.seal(stones[pos], 44, 22, (120, 84, 40, 255), px=14))
     png(os.path.join(ui, "hole.png"), 80, 80, ring((200, 170, 110)))
     png(os.path.join(ui, "equip_big.png"), 82, 82, ring((230, 200, 120), 0.88))
     png(os.path.join(ui, "front_bg.png"), 300, 300, ring((60, 80, 110), 0.9))

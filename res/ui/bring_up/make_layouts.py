@@ -169,6 +169,8 @@ def seal_page():
     ] + attr_rows(540, 430, with_icon=False, prefix_name=None) + [
         text("criticalTxt", "", (540, 328), 18, INK, visible=False),
         text("criticalValue", "", (620, 328), 18, "#ffffff", visible=False),
+        # The label is written in the dark text colour or in red: it stands on a light plate.
+        panel("blessEmptyPlate", (240, 26), (572, 212), [], backgroundColor="#f2ead8", backgroundOpacity=255),
         text("blessEmptyLabel", "", (580, 225), 16, "#ab110b"),
         button("shuomingBlessBtn", "?", (900, 225), box=(36, 36), size=18),
         advance_panel(500, "btn_jinjie", "btn_auto_jinjie", "自动进阶", "进阶"),

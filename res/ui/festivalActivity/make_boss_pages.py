@@ -129,7 +129,11 @@ def pictures():
     art.jpeg("async_ui/festivalActivity/bg_3.jpg", art.landscape(560, 100, gold, [], None, 20, 25))
     art.png("async_ui/festivalActivity/img_1.png", art.title_plate(120, 60, hexc("#a03020")))
     art.png("async_ui/festivalActivity/headIconExchangeText.png", art.title_plate(420, 60, hexc("#7a2a50")))
-    art.png("async_ui/festivalActivity/headIconExchangeCellBg.png", art.title_plate(520, 76, hexc("#3a2a40")))
+    # A task cell: near black in a gold rim, so that its red and green
+    # progress counts read on it.
+    cell = art.Image(520, 76)
+    cell.rounded_rect(0.5, 0.5, 519.5, 75.5, 12, art.flat(hexc("#0e0a10")), 3, hexc("#e6c878"))
+    art.png("async_ui/festivalActivity/headIconExchangeCellBg.png", cell)
     for i, c in ((1, "#c04040"), (2, "#4080c0")):
         art.png("async_ui/festivalActivity/role%d.png" % i, art.title_plate(110, 110, hexc(c)))
     for i, c in ((1, "#d08030"), (2, "#30a070"), (3, "#8050c0")):

@@ -80,8 +80,8 @@ def body(size, centre=(568, 320), colour="#2a1e30"):
 def sign_page():
     boxes = []
     for i in (1, 2, 3):
-        b = button("Button_treasure%d" % i, "", (240 + (i - 1) * 200, 95), normal="ui/festivalActivity/box_%d.png" % i)
-        b["children"] = [text("Text_active", "", (40, -18), 16, PALE, anchor=(0.5, 0.5))]
+        b = button("Button_treasure%d" % i, "", (240 + (i - 1) * 200, 75), normal="ui/festivalActivity/box_%d.png" % i)
+        b["children"] = [text("Text_active", "", (40, 20), 16, PALE, anchor=(0.5, 0.5))]
         boxes.append(b)
     return page([
         image("bg_box", "async_ui/festivalActivity/bg_2.png", (PW // 2, PH // 2)),
@@ -100,7 +100,7 @@ def sign_slot():
     return item("Panel_item", (110, 118), [
         panel("Panel_frame", (110, 118), (0, 0), backgroundColor="#4a2a30", backgroundOpacity=200),
         panel("Panel_icon", (96, 96), (7, 20)),
-        panel("panel_buqian", (96, 96), (7, 20), backgroundColor="#000000", backgroundOpacity=120, children=[
+        panel("panel_buqian", (96, 96), (7, 20), backgroundColor="#000000", backgroundOpacity=170, children=[
             text("Text_buqian", "补签", (48, 48), 22, GOLD, anchor=(0.5, 0.5))]),
         panel("Panel_got", (96, 96), (7, 20), children=[
             image("Image_got", "ui/festivalActivity/got.png", (48, 48))]),
@@ -234,7 +234,7 @@ def envelope_page():
         x = 20 + (i - 1) * 175
         tiers.append(panel("panel_tier%d" % i, (165, 330), (x, 150), children=[
             image("bg", "async_ui/festivalActivity/redBgs.png", (82, 165)),
-            text("text_name", "", (82, 300), 22, GOLD, anchor=(0.5, 0.5)),
+            text("text_name", "", (82, 300), 22, GOLD, anchor=(0.5, 0.5), outline={"color": "#3a0a06", "size": 2}),
             panel("panel_item", (96, 96), (34, 180)),
             text("Text_have", "可发：", (30, 150), 18, PALE),
             text("text_count", "0", (90, 150), 18, GOLD),
@@ -339,7 +339,9 @@ def png(relative, img):
 
 
 def box_picture(i, open_):
-    img = art.Image(80, 70)
+    # The chest in the upper 70 rows; the band below it is clear, where the
+    # box's caption stands inside the button.
+    img = art.Image(80, 110)
     body_c = (hexc("#b04020"), hexc("#3070c0"), hexc("#c09020"))[i - 1]
     img.rounded_rect(4, 4, 76, 48, 6, art.flat(body_c), 2, hexc("#f0d080"))
     if open_:

@@ -61,7 +61,7 @@ def ranking_page(own_rank_bg, invite):
         image("Image_myRankBg", own_rank_bg, (310 + ROW_W / 2, 110)),
         text("Text_myRankCap", "我的排名：", (326, 110), 20, INK),
         text("Text_myRank", "", (430, 110), 20, "#b03020"),
-        text("Text_noRank", "未上榜", (430, 110), 20, "#7a6a5a"),
+        text("Text_noRank", "未上榜", (430, 110), 20, "#5a4a3a"),
         text("Text_amountCap", "", (560, 110), 20, INK),
         text("Text_myAmount", "0", (720, 110), 20, "#b03020"),
         text("Text_tip", "", (320, 45), 16, LIGHT),

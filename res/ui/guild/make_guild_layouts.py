@@ -99,10 +99,12 @@ def guild_window():
     return window((W, H), kids)
 
 
+# The cultivation-title icons carry their title's name: they are drawn large
+# enough to read it (at half size and below its two characters blur).
 def member_row(name, wide):
     kids = [image("bg", "ui/guild/selectImage.png", (0, 0), anchor=(0, 0), scale9=True,
                   size=[ROW_W + (120 if wide else 0), ROW_H], opacity=0),
-            image("xiuwei", "ui/common_/1.png", (40 if wide else 40, ROW_H / 2), scale=0.6),
+            image("xiuwei", "ui/common_/1.png", (40 if wide else 40, ROW_H / 2), scale=0.9),
             text("name", "", (90, ROW_H / 2), 20, INK),
             image("vip", "icon/vip/vip0.png", (200, ROW_H / 2), scale=0.6),
             text("level", "", (240 if wide else 310, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
@@ -143,7 +145,7 @@ def list_row():
             text("num", "", (420, 32), 20, INK, anchor=(0.5, 0.5)),
             text("leaderName", "", (520, 32), 20, INK, anchor=(0.5, 0.5)),
             image("vip", "icon/vip/vip0.png", (590, 46), scale=0.5),
-            image("title", "ui/common_/1.png", (590, 18), scale=0.4),
+            image("title", "ui/common_/1.png", (590, 18), scale=0.75),
             image("marker", "ui/guild/applied.png", (14, 50), visible=False)]
     model = panel("model", (620, 64), (0, 0), touchEnabled=True, children=kids)
     return {"version": 1, "root": panel("root", (620, 64), (0, 0), [model])}
@@ -280,7 +282,7 @@ def apply_window():
 def apply_row():
     size = (ROW_W + 40, ROW_H)
     kids = [image("bg", "ui/guild/selectImage.png", (0, 0), anchor=(0, 0), scale9=True, size=list(size), opacity=0),
-            image("title", "ui/common_/1.png", (30, ROW_H / 2), scale=0.5),
+            image("title", "ui/common_/1.png", (30, ROW_H / 2), scale=0.8),
             text("name", "", (60, ROW_H / 2), 20, INK),
             image("vip", "icon/vip/vip0.png", (190, ROW_H / 2), scale=0.6),
             text("level", "", (250, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),

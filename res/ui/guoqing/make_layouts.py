@@ -190,7 +190,8 @@ def rapid_page():
 def feedback_page():
     kids = [
         image("bg", "async_ui/guoqingActivity/xiaofeifanli.jpg", (PAGE_W / 2, PAGE_H / 2)),
-        panel("Panel_desc", (365, 70), (40, 490)),
+        # The description's purple runs read on a plate of near black.
+        panel("Panel_desc", (365, 70), (40, 490), backgroundColor="#120a10", backgroundOpacity=255),
         text("Text_day", "当前天数：0", (480, 545), 20, GOLD),
         text("Text_wait", "距离领取还有：0天", (480, 510), 20, GOLD),
         text("Text_count", "", (480, 475), 20, GREEN),
@@ -407,7 +408,7 @@ def pictures():
     pngart.png(os.path.join(g, "check.png"), 30, 30, lambda x, y, w, h: (90, 230, 90, 255) if abs((x - 4) - (h - y) * 0.7) < 3 or abs(x - 10 - y * 0.6) < 2 and y > 16 else CLEAR)
     pngart.png(os.path.join(g, "row_bg.png"), 640, 106, plate((70, 24, 30, 230)))
     pngart.png(os.path.join(g, "shop_bg.png"), 800, 116, plate((60, 30, 24, 230)))
-    pngart.png(os.path.join(g, "got.png"), 100, 44, plate((120, 120, 120, 255), (200, 200, 200, 255)))
+    pngart.png(os.path.join(g, "got.png"), 100, 44, plate((88, 88, 92, 255), (200, 200, 200, 255)))
     pngart.png(os.path.join(g, "stored.png"), 100, 44, plate((90, 60, 30, 255)))
     pngart.png(os.path.join(g, "over.png"), 120, 44, plate((100, 100, 100, 255), (170, 170, 170, 255)))
     pngart.png(os.path.join(g, "bag.png"), 90, 110, lambda x, y, w, h: CLEAR if (x - w / 2) ** 2 / (w * w / 4) + (y - h * 0.55) ** 2 / (h * h / 4.4) > 1 else ((240, 200, 60, 255) if abs(y - h * 0.3) < 5 else (210, 40, 40, 255)))

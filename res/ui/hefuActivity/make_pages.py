@@ -69,7 +69,8 @@ def overlord_page():
 def territory_row(i):
     return panel("Panel_%d" % i, (250, 380), (45 + 270 * (i - 1), 80), [
         image("Image_row_bg", ART + "row.png", (125, 190)),
-        text("Text_row_title", ["一级领地", "二级领地", "三级领地"][i - 1], (125, 345), 22, GOLD, anchor=(0.5, 0.5)),
+        text("Text_row_title", ["一级领地", "二级领地", "三级领地"][i - 1], (125, 345), 22, GOLD, anchor=(0.5, 0.5),
+             outline={"color": "#000000", "size": 2}),
         text("Text_row_tips", "占领后宗内成员可领", (125, 312), 16, PALE, anchor=(0.5, 0.5)),
         panel("itemPanel", (140, 130), (55, 150)),
         button("getBtn", "不可领取", (125, 70), box=(150, 50)),

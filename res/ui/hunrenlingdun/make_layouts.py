@@ -94,15 +94,16 @@ def win():
             image("bg_tab", "ui/role_win/btn_normal.png", (30, 65), touchEnabled=True, scale9=True, size=[56, 126]),
             text("Text_tab", caption, (30, 65), 20, INK, anchor=(0.5, 0.5), outline={"color": "#3a2a14", "size": 2}),
         ]))
-    bg = panel("panel_bg", (1140, 600), (0, 0), tabs + [
+    bg = panel("panel_bg", (1140, 600), (0, 20), tabs + [
         twin_panel("panel_hunren", 1),
         twin_panel("panel_lingdun", 2),
     ])
-    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1140, 600], "anchor": [0.5, 0.5],
+    # The backdrop takes the screen's whole height: the HUD does not show in strips above and below.
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1140, 640], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
-        panel("Panel_back", (1140, 600), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
+        panel("Panel_back", (1140, 640), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
         bg,
-        button("btn_close", "X", (1115, 580), normal="ui/common_/btn_red(medium).png", box=(44, 40),
+        button("btn_close", "X", (1115, 600), normal="ui/common_/btn_red(medium).png", box=(44, 40),
                titleColor="#ffffff"),
     ]}}
 

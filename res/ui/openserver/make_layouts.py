@@ -5,6 +5,7 @@ value, rank button), its award item, the equipment page with its rank row
 and award item, the claimed stamp, the place podiums, the tier row
 backgrounds and the grade badges c, b, a and s. Deterministic; run from
 anywhere."""
+import math
 import os
 import sys
 
@@ -176,13 +177,27 @@ def art():
     pngart.png(os.path.join(out, "left_bg.png"), 330, RIGHT_H, lambda x, y, w, h: (40, 46 + y * 30 // h, 70, 255))
 
     def stand(colour):
+        """A round pedestal seen from above: its lit top face in a pale rim
+        over its shaded side."""
+        def shade(c, k):
+            return tuple(max(0, min(255, int(v * k))) for v in c[:3]) + (255,)
+
         def pixel(x, y, w, h):
-            dx = (x - w / 2 + 0.5) / (w / 2)
-            dy = (y - h / 2 + 0.5) / (h / 2)
-            d = dx * dx + dy * dy
-            if d > 1:
+            rx, top, bottom, ry = w / 2 - 1, h * 0.36, h * 0.64, h * 0.34
+            dx = (x - w / 2 + 0.5) / rx
+            if abs(dx) > 1:
                 return (0, 0, 0, 0)
-            return colour if d < 0.7 else (255, 240, 190, 255)
+            face = dx * dx + ((y + 0.5 - top) / ry) ** 2
+            if face <= 1:
+                if face > 0.8:
+                    return (255, 240, 190, 255)
+                # lit from the upper left
+                light = 1.25 - 0.35 * ((dx + 0.4) ** 2 + ((y + 0.5 - top * 0.6) / ry) ** 2)
+                return shade(colour, max(0.8, light))
+            base = dx * dx + ((y + 0.5 - bottom) / ry) ** 2
+            if y + 0.5 > top and (y + 0.5 <= bottom or base <= 1):
+                return shade(colour, 0.55 + 0.25 * (1 - abs(dx)))
+            return (0, 0, 0, 0)
         return pixel
     for n, c in ((1, "#d4a52c"), (2, "#a8b4c0"), (3, "#b8743c")):
         pngart.png(os.path.join(out, "stand_%d.png" % n), 180, 44, stand(rgba(c)))

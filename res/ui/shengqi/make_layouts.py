@@ -10,8 +10,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
-from pngart import arrow_up, frame, png  # noqa: E402
+from pngart import arrow_up, png  # noqa: E402
 from font5x7 import FONT  # noqa: E402
+import objectart  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -144,7 +145,8 @@ def pictures():
     png("res/ui/shengqi/yuansuEffect1.png", 60, 60, glow(True))
     png("res/ui/shengqi/yuansuEffect2.png", 60, 60, glow(False))
     png("res/ui/shengqi/yuansu.png", 50, 50, element)
-    png("res/ui/shengqi/max.png", 90, 40, frame((255, 215, 106, 255), (120, 40, 40, 230)))
+    # The mark that takes the cost's place once nothing more can be raised.
+    objectart.save("ui/shengqi/max.png", objectart.seal("已满级", 90, 40, (150, 40, 36, 255), px=20))
     png("res/ui/shengqi/up.png", 16, 20, arrow_up)
     for d in range(10):
         png("res/ui/up_step/%d.png" % d, 15, 21, digit(str(d)))

@@ -221,7 +221,6 @@ def fuben_rules():
     stage = table("jinjiefuben/StageFbConf.json")
     exp = table("fuben/ExpFubenConf.json")[0]
     tower = table("climbtower/climbTowerConf.json")
-    entries_a_day = {r["fbid"]: r["daycount"] for r in table("fuben/FuBen.json") if isinstance(r, dict)}
 
     def one(*text):
         return (["规则简介"], [lines(*text)])
@@ -232,7 +231,7 @@ def fuben_rules():
         2: one("与队友组队挑战，队伍人数越多奖励加成越高，每日可获得奖励%s次。" % m(3)),
         3: one("逐层挑战修罗试炼的守关首领，已通关的层数每日可领取奖励。"),
         4: one("击败%s波怪物获得海量经验，限时%s分钟。" % (m(exp["waveNbr"]), m(exp["fbTime"] // 60)),
-               "每日可进入%s次；通关后可花费元宝领取%s或%s经验。" % (m(entries_a_day[exp["fbId"]]), m("0.5倍"), m("2倍"))),
+               "每日可进入%s次；通关后可花费元宝领取%s或%s经验。" % (m(exp["PlayTimesPerDay"]), m("0.5倍"), m("2倍"))),
         5: one("%s级开启，逐层挑战守塔妖魔，共%s层。" % (m(tower["opneLevel"]), m(len(tower["scenes"]))),
                "首次通关获得首通奖励；已通关的层数每天可一键扫荡领取每日奖励。"),
         6: one("与仙宗成员一同寻宝，宝藏越多收获越大。"),

@@ -31,6 +31,9 @@ constexpr int kYanHuaPageKinds = 3;
 FestivalDaJiYanHuaModel& yanhua() { return FestivalDaJiYanHuaModel::instance(); }
 
 engine::Color4B yanhuaColour(ColorRGB c) { return engine::Color4B(c.r, c.g, c.b, 255); }
+// The common red of a count that is short, lightened to read on the
+// fireworks' night sky (the common red is made for pale panels).
+constexpr ColorRGB kShortOnNight{0xff, 0x60, 0x60};
 
 // Puts the rich text in place of the item's text child "rich", anchored at its top left.
 void putYanhuaRich(const engine::WidgetPtr& item, const std::string& markup, engine::Size box, engine::Vec2 at) {
@@ -140,7 +143,7 @@ void FestivalDaJiYanHuaLayer::updateRewardItem() {
         auto count = widget<engine::Text>("item_count" + std::to_string(k));
         const int owned = ItemModel::instance().getItemCountById(s->consume_id);
         count->setString(std::to_string(owned));
-        count->setTextColor(yanhuaColour(owned <= 0 ? CommonColor::TEXT_COLOR_RED : CommonColor::TEXT_COLOR_GREEN1));
+        count->setTextColor(yanhuaColour(owned <= 0 ? kShortOnNight : CommonColor::TEXT_COLOR_GREEN1));
     }
 }
 

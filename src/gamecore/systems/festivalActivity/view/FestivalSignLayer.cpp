@@ -60,6 +60,14 @@ FestivalSignSlot::FestivalSignSlot(int index, const FestivalSignDay* row, std::f
         award_->view->setPosition({icon->getContentSize().width / 2, icon->getContentSize().height / 2});
         icon->addChild(award_->view);
         award_->setClickEvent([this] { click(); });
+        // The make-up veil and its word lie on the slot they mark.
+        if (buqian_) {
+            const engine::Size veil = buqian_->getContentSize();
+            const engine::Size slot = award_->view->getContentSize();
+            buqian_->removeFromParent();
+            buqian_->setPosition({(slot.width - veil.width) / 2, (slot.height - veil.height) / 2});
+            award_->view->addChild(buqian_, 100);
+        }
     }
     view->setTouchEnabled(true);
     view->addClickEventListener([this](engine::Widget*) { click(); });

@@ -200,7 +200,15 @@ void GuildCC::doReqCreateGuildResult(native::NetPacket& p) {
     auto& ui = UIManager::instance();
     ui.hide_window(winnames::guildListWin);
     ui.hide_window(winnames::guildCreateWin);
-    if (!isOpen(winnames::guildWin)) ui.showWindow(winnames::guildWin);
+    if (isOpen(winnames::guildWin)) return;
+    // A list opened from the system menu brings the menu back as it closes;
+    // the new sect's window then takes the list's place above the HUD, as
+    // an accepted application's does, rather than standing on the menu.
+    if (isOpen(winnames::menuItemWin)) {
+        MenuItemWin::registerWin(winnames::guildWin);
+    } else {
+        ui.showWindow(winnames::guildWin);
+    }
 }
 
 void GuildCC::doReqExchangeJob(native::NetPacket& p) {

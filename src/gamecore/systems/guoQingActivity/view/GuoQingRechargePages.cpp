@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kAwardStep = 75.0f;
 constexpr float kAwardScale = 0.8f;
-const engine::Color3B kTitleColour{129, 56, 13};
+const engine::Color3B kTitleColour{110, 46, 10};
 const engine::Color3B kDarkColour{50, 55, 59};
 
 template <typename T = engine::Widget>

@@ -247,14 +247,14 @@ void RankWin::addFriend() {
 
 void RankWin::updateDisplay(int rankType, int moduleId, int wingId, int shenBingId) {
     (void)rankType;
-    clear();
+    clearFigure();
     const int weapon = shenBingId == -1 ? kDefaultWeapon : shenBingId;
     figure_ = EntityManager::instance().displayModels().createShowPlayerModel(hero_.get(), moduleId, weapon, wingId);
     centreFigure(figure_.get(), *hero_);
 }
 
 void RankWin::updateDisplayUpsetp(int rankType, int moduleId) {
-    clear();
+    clearFigure();
     const auto kind = RankModel::lookKindOf(rankType);
     if (!kind) return;
     figure_ = EntityManager::instance().displayModels().createShowModel(hero_.get(), *kind, moduleId);
@@ -262,9 +262,15 @@ void RankWin::updateDisplayUpsetp(int rankType, int moduleId) {
 }
 
 
-void RankWin::clear() {
+// A look that arrives replaces the figure and keeps the name and the value
+// the row's selection wrote under it: the panel says whose look it shows.
+void RankWin::clearFigure() {
     if (figure_) figure_->removeFromParent();
     figure_.reset();
+}
+
+void RankWin::clear() {
+    clearFigure();
     pname_->setString("");
     heroValue_->setString("");
     heroValueName_->setString("");

@@ -61,6 +61,8 @@ public:
     bool subMenuOpen() const;
 
 private:
+    void clearFigure();
+
     struct Row {
         std::shared_ptr<engine::Widget> panel;
         std::shared_ptr<engine::Text> name, rank, guild, value;

@@ -1,0 +1,292 @@
+// Windows of the system menu played as a player plays them, against the
+// development world: the menu opened with its key, an entry tapped, then the
+// window's own tabs and buttons tapped through the hit test, and what the
+// screen shows read back.
+// - The children window: a child adopted from the rearing page reads its
+//   blessing against its first grade; the curse seal's blessing label reads
+//   on what lies behind it.
+// - The artifact window names the kind of stone each of its eight holes
+//   takes.
+// - The question-mark buttons: each opens the help window above its own
+//   window, with the help of its own feature.
+// - A sect founded from the list the menu opened.
+// - The soul blade's window covers the HUD.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ReadableColour.h"
+#include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/bringup/model/BringUpModel.h"
+#include "gamecore/systems/bringup/view/BringUpWin.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/rule/config/RuleConfig.h"
+#include "gamecore/systems/rule/view/RuleWin.h"
+#include "tests/support/ScreenBox.h"
+#include "tests/wincheck/HeroWorld.h"
+#include "tests/wincheck/WindowSweep.h"
+
+namespace {
+
+class MenuRoads : public wincheck::HeroWorld {
+protected:
+    void pressKey(engine::KeyCode code) {
+        backend.input().keyPressed(code);
+        backend.input().keyReleased(code);
+        frames(20);
+    }
+    // The first widget of that name under the node shown on the screen.
+    static std::shared_ptr<engine::Widget> shownUnder(const engine::Node& node, const std::string& name) {
+        for (const auto& child : node.getChildren()) {
+            auto widget = std::dynamic_pointer_cast<engine::Widget>(child);
+            if (widget && widget->getName() == name && wincheck::shownOnScreen(*widget)) return widget;
+            if (auto found = shownUnder(*child, name)) return found;
+        }
+        return nullptr;
+    }
+    // The window's first widget of that name shown on the screen.
+    static std::shared_ptr<engine::Widget> shownIn(const char* window, const std::string& name) {
+        auto open = UIManager::instance().find_window(window);
+        return open && open->view ? shownUnder(*open->view, name) : nullptr;
+    }
+    // A finger on the widget of the window, shown on the screen; the answers settle.
+    void tapShown(const char* window, const char* name) {
+        auto widget = shownIn(window, name);
+        ASSERT_NE(widget, nullptr) << name << " shows in " << window;
+        tap(*widget);
+        settle();
+    }
+    // The system menu opened with its key and one of its entries tapped; true
+    // once the entry's window shows.
+    void throughTheMenu(const char* entry, const char* window) {
+        // Closing a window the menu opened brings the menu back.
+        if (!UIManager::instance().find_window(MenuItemWin::kWindowName)) pressKey(engine::KeyCode::M);
+        ASSERT_TRUE(runUntil([] { return UIManager::instance().find_window(MenuItemWin::kWindowName) != nullptr; }));
+        frames(60);  // the entries fly in
+        tapShown(MenuItemWin::kWindowName, entry);
+        ASSERT_TRUE(runUntil([window] { return UIManager::instance().find_window(window) != nullptr; }))
+            << entry << " opens " << window;
+        settle();
+    }
+    void expectTheHelpOnTop(RuleConfig::Kind kind, int key);
+    static bool isOpen(const char* window) { return UIManager::instance().find_window(window) != nullptr; }
+    // The shown cultivation-title icons of the window's rows (the picture
+    // carries the title's name): drawn at least 20 px high, to be read.
+    static void collectShown(const engine::Node& node, const std::string& name, std::vector<engine::Widget*>& out) {
+        for (const auto& child : node.getChildren()) {
+            auto* widget = dynamic_cast<engine::Widget*>(child.get());
+            if (widget && widget->getName() == name && wincheck::shownOnScreen(*widget)) out.push_back(widget);
+            collectShown(*child, name, out);
+        }
+    }
+    static void expectReadableTitleIcons(const char* window, const std::string& name) {
+        auto open = UIManager::instance().find_window(window);
+        ASSERT_TRUE(open && open->view) << window;
+        std::vector<engine::Widget*> icons;
+        collectShown(*open->view, name, icons);
+        ASSERT_FALSE(icons.empty()) << "the rows of " << window << " show their title icons";
+        for (auto* icon : icons) {
+            EXPECT_GE(testsupport::screenBox(*icon).size.height, 20.0f) << window << " " << name;
+        }
+    }
+    static std::string textOf(const char* window, const char* name) {
+        auto text = std::dynamic_pointer_cast<engine::Text>(shownIn(window, name));
+        return text ? text->getString() : std::string("(not shown)");
+    }
+};
+
+TEST_F(MenuRoads, AChildAdoptedFromTheRearingPageReadsItsBlessingAgainstItsFirstGrade) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("childroad1"));
+    ASSERT_NO_FATAL_FAILURE(grow(130, {}));
+    ASSERT_NO_FATAL_FAILURE(throughTheMenu("bring_up_btn", BringUpWin::kWindowName));
+    // No partner yet: the adoption is paid for, after the question.
+    ASSERT_NO_FATAL_FAILURE(tapShown(BringUpWin::kWindowName, "btn_get_son"));
+    const auto boxes = Popup::openPopups();
+    ASSERT_FALSE(boxes.empty()) << "the paid adoption's question";
+    auto ok = engine::seekWidgetByName<engine::Widget>(boxes.back()->view().get(), "Button_confirm");
+    ASSERT_NE(ok, nullptr);
+    tap(*ok);
+    ASSERT_TRUE(runUntil([] { return BringUpModel::instance().getAdoptFlag().value_or(0) == 1; })) << "a son";
+    settle();
+    EXPECT_EQ(textOf(BringUpWin::kWindowName, "curBlessNum"), "0");
+    EXPECT_EQ(textOf(BringUpWin::kWindowName, "needBlessNum"), "30") << "the first grade's blessing";
+
+    // The curse seal's label says whether its blessing is kept, in the dark
+    // text colour or in red: it reads on the plate it stands on.
+    ASSERT_NO_FATAL_FAILURE(tapShown(BringUpWin::kWindowName, "btn_zhouyin"));
+    auto label = std::dynamic_pointer_cast<engine::Text>(shownIn(BringUpWin::kWindowName, "blessEmptyLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "(本阶祝福值不清空)");
+    auto plate = std::dynamic_pointer_cast<engine::Layout>(shownIn(BringUpWin::kWindowName, "blessEmptyPlate"));
+    ASSERT_NE(plate, nullptr) << "the label has a plate";
+    const engine::Rect labelBox = testsupport::screenBox(*label);
+    EXPECT_TRUE(testsupport::inside(labelBox, testsupport::screenBox(*plate)));
+    const auto ink = label->getTextColor();
+    EXPECT_GE(readable::contrast({ink.r, ink.g, ink.b}, plate->getBackGroundColor()), 4.5);
+}
+
+TEST_F(MenuRoads, EachHoleOfTheArtifactWindowNamesTheStoneItTakes) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("holes1"));
+    ASSERT_NO_FATAL_FAILURE(grow(120, {}));
+    ASSERT_NO_FATAL_FAILURE(throughTheMenu("titleBtn", winnames::AncientWin));
+    // The first artifact is active at this level: its holes show.
+    std::set<std::string> captions;
+    for (int n = 1; n <= 8; ++n) {
+        const std::string hole = "s_" + std::to_string(n);
+        auto root = shownIn(winnames::AncientWin, hole.c_str());
+        ASSERT_NE(root, nullptr) << hole;
+        auto caption = std::dynamic_pointer_cast<engine::ImageView>(shownUnder(*root, "holeName"));
+        ASSERT_NE(caption, nullptr) << hole;
+        std::ifstream file("res/" + caption->getRenderFile(), std::ios::binary);
+        ASSERT_TRUE(file) << caption->getRenderFile();
+        captions.insert(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    EXPECT_EQ(captions.size(), 8u) << "eight holes, eight kinds of stone, eight different captions";
+}
+
+// The soul blade's window, opened from the role window, hides the HUD over
+// the whole screen: its backdrop left strips of the HUD's top row and of the
+// map showing above and below it.
+TEST_F(MenuRoads, TheSoulBladeWindowCoversTheWholeScreen) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("hunren1"));
+    ASSERT_NO_FATAL_FAILURE(grow(120, {}));
+    ASSERT_NO_FATAL_FAILURE(throughTheMenu("roleBtn", winnames::roleWin));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::roleWin, "btn_hunren"));
+    ASSERT_TRUE(runUntil([] { return isOpen(winnames::HunRenLingDunWin); }));
+    settle();
+    auto back = std::dynamic_pointer_cast<engine::Layout>(shownIn(winnames::HunRenLingDunWin, "Panel_back"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getBackGroundColorOpacity(), 255);
+    const engine::Rect box = testsupport::screenBox(*back);
+    EXPECT_TRUE(testsupport::inside(engine::Rect(0, 0, screen.width, screen.height), box))
+        << "backdrop " << box.getMinX() << "," << box.getMinY() << " " << box.size.width << "x" << box.size.height;
+}
+
+using Kind = RuleConfig::Kind;
+
+// A control of a window tapped on the road.
+struct Step {
+    const char* window;
+    const char* control;
+};
+
+// Whether the help shows above every other window, with the titles of
+// that help; then its close button closes it.
+void MenuRoads::expectTheHelpOnTop(Kind kind, int key) {
+    auto& ui = UIManager::instance();
+    const auto order = ui.getCurAllActiveWinNameByOrder();  // bottom first
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), RuleWin::kWindowName) << "the help shows above the window";
+    auto help = std::dynamic_pointer_cast<RuleWin>(ui.find_window(RuleWin::kWindowName));
+    ASSERT_NE(help, nullptr);
+    std::vector<std::string> titles;
+    for (const auto& item : help->list()->getItems()) {
+        auto title = engine::seekWidgetByName<engine::Text>(item.get(), "Text_tile");
+        ASSERT_NE(title, nullptr);
+        titles.push_back(title->getString());
+    }
+    const auto& rules = RuleConfig::rules(kind, key);
+    EXPECT_FALSE(rules.titles.empty());
+    EXPECT_EQ(titles, rules.titles) << "the help of the window's own feature";
+    ASSERT_NO_FATAL_FAILURE(tapShown(RuleWin::kWindowName, "Button_close"));
+    EXPECT_FALSE(isOpen(RuleWin::kWindowName));
+}
+
+struct HelpRoad {
+    const char* entry;         // the system menu's entry
+    const char* window;        // the window it opens
+    std::vector<Step> steps;   // the controls tapped on the way, the last one the question mark
+    Kind kind;
+    int key;
+};
+
+// Each question mark opens the help above its window, with its feature's help.
+TEST_F(MenuRoads, EachQuestionMarkOpensItsOwnHelpAboveItsWindow) {
+    const std::vector<HelpRoad> roads = {
+        {"bring_up_btn", winnames::BringUpWin, {{winnames::BringUpWin, "btn_shilian"}, {winnames::BringUpWin, "Button_rule"}},
+         Kind::System, SystemIDS::siBringUp},
+        {"titleBtn", winnames::AncientWin, {{winnames::AncientWin, "detailBtn"}}, Kind::System, SystemIDS::siAncient},
+        // Without a sect the menu's entry opens the list, whose button opens the founding window.
+        {"guildBtn", winnames::guildListWin, {{winnames::guildListWin, "createBtn"}, {winnames::guildCreateWin, "helpBtn"}},
+         Kind::System, 200},
+    };
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("helproads1"));
+    ASSERT_NO_FATAL_FAILURE(grow(130, {}));
+    auto& ui = UIManager::instance();
+    for (const auto& road : roads) {
+        SCOPED_TRACE(std::string(road.window) + " " + road.steps.back().control);
+        ASSERT_NO_FATAL_FAILURE(throughTheMenu(road.entry, road.window));
+        for (const auto& step : road.steps) ASSERT_NO_FATAL_FAILURE(tapShown(step.window, step.control));
+        ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(road.kind, road.key));
+        for (auto it = road.steps.rbegin(); it != road.steps.rend(); ++it) ui.hide_window(it->window);
+        ui.hide_window(road.window);
+        settle();
+    }
+}
+
+// A sect founded from the list the menu opened: its window takes the list's
+// place, alone above the HUD (the menu the list's closing brought back goes
+// again), and closing it brings the menu back. Its question mark tells the
+// sect's help, on the territory page the territory war's. The hero takes the
+// sect's camp, and with it the road to the camp posts. The rows' title
+// icons can be read.
+TEST_F(MenuRoads, ASectFoundedFromTheMenuOpensItsWindowInTheListsPlace) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("sectroad1"));
+    ASSERT_NO_FATAL_FAILURE(grow(125, {}));
+    ASSERT_NO_FATAL_FAILURE(throughTheMenu("guildBtn", winnames::guildListWin));
+    ASSERT_NO_FATAL_FAILURE(expectReadableTitleIcons(winnames::guildListWin, "title"));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildListWin, "createBtn"));
+    auto name = std::dynamic_pointer_cast<engine::TextField>(shownIn(winnames::guildCreateWin, "nameInput"));
+    ASSERT_NE(name, nullptr);
+    name->setString("星河宗");
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildCreateWin, "camp_1"));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildCreateWin, "okBtn"));
+    auto& ui = UIManager::instance();
+    ASSERT_TRUE(runUntil([&] { return ui.find_window(winnames::guildWin) != nullptr; })) << "the sect's window";
+    settle();
+    EXPECT_FALSE(isOpen(winnames::guildListWin));
+    EXPECT_FALSE(isOpen(winnames::guildCreateWin));
+    EXPECT_FALSE(isOpen(MenuItemWin::kWindowName)) << "the menu stands under the sect's window";
+
+    ASSERT_NO_FATAL_FAILURE(expectReadableTitleIcons(winnames::guildWin, "xiuwei"));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "detailBtn"));
+    ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(Kind::System, SystemIDS::siGuildSys));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "tag_5"));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "detailBtn"));
+    ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(Kind::Activity, 16));
+
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildWin, "closeBtn"));
+    EXPECT_FALSE(isOpen(winnames::guildWin));
+    EXPECT_TRUE(isOpen(MenuItemWin::kWindowName)) << "the menu the sect's window came from";
+
+    // The hero belongs to its sect's camp: the role window's post row leads
+    // to the camp posts, whose question mark tells the posts' help.
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getGuildCamp(), 1) << "the camp chosen for the sect";
+    ASSERT_NO_FATAL_FAILURE(throughTheMenu("roleBtn", winnames::roleWin));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::roleWin, "btn_go_5"));
+    ASSERT_TRUE(runUntil([] { return isOpen(winnames::kfBossHallWin); })) << "the camp posts";
+    settle();
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::kfBossHallWin, "Button_question"));
+    ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(Kind::System, SystemIDS::siCampVocation));
+}
+
+}  // namespace
