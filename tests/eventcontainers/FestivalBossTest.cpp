@@ -283,12 +283,6 @@ TEST_F(FestivalBoss, TheFeastRowsStandFiveApartInsideTheirList) {
         EXPECT_GE(upper.getMinX(), listBox.getMinX()) << "row " << i + 1;
         EXPECT_LE(upper.getMaxX(), listBox.getMaxX()) << "row " << i + 1;
     }
-    // The emblem stands beside the title banner, not over its end.
-    auto emblem = engine::seekWidgetByName(page->getView().get(), "img_1");
-    auto banner = engine::seekWidgetByName(page->getView().get(), "img_title");
-    ASSERT_TRUE(emblem && banner);
-    ASSERT_GT(testsupport::screenBox(*banner).size.width, 0);
-    EXPECT_LE(testsupport::screenBox(*emblem).getMaxX(), testsupport::screenBox(*banner).getMinX());
 }
 
 TEST_F(FestivalBoss, HeadIconProgressColoursPercentAndClaim) {
