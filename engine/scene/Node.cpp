@@ -350,9 +350,11 @@ void Node::sortAllChildren() const {
     if (!_reorderDirty) return;
     _reorderDirty = false;
     // Game thread only, and nothing below calls out: one list of keys and
-    // one of children serve every sort.
-    thread_local std::vector<ChildKey> keys;
-    thread_local std::vector<NodePtr> sorted;
+    // one of children serve every sort. They are never destroyed, so a node
+    // tree that goes at the program's exit (after the thread's own objects
+    // have gone) still sorts.
+    static auto& keys = *new std::vector<ChildKey>();
+    static auto& sorted = *new std::vector<NodePtr>();
     const std::size_t n = _children.size();
     keys.clear();
     keys.reserve(n);
