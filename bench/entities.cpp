@@ -238,7 +238,8 @@ BENCHMARK(BM_NamePlates)
 // watch for the friendly side within 300 scene pixels every frame), one per
 // 80 x 80 scene pixels (the square grows with the count), with the hero far
 // out of their sight: one frame of the director. Each watch asks the cells
-// around the monster, so ten times the monsters cost about ten times as much.
+// of the friendly side around the monster (none holds a monster), so ten
+// times the monsters cost about ten times as much.
 void BM_Patrol(benchmark::State& state) {
     World world;
     auto& registry = EntityManager::instance();

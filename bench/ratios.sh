@@ -13,8 +13,9 @@
 # The status is 1 when a goal is missed (or a program failed), 0 otherwise.
 #
 # Usage: bench/ratios.sh [build folder]   (default: build/release)
-# Build the benchmarks first: cmake --preset release && ninja -C build/release bench_protocol \
-#   bench_engine_frame bench_entities bench_windows
+# The four programs (bench_protocol, bench_engine_frame, bench_entities,
+# bench_windows) are brought up to date in that folder first; make it once
+# with `cmake --preset release`.
 # The machine may be shared: each program measures its compared cases in the same spells of
 # load (repetitions interleaved at random, the least time of each), so the ratios hold better
 # than the times; on a busy machine compare several runs.
@@ -23,7 +24,17 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
 bin=$build/bench
-for program in bench_protocol bench_engine_frame bench_entities bench_windows; do
+programs="bench_protocol bench_engine_frame bench_entities bench_windows"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    echo "ratios.sh: $build is no build folder; make it with cmake --preset release" >&2
+    exit 1
+fi
+# shellcheck disable=SC2086
+if ! cmake --build "$build" --target $programs >/dev/null; then
+    echo "ratios.sh: building the benchmarks failed: cmake --build $build --target $programs" >&2
+    exit 1
+fi
+for program in $programs; do
     if [ ! -x "$bin/$program" ]; then
         echo "ratios.sh: $bin/$program is missing; build it first (ninja -C $build $program)" >&2
         exit 1

@@ -24,6 +24,24 @@ bool isSet(const std::weak_ptr<const void>& w) {
     return w.owner_before(none) || none.owner_before(w);
 }
 
+// Asks the memory for the entries a few places ahead in a list the update
+// walks, and for the owner records of those it asked for before: a frame
+// of thousands of timers (one for each figure) would otherwise wait for each
+// entry and then for its record. Inline by force: a function made of
+// prefetches alone counts as one without effects, and the optimiser drops
+// calls to it that it does not inline.
+template <typename List>
+[[gnu::always_inline]] inline void fetchEntriesAhead(const List& list, std::size_t i) {
+    constexpr std::size_t kEntryAhead = 8;
+    constexpr std::size_t kRecordAhead = 4;
+    constexpr int kEntryLines = 3;
+    if (i + kEntryAhead < list.size()) {
+        const char* p = reinterpret_cast<const char*>(list[i + kEntryAhead].get());
+        for (int line = 0; line < kEntryLines; ++line) __builtin_prefetch(p + 64 * line);
+    }
+    if (i + kRecordAhead < list.size()) __builtin_prefetch(list[i + kRecordAhead]->record);
+}
+
 }  // namespace
 
 bool ScheduleHandle::cancel() const {
@@ -313,11 +331,13 @@ void Scheduler::update(float dt) {
     const double scaled = (std::isfinite(dt) && dt > 0.0f ? static_cast<double>(dt) : 0.0) * _timeScale;
     _inUpdate = true;
     for (std::size_t i = 0; i < _updates.size(); ++i) {
+        fetchEntriesAhead(_updates, i);
         Entry* e = _updates[i].get();
         if (e->cancelled || e->record->paused) continue;
         invoke(e, static_cast<float>(scaled), false);
     }
     for (std::size_t i = 0; i < _timers.size(); ++i) {
+        fetchEntriesAhead(_timers, i);
         Entry* e = _timers[i].get();
         if (e->cancelled || e->record->paused) continue;
         advanceTimer(e, scaled);

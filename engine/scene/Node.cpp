@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/SortNearlyOrdered.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -101,6 +102,20 @@ private:
     const char* p = reinterpret_cast<const char*>(children[i + kAhead].get());
     if (!p) return;
     for (std::size_t line = 0; line < kLines; ++line) __builtin_prefetch(p + 64 * line);
+}
+
+// A child's place in the draw order, (z, arrival), with its index in the
+// list being sorted. Sorting these reads each child once, not at every
+// comparison; for a layer of many figures, each on cache lines of its own,
+// those reads are what a sort costs.
+struct ChildKey {
+    int z;
+    std::uint64_t arrival;
+    std::size_t at;
+};
+
+bool drawsBefore(const ChildKey& a, const ChildKey& b) {
+    return a.z != b.z ? a.z < b.z : a.arrival < b.arrival;
 }
 
 }  // namespace
@@ -333,12 +348,30 @@ void Node::reorderChild(Node* child, int localZOrder) {
 void Node::sortAllChildren() const {
     closeChildGaps();
     if (!_reorderDirty) return;
-    std::sort(_children.begin(), _children.end(), [](const NodePtr& a, const NodePtr& b) {
-        if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
-        return a->_orderOfArrival < b->_orderOfArrival;
-    });
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->_slot = i;
     _reorderDirty = false;
+    // Game thread only, and nothing below calls out: one list of keys and
+    // one of children serve every sort. They are never destroyed, so a node
+    // tree that goes at the program's exit (after the thread's own objects
+    // have gone) still sorts.
+    static auto& keys = *new std::vector<ChildKey>();
+    static auto& sorted = *new std::vector<NodePtr>();
+    const std::size_t n = _children.size();
+    keys.clear();
+    keys.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        fetchChildAhead(_children, i);
+        keys.push_back({_children[i]->_localZOrder, _children[i]->_orderOfArrival, i});
+    }
+    sortNearlyOrdered(keys.begin(), keys.end(), drawsBefore);
+    std::size_t first = 0;
+    while (first < n && keys[first].at == first) ++first;
+    if (first == n) return;
+    sorted.clear();
+    sorted.reserve(n);
+    for (const ChildKey& key : keys) sorted.push_back(std::move(_children[key.at]));
+    _children.swap(sorted);
+    sorted.clear();
+    for (std::size_t i = first; i < n; ++i) _children[i]->_slot = i;
 }
 
 void Node::setLocalZOrder(int z) {

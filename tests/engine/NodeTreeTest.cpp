@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,70 @@ TEST_F(NodeTree, ManyRemovalsKeepTheOrderOfTheRest) {
     scene->removeAllChildren();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_TRUE(scene->getChildren().empty());
+}
+
+// Children that change z between draws, a few (a layer of walking figures)
+// or most of them at once: each draw and the child list follow (z,
+// arrival), a reorder counting as a new arrival, and children taken out
+// afterwards leave from their new places.
+TEST_F(NodeTree, ReorderedChildrenDrawByZThenArrivalWhetherFewOrManyMoved) {
+    struct Case {
+        const char* what;
+        int moved;  // children given a new z in each round
+    };
+    constexpr int kChildren = 300;
+    std::mt19937 random(3);
+    for (const Case& c : {Case{"a few", 4}, Case{"a third", 100}, Case{"all", kChildren}}) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        struct Kept {
+            int z;
+            int arrival;
+        };
+        std::map<int, Kept> model;  // by tag
+        std::vector<std::shared_ptr<Box>> nodes;
+        int arrivals = 0;
+        std::uniform_int_distribution<int> zOf(0, 40);
+        for (int tag = 1; tag <= kChildren; ++tag) {
+            const int z = zOf(random);
+            nodes.push_back(add<Box>("", tag, nullptr, z));
+            model[tag] = {z, ++arrivals};
+        }
+        const auto expectTheModelsOrder = [&](const char* when) {
+            std::vector<std::pair<Kept, int>> sorted;
+            for (const auto& [tag, k] : model) sorted.push_back({k, tag});
+            std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+                return a.first.z != b.first.z ? a.first.z < b.first.z : a.first.arrival < b.first.arrival;
+            });
+            std::vector<int> expected;
+            for (const auto& entry : sorted) expected.push_back(entry.second);
+            step();
+            std::vector<int> drawn;
+            for (const auto& q : backend.recordingRenderer().lastFrame()) drawn.push_back(static_cast<int>(q.quad.texture));
+            EXPECT_EQ(drawn, expected) << when;
+            std::vector<int> listed;
+            for (const auto& child : scene->getChildren()) listed.push_back(child->getTag());
+            EXPECT_EQ(listed, expected) << when;
+        };
+        expectTheModelsOrder("added");
+        std::uniform_int_distribution<int> pick(0, kChildren - 1);
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < c.moved; ++i) {
+                auto& node = nodes[c.moved == kChildren ? i : pick(random)];
+                const int z = zOf(random);
+                if (z == node->getLocalZOrder()) continue;  // the same z changes nothing
+                node->setLocalZOrder(z);
+                model[node->getTag()] = {z, ++arrivals};
+            }
+            expectTheModelsOrder("reordered");
+        }
+        for (int i = 0; i < kChildren; i += 7) {
+            nodes[i]->removeFromParent();
+            model.erase(nodes[i]->getTag());
+        }
+        EXPECT_EQ(scene->getChildrenCount(), model.size());
+        expectTheModelsOrder("some taken out");
+    }
 }
 
 // A node that, when it leaves or draws, takes a sibling out as well.

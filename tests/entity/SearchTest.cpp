@@ -132,6 +132,15 @@ TEST_F(Search, AWatchWithinAReachFindsWhatTheWholeSearchFindsThere) {
     advance(1.5f);
     compare("moved");
 
+    // Some change sides where they stand, others fall back to the side of
+    // their kind (monsters: the enemies).
+    for (std::size_t i = 2; i < field.size(); i += 4) {
+        const bool friendly = field[i]->getCollisionGroup() == COLLISION_GROUP::FRIEND;
+        field[i]->setCollisionGroup(friendly ? COLLISION_GROUP::ENEMY : COLLISION_GROUP::FRIEND);
+    }
+    for (std::size_t i = 3; i < field.size(); i += 9) field[i]->setCollisionGroup(std::nullopt);
+    compare("after changing sides");
+
     // A sixth leave; as many new ones come, some under the handles just freed.
     std::vector<std::shared_ptr<Actor>> staying;
     for (std::size_t i = 0; i < field.size(); ++i) {

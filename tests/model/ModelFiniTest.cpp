@@ -11,6 +11,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/register/PacketRegister.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
@@ -89,6 +90,15 @@ TEST_F(Reset, TheRoleModelLosesOnlyItsServerCallback) {
     ModelFini::allModelFini();
     EXPECT_FALSE(role.serverCallback.has_value());
     EXPECT_EQ(role.getDefaultRole(), (std::vector<int>{2, 3, 0x0107}));
+}
+
+// A game left inside the experience dungeon: the next game's first field
+// entry does not open the dungeon list by itself.
+TEST_F(Reset, TheWayBackFromTheExperienceDungeonIsForgotten) {
+    auto& fuben = FubenModel::instance();
+    fuben.setIsExpFuben(true);
+    ModelFini::allModelFini();
+    EXPECT_FALSE(fuben.getIsExpFuben());
 }
 
 TEST_F(Reset, TwoPassesResetTheClockEachTime) {

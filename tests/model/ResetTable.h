@@ -143,6 +143,7 @@ const std::vector<std::pair<std::string, std::string>> kResetTable = {
     {"TipsModel", "fini"},
     {"RoleInfoModel", "fini"},
     {"SceneEffectManager", "leaveScene"},
+    {"FubenModel", "fini"},
 };
 
 }  // namespace modeltest

@@ -135,6 +135,27 @@ TEST_F(ContainerPages, EveryPageOfTheWelfareHallKeepsTheRulesAlsoWithABossGiftCl
     judge("fuliWin", "fuliWin boss gifts after a claim");
 }
 
+// The activity hall's two tabs, the daily one it opens on and the targets
+// with the activeness boxes, tapped as a player taps them from the HUD.
+TEST_F(ContainerPages, BothTabsOfTheActivityHallKeepTheRules) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("hall150"));
+    ASSERT_NO_FATAL_FAILURE(grow(150, {}));
+    auto hud = open(winnames::mainWin);
+    ASSERT_NE(hud, nullptr);
+    auto button = hud->seekWidgetByName<engine::Widget>("btnHuoDong");
+    ASSERT_NE(button, nullptr);
+    tapWidget(*button);
+    auto hall = open(winnames::activityHallWin);
+    ASSERT_NE(hall, nullptr) << "the HUD's activity button opens the hall";
+    judge(winnames::activityHallWin, "activityHallWin daily tab");
+    auto target = shownNamed<engine::Widget>(*hall->view, "Button_target");
+    ASSERT_NE(target, nullptr);
+    tapWidget(*target);
+    auto panel = shownNamed<engine::Widget>(*hall->view, "Panel_targetWin");
+    ASSERT_NE(panel, nullptr) << "the target tab shows its panel";
+    judge(winnames::activityHallWin, "activityHallWin target tab");
+}
+
 // The event containers at level 150 with the development schedule's events
 // (the client reads it at its first time sync), each opened as its callers
 // open it; two suites, for the time a suite is given.

@@ -36,6 +36,8 @@
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/view/BringUpWin.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/fuben/view/FubenWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/rule/config/RuleConfig.h"
 #include "gamecore/systems/rule/view/RuleWin.h"
@@ -72,6 +74,31 @@ protected:
         ASSERT_NE(widget, nullptr) << name << " shows in " << window;
         tap(*widget);
         settle();
+    }
+    // The shown text of that string under the node.
+    static engine::Node* shownText(engine::Node& node, const std::string& text) {
+        for (const auto& child : node.getChildren()) {
+            auto* t = dynamic_cast<engine::Text*>(child.get());
+            if (t && t->getString() == text && wincheck::shownOnScreen(*t)) return t;
+            if (auto* found = shownText(*child, text)) return found;
+        }
+        return nullptr;
+    }
+    // A finger on the control of the window's row that shows `row`: the
+    // nearest holder of the text that also holds a shown control of the name.
+    void tapInRow(const char* window, const char* row, const char* name) {
+        auto open = UIManager::instance().find_window(window);
+        ASSERT_TRUE(open && open->view) << window;
+        engine::Node* at = shownText(*open->view, row);
+        ASSERT_NE(at, nullptr) << "a row of " << window << " shows " << row;
+        for (; at && at != open->view.get(); at = at->getParent()) {
+            if (auto control = shownUnder(*at, name)) {
+                tap(*control);
+                settle();
+                return;
+            }
+        }
+        FAIL() << "the row " << row << " of " << window << " holds no " << name;
     }
     // The system menu opened with its key and one of its entries tapped; true
     // once the entry's window shows.
@@ -185,6 +212,8 @@ using Kind = RuleConfig::Kind;
 struct Step {
     const char* window;
     const char* control;
+    // In a list of rows alike: the control of the row that shows this text.
+    const char* row = nullptr;
 };
 
 // Whether the help shows above every other window, with the titles of
@@ -210,7 +239,7 @@ void MenuRoads::expectTheHelpOnTop(Kind kind, int key) {
 }
 
 struct HelpRoad {
-    const char* entry;         // the system menu's entry
+    const char* entry;         // the system menu's entry; none for a road from the HUD
     const char* window;        // the window it opens
     std::vector<Step> steps;   // the controls tapped on the way, the last one the question mark
     Kind kind;
@@ -226,17 +255,38 @@ TEST_F(MenuRoads, EachQuestionMarkOpensItsOwnHelpAboveItsWindow) {
         // Without a sect the menu's entry opens the list, whose button opens the founding window.
         {"guildBtn", winnames::guildListWin, {{winnames::guildListWin, "createBtn"}, {winnames::guildCreateWin, "helpBtn"}},
          Kind::System, 200},
+        // The experience dungeon from the HUD's activity hall, by its row.
+        {nullptr, MainPanel::kWindowName,
+         {{MainPanel::kWindowName, "btnHuoDong"},
+          {winnames::activityHallWin, "Button_enter", "经验副本"},
+          {winnames::fubenWin, "helpBtn"}},
+         Kind::Fuben, FubenWin::kHelpIndex},
     };
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("helproads1"));
     ASSERT_NO_FATAL_FAILURE(grow(130, {}));
     auto& ui = UIManager::instance();
     for (const auto& road : roads) {
         SCOPED_TRACE(std::string(road.window) + " " + road.steps.back().control);
-        ASSERT_NO_FATAL_FAILURE(throughTheMenu(road.entry, road.window));
-        for (const auto& step : road.steps) ASSERT_NO_FATAL_FAILURE(tapShown(step.window, step.control));
+        if (road.entry) {
+            ASSERT_NO_FATAL_FAILURE(throughTheMenu(road.entry, road.window));
+        } else if (isOpen(MenuItemWin::kWindowName)) {
+            // The menu an earlier road's window brought back closes: the HUD shows.
+            ASSERT_NO_FATAL_FAILURE(tapShown(MenuItemWin::kWindowName, "closeBtn"));
+            ASSERT_TRUE(runUntil([] { return !isOpen(MenuItemWin::kWindowName); }));
+            settle();
+        }
+        for (const auto& step : road.steps) {
+            if (step.row) {
+                ASSERT_NO_FATAL_FAILURE(tapInRow(step.window, step.row, step.control));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(tapShown(step.window, step.control));
+            }
+        }
         ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(road.kind, road.key));
-        for (auto it = road.steps.rbegin(); it != road.steps.rend(); ++it) ui.hide_window(it->window);
-        ui.hide_window(road.window);
+        for (auto it = road.steps.rbegin(); it != road.steps.rend(); ++it) {
+            if (std::string(it->window) != MainPanel::kWindowName) ui.hide_window(it->window);
+        }
+        if (road.entry) ui.hide_window(road.window);
         settle();
     }
 }

@@ -47,6 +47,7 @@
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/LogRules.h"
 #include "tests/wincheck/WindowRules.h"
+#include "tests/wincheck/WindowSweep.h"
 
 namespace {
 
@@ -104,8 +105,19 @@ protected:
                 ++opened;
                 const engine::Rect frame = wincheck::worldBox(*window->view);
                 if (capture) keepPicture(name);
-                auto findings = capture ? wincheck::drawnTextFindings(name, *window->view, capture)
-                                        : wincheck::windowFindings(name, *window->view, frame);
+                std::vector<wincheck::Finding> findings;
+                if (capture) {
+                    findings = wincheck::drawnTextFindings(name, *window->view, capture);
+                } else {
+                    // A ticker's line cut in passing is judged again a few frames on.
+                    auto steady = wincheck::withoutPassingClips(
+                        wincheck::windowFindings(name, *window->view, frame), [this] { step(6, 0.1f); },
+                        [&]() -> std::optional<std::vector<wincheck::Finding>> {
+                            if (!window->view) return std::nullopt;
+                            return wincheck::windowFindings(name, *window->view, wincheck::worldBox(*window->view));
+                        });
+                    if (steady) findings = std::move(*steady);
+                }
                 if (capture) {
                     for (auto& f : wincheck::drawnBarFindings(name, *window->view, capture)) {
                         findings.push_back(std::move(f));

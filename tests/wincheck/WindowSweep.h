@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <typeinfo>
 #include <set>
 #include <string>
@@ -116,15 +117,35 @@ inline bool shownOnScreen(const engine::Node& node) {
     return true;
 }
 
+// A text cut by its clip that moves (a ticker's line, a marquee running
+// through its strip) is cut only in passing. Given the tree findings of an
+// open window, with clip findings among them `runOn` lets the window run on
+// and `judgeAgain` reads its tree again; a clip finding stands only when the
+// same widget is cut the same way (at the same place) both times. Returns
+// the second reading (or the first, with no clip finding); none when the
+// window went meanwhile.
+inline std::optional<std::vector<Finding>> withoutPassingClips(
+    std::vector<Finding> found, const std::function<void()>& runOn,
+    const std::function<std::optional<std::vector<Finding>>()>& judgeAgain) {
+    const auto isClip = [](const Finding& f) { return f.rule == "clip"; };
+    if (!runOn || std::none_of(found.begin(), found.end(), isClip)) return found;
+    std::set<std::pair<std::string, std::string>> before;
+    for (const auto& f : found) {
+        if (isClip(f)) before.insert({f.widget, f.detail});
+    }
+    runOn();
+    auto again = judgeAgain();
+    if (!again) return std::nullopt;
+    again->erase(std::remove_if(again->begin(), again->end(),
+                                [&](const Finding& f) { return isClip(f) && !before.count({f.widget, f.detail}); }),
+                 again->end());
+    return again;
+}
+
 // The findings, known ones left out, of one open window: those read from
 // its tree, and with a `drawn` screen that draws through ES 2 those read
-// from its picture.
-//
-// A text cut by its clip that moves (a ticker's line, a marquee running
-// through its strip) is cut only in passing: with `settle` given, a window
-// with clip findings is judged again after it, and a clip finding stands
-// only when the same widget is cut the same way (at the same place) both
-// times.
+// from its picture. With `settle` given, a clip in passing does not count
+// (withoutPassingClips).
 inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindow& window,
                                                DrawnScreen* drawn = nullptr, const std::string& where = {},
                                                const std::function<void()>& settle = {}) {
@@ -132,20 +153,13 @@ inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindo
     if (!window.view) return out;
     const engine::Rect frame = worldBox(*window.view);
     const engine::Size win = engine::Director::instance().getWinSize();
-    std::vector<Finding> found = windowFindings(name, *window.view, frame);
-    const auto isClip = [](const Finding& f) { return f.rule == "clip"; };
-    if (settle && window.view && std::any_of(found.begin(), found.end(), isClip)) {
-        std::set<std::pair<std::string, std::string>> before;
-        for (const auto& f : found) {
-            if (isClip(f)) before.insert({f.widget, f.detail});
-        }
-        settle();
-        if (!window.view) return out;
-        found = windowFindings(name, *window.view, worldBox(*window.view));
-        found.erase(std::remove_if(found.begin(), found.end(),
-                                   [&](const Finding& f) { return isClip(f) && !before.count({f.widget, f.detail}); }),
-                    found.end());
-    }
+    auto steady = withoutPassingClips(windowFindings(name, *window.view, frame), settle,
+                                      [&]() -> std::optional<std::vector<Finding>> {
+                                          if (!window.view) return std::nullopt;
+                                          return windowFindings(name, *window.view, worldBox(*window.view));
+                                      });
+    if (!steady) return out;
+    std::vector<Finding> found = std::move(*steady);
     if (drawn && drawn->isGles()) {
         std::string prefix;
         for (char c : where) prefix += (c == ' ' ? '_' : c);

@@ -72,8 +72,9 @@ def hall():
         boxes.append(L.image("Image_red_%d" % i, ART + "marker.png", (x, 430), scale9=True, size=[18, 26]))
         boxes.append(L.text("Text_%d" % (20 * i), str(20 * i), (x, 400), 18, CREAM, anchor=(0.5, 0.5)))
     target = L.panel("Panel_targetWin", (W, 530), (0, 0), [
-        L.text("activeHead", "今日活跃度：", (40, 500), 22, CREAM),
-        L.text("Text_active", "0", (180, 500), 22, GOLD),
+        # Above the boxes' row: the first box stands where a two-digit total runs.
+        L.text("activeHead", "今日活跃度：", (40, 516), 22, CREAM),
+        L.text("Text_active", "0", (180, 516), 22, GOLD),
         L.image("Slider_experience_bg", ART + "bar_bg.png", (BAR_X, 430), anchor=(0, 0.5), scale9=True,
                 size=[BAR_W, 18]),
         {"kind": "LoadingBar", "name": "Slider_experience", "image": ART + "bar_fill.png", "scale9": True,

@@ -61,7 +61,8 @@ def feast_page():
     return page([
         panel("Panel_bg", (PW, PH), (0, 0), backgroundColor="#241a2c", backgroundOpacity=255),
         image("img_title", "async_ui/festivalActivity/bg_3.jpg", (PW // 2, PH - 70)),
-        image("img_1", "async_ui/festivalActivity/img_1.png", (110, PH - 70)),
+        # Left of the title banner (from x 160), clear of it.
+        image("img_1", "async_ui/festivalActivity/img_1.png", (95, PH - 70)),
         text("Text_title", "副本盛宴", (PW // 2, PH - 60), 30, PALE, anchor=(0.5, 0.5)),
         text("Text_time_des", "", (40, PH - 160), 20, GOLD),
         text("Text_time_head", "剩余时间:", (480, PH - 160), 20, "#cdd9e4"),
@@ -127,7 +128,18 @@ def pictures():
                            (660, 110, 50), 60, 23))
     gold = [(0.0, hexc("#6a4a10")), (1.0, hexc("#3a2408"))]
     art.jpeg("async_ui/festivalActivity/bg_3.jpg", art.landscape(560, 100, gold, [], None, 20, 25))
-    art.png("async_ui/festivalActivity/img_1.png", art.title_plate(120, 60, hexc("#a03020")))
+    # The dungeon feast's emblem: a stone gate glowing within, on a crimson
+    # plate in a gold rim.
+    emblem = art.Image(120, 60)
+    emblem.rounded_rect(0.5, 0.5, 119.5, 59.5, 10, art.vgrad(hexc("#b03828"), hexc("#601812"), 0, 60), 3,
+                        hexc("#e6c878"))
+    emblem.rounded_rect(38, 10, 82, 54, 4, art.flat(hexc("#8a8478")), 2, hexc("#4a4640"))
+    emblem.rounded_rect(48, 22, 72, 54, 10, art.vgrad(hexc("#ffe08a"), hexc("#f07820"), 22, 54))
+    emblem.polygon([(30, 12), (42, 4), (78, 4), (90, 12)], art.flat(hexc("#6a645a")))
+    for x in (18, 102):
+        emblem.rounded_rect(x - 1, 14, x + 1, 50, 0, art.flat(hexc("#e6c878")))
+        emblem.polygon([(x + 1, 14), (x + 13 if x < 60 else x - 11, 19), (x + 1, 24)], art.flat(hexc("#f0d050")))
+    art.png("async_ui/festivalActivity/img_1.png", emblem)
     art.png("async_ui/festivalActivity/headIconExchangeText.png", art.title_plate(420, 60, hexc("#7a2a50")))
     # A task cell: near black in a gold rim, so that its red and green
     # progress counts read on it.

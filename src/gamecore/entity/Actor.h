@@ -257,7 +257,10 @@ public:
     virtual bool canAttackTarget(const Entity* candidate) const { return false; }
     // COLLISION_GROUP: a set one, else FRIEND for players, ENEMY for monsters.
     virtual int getCollisionGroup() const;
-    void setCollisionGroup(std::optional<int> group) { collisionGroup_ = group; }
+    void setCollisionGroup(std::optional<int> group) {
+        collisionGroup_ = group;
+        rootMoved();
+    }
 
 protected:
     std::shared_ptr<Actor> sharedActor();

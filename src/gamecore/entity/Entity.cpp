@@ -9,6 +9,7 @@
 #include "common/helpers/Timer.h"
 #include "engine/base/BlockPool.h"
 #include "engine/render/Label.h"
+#include "engine/scene/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/ui/ImageView.h"
@@ -159,12 +160,12 @@ void Entity::onDelayDestroy() {
 }
 
 void Entity::takeOutOfScene() {
-    if (modelRoot_) {
-        modelRoot_->stopAllActions();
+    std::shared_ptr<engine::Node> model = std::move(modelRoot_);
+    if (model) {
+        model->stopAllActions();
         // Under the entity's root the model leaves with it, in the one
         // removal below (leaving, cleanup and release cover the subtree).
-        if (!root_ || modelRoot_->getParent() != root_.get()) modelRoot_->removeFromParent();
-        modelRoot_.reset();
+        if (!root_ || model->getParent() != root_.get()) model->removeFromParent();
     }
     if (root_) {
         root_->stopAllActions();
@@ -172,6 +173,14 @@ void Entity::takeOutOfScene() {
         // The node may outlive the entity to the end of the frame.
         root_->setOwner(nullptr);
         root_.reset();
+    }
+    // The model and head roots are released at the end of the frame each
+    // after the root, not from inside its release: the director releases a
+    // list, reading ahead in it, and a scene left by thousands of figures
+    // then waits for the memory once per node rather than once per level.
+    if (engine::Director* director = engine::Director::current()) {
+        if (model) director->releaseAtFrameEnd(std::move(model));
+        if (headRoot_) director->releaseAtFrameEnd(headRoot_);
     }
 }
 

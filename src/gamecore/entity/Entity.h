@@ -103,7 +103,11 @@ public:
     // Changes the field only; the registry re-keys the hero by itself.
     void setHandle(std::int64_t handle) { handle_ = handle; }
     int getEntityType() const { return entityType_; }
-    void setEntityType(int type) { entityType_ = type; }
+    // The registry's grid notes the group the type gives (Actor::getCollisionGroup).
+    void setEntityType(int type) {
+        entityType_ = type;
+        rootMoved();
+    }
     // The config id: the monster or NPC id, the role id of a player.
     std::int32_t getID() const { return id_; }
     virtual void setID(std::int32_t id) { id_ = id; }
@@ -134,13 +138,17 @@ public:
     // ---- nodes ----
 
     const std::shared_ptr<XEntityNode>& getRoot() const { return root_; }
-    // The root moved, joined or left the entity layer, or was shown or hidden.
+    // The root moved, joined or left the entity layer, or was shown or
+    // hidden, or the entity's collision group changed: the registry's grid
+    // takes its place and group anew.
     void rootMoved();
     // Where the registry's grid holds the entity (EntityGrid keeps it): its
-    // cell (none while it is not in the grid), the cell's key, its slot there.
+    // cell (none while it is not in the grid), the cell's key and collision
+    // group, its slot there.
     struct GridPlace {
         std::vector<EntityGrid::Slot>* cell = nullptr;
         std::int64_t key = 0;
+        int group = 0;
         std::size_t slot = 0;
     };
     GridPlace& gridPlace() { return gridPlace_; }

@@ -1,18 +1,22 @@
 #include "gamecore/entity/EntityGrid.h"
 
+#include "gamecore/entity/Actor.h"
 #include "gamecore/entity/Entity.h"
 
 void EntityGrid::place(Entity& entity, engine::Vec2 at) {
     Entity::GridPlace& place = entity.gridPlace();
+    const Actor* actor = entity.asActor();
+    const int group = actor ? actor->getCollisionGroup() : kNoGroup;
     const std::int64_t cell = key(cellOf(at.x), cellOf(at.y));
-    if (place.cell && place.key == cell) {
+    if (place.cell && place.key == cell && place.group == group) {
         (*place.cell)[place.slot].at = at;
         return;
     }
     if (place.cell) takeOut(entity);
-    Cell& list = cells_[cell];
+    Cell& list = sides_[group][cell];
     place.cell = &list;
     place.key = cell;
+    place.group = group;
     place.slot = list.size();
     list.push_back({&entity, at});
 }
@@ -22,9 +26,11 @@ void EntityGrid::remove(Entity& entity) {
 }
 
 void EntityGrid::clear() {
-    for (auto& [key, list] : cells_) {
-        for (const Slot& slot : list) slot.entity->gridPlace().cell = nullptr;
-        list.clear();
+    for (auto& [group, cells] : sides_) {
+        for (auto& [key, list] : cells) {
+            for (const Slot& slot : list) slot.entity->gridPlace().cell = nullptr;
+            list.clear();
+        }
     }
 }
 

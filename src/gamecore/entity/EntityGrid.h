@@ -6,6 +6,9 @@
 // goes; in between the entity's root reports every move (XEntityNode), and
 // the grid follows: a cell holds its entities with their positions, so that
 // a search reads the entities themselves only where they stand near enough.
+// Each collision group has cells of its own, so that a search for one side
+// never reads the other side's cells: a watch for the friendly side among
+// thousands of monsters reads the few friends near it, not the monsters.
 // An entity keeps its own place in the grid (Entity::GridPlace): a move
 // within its cell costs one write, a change of cells two constant steps.
 // Game thread only.
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -33,17 +37,24 @@ public:
     };
     using Cell = std::vector<Slot>;
 
-    // Puts the entity in the cell of `at`, or moves it there.
+    // The group of an entity that is no actor (and so in no collision group).
+    static constexpr int kNoGroup = std::numeric_limits<int>::min();
+
+    // Puts the entity in the cell of `at` among those of its collision
+    // group, or moves it there (also from another group's cells).
     void place(Entity& entity, engine::Vec2 at);
     // Takes the entity out (nothing when it is not in).
     void remove(Entity& entity);
     // Takes every entity out.
     void clear();
 
-    // Calls visit(entity, squared distance) for each entity within `radius`
-    // of `at`, from the cells around it.
+    // Calls visit(entity, squared distance) for each entity of collision
+    // group `group` within `radius` of `at`, from that group's cells around it.
     template <typename Visit>
-    void near(engine::Vec2 at, float radius, Visit&& visit) const {
+    void near(engine::Vec2 at, float radius, int group, Visit&& visit) const {
+        const auto side = sides_.find(group);
+        if (side == sides_.end()) return;
+        const Cells& cells = side->second;
         const double limit = static_cast<double>(radius) * radius;
         const std::int32_t x0 = cellOf(at.x - radius);
         const std::int32_t x1 = cellOf(at.x + radius);
@@ -51,8 +62,8 @@ public:
         const std::int32_t y1 = cellOf(at.y + radius);
         for (std::int32_t cy = y0; cy <= y1; ++cy) {
             for (std::int32_t cx = x0; cx <= x1; ++cx) {
-                const auto it = cells_.find(key(cx, cy));
-                if (it == cells_.end()) continue;
+                const auto it = cells.find(key(cx, cy));
+                if (it == cells.end()) continue;
                 for (const Slot& slot : it->second) {
                     const double dx = static_cast<double>(slot.at.x) - at.x;
                     const double dy = static_cast<double>(slot.at.y) - at.y;
@@ -75,7 +86,9 @@ private:
     }
     void takeOut(Entity& entity);
 
-    // The cells that ever held an entity; an empty one keeps its room. The
-    // map's nodes stay where they are, so an entity keeps its cell's address.
-    std::unordered_map<std::int64_t, Cell> cells_;
+    using Cells = std::unordered_map<std::int64_t, Cell>;
+    // By collision group, the cells that ever held an entity of it; an empty
+    // one keeps its room. The maps' nodes stay where they are, so an entity
+    // keeps its cell's address.
+    std::unordered_map<int, Cells> sides_;
 };

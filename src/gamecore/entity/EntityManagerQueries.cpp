@@ -170,12 +170,13 @@ EntityManager::EntityPtr EntityManager::find_nearest_target_by_group(const Entit
     if (!from) return nullptr;
     double best = 0.0;
     Entity* found = nullptr;
-    grid_.near(*from, within, [&](Entity& entity, double d) {
+    // The grid offers the entities of the group alone.
+    grid_.near(*from, within, group, [&](Entity& entity, double d) {
         // An entity taken out of the scene has no place any more.
         if (&entity == searcher || d >= kSearchDistanceSquared || !entity.getRoot()) return;
         if (found && (d > best || (d == best && entity.getHandle() > found->getHandle()))) return;
         const Actor* actor = entity.asActor();
-        if (!actor || actor->getCollisionGroup() != group || !actor->getCanAttack()) return;
+        if (!actor || !actor->getCanAttack()) return;
         if (!actor->getHp() || *actor->getHp() <= 0) return;
         best = d;
         found = &entity;

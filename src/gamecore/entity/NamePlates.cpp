@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/helpers/RectOverlap.h"
+#include "engine/base/SortNearlyOrdered.h"
 #include "engine/scene/Node.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
@@ -36,9 +37,12 @@ bool shownInScene(const engine::Node* node) {
 std::optional<Plate> plateOf(Entity& e, bool hero, std::vector<const engine::Node*>& nodes) {
     const auto& root = e.getRoot();
     const auto& head = e.getHeadRoot();
-    if (!root || !head || !head->getParent() || !shownInScene(head.get())) return std::nullopt;
+    if (!root || !head || !head->getParent()) return std::nullopt;
+    // A figure without a name or head label (most monsters of a field) is
+    // told apart by its own fields, before its nodes are read.
     nodes.clear();
     e.collectPlateNodes(nodes);
+    if (nodes.empty() || !shownInScene(head.get())) return std::nullopt;
     std::optional<engine::Rect> box;
     for (const auto* node : nodes) {
         const engine::Rect b = worldBox(*node);
@@ -175,14 +179,45 @@ private:
     std::vector<std::uint32_t> heads_;
 };
 
-// Front to back after the hero's; the handle orders two at one depth, so
-// the order is whole and a plain sort gives it.
+// A plate's place in the order, front to back after the hero's: the handle
+// orders two at one depth, so the order is whole. `at` is the plate's index
+// in the list being sorted.
+struct PlateKey {
+    bool hero;
+    float footY;
+    std::int64_t handle;
+    std::uint32_t at;
+};
+
+PlateKey keyOf(const Plate& plate, std::int64_t handle, std::uint32_t at) {
+    return {plate.hero, plate.footY, handle, at};
+}
+
+bool frontFirst(const PlateKey& a, const PlateKey& b) {
+    if (a.hero != b.hero) return a.hero;
+    if (a.footY != b.footY) return a.footY < b.footY;
+    return a.handle < b.handle;
+}
+
+// Sorts `keys`, which start in an order near the sought one, and puts
+// `plates` in their order into `sorted`.
+void orderPlates(const std::vector<Plate>& plates, std::vector<PlateKey>& keys, std::vector<Plate>& sorted) {
+    engine::sortNearlyOrdered(keys.begin(), keys.end(), frontFirst);
+    sorted.clear();
+    for (const PlateKey& key : keys) sorted.push_back(plates[key.at]);
+}
+
 void sortPlates(std::vector<Plate>& plates) {
-    std::sort(plates.begin(), plates.end(), [](const Plate& a, const Plate& b) {
-        if (a.hero != b.hero) return a.hero;
-        if (a.footY != b.footY) return a.footY < b.footY;
-        return a.entity->getHandle() < b.entity->getHandle();
-    });
+    std::vector<PlateKey> keys;
+    keys.reserve(plates.size());
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        keys.push_back(keyOf(plates[i], plates[i].entity->getHandle(), static_cast<std::uint32_t>(i)));
+    }
+    std::sort(keys.begin(), keys.end(), frontFirst);
+    std::vector<Plate> sorted;
+    sorted.reserve(plates.size());
+    orderPlates(plates, keys, sorted);
+    plates.swap(sorted);
 }
 
 // The lifts of `plates` (sorted) into `out`, in their order.
@@ -218,7 +253,17 @@ void liftsInto(const std::vector<Plate>& plates, PlacedGrid& grid, std::vector<f
 // room kept) and what the last pass saw.
 struct Arranger {
     std::vector<const engine::Node*> nodes;
+    // The plates in the registry's order, then front to back.
     std::vector<Plate> plates;
+    std::vector<Plate> sorted;
+    std::vector<PlateKey> keys;
+    // The handles of the last pass's plates in the registry's order, and
+    // the order it found for them: the same figures seen in the same order
+    // start this pass's sort from it, so that a crowd that moves a little
+    // sorts in one pass.
+    std::vector<std::int64_t> handles;
+    std::vector<std::int64_t> lastHandles;
+    std::vector<std::uint32_t> lastOrder;
     std::vector<float> lifts;
     PlacedGrid grid;
     bool passed = false;
@@ -269,6 +314,46 @@ std::optional<engine::Rect> figureBox(Entity& entity) {
     return box;
 }
 
+namespace {
+
+// The pass over every figure of the registry asks the memory for the
+// figure a few places ahead and, a little later, for its root node: in a
+// crowd of thousands, each figure on cache lines of its own, the pass would
+// otherwise wait for each figure and then for its root. Inline by force: a
+// function made of prefetches alone counts as one without effects, and the
+// optimiser drops calls to it that it does not inline.
+constexpr int kEntityAhead = 8;
+constexpr int kRootAhead = 4;
+constexpr int kEntityLines = 7;
+constexpr int kNodeLines = 2;
+
+[[gnu::always_inline]] inline void fetchLines(const void* at, int lines) {
+    const char* p = static_cast<const char*>(at);
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(p + 64 * line);
+}
+
+// A walk of the registry `ahead` places in front of the pass.
+template <int ahead>
+class FetchAhead {
+public:
+    explicit FetchAhead(const EntityManager::EntityMap& all) : at_(all.begin()), end_(all.end()) {
+        for (int i = 0; i < ahead && at_ != end_; ++i) ++at_;
+    }
+    // Hands the entity `ahead` places on (when there is one) to `fetch` and steps on.
+    template <typename Fetch>
+    [[gnu::always_inline]] void next(Fetch&& fetch) {
+        if (at_ == end_) return;
+        if (const Entity* e = at_->second.get()) fetch(*e);
+        ++at_;
+    }
+
+private:
+    EntityManager::EntityMap::const_iterator at_;
+    EntityManager::EntityMap::const_iterator end_;
+};
+
+}  // namespace
+
 int depthZOrder(float y) {
     const int band = static_cast<int>(std::floor(y / kDepthStep));
     return kFrontZOrder - std::clamp(band, 0, kFrontZOrder - kBackZOrder);
@@ -293,7 +378,15 @@ void arrangeAll() {
     }
     const auto hero = registry.get_player_avatar();
     s.plates.clear();
-    for (const auto& [handle, entity] : registry.get_all_entity()) {
+    s.handles.clear();
+    const auto& all = registry.get_all_entity();
+    FetchAhead<kEntityAhead> entityAhead(all);
+    FetchAhead<kRootAhead> rootAhead(all);
+    for (const auto& [handle, entity] : all) {
+        entityAhead.next([](const Entity& e) { fetchLines(&e, kEntityLines); });
+        rootAhead.next([](const Entity& e) {
+            if (const auto& root = e.getRoot()) fetchLines(root.get(), kNodeLines);
+        });
         if (!entity || !entity->isValid()) continue;
         if (const auto& root = entity->getRoot(); root && root->getParent()) {
             const int z = depthZOrder(root->getPosition().y);
@@ -302,14 +395,26 @@ void arrangeAll() {
         const bool isHero = hero && static_cast<const void*>(entity.get()) == static_cast<const void*>(hero.get());
         if (auto plate = plateOf(*entity, isHero, s.nodes)) {
             s.plates.push_back(*plate);
+            s.handles.push_back(handle);
         } else {
             entity->setHeadLift(0.0f);
         }
     }
-    sortPlates(s.plates);
-    liftsInto(s.plates, s.grid, s.lifts);
-    for (std::size_t i = 0; i < s.plates.size(); ++i) {
-        s.plates[i].entity->setHeadLift(s.lifts[i] / s.plates[i].scaleY);
+    s.keys.clear();
+    if (s.handles == s.lastHandles) {
+        for (const std::uint32_t at : s.lastOrder) s.keys.push_back(keyOf(s.plates[at], s.handles[at], at));
+    } else {
+        for (std::size_t i = 0; i < s.plates.size(); ++i) {
+            s.keys.push_back(keyOf(s.plates[i], s.handles[i], static_cast<std::uint32_t>(i)));
+        }
+    }
+    orderPlates(s.plates, s.keys, s.sorted);
+    s.lastHandles.swap(s.handles);
+    s.lastOrder.clear();
+    for (const PlateKey& key : s.keys) s.lastOrder.push_back(key.at);
+    liftsInto(s.sorted, s.grid, s.lifts);
+    for (std::size_t i = 0; i < s.sorted.size(); ++i) {
+        s.sorted[i].entity->setHeadLift(s.lifts[i] / s.sorted[i].scaleY);
     }
     // The lifts just set are this pass's own moves.
     s.passed = true;

@@ -32,6 +32,10 @@ const feature::Descriptor& fuben() {
                 feature::standIn(winnames::xianMoEnterWin),
                 feature::standIn(winnames::teamFbWin),
             },
+        .resets =
+            {
+                {189, "FubenModel", "fini", &FubenModel::exists, [] { FubenModel::instance().fini(); }},
+            },
     };
     return descriptor;
 }

@@ -164,6 +164,10 @@ public:
     // The hero came back from the experience dungeon (set by the dungeon's end).
     bool getIsExpFuben() const { return isExpFuben_; }
     void setIsExpFuben(bool flag) { isExpFuben_ = flag; }
+    // Leaving the game forgets the way back from the experience dungeon: a
+    // game left inside it does not open the dungeon list at the next
+    // game's first field entry.
+    void fini() { isExpFuben_ = false; }
 
     // Opens the experience dungeon's window "fubenWin"; true when it opened.
     bool openByLevel();
