@@ -28,9 +28,9 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
-#include "gamecore/systems/main/view/BattleInfoNode.h"
-#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudControls.h"
 
 static_assert(tanchuangTips::kTitleZOrder == SelfOpenQueue::kPromptZOrder &&
                   tanchuangTips::kJadeZOrder < UIManager::kWindowZOrder,
@@ -47,8 +47,10 @@ constexpr const char* kTitleTipPrefix = "titleTip:";
 // tip looks whether a HUD button has come under it.
 constexpr float kPlaceStep = 4.0f;
 constexpr float kRecheckSeconds = 0.5f;
-// The room a tip leaves round a figure's body and plate.
+// The room a tip leaves round a figure's body and plate, and round a
+// control of the HUD (so that it does not stand against a button).
 constexpr float kFigureRoom = 6.0f;
+constexpr float kControlGap = 4.0f;
 
 struct State {
     std::map<int, engine::NodePtr> titles;
@@ -72,34 +74,22 @@ std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
     return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root.get(), name));
 }
 
-// Whether the node and every node it hangs in are shown.
-bool drawn(const engine::Node& node) {
-    for (const engine::Node* at = &node; at; at = at->getParent()) {
-        if (!at->isVisible() || at->getOpacity() == 0) return false;
-    }
-    return true;
-}
-
-// The buttons of the HUD and of the dungeon's side panel, which stands on
-// it, and the HUD's device strip (signal, battery, clock), read at a glance.
-std::vector<engine::Rect> hudControlBoxes(const engine::Size& screen) {
+// The HUD's controls, with the air a tip leaves round them or without.
+std::vector<engine::Rect> hudControlBoxes(const engine::Size& screen, float gap) {
     std::vector<engine::Rect> out;
-    for (const char* name : {MainPanel::kWindowName, BattleInfoNode::kWindowName}) {
-        if (engine::NodePtr hud = UIManager::instance().findVisibleView(name)) shownControls::collect(*hud, screen, out);
-    }
-    if (engine::NodePtr hud = UIManager::instance().findVisibleView(MainPanel::kWindowName)) {
-        for (const char* name : {"LoadingBar_signal", "Image_battery_bg", "Text_time"}) {
-            auto piece = engineUIHelper::seekWidgetByName(hud.get(), name);
-            if (piece && drawn(*piece)) out.push_back(piece->getWorldBoundingBox());
-        }
-    }
+    for (const auto& box : hudControls::boxes(screen)) out.push_back(hudControls::withGap(box, gap));
     return out;
 }
 
 // What a tip keeps clear of: the HUD's controls, the hero's figure and the
 // figure of the NPC nearest to it (the one the hero meets or talks to).
 struct Obstacles {
+    // The HUD's controls with the air round them, and without.
     std::vector<engine::Rect> hud;
+    std::vector<engine::Rect> hudTight;
+    // The scrolling notice's band while it shows (it keeps clear of the
+    // HUD; the tip of both where it can).
+    std::optional<engine::Rect> band;
     std::optional<engine::Rect> hero;
     std::optional<engine::Rect> npc;
     bool operator==(const Obstacles&) const = default;
@@ -108,13 +98,14 @@ struct Obstacles {
 // A figure's box widened by what it wears beside its body (a wing, a
 // weapon held out) and a little air.
 engine::Rect withRoom(engine::Rect box) {
-    return {box.origin.x - kFigureRoom, box.origin.y - kFigureRoom, box.size.width + 2 * kFigureRoom,
-            box.size.height + 2 * kFigureRoom};
+    return hudControls::withGap(box, kFigureRoom);
 }
 
 Obstacles obstacles(const engine::Size& screen) {
     Obstacles out;
-    out.hud = hudControlBoxes(screen);
+    out.hud = hudControlBoxes(screen, kControlGap);
+    out.hudTight = hudControlBoxes(screen, 0);
+    out.band = ChatNoticeWin::bandBox();
     auto& registry = EntityManager::instance();
     const auto hero = registry.get_player_avatar();
     if (!hero || !hero->isValid()) return out;
@@ -162,17 +153,21 @@ const std::vector<engine::Vec2>& placesByNearness(const engine::Size& size, cons
 
 // The boxes a tip keeps clear of, from all of them down to the HUD's
 // controls alone: a screen with no place clear of everything lets the tip
-// stand over the NPC first, then over the hero, never over a control.
+// stand against a control first, then over the NPC, then over the hero,
+// then over the notice's band, never over a control.
 std::vector<std::vector<engine::Rect>> clearances(const Obstacles& o) {
-    std::vector<engine::Rect> all = o.hud;
-    if (o.hero) all.push_back(*o.hero);
     std::vector<std::vector<engine::Rect>> out;
-    if (o.npc) {
+    const auto with = [](std::vector<engine::Rect> boxes, const std::optional<engine::Rect>& box) {
+        if (box) boxes.push_back(*box);
+        return boxes;
+    };
+    for (const auto* hud : {&o.hud, &o.hudTight}) {
+        const auto all = with(with(*hud, o.band), o.hero);
+        if (o.npc) out.push_back(with(all, o.npc));
         out.push_back(all);
-        out.back().push_back(*o.npc);
     }
-    out.push_back(all);
-    out.push_back(o.hud);
+    out.push_back(with(o.hudTight, o.band));
+    out.push_back(o.hudTight);
     return out;
 }
 
