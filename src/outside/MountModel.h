@@ -257,11 +257,15 @@ public:
         int type = 0;
         std::int32_t value = 0;
     };
-    // The attribute list of line 1..7 at a stage: what was set; empty otherwise.
+    // The attribute list of line 1..7 at a stage: what the owning feature set,
+    // else the stage's row of the line's shipped stage table
+    // (res/data/config/mounts/mountStageConf.json and the six others, "stages"
+    // by stage from 1, each row's "attrs"); empty for a stage no table holds.
     std::vector<Attr> getAttrs(int line, int stage) const {
         auto it = attrs_.find({line, stage});
-        return it == attrs_.end() ? std::vector<Attr>{} : it->second;
+        return it == attrs_.end() ? stageTableAttrs(line, stage) : it->second;
     }
+    static std::vector<Attr> stageTableAttrs(int line, int stage);
     void setAttrs(int line, int stage, std::vector<Attr> list) { attrs_[{line, stage}] = std::move(list); }
     void clearAttrs() { attrs_.clear(); }
 

@@ -9,12 +9,16 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameModel.h"
+#include "gamecore/state/SceneState.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -498,3 +502,53 @@ TEST_F(BringUp, TheLooksWindowShowsTheChildsBodyItsMaterialDotsAndTakesTheWornLo
 }
 
 }  // namespace
+
+namespace {
+
+// The visible texts under a node.
+void textsUnder(engine::Node& node, std::vector<std::string>& out) {
+    if (!node.isVisible()) return;
+    if (auto* t = dynamic_cast<engine::Text*>(&node)) out.push_back(t->getString());
+    for (const auto& c : node.getChildren()) textsUnder(*c, out);
+}
+
+bool tapThrough(engine::Widget& w) { return !engine::tapAt(engine::tapPoint(w)).empty(); }
+
+}  // namespace
+
+// The seal page's "?" beside the blessing bar opens the blessing explanation,
+// a window of a component outside the client: it says 系统未开启 over the
+// children window and goes like any window, by its close button or by the
+// back key, before the children window under it.
+TEST_F(BringUp, TheBlessingExplanationSaysTheSystemIsClosedAndGoesLikeAnyWindow) {
+    features(true, true);
+    childData(1, 3, 0);
+    auto& ui = UIManager::instance();
+    for (const bool byItsOwnButton : {true, false}) {
+        auto win = openWin();
+        ASSERT_NE(win, nullptr);
+        ASSERT_TRUE(tapThrough(*win->seekWidgetByName("btn_zhouyin")));
+        auto* seal = dynamic_cast<ZhouYinLayer*>(win->getCurrentLayer());
+        ASSERT_NE(seal, nullptr);
+        ASSERT_TRUE(tapThrough(*seal->widget("shuomingBlessBtn")));
+        auto explain = ui.find_window(winnames::BlessExplainWin);
+        ASSERT_NE(explain, nullptr) << byItsOwnButton;
+        std::vector<std::string> texts;
+        textsUnder(*explain->windowView, texts);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "系统未开启"), texts.end());
+        // The children window's close button lies under it and takes no tap.
+        tapThrough(*win->seekWidgetByName("btn_close"));
+        EXPECT_NE(ui.find_window(BringUpWin::kWindowName), nullptr);
+        if (byItsOwnButton) {
+            auto close = engineUIHelper::seekWidgetByName(explain->windowView.get(), "Button_close");
+            ASSERT_NE(close, nullptr);
+            ASSERT_TRUE(tapThrough(*close));
+        } else {
+            SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+        }
+        EXPECT_EQ(ui.find_window(winnames::BlessExplainWin), nullptr) << byItsOwnButton;
+        ASSERT_NE(ui.find_window(BringUpWin::kWindowName), nullptr) << "the children window stays";
+        ASSERT_TRUE(tapThrough(*win->seekWidgetByName("btn_close")));
+        EXPECT_EQ(ui.find_window(BringUpWin::kWindowName), nullptr);
+    }
+}

@@ -4,6 +4,8 @@
 #include "common/ui/WindowNames.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Tap.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "engine/ui/Text.h"
 #include "outside/MountModel.h"
 #include "tests/offers/OffersTest.h"
@@ -94,7 +96,6 @@ TEST_F(AdvancementOffer, AnOfferJustBegunOpensItsWindowAndAStageTheTableLacksDoe
 
 TEST_F(AdvancementOffer, TheWindowShowsItsOfferCountsDownAndClosesItself) {
     hudUp();
-    MountModel::instance().setAttrs(4, 3, {{3, 1000}});
     auto w = UIManager::instance().showWindowAs<JinJieBaseWin>(winnames::JinJieBaseWin, 4);
     ASSERT_TRUE(w);
     EXPECT_EQ(sentSettled(151, 214).size(), 1u);
@@ -124,6 +125,32 @@ TEST_F(AdvancementOffer, TheWindowShowsItsOfferCountsDownAndClosesItself) {
     EXPECT_FALSE(win()) << "closed at zero";
     EXPECT_FALSE(row(2).btn->held());
     EXPECT_TRUE(row(4).btn->held());
+}
+
+// The second fight value is the line's at the offered grade, from the line's
+// stage table: the pet line (4) at grade 3 and the divine weapon's line (3,
+// offer kind 2) with its fourth attribute, each reached by the HUD button's tap.
+TEST_F(AdvancementOffer, TheAdvancementFightValueIsTheLinesAtTheOfferedGrade) {
+    hudUp();
+    deliver(151, 214, offerList({{4, 1, 3700}, {2, 1, 3700}}));
+    struct Case {
+        int kind;
+        AttributeList lineAtGrade3;  // the shipped stage table's third row of the kind's line
+    };
+    const Case cases[] = {{4, {{3, 27200}, {5, 4000}, {7, 1360}}},
+                          {2, {{3, 27200}, {5, 4000}, {7, 1360}, {13, 480}}}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(row(c.kind).btn->held()) << c.kind;
+        engine::tapAt(engine::tapPoint(*row(c.kind).btn->widget()));
+        auto w = win();
+        ASSERT_TRUE(w) << c.kind;
+        ASSERT_EQ(w->getCurJinJieType(), c.kind);
+        deliver(151, 216, kindAwards(c.kind, 1, 2));
+        const auto value = w->seekWidgetByName<engine::Text>("fightValue2")->getString();
+        EXPECT_NE(value, "0") << c.kind;
+        EXPECT_EQ(value, std::to_string(ItemModel::countFightValue(c.lineAtGrade3))) << c.kind;
+        UIManager::instance().hideWindow(winnames::JinJieBaseWin);
+    }
 }
 
 TEST_F(AdvancementOffer, DescriptionLinesAndPrices) {

@@ -15,6 +15,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "gamecore/protocol/TipMsg.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatNoticeWin.h"
@@ -95,10 +96,20 @@ TEST_F(ChatShots, TheStripShowsTwoRowsTheSpeakerLineAndTheMarquee) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { return strip->rowCount() >= 4 && strip->speakerRunning(); }));
     auto marquee = std::dynamic_pointer_cast<ChatNoticeWin>(UIManager::instance().find_window(ChatNoticeWin::kWindowName));
     ASSERT_NE(marquee, nullptr);
-    // The marquee line starts at x = 600 of its band; let it move in a little,
-    // then hold it still for the comparison with its reference.
-    window.runFrames(30);
+    // The marquee line starts at x = 600 of its band, beyond the right end of
+    // a band narrower than that; let it move in until the whole line lies in
+    // the band, then hold it still for the comparison with its reference.
     ASSERT_NE(marquee->current(), nullptr);
+    const auto inBand = [&] {
+        const auto line = marquee->current();
+        const auto* band = line ? dynamic_cast<const Widget*>(line->getParent()) : nullptr;
+        if (!band) return false;
+        const Rect inner = band->getWorldBoundingBox();
+        const Rect box = line->getWorldBoundingBox();
+        return box.size.width > 0 && box.getMinX() >= inner.getMinX() && box.getMaxX() <= inner.getMaxX();
+    };
+    for (int frame = 0; frame < 20 * 60 && !inBand(); ++frame) window.waitFrames(1);
+    ASSERT_TRUE(inBand()) << "the marquee line never lay whole in its band";
     marquee->current()->stopAllActions();
     // The item link's caption is compared without its underline, drawn on its own.
     const auto item = run(strip->rowText(2), "[灵宠项圈（1阶）]");

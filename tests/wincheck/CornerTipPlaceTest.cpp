@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Tap.h"
+#include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/NamePlates.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -23,6 +25,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
@@ -47,6 +50,31 @@ protected:
         return panel ? panel->getWorldBoundingBox() : engine::Rect();
     }
     static engine::Rect tipBox(int title) { return panelBox(tanchuangTips::titleTip(title)); }
+    // The least gap a tip leaves round a control of the HUD.
+    static constexpr float kGap = 4.0f;
+    // What of the HUD a player reads or taps: each shown button with its
+    // captions (which may stand outside it), and the device strip.
+    static std::vector<std::pair<std::string, engine::Rect>> hudReadables() {
+        std::vector<std::pair<std::string, engine::Rect>> out;
+        auto hud = UIManager::instance().findVisibleView(MainPanel::kWindowName);
+        if (!hud) return out;
+        for (const auto& b : testsupport::shownButtons(*hud)) {
+            engine::Rect box = b.box;
+            for (const auto& child : b.widget->getChildren()) {
+                const auto* text = dynamic_cast<const engine::Text*>(child.get());
+                if (text && testsupport::drawnOnScreen(*text) && !text->getString().empty()) {
+                    box = box.unionWith(text->getWorldBoundingBox());
+                }
+            }
+            const std::string caption = testsupport::captionOf(*b.widget);
+            out.emplace_back(caption.empty() ? b.label : caption, box);
+        }
+        for (const char* name : {"Text_time", "Image_battery_bg", "LoadingBar_signal"}) {
+            auto piece = engineUIHelper::seekWidgetByName(hud.get(), name);
+            if (piece && testsupport::drawnOnScreen(*piece)) out.emplace_back(name, piece->getWorldBoundingBox());
+        }
+        return out;
+    }
     // What the tip at `box` lies over: the HUD's buttons and their captions,
     // the hero's figure, the village head's, the screen's edge.
     static std::vector<std::string> under(const engine::Rect& box, Entity* npc) {
@@ -200,6 +228,56 @@ TEST_F(CornerTip, AtEntryTheGreetingsShowOneAtATimeAndTheTitleTipAfterThem) {
     EXPECT_TRUE(SelfOpenQueue::waiting().empty());
 }
 
+// What floats over the HUD for a while leaves the HUD to be read and
+// tapped, as the hero grows (levels 1, 55 and 150, whose rows differ): the
+// scrolling notice's band, with a line of the world running through it,
+// covers no button of the HUD, none of their captions and nothing of the
+// device strip; the corner tip covers none of them either, lies clear of
+// the band while the rows leave it room, and keeps a clear gap round the
+// controls where the screen leaves it room (a new hero's few buttons).
+TEST_F(CornerTip, TheNoticeBandAndTheTipLeaveTheHudToBeReadAsTheHeroGrows) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornerband"));
+    for (int level : {1, 55, 150}) {
+        const std::string where = "at level " + std::to_string(level);
+        if (level > 1) {
+            ASSERT_NO_FATAL_FAILURE(grow(level, {}));
+        }
+        ASSERT_TRUE(tanchuangTips::openChenghaoTips(3, "温馨提示", "称号可激活", [](int) {}));
+        ChatModel::instance().sendGMChatInfo("@tip 100300001 云游子");
+        ASSERT_TRUE(runUntil([] { return ChatNoticeWin::bandBox().has_value(); })) << "the notice scrolls " << where;
+        settle();
+        const auto band = ChatNoticeWin::bandBox();
+        ASSERT_TRUE(band.has_value()) << "the line still scrolls " << where;
+        const engine::Rect tip = tipBox(3);
+        ASSERT_GT(tip.size.width, 0) << where;
+        const engine::Rect withGap(tip.origin.x - kGap, tip.origin.y - kGap, tip.size.width + 2 * kGap,
+                                   tip.size.height + 2 * kGap);
+        std::vector<std::string> underBand, besideTip;
+        for (const auto& [label, box] : hudReadables()) {
+            if (testsupport::boxesOverlap(*band, box)) underBand.push_back(label + " " + describe(box));
+            if (testsupport::boxesOverlap(withGap, box)) besideTip.push_back(label + " " + describe(box));
+        }
+        EXPECT_EQ(underBand, std::vector<std::string>{}) << "under the band " << describe(*band) << " " << where;
+        std::vector<std::string> underTip;
+        for (const auto& [label, box] : hudReadables()) {
+            if (testsupport::boxesOverlap(tip, box)) underTip.push_back(label + " " + describe(box));
+        }
+        EXPECT_EQ(underTip, std::vector<std::string>{}) << "under the tip " << describe(tip) << " " << where;
+        if (level == 1) {
+            EXPECT_EQ(besideTip, std::vector<std::string>{})
+                << "within " << kGap << " px of the tip " << describe(tip) << " " << where;
+        }
+        // At level 150 the rows fill the upper screen: the tip may then
+        // stand over the band (never over a control).
+        if (level < 150) {
+            EXPECT_FALSE(testsupport::boxesOverlap(*band, tip))
+                << "the band " << describe(*band) << " over the tip " << describe(tip) << " " << where;
+        }
+        tanchuangTips::Close(3);
+    }
+}
+
 // The full jade's tip of a level-60 hero stands clear of the HUD's device
 // strip too: the clock, the battery and the signal stay to be read.
 TEST_F(CornerTip, TheJadeTipAtLevel60LeavesTheClockBatteryAndSignalToBeRead) {
@@ -224,3 +302,43 @@ TEST_F(CornerTip, TheJadeTipAtLevel60LeavesTheClockBatteryAndSignalToBeRead) {
 }
 
 }  // namespace
+
+// The title tip stands in its corner, the upper right quarter of the
+// screen, while the corner leaves it room (a young hero's few buttons, the
+// dungeon, whose side panel replaces the corner's rows); when the corner's
+// rows fill it (level 55 with the development schedule's offers) it stands
+// on the corner's side, the right half, under them, not across the screen
+// by the quest tracker; and at every level over no control, nor the hero,
+// nor the village head.
+TEST_F(CornerTip, StandsInItsCornerOrOnItsSideAsTheHeroGrows) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornerside"));
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    const auto head = EntityManager::instance().get_handler("村长");
+    ASSERT_TRUE(head.has_value()) << "the village head stands by the entry point";
+    auto npc = EntityManager::instance().get_entity(*head);
+    ASSERT_NE(npc, nullptr);
+    const auto expectPlaced = [&](const std::string& where, bool inTheCorner, Entity* nearby) {
+        ASSERT_TRUE(tanchuangTips::openChenghaoTips(3, "温馨提示", "称号可激活", [](int) {}));
+        settle();
+        settle();
+        drawn.keepPicture("cornerside-" + where);
+        const engine::Rect tip = tipBox(3);
+        ASSERT_GT(tip.size.width, 0) << where;
+        EXPECT_EQ(under(tip, nearby), std::vector<std::string>{}) << describe(tip) << " " << where;
+        EXPECT_GE(tip.getMinX(), screen.width / 2) << "the tip " << describe(tip) << " on the corner's side " << where;
+        if (inTheCorner) {
+            EXPECT_GE(tip.getMinY(), screen.height / 2) << "the tip " << describe(tip) << " in its corner " << where;
+        }
+        tanchuangTips::Close(3);
+    };
+    for (const auto& [level, inTheCorner] : {std::pair{2, true}, {15, true}, {55, false}}) {
+        ASSERT_NO_FATAL_FAILURE(grow(level, {}));
+        ASSERT_NO_FATAL_FAILURE(expectPlaced("at level " + std::to_string(level), inTheCorner, npc.get()));
+    }
+    ChatModel::instance().sendGMChatInfo("@expfb");
+    ASSERT_TRUE(runUntil([] { return SceneManager::instance().get_cur_fuben() == 1; }));
+    ASSERT_TRUE(runUntil([] { return UIManager::instance().findVisibleView(BattleInfoNode::kWindowName) != nullptr; }));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(expectPlaced("in the experience dungeon at level 55", true, nullptr));
+}

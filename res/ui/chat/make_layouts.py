@@ -12,9 +12,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def notice_win():
-    # A band across the 1136 x 640 design screen, below the HUD's top row: lines
-    # start at x = 600 of it and leave at its left end.
-    band = L.panel("Panel_18", (1136, 36), (0, 520), backgroundColor="#000000", backgroundOpacity=150,
+    # A band across the middle of the 1136 x 640 design screen: lines start at
+    # x = 600 of it (beyond its right end) and leave at its left end. The window moves
+    # it up or down to where it covers none of the HUD's controls.
+    band = L.panel("Panel_18", (480, 36), (328, 520), backgroundColor="#000000", backgroundOpacity=150,
                    clipping=True)
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1136, 640], "anchor": [0, 0],
                                    "position": [0, 0], "children": [band]}}

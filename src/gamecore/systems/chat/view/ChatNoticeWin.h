@@ -5,10 +5,18 @@
 // anew and starts the queue again). Opened while the loading screen covers
 // the scene, it waits hidden and its first line starts when the cover goes,
 // so no line scrolls by unseen.
+//
+// The band stands as high under the top of the screen, and there as near
+// the middle of its width, as it can where it covers none of the HUD's
+// controls and captions nor its device strip (hudControls), with a little
+// air round them, and, where it can, clear of a greeting or prompt the
+// client opened by itself: the HUD's rows grow with the hero's level and
+// change in a dungeon, so it looks again while it shows.
 // Game thread only.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
@@ -37,12 +45,19 @@ public:
     const std::shared_ptr<engine::RichText>& current() const { return text_; }
     // The line's markup as the marquee draws it.
     static std::string markupOf(const ChatMsg& record);
+    // The band's box on the screen while the window shows; none otherwise.
+    static std::optional<engine::Rect> bandBox();
 
 private:
+    // Moves the band to its place (above).
+    void placeBand();
+
     std::shared_ptr<engine::Widget> panel_;
     std::shared_ptr<engine::RichText> text_;
     bool running_ = false;
     bool starting_ = false;
+    // Set while no place is clear of the HUD (logged once).
+    bool unplaced_ = false;
 };
 
 // The chat player window "chatPlayerWin": actions on a player met in chat,

@@ -28,9 +28,9 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
-#include "gamecore/systems/main/view/BattleInfoNode.h"
-#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudControls.h"
 
 static_assert(tanchuangTips::kTitleZOrder == SelfOpenQueue::kPromptZOrder &&
                   tanchuangTips::kJadeZOrder < UIManager::kWindowZOrder,
@@ -47,8 +47,10 @@ constexpr const char* kTitleTipPrefix = "titleTip:";
 // tip looks whether a HUD button has come under it.
 constexpr float kPlaceStep = 4.0f;
 constexpr float kRecheckSeconds = 0.5f;
-// The room a tip leaves round a figure's body and plate.
+// The room a tip leaves round a figure's body and plate, and round a
+// control of the HUD (so that it does not stand against a button).
 constexpr float kFigureRoom = 6.0f;
+constexpr float kControlGap = 4.0f;
 
 struct State {
     std::map<int, engine::NodePtr> titles;
@@ -72,34 +74,22 @@ std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
     return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root.get(), name));
 }
 
-// Whether the node and every node it hangs in are shown.
-bool drawn(const engine::Node& node) {
-    for (const engine::Node* at = &node; at; at = at->getParent()) {
-        if (!at->isVisible() || at->getOpacity() == 0) return false;
-    }
-    return true;
-}
-
-// The buttons of the HUD and of the dungeon's side panel, which stands on
-// it, and the HUD's device strip (signal, battery, clock), read at a glance.
-std::vector<engine::Rect> hudControlBoxes(const engine::Size& screen) {
+// The HUD's controls, with the air a tip leaves round them or without.
+std::vector<engine::Rect> hudControlBoxes(const engine::Size& screen, float gap) {
     std::vector<engine::Rect> out;
-    for (const char* name : {MainPanel::kWindowName, BattleInfoNode::kWindowName}) {
-        if (engine::NodePtr hud = UIManager::instance().findVisibleView(name)) shownControls::collect(*hud, screen, out);
-    }
-    if (engine::NodePtr hud = UIManager::instance().findVisibleView(MainPanel::kWindowName)) {
-        for (const char* name : {"LoadingBar_signal", "Image_battery_bg", "Text_time"}) {
-            auto piece = engineUIHelper::seekWidgetByName(hud.get(), name);
-            if (piece && drawn(*piece)) out.push_back(piece->getWorldBoundingBox());
-        }
-    }
+    for (const auto& box : hudControls::boxes(screen)) out.push_back(hudControls::withGap(box, gap));
     return out;
 }
 
 // What a tip keeps clear of: the HUD's controls, the hero's figure and the
 // figure of the NPC nearest to it (the one the hero meets or talks to).
 struct Obstacles {
+    // The HUD's controls with the air round them, and without.
     std::vector<engine::Rect> hud;
+    std::vector<engine::Rect> hudTight;
+    // The scrolling notice's band while it shows (it keeps clear of the
+    // HUD; the tip of both where it can).
+    std::optional<engine::Rect> band;
     std::optional<engine::Rect> hero;
     std::optional<engine::Rect> npc;
     bool operator==(const Obstacles&) const = default;
@@ -108,13 +98,14 @@ struct Obstacles {
 // A figure's box widened by what it wears beside its body (a wing, a
 // weapon held out) and a little air.
 engine::Rect withRoom(engine::Rect box) {
-    return {box.origin.x - kFigureRoom, box.origin.y - kFigureRoom, box.size.width + 2 * kFigureRoom,
-            box.size.height + 2 * kFigureRoom};
+    return hudControls::withGap(box, kFigureRoom);
 }
 
 Obstacles obstacles(const engine::Size& screen) {
     Obstacles out;
-    out.hud = hudControlBoxes(screen);
+    out.hud = hudControlBoxes(screen, kControlGap);
+    out.hudTight = hudControlBoxes(screen, 0);
+    out.band = ChatNoticeWin::bandBox();
     auto& registry = EntityManager::instance();
     const auto hero = registry.get_player_avatar();
     if (!hero || !hero->isValid()) return out;
@@ -162,32 +153,77 @@ const std::vector<engine::Vec2>& placesByNearness(const engine::Size& size, cons
 
 // The boxes a tip keeps clear of, from all of them down to the HUD's
 // controls alone: a screen with no place clear of everything lets the tip
-// stand over the NPC first, then over the hero, never over a control.
-std::vector<std::vector<engine::Rect>> clearances(const Obstacles& o) {
-    std::vector<engine::Rect> all = o.hud;
-    if (o.hero) all.push_back(*o.hero);
-    std::vector<std::vector<engine::Rect>> out;
-    if (o.npc) {
-        out.push_back(all);
-        out.back().push_back(*o.npc);
+// stand against a control first, then over the NPC, then over the hero,
+// then over the notice's band, never over a control. The first ones keep
+// the hero and the NPC clear; the others give them up.
+struct Clearances {
+    std::vector<std::vector<engine::Rect>> keepingTheFigures;
+    std::vector<std::vector<engine::Rect>> givingThemUp;
+};
+Clearances clearances(const Obstacles& o) {
+    Clearances out;
+    const auto with = [](std::vector<engine::Rect> boxes, const std::optional<engine::Rect>& box) {
+        if (box) boxes.push_back(*box);
+        return boxes;
+    };
+    for (const auto* hud : {&o.hud, &o.hudTight}) {
+        out.keepingTheFigures.push_back(with(with(with(*hud, o.band), o.hero), o.npc));
     }
-    out.push_back(all);
-    out.push_back(o.hud);
+    if (o.npc) {
+        for (const auto* hud : {&o.hud, &o.hudTight}) out.givingThemUp.push_back(with(with(*hud, o.band), o.hero));
+    }
+    out.givingThemUp.push_back(with(o.hudTight, o.band));
+    out.givingThemUp.push_back(o.hudTight);
     return out;
+}
+
+// Where on the screen a tip looks for its place, its own corner first: the
+// upper right quarter; then the right half, the corner's side, where the
+// tip stands under the corner's rows when they fill the corner (not across
+// the screen by the quest tracker); then anywhere.
+enum class Region { UpperRight, RightHalf, Screen };
+constexpr Region kRegions[] = {Region::UpperRight, Region::RightHalf, Region::Screen};
+
+bool inRegion(Region region, const engine::Rect& box, const engine::Size& visible) {
+    switch (region) {
+        case Region::UpperRight:
+            return box.getMinX() >= visible.width / 2 && box.getMinY() >= visible.height / 2;
+        case Region::RightHalf:
+            return box.getMinX() >= visible.width / 2;
+        case Region::Screen:
+            return true;
+    }
+    return true;
 }
 
 // The place of the tip's root: where it stands by rule (centre + 1.35 panel
 // widths across, 1.2 panel heights under the top), or, when the panel would
-// cover something there, the nearest place inside the screen where it
-// covers nothing. With no such place it keeps its rule's place.
+// cover something there, the nearest place of its corner where it covers
+// nothing, else of the corner's side, else of the screen; only where no
+// place is clear of the hero and the NPC does it give them up (one after
+// the other), wherever it stands. With no place clear of the controls it
+// keeps its rule's place.
 engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, const Obstacles& o) {
     const engine::Size size = panel.getContentSize();
     const engine::Vec2 rule{visible.width / 2 + 1.35f * size.width, visible.height - 1.2f * size.height};
     const auto& places = placesByNearness(size, visible, rule);
-    for (const auto& keep : clearances(o)) {
+    const Clearances keeps = clearances(o);
+    const auto clearIn = [&](const std::vector<engine::Rect>& keep, Region region) -> std::optional<engine::Vec2> {
         if (!shownControls::coversAny(engine::Rect(rule, size), keep)) return rule;
         for (const engine::Vec2& at : places) {
-            if (!shownControls::coversAny(engine::Rect(at, size), keep)) return at;
+            const engine::Rect box(at, size);
+            if (inRegion(region, box, visible) && !shownControls::coversAny(box, keep)) return at;
+        }
+        return std::nullopt;
+    };
+    for (const Region region : kRegions) {
+        for (const auto& keep : keeps.keepingTheFigures) {
+            if (const auto at = clearIn(keep, region)) return *at;
+        }
+    }
+    for (const auto& keep : keeps.givingThemUp) {
+        for (const Region region : kRegions) {
+            if (const auto at = clearIn(keep, region)) return *at;
         }
     }
     Log::print("tanchuangTips", "no place clear of the HUD's controls; the tip stands at its own place");
