@@ -24,6 +24,7 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "tests/reveal/RevealTest.h"
 #include "tests/support/BagItems.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/StandInWindows.h"
 
 namespace {
@@ -144,6 +145,11 @@ TEST_F(Prompts, TheFashionPromptAlwaysOpensTheFashionWindowOnItsFashion) {
     auto win = std::dynamic_pointer_cast<ClothesDialog>(UIManager::instance().find_window(ClothesDialog::kWindowName));
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->icon()->getRenderFile(), "icon/clothes/1000.png") << "the model of the first sex";
+    // The icon stands in the middle of its frame.
+    const engine::Rect frame = testsupport::screenBox(*win->icon()->getParent());
+    const engine::Rect icon = testsupport::screenBox(*win->icon());
+    EXPECT_NEAR(icon.getMidX(), frame.getMidX(), 1.0f);
+    EXPECT_NEAR(icon.getMidY(), frame.getMidY(), 1.0f);
     ClothesDialog::show(2);
     EXPECT_EQ(win->clothesId(), 2) << "one window, filled again";
     auto go = win->equipButton();

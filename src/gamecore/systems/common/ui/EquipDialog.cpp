@@ -92,6 +92,7 @@ ClothesDialog::ClothesDialog(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
       icon_(engine::ImageView::create()) {
     auto panel = requiredWidget<engine::Widget>("Panel_5");
     const auto size = panel->getContentSize();
+    icon_->setAnchorPoint({0.5f, 0.5f});
     icon_->setPosition(size.width / 2, size.height / 2);
     panel->addChild(icon_);
     close_->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().closeWindow(kWindowName); });
