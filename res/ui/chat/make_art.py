@@ -86,11 +86,16 @@ def strip_art():
 
 
 def word_tag(colour, word):
-    """A rounded tag in the colour with the channel's word in white, rimmed in the tag's dark."""
+    """A rounded tag in the colour with the channel's word in white, rimmed in the tag's dark,
+    as large as the tag holds (the chat strip draws the tag small)."""
     base = pngart.rounded(30, 20, colour + (255,), (255, 255, 255, 200), radius=5)
+    img = cjktext.art.Image(30, 20)
+    for y in range(20):
+        for x in range(30):
+            img.blend(x, y, base(x, y))
     rim = tuple(int(c * 0.45) for c in colour)
-    return cjktext.over(lambda x, y, w, h: base(x, y), 30, 20, word, 15, (255, 255, 255), stroke=rim,
-                        stroke_width=1)
+    cjktext.centred(img, cjktext.text_image(word, 16, (255, 255, 255), stroke=rim, stroke_width=1), 15, 10)
+    return lambda x, y, w, h: img.get(x, y)
 
 
 def channel_tags():
