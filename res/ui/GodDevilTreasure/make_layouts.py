@@ -126,7 +126,7 @@ def draw_window():
         text("text_time", "", (120, H - 24), 18, GOLD),
         text("itemHead", "神魔宝鉴:", (670, H - 24), 18, PALE),
         text("text_have_item", "0", (760, H - 24), 18, GOLD),
-        image("moneyIcon", "icon/money/s1.png", (850, H - 24), scale=0.6),
+        image("moneyIcon", "icon/money/s1.png", (850, H - 24)),
         text("text_have_money", "0", (868, H - 24), 18, GOLD),
         board, effect,
         button("btn_ck", "仓库", (620, 160), box=(80, 80)),

@@ -26,7 +26,7 @@ def layout():
              "backgroundColor": "#27324a", "backgroundOpacity": 200, "children": []},
             # The description from the left, the again price at the right of the same row.
             text("text_desc", "", (60, 84), 18, "#cdd9e4", anchor=(0, 0.5)),
-            image("img_gold", "icon/money/s1.png", (340, 84), scale=0.6),
+            image("img_gold", "icon/money/s1.png", (340, 84)),
             text("text_gold_num", "", (356, 84), 20, GOLD),
             button("btn_ok", "确定", (140, 44), box=(150, 52)),
             button("btn_again", "", (332, 44), box=(150, 52), children=[

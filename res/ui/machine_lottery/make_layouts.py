@@ -148,7 +148,7 @@ def main_window():
         text("allHead", "全服记录", (870, 550), 18, GOLD),
         panel("allServerRecordPanel", (230, 180), (860, 350), backgroundColor="#0c1018", backgroundOpacity=255),
         text("text_lottery_desc", "", (CENTRE[0], 112), 18, PALE, anchor=(0.5, 0.5)),
-        image("goldIcon", "icon/money/s1.png", (CENTRE[0] - 30, 86), scale=0.55),
+        image("goldIcon", "icon/money/s1.png", (CENTRE[0] - 30, 86)),
         text("yuanbaoNum", "0", (CENTRE[0] - 12, 86), 20, GOLD),
         text("Text_6", "可用绑定元宝", (CENTRE[0] + 60, 86), 16, "#85f48a"),
         button("tanbaoBtn", "探宝", (CENTRE[0], 44), box=(160, 56)),

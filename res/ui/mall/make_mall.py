@@ -8,8 +8,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
 import objectart  # noqa: E402
+import cjktext  # noqa: E402
 from pngart import frame, png, rounded  # noqa: E402
-from font5x7 import FONT  # noqa: E402
 
 INK = "#32373b"
 BODY = "#efe7d2"
@@ -48,10 +48,10 @@ def mall_window():
             for i, caption in enumerate(["热卖", "绑元", "礼包", "兑换"])]
     price_panel = panel("curPricePanel", (320, 80), (610, 246), [
         text("Text_oldPriceCap", "原价", (0, 66), 18, INK),
-        image("oldPriceIcon", "icon/money/s1.png", (60, 66), scale=0.6),
+        image("oldPriceIcon", "icon/money/s1.png", (60, 66)),
         text("oldPrice", "0", (80, 66), 18, INK),
         text("Text_curPriceCap", "现价", (0, 40), 18, INK),
-        image("curPriceIcon", "icon/money/s1.png", (60, 40), scale=0.6),
+        image("curPriceIcon", "icon/money/s1.png", (60, 40)),
         text("curPrice", "0", (80, 40), 18, INK),
         text("Text_leftCap", "限购", (0, 14), 18, INK),
         text("leftBuyCount", "0", (80, 14), 18, INK),
@@ -70,11 +70,11 @@ def mall_window():
         price_panel,
         *count_row(610, 210, 80),
         text("Text_totalCap", "总价", (610, 165), 20, INK),
-        image("consumeIcon", "icon/money/s1.png", (670, 165), scale=0.6),
+        image("consumeIcon", "icon/money/s1.png", (670, 165)),
         panel("Panel_total", (120, 30), (690, 150), [text("consumeNum", "0", (6, 15), 20, "#ffffff")],
               backgroundColor="#4a4f5a", backgroundOpacity=255),
         text("Text_ownCap", "拥有", (610, 120), 20, INK),
-        image("ownIcon", "icon/money/s1.png", (670, 120), scale=0.6),
+        image("ownIcon", "icon/money/s1.png", (670, 120)),
         text("ownMoney", "0", (690, 120), 20, INK),
         button("getBtn", "获取途径", (700, 60), normal="ui/common_/btn_white.png", box=(130, 50), size=20),
         button("buyBtn", "购买", (770, 60), normal="ui/common_/btn_yellow2.png", box=(130, 50), size=22),
@@ -90,7 +90,7 @@ def goods_cell():
         image("Image_select", "ui/mall/cell_select.png", (100, 50), visible=False),
         panel("Panel_slot", (82, 82), (9, 9), [badge]),
         text("Text_name", "", (100, 72), 18, INK),
-        image("Image_money", "icon/money/s1.png", (110, 36), scale=0.5),
+        image("Image_money", "icon/money/s1.png", (110, 36)),
         text("Text_price", "0", (126, 36), 18, "#8a3a0d"),
     ], backgroundImage="ui/mall/cell_bg.png", backgroundScale9=True, touchEnabled=True)
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [200, 100], "anchor": [0, 0],
@@ -144,30 +144,18 @@ def quick_buy_window():
         panel("Panel_slot", (82, 82), (30, 168)),
         text("itemName", "", (130, 226), 22, INK),
         text("Text_priceCap", "单价", (130, 186), 20, INK),
-        image("priceIcon", "icon/money/s1.png", (192, 186), scale=0.6),
+        image("priceIcon", "icon/money/s1.png", (192, 186)),
         text("price", "0", (212, 186), 20, INK),
         *count_row(30, 130, 84),
         text("Text_totalCap", "总价", (30, 88), 20, INK),
-        image("consumeIcon", "icon/money/s1.png", (92, 88), scale=0.6),
+        image("consumeIcon", "icon/money/s1.png", (92, 88)),
         text("consumeNum", "0", (112, 88), 20, INK),
         text("Text_ownCap", "拥有", (220, 88), 20, INK),
-        image("ownIcon", "icon/money/s1.png", (282, 88), scale=0.6),
+        image("ownIcon", "icon/money/s1.png", (282, 88)),
         text("ownMoney", "0", (302, 88), 20, INK),
         button("buyBtn", "购买", (210, 40), normal="ui/common_/btn_yellow2.png", box=(130, 50), size=22),
     ]
     return centred_root((420, 310), children)
-
-
-def lit(word, x, y, scale):
-    """Whether (x, y), counted from the word's top left, falls on a lit cell
-    of the word in the 5 x 7 letters, each cell scale x scale pixels."""
-    if x < 0 or y < 0:
-        return False
-    col, row = x // scale, y // scale
-    letter, cell = col // 6, col % 6
-    if letter >= len(word) or cell == 5 or row >= 7:
-        return False
-    return FONT[word[letter]][row][cell] == "#"
 
 
 def badge_pixel(x, y, w, h):
@@ -177,12 +165,17 @@ def badge_pixel(x, y, w, h):
     return (210, 40, 30, 255)
 
 
-def advert_pixel(x, y, w, h):
-    # A tall gold-on-red banner with the word "SALE" drawn in the 5x7 font.
-    if lit("SALE", x - 18, y - 190, 4):
-        return (255, 220, 90, 255)
-    edge = x < 4 or y < 4 or x >= w - 4 or y >= h - 4
-    return (240, 190, 70, 255) if edge else (150, 30, 40, 255)
+def advert():
+    """The sale banner: a tall red banner in a gold rim, a gold ingot at its
+    head and the words 限时特惠 down its middle."""
+    img = objectart.Image(130, 440)
+    img.rounded_rect(0, 0, 130, 440, 6, objectart.vgrad(objectart.hexc("#b8303a"), objectart.hexc("#7a1624"), 0, 440),
+                     4, objectart.hexc("#f0be46"))
+    objectart.paste(img, objectart.ingot(100, 66), 15, 22)
+    words = cjktext.text_image("限时特惠", 44, (255, 226, 120), stroke=(90, 20, 10), stroke_width=2, vertical=True,
+                               spacing=10)
+    cjktext.centred(img, words, 65, 265)
+    return img
 
 
 if __name__ == "__main__":
@@ -193,7 +186,7 @@ if __name__ == "__main__":
     write("res/ui/csd/mall/mall_item.json", goods_cell(), indent=1)
     write("res/ui/csd/xianqipu/xianqipu_item.json", get_load_line(), indent=1)
     png("res/ui/mall/discount.png", 48, 48, badge_pixel)
-    png("res/ui/mall/advert.png", 130, 440, advert_pixel)
+    objectart.save("ui/mall/advert.png", advert())
     png("res/ui/mall/cell_bg.png", 48, 48, frame((176, 140, 70, 255), (250, 244, 228, 255), 3))
     png("res/ui/mall/cell_select.png", 200, 100, frame((255, 170, 0, 255), (0, 0, 0, 0), 4))
     png("res/ui/mall/count_bg.png", 48, 40, frame((120, 110, 90, 255), (40, 40, 48, 255), 2))

@@ -51,7 +51,7 @@ def tabs_and_gold(width):
         button("Button_help", "?", (width - 110, 545), normal="ui/common_/btn_white.png", box=(40, 40)),
         button("Button_return", "X", (width - 40, 545), normal="ui/common_/btn_red(medium).png", box=(44, 40),
                titleColor="#ffffff"),
-        image("Image_gold", "icon/money/s1.png", (width - 260, 30), scale=0.7),
+        image("Image_gold", "icon/money/s1.png", (width - 260, 30)),
         text("Text_goldCap", "元宝", (width - 330, 30), 20, PALE),
         text("Text_gold", "0", (width - 240, 30), 20, GOLD),
     ]
@@ -171,10 +171,10 @@ if __name__ == "__main__":
           cell((100, 66), [text("Text_countCap", "数量", (100, 30), 16, PALE),
                            text("Text_count", "0", (150, 30), 18, GOLD)]), indent=1)
     write("res/ui/csd/market/market_allItem.json",
-          cell((100, 66), [image("Image_money", "icon/money/s1.png", (110, 30), scale=0.5),
+          cell((100, 66), [image("Image_money", "icon/money/s1.png", (110, 30)),
                            text("Text_price", "0", (128, 30), 18, GOLD)]), indent=1)
     write("res/ui/csd/market/market_myItem.json",
-          cell((100, 66), [image("Image_money", "icon/money/s1.png", (110, 30), scale=0.5),
+          cell((100, 66), [image("Image_money", "icon/money/s1.png", (110, 30)),
                            text("Text_price", "0", (128, 30), 18, GOLD)]), indent=1)
     png("res/ui/market/cell_bg.png", 48, 48, frame((110, 100, 80, 255), (40, 48, 64, 255), 3))
     png("res/ui/market/empty.png", 120, 100, empty_pixel)
