@@ -38,7 +38,7 @@ namespace {
 // The personal boss's health: about forty blows of a hero of its level.
 std::uint32_t personalBossHp(int level) { return static_cast<std::uint32_t>(std::max(level, 1)) * 600; }
 // A six-realms boss's, shared with the other players of the ranking.
-constexpr std::uint32_t kRealmBossHp = 90000;
+std::uint32_t realmBossHp(int level) { return static_cast<std::uint32_t>(std::max(level, 1)) * 800; }
 // The personal boss's award of a boss index (the table's first of the row):
 // 44101 for bosses 1 and 2, 44201 for 3 and 4 ... 44701 for 13.
 std::int32_t personalBossAward(int bossIndex) { return 44001 + 100 * ((bossIndex + 1) / 2); }
@@ -48,7 +48,7 @@ std::int32_t personalBossAward(int bossIndex) { return 44001 + 100 * ((bossIndex
 std::optional<DevSoloDungeons::ArenaBoss> DevSoloDungeons::arenaBoss(const Hero& hero) const {
     if (inside_ == Inside::Boss) return ArenaBoss{1399 + bossFor(hero.level), personalBossHp(hero.level), 39, 29};
     if (inside_ == Inside::Realms && realmIndex_ >= 1 && realmIndex_ <= static_cast<int>(realmStates_.size())) {
-        return ArenaBoss{2000 + realmIndex_, kRealmBossHp, 40, 26};
+        return ArenaBoss{2000 + realmIndex_, realmBossHp(hero.level), 40, 26};
     }
     return std::nullopt;
 }
@@ -153,7 +153,7 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::onRequest(const native::
     if (f.systemId == 26 && f.subId == 110) {
         realmIndex_ = in.readByte();
         inside_ = Inside::Realms;
-        bossHp_ = kRealmBossHp;
+        bossHp_ = realmBossHp(hero.level);
         const MapPoint at = tile(40, 30);
         return Answer{{sceneEntry(at, kRealmsScene, kRealmsFuben), ranking(hero)},
                       fmt::format("(26, 110): the hero enters six-realms boss {}", realmIndex_), at};

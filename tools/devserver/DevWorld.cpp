@@ -1283,8 +1283,9 @@ DevWorld::Frames DevWorld::withCreatures(Frames frames) {
     for (auto& m : creatures_.sceneFrames(now(), sceneId)) frames.push_back(std::move(m));
     marksShown_.clear();
     for (auto& m : questMarks()) frames.push_back(std::move(m));
-    // The robot player walks the village and the valley; the dungeons and the wood are the hero's alone.
-    const bool withRobot = sceneId == kSceneId || sceneId == kValleySceneId;
+    // The robot player walks the village and the valley; the dungeons (a boss's arena in the
+    // valley's scene too) and the wood are the hero's alone.
+    const bool withRobot = (sceneId == kSceneId || sceneId == kValleySceneId) && !creatures_.arenaBoss();
     for (auto& m : robots_.sceneEntered(creatures_.creatures(), now(), withRobot)) frames.push_back(std::move(m));
     creaturesShown_ = true;
     return frames;
