@@ -687,16 +687,27 @@ void Node::visit(Renderer& renderer) {
     sortAllChildren();
     const AffineTransform toWorld = getNodeToWorldTransform();
     // A child may leave while its siblings draw: its slot is then empty.
+    // Children that are trees of their own (the figures of a layer, as its
+    // first child tells) are asked for with their children; a list of leaves
+    // (the sprites of a batch) only node by node, which costs less.
     const auto childrenOf = [](const Node& node) -> const std::vector<NodePtr>& { return node._children; };
-    std::size_t i = 0;
-    for (; i < _children.size() && (!_children[i] || _children[i]->_localZOrder < 0); ++i) {
-        fetchFamilyAhead(_children, i, childrenOf);
-        if (_children[i]) _children[i]->visit(renderer);
-    }
-    draw(renderer, toWorld);
-    for (; i < _children.size(); ++i) {
-        fetchFamilyAhead(_children, i, childrenOf);
-        if (_children[i]) _children[i]->visit(renderer);
+    const bool families = _children.front() && !_children.front()->_children.empty();
+    const auto walk = [&](auto&& fetchAhead) {
+        std::size_t i = 0;
+        for (; i < _children.size() && (!_children[i] || _children[i]->_localZOrder < 0); ++i) {
+            fetchAhead(i);
+            if (_children[i]) _children[i]->visit(renderer);
+        }
+        draw(renderer, toWorld);
+        for (; i < _children.size(); ++i) {
+            fetchAhead(i);
+            if (_children[i]) _children[i]->visit(renderer);
+        }
+    };
+    if (families) {
+        walk([&](std::size_t i) __attribute__((always_inline)) { fetchFamilyAhead(_children, i, childrenOf); });
+    } else {
+        walk([&](std::size_t i) __attribute__((always_inline)) { fetchChildAhead(_children, i); });
     }
 }
 
