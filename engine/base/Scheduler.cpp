@@ -35,6 +35,7 @@ template <typename List>
     constexpr std::size_t kEntryAhead = 8;
     constexpr std::size_t kRecordAhead = 4;
     constexpr int kEntryLines = 3;
+    constexpr int kOwnerLines = 8;
     if (i + kEntryAhead < list.size()) {
         const char* p = reinterpret_cast<const char*>(list[i + kEntryAhead].get());
         for (int line = 0; line < kEntryLines; ++line) __builtin_prefetch(p + 64 * line);
@@ -42,13 +43,14 @@ template <typename List>
     if (i + kRecordAhead < list.size()) {
         const auto& e = *list[i + kRecordAhead];
         __builtin_prefetch(e.record);
-        // The owner's first bytes and, before them, the counts of an owner
-        // made with make_shared (a lifeline is locked there): only asked
-        // for, never read, so an owner that has gone costs nothing.
+        // The owner's first lines (an actor's tick reads its fields there)
+        // and, before them, the counts of an owner made with make_shared (a
+        // lifeline is locked there): only asked for, never read, so an owner
+        // that has gone costs nothing.
         if (e.owner) {
             const char* owner = static_cast<const char*>(e.owner);
             __builtin_prefetch(owner - 16);
-            __builtin_prefetch(owner + 48);
+            for (int line = 0; line < kOwnerLines; ++line) __builtin_prefetch(owner + 48 + 64 * line);
         }
     }
 }
