@@ -1,7 +1,10 @@
 // The development world's small solo dungeons: the treasure waves' data,
 // entry, progress and end; the personal boss's panel data; the six-realms
-// states, entry and ranking; the idle hunt's kill count; the "@fabao" lines.
+// states, entry and ranking; the bosses fought in their arenas; the idle
+// hunt's kill count; the "@fabao" lines.
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -28,6 +31,19 @@ protected:
             if (f.systemId == sys && f.subId == sub) return &f;
         }
         return nullptr;
+    }
+    // A normal attack at the creature from where the hero stands.
+    Frames strike(const devserver::Creature& c) {
+        const auto at = world.heroPlace(roleId).value();
+        return send(5, 25,
+                    Body()
+                        .u16(1)
+                        .i64(static_cast<std::int64_t>(c.handle))
+                        .u16(static_cast<std::uint16_t>(centre(c.tileX)))
+                        .u16(static_cast<std::uint16_t>(centre(c.tileY)))
+                        .u8(2)
+                        .u16(static_cast<std::uint16_t>(at.x))
+                        .u16(static_cast<std::uint16_t>(at.y)));
     }
     std::int32_t roleId = 0;
 };
@@ -141,6 +157,75 @@ TEST_F(SoloDungeonsWorld, SixRealmsStatesEntryAndRanking) {
     EXPECT_EQ(r.u8(), 5);
     EXPECT_EQ(r.str(), "云游子");
     EXPECT_NE(find(gm("@ldlh hit 100000"), 26, 110), nullptr);
+}
+
+// The personal boss stands in its arena, alone (the valley's own creatures
+// are not there): each blow of the hero's that takes health sends the
+// panel's health, rounded up, and its fall sends 0 and puts the table's
+// award of its index into the bag. The way out brings the village's
+// creatures back and no boss.
+TEST_F(SoloDungeonsWorld, ThePersonalBossIsFoughtInItsArenaAndFallsWithItsAward) {
+    ASSERT_NE(find(gm("@pboss"), 0, 13), nullptr);
+    ASSERT_EQ(world.creatures().size(), 1u) << "the boss alone";
+    const devserver::Creature boss = world.creatures().front();
+    EXPECT_EQ(boss.id, 1399 + DevSoloDungeons::bossFor(1));
+    EXPECT_TRUE(boss.alive);
+    send(9, 1, Body().u8(7).u8(0).str(fmt::format("@goto {} {}", boss.tileX, boss.tileY + 1)));
+    std::vector<int> percents;
+    bool awarded = false;
+    for (int i = 0; i < 40 && !awarded; ++i) {
+        const Frames blow = strike(boss);
+        if (const native::Frame* hp = find(blow, 20, 56)) percents.push_back(Reader(*hp).u8());
+        awarded = std::any_of(blow.begin(), blow.end(), [](const native::Frame& f) {
+            return f.systemId == 8 && (f.subId == 2 || f.subId == 3);
+        });
+    }
+    ASSERT_TRUE(awarded) << "the fallen boss's award comes into the bag";
+    ASSERT_GE(percents.size(), 2u);
+    EXPECT_EQ(percents.back(), 0) << "the fall reads 0";
+    for (std::size_t i = 0; i + 1 < percents.size(); ++i) {
+        EXPECT_GT(percents[i], 0) << "a living boss never reads 0";
+        EXPECT_GT(percents[i], percents[i + 1]) << "each blow lowers it";
+    }
+    int chests = 0;
+    for (const auto& s : world.items().bagOf(roleId)) chests += s.itemId == 44101 ? s.count : 0;
+    EXPECT_EQ(chests, 1) << "boss 1's award: 首领宝箱·青";
+    ASSERT_NE(find(send(26, 33), 0, 13), nullptr);
+    for (const auto& c : world.creatures()) EXPECT_NE(c.id, boss.id) << "no boss in the village";
+}
+
+// A six-realms boss stands in its arena; each blow adds the health it took
+// to the hero's damage in the ranking, and once it falls the boss states
+// call it defeated.
+TEST_F(SoloDungeonsWorld, ASixRealmsBossIsFoughtItsDamageRanksAndItsFallDefeatsIt) {
+    ASSERT_NE(find(send(26, 110, Body().u8(3)), 0, 13), nullptr);
+    ASSERT_EQ(world.creatures().size(), 1u);
+    const devserver::Creature boss = world.creatures().front();
+    EXPECT_EQ(boss.id, 2003);
+    send(9, 1, Body().u8(7).u8(0).str(fmt::format("@goto {} {}", boss.tileX, boss.tileY + 1)));
+    std::uint32_t last = 1500;
+    for (int i = 0; i < 60 && world.creatures().front().alive; ++i) {
+        const Frames blow = strike(boss);
+        const native::Frame* rank = find(blow, 26, 110);
+        ASSERT_NE(rank, nullptr) << "blow " << i << " ranks the hero's damage again";
+        Reader r(*rank);
+        r.u8();
+        const int count = r.u8();
+        for (int k = 0; k < count; ++k) {
+            r.str();
+            r.u32();
+        }
+        r.i32();
+        const std::uint32_t damage = r.u32();
+        EXPECT_GT(damage, last);
+        last = damage;
+    }
+    EXPECT_FALSE(world.creatures().front().alive) << "the boss falls";
+    Reader s(send(26, 109).at(0));
+    ASSERT_EQ(s.u8(), 4);
+    s.u8();
+    s.u8();
+    EXPECT_EQ(s.u8(), 2) << "boss 3 defeated";
 }
 
 TEST_F(SoloDungeonsWorld, IdleHuntKillCount) {

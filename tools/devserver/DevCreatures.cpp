@@ -217,7 +217,8 @@ const std::vector<Creature>& DevCreatures::collectablesOf(int sceneId) const {
 
 std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now, int sceneId) {
     lastSpeech_ = now;
-    inWaves_ = sceneId == kExpSceneId;
+    // An arena shows its boss alone, as the experience dungeon its wave.
+    inWaves_ = sceneId == kExpSceneId || arena_;
     sceneId_ = sceneId;
     std::vector<native::Frame> out;
     if (inWaves_) {
@@ -309,6 +310,26 @@ std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int c
     }
     return out;
 }
+
+void DevCreatures::enterArena(const WaveMonster& boss, std::uint32_t hp, int tileX, int tileY) {
+    waves_.clear();
+    Creature c{nextWaveHandle_++, boss.id, EntityConfig::TYPE_MONSTER, boss.name, boss.level, boss.model, tileX, tileY,
+               hp};
+    c.maxHp = hp;
+    c.respawns = false;
+    c.sceneId = kValleySceneId;
+    c.box = TileBox{tileX, tileY, tileX, tileY};
+    waves_.push_back(std::move(c));
+    arena_ = true;
+}
+
+void DevCreatures::leaveArena() {
+    if (!arena_) return;
+    arena_ = false;
+    waves_.clear();
+}
+
+const Creature* DevCreatures::arenaBoss() const { return arena_ && !waves_.empty() ? &waves_.front() : nullptr; }
 
 std::vector<native::Frame> DevCreatures::killOneOfTheWave() {
     for (auto& c : waves_) {

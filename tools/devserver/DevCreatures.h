@@ -206,6 +206,15 @@ public:
     // Whether the hero's last scene entry was into the experience dungeon.
     bool inWaves() const { return inWaves_; }
 
+    // A boss dungeon's arena (the personal boss's, a six-realms boss's): its
+    // one boss of that row stands alive at full HP on its tile, and the
+    // next entry into any scene shows it alone, in place of that scene's
+    // own creatures, until leaveArena.
+    void enterArena(const WaveMonster& boss, std::uint32_t hp, int tileX, int tileY);
+    void leaveArena();
+    // The arena's boss (alive or felled), none outside an arena.
+    const Creature* arenaBoss() const;
+
 private:
     struct Population {
         std::vector<Creature> creatures;
@@ -220,6 +229,7 @@ private:
     Population cave_;
     std::vector<Creature> waves_;
     bool inWaves_ = false;
+    bool arena_ = false;
     int sceneId_ = kSceneId;
     std::uint64_t nextWaveHandle_;
     std::mt19937_64 waveRandom_;

@@ -33,6 +33,56 @@ constexpr std::array<Damage, 4> kRanking{{{"云游子", 98000}, {"青衫客", 56
 
 int DevSoloDungeons::bossFor(int level) { return std::clamp((level - 70) / 10 + 1, 1, 13); }
 
+namespace {
+
+// The personal boss's health: about forty blows of a hero of its level.
+std::uint32_t personalBossHp(int level) { return static_cast<std::uint32_t>(std::max(level, 1)) * 600; }
+// A six-realms boss's, shared with the other players of the ranking.
+std::uint32_t realmBossHp(int level) { return static_cast<std::uint32_t>(std::max(level, 1)) * 800; }
+// The personal boss's award of a boss index (the table's first of the row):
+// 44101 for bosses 1 and 2, 44201 for 3 and 4 ... 44701 for 13.
+std::int32_t personalBossAward(int bossIndex) { return 44001 + 100 * ((bossIndex + 1) / 2); }
+
+}  // namespace
+
+std::optional<DevSoloDungeons::ArenaBoss> DevSoloDungeons::arenaBoss(const Hero& hero) const {
+    if (inside_ == Inside::Boss) return ArenaBoss{1399 + bossFor(hero.level), personalBossHp(hero.level), 39, 29};
+    if (inside_ == Inside::Realms && realmIndex_ >= 1 && realmIndex_ <= static_cast<int>(realmStates_.size())) {
+        return ArenaBoss{2000 + realmIndex_, realmBossHp(hero.level), 40, 26};
+    }
+    return std::nullopt;
+}
+
+DevSoloDungeons::BossHit DevSoloDungeons::bossHit(std::uint32_t hp, std::uint32_t maxHp, const Hero& hero) {
+    BossHit out;
+    if (hp >= bossHp_ || maxHp == 0) return out;
+    const std::uint32_t dealt = bossHp_ - hp;
+    bossHp_ = hp;
+    if (inside_ == Inside::Boss) {
+        const int percent = static_cast<int>((std::uint64_t{hp} * 100 + maxHp - 1) / maxHp);
+        if (percent != bossPercent_) {
+            bossPercent_ = percent;
+            native::NetPacket health;
+            health.writeByte(static_cast<std::uint8_t>(percent));
+            out.frames.push_back(frame(20, 56, health));
+        }
+        out.log = fmt::format("the personal boss at {}%", percent);
+        if (hp == 0) {
+            out.awardItem = personalBossAward(bossFor(hero.level));
+            out.log = fmt::format("the personal boss falls; its award {} into the bag", out.awardItem);
+        }
+    } else if (inside_ == Inside::Realms) {
+        heroDamage_ += dealt;
+        out.frames.push_back(ranking(hero));
+        out.log = fmt::format("the hero's damage to six-realms boss {}: {}", realmIndex_, heroDamage_);
+        if (hp == 0) {
+            realmStates_[static_cast<std::size_t>(realmIndex_ - 1)] = 2;
+            out.log = fmt::format("six-realms boss {} defeated", realmIndex_);
+        }
+    }
+    return out;
+}
+
 native::Frame DevSoloDungeons::winData() const {
     native::NetPacket out;
     out.writeByte(static_cast<std::uint8_t>(left_));
@@ -96,14 +146,14 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::onRequest(const native::
     }
     if (f.systemId == 26 && f.subId == 109) {
         native::NetPacket out;
-        const std::array<std::uint8_t, 4> states{0, 2, 0, 0};
-        out.writeByte(static_cast<std::uint8_t>(states.size()));
-        for (auto s : states) out.writeByte(s);
+        out.writeByte(static_cast<std::uint8_t>(realmStates_.size()));
+        for (auto s : realmStates_) out.writeByte(s);
         return Answer{{frame(26, 109, out)}, "(26, 109): the six-realms boss states", std::nullopt};
     }
     if (f.systemId == 26 && f.subId == 110) {
         realmIndex_ = in.readByte();
         inside_ = Inside::Realms;
+        bossHp_ = realmBossHp(hero.level);
         const MapPoint at = tile(40, 30);
         return Answer{{sceneEntry(at, kRealmsScene, kRealmsFuben), ranking(hero)},
                       fmt::format("(26, 110): the hero enters six-realms boss {}", realmIndex_), at};
@@ -173,6 +223,8 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::gm(std::string_view line
             return backToVillage("@pboss out: back to the village");
         }
         inside_ = Inside::Boss;
+        bossHp_ = personalBossHp(hero.level);
+        bossPercent_ = 100;
         const MapPoint at = tile(39, 41);
         native::NetPacket info;
         info.writeInt(kBossSeconds);

@@ -17,11 +17,19 @@
 //                       panel's data (20, 55): 1800 s, key 42527, the boss of
 //                       the hero's level (boss 1 below level 80); its health
 //                       (20, 56) 100; "@pboss hp <n>" the health; (26, 33) or
-//                       "@pboss out" back to the village
+//                       "@pboss out" back to the village. The boss (the
+//                       table's row for that index, 1400 on) stands in the
+//                       arena to be fought: each blow that takes health
+//                       sends its health again, rounded up (a living boss
+//                       never reads 0); its fall sends 0 and puts its award
+//                       (the table's first) into the bag
 //   six realms          (26, 109) the boss states: four bosses, the second
-//                       defeated (2); (26, 110) index: the hero enters
-//                       dungeon 12, scene 1002, and the damage ranking
-//                       (26, 110) of five players with the hero fourth;
+//                       defeated (2), a boss felled here defeated too;
+//                       (26, 110) index: the hero enters dungeon 12, scene
+//                       1002, with that boss (2000 + index) to fight, and
+//                       the damage ranking (26, 110) of five players with the
+//                       hero fourth; every blow adds the health it took to
+//                       the hero's damage and sends the ranking again;
 //                       "@ldlh hit [n]" inside: the hero deals n more damage
 //                       (default 800) and the ranking comes again
 //   idle hunt           (26, 30) role id: the kill count (650 at first);
@@ -31,6 +39,7 @@
 // development tooling only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,6 +76,28 @@ public:
     std::optional<Answer> onRequest(const native::Frame& request, const Hero& hero);
     std::optional<Answer> gm(std::string_view line, const Hero& hero);
 
+    // The boss of the arena the hero stands in (the personal boss's or a
+    // six-realms boss's): its monster id, the health it starts with and its
+    // tile; none in the other dungeons and outside.
+    struct ArenaBoss {
+        std::int32_t monsterId = 0;
+        std::uint32_t hp = 0;
+        int tileX = 0;
+        int tileY = 0;
+    };
+    std::optional<ArenaBoss> arenaBoss(const Hero& hero) const;
+    // The arena's boss has `hp` left of `maxHp` after a blow of the hero's:
+    // the personal boss's health (20, 56) when its percentage changed, a
+    // six-realms boss's damage ranking (26, 110) when the hero's damage grew;
+    // at its fall the personal boss's award item (0 for none) and a
+    // six-realms boss's state 2.
+    struct BossHit {
+        std::vector<native::Frame> frames;
+        std::string log;
+        std::int32_t awardItem = 0;
+    };
+    BossHit bossHit(std::uint32_t hp, std::uint32_t maxHp, const Hero& hero);
+
     // The kill target of a wave: 1 in every fifth, 10 in the others.
     static int target(int wave) { return wave % 5 == 0 ? 1 : 10; }
     // The boss index of the personal boss table for a hero level (70 + 10 per boss).
@@ -87,6 +118,11 @@ private:
     int totalKills_ = 0;
     int realmIndex_ = 0;
     std::uint32_t heroDamage_ = 1500;
+    // The six-realms bosses' states (2 defeated) and the arena boss's health
+    // after the last blow, with the percentage last sent.
+    std::array<std::uint8_t, 4> realmStates_{0, 2, 0, 0};
+    std::uint32_t bossHp_ = 0;
+    int bossPercent_ = 100;
     int killCount_ = 650;
 };
 

@@ -1,4 +1,5 @@
 #include "tools/devserver/DevWorld.h"
+#include "gamecore/config/MonsterConfig.h"
 #include "tools/devserver/DevRole.h"
 
 #include <fmt/format.h>
@@ -1238,10 +1239,41 @@ DevWorld::Frames DevWorld::numbered(Frames frames) {
     return frames;
 }
 
+bool DevWorld::arenaFollows(const Frames& frames) {
+    const auto entry =
+        std::find_if(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
+    if (entry == frames.end()) return false;
+    auto body = native::NetPacket::incoming(entry->series, entry->systemId, entry->subId, entry->body);
+    const int dungeon = body.readWord();
+    const auto boss = dungeon == DevSoloDungeons::kBossFuben || dungeon == DevSoloDungeons::kRealmsFuben
+                          ? solo_.arenaBoss(soloHero())
+                          : std::nullopt;
+    if (!boss) {
+        creatures_.leaveArena();
+        return false;
+    }
+    const MonsterRow* row = MonsterConfig::getMonsterById(boss->monsterId);
+    WaveMonster monster{boss->monsterId, row ? row->name.c_str() : "首领",
+                        static_cast<std::uint16_t>(row ? row->level : sessionLevel()), row ? row->modelid : 1001};
+    creatures_.enterArena(monster, boss->hp, boss->tileX, boss->tileY);
+    return true;
+}
+
+DevWorld::Frames DevWorld::arenaHits() {
+    const Creature* boss = creatures_.arenaBoss();
+    if (!boss) return {};
+    auto hit = solo_.bossHit(boss->hp, boss->maxHp, soloHero());
+    if (!hit.log.empty()) log(hit.log);
+    Frames frames = std::move(hit.frames);
+    if (hit.awardItem != 0) frames.push_back(items_.give(chatSpeaker().roleId, hit.awardItem, 1));
+    return frames;
+}
+
 DevWorld::Frames DevWorld::withCreatures(Frames frames) {
     const auto entry =
         std::find_if(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
     if (entry == frames.end()) return frames;
+    arenaFollows(frames);
     // The entry names its dungeon, then its scene (uint16 each).
     auto body = native::NetPacket::incoming(entry->series, entry->systemId, entry->subId, entry->body);
     body.readWord();
@@ -1251,8 +1283,9 @@ DevWorld::Frames DevWorld::withCreatures(Frames frames) {
     for (auto& m : creatures_.sceneFrames(now(), sceneId)) frames.push_back(std::move(m));
     marksShown_.clear();
     for (auto& m : questMarks()) frames.push_back(std::move(m));
-    // The robot player walks the village and the valley; the dungeons and the wood are the hero's alone.
-    const bool withRobot = sceneId == kSceneId || sceneId == kValleySceneId;
+    // The robot player walks the village and the valley; the dungeons (a boss's arena in the
+    // valley's scene too) and the wood are the hero's alone.
+    const bool withRobot = (sceneId == kSceneId || sceneId == kValleySceneId) && !creatures_.arenaBoss();
     for (auto& m : robots_.sceneEntered(creatures_.creatures(), now(), withRobot)) frames.push_back(std::move(m));
     creaturesShown_ = true;
     return frames;
@@ -1696,6 +1729,8 @@ DevWorld::Frames DevWorld::timedSceneAnswer(DevTimedScenes::Answer answer) {
     log(answer.log);
     const auto hero = sessionHero();
     if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
+    // A boss dungeon's arena shows its boss.
+    if (arenaFollows(answer.frames)) return numbered(withCreatures(std::move(answer.frames)));
     // The way back to the village brings its creatures again.
     const bool village = std::any_of(answer.frames.begin(), answer.frames.end(), [](const native::Frame& f) {
         if (f.systemId != 0 || f.subId != 13) return false;
@@ -1820,6 +1855,7 @@ DevWorld::Frames DevWorld::companionRequest(const native::Frame& f) {
 }
 
 DevWorld::Frames DevWorld::withKills(Frames frames) {
+    for (auto& m : arenaHits()) frames.push_back(std::move(m));
     for (auto& m : dungeon_.kills(frames, serverTime())) frames.push_back(std::move(m));
     for (auto& m : stageDungeon_.kills(frames, serverTime())) frames.push_back(std::move(m));
     for (auto& m : marry_.trialKills(frames, serverTime())) frames.push_back(std::move(m));

@@ -339,6 +339,13 @@ private:
     Frames sanjieAnswer(DevSanjie::Answer answer);
     Frames marryAnswer(DevMarry::Answer answer);
     Frames timedSceneAnswer(DevTimedScenes::Answer answer);
+    // A scene entry among the frames takes the hero into the arena of the
+    // solo dungeon he entered (its boss stands alone in it) or out of any
+    // arena; true for an entry into an arena.
+    bool arenaFollows(const Frames& frames);
+    // The health the arena's boss lost to a blow: its panel or ranking, and
+    // at its fall its award into the bag.
+    Frames arenaHits();
     DevTimedScenes::Hero timedSceneHero() const;
     DevSoloDungeons::Hero soloHero() const;
     DevSanjie::HeroInfo sanjieHero() const;

@@ -37,7 +37,10 @@ def data_layout():
                           text("text_needScore_%d" % i, "", (50 + (i - 1) * 100, 12), 14, "#cdd9e4",
                                anchor=(0.5, 0.5)) for i in (1, 2, 3)]),
                   ])
-    doc = {"version": 1, "root": panel("root", (300, 250), (10, 300), children=[
+    # In the quest panel's place under the hero's head panel (as the other
+    # activities' statistics stand), clear of its fight value and the HUD's
+    # promotion arrow.
+    doc = {"version": 1, "root": panel("root", (300, 250), (0, 240), children=[
         stats,
         panel("waitingPanel", (300, 80), (0, 170), visible=False, children=[
             text("downCount", "", (150, 40), 22, GOLD, anchor=(0.5, 0.5))]),
