@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/equip/model/EquipZhuLingModel.h"
 #include "native/net/NetPacket.h"
@@ -93,8 +94,18 @@ TEST_F(EquipWorld, IdentifyThenStrengthenUpToTheBreakthrough) {
     const auto* sword = bagStack(100);
     ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->flag & 8, 0);
-    EXPECT_EQ(ids(ask(7, Body().i64(sword->series))), (std::vector<std::pair<int, int>>{{8, 9}, {7, 30}}));
+    const auto identified = ask(7, Body().i64(sword->series));
+    EXPECT_EQ(ids(identified), (std::vector<std::pair<int, int>>{{8, 9}, {7, 30}}));
     EXPECT_EQ(bagStack(100)->flag & 8, 8);
+    // The identified piece shows its wash: what the tip's wash rows read.
+    auto reply = packet(identified.at(0));
+    const UserItem piece(reply);
+    ASSERT_GE(piece.smith_num, 2) << "an identify reveals the piece's wash attributes";
+    ASSERT_GE(piece.smiths.size(), piece.smith_num);
+    for (std::size_t i = 0; i < piece.smith_num; ++i) {
+        EXPECT_GT(piece.smiths[i].value, 0);
+        EXPECT_GE(piece.smiths[i].color, 1);
+    }
 
     auto result = [&](std::int64_t s) {
         const auto frames = ask(9, Body().i64(s).u8(0));

@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/common/ui/Popup.h"
@@ -267,6 +268,20 @@ TEST_F(SettingWinTest, ThePrintLabelTurnsPrintingOnAtTheSecondTapAndBackAtTheFou
     EXPECT_FALSE(Log::isPrintToRelease());
     again->tapPrintSwitch();
     EXPECT_TRUE(Log::isPrintToRelease()) << "a new window counts from 0";
+    Log::silencePrint();
+}
+
+TEST_F(SettingWinTest, ThePrintSwitchShowsNoWordAndTakesAFingersTapsOverItsBox) {
+    Log::silencePrint();
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    auto label = widget<engine::Text>(*win, "Text_1");
+    EXPECT_EQ(label->getString(), "") << "a hidden switch: nothing at the foot of the window reads as a caption";
+    const engine::Size box = label->getContentSize();
+    EXPECT_GE(box.width, 40.0f);
+    EXPECT_GE(box.height, 24.0f);
+    for (int i = 0; i < 2; ++i) engine::tapAt(engine::tapPoint(*label));
+    EXPECT_TRUE(Log::isPrintToRelease()) << "two taps on the switch's place turn printing on";
     Log::silencePrint();
 }
 

@@ -302,3 +302,43 @@ TEST_F(CornerTip, TheJadeTipAtLevel60LeavesTheClockBatteryAndSignalToBeRead) {
 }
 
 }  // namespace
+
+// The title tip stands in its corner, the upper right quarter of the
+// screen, while the corner leaves it room (a young hero's few buttons, the
+// dungeon, whose side panel replaces the corner's rows); when the corner's
+// rows fill it (level 55 with the development schedule's offers) it stands
+// on the corner's side, the right half, under them, not across the screen
+// by the quest tracker; and at every level over no control, nor the hero,
+// nor the village head.
+TEST_F(CornerTip, StandsInItsCornerOrOnItsSideAsTheHeroGrows) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornerside"));
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    const auto head = EntityManager::instance().get_handler("村长");
+    ASSERT_TRUE(head.has_value()) << "the village head stands by the entry point";
+    auto npc = EntityManager::instance().get_entity(*head);
+    ASSERT_NE(npc, nullptr);
+    const auto expectPlaced = [&](const std::string& where, bool inTheCorner, Entity* nearby) {
+        ASSERT_TRUE(tanchuangTips::openChenghaoTips(3, "温馨提示", "称号可激活", [](int) {}));
+        settle();
+        settle();
+        drawn.keepPicture("cornerside-" + where);
+        const engine::Rect tip = tipBox(3);
+        ASSERT_GT(tip.size.width, 0) << where;
+        EXPECT_EQ(under(tip, nearby), std::vector<std::string>{}) << describe(tip) << " " << where;
+        EXPECT_GE(tip.getMinX(), screen.width / 2) << "the tip " << describe(tip) << " on the corner's side " << where;
+        if (inTheCorner) {
+            EXPECT_GE(tip.getMinY(), screen.height / 2) << "the tip " << describe(tip) << " in its corner " << where;
+        }
+        tanchuangTips::Close(3);
+    };
+    for (const auto& [level, inTheCorner] : {std::pair{2, true}, {15, true}, {55, false}}) {
+        ASSERT_NO_FATAL_FAILURE(grow(level, {}));
+        ASSERT_NO_FATAL_FAILURE(expectPlaced("at level " + std::to_string(level), inTheCorner, npc.get()));
+    }
+    ChatModel::instance().sendGMChatInfo("@expfb");
+    ASSERT_TRUE(runUntil([] { return SceneManager::instance().get_cur_fuben() == 1; }));
+    ASSERT_TRUE(runUntil([] { return UIManager::instance().findVisibleView(BattleInfoNode::kWindowName) != nullptr; }));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(expectPlaced("in the experience dungeon at level 55", true, nullptr));
+}

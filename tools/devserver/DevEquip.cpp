@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
@@ -49,6 +50,28 @@ UserItem fromStack(const DevItems::Stack& s) {
 
 DevItems::Stack toStack(const UserItem& u) {
     return DevItems::Stack{u.series, u.itemId, 1, u.flag.value_or(0), u.colorLv, u.deadline, u};
+}
+
+// An identify reveals what a piece's wash holds: two or three attributes
+// (life, attack, defence), of qualities and values that differ from piece to
+// piece. A piece that already carries wash attributes keeps them.
+void revealWash(DevItems::Stack& s) {
+    UserItem u = fromStack(s);
+    if (u.smith_num > 0) return;
+    struct Roll {
+        std::uint8_t type;
+        std::int32_t value;
+    };
+    constexpr std::array<Roll, 3> kRolls{{{3, 400}, {5, 40}, {7, 20}}};
+    const int shown = 2 + static_cast<int>(s.series % 2);
+    u.smiths.clear();
+    for (int i = 0; i < shown; ++i) {
+        const Roll& r = kRolls[static_cast<std::size_t>(i)];
+        const auto colour = static_cast<std::uint8_t>(1 + (s.series + i) % 4);
+        u.smiths.push_back({static_cast<std::uint16_t>(i + 1), colour, r.type, r.value * colour});
+    }
+    u.smith_num = static_cast<std::uint8_t>(shown);
+    s.record = u;
 }
 
 native::Frame record(int sys, int sub, const UserItem& u) {
@@ -205,6 +228,7 @@ std::optional<DevEquip::Answer> DevEquip::handle(const native::Frame& request, s
             const auto it = std::find_if(bag.begin(), bag.end(), [series](const DevItems::Stack& x) { return x.series == series; });
             if (it == bag.end()) return Answer{{}, fmt::format("identify of {} refused", series)};
             it->flag |= kIdentified;
+            revealWash(*it);
             native::NetPacket p;
             p.writeInt64(series);
             return Answer{{record(8, 9, fromStack(*it)), frame(7, 30, p)}, fmt::format("piece {} identified", series)};

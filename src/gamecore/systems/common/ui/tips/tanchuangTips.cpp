@@ -154,35 +154,76 @@ const std::vector<engine::Vec2>& placesByNearness(const engine::Size& size, cons
 // The boxes a tip keeps clear of, from all of them down to the HUD's
 // controls alone: a screen with no place clear of everything lets the tip
 // stand against a control first, then over the NPC, then over the hero,
-// then over the notice's band, never over a control.
-std::vector<std::vector<engine::Rect>> clearances(const Obstacles& o) {
-    std::vector<std::vector<engine::Rect>> out;
+// then over the notice's band, never over a control. The first ones keep
+// the hero and the NPC clear; the others give them up.
+struct Clearances {
+    std::vector<std::vector<engine::Rect>> keepingTheFigures;
+    std::vector<std::vector<engine::Rect>> givingThemUp;
+};
+Clearances clearances(const Obstacles& o) {
+    Clearances out;
     const auto with = [](std::vector<engine::Rect> boxes, const std::optional<engine::Rect>& box) {
         if (box) boxes.push_back(*box);
         return boxes;
     };
     for (const auto* hud : {&o.hud, &o.hudTight}) {
-        const auto all = with(with(*hud, o.band), o.hero);
-        if (o.npc) out.push_back(with(all, o.npc));
-        out.push_back(all);
+        out.keepingTheFigures.push_back(with(with(with(*hud, o.band), o.hero), o.npc));
     }
-    out.push_back(with(o.hudTight, o.band));
-    out.push_back(o.hudTight);
+    if (o.npc) {
+        for (const auto* hud : {&o.hud, &o.hudTight}) out.givingThemUp.push_back(with(with(*hud, o.band), o.hero));
+    }
+    out.givingThemUp.push_back(with(o.hudTight, o.band));
+    out.givingThemUp.push_back(o.hudTight);
     return out;
+}
+
+// Where on the screen a tip looks for its place, its own corner first: the
+// upper right quarter; then the right half, the corner's side, where the
+// tip stands under the corner's rows when they fill the corner (not across
+// the screen by the quest tracker); then anywhere.
+enum class Region { UpperRight, RightHalf, Screen };
+constexpr Region kRegions[] = {Region::UpperRight, Region::RightHalf, Region::Screen};
+
+bool inRegion(Region region, const engine::Rect& box, const engine::Size& visible) {
+    switch (region) {
+        case Region::UpperRight:
+            return box.getMinX() >= visible.width / 2 && box.getMinY() >= visible.height / 2;
+        case Region::RightHalf:
+            return box.getMinX() >= visible.width / 2;
+        case Region::Screen:
+            return true;
+    }
+    return true;
 }
 
 // The place of the tip's root: where it stands by rule (centre + 1.35 panel
 // widths across, 1.2 panel heights under the top), or, when the panel would
-// cover something there, the nearest place inside the screen where it
-// covers nothing. With no such place it keeps its rule's place.
+// cover something there, the nearest place of its corner where it covers
+// nothing, else of the corner's side, else of the screen; only where no
+// place is clear of the hero and the NPC does it give them up (one after
+// the other), wherever it stands. With no place clear of the controls it
+// keeps its rule's place.
 engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, const Obstacles& o) {
     const engine::Size size = panel.getContentSize();
     const engine::Vec2 rule{visible.width / 2 + 1.35f * size.width, visible.height - 1.2f * size.height};
     const auto& places = placesByNearness(size, visible, rule);
-    for (const auto& keep : clearances(o)) {
+    const Clearances keeps = clearances(o);
+    const auto clearIn = [&](const std::vector<engine::Rect>& keep, Region region) -> std::optional<engine::Vec2> {
         if (!shownControls::coversAny(engine::Rect(rule, size), keep)) return rule;
         for (const engine::Vec2& at : places) {
-            if (!shownControls::coversAny(engine::Rect(at, size), keep)) return at;
+            const engine::Rect box(at, size);
+            if (inRegion(region, box, visible) && !shownControls::coversAny(box, keep)) return at;
+        }
+        return std::nullopt;
+    };
+    for (const Region region : kRegions) {
+        for (const auto& keep : keeps.keepingTheFigures) {
+            if (const auto at = clearIn(keep, region)) return *at;
+        }
+    }
+    for (const auto& keep : keeps.givingThemUp) {
+        for (const Region region : kRegions) {
+            if (const auto at = clearIn(keep, region)) return *at;
         }
     }
     Log::print("tanchuangTips", "no place clear of the HUD's controls; the tip stands at its own place");
