@@ -25,7 +25,7 @@ bool isSet(const std::weak_ptr<const void>& w) {
 }
 
 // Asks the memory for the entries a few places ahead in a list the update
-// walks, and for the owner records of those it asked for before: a frame
+// walks, and for the owner records and owners of those it asked for before: a frame
 // of thousands of timers (one for each figure) would otherwise wait for each
 // entry and then for its record. Inline by force: a function made of
 // prefetches alone counts as one without effects, and the optimiser drops
@@ -35,11 +35,24 @@ template <typename List>
     constexpr std::size_t kEntryAhead = 8;
     constexpr std::size_t kRecordAhead = 4;
     constexpr int kEntryLines = 3;
+    constexpr int kOwnerLines = 8;
     if (i + kEntryAhead < list.size()) {
         const char* p = reinterpret_cast<const char*>(list[i + kEntryAhead].get());
         for (int line = 0; line < kEntryLines; ++line) __builtin_prefetch(p + 64 * line);
     }
-    if (i + kRecordAhead < list.size()) __builtin_prefetch(list[i + kRecordAhead]->record);
+    if (i + kRecordAhead < list.size()) {
+        const auto& e = *list[i + kRecordAhead];
+        __builtin_prefetch(e.record);
+        // The owner's first lines (an actor's tick reads its fields there)
+        // and, before them, the counts of an owner made with make_shared (a
+        // lifeline is locked there): only asked for, never read, so an owner
+        // that has gone costs nothing.
+        if (e.owner) {
+            const char* owner = static_cast<const char*>(e.owner);
+            __builtin_prefetch(owner - 16);
+            for (int line = 0; line < kOwnerLines; ++line) __builtin_prefetch(owner + 48 + 64 * line);
+        }
+    }
 }
 
 }  // namespace

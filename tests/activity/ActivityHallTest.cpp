@@ -30,6 +30,7 @@
 #include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/activity/config/ActivityConfig.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
@@ -125,6 +126,26 @@ protected:
                         .i32(reached).str("问天"));
     }
 };
+
+// The awards the calendar and the hall show for each timed activity draw a
+// picture in their slot: an award of a type the slot cannot draw is an
+// empty box beside the others.
+TEST_F(Hall, EveryAwardOfTheTimedActivitiesDrawsAPicture) {
+    int awards = 0;
+    for (int id = 1; id <= activitymodel::kTimedCount; ++id) {
+        const ActivityDesRow* row = ActivityConfig::getActivityDes(id);
+        ASSERT_NE(row, nullptr) << id;
+        for (const auto& tier : row->reward) {
+            for (const auto& a : tier.awards) {
+                auto slot = BagSlot::create();
+                slot->setAwardData(a);
+                EXPECT_NE(slot->iconImage()->getRenderFile(), "") << row->name << ": award type " << a.type << " id " << a.id;
+                ++awards;
+            }
+        }
+    }
+    EXPECT_GT(awards, 0) << "the activity descriptions were read";
+}
 
 TEST_F(Hall, LockedRowsComeLastWithTheirOpenLevelAndDay) {
     // The features of rows 12 (marriage, level 95) and 14 (children, 100) are closed; server day 1 holds row 4

@@ -4,6 +4,8 @@
 // sealed beast and the hunt with their first messages.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevTimedScenes.h"
 
@@ -204,10 +206,15 @@ TEST_F(TimedScenesWorld, TheSealedBeastScoreReachesTheTablesGradesAndEndsWithThe
     Reader r(*final);
     const int count = r.i32();
     bool heroListed = false;
+    std::set<std::string> names;
     for (int i = 0; i < count; ++i) {
         r.i32();
         const std::string name = r.str();
         heroListed = heroListed || name == "青云子";
+        // Each fighter by a name of its own, as players are named (no
+        // "云游子1", "云游子9" made of one name and a number).
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+        EXPECT_EQ(name.find_first_of("0123456789"), std::string::npos) << name;
     }
     EXPECT_TRUE(heroListed);
     r.i32();

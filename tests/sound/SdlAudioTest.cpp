@@ -1,6 +1,8 @@
 // The desktop's audio over SDL2_mixer: without an audio device it stays
 // silent and fails quietly; with a device (SDL's silent "dummy" one) a sound
-// file plays, and a missing file plays nothing and is no error either way.
+// file plays, and a missing file plays nothing and is no error either way;
+// the log names a missing sound effect's file once, with a device or
+// without one (a machine without a sound card still tells what is missing).
 #include <stdlib.h>
 
 #include <cstdint>
@@ -44,6 +46,13 @@ std::string silentWave() {
     return out;
 }
 
+// The log lines that say the file is missing.
+std::size_t missingLines(const std::vector<std::string>& lines, const std::string& file) {
+    std::size_t n = 0;
+    for (const auto& line : lines) n += line.find("'" + file + "' is missing") != std::string::npos ? 1 : 0;
+    return n;
+}
+
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +85,9 @@ TEST_F(SdlAudioTest, WithoutADeviceItStaysSilentQuietlyAndAMissingFilePlaysNothi
 
     EXPECT_NE(audio.playEffect("sound/Game/tap.wav"), 0) << "a file that exists gets an id";
     EXPECT_EQ(audio.playEffect("sound/Game/missing.wav"), 0);
+    EXPECT_EQ(audio.playEffect("sound/Game/missing.wav"), 0);
+    EXPECT_EQ(missingLines(log.lines, "sound/Game/missing.wav"), 1u) << "the missing sound is named once";
+    EXPECT_EQ(missingLines(log.lines, "sound/Game/tap.wav"), 0u);
     audio.playMusic("sound/Sounds/missing.mp3");
     EXPECT_FALSE(audio.isMusicPlaying());
     audio.playMusic("sound/Game/tap.wav");
@@ -118,6 +130,9 @@ TEST_F(SdlAudioTest, WithADeviceAFilePlaysAndAMissingOneGivesNoId) {
     const auto id = audio.playEffect("sound/Game/tap.wav", true);
     EXPECT_NE(id, 0);
     EXPECT_EQ(audio.playEffect("sound/Game/missing.wav"), 0);
+    EXPECT_EQ(audio.playEffect("sound/Game/missing.wav"), 0);
+    EXPECT_EQ(missingLines(log.lines, "sound/Game/missing.wav"), 1u) << "the missing sound is named once";
+    EXPECT_EQ(missingLines(log.lines, "sound/Game/tap.wav"), 0u);
     audio.stopEffect(id);
     audio.preloadEffect("sound/Game/tap.wav");
     audio.unloadEffect("sound/Game/tap.wav");

@@ -11,9 +11,12 @@
 //   window, with the help of its own feature.
 // - A sect founded from the list the menu opened.
 // - The soul blade's window covers the HUD.
+// - The marriage window's pages, from the partner chosen to the ring, each
+//   judged as it shows; the ring transformations' skills are their own.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -41,6 +44,7 @@
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/rule/config/RuleConfig.h"
 #include "gamecore/systems/rule/view/RuleWin.h"
 #include "tests/support/ScreenBox.h"
@@ -407,6 +411,107 @@ TEST_F(MenuRoads, ASectFoundedFromTheMenuOpensItsWindowInTheListsPlace) {
     settle();
     ASSERT_NO_FATAL_FAILURE(tapShown(winnames::kfBossHallWin, "Button_question"));
     ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(Kind::System, SystemIDS::siCampVocation));
+}
+
+// A string shown anywhere in the window.
+static bool showsTextContaining(const char* window, const std::string& part) {
+    auto open = UIManager::instance().find_window(window);
+    if (!open || !open->view) return false;
+    std::function<bool(const engine::Node&)> seek = [&](const engine::Node& n) {
+        auto* t = dynamic_cast<const engine::Text*>(&n);
+        if (t && t->getString().find(part) != std::string::npos && wincheck::shownOnScreen(*t)) return true;
+        for (const auto& child : n.getChildren()) {
+            if (seek(*child)) return true;
+        }
+        return false;
+    };
+    return seek(*open->view);
+}
+
+// The marriage window from the role window, played to a wedding: the
+// partner chosen from the selection's row, the proposal, then every page,
+// the couple trial's friend picker and the ring's skills, each judged by
+// the window rules as it shows. The picker stood under the trial page's
+// stars with the page showing through it, and the heads of its rows and
+// of the partner rows ran out of their rows; the ring transformations'
+// skills told of the rebirth ("飞升为四转可激活").
+TEST_F(MenuRoads, TheMarriagePagesFromTheRoleWindowToTheRing) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("marrypages"));
+    ASSERT_NO_FATAL_FAILURE(grow(95, {"@marrygive"}));  // the marriage opens at 95
+    const auto judge = [this](const char* name, const std::string& where) {
+        auto win = UIManager::instance().find_window(name);
+        ASSERT_NE(win, nullptr) << name << " is open on " << where;
+        for (const auto& f : wincheck::openWindowFindings(name, *win, &drawn, where, [this] { settle(); })) {
+            ADD_FAILURE() << where << ": " << wincheck::describe(f);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(throughTheMenu("roleBtn", winnames::roleWin));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::roleWin, "Button_marry"));
+    ASSERT_TRUE(runUntil([] { return isOpen(winnames::MarryRoleWin); }));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(judge(winnames::MarryRoleWin, "the partner page before a choice"));
+
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::MarryRoleWin, "btn_choice"));
+    ASSERT_TRUE(runUntil([] { return isOpen(winnames::MarrySelectPartnerWin); }));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(judge(winnames::MarrySelectPartnerWin, "the partner selection"));
+    {
+        auto select = UIManager::instance().find_window(winnames::MarrySelectPartnerWin);
+        ASSERT_TRUE(select && select->view);
+        auto* name = shownText(*select->view, "林婉儿");
+        ASSERT_NE(name, nullptr) << "林婉儿 is a candidate";
+        tap(*dynamic_cast<engine::Widget*>(name));  // the row takes the touch
+        settle();
+    }
+    EXPECT_FALSE(isOpen(winnames::MarrySelectPartnerWin)) << "a candidate's row chooses her";
+    auto& marry = MarryModel::instance();
+    ASSERT_TRUE(runUntil([&] { return marry.getPartnerFlag() == 2; })) << "林婉儿 chosen";
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::MarryRoleWin, "btn_goto_yuelao"));
+    ASSERT_TRUE(runUntil([&] { return marry.getPartnerFlag() == 1; })) << "married";
+    // The walk to the matchmaker ends in her dialogue; the player reads it
+    // and closes it.
+    ASSERT_TRUE(runUntil([] { return isOpen(winnames::talkDialogNpc); })) << "the matchmaker speaks";
+    for (int i = 0; i < 10 && isOpen(winnames::talkDialogNpc); ++i) {
+        ASSERT_NO_FATAL_FAILURE(tapShown(winnames::talkDialogNpc, "Button_next"));
+    }
+    if (isOpen(winnames::npcDialog)) {
+        ASSERT_NO_FATAL_FAILURE(tapShown(winnames::npcDialog, "Button_close"));
+    }
+    ASSERT_TRUE(runUntil([] { return !isOpen(winnames::talkDialogNpc) && !isOpen(winnames::npcDialog); }));
+    frames(12 * 10);  // the proposal's lock of ten seconds ends
+    settle();
+    ASSERT_NO_FATAL_FAILURE(judge(winnames::MarryRoleWin, "the partner page married"));
+
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::MarryRoleWin, "btn_qingyuan"));
+    ASSERT_NO_FATAL_FAILURE(judge(winnames::MarryRoleWin, "the bond page"));
+
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::MarryRoleWin, "btn_shilian"));
+    ASSERT_NO_FATAL_FAILURE(judge(winnames::MarryRoleWin, "the couple trial page"));
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::MarryRoleWin, "Button_add"));
+    ASSERT_NE(shownIn(winnames::MarryRoleWin, "Panel_friend"), nullptr) << "the friend picker shows";
+    ASSERT_NO_FATAL_FAILURE(judge(winnames::MarryRoleWin, "the couple trial's friend picker"));
+    {
+        // A finger beside the list, near the picker's lower left corner.
+        auto picker = shownIn(winnames::MarryRoleWin, "Panel_friend");
+        const engine::Vec2 at = picker->convertToWorldSpace({20, 20});
+        backend.input().touchBegan(1, at);
+        backend.input().touchEnded(1, at);
+        settle();
+    }
+    EXPECT_EQ(shownIn(winnames::MarryRoleWin, "Panel_friend"), nullptr) << "a touch beside the list closes it";
+
+    ASSERT_NO_FATAL_FAILURE(tapShown(winnames::MarryRoleWin, "btn_jiezhi"));
+    ASSERT_NO_FATAL_FAILURE(judge(winnames::MarryRoleWin, "the ring page"));
+    // Each transformation's skill tells of its ring.
+    for (const auto& [icon, ring] : {std::pair{"image_skill_1", "同心戒"}, std::pair{"image_skill_2", "比翼戒"},
+                                     std::pair{"image_skill_3", "永结戒"}}) {
+        ASSERT_NO_FATAL_FAILURE(tapShown(winnames::MarryRoleWin, icon));
+        ASSERT_TRUE(isOpen(winnames::skillTips)) << icon << " opens its skill's tip";
+        EXPECT_TRUE(showsTextContaining(winnames::skillTips, ring)) << icon << "'s tip tells how " << ring << " gives it";
+        EXPECT_FALSE(showsTextContaining(winnames::skillTips, "飞升")) << icon << " is no rebirth skill";
+        ASSERT_NO_FATAL_FAILURE(tapShown(winnames::skillTips, "skill_upgrade"));  // 确定
+        EXPECT_FALSE(isOpen(winnames::skillTips));
+    }
 }
 
 }  // namespace

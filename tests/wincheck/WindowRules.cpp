@@ -232,6 +232,11 @@ std::vector<Finding> reachFindings(const std::string& window, engine::Node& view
 // through, dimmed (at most kVeilOpacity of 255): drawn over a control on
 // purpose (a sold-out or locked veil).
 bool isVeil(engine::Node& n);
+// Whether `cover` lies in a pop-up drawn over `control`: `cover` or one of
+// its holders is a veil, not holding the control, over all of the control's
+// box (a friend picker over its page: what it covers is out of use on
+// purpose while it shows).
+bool inPopupOver(engine::Node& cover, const engine::Node& control, const engine::Rect& controlBox);
 std::vector<Finding> rowFindings(const std::string& window, engine::Node& view);
 
 }  // namespace
@@ -253,6 +258,8 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
                 if (b.kind == Kind::Tab) continue;
                 if (isAncestor(a.node, b.node) || isAncestor(b.node, a.node)) continue;
                 const engine::Rect m = meet(a.shown, b.shown);
+                // What a pop-up drawn after it covers is out of use.
+                if (inPopupOver(*b.node, *a.node, a.box)) continue;
                 if (m.size.width > kTouchSlack && m.size.height > kTouchSlack) {
                     out.push_back({window, nameOf(*a.node), "overlap",
                                    std::string(kindName(a.kind)) + " " + boxText(a.shown) + " overlaps " +
@@ -686,6 +693,7 @@ std::vector<Finding> coveredPictureFindings(const std::string& window, engine::N
                 if (inside(picture.box, control.box, kTouchSlack)) continue;
                 if (!picture.panel && pictureArea < controlArea) continue;
                 if (isVeil(*picture.node)) continue;
+                if (inPopupOver(*picture.node, *control.node, control.box)) continue;
                 if (pictureInk(picture, m) < kCoveredInk) continue;
                 out.push_back({window, nameOf(*control.node), "overlap",
                                std::string(kindName(control.kind)) + " " + boxText(control.shown) + " lies under " +
@@ -749,6 +757,14 @@ std::optional<Cover> pictureCover(const std::string& name, std::optional<engine:
     }
     known.emplace(key, out);
     return out;
+}
+
+bool inPopupOver(engine::Node& cover, const engine::Node& control, const engine::Rect& controlBox) {
+    for (engine::Node* n = &cover; n; n = n->getParent()) {
+        if (isAncestor(n, &control)) return false;
+        if (isVeil(*n) && inside(controlBox, worldBox(*n), kTouchSlack)) return true;
+    }
+    return false;
 }
 
 bool isVeil(engine::Node& n) {
@@ -890,6 +906,7 @@ engine::Node* takenFrom(const Piece& control, engine::Node& view, engine::Vec2 a
         const bool last = i + 1 == reach.takers.size();
         if (!last || !reach.kept || !inTree(view, taker)) continue;
         if (isVeil(*taker) && inside(control.box, worldBox(*taker), kTouchSlack)) return nullptr;
+        if (inPopupOver(*taker, target, control.box)) return nullptr;
         return taker;
     }
     return nullptr;
@@ -1229,23 +1246,30 @@ int difference(engine::Color3B a, engine::Color3B b) {
 
 namespace {
 
-// Which of the texts show a control not in use: a caption of a button in
-// its disabled look (not bright), or a text a veil drawn after it covers.
-std::vector<bool> inactiveTexts(engine::Node& view, const std::vector<TextLook>& texts) {
+// How each text shows a control not in use: a caption of a button in its
+// disabled look (not bright), a text a veil drawn after it covers, or one
+// a pop-up's body over that veil covers (inPopupOver).
+enum class Use { Active, Disabled, Veiled, UnderPopup };
+std::vector<Use> inactiveTexts(engine::Node& view, const std::vector<TextLook>& texts) {
     std::vector<Picture> pictures;
     std::unordered_map<const engine::Node*, std::size_t> order;
     collectPictureWidgets(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pictures, order);
-    std::vector<bool> out;
+    std::vector<Use> out;
     for (const TextLook& t : texts) {
-        bool inactive = t.caption && !t.caption->isBright();
+        Use use = t.caption && !t.caption->isBright() ? Use::Disabled : Use::Active;
         const auto drawnAt = order.find(t.node);
         const engine::Rect box = textBox(t);
         for (const Picture& p : pictures) {
-            if (inactive || drawnAt == order.end()) break;
-            inactive = p.order > drawnAt->second && !isAncestor(t.node, p.node) && isVeil(*p.node) &&
-                       inside(box, p.shown, kTouchSlack);
+            if (use == Use::UnderPopup || use == Use::Disabled || drawnAt == order.end()) break;
+            if (p.order <= drawnAt->second || isAncestor(t.node, p.node)) continue;
+            const engine::Rect m = meet(box, p.shown);
+            if (!isVeil(*p.node) && m.size.width > 0 && m.size.height > 0 && inPopupOver(*p.node, *t.node, box)) {
+                use = Use::UnderPopup;
+            } else if (isVeil(*p.node) && inside(box, p.shown, kTouchSlack)) {
+                use = Use::Veiled;
+            }
         }
-        out.push_back(inactive);
+        out.push_back(use);
     }
     return out;
 }
@@ -1269,7 +1293,7 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
         shownParts.push_back(shown);
     }
     if (texts.empty()) return out;
-    const std::vector<bool> inactive = inactiveTexts(view, texts);
+    const std::vector<Use> inactive = inactiveTexts(view, texts);
     engine::RgbaImage drawn, bare;
     if (!capture(drawn)) return {{window, "(frame)", "drawn", "the frame could not be drawn"}};
     for (TextLook& t : texts) showText(t, false);
@@ -1304,8 +1328,9 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
             }
         }
         if (behind.size() < 3) {
-            // What shows of a cut text may be the space between its lines.
-            if (!whole) continue;
+            // What shows of a cut text may be the space between its lines;
+            // a pop-up's body over a veil may hide a text under it.
+            if (!whole || inactive[i] == Use::UnderPopup) continue;
             out.push_back({window, name, "drawn",
                            "\"" + text.string + "\" " + boxText(box) +
                                " shows no glyph (covered, or drawn in the colour behind it)"});
@@ -1317,7 +1342,7 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
         // A text of a control shown as not in use (a button in its disabled
         // look, what lies under a veil: sold out, locked) need not stand
         // out; it shows, though.
-        if (at->first < need && !inactive[i]) {
+        if (at->first < need && inactive[i] == Use::Active) {
             char ratio[32];
             std::snprintf(ratio, sizeof ratio, "%.2f:1", at->first);
             char needs[16];

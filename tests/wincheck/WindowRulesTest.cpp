@@ -727,8 +727,9 @@ TEST_F(WindowRules, ACaptionRunningOutOfItsButtonIsFound) {
 // over it takes the touch of, as the hit query answers without touching
 // anything, two under one clear area that acts. A mark drawn on a button,
 // the panel a button stands on, a disabled button whose holder takes the
-// touch, a touch area laid over one button to enlarge it, and a sold-out
-// slot under its veil are sound.
+// touch, a touch area laid over one button to enlarge it, a sold-out
+// slot under its veil, and a button under a pop-up's body (a list over a
+// veil across the whole button, a friend picker over its page) are sound.
 TEST_F(WindowRules, AControlNoFingerReachesIsFound) {
     engine::ResourceFiles::setSearchPaths({"res"});
     auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
@@ -807,6 +808,23 @@ TEST_F(WindowRules, AControlNoFingerReachesIsFound) {
     veil->setBackGroundColorOpacity(150);
     veil->setTouchEnabled(true);
     view->addChild(veil);
+    // A pop-up: a veil over a part of the window holding an opaque body
+    // with a list, drawn over a button that is out of use while it shows.
+    button(*view, "Button_under_popup", {400, 80}, {80, 40});
+    auto popupVeil = panel({200, 110}, {300, 25}, {0, 0, 0});
+    popupVeil->setName("Panel_popup");
+    popupVeil->setBackGroundColorOpacity(90);
+    popupVeil->setTouchEnabled(true);
+    view->addChild(popupVeil);
+    auto body = panel({160, 90}, {20, 10}, {16, 23, 34});
+    body->setName("Panel_popup_body");
+    popupVeil->addChild(body);
+    auto list = engine::ListView::create();
+    list->setName("ListView_popup");
+    list->setContentSize({150, 80});
+    list->setPosition({5, 5});
+    list->setTouchEnabled(true);
+    body->addChild(list);
     step();
 
     std::map<std::string, std::string> found;
@@ -821,7 +839,8 @@ TEST_F(WindowRules, AControlNoFingerReachesIsFound) {
         EXPECT_NE(found[pair].find("Panel_pair_area"), std::string::npos) << pair << ": " << found[pair];
     }
     for (const char* sound :
-         {"Button_marked", "Button_on_plate", "Button_disabled", "Button_back", "Button_step", "bagSlot_sold"}) {
+         {"Button_marked", "Button_on_plate", "Button_disabled", "Button_back", "Button_step", "bagSlot_sold",
+          "Button_under_popup"}) {
         EXPECT_FALSE(found.count(sound)) << sound << ": " << found[sound];
     }
     // Nothing was pressed by the query.

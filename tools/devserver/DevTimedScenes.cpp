@@ -34,6 +34,9 @@ std::string itemTip(int itemId, int stars) {
 
 // The board of eight players the melee ranks.
 const std::array<const char*, 8> kMelee{"云游子", "青衫客", "踏雪", "北冥", "孤鸿", "落霞", "听雨", "南山"};
+// The other sect fighters of the sealed beast's player ranking, one name each.
+const std::array<const char*, 11> kFyysFighters{"云游子", "青衫客", "踏雪", "北冥", "孤鸿", "落霞",
+                                                "听雨", "南山", "墨尘", "紫萱", "寒川"};
 
 // The bagua realm's targets (the client's realm table) and the kills each step adds.
 constexpr std::array<int, 4> kBaguaTargets{20, 40, 60, 80};
@@ -136,7 +139,7 @@ native::Frame DevTimedScenes::fyysFlags() const {
 native::Frame DevTimedScenes::fyysPlayers(bool final) const {
     std::vector<std::pair<int, std::string>> all;
     for (std::size_t i = 0; i < fyysOthers_.size(); ++i) {
-        all.emplace_back(fyysOthers_[i], fmt::format("{}{}", kMelee[i % kMelee.size()], i + 1));
+        all.emplace_back(fyysOthers_[i], kFyysFighters[i % kFyysFighters.size()]);
     }
     all.emplace_back(fyysScore_, heroName_);
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -149,9 +149,18 @@ void SdlAudio::preloadMusic(const std::string& path) {
     if (!ResourceFiles::exists(path)) logInfo("SdlAudio: music '{}' is missing", path);
 }
 
+void SdlAudio::sayMissing(const std::string& path) {
+    if (_missingSaid.insert(path).second) logInfo("SdlAudio: sound '{}' is missing", path);
+}
+
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     auto it = _chunks.find(path);
     if (it != _chunks.end()) return it->second;
+    if (path.empty() || !ResourceFiles::exists(path)) {
+        if (!path.empty()) sayMissing(path);
+        _chunks[path] = nullptr;
+        return nullptr;
+    }
     const std::string file = ResourceFiles::fullPath(path);
     Mix_Chunk* c = Mix_LoadWAV(file.c_str());
     if (!c) logInfo("SdlAudio: sound '{}' not loaded: {}", path, Mix_GetError());
@@ -161,7 +170,11 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
 
 AudioEngine::EffectId SdlAudio::playEffect(const std::string& path, bool loop) {
     if (!_open) {
-        if (path.empty() || !ResourceFiles::exists(path)) return 0;
+        if (path.empty()) return 0;
+        if (!ResourceFiles::exists(path)) {
+            sayMissing(path);
+            return 0;
+        }
         return _nextEffect++;
     }
     Mix_Chunk* c = chunk(path);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
@@ -52,6 +53,9 @@ private:
     void releaseFile();
 
     Mix_Chunk* chunk(const std::string& path);
+    // Says once per file that a sound effect's file is missing, with a
+    // device or without one, so the log names it on a machine without sound too.
+    void sayMissing(const std::string& path);
 
     bool _open = false;
     _Mix_Music* _music = nullptr;
@@ -61,6 +65,7 @@ private:
     float _musicVolume = 1.0f;
     float _effectsVolume = 1.0f;
     std::map<std::string, Mix_Chunk*> _chunks;
+    std::set<std::string> _missingSaid;
     std::map<int, EffectId> _channelEffect;  // channel -> effect now on it
     EffectId _nextEffect = 1;
     // The file playFile plays (one at a time) and its channel.

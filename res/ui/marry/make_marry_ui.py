@@ -23,6 +23,7 @@ import layoutart as L  # noqa: E402
 import make_art as A  # noqa: E402
 import objectart  # noqa: E402
 import pngart  # noqa: E402
+from titleart import title_effect  # noqa: E402
 
 CSD = os.path.join(UI, "csd")
 GOLD = "#f6d600"
@@ -116,7 +117,7 @@ def partner_layer():
 def partner_item():
     return item("Panel_item", 420, 86, [
         L.panel("Panel_bg", (420, 86), (0, 0), backgroundColor="#2a2016", backgroundOpacity=230),
-        L.image("image_head", "icon/head/icon_head_0_0.png", (46, 43)),
+        L.image("image_head", "icon/head/icon_head_0_0.png", (46, 43), scale=0.84),
         L.text("text_partner_name", "", (100, 58), 20, CREAM),
         L.text("Text_level_label", "等级", (100, 24), 16, GOLD),
         L.text("text_level", "", (146, 24), 16, CREAM),
@@ -159,20 +160,21 @@ def qingyuan_layer():
         L.image("Image_arrow", "ui/marry/arrow.png", (430, 260)),
         L.image("Image_bar_bg", "ui/marry/bar_bg.png", (430, 70), scale9=True, size=[520, 24]),
         bar("friend_loading", (172, 70), (516, 20)),
-        L.text("text_friend_num", "", (430, 70), 18, "#ffffff", anchor=(0.5, 0.5)),
+        L.text("text_friend_num", "", (430, 70), 18, "#ffffff", anchor=(0.5, 0.5),
+               outline={"color": "#5a1830", "size": 2}),
         L.button("btn_send_flower", "送花", (80, 30), box=(120, 44), size=18),
         L.button("btn_bring_up", "养育子女", (780, 30), box=(130, 44), size=18),
     ])
 
 
 def orb(name, x, colour_name):
-    return L.panel(name, (150, 170), (x, 330), [
+    return L.panel(name, (150, 190), (x, 320), [
         L.image("orb_bg", "ui/marry/bg.png", (75, 110)),
         L.text("text_grade", "0%", (75, 110), 20, "#ffffff", anchor=(0.5, 0.5)),
         L.text("text_attr", "", (75, 36), 16, CREAM, anchor=(0.5, 0.5)),
         L.image("image_up", "ui/marry/up.png", (40, 10)),
         L.text("text_up_attr", "", (56, 10), 16, "#7cff7c"),
-        L.text("Text_orb", colour_name, (75, 174), 16, GOLD, anchor=(0.5, 0.5)),
+        L.text("Text_orb", colour_name, (75, 178), 16, GOLD, anchor=(0.5, 0.5)),
     ])
 
 
@@ -245,19 +247,23 @@ def shilian_layer():
         L.text("text_zong_fight", "0", (130, 220), 20, CREAM),
         hidden(L.button("Button_tuichu", "退出队伍", (200, 60), box=(140, 50))),
         L.button("Button_enter", "进入试炼", (700, 60), box=(170, 56), size=22),
+    ] + stars + [
+        # The friend picker comes last: drawn over the whole page, stars included.
         hidden(L.panel("Panel_friend", (PAGE_W, PAGE_H), (0, 0), [
             dark("Panel_friend_bg", (460, 440), (200, 60), [listview("ListView_button", (10, 10), (440, 420))],
-                 opacity=235),
+                 opacity=255),
         ], backgroundColor="#000000", backgroundOpacity=90)),
-    ] + stars)
+    ])
 
 
 def friend_item():
     return item("Panel_1", 440, 80, [
         L.panel("Panel_bg", (440, 80), (0, 0), backgroundColor="#2a2016", backgroundOpacity=230),
-        L.image("Image_icon", "icon/head/icon_head_0_0.png", (42, 40), children=[
-            L.image("Image_level", "ui/marry/dot.png", (60, 6), children=[
-                L.text("Text_level", "", (0, 0), 14, "#ffffff", anchor=(0.5, 0.5))])]),
+        # The head (96 px) drawn at 0.75 inside the 80 px row; its level
+        # plate at the head's lower right, drawn at full size again.
+        L.image("Image_icon", "icon/head/icon_head_0_0.png", (42, 40), scale=0.75, children=[
+            L.image("Image_level", "ui/marry/level_plate.png", (84, 14), scale=1 / 0.75, children=[
+                L.text("Text_level", "", (19, 11), 14, "#ffffff", anchor=(0.5, 0.5))])]),
         L.text("Text_name", "", (90, 54), 20, CREAM),
         L.text("Text_fight", "", (90, 22), 16, GOLD),
         L.text("Text_state", "", (280, 40), 16, CREAM),
@@ -485,6 +491,26 @@ def effect_json(node_name, image, track, fps=30, end=59):
                      "tracks": [track]}}
 
 
+def orb_socket(x, y, w, h):
+    """The hollow an orb fills: a dark glass bowl lit from the upper left in
+    a gold rim, with a soft highlight."""
+    cx, cy, r = w / 2, h / 2, w / 2 - 1
+    d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+    if d > r:
+        return (0, 0, 0, 0)
+    if d > r - 5:
+        k = 1 - abs(d - (r - 2.5)) / 2.5
+        return (int(170 + 70 * k), int(130 + 70 * k), int(60 + 60 * k), 255)
+    light = max(0.0, 1 - math.hypot(x - cx * 0.7, y - cy * 0.6) / (r * 1.3))
+    shade = d / r
+    base = (int(30 + 60 * light - 12 * shade), int(22 + 44 * light - 10 * shade), int(40 + 70 * light - 12 * shade))
+    glint = math.hypot(x - cx * 0.62, y - cy * 0.55)
+    if glint < r * 0.16:
+        t = 1 - glint / (r * 0.16)
+        base = tuple(min(255, int(c + 150 * t)) for c in base)
+    return base + (240,)
+
+
 def main():
     L.write(os.path.join(HERE, "MarryRoleWin.json"), role_win())
     L.write(os.path.join(HERE, "MarrySelectPartnerWin.json"), select_partner_win())
@@ -509,10 +535,19 @@ def main():
     for i in range(1, 5):
         for state in (1, 2):
             objectart.save("async_ui/marry/marry_select_%d_%d.png" % (i, state), banquet_card(i, state == 1))
-    pngart.png(res("ui/marry/bg.png"), 110, 110, pngart.disc((40, 30, 50, 230), ring=(230, 200, 120, 255)))
+    pngart.png(res("ui/marry/bg.png"), 110, 110, orb_socket)
     pngart.png(res("ui/marry/heart.png"), 48, 44, heart)
     pngart.png(res("ui/marry/red.png"), 16, 16, pngart.disc((230, 40, 40, 255)))
     pngart.png(res("ui/marry/dot.png"), 20, 20, pngart.disc((240, 200, 90, 255)))
+    pngart.png(res("ui/marry/level_plate.png"), 38, 22, pngart.frame((230, 200, 120, 255), (40, 28, 20, 255), 2))
+    # The bond grades' titles (the bond table's chenghaoId 61 to 63).
+    for title_id, word, colour in ((61, "情投意合", (200, 90, 120)), (62, "心心相印", (190, 60, 110)),
+                                   (63, "白首同心", (160, 40, 90))):
+        title_effect(title_id, word, colour)
+    # The ring transformations' passive skills (707 to 709).
+    for sid, colour, glyph in ((707, (220, 110, 150, 255), "同"), (708, (120, 150, 230, 255), "翼"),
+                               (709, (230, 170, 70, 255), "永")):
+        objectart.save("icon/skill/%d.png" % sid, objectart.skill_icon(72, colour, glyph))
     pngart.png(res("ui/marry/star.png"), 34, 34, star)
     pngart.png(res("ui/marry/up.png"), 14, 16, lambda x, y, w, h: pngart.arrow_up(x, y, w, h))
     # Pointing right, from the current grade to the next.

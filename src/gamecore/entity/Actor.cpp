@@ -11,6 +11,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/BlockPool.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "gamecore/action/ActionConfig.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/entity/EntityManager.h"
@@ -93,6 +94,7 @@ Actor::Actor(std::int64_t handle, int entityType) : Entity(handle, entityType) {
 }
 
 Actor::~Actor() {
+    stopTick();
     auto* block = reinterpret_cast<ActorParts*>(actionManager_.get());
     // In the reverse order of the members, as their own destruction would run.
     endInOrder(facing_, effects_, bubble_, touch_, hpBar_, buffs_, hurt_, skills_, movement_, actionManager_);
@@ -110,11 +112,19 @@ std::weak_ptr<Actor> Actor::weakActor() {
 // ---- creation and the frame tick ----
 
 void Actor::startTick() {
-    if (!tickTimer_.isIdle()) return;
-    std::weak_ptr<Actor> weak = weakActor();
-    tickTimer_.start(0.0f, [weak](float dt) {
-        if (auto self = weak.lock()) self->onTickTimer(dt);
-    });
+    if (isTicking()) return;
+    // Every frame while the actor lives: the lifeline drops the entry once
+    // the actor has gone and keeps it alive for the length of each call.
+    engine::ScheduleOptions options;
+    options.interval = 0.0f;
+    options.key = "actor tick";
+    options.lifeline = weak_from_this();
+    tick_ = engine::Director::instance().getScheduler().schedule([this](float dt) { onTickTimer(dt); }, this,
+                                                                 std::move(options));
+}
+
+void Actor::stopTick() {
+    std::exchange(tick_, {}).cancel();
 }
 
 void Actor::onTickTimer(float dt) {

@@ -21,6 +21,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "engine/base/Scheduler.h"
 #include "common/utils/Value.h"
 #include "gamecore/entity/ActorTypes.h"
 #include "gamecore/entity/Entity.h"
@@ -79,7 +80,7 @@ public:
     void onCreateFinish() override;
     // Advances the action queue (which also holds the AI) unless gone or lying dead.
     virtual void tick(float dt);
-    bool isTicking() const { return !tickTimer_.isIdle(); }
+    bool isTicking() const { return !tick_.empty(); }
     ActionManager& getActionManager() { return *actionManager_; }
     const ActionManager& getActionManager() const { return *actionManager_; }
 
@@ -284,8 +285,12 @@ private:
     friend class ActorMovement;
     friend class ActorSkills;
     void onTickTimer(float dt);
+    void stopTick();
     std::unique_ptr<ActionManager> actionManager_;
-    Timer tickTimer_;
+    // The frame tick, scheduled for the actor itself: in a crowd of thousands
+    // each tick then reads the schedule entry and the actor, not a timer's
+    // state and function besides, each on cache lines of their own.
+    engine::ScheduleHandle tick_;
     std::optional<std::int32_t> iconId_;
     std::optional<std::int32_t> zhouYinModelId_;
     Callback liecb_;

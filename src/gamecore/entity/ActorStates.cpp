@@ -100,7 +100,7 @@ void Actor::destroy() {
     hpBar_->cancelPending();
     isExist_ = false;
     stopAllActions();
-    tickTimer_.stop();
+    stopTick();
     removeAllEffect();
     if (model_) {
         model_->remove();

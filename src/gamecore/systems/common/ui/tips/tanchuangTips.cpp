@@ -1,6 +1,7 @@
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -207,23 +208,43 @@ engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, co
     const engine::Size size = panel.getContentSize();
     const engine::Vec2 rule{visible.width / 2 + 1.35f * size.width, visible.height - 1.2f * size.height};
     const auto& places = placesByNearness(size, visible, rule);
-    const Clearances keeps = clearances(o);
-    const auto clearIn = [&](const std::vector<engine::Rect>& keep, Region region) -> std::optional<engine::Vec2> {
-        if (!shownControls::coversAny(engine::Rect(rule, size), keep)) return rule;
+    constexpr std::size_t kRegionCount = std::size(kRegions);
+    // The nearest place clear of the boxes in each region, read in one pass
+    // over the places (the rule's place, in the corner, first).
+    using Found = std::array<std::optional<engine::Vec2>, kRegionCount>;
+    const auto nearestClear = [&](const std::vector<engine::Rect>& keep) {
+        Found found;
+        if (!shownControls::coversAny(engine::Rect(rule, size), keep)) {
+            found.fill(rule);
+            return found;
+        }
+        std::size_t left = kRegionCount;
         for (const engine::Vec2& at : places) {
             const engine::Rect box(at, size);
-            if (inRegion(region, box, visible) && !shownControls::coversAny(box, keep)) return at;
+            bool wanted = false;
+            for (std::size_t r = 0; r < kRegionCount; ++r) wanted |= !found[r] && inRegion(kRegions[r], box, visible);
+            if (!wanted || shownControls::coversAny(box, keep)) continue;
+            for (std::size_t r = 0; r < kRegionCount; ++r) {
+                if (!found[r] && inRegion(kRegions[r], box, visible)) {
+                    found[r] = at;
+                    --left;
+                }
+            }
+            if (left == 0) break;
         }
-        return std::nullopt;
+        return found;
     };
-    for (const Region region : kRegions) {
-        for (const auto& keep : keeps.keepingTheFigures) {
-            if (const auto at = clearIn(keep, region)) return *at;
+    const Clearances keeps = clearances(o);
+    std::vector<Found> keeping;
+    for (std::size_t r = 0; r < kRegionCount; ++r) {
+        for (std::size_t k = 0; k < keeps.keepingTheFigures.size(); ++k) {
+            if (keeping.size() <= k) keeping.push_back(nearestClear(keeps.keepingTheFigures[k]));
+            if (keeping[k][r]) return *keeping[k][r];
         }
     }
     for (const auto& keep : keeps.givingThemUp) {
-        for (const Region region : kRegions) {
-            if (const auto at = clearIn(keep, region)) return *at;
+        for (const auto& at : nearestClear(keep)) {
+            if (at) return *at;
         }
     }
     Log::print("tanchuangTips", "no place clear of the HUD's controls; the tip stands at its own place");
