@@ -279,12 +279,15 @@ TEST_F(Hall, TheTimedListPutsRunningFirstThenUpcomingByStartThenEnded) {
             EXPECT_LT(pos(id), pos(1)) << id;
         }
     }
-    // Records above 13 among today's show the icon of record 1.
+    // Every row shows its own activity's icon, today's rows above 13 too (they showed record 1's).
+    int todayAbove13 = 0;
     for (const auto& [id, panel] : rows) {
-        if (id <= 13 || pos(id) >= pos(3)) continue;
-        EXPECT_EQ(in<engine::ImageView>(panel, "Image_icon")->getRenderFile(), "ui/common_/activity_icon/2/activity1.png")
+        if (id > 13 && pos(id) < pos(3)) ++todayAbove13;
+        EXPECT_EQ(in<engine::ImageView>(panel, "Image_icon")->getRenderFile(),
+                  "ui/common_/activity_icon/2/activity" + std::to_string(id) + ".png")
             << id;
     }
+    EXPECT_GT(todayAbove13, 0);
 }
 
 TEST_F(Hall, UpcomingRowsReadTheirSlotAndTheServerOpenDayTexts) {

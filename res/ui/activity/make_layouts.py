@@ -9,10 +9,9 @@
 - the detail window "duliActivity";
 - the prompt list "activityPromptWin" and its row "promptItem";
 - the pictures: selected and unselected item backgrounds, the tag images,
-  the daily icons (ui/common_/activity_icon/1/fuben<id>.png), the target
-  icons, the title banners, the detail pictures
-  (async_ui/duli_activity/<id>.jpg, written as PNG data, which the image
-  loader recognises by its bytes), the timed row's background.
+  the detail pictures (async_ui/duli_activity/<id>.jpg, written as PNG
+  data, which the image loader recognises by its bytes), the timed row's
+  background. The activities' icons and title plates are make_art.py's.
 
 Deterministic; run from anywhere: python3 res/ui/activity/make_layouts.py"""
 import colorsys
@@ -26,7 +25,6 @@ sys.path.insert(0, UI)
 
 import layoutart as L  # noqa: E402
 import pngart  # noqa: E402
-from font5x7 import FONT  # noqa: E402
 
 CSD = os.path.join(UI, "csd", "activity")
 ART = "ui/activity/"
@@ -207,22 +205,6 @@ def hue(n, s=0.6, v=0.85):
     return (int(r * 255), int(g * 255), int(b * 255), 255)
 
 
-def with_number(base, number, size_w, size_h, cell=3, colour=(255, 255, 255, 255)):
-    text = str(number)
-    tw = len(text) * 6 * cell - cell
-    x0 = (size_w - tw) // 2
-    y0 = (size_h - 7 * cell) // 2
-
-    def pixel(x, y, w, h):
-        cx, cy = x - x0, y - y0
-        if 0 <= cx < tw and 0 <= cy < 7 * cell:
-            i, col = divmod(cx // cell, 6)
-            if col < 5 and FONT[text[i]][cy // cell][col] == "#":
-                return colour
-        return base(x, y, w, h)
-    return pixel
-
-
 def p(*parts):
     return os.path.join(RES, *parts)
 
@@ -288,15 +270,8 @@ def pictures():
     for kind in range(1, 5):
         pngart.png(p("ui", "activity", "activity_%d.png" % kind), 28, 44,
                    pngart.frame((250, 230, 190, 255), hue(kind * 3, 0.7, 0.7), 2))
-    for i in range(1, 15):
-        pngart.png(p("ui", "common_", "activity_icon", "1", "fuben%d.png" % i), 80, 80,
-                   with_number(pngart.disc(hue(i + 5), (250, 220, 120, 255)), i, 80, 80, 4))
-    for kind in range(1, 13):
-        pngart.png(p("ui", "activity", "icon", "taget_icon%d.png" % kind), 60, 60,
-                   with_number(pngart.disc(hue(kind + 11, 0.5, 0.8), (250, 220, 120, 255)), kind, 60, 60, 3))
+    # The icons and title plates are drawn by make_art.py, each a picture of its activity.
     for n in range(1, 20):
-        pngart.png(p("ui", "activity", "title%d.png" % n), 240, 48,
-                   with_number(pngart.frame((214, 170, 80, 255), hue(n, 0.7, 0.5), 4), n, 240, 48, 4))
         pngart.png(p("async_ui", "duli_activity", "%d.jpg" % n), 480, 300, landscape(n))
 
 

@@ -11,6 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+import cjktext  # noqa: E402
 import pngart  # noqa: E402
 from font5x7 import FONT  # noqa: E402
 
@@ -84,11 +85,25 @@ def strip_art():
         pngart.png(out(*path), 50, 50, icon(colour, mark))
 
 
+def word_tag(colour, word):
+    """A rounded tag in the colour with the channel's word in white, rimmed in the tag's dark,
+    as large as the tag holds (the chat strip draws the tag small)."""
+    base = pngart.rounded(30, 20, colour + (255,), (255, 255, 255, 200), radius=5)
+    img = cjktext.art.Image(30, 20)
+    for y in range(20):
+        for x in range(30):
+            img.blend(x, y, base(x, y))
+    rim = tuple(int(c * 0.45) for c in colour)
+    cjktext.centred(img, cjktext.text_image(word, 16, (255, 255, 255), stroke=rim, stroke_width=1), 15, 10)
+    return lambda x, y, w, h: img.get(x, y)
+
+
 def channel_tags():
-    # The channel tags of chat rows: 2 team, 3 sect, 4 world (A, all), 5 system, 6 camp, 8 private.
-    for channel, colour, letters in [(2, (70, 150, 90), "T"), (3, (150, 110, 40), "G"), (4, (60, 120, 190), "A"),
-                                     (5, (190, 60, 60), "S"), (6, (40, 150, 160), "C"), (8, (170, 80, 160), "P")]:
-        pngart.png(out("ui", "common_richtext", "chat_channel_%d.png" % channel), 30, 20, tag(colour, letters))
+    # The channel tags of chat rows, each the channel's word: 2 team, 3 sect, 4 world, 5 system,
+    # 6 camp, 8 private.
+    for channel, colour, word in [(2, (70, 150, 90), "队"), (3, (150, 110, 40), "宗"), (4, (60, 120, 190), "世"),
+                                  (5, (190, 60, 60), "系"), (6, (40, 150, 160), "阵"), (8, (170, 80, 160), "私")]:
+        pngart.png(out("ui", "common_richtext", "chat_channel_%d.png" % channel), 30, 20, word_tag(colour, word))
 
 
 def horn(colour):

@@ -16,6 +16,7 @@ from layoutart import button, image, listview, panel, root, text, write  # noqa:
 from pngart import arrow_up, disc, frame, png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
 import objectart  # noqa: E402
+import cjktext  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -287,15 +288,15 @@ def tick(colour):
     return pixel
 
 
-def card_title(p):
-    glyph = FONT[str(p)]
+POSITION_WORDS = "一二三四五六七八"
 
-    def pixel(x, y, w, h):
-        gx, gy = (x - 68) // 4, (y - 4) // 4
-        if 0 <= gx < 5 and 0 <= gy < 7 and glyph[gy][gx] == "#":
-            return (60, 40, 10, 255)
-        return rounded(w, h, (230, 200, 120, 255), (120, 90, 40, 255), 10)(x, y)
-    return pixel
+
+def card_title(p):
+    """The divination panel's title of position p: the position named ("三号位", the
+    place of the "3号牌" cards) in dark ink on a light plate."""
+    plate = rounded(160, 36, (230, 200, 120, 255), (120, 90, 40, 255), 10)
+    return cjktext.over(lambda x, y, w, h: plate(x, y), 160, 36, POSITION_WORDS[p - 1] + "号位", 24,
+                        (60, 40, 10))
 
 
 if __name__ == "__main__":

@@ -127,12 +127,12 @@ def pictures():
     title("ui/result/success.png", "胜利", (190, 60, 40))
     title("ui/result/fail.png", "失败", (80, 80, 90))
     title("ui/result/fail_title.png", "挑战失败", (60, 60, 70))
-    title("ui/result/result_title.png", "TREASURE", (190, 130, 40))
-    title("ui/result/up_success.png", "PROMOTED", (190, 60, 40))
+    title("ui/result/result_title.png", "龙穴宝藏", (190, 130, 40))
+    title("ui/result/up_success.png", "晋升成功", (190, 60, 40))
     disc("ui/jingjichang/point_1.png", 24, (240, 190, 60), (120, 70, 20))
     disc("ui/jingjichang/point_4.png", 24, (90, 90, 90), (50, 50, 50))
-    for r in (1, 2, 3):
-        title("ui/jingjichang/huihe_%d.png" % r, "R%d" % r, (150, 40, 40))
+    for r, word in ((1, "第一回合"), (2, "第二回合"), (3, "第三回合")):
+        title("ui/jingjichang/huihe_%d.png" % r, word, (150, 40, 40))
     for r, c in ((1, (240, 190, 60)), (2, (200, 200, 210)), (3, (200, 130, 70))):
         objectart.save("ui/common_/rank_%d.png" % r, objectart.medal(40, c + (255,), str(r)))
     # The hit-point bars' track: the hit points lost, a dark warm grey that

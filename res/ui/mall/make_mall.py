@@ -8,8 +8,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
 import objectart  # noqa: E402
+import cjktext  # noqa: E402
 from pngart import frame, png, rounded  # noqa: E402
-from font5x7 import FONT  # noqa: E402
 
 INK = "#32373b"
 BODY = "#efe7d2"
@@ -158,18 +158,6 @@ def quick_buy_window():
     return centred_root((420, 310), children)
 
 
-def lit(word, x, y, scale):
-    """Whether (x, y), counted from the word's top left, falls on a lit cell
-    of the word in the 5 x 7 letters, each cell scale x scale pixels."""
-    if x < 0 or y < 0:
-        return False
-    col, row = x // scale, y // scale
-    letter, cell = col // 6, col % 6
-    if letter >= len(word) or cell == 5 or row >= 7:
-        return False
-    return FONT[word[letter]][row][cell] == "#"
-
-
 def badge_pixel(x, y, w, h):
     # A red square badge with a light rim.
     if x < 2 or y < 2 or x >= w - 2 or y >= h - 2:
@@ -177,12 +165,17 @@ def badge_pixel(x, y, w, h):
     return (210, 40, 30, 255)
 
 
-def advert_pixel(x, y, w, h):
-    # A tall gold-on-red banner with the word "SALE" drawn in the 5x7 font.
-    if lit("SALE", x - 18, y - 190, 4):
-        return (255, 220, 90, 255)
-    edge = x < 4 or y < 4 or x >= w - 4 or y >= h - 4
-    return (240, 190, 70, 255) if edge else (150, 30, 40, 255)
+def advert():
+    """The sale banner: a tall red banner in a gold rim, a gold ingot at its
+    head and the words 限时特惠 down its middle."""
+    img = objectart.Image(130, 440)
+    img.rounded_rect(0, 0, 130, 440, 6, objectart.vgrad(objectart.hexc("#b8303a"), objectart.hexc("#7a1624"), 0, 440),
+                     4, objectart.hexc("#f0be46"))
+    objectart.paste(img, objectart.ingot(100, 66), 15, 22)
+    words = cjktext.text_image("限时特惠", 44, (255, 226, 120), stroke=(90, 20, 10), stroke_width=2, vertical=True,
+                               spacing=10)
+    cjktext.centred(img, words, 65, 265)
+    return img
 
 
 if __name__ == "__main__":
@@ -193,7 +186,7 @@ if __name__ == "__main__":
     write("res/ui/csd/mall/mall_item.json", goods_cell(), indent=1)
     write("res/ui/csd/xianqipu/xianqipu_item.json", get_load_line(), indent=1)
     png("res/ui/mall/discount.png", 48, 48, badge_pixel)
-    png("res/ui/mall/advert.png", 130, 440, advert_pixel)
+    objectart.save("ui/mall/advert.png", advert())
     png("res/ui/mall/cell_bg.png", 48, 48, frame((176, 140, 70, 255), (250, 244, 228, 255), 3))
     png("res/ui/mall/cell_select.png", 200, 100, frame((255, 170, 0, 255), (0, 0, 0, 0), 4))
     png("res/ui/mall/count_bg.png", 48, 40, frame((120, 110, 90, 255), (40, 40, 48, 255), 2))

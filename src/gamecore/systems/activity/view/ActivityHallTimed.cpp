@@ -111,7 +111,7 @@ void ActivityHallWin::updateactivityData() {
 }
 
 void ActivityHallWin::decorateTimedRow(const std::shared_ptr<engine::Widget>& panel,
-                                       const activitymodel::TimedRecord& record, int iconId) {
+                                       const activitymodel::TimedRecord& record) {
     const float width = timedList_->getContentSize().width;
     panel->setContentSize({width, kTimedRowHeight});
     auto bg = childOf(panel.get(), "Image_bg");
@@ -129,7 +129,7 @@ void ActivityHallWin::decorateTimedRow(const std::shared_ptr<engine::Widget>& pa
         activityview::setText(panel.get(), "Text_tag", des->typeName);
     }
     if (auto icon = childOf<engine::ImageView>(panel.get(), "Image_icon")) {
-        icon->loadTexture(fmt::format("ui/common_/activity_icon/2/activity{}.png", iconId));
+        icon->loadTexture(fmt::format("ui/common_/activity_icon/2/activity{}.png", record.id));
         icon->setScale(0.8f);
     }
     if (bg) {
@@ -142,7 +142,7 @@ void ActivityHallWin::decorateTimedRow(const std::shared_ptr<engine::Widget>& pa
 std::shared_ptr<engine::Widget> ActivityHallWin::createLimitItem(activitymodel::TimedRecord& record,
                                                                  Placement& placement, int& startMinutes) {
     auto panel = activityview::takePanel(kTimedItemLayout, "Panel_1");
-    decorateTimedRow(panel, record, record.id > 13 ? 1 : record.id);
+    decorateTimedRow(panel, record);
     auto time = childOf<engine::Text>(panel.get(), "Text_time");
     auto join = childOf<engine::Button>(panel.get(), "Button_item");
     if (!time || !join) throw std::runtime_error("the timed row lacks its time or its join button");
@@ -219,7 +219,7 @@ std::string ActivityHallWin::weekLimitText(const activitymodel::TimedRecord& rec
 
 std::shared_ptr<engine::Widget> ActivityHallWin::createWeekLimitItem(activitymodel::TimedRecord& record) {
     auto panel = activityview::takePanel(kTimedItemLayout, "Panel_1");
-    decorateTimedRow(panel, record, record.id);
+    decorateTimedRow(panel, record);
     activityview::showWidget(panel.get(), "Button_item", false);
     if (const auto* row = ActivityConfig::getRow(record.id)) {
         activityview::setText(panel.get(), "Text_time", weekLimitText(record, *row, timedModel().getOpenServerDay()));

@@ -124,8 +124,8 @@ private:
     std::shared_ptr<engine::Widget> createLimitItem(activitymodel::TimedRecord& record, Placement& placement,
                                                     int& startMinutes);
     std::shared_ptr<engine::Widget> createWeekLimitItem(activitymodel::TimedRecord& record);
-    void decorateTimedRow(const std::shared_ptr<engine::Widget>& panel, const activitymodel::TimedRecord& record,
-                          int iconId);
+    // The row's name, kind tag and its own activity's icon (every timed activity has one).
+    void decorateTimedRow(const std::shared_ptr<engine::Widget>& panel, const activitymodel::TimedRecord& record);
     void selectTimed(int id, const std::shared_ptr<engine::Widget>& mark);
     void joinTimed(int id);
     // The selected row's rewards: a daily row's own list when it has one,
