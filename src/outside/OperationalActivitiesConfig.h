@@ -68,6 +68,8 @@ struct OperationalActivitiesConfig {
         static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {MRIRICHONGZHI, "dailyrecharge.png"}, {JUBAOGE, "jubaoge.png"}, {MYSTERYSTORE, "mysterystore.png"}, {MYSTERYLIMITSTORE, "mysterylimit.png"}, {BENZHOUJINGXUAN, "benzhoujingxuan.png"}, {JINGXUANSUDI, "jingxuansudi.png"}, {GODBIGGIFT, "godbiggift.png"}, {CAISHENJUBAO, "caishenjubao.png"}, {CHONGZHIHAOLI, "chongzhihaoli.png"}, {FESTIVAL, "07.png"}, {HEFU, "hefu.png"}, {DAILY_ACTIVITY, "daily.png"}, {FABAOMAGIC, "27.png"},
                                                       {DENGLONG, "30.png"}, {LIMITFANFAN, "34.png"}, {LONGKUBAOZANG, "28.png"}, {LINGLONGHUANJING, "36.png"},
                                                       {WANMEIQINGREN, "guoqing.png"}, {QIQIUBAOPO, "qiqiu.png"},
+                                                      {LIMITMACHINE, "jiguanbaoku.png"}, {QIUWANGZHENGBA, "qiuwangzhengba.png"},
+                                                      {GODEVILTREASURE, "goddevil.png"},
                                                       {WUERLINGACTIVITY, "520.png"}, {MIDAUTUMNACT, "zhongqiu.png"},
                                                       {ACT_ICON_13, "act13.png"}, {ACT_ICON_14, "act14.png"},
                                                       {ACT_ICON_15, "act15.png"}, {SNOWMAN, "snowman.png"},

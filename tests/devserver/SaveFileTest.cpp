@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -146,6 +147,61 @@ TEST_F(SaveFile, ASecondWorldOnTheFolderHasEveryRoleAndItsStateBack) {
         for (const auto& [field, value] : readPropertyList(f)) ingots = ingots || (field == "noBindYuanBao" && value == 888 + 777);
     }
     EXPECT_TRUE(ingots) << "the ingots the role had";
+}
+
+// The sects outlive a restart as the roles do: a sect founded before it is
+// still in the list with its declaration, and its founder still leads it.
+TEST_F(SaveFile, ASectFoundedBeforeARestartIsStillListedAndLedByItsFounder) {
+    const auto sectList = [&](devserver::DevWorld& world) {
+        std::map<std::string, std::string> sects;  // name -> declaration
+        Reader r(*find(send(world, 10, 3, Body().i16(1).i16(10).bytes()), 10, 3));
+        r.u16();
+        r.u16();
+        const int count = r.u16();
+        for (int k = 0; k < count; ++k) {
+            const std::string name = r.str();
+            r.i32();
+            r.i8();
+            r.u16();
+            r.u16();
+            r.str();
+            sects[name] = r.str();
+            r.i8();
+            r.u8();
+            r.i32();
+            r.i8();
+        }
+        return sects;
+    };
+    const auto ownSect = [&](devserver::DevWorld& world) {
+        Reader r(*find(send(world, 10, 1), 10, 1));
+        r.i32();
+        const std::string name = r.str();
+        return std::pair{name, r.str()};
+    };
+    std::int32_t roleId = 0;
+    {
+        auto world = open();
+        logIn(*world, "founder01");
+        roleId = Reader(send(*world, 255, 2, Body().str("问道人").i8(0).i8(1).i8(1).i8(1).str("corvel")).at(0)).i32();
+        send(*world, 255, 5, Body().i32(roleId).str("corvel"));
+        send(*world, 9, 1, Body().u8(7).u8(0).str("@level 60"));
+        const Frames founded =
+            send(*world, 10, 4, Body().i16(0).i8(1).i8(0).str("长明宗").str("灯火长明").i8(1).bytes());
+        ASSERT_NE(find(founded, 10, 4), nullptr);
+        ASSERT_EQ(sectList(*world).count("长明宗"), 1u);
+    }
+    auto world = open();
+    logIn(*world, "founder01");
+    send(*world, 255, 5, Body().i32(roleId).str("corvel"));
+    const auto sects = sectList(*world);
+    ASSERT_EQ(sects.count("长明宗"), 1u) << "the founded sect is listed after the restart";
+    EXPECT_EQ(sects.at("长明宗"), "灯火长明");
+    EXPECT_EQ(sects.size(), 4u) << "beside the three of a new world";
+    EXPECT_EQ(ownSect(*world), (std::pair<std::string, std::string>{"长明宗", "问道人"})) << "its founder leads it";
+    // Founding again is refused: the founder is still in the sect.
+    const Frames again = send(*world, 10, 4, Body().i16(0).i8(1).i8(0).str("另一宗").str("").i8(1).bytes());
+    EXPECT_EQ(find(again, 10, 4), nullptr);
 }
 
 // A name that looks like a statement is kept as the name it is.

@@ -4,9 +4,16 @@
 // the again offer of the draw-result window and the exchange rows.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "tests/draws/DrawsTest.h"
 
@@ -110,6 +117,46 @@ TEST_F(Lantern, TheWindowQuotesTheRowThePurchasesUse) {
     auto box = popup();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->content(), "是否花费50元宝购买1个祈福礼盒\n赠送一次挂灯\n");
+}
+
+// The glyphs of each line of a laid-out rich text, top line first.
+std::vector<std::size_t> glyphsByLine(const engine::RichText& text) {
+    std::map<float, std::size_t, std::greater<>> lines;  // by height on the screen, top first
+    for (const auto& child : text.getChildren()) {
+        const auto* run = dynamic_cast<const engine::Text*>(child.get());
+        if (!run || run->getString().empty()) continue;
+        const std::string& t = run->getString();
+        std::size_t glyphs = 0;
+        for (unsigned char c : t) glyphs += (c & 0xC0) != 0x80 ? 1 : 0;
+        lines[std::round(run->convertToWorldSpace({0.0f, 0.0f}).y)] += glyphs;
+    }
+    std::vector<std::size_t> out;
+    for (const auto& [y, glyphs] : lines) out.push_back(glyphs);
+    return out;
+}
+
+// The purchase questions fit their 310 px on two lines each, and neither
+// leaves the item name's last glyph alone on a line.
+TEST_F(Lantern, ThePurchaseQuestionLeavesNoGlyphAloneOnALine) {
+    struct Case {
+        int free;
+        const char* button;
+    };
+    for (const Case& c : {Case{0, "Button_guadeng1"}, Case{2, "Button_guadeng2"}}) {
+        SCOPED_TRACE(c.button);
+        Popup::destroyAll();
+        UIManager::instance().hideWindow(winnames::DengLongWin);
+        ASSERT_NE(openLantern(1, c.free), nullptr);
+        testsupport::tap(*widget<engine::Button>(c.button));
+        auto box = popup();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->contentText(), nullptr);
+        box->contentText()->formatText();  // as its first drawing lays it out
+        const auto lines = glyphsByLine(*box->contentText());
+        ASSERT_EQ(lines.size(), 3u) << "the question on two lines, the gift on the third";
+        for (std::size_t glyphs : lines) EXPECT_GE(glyphs, 3u);
+        EXPECT_LE(box->contentText()->getContentSize().width, 310.0f);
+    }
 }
 
 TEST_F(Lantern, FreeHangingsGoAtOnceAndTheTwoRemindersAreSeparate) {

@@ -4,6 +4,15 @@
 // follows the activity's announcements and the hero's level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/ResourcePaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "tests/lottery/LotteryTest.h"
@@ -137,6 +146,39 @@ TEST_F(GodDevilModel, TheButtonFollowsTheActivityAndTheLevel) {
     mine.id = 105;
     CustomEventHelper::dispatchEvent(CustomEvent::ActivityOpen, mine);
     EXPECT_TRUE(god().hasButton());
+}
+
+// The three treasures' HUD buttons each wear their own picture, which ships,
+// at the rows' full size: none stands as the rows' small fallback star.
+TEST_F(GodDevilModel, TheTreasuresHudButtonsWearTheirOwnPictures) {
+    lotteryHud();
+    heroLevel(150);
+    for (int id : {GodDevilTreasureModel::actId, LimitmachineModel::kActivityId, QiuwangzhengbaModel::activityId}) {
+        running(id);
+    }
+    god().showGodDevilTreasureBtn();
+    machine().showLimitBtn();
+    winter().addBtn();
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    std::vector<engine::WidgetPtr> rows = hud->secondRowMenus();
+    rows.insert(rows.end(), hud->thirdRowMenus().begin(), hud->thirdRowMenus().end());
+    for (const char* caption : {GodDevilTreasureModel::kCaption, LimitmachineModel::kCaption, QiuwangzhengbaModel::kCaption}) {
+        SCOPED_TRACE(caption);
+        engine::Button* button = nullptr;
+        for (const auto& b : rows) {
+            for (const auto& child : b->getChildren()) {
+                const auto* text = dynamic_cast<const engine::Text*>(child.get());
+                if (text && text->getString() == caption) button = dynamic_cast<engine::Button*>(b.get());
+            }
+        }
+        ASSERT_NE(button, nullptr) << "its button is on a row";
+        const std::string file = button->getNormalFile();
+        EXPECT_NE(file, "ui/mainpanel/icon/09.png") << "the fallback";
+        const auto path = ResourcePaths::resolve("res/" + file);
+        EXPECT_TRUE(path && std::filesystem::exists(*path)) << file << " ships";
+        EXPECT_GE(button->getContentSize().height, 70.0f);
+    }
 }
 
 }  // namespace

@@ -38,6 +38,8 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/view/BringUpWin.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -118,8 +120,9 @@ protected:
     }
     void expectTheHelpOnTop(RuleConfig::Kind kind, int key);
     static bool isOpen(const char* window) { return UIManager::instance().find_window(window) != nullptr; }
-    // The shown cultivation-title icons of the window's rows (the picture
-    // carries the title's name): drawn at least 20 px high, to be read.
+    // The shown icons of that name in the window (a cultivation title's
+    // picture carries the title's name, a currency's stands beside its
+    // price): drawn at least 20 px high, to be read.
     static void collectShown(const engine::Node& node, const std::string& name, std::vector<engine::Widget*>& out) {
         for (const auto& child : node.getChildren()) {
             auto* widget = dynamic_cast<engine::Widget*>(child.get());
@@ -295,6 +298,71 @@ TEST_F(MenuRoads, EachQuestionMarkOpensItsOwnHelpAboveItsWindow) {
     }
 }
 
+// The question marks of the marriage's ring page, the gossip cards, the
+// cross-server arena's ranking, the boss hall's camp chronicle and the bagua
+// realm's HUD: each opens the help above its window with its own feature's
+// help, and a help taller than its list scrolls under a finger. The windows
+// open the way their roads end: the hall and card windows as their links and
+// the console's `open` open them, the bagua realm by its GM line's entry.
+TEST_F(MenuRoads, TheRulesPanelsOfTheRingsCardsArenaChronicleAndBaguaRealm) {
+    struct Road {
+        const char* window;   // the window the question mark is in
+        int param;            // its opening parameter; 0 for none
+        std::vector<const char*> taps;  // the controls tapped, the last one the question mark
+        Kind kind;
+        int key;
+    };
+    const std::vector<Road> roads = {
+        {winnames::MarryRoleWin, 0, {"btn_jiezhi", "Button_quiestion"}, Kind::System, SystemIDS::siMarry},
+        {winnames::GossipCardWin, 0, {"btn_quiestion"}, Kind::System, SystemIDS::siGossipCard},
+        {winnames::KuaFuLeiTaiRankWin, 0, {"btn_rule"}, Kind::System, SystemIDS::siKuaFuLeiTai},
+        {winnames::kfBossHallWin, 0, {"tag_5", "Button_question"}, Kind::System, 1000},
+        {MainPanel::kWindowName, 0, {"Button_question"}, Kind::Activity, 15},
+    };
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("rulesroads1"));
+    ASSERT_NO_FATAL_FAILURE(grow(130, {}));
+    auto& ui = UIManager::instance();
+    for (const auto& road : roads) {
+        SCOPED_TRACE(std::string(road.window) + " " + road.taps.back());
+        if (std::string(road.window) == MainPanel::kWindowName) {
+            ChatModel::instance().sendGMChatInfo("@bagua");
+            // In the realm's scene, the loading screen gone, its HUD shows the tasks and the question mark.
+            ASSERT_TRUE(runUntil([] {
+                return isOpen(winnames::battleInfoNode) && !isOpen(winnames::loadingWin) &&
+                       shownIn(MainPanel::kWindowName, "Text_bagua_task_name1") != nullptr &&
+                       shownIn(MainPanel::kWindowName, "Button_question") != nullptr;
+            })) << "the bagua realm's HUD shows its question mark";
+            settle();
+        } else if (road.window == std::string(winnames::GossipCardWin)) {
+            HyperLink::gotoLink(HyperLinkIds::GossipCard);
+        } else {
+            ui.showWindow(road.window);
+        }
+        ASSERT_TRUE(runUntil([&] { return isOpen(road.window); }));
+        settle();
+        for (const char* control : road.taps) ASSERT_NO_FATAL_FAILURE(tapShown(road.window, control));
+        auto help = std::dynamic_pointer_cast<RuleWin>(ui.find_window(RuleWin::kWindowName));
+        ASSERT_NE(help, nullptr);
+        // A help taller than its list moves under a finger drawn up it.
+        auto list = help->list();
+        if (list->getInnerContainerSize().height > list->getContentSize().height + 1.0f) {
+            const engine::Vec2 before = list->getInnerContainerPosition();
+            const engine::Vec2 from = list->convertToWorldSpace({list->getContentSize().width / 2.0f, 40.0f});
+            backend.input().touchBegan(1, from);
+            for (int step = 1; step <= 6; ++step) {
+                backend.input().touchMoved(1, from + engine::Vec2(0.0f, 30.0f * static_cast<float>(step)));
+                frame();
+            }
+            backend.input().touchEnded(1, from + engine::Vec2(0.0f, 180.0f));
+            frames(30);
+            EXPECT_NE(list->getInnerContainerPosition().y, before.y) << "the help scrolls";
+        }
+        ASSERT_NO_FATAL_FAILURE(expectTheHelpOnTop(road.kind, road.key));
+        if (std::string(road.window) != MainPanel::kWindowName) ui.hide_window(road.window);
+        settle();
+    }
+}
+
 // A sect founded from the list the menu opened: its window takes the list's
 // place, alone above the HUD (the menu the list's closing brought back goes
 // again), and closing it brings the menu back. Its question mark tells the
@@ -307,6 +375,8 @@ TEST_F(MenuRoads, ASectFoundedFromTheMenuOpensItsWindowInTheListsPlace) {
     ASSERT_NO_FATAL_FAILURE(throughTheMenu("guildBtn", winnames::guildListWin));
     ASSERT_NO_FATAL_FAILURE(expectReadableTitleIcons(winnames::guildListWin, "title"));
     ASSERT_NO_FATAL_FAILURE(tapShown(winnames::guildListWin, "createBtn"));
+    // Each price option's currency icon is drawn about as tall as its price.
+    ASSERT_NO_FATAL_FAILURE(expectReadableTitleIcons(winnames::guildCreateWin, "moneyIcon"));
     auto name = std::dynamic_pointer_cast<engine::TextField>(shownIn(winnames::guildCreateWin, "nameInput"));
     ASSERT_NE(name, nullptr);
     name->setString("星河宗");

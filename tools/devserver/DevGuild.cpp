@@ -547,4 +547,80 @@ std::optional<DevGuild::Answer> DevGuild::gm(std::string_view line, const Hero& 
     return std::nullopt;
 }
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevGuild::Member, id, name, job, contribution, active, offline, title,
+                                                level, assist)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevGuild::Sect, id, name, leader, level, zhenbao, weapon, money, camp,
+                                                notice, declaration, realNum, maxNum)
+
+namespace {
+
+// The member `key` of `saved` into `into` when it reads as that type; kept otherwise.
+template <typename T>
+void take(const nlohmann::json& saved, const char* key, T& into) {
+    const auto it = saved.find(key);
+    if (it == saved.end()) return;
+    try {
+        into = it->template get<T>();
+    } catch (const nlohmann::json::exception&) {
+    }
+}
+
+}  // namespace
+
+nlohmann::json DevGuild::save() const {
+    nlohmann::json applicants = nlohmann::json::array();
+    for (const auto& a : applicants_) applicants.push_back({{"id", a.id}, {"name", a.name}, {"level", a.level}, {"vip", a.vip}});
+    nlohmann::json stock = nlohmann::json::object();
+    for (const auto& [item, left] : stock_) stock[std::to_string(item)] = left;
+    return {{"sects", sects_},
+            {"heroSect", heroSect_ ? nlohmann::json(*heroSect_) : nlohmann::json()},
+            {"heroId", heroId_},
+            {"members", members_},
+            {"applicants", applicants},
+            {"stock", stock},
+            {"contribution", contribution_},
+            {"boxesLeft", boxesLeft_},
+            {"boxWait", boxWait_},
+            {"donationsLeft", donationsLeft_},
+            {"expelled", expelled_},
+            {"switches", switches_},
+            {"handOver", handOver_},
+            {"settings", settings_},
+            {"nextId", nextId_}};
+}
+
+void DevGuild::restore(const nlohmann::json& saved) {
+    if (!saved.is_object()) return;
+    take(saved, "sects", sects_);
+    if (const auto it = saved.find("heroSect"); it != saved.end()) {
+        heroSect_ = it->is_number_integer() ? std::optional<std::int32_t>(it->get<std::int32_t>()) : std::nullopt;
+    }
+    take(saved, "heroId", heroId_);
+    take(saved, "members", members_);
+    if (const auto it = saved.find("applicants"); it != saved.end() && it->is_array()) {
+        applicants_.clear();
+        for (const auto& a : *it) {
+            if (!a.is_object()) continue;
+            applicants_.push_back({a.value("id", 0), a.value("name", std::string()), a.value("level", 1), a.value("vip", 0)});
+        }
+    }
+    if (const auto it = saved.find("stock"); it != saved.end() && it->is_object()) {
+        stock_.clear();
+        for (const auto& [item, left] : it->items()) {
+            if (left.is_number_integer()) stock_[std::atoi(item.c_str())] = left.get<int>();
+        }
+    }
+    take(saved, "contribution", contribution_);
+    take(saved, "boxesLeft", boxesLeft_);
+    take(saved, "boxWait", boxWait_);
+    take(saved, "donationsLeft", donationsLeft_);
+    take(saved, "expelled", expelled_);
+    take(saved, "switches", switches_);
+    take(saved, "handOver", handOver_);
+    take(saved, "settings", settings_);
+    take(saved, "nextId", nextId_);
+    // A sect id given again after a restart would stand for two sects.
+    for (const auto& s : sects_) nextId_ = std::max(nextId_, s.id + 1);
+}
+
 }  // namespace devserver

@@ -25,6 +25,11 @@
 //            expulsions and the camp, 5 alone renames, titles and hands over.
 //   (139, 1) the sect's auto-accept settings are kept.
 //
+// The sects, the hero's membership and the sect's counters outlive a restart
+// of the world: `save` gives them as one JSON object, which the world keeps in
+// its save file beside the roles, and `restore` takes them back (a missing
+// or malformed member keeps what a new world has).
+//
 // "@sect [job]" puts the hero into 青云宗 at that job (5 when not given)
 // with its four dev members; "@sectapply" has a new applicant apply.
 // Frames come back unnumbered (series 0); the world numbers them. Not
@@ -35,6 +40,7 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +100,9 @@ public:
     int heroSectCamp() const;
     const std::vector<Member>& members() const { return members_; }
     int heroJob() const;
+
+    nlohmann::json save() const;
+    void restore(const nlohmann::json& saved);
 
 private:
     Sect* own();

@@ -43,6 +43,10 @@ CREATE TABLE IF NOT EXISTS role_parts (
     data TEXT NOT NULL,
     PRIMARY KEY (role, part)
 );
+CREATE TABLE IF NOT EXISTS world_parts (
+    part TEXT PRIMARY KEY,
+    data TEXT NOT NULL
+);
 )sql";
 
 }  // namespace
@@ -227,14 +231,35 @@ void DevSaveFile::putRole(const RoleRow& r) {
 }
 
 void DevSaveFile::putParts(std::int32_t roleId, const std::map<std::string, std::string>& parts) {
+    putPartRows(
+        "INSERT INTO role_parts (role, part, data) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT(role, part) DO UPDATE SET data = excluded.data",
+        roleId, parts);
+}
+
+std::map<std::string, std::string> DevSaveFile::worldParts() {
+    std::map<std::string, std::string> out;
+    Statement s(*this, "SELECT part, data FROM world_parts");
+    while (s.row()) out.emplace(s.text(0), s.text(1));
+    return out;
+}
+
+void DevSaveFile::putWorldParts(const std::map<std::string, std::string>& parts) {
+    putPartRows(
+        "INSERT INTO world_parts (part, data) VALUES (?1, ?2) ON CONFLICT(part) DO UPDATE SET data = excluded.data",
+        std::nullopt, parts);
+}
+
+void DevSaveFile::putPartRows(std::string_view sql, std::optional<std::int32_t> roleId,
+                              const std::map<std::string, std::string>& parts) {
     if (parts.empty()) return;
     exec("BEGIN IMMEDIATE;");
     try {
-        Statement s(*this,
-                    "INSERT INTO role_parts (role, part, data) VALUES (?1, ?2, ?3) "
-                    "ON CONFLICT(role, part) DO UPDATE SET data = excluded.data");
+        Statement s(*this, sql);
         for (const auto& [part, data] : parts) {
-            s.bind(1, roleId).bind(2, part).bind(3, data).run();
+            int at = 1;
+            if (roleId) s.bind(at++, *roleId);
+            s.bind(at, part).bind(at + 1, data).run();
             s.reset();
         }
         exec("COMMIT;");

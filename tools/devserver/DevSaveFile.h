@@ -9,6 +9,8 @@
 //   role_parts  one row per role and part (the quest book, the bag, the
 //               money, the mail, the settings, the open features, the place):
 //               the part's JSON text as its feature writes it
+//   world_parts one row per part of the world that belongs to no single role
+//               (the sects): the part's JSON text as its feature writes it
 //
 // Every statement is prepared with its values bound as parameters; nothing
 // that reaches the server becomes part of a statement's text. A write is
@@ -75,12 +77,19 @@ public:
     void putAccount(const AccountRow& account);
     void putRole(const RoleRow& role);
     void putParts(std::int32_t roleId, const std::map<std::string, std::string>& parts);
+    // The world's own parts: part name to JSON text.
+    std::map<std::string, std::string> worldParts();
+    void putWorldParts(const std::map<std::string, std::string>& parts);
     void deleteRole(std::int32_t roleId);
 
 private:
     class Statement;
     void exec(std::string_view sql);
     [[noreturn]] void fail(std::string_view what) const;
+    // The rows of a part table in one transaction: the statement binds the
+    // role (when given), the part's name and its text, in that order.
+    void putPartRows(std::string_view sql, std::optional<std::int32_t> roleId,
+                     const std::map<std::string, std::string>& parts);
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;

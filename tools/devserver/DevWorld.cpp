@@ -239,6 +239,13 @@ void DevWorld::persist() {
                 for (auto& [part, data] : changed) saved[part] = std::move(data);
             }
         }
+        // The world's own parts, which belong to no single role.
+        std::map<std::string, std::string> world{{"sects", guild_.save().dump()}};
+        std::erase_if(world, [&](const auto& part) { return savedWorldParts_[part.first] == part.second; });
+        if (!world.empty()) {
+            save_->putWorldParts(world);
+            for (auto& [part, data] : world) savedWorldParts_[part] = std::move(data);
+        }
         saveFailed_ = false;
     } catch (const std::exception& e) {
         // Logged once until a write works again; the world plays on.
@@ -248,6 +255,10 @@ void DevWorld::persist() {
 }
 
 void DevWorld::loadSaved() {
+    savedWorldParts_ = save_->worldParts();
+    if (const auto sects = savedWorldParts_.find("sects"); sects != savedWorldParts_.end()) {
+        guild_.restore(nlohmann::json::parse(sects->second, nullptr, false));
+    }
     for (const auto& a : save_->accounts()) {
         auto& slot = accounts_[a.name];
         slot = std::make_unique<Account>();

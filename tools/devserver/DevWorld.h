@@ -395,6 +395,7 @@ private:
     std::map<std::string, std::pair<std::int32_t, int>> savedAccounts_;
     std::map<std::int32_t, std::string> savedRoles_;
     std::map<std::int32_t, std::map<std::string, std::string>> savedParts_;
+    std::map<std::string, std::string> savedWorldParts_;
     bool saveFailed_ = false;
     // The roles whose hero entered (or reconnected) in this run of the world.
     std::set<std::int32_t> enteredThisRun_;

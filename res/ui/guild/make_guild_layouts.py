@@ -174,7 +174,8 @@ def create_window():
             image("box", "ui/common_/checkbox_bg.png", (22, 22)),
             image("tick", "ui/equip/check_tick.png", (22, 22), visible=False),
             text("price", "", (52, 22), 22, INK),
-            image("moneyIcon", "icon/money/2.png", (140, 22))]))
+            # The currency's small icon (22 px) drawn as tall as the price beside it.
+            image("moneyIcon", "icon/money/2.png", (124, 22), scale=1.6)]))
     kids += [button("okBtn", "创建", (w / 2 + 110, 50), box=(140, 50)),
              button("cancelBtn", "取消", (w / 2 - 110, 50), box=(140, 50)),
              button("helpBtn", "?", (w - 80, h - 30), box=(44, 44)),

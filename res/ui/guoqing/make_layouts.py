@@ -28,6 +28,7 @@ sys.path.insert(0, UI)
 sys.path.insert(0, os.path.join(UI, "login"))
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 import make_art as A  # noqa: E402
+import objectart  # noqa: E402
 import pngart  # noqa: E402
 
 W, H = 1120, 630
@@ -432,9 +433,13 @@ def pictures():
         for look, colour in ((1, (200, 200, 230, 255)), (2, (255, 240, 200, 255))):
             pngart.png(os.path.join(m, "title_%d_%d.png" % (i, look)), 22, 30,
                        lambda x, y, w, h, c=colour: c if ((x - w / 2) / (w / 2)) ** 2 + ((y - h / 2) / (h / 2.4)) ** 2 < 1 else CLEAR)
-    for i in range(1, 8):
-        pngart.png(os.path.join(m, "icon_%d.png" % i), 120, 120, badge((40 + 25 * i, 60, 160 - 10 * i, 255),
-                                                                        lambda x, y, w, h, k=i: (x + y) % (6 + k) == 0))
+    # The task icons, one a task kind (tasks 8 and 9 borrow 6 and 5): a medal
+    # with the task's character, in the colour of its kind.
+    for i, (glyph, colour) in enumerate((("阶", (70, 120, 200, 255)), ("包", (170, 120, 60, 255)),
+                                          ("鼎", (190, 150, 50, 255)), ("灵", (80, 160, 110, 255)),
+                                          ("转", (200, 80, 150, 255)), ("剑", (90, 170, 200, 255)),
+                                          ("禁", (150, 70, 190, 255))), start=1):
+        objectart.save("ui/midautumnactivity/icon_%d.png" % i, objectart.medal(120, colour, glyph))
     pngart.png(os.path.join(m, "can_get.png"), 40, 40, badge((220, 60, 50, 255), lambda x, y, w, h: abs(x - w / 2) < 3 and (y < h * 0.6 or y > h * 0.72)))
     pngart.png(os.path.join(m, "have_get.png"), 40, 40, badge((90, 160, 90, 255), lambda x, y, w, h: abs((x - 8) - (h - y) * 0.6) < 2.5 and y > h * 0.5 or abs(x - 14 - (h - y) * -0.9 - 10) < 2.5 and y <= h * 0.75))
     pngart.png(os.path.join(m, "red.png"), 20, 20, badge((230, 30, 30, 255), lambda x, y, w, h: False))

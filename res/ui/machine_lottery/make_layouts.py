@@ -169,7 +169,20 @@ def award_window():
     write(os.path.join(HERE, "LimitmachineAwardWin.json"), doc)
 
 
+def hud_icon():
+    """The event's HUD icon: a shut chest inside a bronze cog on a dark disc."""
+    img = objectart.Image(70, 70)
+    for k in range(12):
+        a = k / 12 * 2 * math.pi
+        img.disc(35 + math.cos(a) * 29, 35 + math.sin(a) * 29, 5, lambda x, y, d: (200, 150, 70, 255))
+    img.disc(35, 35, 30, lambda x, y, d: (200, 150, 70, 255))
+    img.disc(35, 35, 26, lambda x, y, d: objectart.mix((70, 60, 90, 255), (30, 24, 40, 255), d))
+    objectart.paste(img, objectart.chest(40), 15, 13)
+    return img
+
+
 def main():
+    objectart.save("ui/mainpanel/icon/jiguanbaoku.png", hud_icon())
     for i, colour in enumerate(PLATES, start=1):
         pngart.png(os.path.join(HERE, f"item_{i}.png"), 160, 44, plate(colour))
     pngart.png(os.path.join(HERE, "route.png"), 460, 460, route)

@@ -126,7 +126,25 @@ def main_window():
     write(os.path.join(HERE, "QiuwangzhengbaWin.json"), doc)
 
 
+def hud_icon(x, y, w, h):
+    """The event's HUD icon: a six-armed snowflake on an ice-blue disc in white."""
+    cx, cy = w / 2 - 0.5, h / 2 - 0.5
+    d = math.hypot(x - cx, y - cy)
+    if d > w / 2 - 1:
+        return (0, 0, 0, 0)
+    if d > w / 2 - 4:
+        return (235, 245, 255, 255)
+    a = math.atan2(y - cy, x - cx)
+    arm = min(abs(math.sin(a - k * math.pi / 3)) for k in range(3)) * d  # distance to the nearest arm
+    branch = d > 12 and d < 24 and min(abs(math.sin(a - k * math.pi / 3 - 0.5)) for k in range(6)) * d < 2.2 and d % 8 < 5
+    if d < 26 and (arm < 2.4 or branch) or d < 5:
+        return (255, 255, 255, 255)
+    t = d / (w / 2)
+    return (int(90 - 40 * t), int(160 - 50 * t), int(230 - 40 * t), 255)
+
+
 def main():
+    pngart.png(os.path.join(UI, "mainpanel", "icon", "qiuwangzhengba.png"), 70, 70, hud_icon)
     pngart.png(os.path.join(HERE, "snow.png"), 690, 600, snow)
     pngart.png(os.path.join(HERE, "bar_fill.png"), BAR_W, 18, bar_fill)
     pngart.png(os.path.join(HERE, "bar_bg.png"), BAR_W, 18, bar_bg)

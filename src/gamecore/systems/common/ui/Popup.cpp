@@ -1,6 +1,7 @@
 #include "gamecore/systems/common/ui/Popup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <optional>
 #include <map>
@@ -54,6 +55,37 @@ std::size_t colourMarkAt(const std::string& text, std::size_t at) {
         if (std::isxdigit(static_cast<unsigned char>(text[i])) == 0) return 0;
     }
     return kMark;
+}
+
+// A text centred in the width its caller gives, wrapped at that width, can
+// leave its last glyph or two alone on a line ("…购买1个祈福礼" over "盒").
+// The text keeps its lines but is wrapped at the narrowest width that gives
+// it no more of them, so its wrapped lines come out about as long as each
+// other; a text that does not wrap keeps its width.
+void balanceLines(engine::RichText& text, float width) {
+    text.setWrapWidth(width);
+    text.formatText();
+    const std::size_t lines = text.getLineCount();
+    text.ignoreContentAdaptWithSize(true);
+    text.formatText();
+    const bool wraps = text.getLineCount() < lines;
+    float fits = width;
+    if (wraps) {
+        // The narrowest width, to a pixel, at which the text takes no more lines.
+        float low = width / 2.0f;
+        while (fits - low > 1.0f) {
+            const float mid = (low + fits) / 2.0f;
+            text.setWrapWidth(mid);
+            text.formatText();
+            if (text.getLineCount() <= lines) {
+                fits = mid;
+            } else {
+                low = mid;
+            }
+        }
+    }
+    text.setWrapWidth(std::ceil(fits));
+    text.formatText();
 }
 
 // Callers place a short text for a box of their own with blank lines and
@@ -195,6 +227,7 @@ void Popup::placeContent(engine::Node& panel, const std::string& content) {
     const std::string shown = body ? readable::marksOn(text, body->getBackGroundColor(), kPopupLeastContrast) : text;
     contentText_ = RichTextHelper::create(RichTextHelper::label(shown, kContentFontSize, kContentColour, 255),
                                           args_.contentSize.value_or(kDefaultContentWidth));
+    if (args_.contentSize) balanceLines(*contentText_, *args_.contentSize);
     if (unpadded) {
         // A placed text stands in the middle of the text area, each line centred.
         contentText_->setHorizontalAlignment(engine::TextAlign::Center);
