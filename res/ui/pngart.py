@@ -55,6 +55,21 @@ def disc(colour, ring=None):
     return pixel
 
 
+def rimmed_face(rim, face):
+    """A round icon: `face(x, y, cx, cy, d)` inside a rim 3 pixels wide of
+    colour `rim`, clear outside; (cx, cy) is the centre and d the distance
+    to it."""
+    def pixel(x, y, w, h):
+        cx, cy = w / 2 - 0.5, h / 2 - 0.5
+        d = math.hypot(x - cx, y - cy)
+        if d > w / 2 - 1:
+            return (0, 0, 0, 0)
+        if d > w / 2 - 4:
+            return rim
+        return face(x, y, cx, cy, d)
+    return pixel
+
+
 def rounded(w, h, fill, edge, radius=8):
     """A w x h box with rounded corners: `fill` inside a 2-pixel `edge`;
     pixel(x, y)."""

@@ -165,15 +165,13 @@ def effects():
     write(os.path.join(UI, "frame_res", "csb", "new_uieffect", "322", "act_all.json"), frame, indent=1)
 
 
-def hud_icon(x, y, w, h):
-    """The event's HUD icon: a disc half gold (the gods) and half violet (the
-    devils) in a gold rim, a white jewel in the middle."""
-    cx, cy = w / 2 - 0.5, h / 2 - 0.5
-    d = math.hypot(x - cx, y - cy)
-    if d > w / 2 - 1:
-        return (0, 0, 0, 0)
-    if d > w / 2 - 4:
-        return (240, 200, 90, 255)
+HUD_ICON = 70
+
+
+def gods_and_devils(x, y, cx, cy, d):
+    """The event's HUD icon's face: half gold (the gods) and half violet (the
+    devils), a white jewel in the middle."""
+    w = HUD_ICON
     if abs(x - cx) + abs(y - cy) < 13:
         return (255, 250, 235, 255) if abs(x - cx) + abs(y - cy) < 10 else (120, 60, 150, 255)
     gods = (x - cx) + (y - cy) * 0.4 < 0
@@ -182,7 +180,8 @@ def hud_icon(x, y, w, h):
 
 
 def main():
-    pngart.png(os.path.join(UI, "mainpanel", "icon", "goddevil.png"), 70, 70, hud_icon)
+    hud_icon = pngart.rimmed_face((240, 200, 90, 255), gods_and_devils)
+    pngart.png(os.path.join(UI, "mainpanel", "icon", "goddevil.png"), HUD_ICON, HUD_ICON, hud_icon)
     pngart.png(os.path.join(HERE, "btn_1.png"), 340, 44, tab_bg(1))
     pngart.png(os.path.join(HERE, "btn_2.png"), 340, 44, tab_bg(2))
     pngart.png(os.path.join(HERE, "ring.png"), 520, 330, ring)

@@ -40,13 +40,7 @@ def tag(colour, letters):
 
 def icon(colour, mark):
     """A round tip icon with a mark: '!' a bang, 'M' a letter, 'C' a bubble, '*' a star, '$' a bag."""
-    def pixel(x, y, w, h):
-        cx, cy = w / 2 - 0.5, h / 2 - 0.5
-        d = math.hypot(x - cx, y - cy)
-        if d > w / 2 - 1:
-            return (0, 0, 0, 0)
-        if d > w / 2 - 4:
-            return (255, 240, 200, 255)
+    def face(x, y, cx, cy, d):
         lit = False
         if mark == "!":
             lit = abs(x - cx) < 3 and (cy - 12 < y < cy + 4 or cy + 7 < y < cy + 11)
@@ -61,7 +55,7 @@ def icon(colour, mark):
         elif mark == "$":
             lit = abs(x - cx) < 10 and cy - 6 < y < cy + 12 or (abs(x - cx) < 5 and cy - 11 < y <= cy - 6)
         return (255, 255, 255, 255) if lit else colour + (255,)
-    return pixel
+    return pngart.rimmed_face((255, 240, 200, 255), face)
 
 
 def strip_art():

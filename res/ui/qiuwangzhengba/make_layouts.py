@@ -126,14 +126,12 @@ def main_window():
     write(os.path.join(HERE, "QiuwangzhengbaWin.json"), doc)
 
 
-def hud_icon(x, y, w, h):
-    """The event's HUD icon: a six-armed snowflake on an ice-blue disc in white."""
-    cx, cy = w / 2 - 0.5, h / 2 - 0.5
-    d = math.hypot(x - cx, y - cy)
-    if d > w / 2 - 1:
-        return (0, 0, 0, 0)
-    if d > w / 2 - 4:
-        return (235, 245, 255, 255)
+HUD_ICON = 70
+
+
+def snowflake(x, y, cx, cy, d):
+    """The event's HUD icon's face: a six-armed snowflake on an ice-blue disc."""
+    w = HUD_ICON
     a = math.atan2(y - cy, x - cx)
     arm = min(abs(math.sin(a - k * math.pi / 3)) for k in range(3)) * d  # distance to the nearest arm
     branch = d > 12 and d < 24 and min(abs(math.sin(a - k * math.pi / 3 - 0.5)) for k in range(6)) * d < 2.2 and d % 8 < 5
@@ -144,7 +142,8 @@ def hud_icon(x, y, w, h):
 
 
 def main():
-    pngart.png(os.path.join(UI, "mainpanel", "icon", "qiuwangzhengba.png"), 70, 70, hud_icon)
+    hud_icon = pngart.rimmed_face((235, 245, 255, 255), snowflake)
+    pngart.png(os.path.join(UI, "mainpanel", "icon", "qiuwangzhengba.png"), HUD_ICON, HUD_ICON, hud_icon)
     pngart.png(os.path.join(HERE, "snow.png"), 690, 600, snow)
     pngart.png(os.path.join(HERE, "bar_fill.png"), BAR_W, 18, bar_fill)
     pngart.png(os.path.join(HERE, "bar_bg.png"), BAR_W, 18, bar_bg)
