@@ -33,7 +33,8 @@ public:
     DropLook dropLook(int itemId, int moneyType) const override {
         DropLook look;
         look.icon = ItemModel::getAwardSrc(itemId, moneyType);
-        const ItemRow* row = ItemConfig::getItemById(itemId);
+        // A money drop (item id 0) has no item row: its label stays empty.
+        const ItemRow* row = itemId > 0 ? ItemConfig::getItemById(itemId) : nullptr;
         if (row) {
             look.name = row->name;
             look.quality = row->color;
