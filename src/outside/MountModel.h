@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/Dialogs.h"
+#include "common/ui/StandInWin.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/struct/UserItem.h"
@@ -111,8 +113,12 @@ public:
 
     // Opens the advancement window of the line (its skill-book page with
     // `skillBook`); true when it went: a known line that is open on the hero.
+    // Any other line tells the player "系统未开启" in the centre of the screen.
     bool getOpenWinByTag(int line, bool skillBook = false) {
-        if (!isLine(line) || !states_[index(line)].stage) return false;
+        if (!isLine(line) || !states_[index(line)].stage) {
+            if (auto* dialogs = Dialogs::port.get()) dialogs->notice(StandInWin::kText);
+            return false;
+        }
         StandInCalls::note("MountModel::getOpenWinByTag", line, skillBook ? 1 : 0);
         return true;
     }

@@ -9,6 +9,8 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "tests/boards/BoardsTest.h"
+#include "tests/support/ScreenBox.h"
+#include "tests/support/ServerTime.h"
 
 namespace boardstest {
 namespace {
@@ -102,6 +104,22 @@ TEST_F(LinglongBoard, RequestsCarryTheirKindsAsBytes) {
     EXPECT_EQ(settled(174, 221), (std::vector<SentFrame>{{174, 221, {1, 3}}}));
     EXPECT_EQ(sentAt(174, 222), (std::vector<SentFrame>{{174, 222, {2, 2}}}));
     EXPECT_EQ(sentAt(174, 223), (std::vector<SentFrame>{{174, 223, {2}}}));
+}
+
+// The activity countdown in the top corner leaves the close button and the
+// points below it free, also with a two-digit day count.
+TEST_F(LinglongBoard, TheCountdownKeepsClearOfTheCloseButton) {
+    GameModel::instance().setServerTime(testsupport::serverTimeOf(2027, 1, 10));
+    running(linglonghuanjingModel::kActivityId, 1, -3600, 12 * 86400.0);
+    UIManager::instance().showWindow(winnames::linglonghuanjingWin);
+    auto time = widgetOf<engine::Text>(winnames::linglonghuanjingWin, "text_time");
+    ASSERT_TRUE(time);
+    ASSERT_EQ(time->getString(), "12天 12:00:00") << "a two-digit day count";
+    const auto box = testsupport::screenBox(*time);
+    for (const char* other : {"closeBtn", "jifenText"}) {
+        EXPECT_FALSE(testsupport::covers(box, testsupport::screenBox(*widget(other)))) << "the countdown covers " << other;
+    }
+    EXPECT_TRUE(bright("closeBtn"));
 }
 
 TEST_F(LinglongBoard, CellsAreBuiltOnceAndThePointsBarStopsAtAHundred) {

@@ -262,9 +262,11 @@ TEST_F(LinkTest, CalleeRowsPassTheirModelsAnswerOn) {
     hero();
     openBits({S::siMount, S::siGuildSys, S::isQiangHua});
     sendLevel(200);
-    // A closed advancement line does not open: false.
+    // A closed advancement line does not open: false, and the player reads 系统未开启 each time.
     EXPECT_FALSE(HyperLink::gotoLink(L::Mount));
     EXPECT_TRUE(HyperLink::gotoLink(L::MountSkillBook) == MountModel::instance().getOpenWinByTag(1, true));
+    EXPECT_EQ(notices(), (Strings{"系统未开启", "系统未开启", "系统未开启"}));
+    CenterNotice::clearAll();
     // The strengthen page wants worn equipment.
     EXPECT_FALSE(HyperLink::gotoLink(L::Strong));
     EXPECT_EQ(notices(), (Strings{"请先穿上装备"}));

@@ -12,6 +12,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/qiuwangzhengba/view/QiuwangzhengbaWin.h"
 #include "tests/lottery/LotteryTest.h"
+#include "tests/support/ScreenBox.h"
 
 namespace lotterytest {
 namespace {
@@ -88,6 +89,25 @@ TEST_F(WinterWindow, StandingDrawsTheWindow) {
     EXPECT_EQ(text(*win, "text_free_remain_time"), "00:00:03");
     run(3.05f);
     EXPECT_TRUE(win->seekWidgetByName("btn_free")->isTouchEnabled()) << "the countdown frees the button";
+}
+
+// The three stage slots stand on the window's snowy half, clear of the pool's
+// slots and of the rank column beside it.
+TEST_F(WinterWindow, TheStageSlotsStayOnTheirHalf) {
+    auto win = openWinter();
+    ASSERT_NE(win, nullptr);
+    standing(2, 250, 0);
+    const auto half = testsupport::screenBox(*win->seekWidgetByName("bg"));
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(win->stageSlot(i)->view->isVisible()) << i;
+        const auto box = testsupport::screenBox(*win->stageSlot(i)->view);
+        EXPECT_TRUE(testsupport::inside(box, half)) << "stage slot " << i << " runs out at x " << box.getMaxX()
+                                                    << " past " << half.getMaxX();
+        for (int k = 1; k <= 11; ++k) {
+            EXPECT_FALSE(testsupport::covers(box, testsupport::screenBox(*win->poolSlot(k)->view)))
+                << "stage slot " << i << " and pool slot " << k;
+        }
+    }
 }
 
 TEST_F(WinterWindow, TheRouletteSendsPastThreeSecondsAndTheResultOffersATenDraw) {

@@ -6,6 +6,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "outside/MountModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/offers/OffersTest.h"
 
 namespace offerstest {
@@ -84,6 +85,19 @@ TEST_F(CriticalDay, TheWindowAsksShowsTheKindAndLeadsToItsTab) {
     EXPECT_EQ(noted("MountModel::getOpenWinByTag 2 0"), 1) << "kind 3 opens tab 2";
     deliver(151, 93, Body().u8(0).bytes());
     EXPECT_EQ(btn->getTitleText(), "仙羽进阶") << "kind 0 leaves the window as it is";
+}
+
+// The advancement lines belong to a system outside the client: a line that
+// is not open on the hero tells the player so instead of doing nothing.
+TEST_F(CriticalDay, AClosedLineSaysSo) {
+    auto w = UIManager::instance().showWindowAs<CriticalDayWin>(winnames::CriticalDayWin);
+    ASSERT_TRUE(w);
+    deliver(151, 93, Body().u8(2).bytes());
+    CenterNotice::clearAll();
+    StandInCalls::clear();
+    testsupport::tap(*w->seekWidgetByName<engine::Button>("btn_jin_jie"));
+    EXPECT_EQ(opened(), 0) << "the divine weapon's line is not open";
+    EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{"系统未开启"});
 }
 
 TEST_F(CriticalDay, TheEndOfTheActivityTakesTheButtonAndTheWindow) {

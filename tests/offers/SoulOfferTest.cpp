@@ -119,6 +119,35 @@ TEST_F(SoulOffer_, AnEmptyAdvancementListCountsAsNone) {
     EXPECT_EQ(w->progressMarkup().find("最高阶可领取"), std::string::npos);
 }
 
+// The shipped tables begin at stage 1: with nothing claimed yet, a line at
+// stage 1 is offered that stage's reward, not the next one's.
+TEST_F(SoulOffer_, NothingClaimedOffersTheFirstStage) {
+    soulGrade(1, 1);  // stage 1
+    auto w = openBlade(soul(1, 3, kFresh, {0, 0, 0, 0}, 0, 0));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(blade().getNextGrade(), 1);
+    EXPECT_NE(w->progressMarkup().find("txt=/}{t=label,fs=20,c=2669A8,txt=1}"), std::string::npos)
+        << "魂刃进阶至1/1阶: " << w->progressMarkup();
+    const auto* conf = blade().conf();
+    ASSERT_TRUE(conf);
+    const auto& first = conf->advancedGiftRewards.front().awards;
+    ASSERT_EQ(w->advanceSlots().size(), first.size());
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        if (first[k].type != 0) continue;  // a money award's slot carries no item
+        EXPECT_EQ(w->advanceSlots()[k]->getItemId(), first[k].id) << "the first stage's award " << k;
+    }
+    EXPECT_TRUE(w->seekWidgetByName<engine::Widget>("Image_red1")->isVisible());
+    auto lingqu1 = w->seekWidgetByName<engine::Button>("Button_lingqu1");
+    ASSERT_TRUE(lingqu1->isTouchEnabled()) << "stage 1 reached the first stage";
+    testsupport::tap(*lingqu1);
+    EXPECT_EQ(sentSettled(151, 137), (std::vector<SentFrame>{{151, 137, {1}}})) << "position 1 is claimed";
+
+    // Once it is claimed the line is offered stage 2.
+    deliver(151, 134, soul(1, 3, {{1, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}, {0, 0, 0, 0}, 0, 0));
+    EXPECT_EQ(blade().getNextGrade(), 2);
+    EXPECT_FALSE(lingqu1->isTouchEnabled()) << "stage 1 is below stage 2";
+}
+
 TEST_F(SoulOffer_, ConsumptionPositions) {
     running(68);
     struct Case {

@@ -96,7 +96,7 @@ private:
     native::Frame soulState(bool shield) const;
     native::Frame frameOfCritical() const;
 
-    Flags child_{3, {2, 1, 0, 0, 0, 0}, 25, {2, 1, 0, 0}, 3};
+    Flags child_{3, {2, 1, 0, 0, 0, 0}, 35, {2, 1, 0, 0}, 3};
     Flags rune_{2, {1, 0, 0, 0, 0}, 5, {0, 0, 0, 0}, 0};
     Soul blade_{0, 3, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}, {1, 0, 0, 0}, 30, 0};
     Soul shield_{1, 2, {{1, 1}, {1, 2}, {0, 3}, {0, 4}, {0, 5}}, {2, 1, 0, 0}, 60, 0};

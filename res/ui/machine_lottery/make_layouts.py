@@ -3,10 +3,11 @@
 five treasuries with the head marker, the pool, the price, the countdown,
 the featured pet and skill, the own results and the all-server scroller) and
 "LimitmachineAwardWin" (a treasury's pool preview), the five treasury name
-plates, the ring and route pictures, the UI effects the window plays (new
+plates (each with its treasury's name of the client's table), the ring and route pictures, the UI effects the window plays (new
 style 206 selection frame, 207 the hero's treasury, 208 a ring, 209 the name
 plate's flash, 300 the pool's arrival burst) and the featured pet (show
 model 1103). Our own art. Run from the repository root."""
+import json
 import math
 import os
 import sys
@@ -16,6 +17,7 @@ UI = os.path.join(HERE, "..")
 RES = os.path.join(UI, "..")
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
+import cjktext  # noqa: E402
 import objectart  # noqa: E402
 import pngart  # noqa: E402
 
@@ -34,6 +36,14 @@ def plate(colour):
         shade = 0.75 + 0.25 * math.sin(x / 11.0)
         return (int(colour[0] * shade), int(colour[1] * shade), int(colour[2] * shade), 255)
     return pixel
+
+
+def treasury_names():
+    """The treasuries' names of the client's table, by treasury number: the
+    window shows the plate of the treasury the hero stands in."""
+    with open(os.path.join(RES, "data", "config", "yunying", "JiGuanBaoKuConf.json"), encoding="utf-8") as f:
+        rows = json.load(f)
+    return [row["BaoKuName"] for row in sorted(rows, key=lambda row: row["index"])]
 
 
 def route(x, y, w, h):
@@ -183,8 +193,10 @@ def hud_icon():
 
 def main():
     objectart.save("ui/mainpanel/icon/jiguanbaoku.png", hud_icon())
-    for i, colour in enumerate(PLATES, start=1):
-        pngart.png(os.path.join(HERE, f"item_{i}.png"), 160, 44, plate(colour))
+    for i, (colour, name) in enumerate(zip(PLATES, treasury_names()), start=1):
+        pngart.png(os.path.join(HERE, f"item_{i}.png"), 160, 44,
+                   cjktext.over(plate(colour), 160, 44, name, 26, (255, 250, 230),
+                                stroke=tuple(int(c * 0.35) for c in colour), stroke_width=2))
     pngart.png(os.path.join(HERE, "route.png"), 460, 460, route)
     pngart.png(os.path.join(HERE, "ring.png"), 84, 84, ring_pic((200, 170, 90, 255)))
     objectart.save("ui/machine_lottery/head_frame.png", objectart.medallion(64, (240, 200, 90, 255), (40, 30, 50, 255)))

@@ -102,8 +102,9 @@ def main_window():
         # The headings lie on the blue sky: a black edge stands out from it.
         text("poolHead", "当前奖池", (BAR_X, 400), 18, GOLD, outline={"color": "#000000", "size": 2}),
         panel("currentRewardPool", (480, 150), (BAR_X, 240)),
-        text("stageHead", "下阶段奖励", (BAR_X + 460, 400), 18, GOLD, outline={"color": "#000000", "size": 2}),
-        panel("nextSpecRewardPool", (225, 80), (BAR_X + 445, 300)),
+        # The stage slots end 14 short of the snowy half's right edge, clear of the pool.
+        text("stageHead", "下阶段奖励", (BAR_X + 440, 400), 18, GOLD, outline={"color": "#000000", "size": 2}),
+        panel("nextSpecRewardPool", (225, 80), (BAR_X + 425, 300)),
         # The countdown lies on the sky's bright part: an edge of the night's blue carries it.
         panel("layout_free_time", (200, 28), (60, 178), children=[
             text("freeHead", "免费倒计时", (0, 14), 16, ICE, outline={"color": "#1a2a44", "size": 1}),

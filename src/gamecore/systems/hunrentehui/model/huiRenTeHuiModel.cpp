@@ -142,7 +142,9 @@ int SoulOffer::getNextGrade() const {
         const auto* c = conf();
         return c && !c->advancedGiftRewards.empty() ? c->advancedGiftRewards.front().hunrenLv : 0;
     }
-    int m = 1;
+    // The highest stage claimed, 0 while none is: a list whose first stage
+    // is 1 then offers stage 1 first instead of passing it over.
+    int m = 0;
     for (const auto& e : *l) {
         if (e.isget == 1 && e.jieshu >= m) m = e.jieshu;
     }
