@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/state/SceneState.h"
+#include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
@@ -438,6 +439,29 @@ TEST_F(Menu, SideEntriesSlideBackOneAfterAnotherAndTheRowsMoveIn) {
 }  // namespace
 
 namespace {
+
+// A question over a window: the back key answers it as its cancel button
+// does and leaves the window under it; a question of one button stays until
+// that button is pressed. Then the back key closes the window.
+TEST_F(Menu, EscapeAnswersAnOpenQuestionBeforeItClosesTheWindowUnderIt) {
+    hero(1);
+    SceneState::instance().onKeyPressed(engine::KeyCode::M);
+    tapEntry("bagBtn");
+    ASSERT_TRUE(isOpen("bagWin"));
+    for (const int buttons : {2, 1}) {
+        SCOPED_TRACE(buttons);
+        bool confirmed = false;
+        Popup::create("是否出售该物品", [&] { confirmed = true; }, buttons, {"确定", "取消"}, std::string("提示"), 310.0f);
+        ASSERT_EQ(Popup::openPopups().size(), 1u);
+        SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+        EXPECT_TRUE(isOpen("bagWin")) << "the window under the question stays";
+        EXPECT_FALSE(confirmed);
+        EXPECT_EQ(Popup::openPopups().size(), buttons == 2 ? 0u : 1u);
+        Popup::destroyAll();
+    }
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_FALSE(isOpen("bagWin"));
+}
 
 TEST_F(Menu, TheDesktopKeyMOpensTheMenuAndEscapeClosesTheTopWindow) {
     hero(1);
