@@ -106,10 +106,16 @@ void toggleAutoFight() {
 // the HUD's part in a dungeon (its exit is the way out): the key passes it by.
 void closeTopWindow() {
     // A question box is modal over every window: the back key answers it as
-    // its cancel button does (a box with one button waits for that button),
-    // and never closes the window the question is about under it.
+    // its cancel button does, or closes a one-button box as its corner close
+    // button does (a box with neither waits for its button), and never
+    // closes the window the question is about under it.
     if (const auto boxes = Popup::openPopups(); !boxes.empty()) {
-        boxes.back()->clickCancel();
+        const auto& box = boxes.back();
+        if (box->buttonCount() == 2) {
+            box->clickCancel();
+        } else {
+            box->clickClose();
+        }
         return;
     }
     // An item comparison lies over every window: it goes first.
