@@ -673,6 +673,35 @@ MONSTERS = {
     4001: with_flash(humanoid_poses(robe_top=hexc("#3a5a3a"), robe_bottom=hexc("#142414"), skin=hexc("#a8b890"),
                                     hair=hexc("#0a140a"), size=1.35, head="horns", held="orb", trim=hexc("#b08a3a"),
                                     glow=hexc("#70ff90"), cape=hexc("#3a1a4a"))),
+    # The six realms' bosses, each in the colours of its realm, all larger
+    # than a field demon.
+    # 天道·青帝: the azure emperor of heaven, in a gold hat and a white
+    # mantle, holding a pale jade orb.
+    4201: with_flash(humanoid_poses(robe_top=hexc("#2a7a6a"), robe_bottom=hexc("#0e3a34"), skin=hexc("#f0dcc0"),
+                                    hair=hexc("#1a2a28"), size=1.3, head="hat", held="orb", trim=hexc("#e8d080"),
+                                    beard=hexc("#e8e8e0"), glow=hexc("#60f0d8"), cape=hexc("#e8ece8"))),
+    # 人道·赤帝: the red emperor of men, a spearman in crimson with gold trim.
+    4202: with_flash(humanoid_poses(robe_top=hexc("#b02a20"), robe_bottom=hexc("#4a0a08"), skin=hexc("#f0c8a0"),
+                                    hair=hexc("#1a0c08"), size=1.3, head="plain", held="spear", trim=hexc("#f0c040"),
+                                    cape=hexc("#6a1010"))),
+    # 修罗道·白帝: the white emperor of the asuras, horned, in silver, with claws.
+    4203: with_flash(humanoid_poses(robe_top=hexc("#c8ccd8"), robe_bottom=hexc("#5a6070"), skin=hexc("#d8c8c0"),
+                                    hair=hexc("#f0f0f4"), size=1.3, head="horns", held="claws", trim=hexc("#6080c0"),
+                                    glow=hexc("#ff5040"), cape=hexc("#303848"))),
+    # 畜生道·黑帝: the black emperor of beasts, a great black wolf with a
+    # bristling grey mane and gold eyes.
+    4204: with_flash(wolf_poses(hexc("#2a2830"), hexc("#6a6470"), hexc("#ffd040"), 1.6, hexc("#8a8490"))),
+    # 饿鬼道·黄帝: the yellow emperor of the hungry ghosts, a hooded, half
+    # see-through wraith in ochre with a staff.
+    4205: windy(with_flash(humanoid_poses(robe_top=hexc("#b08a2a"), robe_bottom=hexc("#3a2a0a"), skin=hexc("#c8c0a0"),
+                                          hair=hexc("#5a4210"), size=1.3, head="hood", held="staff",
+                                          glow=hexc("#f0f080"), trim=hexc("#6a5a20"), alpha=215)),
+                hexc("#e0d090", 140)),
+    # 地狱道·冥帝: the dark emperor of hell, horned, in black and blood red
+    # with a burning red orb.
+    4206: with_flash(humanoid_poses(robe_top=hexc("#3a0a10"), robe_bottom=hexc("#0a0204"), skin=hexc("#8a6a6a"),
+                                    hair=hexc("#0a0000"), size=1.35, head="horns", held="orb", trim=hexc("#c02020"),
+                                    glow=hexc("#ff3010"), cape=hexc("#1a0a0a"))),
     # 宝箱守卫: a treasure chest that snaps.
     3002: with_flash(chest_poses()),
     # The small imps of the dash show.
