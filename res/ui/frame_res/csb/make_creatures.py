@@ -673,6 +673,49 @@ MONSTERS = {
     4001: with_flash(humanoid_poses(robe_top=hexc("#3a5a3a"), robe_bottom=hexc("#142414"), skin=hexc("#a8b890"),
                                     hair=hexc("#0a140a"), size=1.35, head="horns", held="orb", trim=hexc("#b08a3a"),
                                     glow=hexc("#70ff90"), cape=hexc("#3a1a4a"))),
+    # The personal bosses, one for each band of hero levels.
+    # 赤焰狮王: a great red lion-wolf with a flaming gold mane.
+    4101: with_flash(wolf_poses(hexc("#b0401c"), hexc("#e8a060"), hexc("#ffe040"), 1.45, hexc("#f0b020"))),
+    # 玄冥龟将: a turtle general in dark green plates with a spear.
+    4102: with_flash(humanoid_poses(robe_top=hexc("#2a5a4a"), robe_bottom=hexc("#10281e"), skin=hexc("#8aa080"),
+                                    hair=hexc("#1a3a2a"), size=1.25, head="bald", held="spear", trim=hexc("#a08a3a"),
+                                    cape=hexc("#3a4a2a"))),
+    # 裂风鹰王: the eagle king in grey and white, taloned, in a gust of wind.
+    4103: windy(with_flash(humanoid_poses(robe_top=hexc("#8a8a90"), robe_bottom=hexc("#3a3a44"), skin=hexc("#e0d0b0"),
+                                          hair=hexc("#f4f4f0"), size=1.25, head="plain", held="claws",
+                                          glow=hexc("#f0c020"), trim=hexc("#c09030"))), hexc("#d0e0f0", 150)),
+    # 碧眼蟾尊: the toad lord, green-skinned and hooded, with a green orb.
+    4104: with_flash(humanoid_poses(robe_top=hexc("#5a7a2a"), robe_bottom=hexc("#22300e"), skin=hexc("#9ac070"),
+                                    hair=hexc("#3a5a1a"), size=1.3, head="hood", held="orb", glow=hexc("#60ff60"),
+                                    trim=hexc("#c0a040"))),
+    # 霜牙狼皇: the frost wolf emperor, white and ice blue.
+    4105: with_flash(wolf_poses(hexc("#c8d8e8"), hexc("#f4f8ff"), hexc("#40c0ff"), 1.5, hexc("#8ab0d0"))),
+    # 焚山火魔: a horned fire demon in red and orange, in a hot wind.
+    4106: windy(with_flash(humanoid_poses(robe_top=hexc("#d04a10"), robe_bottom=hexc("#5a1004"), skin=hexc("#e07040"),
+                                          hair=hexc("#3a0a04"), size=1.3, head="horns", held="claws",
+                                          glow=hexc("#fff040"), trim=hexc("#ffb020"))), hexc("#ffa040", 150)),
+    # 幽谷鬼姬: the ghost lady of the valley, pale and half see-through.
+    4107: with_flash(humanoid_poses(robe_top=hexc("#d8c0e0"), robe_bottom=hexc("#6a5080"), skin=hexc("#f0e8f0"),
+                                    hair=hexc("#201830"), size=1.2, head="plain", held="orb", glow=hexc("#c080ff"),
+                                    trim=hexc("#a070c0"), alpha=200)),
+    # 金刚石魔: the stone golem in gold.
+    4108: with_flash(lambda pose, facing: tinted(golem(pose, facing), hexc("#e0b040"), 0.45), sunk),
+    # 九尾妖狐: the nine-tailed fox, orange with a white chest.
+    4109: with_flash(wolf_poses(hexc("#e07a20"), hexc("#fff0e0"), hexc("#40e0a0"), 1.3, hexc("#fff4e8"))),
+    # 血河老祖: the old master of the blood river, bearded, in dark red with a staff.
+    4110: with_flash(humanoid_poses(robe_top=hexc("#7a1010"), robe_bottom=hexc("#2a0404"), skin=hexc("#d8b0a0"),
+                                    hair=hexc("#e8e0e0"), size=1.3, head="bald", held="staff", trim=hexc("#c03030"),
+                                    beard=hexc("#f0e8e8"), cape=hexc("#4a0808"))),
+    # 雷泽龙君: the dragon lord of the thunder marsh, horned, in blue and gold with a spear.
+    4111: with_flash(humanoid_poses(robe_top=hexc("#1a4aa0"), robe_bottom=hexc("#0a1a4a"), skin=hexc("#a0c0e0"),
+                                    hair=hexc("#0a1030"), size=1.35, head="horns", held="spear", trim=hexc("#f0d040"),
+                                    glow=hexc("#80e0ff"), cape=hexc("#203060"))),
+    # 天煞魔神: the sky-slaying demon god, black and violet, with a dark orb.
+    4112: with_flash(humanoid_poses(robe_top=hexc("#2a1040"), robe_bottom=hexc("#0a0414"), skin=hexc("#9080a0"),
+                                    hair=hexc("#08040c"), size=1.4, head="horns", held="orb", trim=hexc("#a040e0"),
+                                    glow=hexc("#e040ff"), cape=hexc("#500a30"))),
+    # 混沌古兽: the ancient beast of chaos, huge, dark violet with a grey mane.
+    4113: with_flash(wolf_poses(hexc("#3a2a4a"), hexc("#6a5a7a"), hexc("#ff4060"), 1.7, hexc("#9a90a8"))),
     # The six realms' bosses, each in the colours of its realm, all larger
     # than a field demon.
     # 天道·青帝: the azure emperor of heaven, in a gold hat and a white
