@@ -1,6 +1,9 @@
 #include "outside/UpdateManager.h"
 
+#include <chrono>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "common/Log.h"
 #include "common/utils/StringEx.h"
@@ -43,13 +46,49 @@ void UpdateManager::setCompletion(std::function<void()> completion) {
     step_.completion = std::move(completion);
 }
 
+std::optional<UpdateManager::ServerParams> UpdateManager::readServerParams(const std::string& body) {
+    const auto json = nlohmann::json::parse(body, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    ServerParams params;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_string()) {
+            params[it.key()] = v.get<std::string>();
+        } else if (v.is_number() || v.is_boolean()) {
+            params[it.key()] = v.dump();
+        }
+    }
+    return params;
+}
+
 void UpdateManager::init() {
     if (step_.finishAtOnce) {
         complete();
         return;
     }
-    // The callback is a member: it is cancelled when the manager goes.
-    finish_.start(0.0f, [this](float) { complete(); });
+    const std::string url = native::CCAppConfig::sharedAppConfig().getStringForKey(kParamsUrlKey);
+    if (url.empty()) {
+        // The callback is a member: it is cancelled when the manager goes.
+        finish_.start(0.0f, [this](float) { complete(); });
+        return;
+    }
+    native::HttpOptions options;
+    options.timeout = std::chrono::milliseconds(5000);
+    options.connectTimeout = std::chrono::milliseconds(3000);
+    options.maxBodyBytes = kMaxParamsBytes;
+    // The reply comes on the game thread, inside a later frame's poll.
+    fetch_ = native::HttpClient::shared().get(url, [this](const native::HttpResponse& reply) {
+        if (reply.transportFailed()) {
+            Log::logWarn("UpdateManager: no server parameters, the parameter service did not answer:", reply.error);
+        } else if (reply.status != 200) {
+            Log::logWarn("UpdateManager: no server parameters, the parameter service answered", reply.status);
+        } else if (auto params = readServerParams(reply.body)) {
+            server_parms = std::move(*params);
+        } else {
+            Log::logWarn("UpdateManager: no server parameters, the parameter service's answer is no JSON object");
+        }
+        complete();
+    }, options);
 }
 
 void UpdateManager::complete() {
@@ -63,6 +102,7 @@ void UpdateManager::complete() {
 
 void UpdateManager::reset() {
     finish_.cancel();
+    fetch_.cancel();
     step_ = Step{};
     static_cast<UpdateManagerValues&>(*this) = UpdateManagerValues{};
 }

@@ -1,12 +1,17 @@
 // The update manager lies outside the client: it updates the resources and
 // fetches the server parameters before the game starts. This stand-in has no
-// update to run: it keeps the server parameters it was given and the switches
-// that the server parameters set, and its init() finishes at the next frame
-// through the completion that the state machine sets (or inside init(), when
-// told the update has nothing to wait for).
+// update to run. It keeps the server parameters and the switches that the
+// server parameters set; when the application configuration names a
+// parameter service ("server_parms_url", an http address answering a JSON
+// object of text values), init() asks it for the parameters and finishes
+// when the answer came or the request failed, with no parameters then (the
+// log says why). Without one it finishes at the next frame, with none. It
+// finishes through the completion that the state machine sets (or inside
+// init(), without asking, when told the update has nothing to wait for).
 // stand-in: outside
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +19,7 @@
 #include <string>
 
 #include "common/helpers/Callback.h"
+#include "native/http/HttpClient.h"
 
 // What the update step delivered: the server parameters and the switches
 // they set. A base of the manager, so the rest of the client reads them as
@@ -56,8 +62,18 @@ public:
     // application configuration's "apk_version"), else "0.00.00".
     std::string get_local_version() const;
 
-    // Runs the update step; it finishes at the next frame by calling the completion.
+    // The application-configuration key of the parameter service.
+    static constexpr const char* kParamsUrlKey = "server_parms_url";
+    // Parameter answers longer than this are refused.
+    static constexpr std::size_t kMaxParamsBytes = 64 * 1024;
+
+    // Runs the update step: fetches the server parameters when a service is
+    // named, then calls the completion (at the next frame at the earliest).
     void init();
+    // The parameters of a service's answer: the text values of a JSON
+    // object (a number or a flag as its JSON text); nothing for an answer
+    // that is no JSON object. Other values are left out.
+    static std::optional<ServerParams> readServerParams(const std::string& body);
     void setCompletion(std::function<void()> completion);
     bool isUpdating() const { return !finish_.isIdle(); }
     // When set, init() calls the completion before it returns.
@@ -75,4 +91,5 @@ private:
     };
     Step step_;
     Callback finish_;
+    native::HttpRequestHandle fetch_;
 };

@@ -7,7 +7,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevSoloDungeons.h"
@@ -141,11 +145,20 @@ TEST_F(SoloDungeonsWorld, PersonalBossPanelData) {
     EXPECT_NE(find(send(26, 33), 0, 13), nullptr);
 }
 
+// The client's six-realms table: its boss ids in row order.
+std::vector<int> realmBosses() {
+    std::ifstream file("res/data/config/fuben/ldlhConf.json");
+    const auto rows = nlohmann::json::parse(file);
+    std::vector<int> bosses;
+    for (const auto& row : rows) bosses.push_back(row.at("bossConf").at(0).at("bossId").get<int>());
+    return bosses;
+}
+
 TEST_F(SoloDungeonsWorld, SixRealmsStatesEntryAndRanking) {
     const Frames states = send(26, 109);
     ASSERT_EQ(ids(states), (Ids{{26, 109}}));
     Reader s(states[0]);
-    EXPECT_EQ(s.u8(), 4);
+    EXPECT_EQ(s.u8(), realmBosses().size()) << "a state for every boss of the window";
     EXPECT_EQ(s.u8(), 0);
     EXPECT_EQ(s.u8(), 2);
     const Frames in = send(26, 110, Body().u8(1));
@@ -194,6 +207,42 @@ TEST_F(SoloDungeonsWorld, ThePersonalBossIsFoughtInItsArenaAndFallsWithItsAward)
     for (const auto& c : world.creatures()) EXPECT_NE(c.id, boss.id) << "no boss in the village";
 }
 
+// The personal boss is reached as a player reaches it: a ticket of the
+// starting bag used from the bag takes one ticket (its use result too) and
+// brings the hero into the boss's arena with the panel's data; the last
+// ticket leaves the bag, and a use of any other stack enters nothing.
+TEST_F(SoloDungeonsWorld, AUsedTicketTakesTheHeroToThePersonalBoss) {
+    const auto ticket = [&]() -> const devserver::DevItems::Stack* {
+        for (const auto& st : world.items().bagOf(roleId)) {
+            if (st.itemId == DevSoloDungeons::kBossKey) return &st;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(ticket(), nullptr) << "tickets in the starting bag";
+    const int tickets = ticket()->count;
+    const std::int64_t series = ticket()->series;
+    for (int left = tickets - 1; left >= 0; --left) {
+        SCOPED_TRACE(left);
+        const Frames in = send(8, 7, Body().i64(series).u16(5));
+        ASSERT_NE(find(in, 0, 13), nullptr) << "into the arena";
+        const native::Frame* info = find(in, 20, 55);
+        ASSERT_NE(info, nullptr);
+        Reader r(*info);
+        EXPECT_EQ(r.i32(), DevSoloDungeons::kBossSeconds);
+        EXPECT_EQ(r.i32(), DevSoloDungeons::kBossKey);
+        const native::Frame* result = find(in, 8, 10);
+        ASSERT_NE(result, nullptr) << "the use's result";
+        EXPECT_EQ(ticket() ? ticket()->count : 0, left) << "one ticket a use";
+        ASSERT_EQ(world.creatures().size(), 1u);
+        EXPECT_EQ(world.creatures().front().id, 1399 + DevSoloDungeons::bossFor(1));
+        ASSERT_NE(find(send(26, 33), 0, 13), nullptr);
+    }
+    EXPECT_EQ(ticket(), nullptr);
+    EXPECT_EQ(find(send(8, 7, Body().i64(series).u16(1)), 0, 13), nullptr) << "a used-up ticket enters nothing";
+    const auto& other = world.items().bagOf(roleId).front();
+    EXPECT_EQ(find(send(8, 7, Body().i64(other.series).u16(1)), 0, 13), nullptr);
+}
+
 // A six-realms boss stands in its arena; each blow adds the health it took
 // to the hero's damage in the ranking, and once it falls the boss states
 // call it defeated.
@@ -222,10 +271,23 @@ TEST_F(SoloDungeonsWorld, ASixRealmsBossIsFoughtItsDamageRanksAndItsFallDefeatsI
     }
     EXPECT_FALSE(world.creatures().front().alive) << "the boss falls";
     Reader s(send(26, 109).at(0));
-    ASSERT_EQ(s.u8(), 4);
+    ASSERT_EQ(s.u8(), realmBosses().size());
     s.u8();
     s.u8();
     EXPECT_EQ(s.u8(), 2) << "boss 3 defeated";
+}
+
+// Every boss of the window's list is there to be fought: entering row i
+// puts the table's boss of that row in the arena.
+TEST_F(SoloDungeonsWorld, EverySixRealmsRowHasItsBossInTheArena) {
+    const std::vector<int> bosses = realmBosses();
+    for (std::size_t i = 0; i < bosses.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        ASSERT_NE(find(send(26, 110, Body().u8(static_cast<std::uint8_t>(i + 1))), 0, 13), nullptr);
+        ASSERT_EQ(world.creatures().size(), 1u);
+        EXPECT_EQ(world.creatures().front().id, bosses[i]);
+        ASSERT_NE(find(send(26, 33), 0, 13), nullptr);
+    }
 }
 
 TEST_F(SoloDungeonsWorld, IdleHuntKillCount) {

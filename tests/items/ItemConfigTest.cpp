@@ -399,6 +399,27 @@ TEST(GrowthCosts, EveryCostTheGrowthTablesNameHasANamedTemplate) {
 // the records {type 0, id, count} anywhere in a table but the quest kill
 // targets, which share the shape and name monsters; the named keys hold item
 // ids outside award records.
+// Every row of a shipped item page lies on the page its id names: a row on
+// another page is never read (its id asks its own page) and is reported as
+// an error each time the page is read.
+TEST(ShippedTables, EveryItemRowLiesOnThePageItsIdNames) {
+    std::size_t pages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("res/data/config/item")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("StdItems", 0) != 0 || entry.path().extension() != ".json") continue;
+        const int number = std::stoi(name.substr(8));
+        ASSERT_EQ(entry.path().generic_string(), ItemConfig::pagePath(number)) << "a page file by its number";
+        std::ifstream in(entry.path());
+        const auto rows = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(rows.is_object()) << name;
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            EXPECT_EQ(std::stoi(it.key()) / ItemConfig::kPageSize, number) << "item " << it.key() << " in " << name;
+        }
+        ++pages;
+    }
+    EXPECT_GT(pages, 0u);
+}
+
 TEST(ShippedTables, EveryItemTheTablesNameHasATemplateWithAPicture) {
     ItemConfig::reload();
     const std::filesystem::path root = "res/data/config";
@@ -417,6 +438,8 @@ TEST(ShippedTables, EveryItemTheTablesNameHasATemplateWithAPicture) {
         {"changename/ChangeNameConf.json", "ItemId"},
         {"fabao/fabaoConfig.json", "itemID"},
         {"mall/GameStore.json", "itemId"},
+        // The personal boss's ticket, the key of its table.
+        {"fuben/PersonalFubenConf.json", "ItemId"},
     };
     using Named = std::map<int, std::string>;  // id -> the table that names it first
     const std::function<void(const nlohmann::json&, const std::string&, const std::string*, Named&)> walk =

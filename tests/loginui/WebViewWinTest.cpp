@@ -6,6 +6,7 @@
 #include "native/time/Clock.h"
 #include "outside/webview/WebViewWin.h"
 #include "tests/loginui/LoginUiTest.h"
+#include "tests/support/FloatingTips.h"
 #include "tests/support/RecordingUrlLauncher.h"
 
 namespace loginuitest {
@@ -104,7 +105,11 @@ TEST_F(WebViewWinTest, TheNoticeButtonOpensTheNoticeAddressWithTheCurrentSecond)
     native::ScopedFakeClock clock(1700000123.6);
     auto login = open<LoginWin>(LoginWin::kWindowName);
     tap(*login, "button_Notice");
-    EXPECT_EQ(page(), nullptr) << "no notice address: nothing";
+    EXPECT_EQ(page(), nullptr) << "no notice address: no page";
+    EXPECT_EQ(testsupport::floatingTips(), std::vector<std::string>{LoginWin::kNoNotice}) << "and the button says so";
+    login->showNotice();
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_EQ(testsupport::floatingTips().size(), 1u) << "the notice shown unasked says nothing without one";
     LoginModel::instance().noticeText = "http://notice.example/n.html";
     tap(*login, "button_Notice");
     ASSERT_NE(page(), nullptr);

@@ -5,12 +5,21 @@
 // attribute type cycles life, attack, defence (position 5 attack).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
+#include "gamecore/config/SkillConfig.h"
+#include "gamecore/entity/ShowModelNode.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -261,6 +270,118 @@ TEST_F(ShenBianHallTest, ActivatingClearsTheTabDotAndTheNameStandsClearOfTheStar
         const engine::Rect a = engine::Rect(name->convertToWorldSpace({0, 0}), name->getContentSize());
         const engine::Rect b = engine::Rect(stars->convertToWorldSpace({0, 0}), stars->getContentSize());
         EXPECT_FALSE(a.intersectsRect(b)) << "page " << tab << ": the name over the stars";
+    }
+}
+
+// The rectangle a node covers on the screen.
+engine::Rect onScreen(const engine::Node& node) {
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+// Every transformation's figure, at the height its model stands at, lies
+// clear of the skill buttons, the position slots, the star marks and the
+// name on both pages that show it: none of them covers a part of it.
+TEST_F(ShenBianHallTest, EveryFigureStandsClearOfTheSkillsTheSlotsTheStarsAndTheName) {
+    useShippedLayouts("res/ui/frame_res/csb/uishow");
+    heroFigure();
+    auto hall = open();
+    ASSERT_NE(hall, nullptr);
+    const int rows = static_cast<int>(ShenBianConfig::getShenBianConf().size());
+    std::vector<Entry> owned;
+    for (int id = 1; id <= rows; ++id) owned.push_back({id, 1, 0, {}});
+    for (const int tab : {1, 2}) {
+        hall->menuClick(tab);
+        sendList(0, owned);
+        auto* page = hall->getCurrentLayer();
+        ASSERT_NE(page, nullptr);
+        for (int id = 1; id <= rows; ++id) {
+            SCOPED_TRACE(testing::Message() << "page " << tab << ", transformation " << id);
+            page->selectTab(id);
+            auto holder = in(*page, "Panel_model");
+            ASSERT_NE(holder, nullptr);
+            ASSERT_EQ(holder->getChildren().size(), 1u);
+            auto figure = std::dynamic_pointer_cast<ShowModelNode>(holder->getChildren().front());
+            ASSERT_NE(figure, nullptr);
+            const auto& body = figure->getPart(ShowModelNode::Part::Body);
+            // The body loads over a few frames.
+            for (int i = 0; i < 40 && !(body && body->getSprite()); ++i) step(1, 0.05f);
+            ASSERT_TRUE(body && body->getSprite()) << "the figure is drawn";
+            const engine::Rect drawn = onScreen(*body->getSprite());
+            std::vector<std::string> others = {"Panel_star", "avatarName"};
+            for (int k = 1; k <= 5; ++k) others.push_back("Panel_skill_" + std::to_string(k));
+            for (int k = 1; k <= 6; ++k) others.push_back("EquipItem" + std::to_string(k));
+            for (const auto& name : others) {
+                auto other = in(*page, name);
+                if (!other || !other->isVisible() || !other->getParent()->isVisible()) continue;
+                EXPECT_FALSE(drawn.intersectsRect(onScreen(*other))) << name << " lies over the figure: " << drawn.getMinY() << ".." << drawn.getMaxY() << " and " << onScreen(*other).getMinY() << ".." << onScreen(*other).getMaxY();
+            }
+        }
+    }
+}
+
+// The in-use mark says what it marks.
+TEST_F(ShenBianHallTest, TheInUseMarkReadsAsInUse) {
+    heroFigure();
+    auto hall = open();
+    sendList(1, {{1, 1, 0, {}}});
+    auto* page = hall->getCurrentLayer();
+    auto mark = in(*page, "Image_huanhua");
+    ASSERT_TRUE(mark && mark->isVisible());
+    auto caption = engine::seekWidgetByName<engine::Text>(mark.get(), "Text_huanhua");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "幻化中");
+}
+
+// The chosen position's highlight lies under the slots, its rim round the
+// chosen slot: it never covers a slot's icon.
+TEST_F(ShenBianHallTest, TheChosenPositionsHighlightRingsItsSlotWithoutCoveringIt) {
+    heroFigure();
+    auto hall = open();
+    sendList(0, {{1, 1, 1, {{1, 1}}}});
+    hall->menuClick(3);
+    sendList(0, {{1, 1, 1, {{1, 1}}}});
+    auto* page = static_cast<ShenBianEquipLayer*>(hall->getCurrentLayer());
+    auto mark = in(*page, "Image_equip_select");
+    ASSERT_NE(mark, nullptr);
+    for (int pos = 1; pos <= 6; ++pos) {
+        SCOPED_TRACE(pos);
+        auto slot = in(*page, "EquipItem" + std::to_string(pos));
+        ASSERT_NE(slot, nullptr);
+        engine::tapAt(engine::tapPoint(*slot));
+        ASSERT_EQ(page->selectedPos(), pos) << "a tap on the slot chooses it";
+        const engine::Rect ring = onScreen(*mark);
+        const engine::Rect chosen = onScreen(*slot);
+        EXPECT_TRUE(ring.containsPoint({chosen.getMinX(), chosen.getMinY()}) &&
+                    ring.containsPoint({chosen.getMaxX(), chosen.getMaxY()}))
+            << "the rim goes round the whole slot";
+        ASSERT_EQ(mark->getParent(), slot->getParent());
+        const auto& siblings = slot->getParent()->getChildren();
+        const auto at = [&](const engine::Node* n) {
+            return std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == n; });
+        };
+        EXPECT_LT(at(mark.get()), at(slot.get())) << "drawn before the slot, under it";
+    }
+}
+
+// Every skill a transformation lists has a tip to read: its name, its
+// description and, for every level it is listed at, what that level does.
+TEST(ShenBianSkills, EveryListedSkillHasItsTextsForEveryLevelItIsListedAt) {
+    for (const auto& row : ShenBianConfig::getShenBianConf()) {
+        for (std::size_t star = 0; star < row.huashenconf.size(); ++star) {
+            for (const auto& skill : row.huashenconf[star].skillList) {
+                SCOPED_TRACE(testing::Message() << row.desc << " star " << star + 1 << " skill " << skill.skillId);
+                const auto* record = SkillConfig::loadSkillConfig(skill.skillId);
+                ASSERT_NE(record, nullptr);
+                EXPECT_FALSE(record->name.empty());
+                EXPECT_FALSE(SkillConfig::getSkillDescribe(skill.skillId).empty());
+                const auto* level = SkillConfig::getSubLevel(record, skill.level);
+                ASSERT_NE(level, nullptr);
+                EXPECT_FALSE(level->desc.empty());
+            }
+        }
     }
 }
 

@@ -3,8 +3,11 @@
 // runs, and the damage ranking on the HUD's statistics panel.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/RadioButton.h"
+#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/liudaolunhui/view/LiudaolunhuiWin.h"
@@ -143,9 +146,29 @@ TEST_F(SixRealms, ForgedCountsReserveNothingAndChangeNothing) {
 TEST_F(SixRealms, ChangeTabSelectsTheBossOfAModel) {
     const auto& rows = LiudaolunhuiModel::getConfig();
     ASSERT_GE(rows.size(), 3u);
-    model().changeTab(1003);
+    const auto* third = MonsterConfig::getMonsterById(rows[2].bossId);
+    ASSERT_NE(third, nullptr);
+    model().changeTab(third->modelid);
     ASSERT_NE(win(), nullptr);
     EXPECT_EQ(win()->selected(), 2);
+}
+
+// One boss for each of the six realms, each a boss of the monster table in a
+// figure of its own (with its size, over which its name stands): two bosses
+// in one figure would make changeTab pick the first of them for both.
+TEST_F(SixRealms, SixBossesEachInAFigureOfItsOwn) {
+    const auto& rows = LiudaolunhuiModel::getConfig();
+    ASSERT_EQ(rows.size(), 6u);
+    std::set<int> models;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bossId);
+        EXPECT_EQ(row.fbIndex, static_cast<int>(&row - rows.data()) + 1) << "rows in display order";
+        const auto* boss = MonsterConfig::getMonsterById(row.bossId);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_FALSE(boss->name.empty());
+        EXPECT_TRUE(models.insert(boss->modelid).second) << "model " << boss->modelid << " worn twice";
+        EXPECT_TRUE(MonsterConfig::getEntitySize(boss->modelid).has_value()) << "its name stands over its head";
+    }
 }
 
 }  // namespace

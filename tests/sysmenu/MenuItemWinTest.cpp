@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/state/SceneState.h"
+#include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
@@ -438,6 +439,46 @@ TEST_F(Menu, SideEntriesSlideBackOneAfterAnotherAndTheRowsMoveIn) {
 }  // namespace
 
 namespace {
+
+// A question over a window: the back key answers it as its cancel button
+// does, or closes a one-button box with a corner close button as that
+// button does, and leaves the window under it; a question of one button and
+// no close button stays until that button is pressed. Then the back key
+// closes the window.
+TEST_F(Menu, EscapeAnswersAnOpenQuestionBeforeItClosesTheWindowUnderIt) {
+    hero(1);
+    SceneState::instance().onKeyPressed(engine::KeyCode::M);
+    tapEntry("bagBtn");
+    ASSERT_TRUE(isOpen("bagWin"));
+    struct Case {
+        int buttons;
+        bool corner;
+        bool stays;
+    };
+    for (const Case c : {Case{2, false, false}, Case{1, true, false}, Case{1, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.buttons << " buttons, corner close " << c.corner);
+        bool confirmed = false;
+        bool cancelled = false;
+        Popup::Args args;
+        args.content = "是否出售该物品";
+        args.btnNum = c.buttons;
+        args.btnCaptions = {"确定", "取消"};
+        args.txtTitle = "提示";
+        args.showClose = c.corner;
+        const auto box = Popup::open(args);
+        box->setOkBtnClickedCallback([&] { confirmed = true; });
+        box->setCancelBtnClickedCallback([&] { cancelled = true; });
+        ASSERT_EQ(Popup::openPopups().size(), 1u);
+        SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+        EXPECT_TRUE(isOpen("bagWin")) << "the window under the question stays";
+        EXPECT_FALSE(confirmed);
+        EXPECT_EQ(cancelled, c.buttons == 2) << "only a cancel button's answer runs";
+        EXPECT_EQ(Popup::openPopups().size(), c.stays ? 1u : 0u);
+        Popup::destroyAll();
+    }
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_FALSE(isOpen("bagWin"));
+}
 
 TEST_F(Menu, TheDesktopKeyMOpensTheMenuAndEscapeClosesTheTopWindow) {
     hero(1);

@@ -66,7 +66,8 @@ UserItem swallowCandidate() {
 
 // The starting bag: equipment identified and not, gems, pills, cards,
 // compound materials, a time-limited pill, gear, an empty experience jade
-// (it fills as the hero gains experience) and a gift box.
+// (it fills as the hero gains experience), a gift box and the personal
+// boss's tickets.
 std::vector<DevItems::Stack> startingBag() {
     return {
         {0, 100, 1, 0, 2},   {0, 501, 1, 8, 3},     {0, 40001, 5, 1},  {0, 40201, 2},    {0, 42004, 10, 1},
@@ -85,6 +86,8 @@ std::vector<DevItems::Stack> startingBag() {
         {0, 111, 1, 8, 4, 0, swallowCandidate()},
         {0, 50014, 1, 9, 4, 1},
         {0, 50015, 1, 9, 3, kDay * 365 * 20},
+        // Tickets into the personal boss's arena (a use enters it).
+        {0, 42527, 3, 1},
     };
 }
 

@@ -56,10 +56,13 @@ DevServer::DevServer(DevServerOptions options) {
     httpOptions.record = false;
     http_ = std::make_unique<testsupport::AccountService>(httpOptions);
     voices_->setBase(http_->url(""));
+    notice_->setBase(http_->url(""));
     DevVoice* voices = voices_.get();
-    http_->fallback([world, voices](const testsupport::RecordedRequest& request) {
-        auto voice = voices->http(request.method, request.path, request.body);
-        HttpAnswer answer = voice ? std::move(*voice) : world->http(request.method, request.path, request.query);
+    const DevNotice* notice = notice_.get();
+    http_->fallback([world, voices, notice](const testsupport::RecordedRequest& request) {
+        auto own = voices->http(request.method, request.path, request.body);
+        if (!own) own = notice->http(request.method, request.path);
+        HttpAnswer answer = own ? std::move(*own) : world->http(request.method, request.path, request.query);
         testsupport::Reply reply;
         reply.status = answer.status;
         reply.body = std::move(answer.body);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <thread>
 
+#include "tools/devserver/DevNotice.h"
 #include "tools/devserver/DevVoice.h"
 #include "tools/devserver/DevWorld.h"
 
@@ -78,6 +79,7 @@ private:
     // threads call into it until they are stopped.
     std::unique_ptr<DevWorld> world_;
     std::unique_ptr<DevVoice> voices_ = std::make_unique<DevVoice>();
+    std::unique_ptr<DevNotice> notice_ = std::make_unique<DevNotice>();
     std::unique_ptr<testsupport::GameServerPeer> peer_;
     std::unique_ptr<testsupport::AccountService> http_;
     // Sends the world's timed frames (DevWorld::tick) to the client; stopped

@@ -169,6 +169,21 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::onRequest(const native::
     return std::nullopt;
 }
 
+DevSoloDungeons::Answer DevSoloDungeons::enterPersonalBoss(const Hero& hero) {
+    inside_ = Inside::Boss;
+    bossHp_ = personalBossHp(hero.level);
+    bossPercent_ = 100;
+    const MapPoint at = tile(39, 41);
+    native::NetPacket info;
+    info.writeInt(kBossSeconds);
+    info.writeInt(kBossKey);
+    info.writeByte(static_cast<std::uint8_t>(bossFor(hero.level)));
+    native::NetPacket hp;
+    hp.writeByte(100);
+    return Answer{{sceneEntry(at, kBossScene, kBossFuben), frame(20, 55, info), frame(20, 56, hp)},
+                  fmt::format("the hero enters the personal boss {}", bossFor(hero.level)), at};
+}
+
 std::optional<DevSoloDungeons::Answer> DevSoloDungeons::gm(std::string_view line, const Hero& hero) {
     std::istringstream words{std::string(line)};
     std::string command, what;
@@ -222,18 +237,9 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::gm(std::string_view line
             if (inside_ != Inside::Boss) return Answer{{}, "@pboss out: not inside", std::nullopt};
             return backToVillage("@pboss out: back to the village");
         }
-        inside_ = Inside::Boss;
-        bossHp_ = personalBossHp(hero.level);
-        bossPercent_ = 100;
-        const MapPoint at = tile(39, 41);
-        native::NetPacket info;
-        info.writeInt(kBossSeconds);
-        info.writeInt(kBossKey);
-        info.writeByte(static_cast<std::uint8_t>(bossFor(hero.level)));
-        native::NetPacket hp;
-        hp.writeByte(100);
-        return Answer{{sceneEntry(at, kBossScene, kBossFuben), frame(20, 55, info), frame(20, 56, hp)},
-                      "@pboss: the hero enters the personal boss", at};
+        Answer in = enterPersonalBoss(hero);
+        in.log = "@pboss: " + in.log;
+        return in;
     }
     if (command == "@ldlh") {
         if (inside_ != Inside::Realms) return Answer{{}, "@ldlh: the hero is not at a six-realms boss", std::nullopt};

@@ -13,7 +13,10 @@
 //   "@fabao end [flag]" inside: the end (20, 18) with flag 2 (cleared; 1 time
 //                       out, 3 left); the result screen's exit (26, 33)
 //                       brings the hero back to the village
-//   personal boss ("@pboss"): the hero enters dungeon 53, scene 1002; the
+//   personal boss       a use (8, 7) of the ticket 个人首领令 (item 42527,
+//                       three in the starting bag) takes one ticket, and
+//                       "@pboss" takes none: the hero enters dungeon 53,
+//                       scene 1002; the
 //                       panel's data (20, 55): 1800 s, key 42527, the boss of
 //                       the hero's level (boss 1 below level 80); its health
 //                       (20, 56) 100; "@pboss hp <n>" the health; (26, 33) or
@@ -23,7 +26,7 @@
 //                       sends its health again, rounded up (a living boss
 //                       never reads 0); its fall sends 0 and puts its award
 //                       (the table's first) into the bag
-//   six realms          (26, 109) the boss states: four bosses, the second
+//   six realms          (26, 109) the boss states: six bosses, the second
 //                       defeated (2), a boss felled here defeated too;
 //                       (26, 110) index: the hero enters dungeon 12, scene
 //                       1002, with that boss (2000 + index) to fight, and
@@ -75,6 +78,9 @@ public:
 
     std::optional<Answer> onRequest(const native::Frame& request, const Hero& hero);
     std::optional<Answer> gm(std::string_view line, const Hero& hero);
+    // Into the personal boss's arena (dungeon 53) with the boss of the
+    // hero's level: what a use of the ticket (item kBossKey) or "@pboss" does.
+    Answer enterPersonalBoss(const Hero& hero);
 
     // The boss of the arena the hero stands in (the personal boss's or a
     // six-realms boss's): its monster id, the health it starts with and its
@@ -120,7 +126,7 @@ private:
     std::uint32_t heroDamage_ = 1500;
     // The six-realms bosses' states (2 defeated) and the arena boss's health
     // after the last blow, with the percentage last sent.
-    std::array<std::uint8_t, 4> realmStates_{0, 2, 0, 0};
+    std::array<std::uint8_t, 6> realmStates_{0, 2, 0, 0, 0, 0};
     std::uint32_t bossHp_ = 0;
     int bossPercent_ = 100;
     int killCount_ = 650;

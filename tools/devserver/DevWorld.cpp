@@ -746,6 +746,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(activity->log);
         return numbered(std::move(activity->frames));
     }
+    if (auto ticket = sessionHero() ? personalBossTicket(f) : std::nullopt) return std::move(*ticket);
     if (auto items = items_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(items->log);
         return numbered(std::move(items->frames));
@@ -1750,6 +1751,26 @@ DevWorld::Frames DevWorld::timedSceneAnswer(DevTimedScenes::Answer answer) {
         return body.readWord() == kSceneId;
     });
     return numbered(village ? withCreatures(std::move(answer.frames)) : std::move(answer.frames));
+}
+
+std::optional<DevWorld::Frames> DevWorld::personalBossTicket(const native::Frame& f) {
+    if (f.systemId != 8 || f.subId != 7 || f.body.size() < 8) return std::nullopt;
+    auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+    const std::int64_t series = in.readInt64();
+    const auto hero = soloHero();
+    const auto& bag = items_.bagOf(hero.roleId);
+    const auto it = std::find_if(bag.begin(), bag.end(), [&](const DevItems::Stack& s) { return s.series == series; });
+    if (it == bag.end() || it->itemId != DevSoloDungeons::kBossKey) return std::nullopt;
+    // One ticket for one entry, whatever count the use names.
+    native::NetPacket one;
+    one.writeInt64(series);
+    one.writeWord(1);
+    auto use = items_.handle(native::Frame{f.series, 8, 7, one.data()}, hero.roleId);
+    if (!use) return std::nullopt;
+    auto entry = solo_.enterPersonalBoss(hero);
+    entry.log = use->log + "; with the ticket " + entry.log;
+    entry.frames.insert(entry.frames.begin(), use->frames.begin(), use->frames.end());
+    return timedSceneAnswer(std::move(entry));
 }
 
 DevSoloDungeons::Hero DevWorld::soloHero() const {

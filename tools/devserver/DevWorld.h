@@ -348,6 +348,9 @@ private:
     Frames arenaHits();
     DevTimedScenes::Hero timedSceneHero() const;
     DevSoloDungeons::Hero soloHero() const;
+    // A use (8, 7) of the personal boss's ticket: one ticket goes and the
+    // hero enters the boss's arena; nothing for any other message or stack.
+    std::optional<Frames> personalBossTicket(const native::Frame& f);
     DevSanjie::HeroInfo sanjieHero() const;
     DevTerritory::Hero territoryHero() const;
     Frames arenaAnswer(DevArena::Answer answer);

@@ -46,9 +46,15 @@ def stars(pos):
 
 
 def figure_and_skills():
-    kids = [panel("Panel_model", (200, 180), (190, 260), [])]
+    # The figure stands in the band between the info page's position slots
+    # (up to 190) and the star marks (from 440), whichever of the
+    # transformations' heights it is placed at (-30 to 80 above its place):
+    # at 0.72 of its size the highest and the lowest stand clear of both. The
+    # skills stand in a column of their own beside it, so that no icon lies
+    # over the figure.
+    kids = [panel("Panel_model", (200, 180), (218, 290), [], scale=0.72)]
     for k in range(1, 6):
-        kids.append(panel("Panel_skill_%d" % k, (64, 64), (190 + (k - 1) * 68, 190), [
+        kids.append(panel("Panel_skill_%d" % k, (64, 64), (484, 378 - (k - 1) * 68), [
             button("Button_skill_%d" % k, "", (32, 32), normal="icon/skill/1.png", box=(56, 56))], visible=False))
     return kids
 
@@ -86,7 +92,8 @@ def info_page():
         stars((190, 440)),
         panel("panel_consume", (260, 70), (560, 120), [
             button("JiHuoBtn", "激活", (130, 35), box=(140, 50))]),
-        image("Image_huanhua", "ui/shenbian/in_use.png", (460, 420), visible=False),
+        image("Image_huanhua", "ui/shenbian/in_use.png", (410, 400), visible=False, children=[
+            text("Text_huanhua", "幻化中", (40, 20), 18, GOLD, anchor=(0.5, 0.5))]),
         button("HuanHuaBtn", "幻化", (690, 160), box=(140, 50), visible=False),
         attr_panel("Panel_ShenBian", (560, 300), "神变属性"),
         attr_panel("Panel_HuanZhuang", (560, 180), "幻装属性"),
@@ -102,8 +109,11 @@ def star_page():
 
 
 def equip_page():
-    return page(equip_items((230, 400)) + [
-        image("Image_equip_select", "ui/common_/select_yellow.png", (230, 410), scale9=True, size=[84, 84]),
+    # The highlight lies under the slots, its rim round the chosen one: the
+    # page places it 10 above the slot's centre, so its own centre is 10
+    # below the point it is placed at.
+    return page([image("Image_equip_select", "ui/common_/select_yellow.png", (230, 410), scale9=True, size=[90, 90],
+                       anchor=(0.5, 0.5 + 10 / 90))] + equip_items((230, 400)) + [
         image("Image_Equip", "icon/item/01.png", (720, 400)),
         stars((560, 340)),
         attr_panel("Panel_HuanZhuang", (560, 180), "幻装属性"),

@@ -19,6 +19,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -104,6 +105,19 @@ void toggleAutoFight() {
 // its close button does, bringing the HUD back. The dungeon's battle info is
 // the HUD's part in a dungeon (its exit is the way out): the key passes it by.
 void closeTopWindow() {
+    // A question box is modal over every window: the back key answers it as
+    // its cancel button does, or closes a one-button box as its corner close
+    // button does (a box with neither waits for its button), and never
+    // closes the window the question is about under it.
+    if (const auto boxes = Popup::openPopups(); !boxes.empty()) {
+        const auto& box = boxes.back();
+        if (box->buttonCount() == 2) {
+            box->clickCancel();
+        } else {
+            box->clickClose();
+        }
+        return;
+    }
     // An item comparison lies over every window: it goes first.
     if (TipsModel::instance().closeOpenOverlays()) return;
     auto& ui = UIManager::instance();

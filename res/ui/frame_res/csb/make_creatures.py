@@ -673,6 +673,78 @@ MONSTERS = {
     4001: with_flash(humanoid_poses(robe_top=hexc("#3a5a3a"), robe_bottom=hexc("#142414"), skin=hexc("#a8b890"),
                                     hair=hexc("#0a140a"), size=1.35, head="horns", held="orb", trim=hexc("#b08a3a"),
                                     glow=hexc("#70ff90"), cape=hexc("#3a1a4a"))),
+    # The personal bosses, one for each band of hero levels.
+    # 赤焰狮王: a great red lion-wolf with a flaming gold mane.
+    4101: with_flash(wolf_poses(hexc("#b0401c"), hexc("#e8a060"), hexc("#ffe040"), 1.45, hexc("#f0b020"))),
+    # 玄冥龟将: a turtle general in dark green plates with a spear.
+    4102: with_flash(humanoid_poses(robe_top=hexc("#2a5a4a"), robe_bottom=hexc("#10281e"), skin=hexc("#8aa080"),
+                                    hair=hexc("#1a3a2a"), size=1.25, head="bald", held="spear", trim=hexc("#a08a3a"),
+                                    cape=hexc("#3a4a2a"))),
+    # 裂风鹰王: the eagle king in grey and white, taloned, in a gust of wind.
+    4103: windy(with_flash(humanoid_poses(robe_top=hexc("#8a8a90"), robe_bottom=hexc("#3a3a44"), skin=hexc("#e0d0b0"),
+                                          hair=hexc("#f4f4f0"), size=1.25, head="plain", held="claws",
+                                          glow=hexc("#f0c020"), trim=hexc("#c09030"))), hexc("#d0e0f0", 150)),
+    # 碧眼蟾尊: the toad lord, green-skinned and hooded, with a green orb.
+    4104: with_flash(humanoid_poses(robe_top=hexc("#5a7a2a"), robe_bottom=hexc("#22300e"), skin=hexc("#9ac070"),
+                                    hair=hexc("#3a5a1a"), size=1.3, head="hood", held="orb", glow=hexc("#60ff60"),
+                                    trim=hexc("#c0a040"))),
+    # 霜牙狼皇: the frost wolf emperor, white and ice blue.
+    4105: with_flash(wolf_poses(hexc("#c8d8e8"), hexc("#f4f8ff"), hexc("#40c0ff"), 1.5, hexc("#8ab0d0"))),
+    # 焚山火魔: a horned fire demon in red and orange, in a hot wind.
+    4106: windy(with_flash(humanoid_poses(robe_top=hexc("#d04a10"), robe_bottom=hexc("#5a1004"), skin=hexc("#e07040"),
+                                          hair=hexc("#3a0a04"), size=1.3, head="horns", held="claws",
+                                          glow=hexc("#fff040"), trim=hexc("#ffb020"))), hexc("#ffa040", 150)),
+    # 幽谷鬼姬: the ghost lady of the valley, pale and half see-through.
+    4107: with_flash(humanoid_poses(robe_top=hexc("#d8c0e0"), robe_bottom=hexc("#6a5080"), skin=hexc("#f0e8f0"),
+                                    hair=hexc("#201830"), size=1.2, head="plain", held="orb", glow=hexc("#c080ff"),
+                                    trim=hexc("#a070c0"), alpha=200)),
+    # 金刚石魔: the stone golem in gold.
+    4108: with_flash(lambda pose, facing: tinted(golem(pose, facing), hexc("#e0b040"), 0.45), sunk),
+    # 九尾妖狐: the nine-tailed fox, orange with a white chest.
+    4109: with_flash(wolf_poses(hexc("#e07a20"), hexc("#fff0e0"), hexc("#40e0a0"), 1.3, hexc("#fff4e8"))),
+    # 血河老祖: the old master of the blood river, bearded, in dark red with a staff.
+    4110: with_flash(humanoid_poses(robe_top=hexc("#7a1010"), robe_bottom=hexc("#2a0404"), skin=hexc("#d8b0a0"),
+                                    hair=hexc("#e8e0e0"), size=1.3, head="bald", held="staff", trim=hexc("#c03030"),
+                                    beard=hexc("#f0e8e8"), cape=hexc("#4a0808"))),
+    # 雷泽龙君: the dragon lord of the thunder marsh, horned, in blue and gold with a spear.
+    4111: with_flash(humanoid_poses(robe_top=hexc("#1a4aa0"), robe_bottom=hexc("#0a1a4a"), skin=hexc("#a0c0e0"),
+                                    hair=hexc("#0a1030"), size=1.35, head="horns", held="spear", trim=hexc("#f0d040"),
+                                    glow=hexc("#80e0ff"), cape=hexc("#203060"))),
+    # 天煞魔神: the sky-slaying demon god, black and violet, with a dark orb.
+    4112: with_flash(humanoid_poses(robe_top=hexc("#2a1040"), robe_bottom=hexc("#0a0414"), skin=hexc("#9080a0"),
+                                    hair=hexc("#08040c"), size=1.4, head="horns", held="orb", trim=hexc("#a040e0"),
+                                    glow=hexc("#e040ff"), cape=hexc("#500a30"))),
+    # 混沌古兽: the ancient beast of chaos, huge, dark violet with a grey mane.
+    4113: with_flash(wolf_poses(hexc("#3a2a4a"), hexc("#6a5a7a"), hexc("#ff4060"), 1.7, hexc("#9a90a8"))),
+    # The six realms' bosses, each in the colours of its realm, all larger
+    # than a field demon.
+    # 天道·青帝: the azure emperor of heaven, in a gold hat and a white
+    # mantle, holding a pale jade orb.
+    4201: with_flash(humanoid_poses(robe_top=hexc("#2a7a6a"), robe_bottom=hexc("#0e3a34"), skin=hexc("#f0dcc0"),
+                                    hair=hexc("#1a2a28"), size=1.3, head="hat", held="orb", trim=hexc("#e8d080"),
+                                    beard=hexc("#e8e8e0"), glow=hexc("#60f0d8"), cape=hexc("#e8ece8"))),
+    # 人道·赤帝: the red emperor of men, a spearman in crimson with gold trim.
+    4202: with_flash(humanoid_poses(robe_top=hexc("#b02a20"), robe_bottom=hexc("#4a0a08"), skin=hexc("#f0c8a0"),
+                                    hair=hexc("#1a0c08"), size=1.3, head="plain", held="spear", trim=hexc("#f0c040"),
+                                    cape=hexc("#6a1010"))),
+    # 修罗道·白帝: the white emperor of the asuras, horned, in silver, with claws.
+    4203: with_flash(humanoid_poses(robe_top=hexc("#c8ccd8"), robe_bottom=hexc("#5a6070"), skin=hexc("#d8c8c0"),
+                                    hair=hexc("#f0f0f4"), size=1.3, head="horns", held="claws", trim=hexc("#6080c0"),
+                                    glow=hexc("#ff5040"), cape=hexc("#303848"))),
+    # 畜生道·黑帝: the black emperor of beasts, a great black wolf with a
+    # bristling grey mane and gold eyes.
+    4204: with_flash(wolf_poses(hexc("#2a2830"), hexc("#6a6470"), hexc("#ffd040"), 1.6, hexc("#8a8490"))),
+    # 饿鬼道·黄帝: the yellow emperor of the hungry ghosts, a hooded, half
+    # see-through wraith in ochre with a staff.
+    4205: windy(with_flash(humanoid_poses(robe_top=hexc("#b08a2a"), robe_bottom=hexc("#3a2a0a"), skin=hexc("#c8c0a0"),
+                                          hair=hexc("#5a4210"), size=1.3, head="hood", held="staff",
+                                          glow=hexc("#f0f080"), trim=hexc("#6a5a20"), alpha=215)),
+                hexc("#e0d090", 140)),
+    # 地狱道·冥帝: the dark emperor of hell, horned, in black and blood red
+    # with a burning red orb.
+    4206: with_flash(humanoid_poses(robe_top=hexc("#3a0a10"), robe_bottom=hexc("#0a0204"), skin=hexc("#8a6a6a"),
+                                    hair=hexc("#0a0000"), size=1.35, head="horns", held="orb", trim=hexc("#c02020"),
+                                    glow=hexc("#ff3010"), cape=hexc("#1a0a0a"))),
     # 宝箱守卫: a treasure chest that snaps.
     3002: with_flash(chest_poses()),
     # The small imps of the dash show.

@@ -94,6 +94,13 @@ LoginWin::LoginWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
         onQuestionClick();
     });
     required<engine::Button>(*this, "button_Notice")->addClickEventListenerEx([this](engine::Widget*) {
+        // A press that would show nothing says so: a button that does
+        // nothing reads as broken.
+        const auto& notice = LoginModel::instance().noticeText;
+        if (!notice || notice->empty()) {
+            ChatModel::instance().showTigMsgs(kNoNotice);
+            return;
+        }
         showNotice();
     });
     required<engine::Button>(*this, "Button_Revert")->addClickEventListenerEx([this](engine::Widget*) {

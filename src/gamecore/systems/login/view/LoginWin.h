@@ -36,6 +36,8 @@ public:
     static constexpr const char* kWindowName = winnames::loginWin;
     static constexpr const char* kLayout = "login/loginWin";
     static constexpr const char* kTooFast = "请勿操作太快";
+    // The notice button's answer when the server parameters name no notice.
+    static constexpr const char* kNoNotice = "暂无公告";
     static constexpr const char* kChooseServer = "请选择服务器";
     static constexpr const char* kLogInFirst = "请先登录账户";
     static constexpr const char* kRevertQuestion = "是否确定清除缓存修复异常？";
@@ -55,7 +57,8 @@ public:
     // Stores the server, shows "<index>服 <decoded name>" and the state mark.
     void setServerText(const std::string& serverId, const std::string& serverName, int state, int index) override;
     // Opens "webviewWin" with the notice address, "?rand=" and the current
-    // second, under "公告"; nothing without a notice address.
+    // second, under "公告"; nothing without a notice address (the notice
+    // button then shows the toast kNoNotice).
     void showNotice() override;
 
     // After the player confirmed: deletes the downloaded updates ("src/" and
