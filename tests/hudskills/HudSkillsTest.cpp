@@ -205,16 +205,16 @@ TEST_F(HudSkills, TransformedSkillsSitAtSlotsTwoToFour) {
     skillList({{5}, {6}, {7}, {8}});
     const auto home = hud()->skillButtons().skillHomes();
     SkillModel::instance().setNormalSkillId(601);
-    SkillModel::instance().setCurUseSkillList(std::vector<int>{602, 603, 604});
+    SkillModel::instance().setCurUseSkillList(std::vector<int>{602, 609, 604});
     SkillModel::instance().updateCurAttackEvent(true);
     const auto& buttons = hud()->getSkillBtnTable();
     EXPECT_EQ(slotsShown(), (std::vector<bool>{true, true, true, false}));
     for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(buttons[k]->getPosition(), home[k + 1]) << "entry " << k + 1;
     EXPECT_EQ(buttons[0]->getNormalFile(), "icon/skill/602.png") << "the icon of the entry's record";
-    EXPECT_EQ(buttons[1]->getNormalFile(), "icon/skill/1.png") << "603 has no record: icon 1";
+    EXPECT_EQ(buttons[1]->getNormalFile(), "icon/skill/1.png") << "609 has no record: icon 1";
     EXPECT_EQ(hud()->skillButtons().normalAttackButton()->getScale(), MainPanel::kTransformedAttackScale);
 
-    MainPanel::playSkillCDAnimation(603, 5.0);
+    MainPanel::playSkillCDAnimation(609, 5.0);
     EXPECT_TRUE(hud()->skillButtons().skillSlots()[1]->isCD()) << "the sweep follows the list in force";
 
     SkillModel::instance().setCurUseSkillList(std::nullopt);

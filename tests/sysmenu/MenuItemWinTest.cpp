@@ -476,8 +476,19 @@ TEST_F(Menu, EscapeAnswersAnOpenQuestionBeforeItClosesTheWindowUnderIt) {
         EXPECT_EQ(Popup::openPopups().size(), c.stays ? 1u : 0u);
         Popup::destroyAll();
     }
+    // A box still listed open but no longer on the running scene (left by a
+    // scene that was replaced) is not before the player: the key passes it.
+    Popup::Args left;
+    left.content = "是否出售该物品";
+    left.btnNum = 2;
+    bool leftCancelled = false;
+    const auto stale = Popup::open(left);
+    stale->setCancelBtnClickedCallback([&] { leftCancelled = true; });
+    stale->view()->removeFromParent();
     SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
     EXPECT_FALSE(isOpen("bagWin"));
+    EXPECT_FALSE(leftCancelled);
+    Popup::destroyAll();
 }
 
 TEST_F(Menu, TheDesktopKeyMOpensTheMenuAndEscapeClosesTheTopWindow) {

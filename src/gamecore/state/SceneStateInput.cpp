@@ -1,4 +1,5 @@
 // SceneState: the desktop keyboard and mouse of the game scene.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -109,8 +110,11 @@ void closeTopWindow() {
     // its cancel button does, or closes a one-button box as its corner close
     // button does (a box with neither waits for its button), and never
     // closes the window the question is about under it.
-    if (const auto boxes = Popup::openPopups(); !boxes.empty()) {
-        const auto& box = boxes.back();
+    // Only a box on the running scene is before the player.
+    const auto boxes = Popup::openPopups();
+    const auto onScreen = std::find_if(boxes.rbegin(), boxes.rend(), [](const auto& b) { return b->onRunningScene(); });
+    if (onScreen != boxes.rend()) {
+        const auto& box = *onScreen;
         if (box->buttonCount() == 2) {
             box->clickCancel();
         } else {

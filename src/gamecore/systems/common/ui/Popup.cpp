@@ -286,6 +286,11 @@ void Popup::clickCancel() {
     destroy();
 }
 
+bool Popup::onRunningScene() const {
+    const auto& scene = engine::Director::instance().getRunningScene();
+    return open_ && view_ && scene && view_->getParent() == scene.get();
+}
+
 void Popup::clickClose() {
     if (!open_ || !args_.showClose) return;
     destroy();

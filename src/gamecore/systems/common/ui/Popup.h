@@ -71,6 +71,9 @@ public:
     // Closes the box; closing a closed box does nothing.
     void destroy();
     bool isOpen() const { return open_; }
+    // Whether the box stands on the scene that runs now: a box left on a
+    // scene that was replaced is not before the player.
+    bool onRunningScene() const;
 
     // The OK button: runs the OK callback, then closes the box unless it was
     // opened with noclose. Nothing on a closed box.
