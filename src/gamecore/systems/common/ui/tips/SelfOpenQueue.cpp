@@ -1,6 +1,7 @@
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "engine/scene/Director.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 
 static_assert(SelfOpenQueue::kPromptZOrder > UIManager::kMainZOrder &&
@@ -34,8 +36,11 @@ struct State {
     // the tips behind it, never a window.
     std::optional<Waiting> current;
     std::optional<Waiting> tip;
-    // The windows open (and shown) beside the current one at the last look.
+    // The windows open (and shown) beside the current one at the last look,
+    // and the frame of that look (of which director).
     std::vector<std::string> openBefore;
+    std::uint64_t lookedAt = 0;
+    const engine::Director* lookedBy = nullptr;
     // The windows the player opened from a window of the queue (its own
     // button leads there): while one is open no window but a prompt opens.
     std::vector<std::string> players;
@@ -84,13 +89,14 @@ void listen() {
 void watch() {
     auto& s = state();
     // Every frame while something waits, and while a window of the queue is
-    // open (its end is noted at once: what the player opened from it).
+    // open (its end is noted at once: what the player opened from it). Each
+    // look schedules the next one anew, on the scheduler that runs now.
     if (s.waiting.empty() && !s.current) {
         if (s.timer) s.timer->stop();
         return;
     }
     if (!s.timer) s.timer = Timer::create();
-    if (s.timer->isIdle()) s.timer->start_global(0.0f, [](float) { SelfOpenQueue::pump(); });
+    s.timer->start_global(0.0f, [](float) { SelfOpenQueue::pump(); });
 }
 
 bool isTip(const Waiting& w) {
@@ -109,21 +115,32 @@ bool playersKind(const std::string& name) {
            window->windowView->getLocalZOrder() >= UIManager::kWindowZOrder;
 }
 
+void noteOpenBeside() {
+    auto& s = state();
+    auto& director = engine::Director::instance();
+    s.openBefore = UIManager::instance().getCurAllActiveWinNameByOrder();
+    s.lookedAt = director.getTotalFrames();
+    s.lookedBy = &director;
+}
+
 // Looks at the current window once a frame. While it is open, what is open
 // beside it is noted; once it has closed, the windows that opened since the
-// last look (the frame of its closing: the tap on its own button that led
-// the player there) hold the next window back until they close.
+// look of the frame before (the frame of its closing: the tap on its own
+// button that led the player there) hold the next window back until they
+// close. A look longer ago tells nothing of where they came from.
 void settleCurrent() {
     auto& s = state();
     if (!s.current) return;
-    auto shown = UIManager::instance().getCurAllActiveWinNameByOrder();
     if (isOpen(*s.current)) {
-        s.openBefore = std::move(shown);
+        noteOpenBeside();
         return;
     }
-    for (const auto& name : shown) {
-        if (name == s.current->name || contains(s.openBefore, name) || contains(s.players, name)) continue;
-        if (playersKind(name)) s.players.push_back(name);
+    const auto& director = engine::Director::instance();
+    if (s.lookedBy == &director && director.getTotalFrames() - s.lookedAt <= 1) {
+        for (const auto& name : UIManager::instance().getCurAllActiveWinNameByOrder()) {
+            if (name == s.current->name || contains(s.openBefore, name) || contains(s.players, name)) continue;
+            if (playersKind(name)) s.players.push_back(name);
+        }
     }
     s.current.reset();
     s.openBefore.clear();
@@ -156,7 +173,7 @@ bool openFirst(bool tips, std::optional<Waiting>& into, bool promptsOnly = false
     if (it == s.waiting.end()) return false;
     Waiting next = std::move(*it);
     s.waiting.erase(it);
-    if (!tips) s.openBefore = UIManager::instance().getCurAllActiveWinNameByOrder();
+    if (!tips) noteOpenBeside();
     if (run(next)) {
         into = std::move(next);
     } else {
