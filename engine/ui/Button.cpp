@@ -103,8 +103,12 @@ void Button::setDisabledLook(std::string programName) {
     disabledLook() = std::move(programName);
 }
 
+bool Button::looksDisabled() const {
+    return !isBright() || !isEnabled();
+}
+
 const UiImage& Button::currentImage() const {
-    if (!isBright()) return _disabled.empty() ? _normal : _disabled;
+    if (looksDisabled()) return _disabled.empty() ? _normal : _disabled;
     if (isHighlighted() && !_pressed.empty()) return _pressed;
     return _normal;
 }
@@ -112,7 +116,7 @@ const UiImage& Button::currentImage() const {
 void Button::draw(Renderer& renderer, const AffineTransform& toWorld) {
     const Size s = getContentSize();
     const UiImage& image = currentImage();
-    const bool pressed = isBright() && isHighlighted();
+    const bool pressed = !looksDisabled() && isHighlighted();
     // Zoom about the centre: the whole button with the pressed action, the
     // normal image alone when there is no pressed image.
     const float zoom = 1.0f + _zoomScale;
@@ -127,7 +131,7 @@ void Button::draw(Renderer& renderer, const AffineTransform& toWorld) {
     ImageDrawOptions o = imageOptions();
     o.scale9 = _scale9;
     o.capInsets = _capInsets;
-    if (!isBright() && _disabled.empty() && o.program == kStandardProgram && !disabledLook().empty()) {
+    if (looksDisabled() && _disabled.empty() && o.program == kStandardProgram && !disabledLook().empty()) {
         o.program = renderer.registerProgram(disabledLook());
     }
     drawUiImage(renderer, image, Rect(0, 0, s.width, s.height), imageTransform, o);

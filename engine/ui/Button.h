@@ -2,9 +2,10 @@
 // It takes touches from the start. While pressed it shows its pressed image,
 // or its normal image zoomed when it has none; with the pressed action on,
 // the whole button (images and title) is drawn zoomed while pressed. Not
-// bright (setBright(false)) shows the disabled image, or the normal one when
-// it has none, drawn with the disabled look's program when the game has set
-// one (a grey one, say).
+// bright (setBright(false)) or not enabled (setEnabled(false): it takes no
+// touch) shows the disabled image, or the normal one when it has none, drawn
+// with the disabled look's program when the game has set one (a grey one,
+// say): a button that cannot be pressed looks so.
 #pragma once
 
 #include <memory>
@@ -76,6 +77,7 @@ protected:
     void copySpecialProperties(const Widget& model) override;
 
 private:
+    bool looksDisabled() const;
     const UiImage& currentImage() const;
 
     UiImage _normal;

@@ -221,7 +221,7 @@ TEST_F(HudFrame, TheGuideFindsTheFightButtonTheRightTopButtonsAndTheMailTip) {
 
     // The demon-hunt and mail buttons point at their parent's origin, moved.
     for (const auto& [id, name, by] :
-         {std::tuple{MainPanel::kYmlsBtn, "ymlsBtn", engine::Vec2{45, 50}},
+         {std::tuple{MainPanel::kYmlsBtn, "killbossBtn", engine::Vec2{45, 50}},
           std::tuple{MainPanel::kMailBtn, ChatModel::kMailTipName, engine::Vec2{35, 100}}}) {
         const auto found = panel->find_component(id);
         ASSERT_TRUE(found) << id;
@@ -316,7 +316,7 @@ TEST_F(HudFrame, TheTaskPanelSlidesOutOnceAndBack) {
 TEST_F(HudFrame, LevelOneTakesTheNewPlayerLayoutAndLevelTwoLeavesIt) {
     auto panel = hud();
     const std::vector<const char*> hidden = {
-        "vip", "ymlsBtn", "restoreDanPanel", "BtnChange", "manualFightBtn", "Panel_sysopen"};
+        "vip", "killbossBtn", "restoreDanPanel", "BtnChange", "manualFightBtn", "Panel_sysopen"};
     hero()->setLevel(5);
     EXPECT_FALSE(panel->isNewPlayer) << "level 5 never takes it";
     EXPECT_EQ(panel->sysOpenFinish, std::nullopt) << "and never leaves it";

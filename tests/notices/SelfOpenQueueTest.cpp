@@ -11,6 +11,7 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/loading/LoadingWin.h"
+#include "engine/ui/Tap.h"
 #include "tests/window/WindowTest.h"
 
 namespace {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         SelfOpenQueue::clear();
-        for (const char* name : {LoadingWin::kWindowName, "a", "b", "c", "talk"}) registerProbe(name);
+        for (const char* name : {LoadingWin::kWindowName, "a", "b", "c", "talk", "fashion", "bag"}) registerProbe(name);
     }
     void TearDown() override {
         SelfOpenQueue::clear();
@@ -59,7 +60,8 @@ TEST_F(SelfOpenQueueTest, OneAtATimeAfterTheLoadingEachWhenTheOneBeforeCloses) {
     frames(3);
     EXPECT_FALSE(isOpen("b"));
 
-    show("talk");  // the player talks meanwhile
+    show("talk");  // the player talks meanwhile (not from a: a frame before a closes)
+    frames(1);
     ui().closeWindow("a");
     frames(2);
     EXPECT_EQ(opened.back(), "b");
@@ -124,6 +126,55 @@ TEST_F(SelfOpenQueueTest, ATipTakesItsTurnAfterTheWindowsAndHoldsNoWindowBack) {
     EXPECT_EQ(opened, (std::vector<std::string>{"tip1", "a", "b", "tip2", "tip2"}))
         << "the open tip shows the newer content at once";
     EXPECT_TRUE(SelfOpenQueue::waiting().empty());
+}
+
+// A window the player opens from a window of the queue (its own button leads
+// there) is not covered: the next window waits until it has closed, a prompt
+// may open under it meanwhile, and what was open before holds nothing back.
+TEST_F(SelfOpenQueueTest, AWindowThePlayerOpensFromOneOfTheQueueHoldsTheNextBackTillItCloses) {
+    SelfOpenQueue::offerPrompt("a", opener("a"));
+    ASSERT_TRUE(isOpen("a"));
+    // Opened beside the prompt, not from it, and out of its way.
+    show("talk")->windowView->setPosition({700, 400});
+    frames(2);
+    // The prompt's own button leads to the fashion window and closes the prompt.
+    auto go = show("a")->button;
+    ASSERT_NE(go, nullptr);
+    go->addClickEventListener([](engine::Widget*) {
+        UIManager::instance().showWindow("fashion");
+        UIManager::instance().closeWindow("a");
+    });
+    engine::tapAt(engine::tapPoint(*go));
+    ASSERT_TRUE(isOpen("fashion")) << "the tap reached the prompt's button";
+    ASSERT_FALSE(isOpen("a"));
+
+    SelfOpenQueue::offer("b", opener("b"));
+    frames(3);
+    EXPECT_FALSE(isOpen("b")) << "the next window does not cover the fashion window";
+    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder().back(), "fashion");
+    SelfOpenQueue::offerPrompt("c", opener("c"));
+    frames(2);
+    EXPECT_TRUE(isOpen("c")) << "a prompt opens under it, ahead of the window that waits";
+    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder().back(), "fashion");
+    ui().closeWindow("c");
+    frames(2);
+    EXPECT_FALSE(isOpen("b"));
+    EXPECT_EQ(SelfOpenQueue::waiting(), std::vector<std::string>{"b"});
+
+    ui().closeWindow("fashion");
+    frames(2);
+    EXPECT_TRUE(isOpen("b")) << "the talk opened beside the prompt holds nothing back";
+    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder().back(), "b");
+
+    // A window opened while one of the queue shows, not from it, holds the
+    // next one back no longer than its own turn.
+    SelfOpenQueue::offer("a", opener("a"));
+    frames(1);
+    show("bag");
+    frames(1);
+    ui().closeWindow("b");
+    frames(2);
+    EXPECT_TRUE(isOpen("a"));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "engine/ui/TextAtlas.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "tests/recharge/RechargeTest.h"
+#include "tests/support/StandInWindows.h"
 
 namespace rechargetest {
 namespace {
@@ -191,6 +193,26 @@ TEST_F(FirstTopUp, CategoriesAndFightFollowTheItemTemplate) {
     EXPECT_EQ(FirstTopUpWin::fightOf(50000), 0) << "no static attributes";
     EXPECT_EQ(FirstTopUpWin::fightOf(999999), 0) << "no template";
     EXPECT_GT(FirstTopUpWin::fightOf(13000), 0);
+}
+
+// The bubble takes its turn with the windows the client opens by itself: at
+// a level-up it waits while a greeting (a new skill's, say) shows.
+TEST_F(FirstTopUp, TheBubbleWaitsForTheGreetingThatShows) {
+    SelfOpenQueue::clear();
+    hudUp();
+    heroLevel(kOpenLevel, 12);
+    registry().get_player_avatar()->setID(31);
+    sharedUserDefault().setStringForKey(FirstTopUpModel::kShownKey, "");
+    SelfOpenQueue::offer("greetWin", [] { return testsupport::showStandIn("greetWin") != nullptr; });
+    ASSERT_NE(UIManager::instance().find_window("greetWin"), nullptr);
+    auto& bubbles = tanchaung_win::instance();
+    state(1, 1, 1, {0, 0});
+    run(0.6f);
+    EXPECT_EQ(bubbles.bubbleCount(), 0u) << "not over the greeting";
+    UIManager::instance().closeWindow("greetWin");
+    run(0.1f);
+    EXPECT_EQ(bubbles.bubbleCount(), 1u) << "its turn once the greeting has gone";
+    SelfOpenQueue::clear();
 }
 
 TEST_F(FirstTopUp, TheBubbleGreetsEachHeroAtTheOpenLevelOnce) {

@@ -11,6 +11,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -19,6 +20,7 @@
 #include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/MaterialDialog.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
@@ -162,6 +164,37 @@ TEST_F(Prompts, TheFashionPromptAlwaysOpensTheFashionWindowOnItsFashion) {
     clothes.reset();
     UIManager::instance().hide_window(ClothesWinView::kWindowName);
     EXPECT_EQ(UIManager::instance().find_window(ClothesDialog::kWindowName), nullptr);
+}
+
+// The fashion prompt's button leads the player to the fashion window; the
+// next window the client opens by itself waits until the player has left it.
+TEST_F(Prompts, TheNextSelfOpenedWindowWaitsTillTheFashionWindowThePromptLedToCloses) {
+    SelfOpenQueue::clear();
+    auto& ui = UIManager::instance();
+    ClothesModel::instance().showClothesDialog(1);
+    auto prompt = std::dynamic_pointer_cast<ClothesDialog>(ui.find_window(ClothesDialog::kWindowName));
+    ASSERT_NE(prompt, nullptr);
+    SelfOpenQueue::offer("laterWin", [] { return testsupport::showStandIn("laterWin") != nullptr; });
+    EXPECT_EQ(ui.find_window("laterWin"), nullptr) << "in turn after the prompt";
+    auto go = prompt->equipButton();
+    prompt.reset();
+    engine::tapAt(engine::tapPoint(*go));
+    go.reset();
+    run(kFrame);
+    ASSERT_NE(ClothesWin::find(), nullptr) << "the prompt's button leads to the fashion window";
+    ASSERT_EQ(ui.find_window(ClothesDialog::kWindowName), nullptr);
+    for (int i = 0; i < 30; ++i) run(kFrame);
+    EXPECT_EQ(ui.find_window("laterWin"), nullptr) << "nothing covers the window the player opened";
+    EXPECT_EQ(ui.getCurAllActiveWinNameByOrder().back(), ClothesWinView::kWindowName);
+
+    auto close = ClothesWin::find()->seekWidgetByName<engine::Widget>("Button_break");
+    ASSERT_NE(close, nullptr);
+    engine::tapAt(engine::tapPoint(*close));
+    close.reset();
+    for (int i = 0; i < 3; ++i) run(kFrame);
+    EXPECT_EQ(ui.findVisibleView(ClothesWinView::kWindowName), nullptr);
+    EXPECT_NE(ui.find_window("laterWin"), nullptr) << "its turn once the player has left the fashion window";
+    SelfOpenQueue::clear();
 }
 
 // The prompts stand in a corner of the play screen: a window opened after

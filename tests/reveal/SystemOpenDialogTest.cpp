@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -78,6 +81,27 @@ TEST_F(Reveals, TwoFeaturesOpeningTogetherGiveTwoRevealsEachClosingWithTheQuitMe
     EXPECT_FALSE(reveals[0]->isOpen());
     EXPECT_EQ(sentOf(179, 29), kOneQuit) << "the one closed by its countdown";
     EXPECT_TRUE(SystemOpenDialog::openReveals().empty());
+}
+
+// The reveal's figure stands alone on its backdrop: nothing of the play
+// screen (the hero in the middle of it, darkened) shows through to be taken
+// for a black figure on black.
+TEST_F(Reveals, TheBackdropHidesThePlayScreenBehindTheFigure) {
+    SystemOpenDialog::create(SystemIDS::siZhanQi);
+    run(0.55f);
+    auto reveal = only();
+    ASSERT_TRUE(reveal && reveal->isShown());
+    auto backdrop = engine::seekWidgetByName<engine::Layout>(reveal->view().get(), "Panel_2");
+    ASSERT_NE(backdrop, nullptr);
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    const engine::Rect box = backdrop->getWorldBoundingBox();
+    EXPECT_TRUE(box.containsPoint({0, 0}) && box.containsPoint({screen.width - 1, screen.height - 1}))
+        << "it covers the whole screen";
+    EXPECT_EQ(backdrop->getBackGroundColorType(), engine::Layout::BackGroundColorType::Solid);
+    EXPECT_EQ(backdrop->getBackGroundColorOpacity(), 255);
+    EXPECT_EQ(backdrop->getDisplayedOpacity(), 255);
+    const engine::Color3B c = backdrop->getBackGroundColor();
+    EXPECT_GT(c.r + c.g + c.b, 0) << "not black: a dark figure still stands out";
 }
 
 TEST_F(Reveals, TheCountdownClosesTenSecondsAfterTheShowAndAPressStopsIt) {

@@ -22,6 +22,7 @@
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
+#include "gamecore/systems/systemopen/SystemOpenDialog.h"
 #include "gamecore/systems/login/view/CreateRole.h"
 #include "outside/UpdateManager.h"
 #include "tests/support/RoadReset.h"
@@ -48,6 +49,9 @@ inline void resetWholeClient() {
     if (inScene) ModelFini::allModelFini();
     Popup::destroyAll();
     SelfOpenQueue::clear();
+    // A reveal laid out of an earlier run (its 0.5 s had not passed when that
+    // run ended) would wait on that run's director for ever.
+    SystemOpenDialog::clear();
     LoadingOverlay::reset();
     ChatModel::instance().reset();
     CreateRole::setSexDraw({});

@@ -470,6 +470,30 @@ TEST_F(WidgetKindsTest, ADimmedButtonWithoutADisabledImageTakesTheDisabledLook) 
     EXPECT_EQ(programOf(0), "") << "no look set: the normal image as it is";
 }
 
+// A button a window makes unusable by taking its touch away (setEnabled)
+// looks so as well.
+TEST_F(WidgetKindsTest, AButtonThatTakesNoTouchLooksDisabledTooWhetherBrightOrNot) {
+    Button::setDisabledLook("grey");
+    struct Case {
+        bool enabled, bright;
+        const char* program;
+    } cases[] = {{true, true, ""}, {false, true, "grey"}, {true, false, "grey"}, {false, false, "grey"}};
+    for (const auto& c : cases) {
+        auto b = Button::create("ui/loading/bar.png");
+        b->ignoreContentAdaptWithSize(false);
+        b->setContentSize(Size(60, 30));
+        scene->addChild(b);
+        b->setEnabled(c.enabled);
+        b->setBright(c.bright);
+        step();
+        ASSERT_EQ(renderer().quadCountLastFrame(), 1u);
+        const auto& quad = renderer().lastFrame()[0].quad;
+        EXPECT_EQ(renderer().programName(quad.program), c.program) << "enabled " << c.enabled << ", bright " << c.bright;
+        b->removeFromParent();
+    }
+    Button::setDisabledLook("");
+}
+
 class SelectActionTest : public uitest::UiTest {};
 
 TEST_F(SelectActionTest, ThePulseGrowsAndShrinksAndStopsOnTheWidgetsOwnScale) {

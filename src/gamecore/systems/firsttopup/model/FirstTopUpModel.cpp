@@ -88,7 +88,7 @@ void FirstTopUpModel::onState(native::NetPacket& p) {
             bubbleDelay_.start(kBubbleDelay, [this](float) {
                 if (!s_.btn.held()) return;
                 if (getshowdata() == 1) {
-                    tanchaung_win::instance().openTuisongWindow(kBubbleKind, s_.btn.widget().get());
+                    tanchaung_win::instance().offerTuisongWindow(kBubbleKind, s_.btn.widget());
                 }
             });
         }

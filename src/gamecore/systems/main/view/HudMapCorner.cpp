@@ -67,7 +67,7 @@ void HudMapCorner::initMapPanel() {
 
     bossBg_ = hud_.requiredWidget<engine::Widget>("Image_boss_bg");
     killBossBtn_ = MainModel::instance().createKillBossBtn(
-        bossBg_.get(), "降妖伏魔", [](engine::Widget*) { MainPanel::onKillBossClick(); }, "killbossBtn");
+        bossBg_.get(), "降妖伏魔", [](engine::Widget*) { MainPanel::onKillBossClick(); }, MainPanel::kKillBossName);
     killBossBtn_->setPosition(kKillBossPos.x, kKillBossPos.y);
 }
 

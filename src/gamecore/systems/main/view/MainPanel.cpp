@@ -257,7 +257,7 @@ void MainPanel::showOrHideUserWin(bool flag) {
 
 void MainPanel::hideNewPlayerIcon(bool visible) {
     showRightTopMenus(visible);
-    for (const char* name : {"vip", "ymlsBtn", "restoreDanPanel", "BtnChange", "manualFightBtn", "Panel_sysopen"}) {
+    for (const char* name : {"vip", kKillBossName, "restoreDanPanel", "BtnChange", "manualFightBtn", "Panel_sysopen"}) {
         setVisible(name, visible);
     }
     sysOpenFinish = !visible;
@@ -289,7 +289,8 @@ std::optional<GuideComponent> MainPanel::find_component(int id) const {
             return GuideComponent{button, regions_.skillPanel->convertToWorldSpace(button->getPosition())};
         }
         case kYmlsBtn: {
-            auto button = seekWidgetByName("ymlsBtn");
+            // The demon-hunt button of the map corner.
+            auto button = seekWidgetByName(kKillBossName);
             if (!button) return std::nullopt;
             return GuideComponent{button, parentOrigin(button, {45.0f, 50.0f})};
         }

@@ -53,6 +53,9 @@ public:
     static constexpr int kMenuButtonBase = 300, kSkillAngerBtn = 350, kAutoFightBtn = 351, kYmlsBtn = 352,
                          kMailBtn = 353, kReturnBtn = 354, kSkillAngerBtn2 = 355;
     static constexpr int kGuideAutoFight = 2;
+    // The demon-hunt button of the map corner: the guide's demon-hunt
+    // component, hidden with the new-player layout.
+    static constexpr const char* kKillBossName = "killbossBtn";
 
     MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);

@@ -116,7 +116,7 @@ void offerInvestment(int level) {
     if (!button) return;
     button->setNoticeVisibleState(true);
     if (level == GameSysModel::instance().getSysOpenLevel(SystemIDS::isTouzi)) {
-        tanchaung_win::instance().openTuisongWindow(kInvestmentBubble, button.get());
+        tanchaung_win::instance().offerTuisongWindow(kInvestmentBubble, button);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/firsttopup/config/DailyRechargeConf.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "outside/YunYingModel.h"
 #include "outside/touzimodel.h"
@@ -100,6 +101,28 @@ std::size_t tanchaung_win::bubbleCount() const {
         if (!b->ended && !b->container.expired()) ++n;
     }
     return n;
+}
+
+bool tanchaung_win::hangs(int kind) const {
+    for (const auto& b : bubbles_) {
+        if (b->kind == kind && !b->ended && !b->container.expired()) return true;
+    }
+    return false;
+}
+
+void tanchaung_win::offerTuisongWindow(int kind, const std::shared_ptr<engine::Widget>& button) {
+    if (!button) return;
+    std::weak_ptr<engine::Widget> host = button;
+    SelfOpenQueue::offerTip(
+        "tuisong" + std::to_string(kind),
+        [this, kind, host] {
+            const auto b = host.lock();
+            // The host button went while the bubble waited: no bubble.
+            if (!b || !b->getParent()) return false;
+            openTuisongWindow(kind, b.get());
+            return hangs(kind);
+        },
+        [this, kind] { return hangs(kind); });
 }
 
 void tanchaung_win::openTuisongWindow(int kind, engine::Widget* button) {

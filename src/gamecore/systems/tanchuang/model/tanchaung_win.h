@@ -44,6 +44,13 @@ public:
     // Builds a bubble of the kind onto the host button; each call hangs a
     // new one with its own countdown. Nothing without a host.
     void openTuisongWindow(int kind, engine::Widget* button);
+    // The same in turn with what the client opens by itself: the bubble
+    // hangs once no window of that queue shows or waits (a new skill's
+    // greeting at a level-up, say), never over one; nothing when the host
+    // button has gone meanwhile.
+    void offerTuisongWindow(int kind, const std::shared_ptr<engine::Widget>& button);
+    // Whether a bubble of the kind hangs now.
+    bool hangs(int kind) const;
 
     // The bubbles hanging now (their containers on the host buttons).
     std::size_t bubbleCount() const;

@@ -1,6 +1,7 @@
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "engine/scene/Director.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 
 static_assert(SelfOpenQueue::kPromptZOrder > UIManager::kMainZOrder &&
@@ -34,6 +36,14 @@ struct State {
     // the tips behind it, never a window.
     std::optional<Waiting> current;
     std::optional<Waiting> tip;
+    // The windows open (and shown) beside the current one at the last look,
+    // and the frame of that look (of which director).
+    std::vector<std::string> openBefore;
+    std::uint64_t lookedAt = 0;
+    const engine::Director* lookedBy = nullptr;
+    // The windows the player opened from a window of the queue (its own
+    // button leads there): while one is open no window but a prompt opens.
+    std::vector<std::string> players;
     std::shared_ptr<Timer> timer;
     EventListenerHandle sceneFinish;
 };
@@ -78,16 +88,75 @@ void listen() {
 
 void watch() {
     auto& s = state();
-    if (s.waiting.empty()) {
+    // Every frame while something waits, and while a window of the queue is
+    // open (its end is noted at once: what the player opened from it). Each
+    // look schedules the next one anew, on the scheduler that runs now.
+    if (s.waiting.empty() && !s.current) {
         if (s.timer) s.timer->stop();
         return;
     }
     if (!s.timer) s.timer = Timer::create();
-    if (s.timer->isIdle()) s.timer->start_global(0.0f, [](float) { SelfOpenQueue::pump(); });
+    s.timer->start_global(0.0f, [](float) { SelfOpenQueue::pump(); });
 }
 
 bool isTip(const Waiting& w) {
     return static_cast<bool>(w.shown);
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A window of the player's kind: a window or a dialog above the prompt layer,
+// no part of the HUD.
+bool playersKind(const std::string& name) {
+    const auto window = UIManager::instance().find_window(name);
+    return window && window->windowType != WINDOW_TYPE::MAIN && window->windowView &&
+           window->windowView->getLocalZOrder() >= UIManager::kWindowZOrder;
+}
+
+void noteOpenBeside() {
+    auto& s = state();
+    auto& director = engine::Director::instance();
+    s.openBefore = UIManager::instance().getCurAllActiveWinNameByOrder();
+    s.lookedAt = director.getTotalFrames();
+    s.lookedBy = &director;
+}
+
+// Looks at the current window once a frame. While it is open, what is open
+// beside it is noted; once it has closed, the windows that opened since the
+// look of the frame before (the frame of its closing: the tap on its own
+// button that led the player there) hold the next window back until they
+// close. A look longer ago tells nothing of where they came from.
+void settleCurrent() {
+    auto& s = state();
+    if (!s.current) return;
+    if (isOpen(*s.current)) {
+        noteOpenBeside();
+        return;
+    }
+    const auto& director = engine::Director::instance();
+    if (s.lookedBy == &director && director.getTotalFrames() - s.lookedAt <= 1) {
+        for (const auto& name : UIManager::instance().getCurAllActiveWinNameByOrder()) {
+            if (name == s.current->name || contains(s.openBefore, name) || contains(s.players, name)) continue;
+            if (playersKind(name)) s.players.push_back(name);
+        }
+    }
+    s.current.reset();
+    s.openBefore.clear();
+}
+
+// Whether a window the player opened from the queue is still open.
+bool aPlayersWindowShows() {
+    auto& s = state();
+    // Hidden counts as closed: some windows only hide at their close button.
+    std::erase_if(s.players, [](const std::string& name) { return !UIManager::instance().findVisibleView(name); });
+    return !s.players.empty();
+}
+
+bool aWindowWaits() {
+    const auto& w = state().waiting;
+    return std::any_of(w.begin(), w.end(), [](const Waiting& x) { return !isTip(x); });
 }
 
 bool opens(const std::optional<Waiting>& w) {
@@ -96,12 +165,15 @@ bool opens(const std::optional<Waiting>& w) {
 
 // Takes the first of the waiting that is a tip (or a window) and opens it
 // into `into`; false when none of that kind waits.
-bool openFirst(bool tips, std::optional<Waiting>& into) {
+bool openFirst(bool tips, std::optional<Waiting>& into, bool promptsOnly = false) {
     auto& s = state();
-    const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [tips](const Waiting& w) { return isTip(w) == tips; });
+    const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [tips, promptsOnly](const Waiting& w) {
+        return isTip(w) == tips && (!promptsOnly || w.prompt);
+    });
     if (it == s.waiting.end()) return false;
     Waiting next = std::move(*it);
     s.waiting.erase(it);
+    if (!tips) noteOpenBeside();
     if (run(next)) {
         into = std::move(next);
     } else {
@@ -174,6 +246,8 @@ void SelfOpenQueue::clear() {
     s.waiting.clear();
     s.current.reset();
     s.tip.reset();
+    s.openBefore.clear();
+    s.players.clear();
     if (s.timer) s.timer->stop();
     // The next game may run under another director: its frame timer and its
     // scene-entry listener are made anew at the next offer.
@@ -183,10 +257,15 @@ void SelfOpenQueue::clear() {
 
 void SelfOpenQueue::pump() {
     auto& s = state();
+    settleCurrent();
     while (!s.waiting.empty() && sceneShows()) {
         if (opens(s.current)) break;
+        settleCurrent();
         // The windows first, one at a time, then the tips, one at a time.
-        if (openFirst(false, s.current)) continue;
+        // Over a window the player opened from the queue only a prompt
+        // opens (it lies under it); the others wait until it has closed.
+        if (openFirst(false, s.current, aPlayersWindowShows())) continue;
+        if (aWindowWaits()) break;
         if (opens(s.tip) || !openFirst(true, s.tip)) break;
     }
     watch();

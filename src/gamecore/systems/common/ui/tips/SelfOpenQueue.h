@@ -6,6 +6,12 @@
 // it from the queue has closed. A window offered while nothing of the queue
 // is open and the scene shows opens at once.
 //
+// A window the player opens from one of them (the prompt's own button that
+// leads to the fashion window, say) is not covered by the next: the windows
+// that open in the frame the queue's window closes hold the next one back
+// until they have closed. Only a prompt opens meanwhile, as it lies under
+// them; the others keep their places.
+//
 // The prompts among them lie on the prompt layer (kPromptZOrder): above the
 // HUD, under every other window and so under a talk's dimming. The small
 // tips of the upper right (a full jade, a title to activate) are not windows
