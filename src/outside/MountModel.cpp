@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "common/ui/UIManager.h"
 #include "config/TableFile.h"
+#include "outside/UpStepWin.h"
 
 namespace {
 
@@ -37,6 +39,18 @@ Stages readStages(const char* file) {
 }
 
 }  // namespace
+
+bool MountModel::getOpenWinByTag(int line, bool skillBook) {
+    if (!isLine(line) || !states_[index(line)].stage) {
+        if (auto* dialogs = Dialogs::port.get()) dialogs->notice(StandInWin::kText);
+        return false;
+    }
+    StandInCalls::note("MountModel::getOpenWinByTag", line, skillBook ? 1 : 0);
+    // An open window keeps its line: the line is chosen on it as well.
+    auto win = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName, line);
+    if (win) win->selectLine(line);
+    return true;
+}
 
 std::vector<MountModel::Attr> MountModel::stageTableAttrs(int line, int stage) {
     if (!isLine(line) || stage < 1) return {};

@@ -4,8 +4,9 @@
 // callers need: its registration method registers nothing (a pair it took
 // could hide a later model's handler); the lines' configurations and states
 // are what the owning feature put there (nothing by default: every line
-// closed, no pills, no skill book), and a window opened is noted among the
-// stand-in calls, not shown. The mount-state request goes to the server (and is kept).
+// closed, no pills, no skill book); a line's window opens the advancement
+// window's stand-in on that line and is noted among the stand-in calls. The
+// mount-state request goes to the server (and is kept).
 // stand-in: outside
 #pragma once
 
@@ -111,17 +112,11 @@ public:
 
     static bool isLine(int line) { return line >= 1 && line <= kLineCount; }
 
-    // Opens the advancement window of the line (its skill-book page with
-    // `skillBook`); true when it went: a known line that is open on the hero.
+    // Opens the advancement window "upStepWin" on the line (a skill-book
+    // page with `skillBook`, which the stand-in window has not: the request
+    // is noted); true when it went: a known line that is open on the hero.
     // Any other line tells the player "系统未开启" in the centre of the screen.
-    bool getOpenWinByTag(int line, bool skillBook = false) {
-        if (!isLine(line) || !states_[index(line)].stage) {
-            if (auto* dialogs = Dialogs::port.get()) dialogs->notice(StandInWin::kText);
-            return false;
-        }
-        StandInCalls::note("MountModel::getOpenWinByTag", line, skillBook ? 1 : 0);
-        return true;
-    }
+    bool getOpenWinByTag(int line, bool skillBook = false);
 
     // The current stage of line 1..7 as text ("5"); "0" while the line is
     // closed or unknown (the server-opening return page shows it).

@@ -5,8 +5,11 @@
 // claimed awards in one row or a grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "tests/boards/BoardsTest.h"
@@ -142,6 +145,42 @@ TEST_F(PavilionHunt, AFreeHuntAsksThenSendsAndTooFewPointsAreRefused) {
     popup()->clickOk();
     EXPECT_TRUE(noticed("积分不足"));
     EXPECT_TRUE(settled(174, 221).empty());
+}
+
+// The hunt's question stands in the middle of the box: on one line as on
+// two (the box is laid out at the 310 px the window gives it).
+TEST_F(PavilionHunt, TheHuntQuestionIsCentredInItsBox) {
+    struct Case {
+        int duobaoNum;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "本次抽奖免费"}, Case{3, "是否消耗30积分进行一次抽奖?"}}) {
+        SCOPED_TRACE(c.text);
+        Popup::destroyAll();
+        UIManager::instance().hideWindow(winnames::tiangeduobaoWin);
+        openHunt(eight(c.duobaoNum));
+        tapNamed("duobaoBtn");
+        auto box = popup();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->content(), c.text);
+        ASSERT_NE(box->contentText(), nullptr);
+        box->contentText()->formatText();  // as its first drawing lays it out
+        // Where the glyphs are drawn, against the middle of the box's body.
+        float left = 1e9f;
+        float right = -1e9f;
+        for (const auto& child : box->contentText()->getChildren()) {
+            const auto* run = dynamic_cast<const engine::Text*>(child.get());
+            if (!run || run->getString().empty()) continue;
+            left = std::min(left, run->convertToWorldSpace({0.0f, 0.0f}).x);
+            right = std::max(right, run->convertToWorldSpace({run->getContentSize().width, 0.0f}).x);
+        }
+        ASSERT_LT(left, right) << "the text is drawn";
+        const auto* body = box->contentText()->getParent();
+        ASSERT_NE(body, nullptr);
+        const float middle = body->convertToWorldSpace({body->getContentSize().width / 2.0f, 0.0f}).x;
+        EXPECT_NEAR((left + right) / 2.0f, middle, 12.0f);
+        EXPECT_LE(right - left, 310.0f);
+    }
 }
 
 TEST_F(PavilionHunt, TheShuffleStopsOnTheWonSlotAfterThreeSecondsAndClaims) {

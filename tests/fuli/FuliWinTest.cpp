@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/helpers/ResourceHelper.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -210,6 +211,25 @@ TEST_F(Fuli, TheGiftCodeGoesOutAsTypedWithTheChannel) {
     EXPECT_EQ(capture->sentOf(153, 1)[0].body, Body().str("").i32(0).bytes());
     for (int i = 0; i < 31; ++i) code->field()->insertText("A");
     EXPECT_EQ(code->field()->getString().size(), 30u);
+}
+
+// The redeem button sends the code as typed each time it is pressed and
+// leaves it in the field.
+TEST_F(Fuli, RedeemingTwiceSendsTheSameCodeTwiceAndKeepsIt) {
+    auto win = openHall();
+    win->onMenuClick(6);
+    auto* code = pageOf<ActiveLayer>(*win, 6);
+    ASSERT_NE(code, nullptr);
+    for (const char* c : {"V", "I", "P", "8", "8"}) code->field()->insertText(c);
+    capture->clearSent();
+    auto redeem = code->widget<engine::Button>("getBtn");
+    testsupport::tap(*redeem);
+    testsupport::tap(*redeem);
+    const auto sent = capture->sentOf(153, 1);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].body, Body().str("VIP88").i32(0).bytes());
+    EXPECT_EQ(sent[1].body, sent[0].body);
+    EXPECT_EQ(code->field()->getString(), "VIP88") << "the field is not cleared";
 }
 
 TEST_F(Fuli, BossFloorsCarryChineseNumeralsAndSequenceNumbersRunAcross) {

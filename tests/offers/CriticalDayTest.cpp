@@ -100,6 +100,29 @@ TEST_F(CriticalDay, AClosedLineSaysSo) {
     EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{"系统未开启"});
 }
 
+// An open line opens the advancement window on the kind's tab, and a window
+// already open turns to it.
+TEST_F(CriticalDay, AnOpenLineShowsTheAdvancementWindowOnItsTab) {
+    MountModel::instance().getSysModel()[1].stage = 1;
+    MountModel::instance().getSysModel()[2].stage = 1;
+    auto w = UIManager::instance().showWindowAs<CriticalDayWin>(winnames::CriticalDayWin);
+    ASSERT_TRUE(w);
+    auto btn = w->seekWidgetByName<engine::Button>("btn_jin_jie");
+    struct Case {
+        int kind;
+        const char* line;
+    };
+    for (const Case& c : {Case{2, "神兵"}, Case{3, "仙羽"}}) {
+        SCOPED_TRACE(c.kind);
+        deliver(151, 93, Body().u8(static_cast<std::uint8_t>(c.kind)).bytes());
+        testsupport::tap(*btn);
+        auto up = std::dynamic_pointer_cast<UpStepWin>(UIManager::instance().find_window(UpStepWin::kWindowName));
+        ASSERT_TRUE(up);
+        EXPECT_TRUE(UIManager::instance().findVisibleView(UpStepWin::kWindowName)) << "shown";
+        EXPECT_EQ(up->seekWidgetByName<engine::Text>("Text_line")->getString(), c.line);
+    }
+}
+
 TEST_F(CriticalDay, TheEndOfTheActivityTakesTheButtonAndTheWindow) {
     hudUp();
     running(CriticalDayModel::kActId);

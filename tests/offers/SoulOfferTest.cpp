@@ -3,6 +3,7 @@
 // state message opening and redrawing the window's pages, the purchase
 // dialogs, the claims, the property hook and the countdown.
 #include <algorithm>
+#include <cmath>
 
 #include "common/ui/WindowNames.h"
 #include "common/utils/Value.h"
@@ -221,6 +222,78 @@ TEST_F(SoulOffer_, PagesByStageAndPurchaseAndTheClaims) {
     deliver(151, 147, soul(0, 0, {}, {}, 0, 0));
     EXPECT_EQ(w->isShowType(), 1);
     EXPECT_EQ(lingqu1->getTitleText(), "已领取完");
+}
+
+// The title's looping ring (22 on the blade's page, 32 on the shield's)
+// frames the title plate from behind it and stays on the window: a ring
+// as large as its own picture, centred on the plate, would cover the
+// title's word and run over the HUD above the window.
+TEST_F(SoulOffer_, TheTitleRingFramesThePlateFromBehindAndStaysOnTheWindow) {
+    useShippedLayouts("res/ui/frame_res/csb/new_uieffect/22");
+    useShippedLayouts("res/ui/frame_res/csb/new_uieffect/32");
+    hudUp();
+    running(68);
+    running(69);
+    heroLevel(200);
+    struct Case {
+        int id;
+        bool blade;
+        int state;
+    };
+    for (const Case& c : {Case{68, true, 134}, Case{69, false, 147}}) {
+        SCOPED_TRACE(c.id);
+        UIManager::instance().closeWindow(winnames::hunRenTeHui);
+        SoulOffer& offer = c.blade ? blade() : shield();
+        ASSERT_TRUE(offer.button().held());
+        testsupport::tap(*offer.button().widget());
+        deliver(151, c.state, soul(0, 0, kFresh, {0, 0, 0, 0}, 0, 0));
+        auto w = win();
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->isShowType(), c.blade ? 1 : 2);
+        auto title = w->seekWidgetByName<engine::Widget>("Image_title");
+        auto body = w->seekWidgetByName<engine::Widget>("Panel_bg");
+        ASSERT_TRUE(title && body);
+        // The ring: the looping sprite on the plate, once its file is in.
+        std::shared_ptr<engine::Node> ring;
+        std::shared_ptr<engine::Node> holder;
+        const auto find = [&] {
+            for (const auto& child : title->getChildren()) {
+                if (auto sprite = child->findByName("Sprite_1")) {
+                    ring = sprite;
+                    holder = child;
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < 300 && !find(); ++i) step(1, kFrame);
+        ASSERT_TRUE(ring) << "the ring's file loads";
+        run(0.5f);  // it turns
+        EXPECT_LT(holder->getLocalZOrder(), 0) << "drawn before the plate, under its word";
+        // The ring's line (its picture's inscribed circle) all round, as
+        // the window draws it, lies inside the window's body.
+        const engine::Size size = ring->getContentSize();
+        const engine::Vec2 low = body->convertToWorldSpace({0.0f, 0.0f});
+        const engine::Vec2 high = body->convertToWorldSpace({body->getContentSize().width, body->getContentSize().height});
+        float left = high.x;
+        float right = low.x;
+        for (int deg = 0; deg < 360; deg += 15) {
+            const float t = static_cast<float>(deg) * 3.14159265f / 180.0f;
+            const engine::Vec2 at = ring->convertToWorldSpace(
+                {size.width / 2.0f * (1.0f + std::cos(t)), size.height / 2.0f * (1.0f + std::sin(t))});
+            EXPECT_GE(at.x, low.x) << deg;
+            EXPECT_LE(at.x, high.x) << deg;
+            EXPECT_GE(at.y, low.y) << deg;
+            EXPECT_LE(at.y, high.y) << deg;
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+        }
+        // It still frames the plate: reaching past both of its ends.
+        const engine::Vec2 plateLeft = title->convertToWorldSpace({0.0f, 0.0f});
+        const engine::Vec2 plateRight = title->convertToWorldSpace({title->getContentSize().width, 0.0f});
+        EXPECT_LT(left, plateLeft.x);
+        EXPECT_GT(right, plateRight.x);
+    }
 }
 
 TEST_F(SoulOffer_, TheShieldClaimsWithItsOwnIds) {

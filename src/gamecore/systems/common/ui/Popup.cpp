@@ -61,27 +61,26 @@ std::size_t colourMarkAt(const std::string& text, std::size_t at) {
 // leave its last glyph or two alone on a line ("…购买1个祈福礼" over "盒").
 // The text keeps its lines but is wrapped at the narrowest width that gives
 // it no more of them, so its wrapped lines come out about as long as each
-// other; a text that does not wrap keeps its width.
+// other. A text that does not wrap is as wide as its longest line: left in
+// the whole width, a short line would stand at the left of the box's middle.
 void balanceLines(engine::RichText& text, float width) {
     text.setWrapWidth(width);
     text.formatText();
     const std::size_t lines = text.getLineCount();
     text.ignoreContentAdaptWithSize(true);
     text.formatText();
-    const bool wraps = text.getLineCount() < lines;
+    if (text.getLineCount() >= lines) return;
+    // The narrowest width, to a pixel, at which the text takes no more lines.
     float fits = width;
-    if (wraps) {
-        // The narrowest width, to a pixel, at which the text takes no more lines.
-        float low = width / 2.0f;
-        while (fits - low > 1.0f) {
-            const float mid = (low + fits) / 2.0f;
-            text.setWrapWidth(mid);
-            text.formatText();
-            if (text.getLineCount() <= lines) {
-                fits = mid;
-            } else {
-                low = mid;
-            }
+    float low = width / 2.0f;
+    while (fits - low > 1.0f) {
+        const float mid = (low + fits) / 2.0f;
+        text.setWrapWidth(mid);
+        text.formatText();
+        if (text.getLineCount() <= lines) {
+            fits = mid;
+        } else {
+            low = mid;
         }
     }
     text.setWrapWidth(std::ceil(fits));

@@ -9,12 +9,14 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -28,6 +30,11 @@ namespace {
 constexpr int kWordColour = 0x384962;
 constexpr int kNumberColour = 0x2669a8;
 constexpr float kSlotGap = 100.0f;
+// The title's looping ring: under the plate, reaching this far past its ends
+// and above and below it.
+constexpr int kTitleEffectZ = -1;
+constexpr float kTitleHaloX = 20.0f;
+constexpr float kTitleHaloY = 6.0f;
 
 // What the two pages differ in.
 struct Page {
@@ -140,8 +147,22 @@ void hunRenTeHui::initView() {
     auto title = requiredWidget<engine::Widget>("Image_title");
     setUITextureAsync(title, page.title);
     setUITextureAsync(requiredWidget<engine::Widget>("Image_guanggao"), page.banner);
-    EffectManage::playUIEffectForEver(title.get(), page.effect, title->getContentSize().width / 2,
-                                      title->getContentSize().height / 2, std::nullopt, {}, true);
+    // The ring is larger than the plate and the plate sits in the window's
+    // top band: drawn behind the plate and drawn out to an oval just round
+    // it, it frames the title's word and stays on the window.
+    const engine::Size plate = title->getContentSize();
+    EffectManage::playUIEffectForEver(
+        title.get(), page.effect, plate.width / 2, plate.height / 2, kTitleEffectZ,
+        [plate](const std::shared_ptr<CsbFileEffect>& ring) {
+            const auto& sprite = ring->getSprite();
+            const auto& node = ring->getNode();
+            if (!sprite || !node) return;
+            const engine::Size size = sprite->getContentSize();
+            if (size.width <= 0 || size.height <= 0) return;
+            node->setScaleX((plate.width + 2 * kTitleHaloX) / size.width);
+            node->setScaleY((plate.height + 2 * kTitleHaloY) / size.height);
+        },
+        true);
     if (config_) {
         for (std::size_t k = 0; k < config_->activeRewards.size(); ++k) {
             auto slot = createAwardslot(config_->activeRewards[k]);
