@@ -13,6 +13,7 @@
 #include <map>
 #include <utility>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -205,19 +206,30 @@ TEST_F(SaveFile, ASectFoundedBeforeARestartIsStillListedAndLedByItsFounder) {
     EXPECT_EQ(find(again, 10, 4), nullptr);
 }
 
+// The transformation hall as (11, 1) lists it.
+struct OwnedHall {
+    int inUse = 0;
+    std::map<int, std::pair<int, std::map<int, int>>> rows;  // id -> star, position -> star
+    bool operator==(const OwnedHall&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const OwnedHall& o) {
+        out << "in use " << o.inUse << ";";
+        for (const auto& [id, row] : o.rows) {
+            out << " " << id << " at star " << row.first << " (";
+            for (const auto& [pos, star] : row.second) out << " position " << pos << " star " << star;
+            out << " )";
+        }
+        return out;
+    }
+};
+
 // The transformation hall outlives a restart as the roles do: a transformation
 // activated, taken into use and raised at a position before it is still owned
 // at its star after it, beside the bag that paid for it, and its next star
 // costs the next star's tokens, not a first activation's.
 TEST_F(SaveFile, ATransformationActivatedBeforeARestartIsStillOwnedAtItsStar) {
-    struct Owned {
-        int inUse = 0;
-        std::map<int, std::pair<int, std::map<int, int>>> rows;  // id -> star, position -> star
-        bool operator==(const Owned&) const = default;
-    };
     const auto hall = [&](devserver::DevWorld& world) {
         Reader r(*find(send(world, 11, 1), 11, 1));
-        Owned out;
+        OwnedHall out;
         out.inUse = r.u8();
         const int count = r.u8();
         for (int k = 0; k < count; ++k) {
@@ -237,7 +249,7 @@ TEST_F(SaveFile, ATransformationActivatedBeforeARestartIsStillOwnedAtItsStar) {
         for (const auto& s : world.items().bagOf(role)) n += s.itemId == 50220 ? s.count : 0;
         return n;
     };
-    const Owned raised{1, {{1, {1, {{2, 1}}}}}};
+    const OwnedHall raised{1, {{1, {1, {{2, 1}}}}}};
     std::int32_t roleId = 0;
     {
         auto world = open();
