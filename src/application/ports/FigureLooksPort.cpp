@@ -33,8 +33,7 @@ public:
     DropLook dropLook(int itemId, int moneyType) const override {
         DropLook look;
         look.icon = ItemModel::getAwardSrc(itemId, moneyType);
-        // A money drop (item id 0) has no item row: its label stays empty.
-        const ItemRow* row = itemId > 0 ? ItemConfig::getItemById(itemId) : nullptr;
+        const ItemRow* row = ItemConfig::getItemById(itemId);
         if (row) {
             look.name = row->name;
             look.quality = row->color;
