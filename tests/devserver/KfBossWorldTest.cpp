@@ -5,7 +5,9 @@
 #include <map>
 #include <string_view>
 
+#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/entity/Actor.h"
+#include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevKfBoss.h"
 
@@ -36,6 +38,7 @@ TEST_F(KfBossWorld, TheBossesHpFollowsTheStageWindowsPercent) {
     send(183, 150);
     std::int64_t stored = DevKfBoss::kBossHp;
     std::map<int, std::int64_t> barAtPercent;  // the stage window's percent -> the bar's HP
+    int appeared = 0;
     for (int second = 1; second <= 40; ++second) {
         std::int64_t bar = stored;
         for (const auto& f : later(1)) {
@@ -52,6 +55,11 @@ TEST_F(KfBossWorld, TheBossesHpFollowsTheStageWindowsPercent) {
                 stored = r.i32();
                 EXPECT_TRUE(r.done());
                 EXPECT_EQ(stored, bar) << "the stored HP is the bar's";
+            } else if (f.systemId == 0 && f.subId == 2) {
+                const Appeared boss = readAppearance(f);
+                EXPECT_EQ(boss.handle, DevKfBoss::kBossHandle);
+                EXPECT_EQ(boss.model, MonsterConfig::getMonsterModelId(boss.id)) << "the table's figure of " << boss.id;
+                ++appeared;
             } else if (f.systemId == 183 && f.subId == 153) {
                 barAtPercent[r.i8()] = bar;
             }
@@ -59,6 +67,7 @@ TEST_F(KfBossWorld, TheBossesHpFollowsTheStageWindowsPercent) {
     }
     const std::map<int, std::int64_t> expected{{100, 500000}, {80, 400000}, {60, 300000}, {40, 200000}};
     EXPECT_EQ(barAtPercent, expected);
+    EXPECT_EQ(appeared, 1) << "the boss comes in at the third stage";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // writes its accounts, roles and each role's state as they change, and a new
 // world on the same folder (the server started again) has them all back: the
 // role list, the hero's level and figures, its quest book, bag, money, mail
-// and settings, and the reconnect key of its last entry. Names travel as
+// and settings, and the reconnect key of its last entry; the sects and the
+// transformation hall, which belong to the world, come back too. Names travel as
 // values, never as statement text; a folder another world holds and a file
 // that is no save file are refused with their names.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <map>
 #include <utility>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -202,6 +204,78 @@ TEST_F(SaveFile, ASectFoundedBeforeARestartIsStillListedAndLedByItsFounder) {
     // Founding again is refused: the founder is still in the sect.
     const Frames again = send(*world, 10, 4, Body().i16(0).i8(1).i8(0).str("另一宗").str("").i8(1).bytes());
     EXPECT_EQ(find(again, 10, 4), nullptr);
+}
+
+// The transformation hall as (11, 1) lists it.
+struct OwnedHall {
+    int inUse = 0;
+    std::map<int, std::pair<int, std::map<int, int>>> rows;  // id -> star, position -> star
+    bool operator==(const OwnedHall&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const OwnedHall& o) {
+        out << "in use " << o.inUse << ";";
+        for (const auto& [id, row] : o.rows) {
+            out << " " << id << " at star " << row.first << " (";
+            for (const auto& [pos, star] : row.second) out << " position " << pos << " star " << star;
+            out << " )";
+        }
+        return out;
+    }
+};
+
+// The transformation hall outlives a restart as the roles do: a transformation
+// activated, taken into use and raised at a position before it is still owned
+// at its star after it, beside the bag that paid for it, and its next star
+// costs the next star's tokens, not a first activation's.
+TEST_F(SaveFile, ATransformationActivatedBeforeARestartIsStillOwnedAtItsStar) {
+    const auto hall = [&](devserver::DevWorld& world) {
+        Reader r(*find(send(world, 11, 1), 11, 1));
+        OwnedHall out;
+        out.inUse = r.u8();
+        const int count = r.u8();
+        for (int k = 0; k < count; ++k) {
+            const int id = r.u8();
+            auto& row = out.rows[id];
+            row.first = r.u8();
+            const int positions = r.u8();
+            for (int j = 0; j < positions; ++j) {
+                const int pos = r.u8();
+                row.second[pos] = r.u8();
+            }
+        }
+        return out;
+    };
+    const auto tokens = [](devserver::DevWorld& world, std::int32_t role) {
+        int n = 0;
+        for (const auto& s : world.items().bagOf(role)) n += s.itemId == 50220 ? s.count : 0;
+        return n;
+    };
+    const OwnedHall raised{1, {{1, {1, {{2, 1}}}}}};
+    std::int32_t roleId = 0;
+    {
+        auto world = open();
+        logIn(*world, "changer01");
+        roleId = Reader(send(*world, 255, 2, Body().str("化形客").i8(0).i8(1).i8(1).i8(1).str("corvel")).at(0)).i32();
+        send(*world, 255, 5, Body().i32(roleId).str("corvel"));
+        send(*world, 9, 1, Body().u8(7).u8(0).str("@soul items"));
+        ASSERT_EQ(tokens(*world, roleId), 20);
+        ASSERT_NE(find(send(*world, 11, 2, Body().u8(1).u8(0).bytes()), 11, 2), nullptr);
+        send(*world, 11, 3, Body().u8(1).bytes());
+        send(*world, 11, 4, Body().u8(1).u8(2).u8(0).bytes());
+        ASSERT_EQ(hall(*world), raised);
+    }
+    clock += 3600;
+    auto world = open();
+    logIn(*world, "changer01");
+    send(*world, 255, 5, Body().i32(roleId).str("corvel"));
+    EXPECT_EQ(hall(*world), raised) << "owned, in use and raised at position 2 as before the restart";
+    EXPECT_EQ(tokens(*world, roleId), 19) << "the bag that paid for the activation";
+    const Frames next = send(*world, 11, 2, Body().u8(1).u8(0).bytes());
+    ASSERT_NE(find(next, 11, 2), nullptr);
+    Reader r(*find(next, 11, 2));
+    EXPECT_EQ(r.u8(), 1) << "the second star taken";
+    EXPECT_EQ(r.u8(), 1);
+    EXPECT_EQ(r.u8(), 2) << "star 2, not a first activation again";
+    EXPECT_EQ(tokens(*world, roleId), 17) << "the second star's two tokens";
 }
 
 // A name that looks like a statement is kept as the name it is.

@@ -4,8 +4,12 @@
 // requests change nothing (an artifact's refusal comes back as its tip alone).
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
 #include "gamecore/systems/infiniteGloves/model/InfiniteGlovesModel.h"
@@ -149,6 +153,78 @@ TEST_F(SoulWeaponsWorld, TransformationsArtifactsAndTheGloveRise) {
     apply(ask(26, 159, Body().u8(0)));
     EXPECT_EQ(gloves.getSlotData(0)->star, 2);
     EXPECT_FALSE(world.handle(native::Frame{1, 26, 156, {}}, kRole, items)) << "not this module's";
+}
+
+// What the save file held comes back whole, and a save file edited by hand
+// or written by another version gives back only what the tables allow: an
+// unknown id, a star past the top, a value of the wrong type or a stray key
+// is dropped, never raised into the hall.
+TEST(SoulWeaponsSaved, ComesBackWithinTheTablesBounds) {
+    using Owned = std::map<int, std::pair<int, std::map<int, int>>>;  // id -> star, position -> star
+    const auto owned = [](const devserver::DevSoulWeapons& w) {
+        Owned out;
+        for (const auto& [id, t] : w.transformations()) out[id] = {t.star, t.positions};
+        return out;
+    };
+    {
+        devserver::DevSoulWeapons played;
+        devserver::DevItems bag;
+        played.gm("@soul items", kRole, bag);
+        for (const auto& [sys, sub, body] : std::vector<std::tuple<int, int, Body>>{
+                 {11, 2, Body().u8(2).u8(0)}, {11, 2, Body().u8(2).u8(0)}, {11, 3, Body().u8(2)},
+                 {11, 4, Body().u8(2).u8(6).u8(0)}, {17, 4, Body()}, {17, 5, Body().u8(2).u8(0)},
+                 {145, 2, Body().i16(3)}, {26, 158, Body().u8(0)}, {26, 158, Body().u8(4)}}) {
+            ASSERT_TRUE(played.handle(native::Frame{1, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub),
+                                                    body.bytes()},
+                                      kRole, bag));
+        }
+        devserver::DevSoulWeapons again;
+        again.restore(nlohmann::json::parse(played.save().dump()));
+        EXPECT_EQ(owned(again), (Owned{{2, {2, {{6, 1}}}}}));
+        EXPECT_EQ(again.inUse(), 2);
+        EXPECT_EQ(again.twin(false).grade, 1);
+        EXPECT_EQ(again.twin(false).progress, 30);
+        EXPECT_EQ(again.gloves(), (std::map<int, int>{{0, 0}, {4, 1}}));
+        EXPECT_EQ(again.save(), played.save()) << "the artifacts too";
+    }
+    struct Case {
+        const char* what;
+        const char* saved;
+        Owned owned;
+        int inUse;
+        std::map<int, int> gloves;
+    };
+    const Case cases[] = {
+        {"not an object", R"([1, 2])", {}, 0, {}},
+        {"a star past the top", R"({"transformations": {"1": {"star": 4}}})", {}, 0, {}},
+        {"an unknown id and a key that is no number",
+         R"({"transformations": {"6": {"star": 1}, "1x": {"star": 1}, "0": {"star": 1}}})", {}, 0, {}},
+        {"a star of the wrong type", R"({"transformations": {"2": {"star": "1"}}})", {}, 0, {}},
+        {"positions past their tops or unknown",
+         R"({"transformations": {"5": {"star": 4, "positions": {"6": 2, "3": 3, "7": 1, "1": 0, "2": "2"}}}})",
+         {{5, {4, {{3, 3}}}}}, 0, {}},
+        {"in use but not owned", R"({"inUse": 3, "transformations": {"2": {"star": 1}}})", {{2, {1, {}}}}, 0, {}},
+        {"glove slots past their tops", R"({"gloves": {"0": 6, "1": 0, "2": 4, "7": 1, "3": true}})", {}, 0,
+         {{2, 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        devserver::DevSoulWeapons w;
+        w.restore(nlohmann::json::parse(c.saved));
+        EXPECT_EQ(owned(w), c.owned);
+        EXPECT_EQ(w.inUse(), c.inUse);
+        EXPECT_EQ(w.gloves(), c.gloves);
+    }
+    devserver::DevSoulWeapons w;
+    w.restore(nlohmann::json::parse(
+        R"({"twins": [{"grade": 13}, {"grade": 2, "star": 9, "pills": 3}], "artifacts": {"2": {"activated": "yes"},
+            "3": {"activated": true, "totems": 9, "stars": 5}, "5": {"activated": true}}})"));
+    EXPECT_EQ(w.twin(false).grade, 0) << "a grade past the table";
+    EXPECT_EQ(w.twin(true).grade, 2);
+    EXPECT_EQ(w.twin(true).star, 0) << "a star past six";
+    EXPECT_EQ(w.twin(true).pills, 0) << "no pills below grade 7";
+    const auto artifacts = w.save().at("artifacts");
+    EXPECT_EQ(artifacts, nlohmann::json::parse(R"({"3": {"activated": true, "totems": 0, "stars": 5}})"));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 // sealed beast and the hunt with their first messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "gamecore/config/MonsterConfig.h"
+#include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevTimedScenes.h"
 
@@ -66,6 +69,13 @@ TEST_F(TimedScenesWorld, EveryFloorAndOneFloorAreAnswered) {
 TEST_F(TimedScenesWorld, TheEntryPutsTheHeroByTheBossWithItsListAndOwner) {
     const Frames in = send(20, 68, Body().u8(1).u8(3).u8(0));
     EXPECT_TRUE(has(in, 0, 13));
+    // The boss in the figure the monster table gives it (the first floor's third boss, 2202).
+    const auto boss = std::find_if(in.begin(), in.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 2; });
+    ASSERT_NE(boss, in.end());
+    const Appeared shown = readAppearance(*boss);
+    EXPECT_EQ(shown.id, 2202);
+    EXPECT_EQ(shown.model, MonsterConfig::getMonsterModelId(2202));
+    EXPECT_TRUE(MonsterConfig::getEntitySize(shown.model).has_value());
     EXPECT_TRUE(has(in, 20, 69));
     EXPECT_TRUE(has(in, 20, 70));
     EXPECT_TRUE(has(gm("@sljd 60"), 20, 70));

@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "common/ResourcePaths.h"
 #include "gamecore/config/MonsterConfig.h"
@@ -144,6 +150,39 @@ TEST(ShippedTables, ReadWithoutAComplaint) {
     MonsterConfig::reload();
     NpcConfig::reload();
     ItemConfig::reload();
+}
+
+// Every boss of the shipped tables wears a figure no other boss wears, drawn
+// by the creature script, with its size in the size table (over which its
+// name and health bar stand): a boss in a field monster's figure or another
+// boss's cannot be told from it where the player meets it.
+TEST(ShippedTables, EveryBossWearsAFigureOfItsOwn) {
+    MonsterConfig::reload();
+    constexpr int kBoss = 3;
+    std::map<int, int> wornBy;  // figure -> the first boss that wears it
+    int bosses = 0;
+    for (const auto& file : std::filesystem::directory_iterator(ResourcePaths::root() / MonsterConfig::kPageFolder)) {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("MonsterConf")) continue;
+        std::ifstream in(file.path());
+        const auto page = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(page.is_object()) << name;
+        for (const auto& [key, row] : page.items()) {
+            if (row.value("monsterType", 0) != kBoss) continue;
+            const int id = std::stoi(key);
+            SCOPED_TRACE(fmt::format("boss {} of {}", id, name));
+            const auto* boss = MonsterConfig::getMonsterById(id);
+            ASSERT_NE(boss, nullptr);
+            ++bosses;
+            const auto [first, own] = wornBy.emplace(boss->modelid, id);
+            EXPECT_TRUE(own) << "figure " << boss->modelid << " worn by boss " << first->second << " too";
+            EXPECT_TRUE(std::filesystem::exists(ResourcePaths::root() /
+                                                fmt::format("res/ui/frame_res/csb/monster/{}/act_all.json", boss->modelid)));
+            EXPECT_TRUE(MonsterConfig::getEntitySize(boss->modelid).has_value()) << "figure " << boss->modelid;
+        }
+    }
+    EXPECT_GT(bosses, 0) << "the bosses of the shipped tables were read";
+    MonsterConfig::reload();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/config/MonsterConfig.h"
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevFeatures.h"
@@ -122,8 +123,8 @@ void DevKfBoss::playRun(const HeroInfo& hero, std::uint32_t serverTime, std::int
         later(nowMs + 12000, {stage(2), frame(183, 152, out), score(25)}, "stage 2: three targets");
     }
     const int otherCamp = camp_ == 1 ? 2 : 1;
-    Creature boss{kBossHandle, kBossId, EntityConfig::TYPE_MONSTER, "混沌巨兽", 60, 1001, kBossTileX, kBossTileY,
-                  kBossHp};
+    Creature boss{kBossHandle, kBossId, EntityConfig::TYPE_MONSTER, "混沌巨兽", 60,
+                  MonsterConfig::getMonsterModelId(kBossId).value_or(1001), kBossTileX, kBossTileY, kBossHp};
     boss.maxHp = kBossHp;
     const std::uint32_t at = serverTime + 20;
     later(nowMs + 20000,

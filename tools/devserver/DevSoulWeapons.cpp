@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <sstream>
+#include <system_error>
 
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevChat.h"
@@ -299,6 +301,105 @@ std::optional<DevSoulWeapons::Answer> DevSoulWeapons::glove(const native::Frame&
     p.writeByte(static_cast<std::uint8_t>(gloves_[slot]));
     frames.push_back(frame(26, sub, p));
     return Answer{std::move(frames), fmt::format("glove slot {} at star {}", slot, gloves_[slot])};
+}
+
+// ---- the save file ----
+
+namespace {
+
+// The integer under `key` of `object`, when it is one within [low, high].
+std::optional<int> boundedInt(const nlohmann::json& object, const char* key, int low, int high) {
+    if (!object.is_object()) return std::nullopt;
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+    const auto v = it->get<std::int64_t>();
+    if (v < low || v > high) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// A key of a saved map read as the number it was written as, within [low, high].
+std::optional<int> boundedKey(const std::string& key, int low, int high) {
+    int v = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), v);
+    if (error != std::errc() || end != key.data() + key.size() || v < low || v > high) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+nlohmann::json DevSoulWeapons::save() const {
+    nlohmann::json twins = nlohmann::json::array();
+    for (const auto& t : twins_) {
+        twins.push_back({{"grade", t.grade}, {"star", t.star}, {"progress", t.progress}, {"pills", t.pills}});
+    }
+    nlohmann::json owned = nlohmann::json::object();
+    for (const auto& [id, t] : owned_) {
+        nlohmann::json positions = nlohmann::json::object();
+        for (const auto& [pos, star] : t.positions) positions[std::to_string(pos)] = star;
+        owned[std::to_string(id)] = {{"star", t.star}, {"positions", positions}};
+    }
+    nlohmann::json artifacts = nlohmann::json::object();
+    for (const auto& [id, a] : artifacts_) {
+        artifacts[std::to_string(id)] = {{"activated", a.activated}, {"totems", a.totems}, {"stars", a.stars}};
+    }
+    nlohmann::json gloves = nlohmann::json::object();
+    for (const auto& [slot, star] : gloves_) gloves[std::to_string(slot)] = star;
+    return {{"twins", twins}, {"transformations", owned}, {"inUse", inUse_}, {"artifacts", artifacts},
+            {"gloves", gloves}};
+}
+
+void DevSoulWeapons::restore(const nlohmann::json& saved) {
+    if (!saved.is_object()) return;
+    if (const auto it = saved.find("twins"); it != saved.end() && it->is_array()) {
+        for (std::size_t k = 0; k < twins_.size() && k < it->size(); ++k) {
+            const auto& row = (*it)[k];
+            const auto grade = boundedInt(row, "grade", 0, kRows);
+            if (!grade || *grade == 0) continue;
+            const int stage = stageOf(*grade);
+            twins_[k] = Twin{*grade, boundedInt(row, "star", 0, kMaxStars).value_or(0),
+                             boundedInt(row, "progress", 0, 50 + 10 * stage - 1).value_or(0),
+                             boundedInt(row, "pills", 0, *grade < 7 ? 0 : 10 * (stage - 2)).value_or(0)};
+        }
+    }
+    if (const auto it = saved.find("transformations"); it != saved.end() && it->is_object()) {
+        owned_.clear();
+        for (const auto& [key, row] : it->items()) {
+            const auto id = boundedKey(key, 1, 5);
+            const auto star = id ? boundedInt(row, "star", 1, shenBianTop(*id)) : std::nullopt;
+            if (!star) continue;
+            auto& t = owned_[*id];
+            t.star = *star;
+            const auto positions = row.find("positions");
+            if (positions == row.end() || !positions->is_object()) continue;
+            for (const auto& [posKey, posStar] : positions->items()) {
+                const auto pos = boundedKey(posKey, 1, 6);
+                if (!pos || !posStar.is_number_integer()) continue;
+                const auto v = posStar.get<std::int64_t>();
+                if (v >= 1 && v <= positionTop(*pos)) t.positions[*pos] = static_cast<int>(v);
+            }
+        }
+    }
+    if (const auto in = boundedInt(saved, "inUse", 1, 5); in && owned_.count(*in)) inUse_ = *in;
+    if (const auto it = saved.find("artifacts"); it != saved.end() && it->is_object()) {
+        artifacts_.clear();
+        for (const auto& [key, row] : it->items()) {
+            const auto id = boundedKey(key, 1, 4);
+            if (!id || !row.is_object()) continue;
+            const auto activated = row.find("activated");
+            if (activated == row.end() || !activated->is_boolean() || !activated->get<bool>()) continue;
+            artifacts_[*id] = Artifact{true, boundedInt(row, "totems", 0, 4).value_or(0),
+                                       boundedInt(row, "stars", 0, 30).value_or(0)};
+        }
+    }
+    if (const auto it = saved.find("gloves"); it != saved.end() && it->is_object()) {
+        gloves_.clear();
+        for (const auto& [key, star] : it->items()) {
+            const auto slot = boundedKey(key, 0, kHoles);
+            if (!slot || !star.is_number_integer()) continue;
+            const auto v = star.get<std::int64_t>();
+            if (v >= (*slot == 0 ? 0 : 1) && v <= (*slot == 0 ? 5 : 4)) gloves_[*slot] = static_cast<int>(v);
+        }
+    }
 }
 
 std::optional<DevSoulWeapons::Answer> DevSoulWeapons::gm(std::string_view line, std::int32_t roleId, DevItems& items) {

@@ -26,6 +26,10 @@
 // (the twins and artifacts send no answer; transformations answer result 0). `@soul items` gives a bundle
 // of every material above.
 //
+// save() and restore() carry all of the above (the twins, the transformations and the one in use, the
+// artifacts, the glove slots) through the world's save file; restore() keeps what is within the tables'
+// bounds and drops the rest.
+//
 // Test and development tooling only; not thread-safe (DevWorld calls in under its lock).
 #pragma once
 
@@ -36,6 +40,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "native/net/Framing.h"
 
@@ -68,9 +74,13 @@ public:
     std::optional<Answer> handle(const native::Frame& request, std::int32_t roleId, DevItems& items);
     std::optional<Answer> gm(std::string_view line, std::int32_t roleId, DevItems& items);
 
+    nlohmann::json save() const;
+    void restore(const nlohmann::json& saved);
+
     const Twin& twin(bool shield) const { return twins_[shield ? 1 : 0]; }
     const std::map<int, Transformation>& transformations() const { return owned_; }
     const std::map<int, int>& gloves() const { return gloves_; }
+    int inUse() const { return inUse_; }
 
 private:
     std::optional<Answer> twins(const native::Frame& request, std::int32_t roleId, DevItems& items);

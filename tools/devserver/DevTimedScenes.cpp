@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "gamecore/config/MonsterConfig.h"
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevTables.h"
@@ -467,7 +468,8 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::onRequest(const native::Fr
         monster.type = 1;
         monster.name = "禁地首领";
         monster.level = 80;
-        monster.model = 1004;
+        // The figure the monster table gives the floor's boss.
+        monster.model = MonsterConfig::getMonsterModelId(monster.id).value_or(1004);
         monster.tileX = bx;
         monster.tileY = by;
         monster.hp = monster.maxHp = 500000;

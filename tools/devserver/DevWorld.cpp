@@ -240,7 +240,8 @@ void DevWorld::persist() {
             }
         }
         // The world's own parts, which belong to no single role.
-        std::map<std::string, std::string> world{{"sects", guild_.save().dump()}};
+        std::map<std::string, std::string> world{{"sects", guild_.save().dump()},
+                                                 {"soulWeapons", soulWeapons_.save().dump()}};
         std::erase_if(world, [&](const auto& part) { return savedWorldParts_[part.first] == part.second; });
         if (!world.empty()) {
             save_->putWorldParts(world);
@@ -258,6 +259,9 @@ void DevWorld::loadSaved() {
     savedWorldParts_ = save_->worldParts();
     if (const auto sects = savedWorldParts_.find("sects"); sects != savedWorldParts_.end()) {
         guild_.restore(nlohmann::json::parse(sects->second, nullptr, false));
+    }
+    if (const auto soul = savedWorldParts_.find("soulWeapons"); soul != savedWorldParts_.end()) {
+        soulWeapons_.restore(nlohmann::json::parse(soul->second, nullptr, false));
     }
     for (const auto& a : save_->accounts()) {
         auto& slot = accounts_[a.name];

@@ -586,6 +586,124 @@ def lingzhi():
     return img
 
 
+# ---- the spider and the serpent -----------------------------------------------------
+
+def spider(pose, facing, body, belly, eye, size=1.0, marks=None):
+    """A great spider seen from the side, looking right: the round abdomen
+    behind, the head in front, four legs a side bent high at the knees;
+    facing 4 shows its cluster of eyes, facing 2 the marks on its back."""
+    s = size
+    w, h = int(120 * s), int(84 * s)
+    img = Image(w, h)
+    ground = h - 3
+    raise_, lunge, crouch = {"idle": (0, 0, 0), "run": (10, 4, 2), "attack1": (50, 10, 6),
+                             "hurt": (-10, -6, -4)}[pose]
+    bx, by = 54 * s + lunge * s, ground - (30 - crouch) * s
+    far, near = shade(body, 0.35), shade(body, 0.1)
+    hips = [(bx - 8 * s, by), (bx - 2 * s, by + 1 * s), (bx + 4 * s, by + 1 * s), (bx + 10 * s, by)]
+    # Each leg's thigh angle (degrees from straight down, + towards the
+    # facing) and its shin's, the foot on the ground.
+    thighs, shins = (-130, -155, 155, 130), (-40, -15, 15, 40)
+    step = 12 if pose == "run" else 0
+
+    def spider_leg(k, side, width, colour):
+        x, y = hips[k]
+        hip = thighs[k] + (step if (k + side) % 2 else -step)
+        end = shins[k]
+        kx, ky = joint(x, y, hip, (20 + 2 * side) * s)
+        if pose == "attack1" and k >= 2 + side:
+            # The front legs raised to strike.
+            fx, fy = joint(kx, ky, 150, 24 * s)
+        else:
+            fx, fy = kx + (ground - 1 - ky) * math.tan(math.radians(end)), ground - 1
+        limb(img, x, y, kx, ky, width, width * 0.85, colour)
+        limb(img, kx, ky, fx, fy, width * 0.85, width * 0.45, colour)
+
+    for k in range(4):
+        spider_leg(k, 0, 5 * s, far)
+    ellipse(img, bx - 26 * s, by - 8 * s, 28 * s, 22 * s, vgrad(shade(body, -0.15), shade(body, 0.2), by - 30 * s, by + 14 * s))
+    if marks and facing == 2:
+        for k in range(3):
+            img.disc(bx - 30 * s + k * 8 * s, by - 18 * s + k * 3 * s, (5 - k) * s, lambda x, y, d: marks)
+    elif marks:
+        ellipse(img, bx - 28 * s, by - 6 * s, 10 * s, 6 * s, flat(marks), angle=-20)
+    ellipse(img, bx - 24 * s, by + 6 * s, 20 * s, 6 * s, flat(belly))
+    hx, hy = bx + 14 * s, by - (2 + raise_ * 0.12) * s
+    ellipse(img, hx, hy, 15 * s, 12 * s, vgrad(shade(body, -0.1), shade(body, 0.25), hy - 12 * s, hy + 12 * s))
+    for k in range(4):
+        spider_leg(k, 1, 6 * s, near)
+    # The fangs and the eyes.
+    for fx in (4, 9):
+        img.polygon([(hx + fx * s, hy + 6 * s), (hx + (fx + 4) * s, hy + 6 * s), (hx + (fx + 3) * s, hy + 14 * s)],
+                    flat(hexc("#f0e8d8")))
+    if facing == 4:
+        shut = pose == "hurt"
+        for ex, ey, r in ((6, -5, 2.6), (11, -4, 2.6), (3, -8, 1.8), (9, -9, 1.8)):
+            if shut:
+                limb(img, hx + (ex - 2) * s, hy + ey * s, hx + (ex + 2) * s, hy + ey * s, 1.2 * s, 1.2 * s, eye)
+            else:
+                img.disc(hx + ex * s, hy + ey * s, r * s, lambda x, y, d: mix(WHITE, eye, min(1.0, d + 0.4)))
+    return img
+
+
+def serpent(pose, facing, scales, belly, eye, size=1.0, horns=None, crest=None):
+    """A great serpent coiled on the ground, the tail behind to the left and
+    the neck raised to the right; facing 4 shows the pale belly and the face,
+    facing 2 the dark stripe along its back. With horns (and a crest down
+    the neck) it is a dragon."""
+    s = size
+    w, h = int(130 * s), int(110 * s)
+    img = Image(w, h)
+    ground = h - 3
+    reach, rise, sway = {"idle": (0, 0, 0), "run": (4, -4, 6), "attack1": (22, -10, 0),
+                         "hurt": (-10, 6, -4)}[pose]
+    # The coil on the ground, then the neck rising from its front.
+    points = []
+    for k in range(15):
+        t = k / 14
+        x = 14 * s + t * 70 * s
+        y = ground - 9 * s - 5 * s * math.sin(t * 2.6 * math.pi + sway * 0.2)
+        points.append((x, y, (5 + 6 * t) * s))
+    neck0 = points[-1]
+    hx, hy = 90 * s + reach * s, ground - (66 + rise) * s
+    for k in range(1, 11):
+        t = k / 10
+        bend = math.sin(t * math.pi) * 12 * s
+        points.append((neck0[0] + (hx - neck0[0]) * t - bend, neck0[1] + (hy - neck0[1]) * t, (11 - 3 * t) * s))
+    for k, (x, y, r) in enumerate(points):
+        img.disc(x, y, r, lambda xx, yy, d: mix(shade(scales, -0.15), shade(scales, 0.2), d))
+    for k, (x, y, r) in enumerate(points):
+        if facing == 4:
+            img.disc(x + r * 0.25, y + r * 0.35, r * 0.5, lambda xx, yy, d: belly)
+        else:
+            img.disc(x - r * 0.1, y - r * 0.45, r * 0.35, lambda xx, yy, d: shade(scales, 0.4))
+    if crest:
+        for k in range(15, len(points) - 1, 2):
+            x, y, r = points[k]
+            img.polygon([(x - r, y - r * 0.3), (x - r * 1.9, y - r * 0.2), (x - r * 0.8, y + r * 0.4)], flat(crest))
+    # The head, the jaws open in the blow.
+    jaw = {"attack1": 1.0, "hurt": 0.5}.get(pose, 0.15)
+    img.polygon([(hx - 6 * s, hy - 8 * s), (hx + 16 * s, hy - 4 * s), (hx + 18 * s, hy + 1 * s), (hx - 6 * s, hy + 4 * s)],
+                vgrad(shade(scales, -0.1), scales, hy - 8 * s, hy + 4 * s))
+    img.polygon([(hx - 5 * s, hy + 3 * s), (hx + 15 * s, hy + 2 * s + jaw * 7 * s), (hx + 13 * s, hy + 5 * s + jaw * 7 * s),
+                 (hx - 5 * s, hy + 7 * s)], flat(belly if facing == 4 else shade(scales, 0.2)))
+    if jaw > 0.4:
+        img.polygon([(hx + 2 * s, hy + 2 * s), (hx + 16 * s, hy + 1 * s), (hx + 14 * s, hy + 2 * s + jaw * 7 * s)],
+                    flat(hexc("#7a1a1a")))
+        img.polygon([(hx + 10 * s, hy + 1 * s), (hx + 12 * s, hy + 1 * s), (hx + 11 * s, hy + 5 * s)], flat(WHITE))
+    if horns:
+        for dx in ((-4, -14), (0, -8)) if facing == 4 else ((-4, -14),):
+            img.polygon([(hx + dx[0] * s, hy - 6 * s), (hx + dx[1] * s, hy - 20 * s), (hx + (dx[0] + 4) * s, hy - 7 * s)],
+                        flat(horns))
+    if facing == 4:
+        if pose == "hurt":
+            limb(img, hx + 4 * s, hy - 3 * s, hx + 9 * s, hy - 3 * s, 1.5 * s, 1.5 * s, hexc("#1a1414"))
+        else:
+            img.disc(hx + 6 * s, hy - 3 * s, 2.4 * s, lambda x, y, d: eye)
+            img.disc(hx + 6.5 * s, hy - 3 * s, 0.8 * s, lambda x, y, d: hexc("#1a1414"))
+    return img
+
+
 # ---- the figures ----------------------------------------------------------------------
 
 def fallen(img):
@@ -745,6 +863,108 @@ MONSTERS = {
     4206: with_flash(humanoid_poses(robe_top=hexc("#3a0a10"), robe_bottom=hexc("#0a0204"), skin=hexc("#8a6a6a"),
                                     hair=hexc("#0a0000"), size=1.35, head="horns", held="orb", trim=hexc("#c02020"),
                                     glow=hexc("#ff3010"), cape=hexc("#1a0a0a"))),
+    # The bosses of the forbidden ground, five on each of its three floors.
+    # 赤炎魔君: the red flame demon lord, horned, with claws, in a hot wind.
+    2200: windy(with_flash(humanoid_poses(robe_top=hexc("#c02a10"), robe_bottom=hexc("#3a0804"), skin=hexc("#d86040"),
+                                          hair=hexc("#200402"), size=1.3, head="horns", held="claws",
+                                          glow=hexc("#ffe040"), trim=hexc("#ff8a20"), cape=hexc("#2a0a08"))),
+                hexc("#ff7030", 150)),
+    # 玄冰妖皇: the ice demon emperor in white and pale blue, with a frost orb.
+    2201: with_flash(humanoid_poses(robe_top=hexc("#a8d0f0"), robe_bottom=hexc("#30507a"), skin=hexc("#d8ecf8"),
+                                    hair=hexc("#e8f4ff"), size=1.3, head="horns", held="orb", trim=hexc("#f4fcff"),
+                                    glow=hexc("#60d0ff"), cape=hexc("#1a3a6a"))),
+    # 裂地狂狮: the earth-splitting lion, sandy with a dark brown mane.
+    2202: with_flash(wolf_poses(hexc("#c0903a"), hexc("#ecd8a8"), hexc("#ff6a20"), 1.5, hexc("#5a3410"))),
+    # 幽冥鬼母: the ghost mother of the underworld, hooded in grey-green, half
+    # see-through, with a staff.
+    2203: with_flash(humanoid_poses(robe_top=hexc("#4a6a5a"), robe_bottom=hexc("#101c18"), skin=hexc("#c8dcd0"),
+                                    hair=hexc("#1a2a24"), size=1.3, head="hood", held="staff", glow=hexc("#80ffc0"),
+                                    trim=hexc("#2a4a3a"), alpha=210)),
+    # 九首蛇王: the nine-headed serpent king, green with a yellow belly.
+    2204: with_flash(lambda pose, facing: serpent(pose, facing, hexc("#3a7a2a"), hexc("#e0d070"), hexc("#ffe020"), 1.3,
+                                                  crest=hexc("#a0c030")), sunk),
+    # 血翼蝠王: the blood-winged bat king, dark red wings for a cape.
+    2205: with_flash(humanoid_poses(robe_top=hexc("#4a1018"), robe_bottom=hexc("#14040a"), skin=hexc("#a07070"),
+                                    hair=hexc("#0a0204"), size=1.3, head="horns", held="claws", glow=hexc("#ff2020"),
+                                    trim=hexc("#a01020"), cape=hexc("#8a0a14"))),
+    # 金甲尸将: the corpse general in gold armour, grey-skinned, with a spear.
+    2206: with_flash(humanoid_poses(robe_top=hexc("#c09a30"), robe_bottom=hexc("#4a3a10"), skin=hexc("#8a9a88"),
+                                    hair=hexc("#2a2a24"), size=1.3, head="bald", held="spear", glow=hexc("#c0ff80"),
+                                    trim=hexc("#f0d060"), cape=hexc("#3a3020"))),
+    # 噬魂妖狐: the soul-eating fox, violet with a white ruff.
+    2207: with_flash(wolf_poses(hexc("#8a4ab0"), hexc("#f0e0f8"), hexc("#ff60c0"), 1.35, hexc("#f4ecf8"))),
+    # 雷鸣巨猿: the thunder ape, huge and brown-furred, in a crackling wind.
+    2208: windy(with_flash(humanoid_poses(robe_top=hexc("#6a4a2a"), robe_bottom=hexc("#2a1a0a"), skin=hexc("#8a6a4a"),
+                                          hair=hexc("#3a2410"), size=1.45, head="bald", held="claws",
+                                          glow=hexc("#80e0ff"), trim=hexc("#4060c0"))), hexc("#a0e0ff", 160)),
+    # 焚天火凤: the phoenix that burns the sky, in red and gold with flame wings.
+    2209: windy(with_flash(humanoid_poses(robe_top=hexc("#f06010"), robe_bottom=hexc("#8a1a04"), skin=hexc("#f8d0a0"),
+                                          hair=hexc("#ff4010"), size=1.25, head="plain", held="orb",
+                                          glow=hexc("#fff060"), trim=hexc("#ffd040"), cape=hexc("#ff9020"))),
+                hexc("#ffc040", 150)),
+    # 碧水龙君: the dragon lord of the jade waters, horned, in teal and silver.
+    2210: with_flash(humanoid_poses(robe_top=hexc("#1a8a8a"), robe_bottom=hexc("#0a3034"), skin=hexc("#b0e0d8"),
+                                    hair=hexc("#0a2a2a"), size=1.35, head="horns", held="spear", trim=hexc("#d0e0e8"),
+                                    glow=hexc("#60fff0"), cape=hexc("#104a60"))),
+    # 摄魂魔女: the soul-snatching witch in magenta and black, with a pink orb.
+    2211: with_flash(humanoid_poses(robe_top=hexc("#a01a7a"), robe_bottom=hexc("#200414"), skin=hexc("#f0d0e0"),
+                                    hair=hexc("#100410"), size=1.2, head="plain", held="orb", trim=hexc("#e060c0"),
+                                    glow=hexc("#ff80e0"), cape=hexc("#3a0a3a"))),
+    # 天罡战神: the war god of heaven, in gold under a gold hat, with a spear.
+    2212: with_flash(humanoid_poses(robe_top=hexc("#e0b030"), robe_bottom=hexc("#6a4a10"), skin=hexc("#f0d0a8"),
+                                    hair=hexc("#1a1008"), size=1.4, head="hat", held="spear", trim=hexc("#c02020"),
+                                    cape=hexc("#a01818"))),
+    # 修罗魔尊: the asura lord, horned, black and crimson, with claws.
+    2213: with_flash(humanoid_poses(robe_top=hexc("#1a0a10"), robe_bottom=hexc("#4a0410"), skin=hexc("#7a5a5a"),
+                                    hair=hexc("#000000"), size=1.4, head="horns", held="claws", trim=hexc("#e02030"),
+                                    glow=hexc("#ff4040"), cape=hexc("#6a0a14"))),
+    # 混沌古兽: the ancient beast of chaos of the last floor, black with an
+    # ember mane, in a dark wind.
+    2214: windy(with_flash(wolf_poses(hexc("#242024"), hexc("#5a4a50"), hexc("#ff8020"), 1.6, hexc("#c04a10"))),
+                hexc("#7a50a0", 150)),
+    # The treasure waves' bosses (and the soldiers of the treasure cave).
+    # 噬宝魔蛛: the treasure-eating spider, black with gold marks.
+    4802: with_flash(lambda pose, facing: spider(pose, facing, hexc("#2a2430"), hexc("#5a4a50"), hexc("#ff3030"), 1.3,
+                                                 hexc("#e0b030")), sunk),
+    # 夺宝妖将: the treasure-robbing demon general in bronze, with a spear.
+    4803: with_flash(humanoid_poses(robe_top=hexc("#9a6a30"), robe_bottom=hexc("#3a2410"), skin=hexc("#b08a70"),
+                                    hair=hexc("#1a1008"), size=1.25, head="horns", held="spear", trim=hexc("#e0c060"),
+                                    glow=hexc("#ffb020"))),
+    # 宝窟魔君: the demon lord of the treasure cave, purple under a gold hat.
+    4804: with_flash(humanoid_poses(robe_top=hexc("#5a2a8a"), robe_bottom=hexc("#1a0a30"), skin=hexc("#c0a8c8"),
+                                    hair=hexc("#100818"), size=1.3, head="hat", held="orb", trim=hexc("#f0c040"),
+                                    glow=hexc("#ffd040"), cape=hexc("#2a1040"))),
+    # 宝窟妖兵: a soldier of the treasure cave, small, brown, with a spear.
+    4805: with_flash(humanoid_poses(robe_top=hexc("#6a5a3a"), robe_bottom=hexc("#2a2214"), skin=hexc("#a07a5a"),
+                                    hair=hexc("#1a140a"), size=1.05, head="horns", held="spear", trim=hexc("#8a7a4a"),
+                                    glow=hexc("#ffe080"))),
+    # 裂宝妖狼: the treasure-rending wolf, golden with a dark mane.
+    4806: with_flash(wolf_poses(hexc("#d0a040"), hexc("#f4e4b0"), hexc("#ff4020"), 1.3, hexc("#4a3010"))),
+    # 吞金妖蟒: the gold-swallowing python, gold and black.
+    4807: with_flash(lambda pose, facing: serpent(pose, facing, hexc("#c09020"), hexc("#f8e8a0"), hexc("#40ff60"), 1.35),
+                     sunk),
+    # 镇宝魔尊: the demon lord who guards the treasure, black and gold, horned.
+    4808: with_flash(humanoid_poses(robe_top=hexc("#201a10"), robe_bottom=hexc("#080604"), skin=hexc("#8a7a60"),
+                                    hair=hexc("#000000"), size=1.4, head="horns", held="orb", trim=hexc("#f0c030"),
+                                    glow=hexc("#ffd020"), cape=hexc("#6a5010"))),
+    # The cross-server boss's dungeon.
+    # 混沌巨兽: the giant beast of chaos, a stone hulk gone dark violet.
+    5101: with_flash(lambda pose, facing: tinted(golem(pose, facing), hexc("#4a2a6a"), 0.5), sunk),
+    # 太古凶兽: the fierce beast of the ancient days, huge and brown, red-maned.
+    5102: with_flash(wolf_poses(hexc("#5a3a24"), hexc("#a08a70"), hexc("#ffe020"), 1.75, hexc("#a02010"))),
+    # 守关神将: the divine general at the pass, white and gold, with a spear.
+    5103: with_flash(humanoid_poses(robe_top=hexc("#f0ece0"), robe_bottom=hexc("#8a8070"), skin=hexc("#f0d0a8"),
+                                    hair=hexc("#1a1410"), size=1.25, head="hat", held="spear", trim=hexc("#e0b030"),
+                                    cape=hexc("#3a5aa0"))),
+    # 镇魔石像: the statue that holds demons down, pale weathered stone.
+    5104: with_flash(lambda pose, facing: tinted(golem(pose, facing), hexc("#e0dccc"), 0.45), sunk),
+    # 护法妖灵: the guardian spirit, a violet orb in its ring.
+    5105: with_flash(lambda pose, facing: tinted(spirit(pose, facing), hexc("#a040ff"), 0.4), sunk),
+    # 九幽魔龙: the demon dragon of the nine depths, black-violet, horned.
+    5106: with_flash(lambda pose, facing: serpent(pose, facing, hexc("#3a1a50"), hexc("#a080c0"), hexc("#ff3040"), 1.5,
+                                                  horns=hexc("#e8dcc0"), crest=hexc("#c02040")), sunk),
+    # 八卦守护兽: the bagua realm's guardian beast, black with a white mane.
+    5804: with_flash(wolf_poses(hexc("#1a1a1e"), hexc("#e8e8e8"), hexc("#f0c040"), 1.55, hexc("#f4f4f0"))),
     # 宝箱守卫: a treasure chest that snaps.
     3002: with_flash(chest_poses()),
     # The small imps of the dash show.
