@@ -30,7 +30,7 @@ template <typename List>
     if (i + ahead >= list.size()) return;
     const auto& e = *list[i + ahead];
     // Only for an owner that still lives: the hook reads its fields.
-    if (e.fetchAhead && !e.cancelled && e.hasLifeline && !e.lifeline.expired()) e.fetchAhead(e.owner, step);
+    if (e.fetchAhead && !e.lifeline.expired()) e.fetchAhead(e.owner, step);
 }
 
 // Asks the memory for the entries a few places ahead in a list the update

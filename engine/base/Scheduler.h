@@ -143,25 +143,28 @@ private:
         std::vector<Entry*> entries;
         Entry* update = nullptr;
     };
+    // What an update reads of an entry comes first (the walk asks for an
+    // entry's first lines ahead of it); the key, read only when a callback is
+    // scheduled, comes last.
     struct Entry {
         std::uint64_t id = 0;
         const void* owner = nullptr;
-        void (*fetchAhead)(const void* owner, int step) = nullptr;
         OwnerRecord* record = nullptr;
-        std::string key;
-        Callback fn;
-        std::weak_ptr<const void> lifeline;
+        void (*fetchAhead)(const void* owner, int step) = nullptr;
+        bool cancelled = false;
+        bool inCall = false;
         bool hasLifeline = false;
-        double interval = 0;
-        double delay = 0;
-        double elapsed = 0;
-        unsigned repeat = kRepeatForever;
-        unsigned timesCalled = 0;
         bool useDelay = false;
         bool isUpdate = false;
         int priority = 0;
-        bool cancelled = false;
-        bool inCall = false;
+        unsigned repeat = kRepeatForever;
+        unsigned timesCalled = 0;
+        double interval = 0;
+        double delay = 0;
+        double elapsed = 0;
+        std::weak_ptr<const void> lifeline;
+        Callback fn;
+        std::string key;
     };
 
     OwnerRecord& recordFor(const void* owner, bool paused);
