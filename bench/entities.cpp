@@ -37,10 +37,11 @@ namespace {
 
 constexpr std::int64_t kFirstHandle = 5'000'000'000LL;
 
-// A running scene with the scene manager's layers and the registry on them.
+// A running scene with the scene manager's layers and the registry on them,
+// on a map of `tiles` x `tiles` tiles of 32 x 32 pixels.
 class World {
 public:
-    World() {
+    explicit World(int tiles = 250) {
         engine::Director::resetInstance();
         backend_.open();
         backend_.recordingRenderer().setRecordQuads(false);
@@ -49,9 +50,9 @@ public:
         Log::silencePrint();
         auto& sceneManager = SceneManager::instance();
         sceneManager.init();
-        // 250 x 250 tiles: 8000 x 8000 map pixels.
+        // 250 x 250 tiles by default: 8000 x 8000 map pixels.
         native::MapData map;
-        map.grid = native::MapGrid(250, 250);
+        map.grid = native::MapGrid(tiles, tiles);
         XGameScene::sharedScene()->initWithMapData(std::move(map));
         // The map's path-search index is made on a worker thread; it is
         // waited for here, so that no benchmark shares the processor and
@@ -239,12 +240,16 @@ BENCHMARK(BM_NamePlates)
 // 80 x 80 scene pixels (the square grows with the count), with the hero far
 // out of their sight: one frame of the director. Each watch asks the cells
 // of the friendly side around the monster (none holds a monster), so ten
-// times the monsters cost about ten times as much.
+// times the monsters cost about ten times as much. Both counts stand on the
+// same map of 9600 x 9600 pixels, which holds the square of 10,000 (100 to
+// 8100) whole, with the hero in its far corner, about 2000 pixels from the
+// nearest monster of either crowd: every monster walks on the map and none
+// sees the hero.
 void BM_Patrol(benchmark::State& state) {
-    World world;
+    World world(300);
     auto& registry = EntityManager::instance();
     auto hero = registry.create_player_avatar(1);
-    hero->setPos(7900.0f, 7900.0f);
+    hero->setPos(9500.0f, 9500.0f);
     hero->asActor()->setHp(100);
     const int count = static_cast<int>(state.range(0));
     const float side = std::sqrt(static_cast<float>(count)) * 80.0f;

@@ -24,6 +24,15 @@ bool isSet(const std::weak_ptr<const void>& w) {
     return w.owner_before(none) || none.owner_before(w);
 }
 
+// The owner's fetch-ahead step `step` for the entry `ahead` places after i.
+template <typename List>
+[[gnu::always_inline]] inline void fetchOwnerAhead(const List& list, std::size_t i, std::size_t ahead, int step) {
+    if (i + ahead >= list.size()) return;
+    const auto& e = *list[i + ahead];
+    // Only for an owner that still lives: the hook reads its fields.
+    if (e.fetchAhead && !e.lifeline.expired()) e.fetchAhead(e.owner, step);
+}
+
 // Asks the memory for the entries a few places ahead in a list the update
 // walks, and for the owner records and owners of those it asked for before: a frame
 // of thousands of timers (one for each figure) would otherwise wait for each
@@ -53,6 +62,9 @@ template <typename List>
             for (int line = 0; line < kOwnerLines; ++line) __builtin_prefetch(owner + 48 + 64 * line);
         }
     }
+    // The owner's own steps, nearer, from what the steps before asked for.
+    fetchOwnerAhead(list, i, 2, 0);
+    fetchOwnerAhead(list, i, 1, 1);
 }
 
 }  // namespace
@@ -167,6 +179,7 @@ ScheduleHandle Scheduler::schedule(Callback fn, const void* owner, ScheduleOptio
     e->fn = std::move(fn);
     e->hasLifeline = isSet(options.lifeline);
     e->lifeline = std::move(options.lifeline);
+    if (e->hasLifeline) e->fetchAhead = options.fetchAhead;
     e->interval = sanitizeSeconds(options.interval);
     e->delay = sanitizeSeconds(options.delay);
     e->useDelay = e->delay > 0.0;

@@ -80,6 +80,14 @@ struct ScheduleOptions {
     // When set, the callback is skipped and dropped once this object has gone,
     // and the object is kept alive during each call.
     std::weak_ptr<const void> lifeline;
+    // With a lifeline only: called with the owner a few entries before the
+    // callback in a walk over many (step 0 two entries before, step 1 the one
+    // before), while the lifeline's object lives. It asks the memory for what
+    // the callback will read apart from the owner's first lines (those the
+    // walk asks for itself): at step 0 from pointers in those lines, at step
+    // 1 from pointers in what step 0 asked for. It must only ask, never
+    // change anything.
+    void (*fetchAhead)(const void* owner, int step) = nullptr;
 };
 
 class Scheduler : public std::enable_shared_from_this<Scheduler> {
@@ -135,24 +143,28 @@ private:
         std::vector<Entry*> entries;
         Entry* update = nullptr;
     };
+    // What an update reads of an entry comes first (the walk asks for an
+    // entry's first lines ahead of it); the key, read only when a callback is
+    // scheduled, comes last.
     struct Entry {
         std::uint64_t id = 0;
         const void* owner = nullptr;
         OwnerRecord* record = nullptr;
-        std::string key;
-        Callback fn;
-        std::weak_ptr<const void> lifeline;
+        void (*fetchAhead)(const void* owner, int step) = nullptr;
+        bool cancelled = false;
+        bool inCall = false;
         bool hasLifeline = false;
-        double interval = 0;
-        double delay = 0;
-        double elapsed = 0;
-        unsigned repeat = kRepeatForever;
-        unsigned timesCalled = 0;
         bool useDelay = false;
         bool isUpdate = false;
         int priority = 0;
-        bool cancelled = false;
-        bool inCall = false;
+        unsigned repeat = kRepeatForever;
+        unsigned timesCalled = 0;
+        double interval = 0;
+        double delay = 0;
+        double elapsed = 0;
+        std::weak_ptr<const void> lifeline;
+        Callback fn;
+        std::string key;
     };
 
     OwnerRecord& recordFor(const void* owner, bool paused);

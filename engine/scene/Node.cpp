@@ -397,8 +397,16 @@ void Node::sortAllChildren() const {
     const std::size_t n = _children.size();
     keys.clear();
     keys.reserve(n);
+    // The keys alone are read here, a few nanoseconds a child: the children
+    // far enough ahead for the memory to answer in time are asked for, and
+    // only the two lines that hold their keys.
+    constexpr std::size_t kKeysAhead = 16;
     for (std::size_t i = 0; i < n; ++i) {
-        fetchChildAhead(_children, i);
+        if (i + kKeysAhead < n) {
+            const Node* ahead = _children[i + kKeysAhead].get();
+            __builtin_prefetch(&ahead->_localZOrder);
+            __builtin_prefetch(&ahead->_orderOfArrival);
+        }
         keys.push_back({_children[i]->_localZOrder, _children[i]->_orderOfArrival, i});
     }
     sortNearlyOrdered(keys.begin(), keys.end(), drawsBefore);

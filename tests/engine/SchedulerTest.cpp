@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineTest.h"
@@ -259,6 +261,48 @@ TEST_F(SchedulerTest, LifelineDropsTheCallbackOfAnObjectThatIsGone) {
     s->update(0.1f);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(h.isScheduled());
+}
+
+// The fetch-ahead hook reads its owner: it runs for owners that live, two
+// entries and one entry before their call, and never for one whose lifeline
+// went in the walk (a callback earlier in the same update dropped it).
+std::vector<std::pair<int, int>>& fetchesSeen() {
+    static std::vector<std::pair<int, int>> seen;
+    return seen;
+}
+
+TEST_F(SchedulerTest, FetchAheadRunsOnlyForOwnersThatLive) {
+    fetchesSeen().clear();
+    std::vector<std::shared_ptr<int>> objects;
+    for (int i = 1; i <= 4; ++i) objects.push_back(std::make_shared<int>(i));
+    std::vector<int> called;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        ScheduleOptions options = every(0.0f);
+        options.lifeline = objects[i];
+        options.fetchAhead = [](const void* owner, int step) {
+            fetchesSeen().emplace_back(*static_cast<const int*>(owner), step);
+        };
+        const int number = *objects[i];
+        s->schedule(
+            [&, number](float) {
+                called.push_back(number);
+                if (number == 1) objects[2].reset();
+            },
+            objects[i].get(), options);
+    }
+    s->update(0.1f);
+    EXPECT_EQ(called, (std::vector<int>{1, 2, 4}));
+    const auto& seen = fetchesSeen();
+    const auto asked = [&](int number, int step) {
+        return std::count(seen.begin(), seen.end(), std::make_pair(number, step));
+    };
+    // The second entry is the next one at the start: step 1 only.
+    EXPECT_EQ(asked(2, 1), 1);
+    EXPECT_EQ(asked(4, 0), 1);
+    EXPECT_EQ(asked(4, 1), 1);
+    // Owner 3 was asked for at step 0 while it lived; at step 1 it had gone.
+    EXPECT_EQ(asked(3, 0), 1);
+    EXPECT_EQ(asked(3, 1), 0);
 }
 
 TEST_F(SchedulerTest, HandlesOutliveTheirScheduler) {

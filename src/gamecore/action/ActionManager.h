@@ -98,6 +98,25 @@ public:
     // Seconds the owner has been idle (0 while it acts).
     float getIdleTime() const { return idleTime_; }
 
+    // Asks the memory for what the next tick reads, a tick or two ahead of
+    // it: step 0 for this manager, step 1 (once step 0 has been asked) for
+    // the current action and its counts. Changes nothing.
+    void fetchAhead(int step) const {
+        if (step == 0) {
+            const char* self = reinterpret_cast<const char*>(this);
+            __builtin_prefetch(self);
+            __builtin_prefetch(self + 64);
+            return;
+        }
+        if (const auto* action = current_.get()) {
+            const char* at = reinterpret_cast<const char*>(action);
+            __builtin_prefetch(at - 16);
+            __builtin_prefetch(at + 48);
+            __builtin_prefetch(at + 112);
+            __builtin_prefetch(at + 176);
+        }
+    }
+
 private:
     // The queue as the waiting queue, its actions bound to the owner.
     void takeQueue(ActionQueue queue);

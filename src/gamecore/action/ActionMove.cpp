@@ -270,7 +270,14 @@ void ActionMove::_on_doing() {
         setWaypoint(waypoint_ + 1);
     }
     excute_move();
-    if (SceneManager::instance().is_shield(pos->x, pos->y)) {
+    // The actor's looks change only where the walk enters or leaves a
+    // shielding tile: the buffs are not read every step (among thousands of
+    // walkers each read is a wait for memory). Whatever else sets the looks
+    // sets them for where the actor stands, as this does.
+    const bool shielded = SceneManager::instance().is_shield(pos->x, pos->y);
+    if (shieldedShown_ == shielded) return;
+    shieldedShown_ = shielded;
+    if (shielded) {
         actor->buffs().translucent();
     } else {
         actor->buffs().unTranslucent();

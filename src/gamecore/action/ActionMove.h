@@ -137,6 +137,9 @@ private:
     // Map pixels per second of a timed walk.
     std::optional<float> pace_;
     bool drewLines_ = false;
+    // Whether the last step stood on a shielding tile (the looks it set),
+    // none before the first step.
+    std::optional<bool> shieldedShown_;
     Timer checkTimer_;
     Callback pauseCallback_;
 };

@@ -119,12 +119,27 @@ void Actor::startTick() {
     options.interval = 0.0f;
     options.key = "actor tick";
     options.lifeline = weak_from_this();
+    options.fetchAhead = &Actor::fetchTickAhead;
     tick_ = engine::Director::instance().getScheduler().schedule([this](float dt) { onTickTimer(dt); }, this,
                                                                  std::move(options));
 }
 
 void Actor::stopTick() {
     std::exchange(tick_, {}).cancel();
+}
+
+void Actor::fetchTickAhead(const void* owner, int step) {
+    const auto& self = *static_cast<const Actor*>(owner);
+    if (step == 0) {
+        // The root's place (a walk and a watch read it) lies on its node's
+        // first two lines.
+        if (const auto& root = self.getRoot()) {
+            const char* node = reinterpret_cast<const char*>(root.get());
+            __builtin_prefetch(node);
+            __builtin_prefetch(node + 64);
+        }
+    }
+    if (self.actionManager_) self.actionManager_->fetchAhead(step);
 }
 
 void Actor::onTickTimer(float dt) {

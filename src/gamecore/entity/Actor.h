@@ -286,6 +286,12 @@ private:
     friend class ActorSkills;
     void onTickTimer(float dt);
     void stopTick();
+    // The tick's fetch ahead (engine::ScheduleOptions::fetchAhead): the
+    // action manager and the root node, then the current action.
+    static void fetchTickAhead(const void* owner, int step);
+    // What the frame tick reads first lies together, among the first lines
+    // the scheduler asks for ahead of the tick.
+    ActorLife life_;
     std::unique_ptr<ActionManager> actionManager_;
     // The frame tick, scheduled for the actor itself: in a crowd of thousands
     // each tick then reads the schedule entry and the actor, not a timer's
@@ -304,5 +310,4 @@ private:
     std::unique_ptr<ActorEffects> effects_;
     std::unique_ptr<ActorFacing> facing_;
     ActorStats stats_;
-    ActorLife life_;
 };

@@ -37,12 +37,13 @@ bool shownInScene(const engine::Node* node) {
 std::optional<Plate> plateOf(Entity& e, bool hero, std::vector<const engine::Node*>& nodes) {
     const auto& root = e.getRoot();
     const auto& head = e.getHeadRoot();
-    if (!root || !head || !head->getParent()) return std::nullopt;
+    if (!root || !head) return std::nullopt;
     // A figure without a name or head label (most monsters of a field) is
-    // told apart by its own fields, before its nodes are read.
+    // told apart by its own fields, before its nodes (the head root's among
+    // them) are read.
     nodes.clear();
     e.collectPlateNodes(nodes);
-    if (nodes.empty() || !shownInScene(head.get())) return std::nullopt;
+    if (nodes.empty() || !head->getParent() || !shownInScene(head.get())) return std::nullopt;
     std::optional<engine::Rect> box;
     for (const auto* node : nodes) {
         const engine::Rect b = worldBox(*node);
