@@ -188,7 +188,8 @@ TEST_F(EveryButton, TheFirstRowAndTheDemonHuntOpenTheirWindowsOrSayWhyNot) {
         {"btnXianQiPu", StandInWin::kText, StandInWin::kText},
         {"btnKfBoss", "kfBossHallWin", "kfBossHallWin"},
         {"btnHunBao", "HunDunMiBaoWin", "HunDunMiBaoWin"},
-        {"killbossBtn", "131级开启降妖伏魔", "yaoshoulieshawin"},
+        // The new-player layout of a level-1 hero takes the demon hunt away.
+        {"killbossBtn", nullptr, "yaoshoulieshawin"},
     };
     for (const bool grown : {false, true}) {
         ASSERT_NO_FATAL_FAILURE(heroAt(grown));
@@ -198,6 +199,10 @@ TEST_F(EveryButton, TheFirstRowAndTheDemonHuntOpenTheirWindowsOrSayWhyNot) {
             SCOPED_TRACE(std::string(c.widget) + (grown ? ", grown hero" : ", new hero"));
             auto button = hud()->seekWidgetByName(c.widget);
             ASSERT_NE(button, nullptr);
+            if (!grown && c.forNew == nullptr) {
+                EXPECT_FALSE(button->isVisible()) << "hidden from the new hero";
+                continue;
+            }
             // A crowded first row shows a page at a time.
             ASSERT_NO_FATAL_FAILURE(testsupport::turnFirstRowTo(*hud(), *button));
             const Answer a = tapOn(button);

@@ -61,15 +61,20 @@ std::size_t colourMarkAt(const std::string& text, std::size_t at) {
 // leave its last glyph or two alone on a line ("…购买1个祈福礼" over "盒").
 // The text keeps its lines but is wrapped at the narrowest width that gives
 // it no more of them, so its wrapped lines come out about as long as each
-// other. A text that does not wrap is as wide as its longest line: left in
-// the whole width, a short line would stand at the left of the box's middle.
+// other. A text that does not wrap keeps the whole width with each line
+// centred in it: aligned left, a short line would stand left of the middle.
 void balanceLines(engine::RichText& text, float width) {
     text.setWrapWidth(width);
     text.formatText();
     const std::size_t lines = text.getLineCount();
     text.ignoreContentAdaptWithSize(true);
     text.formatText();
-    if (text.getLineCount() >= lines) return;
+    if (text.getLineCount() >= lines) {
+        text.setHorizontalAlignment(engine::TextAlign::Center);
+        text.setWrapWidth(width);
+        text.formatText();
+        return;
+    }
     // The narrowest width, to a pixel, at which the text takes no more lines.
     float fits = width;
     float low = width / 2.0f;
