@@ -9,6 +9,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/WindowNames.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "engine/ui/Tap.h"
@@ -21,7 +22,10 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         SelfOpenQueue::clear();
-        for (const char* name : {LoadingWin::kWindowName, "a", "b", "c", "talk", "fashion", "bag"}) registerProbe(name);
+        for (const char* name : {LoadingWin::kWindowName, "a", "b", "c", "talk", "fashion", "bag", winnames::talkDialogNpc,
+                                 winnames::npcDialog}) {
+            registerProbe(name);
+        }
     }
     void TearDown() override {
         SelfOpenQueue::clear();
@@ -175,6 +179,28 @@ TEST_F(SelfOpenQueueTest, AWindowThePlayerOpensFromOneOfTheQueueHoldsTheNextBack
     ui().closeWindow("b");
     frames(2);
     EXPECT_TRUE(isOpen("a"));
+}
+
+// While the player talks with an NPC (its lines, then the quest's dialog) a
+// window of the queue waits: only a prompt opens, under the talk.
+TEST_F(SelfOpenQueueTest, AWindowWaitsWhileThePlayerTalksWithAnNpc) {
+    for (const char* talk : {winnames::talkDialogNpc, winnames::npcDialog}) {
+        SCOPED_TRACE(talk);
+        show(talk);
+        SelfOpenQueue::offer("b", opener("b"));
+        frames(3);
+        EXPECT_FALSE(isOpen("b")) << "the window does not cover the talk";
+        SelfOpenQueue::offerPrompt("c", opener("c"));
+        frames(2);
+        EXPECT_TRUE(isOpen("c")) << "a prompt opens under the talk";
+        EXPECT_EQ(ui().getCurAllActiveWinNameByOrder().back(), talk);
+        ui().closeWindow("c");
+        ui().closeWindow(talk);
+        frames(2);
+        EXPECT_TRUE(isOpen("b")) << "its turn comes when the talk ends";
+        ui().closeWindow("b");
+        frames(2);
+    }
 }
 
 }  // namespace

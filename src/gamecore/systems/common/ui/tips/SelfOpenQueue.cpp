@@ -13,6 +13,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/scene/Director.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 
@@ -154,6 +155,16 @@ bool aPlayersWindowShows() {
     return !s.players.empty();
 }
 
+// Whether the player is in a talk with an NPC (its lines, or the quest's
+// dialog): a window of the queue would cover what the player reads.
+bool aTalkShows() {
+    auto& ui = UIManager::instance();
+    for (const char* name : {winnames::talkDialogNpc, winnames::talkDialogSelf, winnames::npcDialog}) {
+        if (ui.findVisibleView(name)) return true;
+    }
+    return false;
+}
+
 bool aWindowWaits() {
     const auto& w = state().waiting;
     return std::any_of(w.begin(), w.end(), [](const Waiting& x) { return !isTip(x); });
@@ -262,9 +273,10 @@ void SelfOpenQueue::pump() {
         if (opens(s.current)) break;
         settleCurrent();
         // The windows first, one at a time, then the tips, one at a time.
-        // Over a window the player opened from the queue only a prompt
-        // opens (it lies under it); the others wait until it has closed.
-        if (openFirst(false, s.current, aPlayersWindowShows())) continue;
+        // Over a window the player opened from the queue, or a talk with an
+        // NPC, only a prompt opens (it lies under it); the others wait until
+        // it has closed.
+        if (openFirst(false, s.current, aPlayersWindowShows() || aTalkShows())) continue;
         if (aWindowWaits()) break;
         if (opens(s.tip) || !openFirst(true, s.tip)) break;
     }
