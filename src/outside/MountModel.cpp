@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "common/ui/Dialogs.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "config/TableFile.h"
 #include "outside/UpStepWin.h"

@@ -19,8 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/ui/Dialogs.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/struct/UserItem.h"

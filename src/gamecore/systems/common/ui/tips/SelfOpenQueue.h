@@ -9,8 +9,9 @@
 // A window the player opens from one of them (the prompt's own button that
 // leads to the fashion window, say) is not covered by the next: the windows
 // that open in the frame the queue's window closes hold the next one back
-// until they have closed. Only a prompt opens meanwhile, as it lies under
-// them; the others keep their places.
+// until they have closed. So does a talk with an NPC (its lines or the
+// quest's dialog) while it shows. Only a prompt opens meanwhile, as it lies
+// under them; the others keep their places.
 //
 // The prompts among them lie on the prompt layer (kPromptZOrder): above the
 // HUD, under every other window and so under a talk's dimming. The small
