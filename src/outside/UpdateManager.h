@@ -75,7 +75,10 @@ public:
     // that is no JSON object. Other values are left out.
     static std::optional<ServerParams> readServerParams(const std::string& body);
     void setCompletion(std::function<void()> completion);
-    bool isUpdating() const { return !finish_.isIdle(); }
+    // True from init() until the step finished: while the finish waits for
+    // the next frame and while the parameter request is under way (false
+    // again once its answer or its failure came, before the completion runs).
+    bool isUpdating() const { return !finish_.isIdle() || fetch_.pending(); }
     // When set, init() calls the completion before it returns.
     void setFinishAtOnce(bool atOnce) { step_.finishAtOnce = atOnce; }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <any>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,8 @@
 #include "native/time/Clock.h"
 #include "outside/UpdateManager.h"
 #include "tests/config/ConfigFixture.h"
+#include "tests/support/AccountService.h"
+#include "tests/support/Pump.h"
 
 namespace {
 
@@ -188,6 +195,69 @@ TEST_F(ConfigTest, UpdateManagerFinishesAtTheNextFrameThroughItsCompletion) {
     EXPECT_FALSE(um.isUpdating());
     step(3);
     EXPECT_EQ(finished, 1);
+}
+
+// With a parameter service named, the step is under way while its request
+// is: from init() (before any frame) through frames in which the service
+// holds its answer back, until the answer or the failure came. The
+// completion already finds the step over, and so does everything after it.
+TEST_F(ConfigTest, UpdateManagerIsUpdatingWhileTheServerParametersAreFetched) {
+    testsupport::AccountService service;
+    std::mutex held;
+    std::condition_variable released;
+    bool answer = false;
+    service.route("GET", "/parms", [&](const testsupport::RecordedRequest&) {
+        std::unique_lock lock(held);
+        released.wait_for(lock, std::chrono::seconds(5), [&] { return answer; });
+        return testsupport::Reply{200, R"({"show_notice": "1"})", "application/json"};
+    });
+    service.route("GET", "/down", testsupport::Reply{503, "down"});
+    const std::string refused = [] {
+        testsupport::AccountService gone;
+        return gone.url("/parms");
+    }();
+    struct Case {
+        const char* what;
+        std::string url;
+        bool held;        // the service waits until the test lets it answer
+        bool parameters;  // the step delivers parameters
+    };
+    const std::vector<Case> cases = {
+        {"an answer held back, then given", service.url("/parms"), true, true},  // the first request
+        {"an error status", service.url("/down"), false, false},
+        {"a refused connection", refused, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useAppConfig(fmt::format(R"({{"{}": "{}"}})", UpdateManager::kParamsUrlKey, c.url));
+        auto& um = UpdateManager::instance();
+        int finished = 0;
+        bool updatingInCompletion = true;
+        um.setCompletion([&] {
+            ++finished;
+            updatingInCompletion = um.isUpdating();
+        });
+        um.init();
+        EXPECT_TRUE(um.isUpdating()) << "the request has only been started";
+        if (c.held) {
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return service.requestCount() == 1; })) << "never asked";
+            testsupport::pumpFrames(20);
+            EXPECT_EQ(finished, 0);
+            EXPECT_TRUE(um.isUpdating()) << "the service has not answered yet";
+            {
+                std::lock_guard lock(held);
+                answer = true;
+            }
+            released.notify_all();
+        }
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return finished > 0; })) << "the step never finished";
+        EXPECT_FALSE(updatingInCompletion) << "the completion runs once the fetch is over";
+        EXPECT_FALSE(um.isUpdating());
+        EXPECT_EQ(um.server_parms.has_value(), c.parameters);
+        testsupport::pumpFrames(5);
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(um.isUpdating());
+    }
 }
 
 TEST_F(ConfigTest, OnlineCheckRunsInTheSceneStateOnlyAndShowsTheTroublePopupAfterItsTimeOut) {
