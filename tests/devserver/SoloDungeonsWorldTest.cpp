@@ -1,5 +1,6 @@
 // The development world's small solo dungeons: the treasure waves' data,
-// entry, progress and end; the personal boss's panel data; the six-realms
+// entry, progress and end, their bosses fought wave by wave; the personal
+// boss's panel data; the six-realms
 // states, entry and ranking; the bosses fought in their arenas; the idle
 // hunt's kill count; the "@fabao" lines.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/devserver/DevWorldTestSupport.h"
+#include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevSoloDungeons.h"
 
 namespace devservertest {
@@ -288,6 +290,139 @@ TEST_F(SoloDungeonsWorld, EverySixRealmsRowHasItsBossInTheArena) {
         EXPECT_EQ(world.creatures().front().id, bosses[i]);
         ASSERT_NE(find(send(26, 33), 0, 13), nullptr);
     }
+}
+
+// The client's treasure waves' table: per level row its wave monsters,
+// kill targets, monster range and awards.
+struct TreasureRow {
+    int level = 0;
+    std::vector<int> monsters, targets, range;
+    std::vector<std::pair<int, int>> items;  // type 0 awards: id, count
+    long long experience = 0;                // type 2
+};
+std::vector<TreasureRow> treasureRows() {
+    std::ifstream file(DevSoloDungeons::kTreasureTableFile);
+    const auto rows = nlohmann::json::parse(file);
+    std::vector<TreasureRow> out;
+    for (const auto& row : rows) {
+        const auto& diff = row.at("diff").at(0);
+        TreasureRow r{row.at("level").get<int>(), diff.at("MonIds").get<std::vector<int>>(),
+                      diff.at("MonNbrPerWave").get<std::vector<int>>(), diff.at("RefreshMonRange").get<std::vector<int>>(),
+                      {}, 0};
+        for (const auto& a : diff.at("awards").at(0)) {
+            if (a.at("type") == 0) r.items.emplace_back(a.at("id").get<int>(), a.at("count").get<int>());
+            if (a.at("type") == 2) r.experience += a.at("count").get<long long>();
+        }
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+// Every wave of one monster of every level row has that boss standing
+// alone in the row's monster range, on ground the hero can reach, once the
+// run is at the wave; the other waves have none. A row is the hero's from
+// its level on.
+TEST_F(SoloDungeonsWorld, EveryBossWaveOfTheTreasureTableHasItsBossInTheRange) {
+    const auto rows = treasureRows();
+    ASSERT_FALSE(rows.empty());
+    for (const TreasureRow& row : rows) {
+        SCOPED_TRACE(row.level);
+        gm(fmt::format("@level {}", row.level));
+        ASSERT_NE(find(send(20, 17), 0, 13), nullptr) << "into the waves";
+        EXPECT_TRUE(world.creatures().empty()) << "wave 1 has no boss";
+        for (std::size_t w = 0; w < row.monsters.size(); ++w) {
+            SCOPED_TRACE(w + 1);
+            const Frames wave = gm(fmt::format("@fabao wave {}", w + 1));
+            ASSERT_NE(find(wave, 20, 17), nullptr);
+            if (row.targets[w] != 1) {
+                EXPECT_TRUE(world.creatures().empty());
+                continue;
+            }
+            ASSERT_EQ(world.creatures().size(), 1u);
+            const devserver::Creature boss = world.creatures().front();
+            EXPECT_EQ(boss.id, row.monsters[w]);
+            EXPECT_TRUE(boss.alive);
+            EXPECT_GE(boss.tileX, row.range[0]);
+            EXPECT_LE(boss.tileX, row.range[2]);
+            EXPECT_GE(boss.tileY, row.range[1]);
+            EXPECT_LE(boss.tileY, row.range[3]);
+            EXPECT_TRUE(devserver::walkableIn(DevSoloDungeons::kTreasureScene, boss.tileX, boss.tileY));
+            const native::Frame* shown = find(wave, 0, 2);
+            ASSERT_NE(shown, nullptr) << "the boss comes into the scene";
+            Reader r(*shown);
+            EXPECT_EQ(r.str(), world.creatures().front().name);
+            EXPECT_EQ(r.i32(), row.monsters[w]);
+        }
+        ASSERT_NE(find(send(26, 33), 0, 13), nullptr);
+        for (const auto& c : world.creatures()) EXPECT_NE(c.id, row.monsters.back()) << "no wave boss in the village";
+    }
+}
+
+// The wave bosses of a run are fought: a fallen boss is its wave's kill and
+// the next wave comes; the last wave's boss clears the run, with the row's
+// items in the bag and its experience. A wave left by a GM line takes its
+// boss away; after the end no kill counts.
+TEST_F(SoloDungeonsWorld, TheTreasureWavesBossesFallWaveByWaveToTheClearedEnd) {
+    const TreasureRow row = treasureRows().front();
+    gm(fmt::format("@level {}", row.level));
+    ASSERT_NE(find(send(20, 17), 0, 13), nullptr);
+    const auto countOf = [&](int item) {
+        int n = 0;
+        for (const auto& st : world.items().bagOf(roleId)) n += st.itemId == item ? st.count : 0;
+        return n;
+    };
+    const auto fight = [&]() -> Frames {
+        const devserver::Creature boss = world.creatures().front();
+        send(9, 1, Body().u8(7).u8(0).str(fmt::format("@goto {} {}", boss.tileX, boss.tileY + 1)));
+        for (int i = 0; i < 100; ++i) {
+            const Frames blow = strike(boss);
+            if (!world.creatures().front().alive) return blow;
+            EXPECT_EQ(find(blow, 20, 17), nullptr) << "a living boss is no kill";
+        }
+        ADD_FAILURE() << "the boss never fell";
+        return {};
+    };
+
+    gm("@fabao wave 5");
+    ASSERT_EQ(world.creatures().size(), 1u);
+    const Frames fifth = fight();
+    const native::Frame* next = find(fifth, 20, 17);
+    ASSERT_NE(next, nullptr) << "the boss's fall is the wave's kill";
+    Reader p(*next);
+    EXPECT_EQ(p.u8(), 6);
+    EXPECT_EQ(p.u16(), 1) << "one kill in all";
+    p.i32();
+    EXPECT_EQ(static_cast<std::int16_t>(p.u16()), 0) << "wave 6 starts with none";
+    EXPECT_EQ(find(fifth, 20, 18), nullptr);
+
+    // Left by a GM line: the boss of wave 10 goes away as wave 11 comes.
+    const Frames tenth = gm("@fabao wave 10");
+    ASSERT_EQ(world.creatures().size(), 1u);
+    const std::uint64_t handle = world.creatures().front().handle;
+    const Frames passed = gm("@fabao kill");
+    const native::Frame* gone = find(passed, 0, 5);
+    ASSERT_NE(gone, nullptr) << "the boss of the wave left leaves the scene";
+    EXPECT_EQ(Reader(*gone).u64(), handle);
+    EXPECT_EQ(Reader(*find(passed, 20, 17)).u8(), 11);
+    EXPECT_TRUE(world.creatures().empty());
+
+    gm("@fabao wave 15");
+    ASSERT_EQ(world.creatures().size(), 1u);
+    EXPECT_EQ(world.creatures().front().id, row.monsters.back());
+    std::vector<int> before;
+    for (const auto& [item, count] : row.items) before.push_back(countOf(item));
+    const Frames last = fight();
+    const native::Frame* end = find(last, 20, 18);
+    ASSERT_NE(end, nullptr) << "the last boss ends the run";
+    EXPECT_EQ(Reader(*end).u8(), 2) << "cleared";
+    for (std::size_t i = 0; i < row.items.size(); ++i) {
+        EXPECT_EQ(countOf(row.items[i].first), before[i] + row.items[i].second) << "award " << row.items[i].first;
+    }
+    EXPECT_NE(logText().find(fmt::format("the treasure waves cleared: {} experience\n", row.experience)),
+              std::string::npos)
+        << logText();
+    EXPECT_TRUE(gm("@fabao kill").empty()) << "the run has ended";
+    EXPECT_NE(find(send(26, 33), 0, 13), nullptr) << "the result screen's exit";
 }
 
 TEST_F(SoloDungeonsWorld, IdleHuntKillCount) {

@@ -1,15 +1,21 @@
 // The development world's timed scene activities: every floor's bosses and
 // a floor's, the entry into the forbidden ground with its boss, list and
 // owner, the drop log, and the entries of the bagua realm, the melee, the
-// sealed beast and the hunt with their first messages.
+// sealed beast and the hunt with their first messages; the bagua realm's
+// boss on its timer, fought.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "gamecore/config/MonsterConfig.h"
 #include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
+#include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevTimedScenes.h"
 
 namespace devservertest {
@@ -38,6 +44,24 @@ protected:
         return nullptr;
     }
     static std::int16_t i16(Reader& r) { return static_cast<std::int16_t>(r.u16()); }
+    // A normal attack at the creature from where the hero stands.
+    Frames strike(const devserver::Creature& c) {
+        const auto at = world.heroPlace(roleId).value();
+        return send(5, 25,
+                    Body()
+                        .u16(1)
+                        .i64(static_cast<std::int64_t>(c.handle))
+                        .u16(static_cast<std::uint16_t>(centre(c.tileX)))
+                        .u16(static_cast<std::uint16_t>(centre(c.tileY)))
+                        .u8(2)
+                        .u16(static_cast<std::uint16_t>(at.x))
+                        .u16(static_cast<std::uint16_t>(at.y)));
+    }
+    int countOf(int item) {
+        int n = 0;
+        for (const auto& st : world.items().bagOf(roleId)) n += st.itemId == item ? st.count : 0;
+        return n;
+    }
     // A sealed-beast flag list (10, 124): the score and the flags.
     static std::pair<int, std::vector<int>> flagsOf(const native::Frame& f) {
         Reader r(f);
@@ -280,6 +304,71 @@ TEST_F(TimedScenesWorld, TheBaguaHuntsGoOnAndAFinishedTaskIsClaimed) {
     EXPECT_EQ(progress(send(26, 124, Body().u8(2)).at(0))[1], std::make_pair(40, 1));
     EXPECT_TRUE(has(send(26, 33), 0, 13));
     EXPECT_TRUE(later(60).empty()) << "outside nothing counts";
+}
+
+// The bagua realm's boss comes when the countdown the entry sends ends:
+// the table's boss, alone, on ground the hero can reach. It is fought; its
+// fall sends the boss time after a death and puts the table's award into
+// the bag, and when that time is over it comes again. A GM countdown takes
+// a standing boss away until it ends; leaving the realm ends it all.
+TEST_F(TimedScenesWorld, TheBaguaBossComesOnItsTimerIsFoughtAndComesAgain) {
+    std::ifstream file(DevTimedScenes::kBaguaTableFile);
+    const auto boss = nlohmann::json::parse(file).at("bossConf").at(0);
+    const int bossId = boss.at("monId").get<int>();
+    const int award = boss.at("awards").at(0).at("id").get<int>();
+    const int respawn = boss.at("afterDieFreshTime").get<int>();
+
+    const Frames in = send(174, 213, Body().i32(15));
+    const native::Frame* times = find(in, 26, 123);
+    ASSERT_NE(times, nullptr);
+    Reader t(*times);
+    t.i32();
+    const int countdown = t.i32();
+    EXPECT_TRUE(world.creatures().empty()) << "no boss before its time";
+    for (const auto& f : later(countdown - 1)) EXPECT_FALSE(f.systemId == 0 && f.subId == 2);
+    const auto comes = [&](const Frames& frames) {
+        const native::Frame* shown = find(frames, 0, 2);
+        EXPECT_NE(shown, nullptr) << "the boss comes into the scene";
+        if (shown) {
+            Reader r(*shown);
+            r.str();
+            EXPECT_EQ(r.i32(), bossId);
+        }
+        ASSERT_EQ(world.creatures().size(), 1u);
+        const devserver::Creature b = world.creatures().front();
+        EXPECT_EQ(b.id, bossId);
+        EXPECT_TRUE(b.alive);
+        EXPECT_EQ(std::make_pair(b.tileX, b.tileY),
+                  std::make_pair(DevTimedScenes::kBaguaBossTileX, DevTimedScenes::kBaguaBossTileY));
+        EXPECT_TRUE(devserver::walkableTile(b.tileX, b.tileY));
+    };
+    comes(later(1));
+
+    const devserver::Creature standing = world.creatures().front();
+    gm(fmt::format("@goto {} {}", standing.tileX, standing.tileY + 1));
+    const int awardsBefore = countOf(award);
+    Frames fall;
+    for (int i = 0; i < 120 && world.creatures().front().alive; ++i) fall = strike(standing);
+    ASSERT_FALSE(world.creatures().front().alive) << "the boss falls";
+    const native::Frame* again = find(fall, 26, 125);
+    ASSERT_NE(again, nullptr) << "the boss time after a death";
+    EXPECT_EQ(Reader(*again).i32(), respawn);
+    EXPECT_EQ(countOf(award), awardsBefore + 1) << "the boss's award";
+    for (const auto& f : later(respawn - 1)) EXPECT_FALSE(f.systemId == 0 && f.subId == 2);
+    comes(later(1));
+
+    const std::uint64_t handle = world.creatures().front().handle;
+    const Frames reset = gm("@bagua boss 10");
+    const native::Frame* gone = find(reset, 0, 5);
+    ASSERT_NE(gone, nullptr) << "the standing boss leaves for the new countdown";
+    EXPECT_EQ(Reader(*gone).u64(), handle);
+    EXPECT_EQ(Reader(*find(reset, 26, 125)).i32(), 10);
+    EXPECT_TRUE(world.creatures().empty());
+    comes(later(10));
+
+    ASSERT_TRUE(has(send(26, 33), 0, 13));
+    for (const auto& c : world.creatures()) EXPECT_NE(c.id, bossId) << "no realm boss in the village";
+    for (const auto& f : later(respawn + 60)) EXPECT_FALSE(f.systemId == 0 && f.subId == 2) << "none comes outside";
 }
 
 }  // namespace

@@ -323,10 +323,33 @@ void DevCreatures::enterArena(const WaveMonster& boss, std::uint32_t hp, int til
     arena_ = true;
 }
 
+std::vector<native::Frame> DevCreatures::arenaBossAppears(const WaveMonster& boss, std::uint32_t hp, int sceneId,
+                                                          int tileX, int tileY) {
+    std::vector<native::Frame> out;
+    if (const Creature* before = arenaBoss(); before && before->alive) {
+        native::NetPacket gone;
+        gone.writeInt64(static_cast<std::int64_t>(before->handle));
+        out.push_back(unnumbered(0, 5, gone));
+    }
+    enterArena(boss, hp, tileX, tileY);
+    waves_.front().sceneId = sceneId;
+    sceneId_ = sceneId;
+    inWaves_ = true;
+    out.push_back(creatureAppearance(waves_.front(), true));
+    return out;
+}
+
 void DevCreatures::leaveArena() {
     if (!arena_) return;
     arena_ = false;
     waves_.clear();
+}
+
+void DevCreatures::enterEmptyScene(int sceneId) {
+    leaveArena();
+    waves_.clear();
+    inWaves_ = true;
+    sceneId_ = sceneId;
 }
 
 const Creature* DevCreatures::arenaBoss() const { return arena_ && !waves_.empty() ? &waves_.front() : nullptr; }

@@ -211,7 +211,17 @@ public:
     // next entry into any scene shows it alone, in place of that scene's
     // own creatures, until leaveArena.
     void enterArena(const WaveMonster& boss, std::uint32_t hp, int tileX, int tileY);
+    // A boss that comes while the hero is in a scene without creatures (a
+    // wave's boss, a boss on a timer): it stands there alone as an arena's
+    // boss, newly born on its tile, until leaveArena: the leaving (0, 5) of
+    // the arena's boss before it while that one still lives, then its (0, 2).
+    std::vector<native::Frame> arenaBossAppears(const WaveMonster& boss, std::uint32_t hp, int sceneId, int tileX,
+                                                int tileY);
     void leaveArena();
+    // The hero entered a scene whose entry brought no creatures (a timed
+    // scene's, a solo dungeon's without its boss yet): none stands there
+    // for him.
+    void enterEmptyScene(int sceneId);
     // The arena's boss (alive or felled), none outside an arena.
     const Creature* arenaBoss() const;
 

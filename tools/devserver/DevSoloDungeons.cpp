@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <utility>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
@@ -45,8 +47,127 @@ std::int32_t personalBossAward(int bossIndex) { return 44001 + 100 * ((bossIndex
 
 }  // namespace
 
+namespace {
+
+// A treasure wave's boss: about twenty blows of a hero of its level.
+std::uint32_t waveBossHp(int level) { return static_cast<std::uint32_t>(std::max(level, 1)) * 300; }
+
+// The award records' types of the treasure waves' table: 0 an item, 2
+// experience, 10 prestige.
+constexpr int kAwardItem = 0;
+constexpr int kAwardExperience = 2;
+constexpr int kAwardPrestige = 10;
+
+std::vector<DevSoloDungeons::TreasureRow> readTreasureRows() {
+    std::vector<DevSoloDungeons::TreasureRow> rows;
+    const auto table = readTable(DevSoloDungeons::kTreasureTableFile);
+    if (!table.is_array()) return rows;
+    for (const auto& level : table) {
+        const auto* diff = level.is_object() && level.contains("diff") && level["diff"].is_array() &&
+                                   !level["diff"].empty()
+                               ? &level["diff"][0]
+                               : nullptr;
+        if (!diff || !diff->is_object()) continue;
+        DevSoloDungeons::TreasureRow row;
+        row.level = level.value("level", 0);
+        const auto ids = diff->value("MonIds", nlohmann::json::array());
+        const auto counts = diff->value("MonNbrPerWave", nlohmann::json::array());
+        const auto range = diff->value("RefreshMonRange", nlohmann::json::array());
+        if (!ids.is_array() || !counts.is_array() || ids.size() != counts.size() || ids.empty() ||
+            !range.is_array() || range.size() != 4) {
+            continue;
+        }
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            row.monsters.push_back(ids[i].is_number_integer() ? ids[i].get<std::int32_t>() : 0);
+            row.targets.push_back(counts[i].is_number_integer() ? std::max(1, counts[i].get<int>()) : 1);
+        }
+        row.x0 = range[0].get<int>();
+        row.y0 = range[1].get<int>();
+        row.x1 = range[2].get<int>();
+        row.y1 = range[3].get<int>();
+        const auto awards = diff->value("awards", nlohmann::json::array());
+        if (awards.is_array() && !awards.empty() && awards[0].is_array()) {
+            for (const auto& a : awards[0]) {
+                if (!a.is_object()) continue;
+                const int type = a.value("type", -1);
+                const int count = a.value("count", 0);
+                if (type == kAwardItem) row.items.emplace_back(a.value("id", 0), count);
+                if (type == kAwardExperience) row.experience += count;
+                if (type == kAwardPrestige) row.prestige += count;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::optional<DevSoloDungeons::TreasureRow> DevSoloDungeons::treasureRow(int level) {
+    static const std::vector<TreasureRow> rows = readTreasureRows();
+    if (rows.empty()) return std::nullopt;
+    const TreasureRow* found = &rows.front();
+    for (const auto& r : rows) {
+        if (r.level <= level) found = &r;
+    }
+    return *found;
+}
+
+int DevSoloDungeons::target(int wave) const {
+    if (row_ && wave >= 1 && wave <= static_cast<int>(row_->targets.size())) {
+        return row_->targets[static_cast<std::size_t>(wave - 1)];
+    }
+    return wave % 5 == 0 ? 1 : 10;
+}
+
+void DevSoloDungeons::reachWave(int w) {
+    if (inside_ == Inside::Treasure && bossWave(wave_)) {
+        waveBossGone_ = true;
+        waveBossComing_ = false;
+    }
+    wave_ = w;
+    kills_ = 0;
+    if (inside_ == Inside::Treasure && bossWave(wave_) && !treasureEnded_) waveBossComing_ = true;
+}
+
+void DevSoloDungeons::sceneEntered(int fuben) {
+    const int own = inside_ == Inside::Treasure ? kTreasureFuben
+                    : inside_ == Inside::Boss   ? kBossFuben
+                    : inside_ == Inside::Realms ? kRealmsFuben
+                                                : fuben;
+    if (fuben == own) return;
+    inside_ = Inside::None;
+    waveBossGone_ = false;
+    waveBossComing_ = false;
+}
+
+bool DevSoloDungeons::takeWaveBossGone() { return std::exchange(waveBossGone_, false); }
+
+std::optional<DevSoloDungeons::ArenaBoss> DevSoloDungeons::takeWaveBossComing(const Hero& hero) {
+    if (!std::exchange(waveBossComing_, false)) return std::nullopt;
+    auto boss = arenaBoss(hero);
+    if (boss) bossHp_ = boss->hp;
+    return boss;
+}
+
+native::Frame DevSoloDungeons::treasureEnd(int flag) const {
+    native::NetPacket out;
+    out.writeByte(static_cast<std::uint8_t>(flag));
+    out.writeInt(totalKills_ * 1350);
+    out.writeInt(totalKills_ * 5000);
+    out.writeByte(static_cast<std::uint8_t>(wave_));
+    out.writeInt(300);
+    return frame(20, 18, out);
+}
+
 std::optional<DevSoloDungeons::ArenaBoss> DevSoloDungeons::arenaBoss(const Hero& hero) const {
     if (inside_ == Inside::Boss) return ArenaBoss{1399 + bossFor(hero.level), personalBossHp(hero.level), 39, 29};
+    if (inside_ == Inside::Treasure && bossWave(wave_) && !treasureEnded_ && row_ &&
+        wave_ <= static_cast<int>(row_->monsters.size())) {
+        // The middle of the row's range, where its monsters come.
+        return ArenaBoss{row_->monsters[static_cast<std::size_t>(wave_ - 1)], waveBossHp(hero.level),
+                         (row_->x0 + row_->x1) / 2, (row_->y0 + row_->y1) / 2};
+    }
     if (inside_ == Inside::Realms && realmIndex_ >= 1 && realmIndex_ <= static_cast<int>(realmStates_.size())) {
         return ArenaBoss{2000 + realmIndex_, realmBossHp(hero.level), 40, 26};
     }
@@ -68,8 +189,8 @@ DevSoloDungeons::BossHit DevSoloDungeons::bossHit(std::uint32_t hp, std::uint32_
         }
         out.log = fmt::format("the personal boss at {}%", percent);
         if (hp == 0) {
-            out.awardItem = personalBossAward(bossFor(hero.level));
-            out.log = fmt::format("the personal boss falls; its award {} into the bag", out.awardItem);
+            out.awards.emplace_back(personalBossAward(bossFor(hero.level)), 1);
+            out.log = fmt::format("the personal boss falls; its award {} into the bag", out.awards.front().first);
         }
     } else if (inside_ == Inside::Realms) {
         heroDamage_ += dealt;
@@ -78,6 +199,28 @@ DevSoloDungeons::BossHit DevSoloDungeons::bossHit(std::uint32_t hp, std::uint32_
         if (hp == 0) {
             realmStates_[static_cast<std::size_t>(realmIndex_ - 1)] = 2;
             out.log = fmt::format("six-realms boss {} defeated", realmIndex_);
+        }
+    } else if (inside_ == Inside::Treasure && hp == 0 && bossWave(wave_) && !treasureEnded_) {
+        // The boss's fall is the wave's one kill.
+        ++totalKills_;
+        if (wave_ < kWaves) {
+            const int felled = wave_;
+            reachWave(wave_ + 1);
+            waveBossGone_ = false;  // it fell: nothing to take away
+            out.frames.push_back(progress());
+            out.log = fmt::format("the boss of treasure wave {} falls: wave {}", felled, wave_);
+        } else {
+            kills_ = 1;
+            treasureEnded_ = true;
+            out.frames.push_back(treasureEnd(2));
+            if (row_) {
+                out.awards = row_->items;
+                out.experience = row_->experience;
+            }
+            out.log = fmt::format("the boss of the last treasure wave falls: the run is cleared{}",
+                                  row_ && row_->prestige > 0
+                                      ? fmt::format(" (its prestige {} is not kept here)", row_->prestige)
+                                      : std::string());
         }
     }
     return out;
@@ -125,6 +268,8 @@ native::Frame DevSoloDungeons::ranking(const Hero& hero) const {
 
 DevSoloDungeons::Answer DevSoloDungeons::backToVillage(std::string log) {
     inside_ = Inside::None;
+    waveBossGone_ = false;
+    waveBossComing_ = false;
     const MapPoint at{kSpawnX, kSpawnY};
     return Answer{{sceneEntry(at)}, std::move(log), at};
 }
@@ -137,9 +282,15 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::onRequest(const native::
         --left_;
         if (extra_ > left_) extra_ = left_;
         inside_ = Inside::Treasure;
+        row_ = treasureRow(hero.level);
+        treasureEnded_ = false;
+        waveBossGone_ = false;
+        waveBossComing_ = false;
         wave_ = 1;
         kills_ = 0;
         totalKills_ = 0;
+        // A row whose first wave is a boss's brings it at once.
+        reachWave(1);
         const MapPoint at = tile(44, 34);
         return Answer{{sceneEntry(at, kTreasureScene, kTreasureFuben), progress()},
                       "(20, 17): the hero enters the treasure waves", at};
@@ -195,32 +346,27 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::gm(std::string_view line
         if (what == "kill") {
             int n = 1;
             if (!(words >> n) || n < 1) n = 1;
-            kills_ += n;
+            if (treasureEnded_) return Answer{{}, "@fabao: the run has ended", std::nullopt};
             totalKills_ += n;
-            while (kills_ >= target(wave_) && wave_ < kWaves) {
-                kills_ -= target(wave_);
-                ++wave_;
+            int count = kills_ + n;
+            while (count >= target(wave_) && wave_ < kWaves) {
+                count -= target(wave_);
+                reachWave(wave_ + 1);
             }
-            kills_ = std::min(kills_, target(wave_));
+            kills_ = std::min(count, target(wave_));
             return Answer{{progress()}, fmt::format("@fabao: wave {}, {} kills", wave_, kills_), std::nullopt};
         }
         if (what == "wave") {
             int w = 0;
             if (!(words >> w) || w < 1 || w > kWaves) return Answer{{}, "usage: @fabao wave <1..15>", std::nullopt};
-            wave_ = w;
-            kills_ = 0;
+            if (treasureEnded_) return Answer{{}, "@fabao: the run has ended", std::nullopt};
+            reachWave(w);
             return Answer{{progress()}, fmt::format("@fabao: wave {}", wave_), std::nullopt};
         }
         if (what == "end") {
             int flag = 2;
             if (!(words >> flag)) flag = 2;
-            native::NetPacket out;
-            out.writeByte(static_cast<std::uint8_t>(flag));
-            out.writeInt(totalKills_ * 1350);
-            out.writeInt(totalKills_ * 5000);
-            out.writeByte(static_cast<std::uint8_t>(wave_));
-            out.writeInt(300);
-            return Answer{{frame(20, 18, out)}, fmt::format("@fabao: the run ends with flag {}", flag), std::nullopt};
+            return Answer{{treasureEnd(flag)}, fmt::format("@fabao: the run ends with flag {}", flag), std::nullopt};
         }
     }
     if (command == "@pboss") {

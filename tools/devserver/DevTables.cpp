@@ -26,6 +26,7 @@
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMarry.h"
 #include "tools/devserver/DevSkills.h"
+#include "tools/devserver/DevSoloDungeons.h"
 #include "tools/devserver/DevTimedScenes.h"
 
 namespace devserver {
@@ -67,6 +68,8 @@ std::vector<NeededTable> makeNeeded() {
         {kCoupleTrialTableFile, "the couple trial"},
         {kActivityTableFile, "the timed activities' hours"},
         {DevTimedScenes::kFyysTableFile, "the sealed beast's award grades"},
+        {DevTimedScenes::kBaguaTableFile, "the bagua realm's boss"},
+        {DevSoloDungeons::kTreasureTableFile, "the treasure waves' monsters and awards"},
         // The client's tables that the world's answers are made of.
         {ItemConfig::pagePath(0), "the bag, the shops and every item given"},
         {equip + "StrengthenLevel1.json", "the equipment's strengthening"},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "gamecore/config/MonsterConfig.h"
 #include "native/net/NetPacket.h"
@@ -254,15 +255,63 @@ native::Frame DevTimedScenes::huntCounts() const {
     return frame(138, 11, out);
 }
 
+std::optional<DevTimedScenes::BaguaBoss> DevTimedScenes::baguaBossRow() {
+    static const std::optional<BaguaBoss> row = []() -> std::optional<BaguaBoss> {
+        const auto table = readTable(kBaguaTableFile);
+        if (!table.is_object() || !table.contains("bossConf") || !table["bossConf"].is_array() ||
+            table["bossConf"].empty() || !table["bossConf"][0].is_object()) {
+            return std::nullopt;
+        }
+        const auto& r = table["bossConf"][0];
+        BaguaBoss boss;
+        boss.monsterId = r.value("monId", 0);
+        boss.respawnSeconds = r.value("afterDieFreshTime", 300);
+        if (r.contains("awards") && r["awards"].is_array()) {
+            for (const auto& a : r["awards"]) {
+                if (a.is_object() && a.value("type", -1) == 0) {
+                    boss.awards.push_back({a.value("id", 0), a.value("count", 1)});
+                }
+            }
+        }
+        if (boss.monsterId == 0) return std::nullopt;
+        return boss;
+    }();
+    return row;
+}
+
+std::optional<DevTimedScenes::BaguaBoss> DevTimedScenes::takeBaguaBossComing() {
+    if (!std::exchange(baguaBossComing_, false)) return std::nullopt;
+    return baguaBossRow();
+}
+
+bool DevTimedScenes::takeBaguaBossGone() { return std::exchange(baguaBossGone_, false); }
+
+std::optional<DevTimedScenes::BaguaBossFall> DevTimedScenes::baguaBossFell(std::int64_t nowMs) {
+    if (!inBagua_ || !baguaBossStanding_) return std::nullopt;
+    const auto row = baguaBossRow();
+    baguaBossStanding_ = false;
+    const int seconds = row ? row->respawnSeconds : 300;
+    baguaBossDueMs_ = nowMs + std::int64_t{seconds} * 1000;
+    native::NetPacket out;
+    out.writeInt(seconds);
+    BaguaBossFall fall{{{frame(26, 125, out)}, fmt::format("the bagua boss falls: it comes again in {} s", seconds),
+                        std::nullopt},
+                       row ? row->awards : std::vector<BaguaBoss::Award>{}};
+    return fall;
+}
+
 DevTimedScenes::Answer DevTimedScenes::enterBagua(const Hero& hero) {
     inside_ = true;
+    endBagua();
+    inBagua_ = true;
+    baguaBossDueMs_ = hero.nowMs + std::int64_t{kBaguaBossFirstSeconds} * 1000;
     baguaProgress_ = {20, 39, 10, 0};
     baguaClaimed_ = {0, 0, 0, 0};
     start(Run::Bagua, hero.nowMs);
     const MapPoint at = tile(30, 24);
     native::NetPacket times;
     times.writeInt(900);
-    times.writeInt(65);
+    times.writeInt(kBaguaBossFirstSeconds);
     return Answer{{sceneEntry(at, kBaguaScene, kBaguaFuben), frame(26, 123, times), baguaTasks()},
                   "the hero enters the bagua realm", at};
 }
@@ -279,6 +328,7 @@ void DevTimedScenes::seedMelee(const Hero& hero) {
 
 DevTimedScenes::Answer DevTimedScenes::enterMelee(const Hero& hero) {
     inside_ = true;
+    endBagua();
     seedMelee(hero);
     start(Run::Melee, hero.nowMs);
     const MapPoint at = tile(30, 24);
@@ -291,6 +341,7 @@ DevTimedScenes::Answer DevTimedScenes::enterMelee(const Hero& hero) {
 
 DevTimedScenes::Answer DevTimedScenes::enterFyys(bool cityLord, const Hero& hero) {
     inside_ = true;
+    endBagua();
     heroName_ = hero.name;
     fyysScore_ = 260;
     fyysClaimed_.assign(fyysGrades().size(), false);
@@ -307,6 +358,7 @@ DevTimedScenes::Answer DevTimedScenes::enterFyys(bool cityLord, const Hero& hero
 
 DevTimedScenes::Answer DevTimedScenes::enterHunt(bool withExperience) {
     inside_ = true;
+    endBagua();
     const MapPoint at = tile(30, 24);
     Answer answer{{sceneEntry(at, kHuntScene, kHuntFuben)}, "the hero enters the all-server hunt", at};
     // A GM entry answers the experience the client's own entry asks for (138, 14).
@@ -332,8 +384,17 @@ void DevTimedScenes::start(Run run, std::int64_t nowMs) {
     steps_.start(nowMs + period, period);
 }
 
+void DevTimedScenes::endBagua() {
+    inBagua_ = false;
+    baguaBossDueMs_.reset();
+    baguaBossStanding_ = false;
+    baguaBossComing_ = false;
+    baguaBossGone_ = false;
+}
+
 void DevTimedScenes::leave() {
     inside_ = false;
+    endBagua();
     floor_ = 0;
     run_ = Run::None;
 }
@@ -414,6 +475,14 @@ std::vector<DevTimedScenes::Answer> DevTimedScenes::tick(std::int64_t nowMs) {
     while (run_ != Run::None && inside_ && steps_.due(nowMs)) {
         if (auto answer = step()) due.push_back(std::move(*answer));
     }
+    if (inBagua_ && baguaBossDueMs_ && nowMs >= *baguaBossDueMs_ && !baguaBossStanding_) {
+        baguaBossDueMs_.reset();
+        if (baguaBossRow()) {
+            baguaBossStanding_ = true;
+            baguaBossComing_ = true;
+            due.push_back(Answer{{}, "the bagua boss comes", std::nullopt});
+        }
+    }
     return due;
 }
 
@@ -457,6 +526,7 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::onRequest(const native::Fr
         boss_ = boss;
         killed_ = false;
         inside_ = true;
+        endBagua();
         heroName_ = hero.name;
         heroHandle_ = hero.handle;
         start(Run::Ground, hero.nowMs);
@@ -570,6 +640,12 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::gm(std::string_view line, 
         if (arg == "boss") {
             int seconds = 0;
             in >> seconds;
+            if (inBagua_) {
+                // In the realm: the boss comes when this countdown ends.
+                baguaBossGone_ = baguaBossStanding_;
+                baguaBossStanding_ = false;
+                baguaBossDueMs_ = hero.nowMs + std::int64_t{std::max(seconds, 0)} * 1000;
+            }
             native::NetPacket out;
             out.writeInt(seconds);
             return Answer{{frame(26, 125, out)}, fmt::format("@bagua boss {}", seconds), std::nullopt};

@@ -21,7 +21,14 @@
 //                       scene 1024; the times (26, 123) (900 s, the boss in
 //                       65 s) and the tasks (26, 122): 20/20, 39/40, 10/60,
 //                       0/80; (26, 124) index claims a finished task;
-//                       "@bagua boss <s>" sends the boss time (26, 125)
+//                       "@bagua boss <s>" sends the boss time (26, 125):
+//                       a boss standing leaves, and it comes s seconds on.
+//                       The boss (the realm table's, kBaguaTableFile) comes
+//                       when the countdown sent ends, alone, newly born, on
+//                       kBaguaBossTile; when it falls the boss time comes
+//                       again (26, 125), the table's time after a death
+//                       (300 s), after which it comes again, and its award
+//                       (the table's, item 64006) goes into the bag
 //   melee ("@melee", or (174, 213) with 11): dungeon 36, scene 315; the time
 //                       (138, 38), the own row (138, 34) and a top five of
 //                       five (138, 35); (138, 33) the full ranking of the
@@ -110,6 +117,47 @@ public:
     };
 
     static constexpr const char* kFyysTableFile = "res/data/config/guild/guildFYYS.json";
+    static constexpr const char* kBaguaTableFile = "res/data/config/activity/baguamijing/BaGuaMiJingConf.json";
+    // Seconds to the realm's boss at the entry.
+    static constexpr int kBaguaBossFirstSeconds = 65;
+    // The realm is drawn on the village's map (64 x 48 tiles), which does not
+    // reach the table's boss tile (122, 71): the boss stands on the map's
+    // east-west road, six tiles east of where the hero comes in.
+    static constexpr int kBaguaBossTileX = 36;
+    static constexpr int kBaguaBossTileY = 24;
+    // Its health: about thirty blows of a hero of its level.
+    static constexpr std::uint32_t kBaguaBossHpPerLevel = 450;
+
+    // The realm's boss: the table's boss row.
+    struct BaguaBoss {
+        std::int32_t monsterId = 0;
+        int respawnSeconds = 0;
+        // Items into the bag: id and count.
+        struct Award {
+            std::int32_t item = 0;
+            int count = 0;
+        };
+        std::vector<Award> awards;
+    };
+    // The table's boss row; none when the table cannot be read.
+    static std::optional<BaguaBoss> baguaBossRow();
+    // The realm's boss, once its countdown ended (each coming once, then
+    // cleared): the row to put in the scene.
+    std::optional<BaguaBoss> takeBaguaBossComing();
+    // Whether a standing boss must leave first (a GM countdown), once.
+    bool takeBaguaBossGone();
+    // The realm's boss fell (to the hero): the boss time (26, 125) after a
+    // death, the awards to give; nothing when no boss of the realm stands.
+    struct BaguaBossFall {
+        Answer answer;
+        std::vector<BaguaBoss::Award> awards;
+    };
+    std::optional<BaguaBossFall> baguaBossFell(std::int64_t nowMs);
+    bool baguaBossStanding() const { return baguaBossStanding_; }
+    // The hero entered a scene: any other than the realm's ends its boss and countdown.
+    void sceneEntered(int sceneId) {
+        if (sceneId != kBaguaScene) endBagua();
+    }
 
     std::optional<Answer> onRequest(const native::Frame& request, const Hero& hero);
     std::optional<Answer> gm(std::string_view line, const Hero& hero);
@@ -140,6 +188,8 @@ private:
     void start(Run run, std::int64_t nowMs);
     void seedMelee(const Hero& hero);
     void leave();
+    // Out of the realm: no boss, no countdown.
+    void endBagua();
     std::optional<Answer> step();
     std::vector<Fighter> meleeRanked() const;
     int meleeHeroRank() const;
@@ -174,6 +224,13 @@ private:
     std::uint64_t heroHandle_ = 0;
     bool killed_ = false;
     bool inside_ = false;
+    // The realm's boss: when its countdown ends (none: no countdown runs),
+    // whether it stands, and its coming and going to be taken.
+    bool inBagua_ = false;
+    std::optional<std::int64_t> baguaBossDueMs_;
+    bool baguaBossStanding_ = false;
+    bool baguaBossComing_ = false;
+    bool baguaBossGone_ = false;
     Run run_ = Run::None;
     int step_ = 0;
     PeriodicSteps steps_;

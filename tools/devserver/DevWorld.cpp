@@ -808,7 +808,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             answer->log += "; " + quest->log;
             answer->frames.insert(answer->frames.end(), quest->frames.begin(), quest->frames.end());
         }
-        return timedSceneAnswer(std::move(*answer));
+        return soloAnswer(std::move(*answer));
     }
     if (auto answer = sessionHero() ? kfBoss_.onRequest(f, kfBossHero(), serverTime(), nowMs()) : std::nullopt) {
         return kfBossAnswer(std::move(*answer));
@@ -1248,6 +1248,8 @@ DevWorld::Frames DevWorld::numbered(Frames frames) {
             where.at.y = in.readInt();
             if (const auto hero = sessionHero()) movement_.entered(hero->roleId, where);
             if (where.scene != kCaveSceneId) story_.left();
+            solo_.sceneEntered(where.fuben);
+            timedScenes_.sceneEntered(where.scene);
         }
         f = frame(f.systemId, f.subId, std::move(f.body));
     }
@@ -1278,10 +1280,62 @@ bool DevWorld::arenaFollows(const Frames& frames) {
 DevWorld::Frames DevWorld::arenaHits() {
     const Creature* boss = creatures_.arenaBoss();
     if (!boss) return {};
+    const std::int32_t roleId = chatSpeaker().roleId;
+    if (timedScenes_.baguaBossStanding()) {
+        if (boss->hp > 0) return {};
+        auto fall = timedScenes_.baguaBossFell(nowMs());
+        if (!fall) return {};
+        log(fall->answer.log);
+        Frames frames = std::move(fall->answer.frames);
+        for (const auto& award : fall->awards) frames.push_back(items_.give(roleId, award.item, award.count));
+        return frames;
+    }
     auto hit = solo_.bossHit(boss->hp, boss->maxHp, soloHero());
     if (!hit.log.empty()) log(hit.log);
     Frames frames = std::move(hit.frames);
-    if (hit.awardItem != 0) frames.push_back(items_.give(chatSpeaker().roleId, hit.awardItem, 1));
+    for (const auto& [item, count] : hit.awards) frames.push_back(items_.give(roleId, item, count));
+    if (hit.experience > 0) {
+        log(fmt::format("the treasure waves cleared: {} experience", hit.experience));
+        for (auto& m : gainExp(hit.experience, "the treasure waves cleared")) frames.push_back(std::move(m));
+    }
+    return frames;
+}
+
+DevWorld::Frames DevWorld::arenaChanges() {
+    Frames frames;
+    const auto gone = [&] {
+        if (const Creature* before = creatures_.arenaBoss(); before && before->alive) {
+            native::NetPacket out;
+            out.writeInt64(static_cast<std::int64_t>(before->handle));
+            frames.push_back(native::Frame{0, 0, 5, out.data()});
+        }
+        creatures_.leaveArena();
+    };
+    const auto comes = [&](std::int32_t id, std::uint32_t hp, int sceneId, int x, int y) {
+        const MonsterRow* row = MonsterConfig::getMonsterById(id);
+        WaveMonster monster{id, row ? row->name.c_str() : "首领",
+                            static_cast<std::uint16_t>(row ? row->level : sessionLevel()), row ? row->modelid : 1001};
+        for (auto& m : creatures_.arenaBossAppears(monster, hp, sceneId, x, y)) frames.push_back(std::move(m));
+        // The auto fight's monster search finds it.
+        monsterScene_ = true;
+        log(fmt::format("boss {} stands on tile ({}, {})", id, x, y));
+    };
+    if (solo_.takeWaveBossGone()) gone();
+    if (auto boss = solo_.takeWaveBossComing(soloHero())) {
+        comes(boss->monsterId, boss->hp, DevSoloDungeons::kTreasureScene, boss->tileX, boss->tileY);
+    }
+    if (timedScenes_.takeBaguaBossGone()) gone();
+    if (auto boss = timedScenes_.takeBaguaBossComing()) {
+        const auto level = static_cast<std::uint32_t>(std::max(sessionLevel(), 1));
+        comes(boss->monsterId, level * DevTimedScenes::kBaguaBossHpPerLevel, DevTimedScenes::kBaguaScene,
+              DevTimedScenes::kBaguaBossTileX, DevTimedScenes::kBaguaBossTileY);
+    }
+    return numbered(std::move(frames));
+}
+
+DevWorld::Frames DevWorld::soloAnswer(DevSoloDungeons::Answer answer) {
+    Frames frames = timedSceneAnswer(std::move(answer));
+    for (auto& m : arenaChanges()) frames.push_back(std::move(m));
     return frames;
 }
 
@@ -1415,8 +1469,8 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
-    if (auto answer = timedScenes_.gm(text, timedSceneHero())) return timedSceneAnswer(std::move(*answer));
-    if (auto answer = solo_.gm(text, soloHero())) return timedSceneAnswer(std::move(*answer));
+    if (auto answer = timedScenes_.gm(text, timedSceneHero())) return soloAnswer(std::move(*answer));
+    if (auto answer = solo_.gm(text, soloHero())) return soloAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
     if (auto answer = crossHall_.gm(text, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = kfBoss_.gm(text)) return kfBossAnswer(std::move(*answer));
@@ -1747,14 +1801,16 @@ DevWorld::Frames DevWorld::timedSceneAnswer(DevTimedScenes::Answer answer) {
     if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
     // A boss dungeon's arena shows its boss.
     if (arenaFollows(answer.frames)) return numbered(withCreatures(std::move(answer.frames)));
-    // The way back to the village brings its creatures again.
-    const bool village = std::any_of(answer.frames.begin(), answer.frames.end(), [](const native::Frame& f) {
-        if (f.systemId != 0 || f.subId != 13) return false;
+    // The way back to the village brings its creatures again; another scene has none.
+    std::optional<int> entered;
+    for (const auto& f : answer.frames) {
+        if (f.systemId != 0 || f.subId != 13) continue;
         auto body = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
         body.readWord();
-        return body.readWord() == kSceneId;
-    });
-    return numbered(village ? withCreatures(std::move(answer.frames)) : std::move(answer.frames));
+        entered = body.readWord();
+    }
+    if (entered && *entered != kSceneId) creatures_.enterEmptyScene(*entered);
+    return numbered(entered == kSceneId ? withCreatures(std::move(answer.frames)) : std::move(answer.frames));
 }
 
 std::optional<DevWorld::Frames> DevWorld::personalBossTicket(const native::Frame& f) {
@@ -1936,7 +1992,7 @@ std::vector<native::Frame> DevWorld::tick() {
     };
     send(crossHall_.tick(nowMs()), [this](DevCrossHall::Answer a) { return crossHallAnswer(std::move(a)); });
     send(kfBoss_.tick(nowMs()), [this](DevKfBoss::Answer a) { return kfBossAnswer(std::move(a)); });
-    send(timedScenes_.tick(nowMs()), [this](DevTimedScenes::Answer a) { return timedSceneAnswer(std::move(a)); });
+    send(timedScenes_.tick(nowMs()), [this](DevTimedScenes::Answer a) { return soloAnswer(std::move(a)); });
     send(sanjie_.tick(nowMs()), [this](DevSanjie::Answer a) { return sanjieAnswer(std::move(a)); });
     if (auto beaten = story_.tick(nowMs())) {
         log(beaten->log);

@@ -346,6 +346,12 @@ private:
     // The health the arena's boss lost to a blow: its panel or ranking, and
     // at its fall its award into the bag.
     Frames arenaHits();
+    // A boss that comes or goes while the hero stays in the scene (a
+    // treasure wave's, the bagua realm's on its timer): its (0, 5) and
+    // (0, 2), numbered.
+    Frames arenaChanges();
+    // A solo dungeon's answer, with the wave boss it brings or takes away.
+    Frames soloAnswer(DevSoloDungeons::Answer answer);
     DevTimedScenes::Hero timedSceneHero() const;
     DevSoloDungeons::Hero soloHero() const;
     // A use (8, 7) of the personal boss's ticket: one ticket goes and the
