@@ -2,7 +2,8 @@
 """Writes the pictures and small files of the effect helpers: the digit strips
 of the fight-value panel (gold counter digits, white difference digits that
 the panel tints), its up and down arrows and its layout; the side ornament and
-glyphs of the auto-fight and auto-pathing banners; a frame sheet of five
+glyphs of the auto-fight and auto-pathing banners (their words, drawn with
+the system's Chinese font through res/ui/cjktext.py); a frame sheet of five
 frames (effect 8) and one with a sub-effect (effect 29, sub-effect 2); the
 frame-action effect 7001 (sheet and action file); and the boss-death flourish.
 Plain shapes drawn here; needs only Python. Run from anywhere:
@@ -13,6 +14,7 @@ import importlib.util
 import json
 import math
 import os
+import sys
 
 # The picture and the PNG writer of the login art, loaded by its path (another
 # script of this folder bears the same name).
@@ -21,6 +23,9 @@ _spec = importlib.util.spec_from_file_location(
 _login_art = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_login_art)
 Image, png, write = _login_art.Image, _login_art.png, _login_art.write
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import cjktext  # noqa: E402
 
 
 def write_json(relative, value):
@@ -103,14 +108,16 @@ def banner_side(relative):
     c.png(relative)
 
 
+# The banners' words, one glyph a picture: the auto-fight banner reads 1 2 6 7 5
+# (自动战斗中), the auto-pathing banner 1 2 3 4 5 (自动寻路中).
+BANNER_WORDS = {1: "自", 2: "动", 3: "寻", 4: "路", 5: "中", 6: "战", 7: "斗"}
+
+
 def banner_glyph(relative, n):
-    # Glyph n: a gold disc with n dark notches, so each number looks different.
+    # Glyph n: its word in gold with a dark brown rim, as large as the picture holds.
     c = Canvas(28, 28)
-    c.fill_disc(14, 14, 13, (120, 60, 10, 255))
-    c.fill_disc(14, 14, 11, (255, 204, 64, 255))
-    for k in range(n):
-        a = 2 * math.pi * k / n
-        c.fill_disc(14 + 6 * math.sin(a), 14 - 6 * math.cos(a), 2.2, (120, 60, 10, 255))
+    word = cjktext.fitted(BANNER_WORDS[n], 28, 28, 26, (255, 214, 90), stroke=(90, 40, 5), stroke_width=2)
+    cjktext.centred(c, word, 14, 14)
     c.png(relative)
 
 
