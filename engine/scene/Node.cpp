@@ -461,6 +461,8 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 void Node::setContentSize(Size size) {
     if (_contentSize == size) return;
     _contentSize = size;
+    // What a culling node draws of itself may follow its size.
+    if (_cullsSubtree) [[unlikely]] staleExtents(this);
     _anchorInPoints = {size.width * _anchorPoint.x, size.height * _anchorPoint.y};
     markTransformDirty();
 }
@@ -700,29 +702,36 @@ void Node::resume() {
 void Node::visit(Renderer& renderer) {
     if (!_visible) return;
     if (_cullsSubtree) [[unlikely]] {
-        const Director* director = Director::current();
-        const Rect* window = director ? director->screenRectFor(renderer) : nullptr;
-        if (!window) {
-            visitSubtree(renderer);
-            return;
-        }
-        if (const std::optional<Rect> drawn = drawnExtent()) {
-            // A drawing that moved along is off by the rounding of the
-            // transforms at most; a pixel more than that is kept.
-            constexpr float kSlack = 1.0f;
-            const Rect near{window->origin.x - kSlack, window->origin.y - kSlack, window->size.width + 2 * kSlack,
-                            window->size.height + 2 * kSlack};
-            if (_extent->empty || !drawn->intersectsRect(near)) return;
-        }
-        visitSubtree(renderer);
-        // Noted afresh after a change, or after a turn or a new scale.
-        if (!_extent->tried || (_extent->known && !drawnExtent())) noteDrawnExtent();
+        visitCulling(renderer);
         return;
     }
     visitSubtree(renderer);
 }
 
-void Node::visitSubtree(Renderer& renderer) {
+void Node::visitCulling(Renderer& renderer) {
+    const Director* director = Director::current();
+    const Rect* window = director ? director->screenRectFor(renderer) : nullptr;
+    if (!window) {
+        visitSubtree(renderer);
+        return;
+    }
+    if (const std::optional<Rect> drawn = drawnExtent()) {
+        // A drawing that moved along is off by the rounding of the
+        // transforms at most; a pixel more than that is kept.
+        constexpr float kSlack = 1.0f;
+        const Rect near{window->origin.x - kSlack, window->origin.y - kSlack, window->size.width + 2 * kSlack,
+                        window->size.height + 2 * kSlack};
+        if (_extent->empty || !drawn->intersectsRect(near)) return;
+    }
+    visitSubtree(renderer);
+    // Noted afresh after a change, or after a turn or a new scale. The
+    // note is made at the first drawing: a figure made and gone unseen
+    // costs nothing more.
+    if (!_extent) _extent = std::make_unique<DrawnExtent>();
+    if (!_extent->tried || (_extent->known && !drawnExtent())) noteDrawnExtent();
+}
+
+[[gnu::always_inline]] inline void Node::visitSubtree(Renderer& renderer) {
     if (_children.empty()) {
         // A leaf (most sprites and labels): nothing to sort or walk.
         const AffineTransform toWorld = getNodeToWorldTransform();
@@ -785,7 +794,6 @@ void Node::setCullsSubtree(bool culls) {
     if (_cullsSubtree == culls) return;
     _cullsSubtree = culls;
     if (culls) {
-        _extent = std::make_unique<DrawnExtent>();
         for (auto& c : _children) {
             if (c) c->setCullRootBelow(this);
         }

@@ -332,7 +332,7 @@ protected:
     // sprite's texture rect or flips, a label's text): the subtrees that
     // cull draw whole again.
     void drawingChanged() {
-        if (_belowCulling) [[unlikely]] staleExtents(_cullRoot);
+        if (_belowCulling || _cullsSubtree) [[unlikely]] staleExtents(_cullsSubtree ? this : _cullRoot);
     }
 
 private:
@@ -356,6 +356,8 @@ private:
     void reportMove();
     // The drawing of the whole visit (children with negative z, this node, the others).
     void visitSubtree(Renderer& renderer);
+    // The visit of a node that culls its subtree.
+    void visitCulling(Renderer& renderer);
     // Forgets what `root` and every culling node around it drew.
     static void staleExtents(Node* root);
     // `root` becomes the culling node nearest above this one; the subtree
