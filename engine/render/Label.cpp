@@ -1,6 +1,7 @@
 #include "engine/render/Label.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/render/ResourceFiles.h"
@@ -85,13 +86,16 @@ void Label::setMaxLineWidth(float width) {
 void Label::setHorizontalAlignment(TextAlign align) {
     _style.align = align;
     _textureDirty = true;
+    drawingChanged();
 }
 
 void Label::setVerticalAlignment(TextVAlign align) {
     _vAlign = align;
+    drawingChanged();
 }
 
 void Label::relayout() {
+    drawingChanged();
     _style.maxWidth = _dimensions.width > 0 ? _dimensions.width : _maxLineWidth;
     _textureDirty = true;
     TextService* text = textService();
@@ -133,7 +137,14 @@ void Label::updateTexture() {
     if (!(image.size == _textSize)) {
         // The service may round differently when rendering: follow what it drew.
         _textSize = image.size;
+        drawingChanged();
     }
+}
+
+Node::DrawBox Label::drawBox() const {
+    if (typeid(*this) != typeid(Label)) return {};
+    if (_text.empty()) return {DrawBox::Kind::Nothing, {}};
+    return {DrawBox::Kind::Box, getTextRect()};
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& toWorld) {

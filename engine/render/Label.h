@@ -75,6 +75,8 @@ public:
     void updateTexture();
 
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
+    // The text's rect of a plain label (a subclass tells its own or stays unknown).
+    DrawBox drawBox() const override;
 
 private:
     void relayout();

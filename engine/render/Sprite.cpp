@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <typeinfo>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
@@ -74,6 +76,7 @@ void Sprite::setTexture(std::string_view file) {
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, Size untrimmedSize) {
+    drawingChanged();
     _rect = rect;
     _rectRotated = rotated;
     _frameOffset = {};
@@ -89,6 +92,7 @@ void Sprite::setSpriteFrame(const SpriteFramePtr& frame) {
     _texture = frame->getTexture();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
     _frameOffset = frame->getOffset();
+    drawingChanged();
 }
 
 void Sprite::setSpriteFrame(std::string_view frameName) {
@@ -102,11 +106,15 @@ void Sprite::setSpriteFrame(std::string_view frameName) {
 }
 
 void Sprite::setFlippedX(bool flipped) {
+    if (_flipX == flipped) return;
     _flipX = flipped;
+    drawingChanged();
 }
 
 void Sprite::setFlippedY(bool flipped) {
+    if (_flipY == flipped) return;
     _flipY = flipped;
+    drawingChanged();
 }
 
 void Sprite::setGLProgramState(GLProgramStatePtr state) {
@@ -138,6 +146,12 @@ QuadCommand Sprite::makeQuad(Renderer& renderer, const AffineTransform& toWorld)
         if (!_programState->getUniforms().empty()) q.uniforms = &_programState->getUniforms();
     }
     return q;
+}
+
+Node::DrawBox Sprite::drawBox() const {
+    if (typeid(*this) != typeid(Sprite)) return {};
+    if (getContentSize().empty() || !_texture) return {DrawBox::Kind::Nothing, {}};
+    return {DrawBox::Kind::Box, getQuadRect()};
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld) {

@@ -70,6 +70,8 @@ public:
     // Where the texture rectangle lands in node space (after trimming and flips).
     Rect getQuadRect() const;
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
+    // The quad of a plain sprite (a subclass tells its own or stays unknown).
+    DrawBox drawBox() const override;
 
 protected:
     // Fills a quad command for the current frame (subclasses may adjust it).

@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/ActionManager.h"
@@ -220,7 +221,7 @@ bool Director::frameChanged() {
     if (!_renderer) return false;
     FrameFingerprint fingerprint(*_renderer);
     fingerprint.beginFrame(frameInfo());
-    if (_runningScene) _runningScene->visit(fingerprint);
+    visitForWindow(fingerprint);
     fingerprint.endFrame();
     // Textures made, released or drawn into since the last frame was drawn
     // (what the drawing itself does to textures is its own).
@@ -248,8 +249,27 @@ FrameInfo Director::frameInfo() const {
 void Director::drawScene() {
     if (!_renderer) return;
     _renderer->beginFrame(frameInfo());
-    if (_runningScene) _runningScene->visit(*_renderer);
+    visitForWindow(*_renderer);
     _renderer->endFrame();
+}
+
+void Director::visitForWindow(Renderer& renderer) {
+    if (!_runningScene) return;
+    const Rect window = getWindowRect();
+    // A window of no size (or a fit gone wrong) culls nothing.
+    const bool cull = window.size.width > 0.0f && window.size.height > 0.0f && std::isfinite(window.getMinX()) &&
+                      std::isfinite(window.getMinY()) && std::isfinite(window.getMaxX()) &&
+                      std::isfinite(window.getMaxY());
+    // A scene drawn from inside another drawing (never expected) keeps the outer one's.
+    const Renderer* outer = _screenRenderer;
+    const Rect outerRect = _screenRect;
+    if (cull) {
+        _screenRenderer = &renderer;
+        _screenRect = window;
+    }
+    _runningScene->visit(renderer);
+    _screenRenderer = outer;
+    _screenRect = outerRect;
 }
 
 void Director::setFrameWriter(const void* owner, FrameWriter writer) {
@@ -367,6 +387,12 @@ Vec2 Director::getVisibleOrigin() const {
         return {(_winSize.width - v.width) * 0.5f, (_winSize.height - v.height) * 0.5f};
     }
     return {};
+}
+
+Rect Director::getWindowRect() const {
+    const Vec2 a = convertFrameToDesign({0.0f, 0.0f});
+    const Vec2 b = convertFrameToDesign({_frameSize.width, _frameSize.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 Vec2 Director::convertFrameToDesign(Vec2 p) const {

@@ -192,6 +192,17 @@ public:
     float getContentScaleFactor() const { return _contentScale; }
     void setClearColor(Color4F color) { _clearColor = color; }
     Color4F getClearColor() const { return _clearColor; }
+    // The whole window in design space (world space): what any frame can
+    // show, the bars of a fitted design included.
+    Rect getWindowRect() const;
+    // While the director draws its scene into `renderer` for the window
+    // (the frame, or the fingerprint that tells whether it changed), the
+    // window's rect in world space; nothing otherwise (a render texture's
+    // own renderer, a scene visited by hand). Nodes that cull their
+    // subtree (Node::setCullsSubtree) skip it against this rect.
+    const Rect* screenRectFor(const Renderer& renderer) const {
+        return &renderer == _screenRenderer ? &_screenRect : nullptr;
+    }
 
 private:
     Director();
@@ -199,6 +210,8 @@ private:
     void applySceneChange();
     void updateDesignFit();
     FrameInfo frameInfo() const;
+    // Visits the running scene into `renderer` as a drawing for the window.
+    void visitForWindow(Renderer& renderer);
     // Whether the frame about to be drawn differs from the last one drawn.
     bool frameChanged();
     // Not at rest, or at rest and the rest frame interval has passed since the last drawn frame.
@@ -251,6 +264,10 @@ private:
     float _scaleY = 1.0f;
     float _contentScale = 1.0f;
     Color4F _clearColor{0, 0, 0, 1};
+    // The renderer the scene is being drawn into for the window, and the
+    // window's rect (see screenRectFor).
+    const Renderer* _screenRenderer = nullptr;
+    Rect _screenRect;
 };
 
 }  // namespace engine

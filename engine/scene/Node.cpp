@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <typeinfo>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -166,6 +168,7 @@ Node::~Node() {
         if (c && c->_parent == this) {
             c->_parent = nullptr;
             c->markWorldDirty();
+            if (c->_belowCulling) c->setCullRootBelow(nullptr);
         }
     }
     dropFromManagers();
@@ -227,6 +230,10 @@ void Node::addChildImpl(NodePtr child, int localZOrder, std::string_view name, b
     child->_slot = _children.size();
     _children.push_back(child);
     ++s_graphVersion;
+    if (Node* cullRoot = cullRootForChildren()) [[unlikely]] {
+        child->setCullRootBelow(cullRoot);
+        staleExtents(cullRoot);
+    }
     child->markWorldDirty();
     if (child->_reportsMoves) child->reportMove();
     // A node without a parent shows its own values; a parent that passes
@@ -332,6 +339,10 @@ void Node::detachChild(std::size_t index, bool cleanup) {
         // removing without ever drawing does not grow it without bound.
         if (_childGaps > 16 && _childGaps * 2 > _children.size()) closeChildGaps();
         child->_parent = nullptr;
+        if (child->_belowCulling) [[unlikely]] {
+            staleExtents(child->_cullRoot);
+            child->setCullRootBelow(nullptr);
+        }
         child->markWorldDirty();
         if (child->_reportsMoves) child->reportMove();
         // Below a parent that passes nothing down the child shows its own
@@ -361,9 +372,11 @@ void Node::removeAllChildren(bool cleanup) {
     }
     closeChildGaps();
     Director* d = Director::current();
+    if (Node* cullRoot = cullRootForChildren()) [[unlikely]] staleExtents(cullRoot);
     for (auto& c : snapshot) {
         if (c->_parent != this) continue;
         c->_parent = nullptr;
+        if (c->_belowCulling) [[unlikely]] c->setCullRootBelow(nullptr);
         c->markWorldDirty();
         if (c->_reportsMoves) c->reportMove();
         if (_cascadeOpacity) c->updateCascadeOpacity();
@@ -448,6 +461,8 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 void Node::setContentSize(Size size) {
     if (_contentSize == size) return;
     _contentSize = size;
+    // What a culling node draws of itself may follow its size.
+    if (_cullsSubtree) [[unlikely]] staleExtents(this);
     _anchorInPoints = {size.width * _anchorPoint.x, size.height * _anchorPoint.y};
     markTransformDirty();
 }
@@ -686,6 +701,37 @@ void Node::resume() {
 
 void Node::visit(Renderer& renderer) {
     if (!_visible) return;
+    if (_cullsSubtree) [[unlikely]] {
+        visitCulling(renderer);
+        return;
+    }
+    visitSubtree(renderer);
+}
+
+void Node::visitCulling(Renderer& renderer) {
+    const Director* director = Director::current();
+    const Rect* window = director ? director->screenRectFor(renderer) : nullptr;
+    if (!window) {
+        visitSubtree(renderer);
+        return;
+    }
+    if (const std::optional<Rect> drawn = drawnExtent()) {
+        // A drawing that moved along is off by the rounding of the
+        // transforms at most; a pixel more than that is kept.
+        constexpr float kSlack = 1.0f;
+        const Rect near{window->origin.x - kSlack, window->origin.y - kSlack, window->size.width + 2 * kSlack,
+                        window->size.height + 2 * kSlack};
+        if (_extent->empty || !drawn->intersectsRect(near)) return;
+    }
+    visitSubtree(renderer);
+    // Noted afresh after a change, or after a turn or a new scale. The
+    // note is made at the first drawing: a figure made and gone unseen
+    // costs nothing more.
+    if (!_extent) _extent = std::make_unique<DrawnExtent>();
+    if (!_extent->tried || (_extent->known && !drawnExtent())) noteDrawnExtent();
+}
+
+[[gnu::always_inline]] inline void Node::visitSubtree(Renderer& renderer) {
     if (_children.empty()) {
         // A leaf (most sprites and labels): nothing to sort or walk.
         const AffineTransform toWorld = getNodeToWorldTransform();
@@ -717,6 +763,93 @@ void Node::visit(Renderer& renderer) {
     } else {
         walk([&](std::size_t i) __attribute__((always_inline)) { fetchChildAhead(_children, i); });
     }
+}
+
+// ---- culling ----
+
+Node::DrawBox Node::drawBox() const {
+    if (typeid(*this) == typeid(Node)) return {DrawBox::Kind::Nothing, {}};
+    return {};
+}
+
+void Node::staleExtents(Node* root) {
+    for (; root; root = root->_cullRoot) {
+        if (root->_extent) {
+            root->_extent->known = false;
+            root->_extent->tried = false;
+        }
+    }
+}
+
+void Node::setCullRootBelow(Node* root) {
+    _cullRoot = root;
+    _belowCulling = root != nullptr;
+    if (_cullsSubtree) return;
+    for (auto& c : _children) {
+        if (c) c->setCullRootBelow(root);
+    }
+}
+
+void Node::setCullsSubtree(bool culls) {
+    if (_cullsSubtree == culls) return;
+    _cullsSubtree = culls;
+    if (culls) {
+        for (auto& c : _children) {
+            if (c) c->setCullRootBelow(this);
+        }
+    } else {
+        _extent.reset();
+        for (auto& c : _children) {
+            if (c) c->setCullRootBelow(_cullRoot);
+        }
+    }
+    staleExtents(_cullRoot);
+}
+
+namespace {
+
+// Adds to `box` what `node` and its shown subtree draw, in world space;
+// false when a node's drawing is not known.
+bool addDrawn(const Node& node, std::optional<Rect>& box) {
+    if (!node.isVisible()) return true;
+    const Node::DrawBox own = node.drawBox();
+    if (own.kind == Node::DrawBox::Kind::Unknown) return false;
+    if (own.kind == Node::DrawBox::Kind::Box) {
+        const Rect b = node.getNodeToWorldTransform().apply(own.box);
+        if (!(std::isfinite(b.getMinX()) && std::isfinite(b.getMinY()) && std::isfinite(b.getMaxX()) &&
+              std::isfinite(b.getMaxY()))) {
+            return false;
+        }
+        box = box ? box->unionWith(b) : b;
+    }
+    for (const auto& c : node.getChildren()) {
+        if (c && !addDrawn(*c, box)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Node::noteDrawnExtent() {
+    DrawnExtent& e = *_extent;
+    e.tried = true;
+    std::optional<Rect> box;
+    e.known = addDrawn(*this, box);
+    if (!e.known) return;
+    e.at = getNodeToWorldTransform();
+    e.empty = !box;
+    e.world = box ? *box : Rect{e.at.tx, e.at.ty, 0.0f, 0.0f};
+}
+
+std::optional<Rect> Node::drawnExtent() const {
+    if (!_extent || !_extent->known) return std::nullopt;
+    const AffineTransform& t = getNodeToWorldTransform();
+    const AffineTransform& at = _extent->at;
+    if (t.a != at.a || t.b != at.b || t.c != at.c || t.d != at.d) return std::nullopt;
+    Rect moved = _extent->world;
+    moved.origin.x += t.tx - at.tx;
+    moved.origin.y += t.ty - at.ty;
+    return moved;
 }
 
 // ---- scheduling ----

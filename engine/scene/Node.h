@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +173,7 @@ public:
         if (_visible == visible) return;
         _visible = visible;
         if (_reportsMoves) [[unlikely]] reportMove();
+        if (_belowCulling) [[unlikely]] staleExtents(_cullRoot);
     }
     bool isVisible() const { return _visible; }
 
@@ -288,6 +290,37 @@ public:
     void pause();
     void resume();
 
+    // ---- skipping what lies off the window ----
+    // A node that culls its subtree (a figure among a crowd, say) is drawn
+    // whole or not at all: the director's drawing for the window skips it,
+    // this node and everything below it, while what it drew the last time it
+    // was drawn whole lies wholly outside the window and nothing below it
+    // has changed since. What the subtree draws is known only while it is
+    // made of nodes whose drawing their own state tells (see drawBox); a
+    // subtree with any other node is always drawn. Moving, turning or
+    // scaling the node itself (or anything above it) needs no new drawing:
+    // what it drew moves with it; a turn or a new scale draws it whole once.
+    // Render textures' own drawings and scenes visited by hand draw it whole.
+    void setCullsSubtree(bool culls);
+    bool cullsSubtree() const { return _cullsSubtree; }
+    // Where this node's subtree drew, in world space, the last time it was
+    // drawn whole for the window, moved along with the node since: nothing
+    // while that is not known (never drawn whole, changed since, turned or
+    // scaled since, or it holds a node whose drawing is not known). A
+    // subtree that drew nothing gives an empty rect at the node's origin.
+    std::optional<Rect> drawnExtent() const;
+
+    // What a node draws of itself (not its children), in its own space.
+    struct DrawBox {
+        enum class Kind { Nothing, Box, Unknown };
+        Kind kind = Kind::Unknown;
+        Rect box;
+    };
+    // A plain node draws nothing; any other class is unknown unless it
+    // tells (a class that draws in its own way, say a sprite's subclass
+    // that changes its quad, overrides this or stays unknown).
+    virtual DrawBox drawBox() const;
+
     // Incremented whenever any node tree changes shape or order.
     static std::uint64_t sceneGraphVersion() { return s_graphVersion; }
     static void bumpSceneGraphVersion() { ++s_graphVersion; }
@@ -295,6 +328,12 @@ public:
 protected:
     // A report of a node that reports its moves (see setReportsMoves).
     virtual void movedItself() {}
+    // What the node draws changed in a way its geometry does not show (a
+    // sprite's texture rect or flips, a label's text): the subtrees that
+    // cull draw whole again.
+    void drawingChanged() {
+        if (_belowCulling || _cullsSubtree) [[unlikely]] staleExtents(_cullsSubtree ? this : _cullRoot);
+    }
 
 private:
     friend class ActionManager;
@@ -309,11 +348,25 @@ private:
     void markTransformDirty() {
         _transformDirty = true;
         if (_reportsMoves) [[unlikely]] reportMove();
+        if (_belowCulling) [[unlikely]] staleExtents(_cullRoot);
         // A node whose world transform is dirty already has a dirty subtree.
         if (!_worldDirty) markWorldDirty();
     }
     void markWorldDirty();
     void reportMove();
+    // The drawing of the whole visit (children with negative z, this node, the others).
+    void visitSubtree(Renderer& renderer);
+    // The visit of a node that culls its subtree.
+    void visitCulling(Renderer& renderer);
+    // Forgets what `root` and every culling node around it drew.
+    static void staleExtents(Node* root);
+    // `root` becomes the culling node nearest above this one; the subtree
+    // follows, down to the nodes that cull their own.
+    void setCullRootBelow(Node* root);
+    // The culling node nearest above this one's children: this one when it culls.
+    Node* cullRootForChildren() { return _cullsSubtree ? this : _cullRoot; }
+    // Notes where the subtree drew (after it was drawn whole).
+    void noteDrawnExtent();
     void updateCascadeOpacity();
     void updateCascadeColor();
     void pauseManagers();
@@ -373,6 +426,9 @@ private:
     // holds (this one included). Tree changes in subtrees without any leave
     // the listener order alone.
     bool _countedListenerNode = false;
+    // This node culls its subtree (setCullsSubtree); it lies below one that does.
+    bool _cullsSubtree = false;
+    bool _belowCulling = false;
     std::uint32_t _listenerNodesBelow = 0;
 
     mutable AffineTransform _transform;
@@ -385,6 +441,19 @@ private:
     Vec2 _anchorPoint;
 
     mutable AffineTransform _inverseWorld;
+    // The culling node nearest above (when _belowCulling), and what a
+    // culling node knows of its last drawing.
+    Node* _cullRoot = nullptr;
+    struct DrawnExtent {
+        // Known: the extent and the node's world transform then hold; tried:
+        // noted since the last change (an unknown drawing stays unknown).
+        bool known = false;
+        bool tried = false;
+        bool empty = false;
+        Rect world;
+        AffineTransform at;
+    };
+    std::unique_ptr<DrawnExtent> _extent;
     std::any _userData;
     std::shared_ptr<void> _userObject;
 };

@@ -71,6 +71,7 @@ Entity::Entity(std::int64_t handle, int entityType)
     // the registry those of the root.
     root_->setOwner(this);
     root_->setReportsMoves(true);
+    root_->setCullsSubtree(true);
     modelRoot_->setReportsMoves(true);
     headRoot_->setReportsMoves(true);
     root_->addChild(modelRoot_);

@@ -8,6 +8,7 @@
 
 #include "common/helpers/RectOverlap.h"
 #include "engine/base/SortNearlyOrdered.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
@@ -353,6 +354,22 @@ private:
     EntityManager::EntityMap::const_iterator end_;
 };
 
+// A figure whose drawing lies further than this (world pixels) outside the
+// window is left out of the pass: no plate on the window is kept clear of
+// it, and its own plate keeps its lift until it comes this near.
+constexpr float kOffWindowMargin = 128.0f;
+
+// Whether the figure is known to lie far enough outside the window: its
+// root drew it last (plate included) wholly beyond the margin, and nothing
+// of it changed since but the root's place.
+bool farOffWindow(const Entity& e, const std::optional<engine::Rect>& near) {
+    if (!near) return false;
+    const auto& root = e.getRoot();
+    if (!root) return false;
+    const std::optional<engine::Rect> drawn = root->drawnExtent();
+    return drawn && !drawn->intersectsRect(*near);
+}
+
 }  // namespace
 
 int depthZOrder(float y) {
@@ -378,6 +395,14 @@ void arrangeAll() {
         return;
     }
     const auto hero = registry.get_player_avatar();
+    std::optional<engine::Rect> near;
+    if (const engine::Director* director = engine::Director::current()) {
+        const engine::Rect window = director->getWindowRect();
+        if (window.size.width > 0.0f && window.size.height > 0.0f) {
+            near = engine::Rect{window.origin.x - kOffWindowMargin, window.origin.y - kOffWindowMargin,
+                                window.size.width + 2 * kOffWindowMargin, window.size.height + 2 * kOffWindowMargin};
+        }
+    }
     s.plates.clear();
     s.handles.clear();
     const auto& all = registry.get_all_entity();
@@ -394,6 +419,7 @@ void arrangeAll() {
             if (root->getLocalZOrder() != z) root->setLocalZOrder(z);
         }
         const bool isHero = hero && static_cast<const void*>(entity.get()) == static_cast<const void*>(hero.get());
+        if (!isHero && farOffWindow(*entity, near)) continue;
         if (auto plate = plateOf(*entity, isHero, s.nodes)) {
             s.plates.push_back(*plate);
             s.handles.push_back(handle);

@@ -52,7 +52,10 @@ std::vector<float> lifts(std::vector<Plate>& plates);
 std::optional<engine::Rect> figureBox(Entity& entity);
 
 // Orders every figure of the registry by depth and arranges the plates of
-// the shown ones.
+// the shown ones, leaving out the figures known to lie well outside the
+// window (what they drew last, plate included, lies more than a margin
+// beyond it): their plates keep their lifts until they come near, and no
+// plate on the window is raised for them.
 void arrangeAll();
 
 }  // namespace nameplates
