@@ -283,6 +283,11 @@ native::Frame DevCreatures::heroBuffs(std::uint32_t serverTime) {
 }
 
 std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int count) {
+    return spawnWave(row, count, kExpSceneId, kWaveBox, kMonsterHp);
+}
+
+std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int count, int sceneId, TileBox box,
+                                                   std::uint32_t hp) {
     std::vector<native::Frame> out;
     for (const auto& c : waves_) {
         if (!c.alive) continue;
@@ -291,19 +296,25 @@ std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int c
         out.push_back(unnumbered(0, 5, gone));
     }
     waves_.clear();
-    std::uniform_int_distribution<int> tx(kWaveBox.x0, kWaveBox.x1);
-    std::uniform_int_distribution<int> ty(kWaveBox.y0, kWaveBox.y1);
-    for (int i = 0; i < count; ++i) {
-        Creature c{nextWaveHandle_++, row.id, EntityConfig::TYPE_MONSTER, row.name, row.level, row.model, 0, 0,
-                   kMonsterHp};
-        c.maxHp = kMonsterHp;
+    arena_ = false;
+    int room = 0;
+    for (int y = box.y0; y <= box.y1; ++y) {
+        for (int x = box.x0; x <= box.x1; ++x) room += walkableIn(sceneId, x, y) ? 1 : 0;
+    }
+    std::uniform_int_distribution<int> tx(box.x0, box.x1);
+    std::uniform_int_distribution<int> ty(box.y0, box.y1);
+    for (int i = 0; i < std::min(count, room); ++i) {
+        Creature c{nextWaveHandle_++, row.id, EntityConfig::TYPE_MONSTER, row.name, row.level, row.model, 0, 0, hp};
+        c.maxHp = hp;
         c.respawns = false;
-        c.sceneId = kExpSceneId;
-        // A free tile of the clearing (all of it walkable ground): one monster a tile.
+        c.sceneId = sceneId;
+        if (sceneId != kExpSceneId) c.box = box;
+        // A free walkable tile of the box: one monster a tile.
         do {
             c.tileX = tx(waveRandom_);
             c.tileY = ty(waveRandom_);
-        } while (std::any_of(waves_.begin(), waves_.end(),
+        } while (!walkableIn(sceneId, c.tileX, c.tileY) ||
+                 std::any_of(waves_.begin(), waves_.end(),
                              [&](const Creature& o) { return o.tileX == c.tileX && o.tileY == c.tileY; }));
         out.push_back(creatureAppearance(c, true));
         waves_.push_back(std::move(c));
@@ -326,9 +337,10 @@ void DevCreatures::enterArena(const WaveMonster& boss, std::uint32_t hp, int til
 std::vector<native::Frame> DevCreatures::arenaBossAppears(const WaveMonster& boss, std::uint32_t hp, int sceneId,
                                                           int tileX, int tileY) {
     std::vector<native::Frame> out;
-    if (const Creature* before = arenaBoss(); before && before->alive) {
+    for (const auto& before : waves_) {
+        if (!before.alive || (!arena_ && !inWaves_)) continue;
         native::NetPacket gone;
-        gone.writeInt64(static_cast<std::int64_t>(before->handle));
+        gone.writeInt64(static_cast<std::int64_t>(before.handle));
         out.push_back(unnumbered(0, 5, gone));
     }
     enterArena(boss, hp, tileX, tileY);

@@ -198,8 +198,12 @@ public:
     // The experience dungeon's next wave: `count` monsters of the row on
     // free tiles of kWaveBox, in place of the wave before, whose monsters
     // left alive leave the scene: (0, 5) of each of those, then (0, 2) of
-    // each new one (newly born).
+    // each new one (newly born). Another dungeon's waves come on the free
+    // walkable tiles of its scene's box (no more than the box holds); an
+    // arena's boss standing leaves with them.
     std::vector<native::Frame> spawnWave(const WaveMonster& row, int count);
+    std::vector<native::Frame> spawnWave(const WaveMonster& row, int count, int sceneId, TileBox box,
+                                         std::uint32_t hp);
     // The wave's first living monster dies without a fight: its leaving
     // (0, 5); nothing when none lives.
     std::vector<native::Frame> killOneOfTheWave();
@@ -214,7 +218,8 @@ public:
     // A boss that comes while the hero is in a scene without creatures (a
     // wave's boss, a boss on a timer): it stands there alone as an arena's
     // boss, newly born on its tile, until leaveArena: the leaving (0, 5) of
-    // the arena's boss before it while that one still lives, then its (0, 2).
+    // the arena's boss or the wave's monsters before it while they still
+    // live, then its (0, 2).
     std::vector<native::Frame> arenaBossAppears(const WaveMonster& boss, std::uint32_t hp, int sceneId, int tileX,
                                                 int tileY);
     void leaveArena();

@@ -1321,6 +1321,20 @@ DevWorld::Frames DevWorld::arenaChanges() {
         log(fmt::format("boss {} stands on tile ({}, {})", id, x, y));
     };
     if (solo_.takeWaveBossGone()) gone();
+    if (auto wave = solo_.takeWaveComing()) {
+        const MonsterRow* row = MonsterConfig::getMonsterById(wave->monsterId);
+        WaveMonster monster{wave->monsterId, row ? row->name.c_str() : "怪物",
+                            static_cast<std::uint16_t>(row ? row->level : sessionLevel()), row ? row->modelid : 1001};
+        const TileBox box{wave->x0, wave->y0, wave->x1, wave->y1};
+        for (auto& m : creatures_.spawnWave(monster, wave->count, DevSoloDungeons::kTreasureScene, box,
+                                            DevSoloDungeons::kWaveMonsterHp)) {
+            frames.push_back(std::move(m));
+        }
+        // The auto fight's monster search finds them.
+        monsterScene_ = true;
+        log(fmt::format("{} of monster {} come in tiles ({}, {}) to ({}, {})", wave->count, wave->monsterId, box.x0,
+                        box.y0, box.x1, box.y1));
+    }
     if (auto boss = solo_.takeWaveBossComing(soloHero())) {
         comes(boss->monsterId, boss->hp, DevSoloDungeons::kTreasureScene, boss->tileX, boss->tileY);
     }
@@ -1330,12 +1344,12 @@ DevWorld::Frames DevWorld::arenaChanges() {
         comes(boss->monsterId, level * DevTimedScenes::kBaguaBossHpPerLevel, DevTimedScenes::kBaguaScene,
               DevTimedScenes::kBaguaBossTileX, DevTimedScenes::kBaguaBossTileY);
     }
-    return numbered(std::move(frames));
+    return frames;
 }
 
 DevWorld::Frames DevWorld::soloAnswer(DevSoloDungeons::Answer answer) {
     Frames frames = timedSceneAnswer(std::move(answer));
-    for (auto& m : arenaChanges()) frames.push_back(std::move(m));
+    for (auto& m : numbered(arenaChanges())) frames.push_back(std::move(m));
     return frames;
 }
 
@@ -1960,7 +1974,13 @@ DevWorld::Frames DevWorld::withKills(Frames frames) {
         const auto exp =
             gainExp(std::int64_t{kExpPerMonsterLevel} * killed.level, fmt::format("monster {} killed", killed.id));
         frames.insert(frames.end(), exp.begin(), exp.end());
+        if (auto wave = solo_.waveKill(killed.id)) {
+            log(wave->log);
+            for (auto& frame : wave->frames) frames.push_back(std::move(frame));
+        }
     }
+    // The next treasure wave, its boss.
+    for (auto& m : arenaChanges()) frames.push_back(std::move(m));
     if (auto marks = questMarks(); !marks.empty()) frames.insert(frames.end(), marks.begin(), marks.end());
     return frames;
 }
