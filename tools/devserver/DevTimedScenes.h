@@ -24,8 +24,10 @@
 //                       "@bagua boss <s>" sends the boss time (26, 125):
 //                       a boss standing leaves, and it comes s seconds on.
 //                       The boss (the realm table's, kBaguaTableFile) comes
-//                       when the countdown sent ends, alone, newly born, on
-//                       kBaguaBossTile; when it falls the boss time comes
+//                       when the countdown sent ends, newly born, on the
+//                       table's tile among the realm's beasts and herbs
+//                       (DevCreatures); a beast's fall, a herb gathered
+//                       counts for the task it is the target of; when it falls the boss time comes
 //                       again (26, 125), the table's time after a death
 //                       (300 s), after which it comes again, and its award
 //                       (the table's, item 64006) goes into the bag
