@@ -302,7 +302,8 @@ def mmap(flags, ground, tiles, tileset, animated, objs, decor_cells=None):
     """The map file: the logic grid, the tileset (`animated` is the first
     frame of its two-frame tile and the milliseconds a frame), the ground
     layer, the 64-pixel decor layer when given, and the objects."""
-    out = b"MMAP" + struct.pack("<HHHH", 1, 0, W, H)
+    w, h = len(flags[0]), len(flags)
+    out = b"MMAP" + struct.pack("<HHHH", 1, 0, w, h)
     out += chunk(b"GRID", bytes(f for row in flags for f in row))
     tset = struct.pack("<HHHH", TILE, TILE, COLUMNS, len(tiles)) + text(tileset)
     for n, t in enumerate(tiles):
@@ -325,7 +326,7 @@ def mmap(flags, ground, tiles, tileset, animated, objs, decor_cells=None):
 def preview(ground, tiles):
     """The mini map: two pixels a tile in the tiles' colours, softly blurred."""
     colours = [average(t) for t in tiles]
-    img = Image(W * 2, H * 2)
+    img = Image(len(ground[0]) * 2, len(ground) * 2)
     for y in range(img.h):
         for x in range(img.w):
             c = colours[ground[y // 2][x // 2] - 1]

@@ -33,10 +33,19 @@ TEST_F(Dialogs, TheMonsterSearchIsAnsweredWithTheMonsterBoxCentre) {
     EXPECT_EQ(static_cast<std::int16_t>(r.u16()), 30);
     EXPECT_TRUE(r.done());
 
-    // In the treasure waves no monster stands (their kills are counted by GM
-    // lines): the search is not answered, so auto fight waits instead of
-    // running to the village's monsters in a loop. Back in the village it is.
+    // In the treasure waves the search points at a monster of the wave, in
+    // the wave's range; in a scene where no monster stands (the melee) it is
+    // not answered, so auto fight waits instead of running to the village's
+    // monsters in a loop. Back in the village it is.
     ASSERT_FALSE(send(20, 17).empty());
+    const Frames wave = send(0, 57);
+    ASSERT_EQ(ids(wave), (Ids{{0, 57}}));
+    Reader w(wave[0]);
+    const int x = static_cast<std::int16_t>(w.u16());
+    const int y = static_cast<std::int16_t>(w.u16());
+    EXPECT_TRUE(x >= 40 && x <= 49 && y >= 30 && y <= 37) << x << ", " << y;
+    send(26, 33);
+    ASSERT_FALSE(gm("@melee").empty());
     EXPECT_TRUE(send(0, 57).empty());
     send(26, 33);
     EXPECT_EQ(ids(send(0, 57)), (Ids{{0, 57}}));

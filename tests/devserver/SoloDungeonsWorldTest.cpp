@@ -1,5 +1,5 @@
 // The development world's small solo dungeons: the treasure waves' data,
-// entry, progress and end, their bosses fought wave by wave; the personal
+// entry, progress and end, their monsters and bosses fought wave by wave; the personal
 // boss's panel data; the six-realms
 // states, entry and ranking; the bosses fought in their arenas; the idle
 // hunt's kill count; the "@fabao" lines.
@@ -318,44 +318,136 @@ std::vector<TreasureRow> treasureRows() {
     return out;
 }
 
-// Every wave of one monster of every level row has that boss standing
-// alone in the row's monster range, on ground the hero can reach, once the
-// run is at the wave; the other waves have none. A row is the hero's from
-// its level on.
-TEST_F(SoloDungeonsWorld, EveryBossWaveOfTheTreasureTableHasItsBossInTheRange) {
+// Every wave of every level row brings its own, once the run is at the
+// wave: a wave of one monster its boss standing alone, any other its
+// monsters, the row's count, each on a tile of its own; all of them in the
+// row's monster range, on ground the hero can reach, newly come into the
+// scene. A row is the hero's from its level on.
+TEST_F(SoloDungeonsWorld, EveryWaveOfTheTreasureTableBringsItsMonstersInTheRange) {
     const auto rows = treasureRows();
     ASSERT_FALSE(rows.empty());
     for (const TreasureRow& row : rows) {
         SCOPED_TRACE(row.level);
         gm(fmt::format("@level {}", row.level));
-        ASSERT_NE(find(send(20, 17), 0, 13), nullptr) << "into the waves";
-        EXPECT_TRUE(world.creatures().empty()) << "wave 1 has no boss";
+        const Frames in = send(20, 17);
+        ASSERT_NE(find(in, 0, 13), nullptr) << "into the waves";
+        EXPECT_EQ(world.creatures().size(), static_cast<std::size_t>(row.targets[0])) << "wave 1 comes at once";
         for (std::size_t w = 0; w < row.monsters.size(); ++w) {
             SCOPED_TRACE(w + 1);
             const Frames wave = gm(fmt::format("@fabao wave {}", w + 1));
             ASSERT_NE(find(wave, 20, 17), nullptr);
-            if (row.targets[w] != 1) {
-                EXPECT_TRUE(world.creatures().empty());
-                continue;
+            const auto creatures = world.creatures();
+            ASSERT_EQ(creatures.size(), static_cast<std::size_t>(row.targets[w]));
+            std::vector<std::pair<int, int>> tiles;
+            for (const devserver::Creature& c : creatures) {
+                EXPECT_EQ(c.id, row.monsters[w]);
+                EXPECT_TRUE(c.alive);
+                EXPECT_GE(c.tileX, row.range[0]);
+                EXPECT_LE(c.tileX, row.range[2]);
+                EXPECT_GE(c.tileY, row.range[1]);
+                EXPECT_LE(c.tileY, row.range[3]);
+                EXPECT_TRUE(devserver::walkableIn(DevSoloDungeons::kTreasureScene, c.tileX, c.tileY));
+                tiles.emplace_back(c.tileX, c.tileY);
             }
-            ASSERT_EQ(world.creatures().size(), 1u);
-            const devserver::Creature boss = world.creatures().front();
-            EXPECT_EQ(boss.id, row.monsters[w]);
-            EXPECT_TRUE(boss.alive);
-            EXPECT_GE(boss.tileX, row.range[0]);
-            EXPECT_LE(boss.tileX, row.range[2]);
-            EXPECT_GE(boss.tileY, row.range[1]);
-            EXPECT_LE(boss.tileY, row.range[3]);
-            EXPECT_TRUE(devserver::walkableIn(DevSoloDungeons::kTreasureScene, boss.tileX, boss.tileY));
-            const native::Frame* shown = find(wave, 0, 2);
-            ASSERT_NE(shown, nullptr) << "the boss comes into the scene";
-            Reader r(*shown);
-            EXPECT_EQ(r.str(), world.creatures().front().name);
+            std::sort(tiles.begin(), tiles.end());
+            EXPECT_EQ(std::adjacent_find(tiles.begin(), tiles.end()), tiles.end()) << "one monster a tile";
+            const auto shown = std::count_if(wave.begin(), wave.end(),
+                                             [](const native::Frame& f) { return f.systemId == 0 && f.subId == 2; });
+            EXPECT_EQ(shown, row.targets[w]) << "each comes into the scene";
+            const native::Frame* first = find(wave, 0, 2);
+            ASSERT_NE(first, nullptr);
+            Reader r(*first);
+            EXPECT_EQ(r.str(), creatures.front().name);
             EXPECT_EQ(r.i32(), row.monsters[w]);
         }
         ASSERT_NE(find(send(26, 33), 0, 13), nullptr);
-        for (const auto& c : world.creatures()) EXPECT_NE(c.id, row.monsters.back()) << "no wave boss in the village";
+        for (const auto& c : world.creatures()) {
+            EXPECT_TRUE(std::find(row.monsters.begin(), row.monsters.end(), c.id) == row.monsters.end())
+                << "no wave monster in the village";
+        }
     }
+}
+
+// An ordinary wave is fought: each of its monsters that falls is a kill of
+// the wave, and the last brings the next wave's monsters; the auto fight's
+// monster search points at a living one. A wave left by a GM line takes its
+// living monsters away, and wave 4's last kill brings the boss of wave 5.
+TEST_F(SoloDungeonsWorld, TheTreasureWavesMonstersFallToTheHeroWaveByWave) {
+    const TreasureRow row = treasureRows().front();
+    gm(fmt::format("@level {}", row.level));
+    ASSERT_NE(find(send(20, 17), 0, 13), nullptr);
+    const auto living = [&] {
+        std::vector<devserver::Creature> out;
+        for (const auto& c : world.creatures()) {
+            if (c.alive) out.push_back(c);
+        }
+        return out;
+    };
+    // The hero fells a monster of the wave: the answer to its last blow.
+    const auto fell = [&](const devserver::Creature& c) -> Frames {
+        send(9, 1, Body().u8(7).u8(0).str(fmt::format("@goto {} {}", c.tileX, c.tileY)));
+        for (int i = 0; i < 40; ++i) {
+            const Frames blow = strike(c);
+            const auto now = world.creatures();
+            const auto it = std::find_if(now.begin(), now.end(),
+                                         [&](const devserver::Creature& o) { return o.handle == c.handle; });
+            if (it == now.end() || !it->alive) return blow;  // fallen, or gone with its wave
+            EXPECT_EQ(find(blow, 20, 17), nullptr) << "a living monster is no kill";
+        }
+        ADD_FAILURE() << "monster " << c.handle << " never fell";
+        return {};
+    };
+    const auto progressOf = [](const Frames& frames) -> std::pair<int, int> {
+        const native::Frame* p = find(frames, 20, 17);
+        if (!p) return {0, -1};
+        Reader r(*p);
+        const int wave = r.u8();
+        r.u16();
+        r.i32();
+        return {wave, static_cast<std::int16_t>(r.u16())};
+    };
+
+    ASSERT_EQ(living().size(), static_cast<std::size_t>(row.targets[0]));
+    const Frames search = send(0, 57);
+    const native::Frame* found = find(search, 0, 57);
+    ASSERT_NE(found, nullptr) << "the monster search answers in the waves";
+    Reader at(*found);
+    const int sx = static_cast<std::int16_t>(at.u16());
+    const int sy = static_cast<std::int16_t>(at.u16());
+    const auto wave1 = living();
+    EXPECT_TRUE(std::any_of(wave1.begin(), wave1.end(),
+                            [&](const devserver::Creature& c) { return c.tileX == sx && c.tileY == sy; }))
+        << "a living wave monster's tile";
+
+    for (int k = 1; k < row.targets[0]; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(progressOf(fell(living().front())), std::make_pair(1, k));
+    }
+    const Frames last = fell(living().front());
+    EXPECT_EQ(progressOf(last), std::make_pair(2, 0)) << "the wave's last kill brings wave 2";
+    const auto shown = std::count_if(last.begin(), last.end(),
+                                     [](const native::Frame& f) { return f.systemId == 0 && f.subId == 2; });
+    EXPECT_EQ(shown, row.targets[1]) << "wave 2's monsters come";
+    ASSERT_EQ(living().size(), static_cast<std::size_t>(row.targets[1]));
+
+    // Left by a GM line with its monsters standing: they leave.
+    fell(living().front());
+    const auto standing = living();
+    const Frames skipped = gm("@fabao wave 4");
+    const auto gone = std::count_if(skipped.begin(), skipped.end(),
+                                    [](const native::Frame& f) { return f.systemId == 0 && f.subId == 5; });
+    EXPECT_EQ(static_cast<std::size_t>(gone), standing.size());
+    for (const auto& c : world.creatures()) {
+        EXPECT_TRUE(std::none_of(standing.begin(), standing.end(),
+                                 [&](const devserver::Creature& o) { return o.handle == c.handle; }));
+    }
+    ASSERT_EQ(living().size(), static_cast<std::size_t>(row.targets[3]));
+    for (int k = 1; k < row.targets[3]; ++k) fell(living().front());
+    const Frames boss = fell(living().front());
+    EXPECT_EQ(progressOf(boss), std::make_pair(5, 0));
+    ASSERT_EQ(world.creatures().size(), 1u) << "the boss of wave 5 alone";
+    EXPECT_EQ(world.creatures().front().id, row.monsters[4]);
+    EXPECT_NE(find(boss, 0, 2), nullptr);
 }
 
 // The wave bosses of a run are fought: a fallen boss is its wave's kill and
@@ -376,7 +468,9 @@ TEST_F(SoloDungeonsWorld, TheTreasureWavesBossesFallWaveByWaveToTheClearedEnd) {
         send(9, 1, Body().u8(7).u8(0).str(fmt::format("@goto {} {}", boss.tileX, boss.tileY + 1)));
         for (int i = 0; i < 100; ++i) {
             const Frames blow = strike(boss);
-            if (!world.creatures().front().alive) return blow;
+            // Fallen, or gone as the next wave's monsters came.
+            const auto now = world.creatures();
+            if (now.front().handle != boss.handle || !now.front().alive) return blow;
             EXPECT_EQ(find(blow, 20, 17), nullptr) << "a living boss is no kill";
         }
         ADD_FAILURE() << "the boss never fell";
@@ -404,7 +498,8 @@ TEST_F(SoloDungeonsWorld, TheTreasureWavesBossesFallWaveByWaveToTheClearedEnd) {
     ASSERT_NE(gone, nullptr) << "the boss of the wave left leaves the scene";
     EXPECT_EQ(Reader(*gone).u64(), handle);
     EXPECT_EQ(Reader(*find(passed, 20, 17)).u8(), 11);
-    EXPECT_TRUE(world.creatures().empty());
+    ASSERT_FALSE(world.creatures().empty());
+    EXPECT_EQ(world.creatures().front().id, row.monsters[10]) << "wave 11's monsters in its place";
 
     gm("@fabao wave 15");
     ASSERT_EQ(world.creatures().size(), 1u);

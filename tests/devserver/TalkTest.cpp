@@ -76,14 +76,18 @@ TEST_F(Talk, TheTreasureQuestCountsTheEntryIntoTheTreasureWaves) {
     enter();
     const Ids level = ids(send(9, 1, Body().u8(7).u8(0).str("@level 40")));
     EXPECT_NE(std::find(level.begin(), level.end(), std::pair<int, int>{6, 9}), level.end());
-    ASSERT_EQ(ids(send(20, 17)).size(), 2u) << "entered; no quest to count";
+    const Ids entered = ids(send(20, 17));
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(std::find(entered.begin(), entered.end(), std::pair<int, int>{6, 8}), entered.end())
+        << "entered; no quest to count";
     send(26, 33);
     ASSERT_EQ(ids(operation(900, 1, devserver::kQuestTreasureDungeon)), (Ids{{0, 11}, {6, 2}}));
     const Frames in = send(20, 17);
-    ASSERT_FALSE(in.empty());
-    Reader progress(in.back());
-    ASSERT_EQ(in.back().systemId, 6);
-    ASSERT_EQ(in.back().subId, 8);
+    // The quest's progress, before the first wave's monsters come.
+    const auto counted =
+        std::find_if(in.begin(), in.end(), [](const native::Frame& f) { return f.systemId == 6 && f.subId == 8; });
+    ASSERT_NE(counted, in.end());
+    Reader progress(*counted);
     EXPECT_EQ(progress.u16(), devserver::kQuestTreasureDungeon);
     progress.u8();
     EXPECT_EQ(progress.i32(), 1);

@@ -2,11 +2,13 @@
 // a floor's, the entry into the forbidden ground with its boss, list and
 // owner, the drop log, and the entries of the bagua realm, the melee, the
 // sealed beast and the hunt with their first messages; the bagua realm's
-// boss on its timer, fought.
+// own map, its boss on its timer, its beasts and herbs hunted for its tasks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -16,6 +18,7 @@
 #include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevCreatures.h"
+#include "tools/devserver/DevScenes.h"
 #include "tools/devserver/DevTimedScenes.h"
 
 namespace devservertest {
@@ -307,16 +310,18 @@ TEST_F(TimedScenesWorld, TheBaguaHuntsGoOnAndAFinishedTaskIsClaimed) {
 }
 
 // The bagua realm's boss comes when the countdown the entry sends ends:
-// the table's boss, alone, on ground the hero can reach. It is fought; its
-// fall sends the boss time after a death and puts the table's award into
-// the bag, and when that time is over it comes again. A GM countdown takes
-// a standing boss away until it ends; leaving the realm ends it all.
+// the table's boss on the table's tile, on ground the hero can reach. It is
+// fought; its fall sends the boss time after a death and puts the table's
+// award into the bag, and when that time is over it comes again. A GM
+// countdown takes a standing boss away until it ends; leaving the realm
+// ends it all.
 TEST_F(TimedScenesWorld, TheBaguaBossComesOnItsTimerIsFoughtAndComesAgain) {
     std::ifstream file(DevTimedScenes::kBaguaTableFile);
     const auto boss = nlohmann::json::parse(file).at("bossConf").at(0);
     const int bossId = boss.at("monId").get<int>();
     const int award = boss.at("awards").at(0).at("id").get<int>();
     const int respawn = boss.at("afterDieFreshTime").get<int>();
+    const std::pair<int, int> tile{boss.at("bornArea").at(0).get<int>(), boss.at("bornArea").at(1).get<int>()};
 
     const Frames in = send(174, 213, Body().i32(15));
     const native::Frame* times = find(in, 26, 123);
@@ -324,7 +329,13 @@ TEST_F(TimedScenesWorld, TheBaguaBossComesOnItsTimerIsFoughtAndComesAgain) {
     Reader t(*times);
     t.i32();
     const int countdown = t.i32();
-    EXPECT_TRUE(world.creatures().empty()) << "no boss before its time";
+    const auto standing = [&]() -> std::optional<devserver::Creature> {
+        for (const auto& c : world.creatures()) {
+            if (c.id == bossId && c.alive) return c;
+        }
+        return std::nullopt;
+    };
+    EXPECT_FALSE(standing()) << "no boss before its time";
     for (const auto& f : later(countdown - 1)) EXPECT_FALSE(f.systemId == 0 && f.subId == 2);
     const auto comes = [&](const Frames& frames) {
         const native::Frame* shown = find(frames, 0, 2);
@@ -334,41 +345,249 @@ TEST_F(TimedScenesWorld, TheBaguaBossComesOnItsTimerIsFoughtAndComesAgain) {
             r.str();
             EXPECT_EQ(r.i32(), bossId);
         }
-        ASSERT_EQ(world.creatures().size(), 1u);
-        const devserver::Creature b = world.creatures().front();
-        EXPECT_EQ(b.id, bossId);
-        EXPECT_TRUE(b.alive);
-        EXPECT_EQ(std::make_pair(b.tileX, b.tileY),
-                  std::make_pair(DevTimedScenes::kBaguaBossTileX, DevTimedScenes::kBaguaBossTileY));
-        EXPECT_TRUE(devserver::walkableTile(b.tileX, b.tileY));
+        const auto b = standing();
+        ASSERT_TRUE(b);
+        EXPECT_EQ(std::make_pair(b->tileX, b->tileY), tile) << "the table's tile";
+        EXPECT_TRUE(devserver::walkableIn(DevTimedScenes::kBaguaScene, b->tileX, b->tileY));
     };
     comes(later(1));
 
-    const devserver::Creature standing = world.creatures().front();
-    gm(fmt::format("@goto {} {}", standing.tileX, standing.tileY + 1));
+    const devserver::Creature first = *standing();
+    gm(fmt::format("@goto {} {}", first.tileX, first.tileY + 1));
     const int awardsBefore = countOf(award);
     Frames fall;
-    for (int i = 0; i < 120 && world.creatures().front().alive; ++i) fall = strike(standing);
-    ASSERT_FALSE(world.creatures().front().alive) << "the boss falls";
+    for (int i = 0; i < 120 && standing(); ++i) fall = strike(first);
+    ASSERT_FALSE(standing()) << "the boss falls";
     const native::Frame* again = find(fall, 26, 125);
     ASSERT_NE(again, nullptr) << "the boss time after a death";
     EXPECT_EQ(Reader(*again).i32(), respawn);
     EXPECT_EQ(countOf(award), awardsBefore + 1) << "the boss's award";
-    for (const auto& f : later(respawn - 1)) EXPECT_FALSE(f.systemId == 0 && f.subId == 2);
+    for (const auto& f : later(respawn - 1)) {
+        if (f.systemId != 0 || f.subId != 2) continue;
+        Reader r(f);
+        r.str();
+        EXPECT_NE(r.i32(), bossId) << "not before its time";
+    }
     comes(later(1));
 
-    const std::uint64_t handle = world.creatures().front().handle;
+    const std::uint64_t handle = standing()->handle;
+    EXPECT_NE(handle, first.handle) << "a new boss";
     const Frames reset = gm("@bagua boss 10");
     const native::Frame* gone = find(reset, 0, 5);
     ASSERT_NE(gone, nullptr) << "the standing boss leaves for the new countdown";
     EXPECT_EQ(Reader(*gone).u64(), handle);
     EXPECT_EQ(Reader(*find(reset, 26, 125)).i32(), 10);
-    EXPECT_TRUE(world.creatures().empty());
+    EXPECT_FALSE(standing());
     comes(later(10));
 
     ASSERT_TRUE(has(send(26, 33), 0, 13));
     for (const auto& c : world.creatures()) EXPECT_NE(c.id, bossId) << "no realm boss in the village";
     for (const auto& f : later(respawn + 60)) EXPECT_FALSE(f.systemId == 0 && f.subId == 2) << "none comes outside";
+    ASSERT_TRUE(has(send(174, 213, Body().i32(15)), 0, 13));
+    EXPECT_FALSE(standing()) << "a new visit waits for the countdown again";
+}
+
+// The realm's table: its born areas (herbs, then the three beasts) and entry points.
+struct BaguaPlaces {
+    struct Ground {
+        int monsterId, count, x0, y0, x1, y1;
+    };
+    std::vector<Ground> grounds;
+    std::vector<std::pair<int, int>> entries;
+    std::pair<int, int> boss;
+};
+BaguaPlaces baguaPlaces() {
+    std::ifstream file(DevTimedScenes::kBaguaTableFile);
+    const auto table = nlohmann::json::parse(file);
+    BaguaPlaces out;
+    for (const auto& row : table.at("monsterConf")) {
+        const auto a = row.at("bornArea").get<std::vector<int>>();
+        out.grounds.push_back({row.at("monId").get<int>(), row.at("count").get<int>(), a[0], a[1], a[2], a[3]});
+    }
+    const auto pos = table.at("enterPos").get<std::vector<int>>();
+    for (std::size_t i = 0; i + 1 < pos.size(); i += 2) out.entries.emplace_back(pos[i], pos[i + 1]);
+    const auto b = table.at("bossConf").at(0).at("bornArea").get<std::vector<int>>();
+    out.boss = {b[0], b[1]};
+    return out;
+}
+
+// The realm is drawn on a map of its own, large enough for every place its
+// table names: each tile of the hunting grounds, the boss's tile and the
+// entry points is floor that a walk from where the hero comes in reaches.
+// Walks and GM moves are bounded by that map there, by the village's in
+// the village.
+TEST_F(TimedScenesWorld, TheBaguaRealmHasAMapOfItsOwnWithEveryPlaceOfItsTableOnIt) {
+    const devserver::WorldScene* realm = devserver::worldScene(DevTimedScenes::kBaguaScene);
+    ASSERT_NE(realm, nullptr) << "the realm's map is read";
+    const BaguaPlaces places = baguaPlaces();
+    const devserver::MapBounds bounds = devserver::sceneBounds(DevTimedScenes::kBaguaScene);
+    EXPECT_GT(bounds.tilesX, devserver::kMapTilesX);
+    EXPECT_GT(bounds.tilesY, devserver::kMapTilesY);
+
+    const std::pair<int, int> entry{DevTimedScenes::kBaguaEntryTileX, DevTimedScenes::kBaguaEntryTileY};
+    EXPECT_NE(std::find(places.entries.begin(), places.entries.end(), entry), places.entries.end())
+        << "one of the table's entry points";
+    std::set<std::pair<int, int>> seen{entry};
+    std::vector<std::pair<int, int>> queue{entry};
+    while (!queue.empty()) {
+        const auto [x, y] = queue.back();
+        queue.pop_back();
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+            const std::pair<int, int> n{x + dx, y + dy};
+            if (bounds.holdsTile(n.first, n.second) && realm->walkable(n.first, n.second) && seen.insert(n).second) {
+                queue.push_back(n);
+            }
+        }
+    }
+    std::vector<std::pair<int, int>> wanted(places.entries);
+    wanted.push_back(places.boss);
+    for (const auto& g : places.grounds) {
+        for (int y = g.y0; y <= g.y1; ++y) {
+            for (int x = g.x0; x <= g.x1; ++x) wanted.emplace_back(x, y);
+        }
+    }
+    for (const auto& tile : wanted) EXPECT_TRUE(seen.count(tile)) << tile.first << ", " << tile.second;
+
+    // In the realm: the hero at its entry, a GM move and a walk across it.
+    const Frames in = send(174, 213, Body().i32(15));
+    ASSERT_TRUE(has(in, 0, 13));
+    const auto at = world.heroPlace(roleId).value();
+    EXPECT_EQ(std::make_pair(static_cast<int>(at.x) / 32, static_cast<int>(at.y) / 32), entry);
+    EXPECT_TRUE(has(gm(fmt::format("@goto {} {}", places.boss.first, places.boss.second + 2)), 0, 1));
+    const auto far = world.heroPlace(roleId).value();
+    EXPECT_EQ(static_cast<int>(far.x) / 32, places.boss.first);
+    const Frames walk = send(1, 1, Body().i32(static_cast<int>(far.x)).i32(static_cast<int>(far.y)).i32(220 * 32).i32(120 * 32));
+    EXPECT_FALSE(has(walk, 0, 1)) << "a walk to the far side of the realm is taken";
+    EXPECT_TRUE(gm(fmt::format("@goto {} {}", bounds.tilesX, 10)).empty()) << "off the realm's map";
+    ASSERT_TRUE(has(send(26, 33), 0, 13));
+    EXPECT_TRUE(gm("@goto 100 10").empty()) << "off the village's map";
+}
+
+// The realm's hunting grounds stand as its table says: its spirit beasts
+// (monsters, the row's count in the row's born area) and its herbs
+// (collectables). A beast of a task's that falls to the hero counts for
+// that task, up to its count; another counts nothing. A gathered herb
+// leaves and grows again; the monster search points at the nearest beast.
+TEST_F(TimedScenesWorld, TheBaguaRealmsBeastsAndHerbsAreHuntedForItsTasks) {
+    const BaguaPlaces places = baguaPlaces();
+    const Frames in = send(174, 213, Body().i32(15));
+    ASSERT_TRUE(has(in, 0, 13));
+    const auto creatures = world.creatures();
+    std::map<std::int32_t, std::uint64_t> herbs;  // the herbs shown: handle by id
+    for (const auto& g : places.grounds) {
+        SCOPED_TRACE(g.monsterId);
+        const MonsterRow* row = MonsterConfig::getMonsterById(g.monsterId);
+        ASSERT_NE(row, nullptr);
+        if (row->entityType == 12) {
+            int shown = 0;
+            for (const auto& f : in) {
+                if (f.systemId != 0 || f.subId != 2) continue;
+                Reader r(f);
+                r.str();
+                if (r.i32() != g.monsterId) continue;
+                const std::uint64_t handle = r.u64();
+                EXPECT_EQ(r.u8(), 12) << "a collectable";
+                const int x = r.i32() / 32;
+                const int y = r.i32() / 32;
+                EXPECT_TRUE(x >= g.x0 && x <= g.x1 && y >= g.y0 && y <= g.y1) << x << ", " << y;
+                herbs[g.monsterId] = handle;
+                ++shown;
+            }
+            EXPECT_EQ(shown, g.count);
+            continue;
+        }
+        const auto n = std::count_if(creatures.begin(), creatures.end(), [&](const devserver::Creature& c) {
+            return c.id == g.monsterId && c.alive && c.tileX >= g.x0 && c.tileX <= g.x1 && c.tileY >= g.y0 &&
+                   c.tileY <= g.y1;
+        });
+        EXPECT_EQ(n, g.count);
+    }
+
+    const auto tasks = [](const Frames& frames) {
+        std::vector<int> out;
+        for (const auto& f : frames) {
+            if (f.systemId != 26 || f.subId != 122) continue;
+            Reader r(f);
+            out.assign(r.u8(), 0);
+            for (int& count : out) {
+                r.u8();
+                count = static_cast<std::int16_t>(r.u16());
+                r.u8();
+            }
+        }
+        return out;
+    };
+    const auto beast = [&](int id) {
+        for (const auto& c : world.creatures()) {
+            if (c.id == id && c.alive) return c;
+        }
+        ADD_FAILURE() << "no " << id << " alive";
+        return devserver::Creature{};
+    };
+    // The hero fells one: the answers to the blows.
+    const auto fell = [&](int id) {
+        const devserver::Creature c = beast(id);
+        gm(fmt::format("@goto {} {}", c.tileX, c.tileY));
+        Frames all;
+        for (int i = 0; i < 60; ++i) {
+            for (auto& f : strike(c)) all.push_back(std::move(f));
+            const auto now = world.creatures();
+            const auto it = std::find_if(now.begin(), now.end(), [&](const auto& o) { return o.handle == c.handle; });
+            if (it == now.end() || !it->alive) return all;
+        }
+        ADD_FAILURE() << "monster " << c.handle << " never fell";
+        return all;
+    };
+    const std::vector<int> start = tasks(in);
+    ASSERT_EQ(start.size(), 4u);
+    const int fire = places.grounds[1].monsterId, water = places.grounds[2].monsterId,
+              earth = places.grounds[3].monsterId;
+
+    // The monster search from the fire beasts' ground points at one of them.
+    gm(fmt::format("@goto {} {}", places.grounds[1].x0, places.grounds[1].y0));
+    const Frames searched = send(0, 57);
+    const native::Frame* search = find(searched, 0, 57);
+    ASSERT_NE(search, nullptr);
+    Reader sr(*search);
+    const int sx = static_cast<std::int16_t>(sr.u16()), sy = static_cast<std::int16_t>(sr.u16());
+    const auto near = world.creatures();
+    EXPECT_TRUE(std::any_of(near.begin(), near.end(), [&](const auto& c) {
+        return c.id == fire && c.alive && c.tileX == sx && c.tileY == sy;
+    })) << sx << ", " << sy;
+
+    EXPECT_EQ(tasks(fell(fire)), (std::vector<int>{start[0], start[1] + 1, start[2], start[3]}));
+    EXPECT_EQ(tasks(fell(water)), (std::vector<int>{start[0], start[1] + 1, start[2] + 1, start[3]}));
+    EXPECT_EQ(tasks(fell(earth)), (std::vector<int>{start[0], start[1] + 1, start[2] + 1, start[3] + 1}));
+    if (start[1] + 1 >= 40) {
+        EXPECT_TRUE(tasks(fell(fire)).empty()) << "a task at its count counts no more";
+    }
+
+    // A herb gathered leaves the scene, and grows again.
+    ASSERT_EQ(herbs.size(), 1u);
+    const std::uint64_t herb = herbs.begin()->second;
+    const Frames gathered = send(26, 24, Body().i64(static_cast<std::int64_t>(herb)).i32(0).i32(0).i32(0));
+    const native::Frame* gone = find(gathered, 0, 5);
+    ASSERT_NE(gone, nullptr) << "the gathered herb leaves";
+    EXPECT_EQ(Reader(*gone).u64(), herb);
+    const std::vector<int> afterGather = tasks(gathered);
+    if (start[0] < 20) {
+        ASSERT_EQ(afterGather.size(), 4u);
+        EXPECT_EQ(afterGather[0], start[0] + 1);
+    } else {
+        EXPECT_TRUE(afterGather.empty()) << "the gathering task is at its count";
+    }
+    EXPECT_FALSE(has(send(26, 24, Body().i64(static_cast<std::int64_t>(herb)).i32(0).i32(0).i32(0)), 26, 122)) << "gone: nothing to gather";
+    clock += devserver::DevCreatures::kRegrowSeconds;
+    const Frames beat = send(0, 2);
+    EXPECT_TRUE(std::any_of(beat.begin(), beat.end(), [&](const native::Frame& f) {
+        if (f.systemId != 0 || f.subId != 2) return false;
+        Reader r(f);
+        r.str();
+        r.i32();
+        return r.u64() == herb;
+    })) << "the herb grows again";
+    ASSERT_TRUE(has(send(26, 33), 0, 13));
+    EXPECT_FALSE(has(send(26, 24, Body().i64(static_cast<std::int64_t>(herb)).i32(0).i32(0).i32(0)), 26, 122)) << "not in the village";
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevScenes.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
@@ -24,6 +26,9 @@ constexpr std::uint64_t kFirstWoodHandle = 3050001;
 constexpr std::uint64_t kFirstWaveHandle = 3100001;
 // The cave's boss, a new handle for each run.
 constexpr std::uint64_t kFirstCaveHandle = 3200001;
+// The bagua realm's creatures, and its boss a new handle at each coming.
+constexpr std::uint64_t kFirstBaguaHandle = 3300001;
+constexpr std::uint64_t kFirstBaguaBossHandle = 3400001;
 
 // The table rows the creatures show (the client's NPC and monster tables).
 constexpr std::int32_t kVillageHeadModel = 2001;
@@ -117,7 +122,10 @@ bool walkableIn(int sceneId, int x, int y) {
 }
 
 DevCreatures::DevCreatures(std::uint64_t seed)
-    : nextWaveHandle_(kFirstWaveHandle), waveRandom_(seed + 1), nextCaveHandle_(kFirstCaveHandle) {
+    : nextBaguaBossHandle_(kFirstBaguaBossHandle),
+      nextWaveHandle_(kFirstWaveHandle),
+      waveRandom_(seed + 1),
+      nextCaveHandle_(kFirstCaveHandle) {
     std::mt19937_64 random(seed);
     village_.creatures.push_back(Creature{kNpcHandle, kVillageHeadId, EntityConfig::TYPE_NPC, "村长", 1,
                                           kVillageHeadModel, kVillageHeadTileX, kVillageHeadTileY, 1});
@@ -174,6 +182,34 @@ DevCreatures::DevCreatures(std::uint64_t seed)
               EntityConfig::TYPE_COLLECTABLE);
     }
     resetCave();
+
+    // The bagua realm: its boss's place (not standing until it comes), then
+    // the table's hunting grounds.
+    std::mt19937_64 baguaRandom(seed + 3);
+    handle = kFirstBaguaHandle;
+    const auto table = readTable(kBaguaTableFile);
+    if (worldScene(kBaguaSceneId) && table.is_object() && table.contains("monsterConf") &&
+        table["monsterConf"].is_array()) {
+        Creature boss{0, 0, EntityConfig::TYPE_MONSTER, "", 1, 1001, 0, 0, 0};
+        boss.alive = false;
+        boss.respawns = false;
+        boss.sceneId = kBaguaSceneId;
+        bagua_.creatures.push_back(std::move(boss));
+        for (const auto& row : table["monsterConf"]) {
+            const auto area = row.is_object() ? row.value("bornArea", nlohmann::json::array()) : nlohmann::json();
+            if (!area.is_array() || area.size() != 4) continue;
+            const std::int32_t id = row.value("monId", 0);
+            const MonsterRow* monster = MonsterConfig::getMonsterById(id);
+            if (!monster) continue;
+            const TileBox box{area[0].get<int>(), area[1].get<int>(), area[2].get<int>(), area[3].get<int>()};
+            // The monster table's entity type: 12 a collectable, else a monster.
+            const int type = monster->entityType == EntityConfig::TYPE_COLLECTABLE ? EntityConfig::TYPE_COLLECTABLE
+                                                                              : EntityConfig::TYPE_MONSTER;
+            place(bagua_, kBaguaSceneId, baguaRandom, id, monster->name.c_str(),
+                  static_cast<std::uint16_t>(monster->level), monster->modelid, box, row.value("count", 1),
+                  type == EntityConfig::TYPE_COLLECTABLE ? 1 : kBaguaBeastHp, type);
+        }
+    }
 }
 
 void DevCreatures::resetCave() {
@@ -194,6 +230,7 @@ DevCreatures::Population& DevCreatures::population(int sceneId) {
 const DevCreatures::Population& DevCreatures::population(int sceneId) const {
     if (sceneId == kWoodSceneId) return wood_;
     if (sceneId == kCaveSceneId) return cave_;
+    if (sceneId == kBaguaSceneId) return bagua_;
     return village_;
 }
 
@@ -234,7 +271,9 @@ std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now, int scene
         if (valley && c.type == EntityConfig::TYPE_NPC) continue;
         if (c.alive) out.push_back(creatureAppearance(c));
     }
-    for (const auto& c : collectables()) out.push_back(creatureAppearance(c));
+    for (const auto& c : collectables()) {
+        if (c.alive) out.push_back(creatureAppearance(c));
+    }
     return out;
 }
 
@@ -250,7 +289,7 @@ std::vector<std::pair<std::uint64_t, std::int32_t>> DevCreatures::npcs() const {
 
 const Creature* DevCreatures::collectable(std::uint64_t handle) const {
     for (const auto& c : collectables()) {
-        if (c.handle == handle) return &c;
+        if (c.handle == handle && c.alive) return &c;
     }
     return nullptr;
 }
@@ -263,7 +302,7 @@ bool DevCreatures::shown(std::uint64_t handle) const {
 }
 
 Creature* DevCreatures::monster(std::uint64_t handle) {
-    for (auto* list : {&waves_, &village_.creatures, &wood_.creatures, &cave_.creatures}) {
+    for (auto* list : {&waves_, &village_.creatures, &wood_.creatures, &cave_.creatures, &bagua_.creatures}) {
         for (auto& c : *list) {
             if (c.handle == handle && c.type == EntityConfig::TYPE_MONSTER) return &c;
         }
@@ -283,6 +322,11 @@ native::Frame DevCreatures::heroBuffs(std::uint32_t serverTime) {
 }
 
 std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int count) {
+    return spawnWave(row, count, kExpSceneId, kWaveBox, kMonsterHp);
+}
+
+std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int count, int sceneId, TileBox box,
+                                                   std::uint32_t hp) {
     std::vector<native::Frame> out;
     for (const auto& c : waves_) {
         if (!c.alive) continue;
@@ -291,19 +335,25 @@ std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int c
         out.push_back(unnumbered(0, 5, gone));
     }
     waves_.clear();
-    std::uniform_int_distribution<int> tx(kWaveBox.x0, kWaveBox.x1);
-    std::uniform_int_distribution<int> ty(kWaveBox.y0, kWaveBox.y1);
-    for (int i = 0; i < count; ++i) {
-        Creature c{nextWaveHandle_++, row.id, EntityConfig::TYPE_MONSTER, row.name, row.level, row.model, 0, 0,
-                   kMonsterHp};
-        c.maxHp = kMonsterHp;
+    arena_ = false;
+    int room = 0;
+    for (int y = box.y0; y <= box.y1; ++y) {
+        for (int x = box.x0; x <= box.x1; ++x) room += walkableIn(sceneId, x, y) ? 1 : 0;
+    }
+    std::uniform_int_distribution<int> tx(box.x0, box.x1);
+    std::uniform_int_distribution<int> ty(box.y0, box.y1);
+    for (int i = 0; i < std::min(count, room); ++i) {
+        Creature c{nextWaveHandle_++, row.id, EntityConfig::TYPE_MONSTER, row.name, row.level, row.model, 0, 0, hp};
+        c.maxHp = hp;
         c.respawns = false;
-        c.sceneId = kExpSceneId;
-        // A free tile of the clearing (all of it walkable ground): one monster a tile.
+        c.sceneId = sceneId;
+        if (sceneId != kExpSceneId) c.box = box;
+        // A free walkable tile of the box: one monster a tile.
         do {
             c.tileX = tx(waveRandom_);
             c.tileY = ty(waveRandom_);
-        } while (std::any_of(waves_.begin(), waves_.end(),
+        } while (!walkableIn(sceneId, c.tileX, c.tileY) ||
+                 std::any_of(waves_.begin(), waves_.end(),
                              [&](const Creature& o) { return o.tileX == c.tileX && o.tileY == c.tileY; }));
         out.push_back(creatureAppearance(c, true));
         waves_.push_back(std::move(c));
@@ -326,9 +376,10 @@ void DevCreatures::enterArena(const WaveMonster& boss, std::uint32_t hp, int til
 std::vector<native::Frame> DevCreatures::arenaBossAppears(const WaveMonster& boss, std::uint32_t hp, int sceneId,
                                                           int tileX, int tileY) {
     std::vector<native::Frame> out;
-    if (const Creature* before = arenaBoss(); before && before->alive) {
+    for (const auto& before : waves_) {
+        if (!before.alive || (!arena_ && !inWaves_)) continue;
         native::NetPacket gone;
-        gone.writeInt64(static_cast<std::int64_t>(before->handle));
+        gone.writeInt64(static_cast<std::int64_t>(before.handle));
         out.push_back(unnumbered(0, 5, gone));
     }
     enterArena(boss, hp, tileX, tileY);
@@ -367,7 +418,7 @@ std::vector<native::Frame> DevCreatures::killOneOfTheWave() {
 }
 
 std::vector<native::Frame> DevCreatures::speech(std::int64_t now) {
-    if (inWaves_ || sceneId_ == kCaveSceneId) return {};
+    if (inWaves_ || sceneId_ == kCaveSceneId || sceneId_ == kBaguaSceneId) return {};
     if (now - lastSpeech_ < kSpeechInterval) return {};
     lastSpeech_ = now;
     // The living monsters take turns; the NPC (the first creature) keeps quiet.
@@ -382,6 +433,69 @@ std::vector<native::Frame> DevCreatures::speech(std::int64_t now) {
     out.writeUint64(speaker->handle);
     out.writeString(kLines[nextLine_++ % std::size(kLines)]);
     return {unnumbered(9, 4, out)};
+}
+
+std::vector<native::Frame> DevCreatures::baguaBossComes(const WaveMonster& boss, std::uint32_t hp, int tileX,
+                                                        int tileY) {
+    std::vector<native::Frame> out = baguaBossLeaves();
+    if (bagua_.creatures.empty()) return out;
+    Creature& c = bagua_.creatures.front();
+    c = Creature{nextBaguaBossHandle_++, boss.id, EntityConfig::TYPE_MONSTER, boss.name, boss.level, boss.model,
+                 tileX, tileY, hp};
+    c.maxHp = hp;
+    c.respawns = false;
+    c.sceneId = kBaguaSceneId;
+    c.box = TileBox{tileX, tileY, tileX, tileY};
+    if (sceneId_ == kBaguaSceneId && !inWaves_) out.push_back(creatureAppearance(c, true));
+    return out;
+}
+
+std::vector<native::Frame> DevCreatures::baguaBossLeaves() {
+    std::vector<native::Frame> out;
+    if (bagua_.creatures.empty()) return out;
+    Creature& c = bagua_.creatures.front();
+    if (c.alive && sceneId_ == kBaguaSceneId && !inWaves_) {
+        native::NetPacket gone;
+        gone.writeInt64(static_cast<std::int64_t>(c.handle));
+        out.push_back(unnumbered(0, 5, gone));
+    }
+    c.alive = false;
+    return out;
+}
+
+const Creature* DevCreatures::baguaBoss() const {
+    return bagua_.creatures.empty() ? nullptr : &bagua_.creatures.front();
+}
+
+std::vector<native::Frame> DevCreatures::gathered(std::uint64_t handle, std::int64_t now) {
+    std::vector<native::Frame> out;
+    if (sceneId_ != kBaguaSceneId || inWaves_) return out;
+    for (auto& c : bagua_.collectables) {
+        if (c.handle != handle || !c.alive) continue;
+        c.alive = false;
+        regrowing_.emplace_back(handle, now + kRegrowSeconds);
+        native::NetPacket gone;
+        gone.writeInt64(static_cast<std::int64_t>(handle));
+        out.push_back(unnumbered(0, 5, gone));
+    }
+    return out;
+}
+
+std::vector<native::Frame> DevCreatures::regrown(std::int64_t now) {
+    std::vector<native::Frame> out;
+    for (auto it = regrowing_.begin(); it != regrowing_.end();) {
+        if (now < it->second) {
+            ++it;
+            continue;
+        }
+        for (auto& c : bagua_.collectables) {
+            if (c.handle != it->first) continue;
+            c.alive = true;
+            if (sceneId_ == kBaguaSceneId && !inWaves_) out.push_back(creatureAppearance(c));
+        }
+        it = regrowing_.erase(it);
+    }
+    return out;
 }
 
 }  // namespace devserver

@@ -91,6 +91,15 @@ inline constexpr TileBox kCaveBossBox{24, 12, 25, 13};
 inline constexpr int kExpSceneId = 100;
 inline constexpr TileBox kWaveBox{31, 28, 48, 42};
 
+// The bagua realm (scene 1024, its own map): its table's hunting grounds
+// (res/data/config/activity/baguamijing/BaGuaMiJingConf.json, its monster
+// rows): the herbs 八卦仙草 (5800, collectables) and the spirit beasts
+// 火灵兽, 水灵兽, 土灵巨人 (5801 to 5803), the row's count each in its born
+// area; and the place of its boss, which comes and goes on the realm's
+// timer (DevTimedScenes) on the boss row's tile.
+inline constexpr const char* kBaguaTableFile = "res/data/config/activity/baguamijing/BaGuaMiJingConf.json";
+inline constexpr std::uint32_t kBaguaBeastHp = 600;
+
 // A wave's monster: its row of the client's monster table.
 struct WaveMonster {
     std::int32_t id = 0;
@@ -198,8 +207,12 @@ public:
     // The experience dungeon's next wave: `count` monsters of the row on
     // free tiles of kWaveBox, in place of the wave before, whose monsters
     // left alive leave the scene: (0, 5) of each of those, then (0, 2) of
-    // each new one (newly born).
+    // each new one (newly born). Another dungeon's waves come on the free
+    // walkable tiles of its scene's box (no more than the box holds); an
+    // arena's boss standing leaves with them.
     std::vector<native::Frame> spawnWave(const WaveMonster& row, int count);
+    std::vector<native::Frame> spawnWave(const WaveMonster& row, int count, int sceneId, TileBox box,
+                                         std::uint32_t hp);
     // The wave's first living monster dies without a fight: its leaving
     // (0, 5); nothing when none lives.
     std::vector<native::Frame> killOneOfTheWave();
@@ -214,7 +227,8 @@ public:
     // A boss that comes while the hero is in a scene without creatures (a
     // wave's boss, a boss on a timer): it stands there alone as an arena's
     // boss, newly born on its tile, until leaveArena: the leaving (0, 5) of
-    // the arena's boss before it while that one still lives, then its (0, 2).
+    // the arena's boss or the wave's monsters before it while they still
+    // live, then its (0, 2).
     std::vector<native::Frame> arenaBossAppears(const WaveMonster& boss, std::uint32_t hp, int sceneId, int tileX,
                                                 int tileY);
     void leaveArena();
@@ -225,6 +239,22 @@ public:
     // The arena's boss (alive or felled), none outside an arena.
     const Creature* arenaBoss() const;
 
+    // The bagua realm's boss: it comes (a new handle, alive at `hp`, on its
+    // tile): its (0, 2), newly born, while the hero is in the realm; it
+    // leaves: its (0, 5) while it lives there and the hero is in the
+    // realm. Its place among the realm's creatures, alive or not, none
+    // when the realm's map cannot be read.
+    std::vector<native::Frame> baguaBossComes(const WaveMonster& boss, std::uint32_t hp, int tileX, int tileY);
+    std::vector<native::Frame> baguaBossLeaves();
+    const Creature* baguaBoss() const;
+    // A gathered collectable of the hero's scene (the realm's herbs): it
+    // leaves (0, 5) and grows again at its place after kRegrowSeconds,
+    // unseen; the village's and the wood's stay. Nothing for another handle.
+    std::vector<native::Frame> gathered(std::uint64_t handle, std::int64_t now);
+    // The herbs grown again since (0, 2) while the hero is in their scene.
+    std::vector<native::Frame> regrown(std::int64_t now);
+    static constexpr std::int64_t kRegrowSeconds = 30;
+
 private:
     struct Population {
         std::vector<Creature> creatures;
@@ -233,10 +263,15 @@ private:
     Population& population(int sceneId);
     const Population& population(int sceneId) const;
 
-    // The village's (also shown in the valley), the wood's, the cave's.
+    // The village's (also shown in the valley), the wood's, the cave's, the
+    // bagua realm's (its boss first).
     Population village_;
     Population wood_;
     Population cave_;
+    Population bagua_;
+    std::uint64_t nextBaguaBossHandle_;
+    // The gathered herbs of the realm: handle and when they grow again.
+    std::vector<std::pair<std::uint64_t, std::int64_t>> regrowing_;
     std::vector<Creature> waves_;
     bool inWaves_ = false;
     bool arena_ = false;

@@ -28,13 +28,10 @@ native::Frame unnumbered(std::uint8_t sys, std::uint8_t sub, const native::NetPa
     return native::Frame{0, sys, sub, body.data()};
 }
 
-bool onMap(MapPoint p) {
-    return p.x >= 0 && p.y >= 0 && p.x < kMapWidth && p.y < kMapHeight;
-}
+// Whether a point, a tile lies on the map of the scene.
+bool onMap(MapPoint p, int sceneId) { return sceneBounds(sceneId).holds(p); }
 
-bool tileOnMap(int x, int y) {
-    return x >= 0 && y >= 0 && x < kMapTilesX && y < kMapTilesY;
-}
+bool tileOnMap(int x, int y, int sceneId) { return sceneBounds(sceneId).holdsTile(x, y); }
 
 double distance(MapPoint a, MapPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -164,7 +161,7 @@ Frames DevMovement::putHero(std::int32_t roleId, MapPoint at) {
 
 void DevMovement::skillMoved(std::int32_t roleId, MapPoint at) {
     const auto it = places_.find(roleId);
-    if (it == places_.end() || !onMap(at)) return;
+    if (it == places_.end() || !onMap(at, it->second.scene)) return;
     it->second.from = it->second.to = at;
 }
 
@@ -204,7 +201,7 @@ Frames DevMovement::move(const native::Frame& request, Place& p) {
     target.x = in.readInt();
     target.y = in.readInt();
     const MapPoint known = nearestOnLeg(start, p.from, p.to);
-    if (!onMap(start) || !onMap(target) || distance(start, known) > kLegTolerance) {
+    if (!onMap(start, p.scene) || !onMap(target, p.scene) || distance(start, known) > kLegTolerance) {
         p.from = p.to = known;
         return {correction(known, p.scene)};
     }
@@ -243,7 +240,7 @@ Frames DevMovement::jump(const native::Frame& request, Place& p, const Hero& her
     // A jump point throws from its box to its landing; a skill jump as far as it reaches.
     const bool allowed = moveType == MoveType::mtJumpPoint ? jumpPointFor(p.to, tx, ty) != nullptr
                                                            : distance(p.to, target) <= kSkillJumpReach;
-    if (scene != p.scene || !known || !tileOnMap(tx, ty) || !p.invincible || !allowed) {
+    if (scene != p.scene || !known || !tileOnMap(tx, ty, p.scene) || !p.invincible || !allowed) {
         return {result8(6, kMoveRefused)};
     }
     const MapPoint from = p.to;
@@ -260,7 +257,7 @@ Frames DevMovement::dash(const native::Frame& request, Place& p, const Hero& her
     target.y = in.readWord();
     const auto forced = takeForced(p.nextDash);
     if (forced && *forced != kMoveGranted) return {result8(5, static_cast<std::uint8_t>(*forced))};
-    if (!onMap(target) || distance(p.to, target) > kDashReach) return {result8(5, kMoveRefused)};
+    if (!onMap(target, p.scene) || distance(p.to, target) > kDashReach) return {result8(5, kMoveRefused)};
     const MapPoint from = p.to;
     p.from = p.to = target;
     return {result8(5, kMoveGranted), teleport(hero.handle, from, target, MoveType::mtRapid)};
@@ -293,7 +290,7 @@ Frames DevMovement::worldMapTeleport(const native::Frame& request, Place& p) {
     const int x = in.readWord();
     const int y = in.readWord();
     in.readByte();
-    if (!isDevScene(scene) || !tileOnMap(x, y)) return {};
+    if (!isDevScene(scene) || !tileOnMap(x, y, scene)) return {};
     p.scene = scene;
     p.fuben = 0;
     p.from = p.to = tileCentre(x, y);
@@ -311,9 +308,10 @@ std::optional<DevMovement::GmResult> DevMovement::gm(std::string_view line, cons
     if (w[0] == "@goto") {
         const auto x = w.size() == 3 ? toInt(w[1]) : std::nullopt;
         const auto y = w.size() == 3 ? toInt(w[2]) : std::nullopt;
-        if (!x || !y || !tileOnMap(*x, *y)) {
-            return GmResult{{},
-                            fmt::format("@goto needs a tile of the map: 0..{} 0..{}", kMapTilesX - 1, kMapTilesY - 1)};
+        const MapBounds bounds = sceneBounds(p.scene);
+        if (!x || !y || !bounds.holdsTile(*x, *y)) {
+            return GmResult{{}, fmt::format("@goto needs a tile of the map: 0..{} 0..{}", bounds.tilesX - 1,
+                                            bounds.tilesY - 1)};
         }
         p.from = p.to = tileCentre(*x, *y);
         return GmResult{{correction(p.to, p.scene)}, fmt::format("@goto: hero {} put on tile ({}, {})", hero.roleId, *x, *y)};

@@ -7,6 +7,7 @@
 #include "gamecore/config/EntityConfig.h"
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevCreatures.h"
+#include "tools/devserver/DevScenes.h"
 
 namespace devserver {
 
@@ -18,13 +19,10 @@ constexpr std::uint64_t kCompanionBit = std::uint64_t{1} << 57;
 constexpr std::uint64_t kChildBit = std::uint64_t{1} << 40;
 constexpr std::uint64_t kHeroBase = std::uint64_t{1} << 56;
 
-bool onMap(MapPoint p) {
-    return p.x >= 0 && p.y >= 0 && p.x < kMapWidth && p.y < kMapHeight;
-}
-
-// A point beside the hero, kept on the map.
-MapPoint beside(MapPoint hero, double dx) {
-    return {std::clamp(hero.x + dx, 0.0, kMapWidth - 1.0), hero.y};
+// A point beside the hero, kept on the map of its scene.
+MapPoint beside(MapPoint hero, double dx, int sceneId) {
+    const double width = sceneBounds(sceneId).tilesX * kTilePixels;
+    return {std::clamp(hero.x + dx, 0.0, width - 1.0), hero.y};
 }
 
 Creature companion(std::uint64_t handle, std::uint8_t type, const std::string& name, std::int32_t model,
@@ -55,15 +53,15 @@ std::uint64_t DevPets::childHandle(std::int32_t roleId) {
 
 DevPets::Frames DevPets::sceneEntered(const Master& master) {
     Places& p = places_[master.roleId];
-    p.pet = beside(master.at, -kCompanionSideOffset);
-    p.child = beside(master.at, kCompanionSideOffset);
+    p.pet = beside(master.at, -kCompanionSideOffset, master.sceneId);
+    p.child = beside(master.at, kCompanionSideOffset, master.sceneId);
     Creature pet = companion(petHandle(master.roleId), EntityConfig::TYPE_PET, kPetName, kPetModel, master);
     Creature child = companion(childHandle(master.roleId), EntityConfig::TYPE_CHILD, kChildName, kChildModel, master);
     child.curseSeal = kChildHalo;
     return {creatureAppearance(pet, p.pet), creatureAppearance(child, p.child)};
 }
 
-std::optional<std::string> DevPets::moved(const native::Frame& request, std::int32_t roleId) {
+std::optional<std::string> DevPets::moved(const native::Frame& request, std::int32_t roleId, int sceneId) {
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
     const auto handle = static_cast<std::uint64_t>(in.readInt64());
     in.readInt();  // where it stands: the client's own word, the leg's end is what counts
@@ -76,7 +74,7 @@ std::optional<std::string> DevPets::moved(const native::Frame& request, std::int
     if (it != places_.end() && handle == petHandle(roleId)) place = &it->second.pet;
     if (it != places_.end() && handle == childHandle(roleId)) place = &it->second.child;
     if (!place) return fmt::format("companion move of {}, which is not a companion of hero {}", handle, roleId);
-    if (!onMap(to)) return fmt::format("companion {} asked to walk off the map to ({}, {})", handle, to.x, to.y);
+    if (!sceneBounds(sceneId).holds(to)) return fmt::format("companion {} asked to walk off the map to ({}, {})", handle, to.x, to.y);
     *place = to;
     return std::nullopt;
 }

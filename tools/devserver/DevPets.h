@@ -51,6 +51,8 @@ public:
         std::uint64_t handle = 0;
         std::string name;
         MapPoint at;
+        // The scene it stands in (its map's size bounds the companions').
+        int sceneId = kSceneId;
     };
 
     // The handles of a role's pet and child: above 2^53 like the hero's, and
@@ -64,11 +66,11 @@ public:
 
     // (1, 4) from the hero: the companion's handle (int64), where it stands
     // and where its leg ends (int32 map pixels). The world keeps the end for
-    // the hero's own pet or child; any other handle, or an end off the map,
-    // changes nothing. No answer either way; returns a line for the log
-    // when the move is not taken. Throws native::PacketReadError for a body
-    // too short for its fields.
-    std::optional<std::string> moved(const native::Frame& request, std::int32_t roleId);
+    // the hero's own pet or child; any other handle, or an end off the map
+    // of the hero's scene, changes nothing. No answer either way; returns a
+    // line for the log when the move is not taken. Throws
+    // native::PacketReadError for a body too short for its fields.
+    std::optional<std::string> moved(const native::Frame& request, std::int32_t roleId, int sceneId = kSceneId);
 
     // The role's pet or child as the fight needs it; nothing before the
     // role's first scene entry.

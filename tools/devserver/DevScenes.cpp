@@ -13,7 +13,7 @@ namespace devserver {
 namespace {
 
 // The world's scenes: its field scenes and the cave.
-constexpr int kWorldScenes[] = {kSceneId, 1002, kWoodSceneId, kCaveSceneId};
+constexpr int kWorldScenes[] = {kSceneId, 1002, kWoodSceneId, kCaveSceneId, kBaguaSceneId};
 
 std::optional<WorldScene> readScene(int id) {
     const auto table = readTable("res/data/config/scene/scene" + std::to_string(id) + ".json");
@@ -71,6 +71,12 @@ const WorldScene* worldScene(int sceneId) {
     const auto& all = scenes();
     const auto it = all.find(sceneId);
     return it == all.end() ? nullptr : &it->second;
+}
+
+MapBounds sceneBounds(int sceneId) {
+    const WorldScene* scene = worldScene(sceneId);
+    if (!scene) return MapBounds{};
+    return MapBounds{scene->grid.width(), scene->grid.height()};
 }
 
 const SceneTeleport* teleportAt(int sceneId, int tileX, int tileY) {

@@ -127,7 +127,43 @@ void DevSoloDungeons::reachWave(int w) {
     }
     wave_ = w;
     kills_ = 0;
-    if (inside_ == Inside::Treasure && bossWave(wave_) && !treasureEnded_) waveBossComing_ = true;
+    waveComing_ = false;
+    if (inside_ != Inside::Treasure || treasureEnded_) return;
+    if (bossWave(wave_)) {
+        waveBossComing_ = true;
+    } else {
+        waveComing_ = true;
+    }
+}
+
+std::optional<DevSoloDungeons::WaveSpawn> DevSoloDungeons::takeWaveComing() {
+    if (!std::exchange(waveComing_, false) || inside_ != Inside::Treasure || !row_ || wave_ < 1 ||
+        wave_ > static_cast<int>(row_->monsters.size())) {
+        return std::nullopt;
+    }
+    return WaveSpawn{row_->monsters[static_cast<std::size_t>(wave_ - 1)], target(wave_), row_->x0, row_->y0,
+                     row_->x1, row_->y1};
+}
+
+std::optional<DevSoloDungeons::Answer> DevSoloDungeons::waveKill(std::int32_t monsterId) {
+    if (inside_ != Inside::Treasure || treasureEnded_ || !row_ || bossWave(wave_) || wave_ < 1 ||
+        wave_ > static_cast<int>(row_->monsters.size()) ||
+        row_->monsters[static_cast<std::size_t>(wave_ - 1)] != monsterId) {
+        return std::nullopt;
+    }
+    ++kills_;
+    ++totalKills_;
+    if (kills_ < target(wave_)) {
+        return Answer{{progress()}, fmt::format("treasure wave {}: {} of {} felled", wave_, kills_, target(wave_)),
+                      std::nullopt};
+    }
+    if (wave_ >= kWaves) {
+        treasureEnded_ = true;
+        return Answer{{treasureEnd(2)}, "the last treasure wave falls: the run is cleared", std::nullopt};
+    }
+    const int felled = wave_;
+    reachWave(wave_ + 1);
+    return Answer{{progress()}, fmt::format("treasure wave {} has fallen: wave {}", felled, wave_), std::nullopt};
 }
 
 void DevSoloDungeons::sceneEntered(int fuben) {
@@ -139,6 +175,7 @@ void DevSoloDungeons::sceneEntered(int fuben) {
     inside_ = Inside::None;
     waveBossGone_ = false;
     waveBossComing_ = false;
+    waveComing_ = false;
 }
 
 bool DevSoloDungeons::takeWaveBossGone() { return std::exchange(waveBossGone_, false); }
@@ -270,6 +307,7 @@ DevSoloDungeons::Answer DevSoloDungeons::backToVillage(std::string log) {
     inside_ = Inside::None;
     waveBossGone_ = false;
     waveBossComing_ = false;
+    waveComing_ = false;
     const MapPoint at{kSpawnX, kSpawnY};
     return Answer{{sceneEntry(at)}, std::move(log), at};
 }
@@ -286,10 +324,11 @@ std::optional<DevSoloDungeons::Answer> DevSoloDungeons::onRequest(const native::
         treasureEnded_ = false;
         waveBossGone_ = false;
         waveBossComing_ = false;
+        waveComing_ = false;
         wave_ = 1;
         kills_ = 0;
         totalKills_ = 0;
-        // A row whose first wave is a boss's brings it at once.
+        // The first wave comes at once (its monsters, or its boss).
         reachWave(1);
         const MapPoint at = tile(44, 34);
         return Answer{{sceneEntry(at, kTreasureScene, kTreasureFuben), progress()},

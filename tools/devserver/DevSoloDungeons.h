@@ -24,6 +24,13 @@
 //                       with flag 2 and the row's awards (its experience
 //                       and items; its prestige is not kept here). A wave
 //                       left by a GM line takes its living boss away (0, 5)
+//   a wave's monsters   any other wave brings its monsters (4801 at level
+//                       40, 4805 from level 60), the row's count, newly
+//                       born on free walkable tiles of the row's monster
+//                       range, kWaveMonsterHp each: each that falls to the
+//                       hero is a kill of the wave (the progress (20, 17));
+//                       the last brings the next wave. A wave left by a GM
+//                       line takes its living monsters away (0, 5)
 //   personal boss       a use (8, 7) of the ticket 个人首领令 (item 42527,
 //                       three in the starting bag) takes one ticket, and
 //                       "@pboss" takes none: the hero enters dungeon 53,
@@ -79,6 +86,8 @@ public:
     static constexpr int kTreasureSeconds = 900;
     static constexpr int kBossSeconds = 1800;
     static constexpr const char* kTreasureTableFile = "res/data/config/fuben/treasureFubenConf.json";
+    // The health of an ordinary wave's monster: a blow or two of a hero of its level.
+    static constexpr std::uint32_t kWaveMonsterHp = 300;
 
     // The frames, the log line and where an entry or the way out places the hero.
     using Answer = DevTimedScenes::Answer;
@@ -113,6 +122,19 @@ public:
     void sceneEntered(int fuben);
     bool takeWaveBossGone();
     std::optional<ArenaBoss> takeWaveBossComing(const Hero& hero);
+    // The ordinary wave just reached (once, then cleared): its monster, how
+    // many come and the tile range they come in (the row's).
+    struct WaveSpawn {
+        std::int32_t monsterId = 0;
+        int count = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    std::optional<WaveSpawn> takeWaveComing();
+    // A monster of that id fell to the hero: in an ordinary wave whose
+    // monster it is, one kill of the wave, the progress (20, 17); the
+    // wave's last kill brings the next wave. Nothing for another monster,
+    // outside the waves or after the run's end.
+    std::optional<Answer> waveKill(std::int32_t monsterId);
     // The arena's boss has `hp` left of `maxHp` after a blow of the hero's:
     // the personal boss's health (20, 56) when its percentage changed, a
     // six-realms boss's damage ranking (26, 110) when the hero's damage grew;
@@ -156,7 +178,7 @@ private:
     native::Frame ranking(const Hero& hero) const;
     Answer backToVillage(std::string log);
     // Into wave w with no kills: the boss of the wave before (still
-    // standing or not) leaves, the boss of w comes.
+    // standing or not) leaves, the boss of w or its monsters come.
     void reachWave(int w);
     bool bossWave(int w) const { return target(w) == 1; }
     native::Frame treasureEnd(int flag) const;
@@ -174,6 +196,7 @@ private:
     bool treasureEnded_ = false;
     bool waveBossGone_ = false;
     bool waveBossComing_ = false;
+    bool waveComing_ = false;
     int realmIndex_ = 0;
     std::uint32_t heroDamage_ = 1500;
     // The six-realms bosses' states (2 defeated) and the arena boss's health

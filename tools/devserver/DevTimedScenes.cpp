@@ -266,6 +266,12 @@ std::optional<DevTimedScenes::BaguaBoss> DevTimedScenes::baguaBossRow() {
         BaguaBoss boss;
         boss.monsterId = r.value("monId", 0);
         boss.respawnSeconds = r.value("afterDieFreshTime", 300);
+        const auto area = r.value("bornArea", nlohmann::json::array());
+        if (!area.is_array() || area.size() != 4 || !area[0].is_number_integer() || !area[1].is_number_integer()) {
+            return std::nullopt;
+        }
+        boss.tileX = area[0].get<int>();
+        boss.tileY = area[1].get<int>();
         if (r.contains("awards") && r["awards"].is_array()) {
             for (const auto& a : r["awards"]) {
                 if (a.is_object() && a.value("type", -1) == 0) {
@@ -277,6 +283,35 @@ std::optional<DevTimedScenes::BaguaBoss> DevTimedScenes::baguaBossRow() {
         return boss;
     }();
     return row;
+}
+
+std::array<DevTimedScenes::BaguaTarget, 4> DevTimedScenes::baguaTargets() {
+    static const std::array<BaguaTarget, 4> targets = [] {
+        std::array<BaguaTarget, 4> out{};
+        const auto table = readTable(kBaguaTableFile);
+        if (!table.is_object() || !table.contains("taskConf") || !table["taskConf"].is_array()) return out;
+        const auto& rows = table["taskConf"];
+        for (std::size_t i = 0; i < out.size() && i < rows.size(); ++i) {
+            if (!rows[i].is_object()) continue;
+            out[i] = BaguaTarget{rows[i].value("TargetId", 0), rows[i].value("taskType", 0) == 1};
+        }
+        return out;
+    }();
+    return targets;
+}
+
+std::optional<DevTimedScenes::Answer> DevTimedScenes::baguaHunted(std::int32_t monsterId, bool gathered) {
+    if (!inBagua_ || monsterId == 0) return std::nullopt;
+    const auto targets = baguaTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].monsterId != monsterId || targets[i].gather != gathered) continue;
+        if (baguaProgress_[i] >= kBaguaTargets[i]) return std::nullopt;
+        ++baguaProgress_[i];
+        return Answer{{baguaTasks()},
+                      fmt::format("bagua task {}: {} of {}", i + 1, baguaProgress_[i], kBaguaTargets[i]),
+                      std::nullopt};
+    }
+    return std::nullopt;
 }
 
 std::optional<DevTimedScenes::BaguaBoss> DevTimedScenes::takeBaguaBossComing() {
@@ -308,7 +343,7 @@ DevTimedScenes::Answer DevTimedScenes::enterBagua(const Hero& hero) {
     baguaProgress_ = {20, 39, 10, 0};
     baguaClaimed_ = {0, 0, 0, 0};
     start(Run::Bagua, hero.nowMs);
-    const MapPoint at = tile(30, 24);
+    const MapPoint at = tile(kBaguaEntryTileX, kBaguaEntryTileY);
     native::NetPacket times;
     times.writeInt(900);
     times.writeInt(kBaguaBossFirstSeconds);

@@ -24,8 +24,10 @@
 //                       "@bagua boss <s>" sends the boss time (26, 125):
 //                       a boss standing leaves, and it comes s seconds on.
 //                       The boss (the realm table's, kBaguaTableFile) comes
-//                       when the countdown sent ends, alone, newly born, on
-//                       kBaguaBossTile; when it falls the boss time comes
+//                       when the countdown sent ends, newly born, on the
+//                       table's tile among the realm's beasts and herbs
+//                       (DevCreatures); a beast's fall, a herb gathered
+//                       counts for the task it is the target of; when it falls the boss time comes
 //                       again (26, 125), the table's time after a death
 //                       (300 s), after which it comes again, and its award
 //                       (the table's, item 64006) goes into the bag
@@ -120,11 +122,10 @@ public:
     static constexpr const char* kBaguaTableFile = "res/data/config/activity/baguamijing/BaGuaMiJingConf.json";
     // Seconds to the realm's boss at the entry.
     static constexpr int kBaguaBossFirstSeconds = 65;
-    // The realm is drawn on the village's map (64 x 48 tiles), which does not
-    // reach the table's boss tile (122, 71): the boss stands on the map's
-    // east-west road, six tiles east of where the hero comes in.
-    static constexpr int kBaguaBossTileX = 36;
-    static constexpr int kBaguaBossTileY = 24;
+    // Where the hero comes into the realm (its own map, 228 x 136 tiles):
+    // the table's entry point nearest the boss.
+    static constexpr int kBaguaEntryTileX = 104;
+    static constexpr int kBaguaEntryTileY = 106;
     // Its health: about thirty blows of a hero of its level.
     static constexpr std::uint32_t kBaguaBossHpPerLevel = 450;
 
@@ -132,6 +133,9 @@ public:
     struct BaguaBoss {
         std::int32_t monsterId = 0;
         int respawnSeconds = 0;
+        // Its tile: the first corner of the row's born area.
+        int tileX = 0;
+        int tileY = 0;
         // Items into the bag: id and count.
         struct Award {
             std::int32_t item = 0;
@@ -141,6 +145,19 @@ public:
     };
     // The table's boss row; none when the table cannot be read.
     static std::optional<BaguaBoss> baguaBossRow();
+    // The targets of the table's four tasks: monster ids, and whether the
+    // task gathers (type 1) rather than kills (type 2); 0 where a row is
+    // missing or unreadable.
+    struct BaguaTarget {
+        std::int32_t monsterId = 0;
+        bool gather = false;
+    };
+    static std::array<BaguaTarget, 4> baguaTargets();
+    // The hero killed (or gathered) a creature of that monster id in the
+    // realm: one more for the task it is the target of (up to its count),
+    // the tasks (26, 122). Nothing outside the realm, for another id, or
+    // for a task already at its count.
+    std::optional<Answer> baguaHunted(std::int32_t monsterId, bool gathered);
     // The realm's boss, once its countdown ended (each coming once, then
     // cleared): the row to put in the scene.
     std::optional<BaguaBoss> takeBaguaBossComing();

@@ -1278,11 +1278,10 @@ bool DevWorld::arenaFollows(const Frames& frames) {
 }
 
 DevWorld::Frames DevWorld::arenaHits() {
-    const Creature* boss = creatures_.arenaBoss();
-    if (!boss) return {};
     const std::int32_t roleId = chatSpeaker().roleId;
     if (timedScenes_.baguaBossStanding()) {
-        if (boss->hp > 0) return {};
+        const Creature* boss = creatures_.baguaBoss();
+        if (!boss || boss->alive) return {};
         auto fall = timedScenes_.baguaBossFell(nowMs());
         if (!fall) return {};
         log(fall->answer.log);
@@ -1290,6 +1289,8 @@ DevWorld::Frames DevWorld::arenaHits() {
         for (const auto& award : fall->awards) frames.push_back(items_.give(roleId, award.item, award.count));
         return frames;
     }
+    const Creature* boss = creatures_.arenaBoss();
+    if (!boss) return {};
     auto hit = solo_.bossHit(boss->hp, boss->maxHp, soloHero());
     if (!hit.log.empty()) log(hit.log);
     Frames frames = std::move(hit.frames);
@@ -1321,21 +1322,44 @@ DevWorld::Frames DevWorld::arenaChanges() {
         log(fmt::format("boss {} stands on tile ({}, {})", id, x, y));
     };
     if (solo_.takeWaveBossGone()) gone();
+    if (auto wave = solo_.takeWaveComing()) {
+        const MonsterRow* row = MonsterConfig::getMonsterById(wave->monsterId);
+        WaveMonster monster{wave->monsterId, row ? row->name.c_str() : "怪物",
+                            static_cast<std::uint16_t>(row ? row->level : sessionLevel()), row ? row->modelid : 1001};
+        const TileBox box{wave->x0, wave->y0, wave->x1, wave->y1};
+        for (auto& m : creatures_.spawnWave(monster, wave->count, DevSoloDungeons::kTreasureScene, box,
+                                            DevSoloDungeons::kWaveMonsterHp)) {
+            frames.push_back(std::move(m));
+        }
+        // The auto fight's monster search finds them.
+        monsterScene_ = true;
+        log(fmt::format("{} of monster {} come in tiles ({}, {}) to ({}, {})", wave->count, wave->monsterId, box.x0,
+                        box.y0, box.x1, box.y1));
+    }
     if (auto boss = solo_.takeWaveBossComing(soloHero())) {
         comes(boss->monsterId, boss->hp, DevSoloDungeons::kTreasureScene, boss->tileX, boss->tileY);
     }
-    if (timedScenes_.takeBaguaBossGone()) gone();
+    if (timedScenes_.takeBaguaBossGone()) {
+        for (auto& m : creatures_.baguaBossLeaves()) frames.push_back(std::move(m));
+    }
     if (auto boss = timedScenes_.takeBaguaBossComing()) {
         const auto level = static_cast<std::uint32_t>(std::max(sessionLevel(), 1));
-        comes(boss->monsterId, level * DevTimedScenes::kBaguaBossHpPerLevel, DevTimedScenes::kBaguaScene,
-              DevTimedScenes::kBaguaBossTileX, DevTimedScenes::kBaguaBossTileY);
+        const MonsterRow* row = MonsterConfig::getMonsterById(boss->monsterId);
+        WaveMonster monster{boss->monsterId, row ? row->name.c_str() : "首领",
+                            static_cast<std::uint16_t>(row ? row->level : sessionLevel()), row ? row->modelid : 1001};
+        // It stands among the realm's creatures.
+        for (auto& m : creatures_.baguaBossComes(monster, level * DevTimedScenes::kBaguaBossHpPerLevel, boss->tileX,
+                                                 boss->tileY)) {
+            frames.push_back(std::move(m));
+        }
+        log(fmt::format("boss {} stands on tile ({}, {})", boss->monsterId, boss->tileX, boss->tileY));
     }
-    return numbered(std::move(frames));
+    return frames;
 }
 
 DevWorld::Frames DevWorld::soloAnswer(DevSoloDungeons::Answer answer) {
     Frames frames = timedSceneAnswer(std::move(answer));
-    for (auto& m : arenaChanges()) frames.push_back(std::move(m));
+    for (auto& m : numbered(arenaChanges())) frames.push_back(std::move(m));
     return frames;
 }
 
@@ -1369,7 +1393,8 @@ DevWorld::Frames DevWorld::movementRequest(const native::Frame& f) {
         return {};
     }
     if (f.subId == 4) {
-        if (auto refused = pets_.moved(f, hero->roleId)) log(*refused);
+        const auto place = movement_.where(hero->roleId);
+        if (auto refused = pets_.moved(f, hero->roleId, place ? place->scene : kSceneId)) log(*refused);
         return {};
     }
     return numbered(withCreatures(movement_.onRequest(f, *hero)));
@@ -1757,9 +1782,16 @@ std::optional<DevWorld::Frames> DevWorld::questRequest(const native::Frame& f) {
             log(fmt::format("collect of {}: no collectable of that handle in the hero's scene", handle));
             return Frames{};
         }
-        auto answer = quests.collect(handle, collectable->id);
+        const std::int32_t id = collectable->id;
+        auto answer = quests.collect(handle, id);
         log(answer.log);
         out = std::move(answer.frames);
+        // The realm's herb is gone once gathered, and counts for its task.
+        for (auto& m : creatures_.gathered(static_cast<std::uint64_t>(handle), now())) out.push_back(std::move(m));
+        if (auto hunted = timedScenes_.baguaHunted(id, true)) {
+            log(hunted->log);
+            for (auto& m : hunted->frames) out.push_back(std::move(m));
+        }
     } else {
         auto answer = quests.onRequest(f);
         if (!answer) return std::nullopt;
@@ -1809,8 +1841,11 @@ DevWorld::Frames DevWorld::timedSceneAnswer(DevTimedScenes::Answer answer) {
         body.readWord();
         entered = body.readWord();
     }
-    if (entered && *entered != kSceneId) creatures_.enterEmptyScene(*entered);
-    return numbered(entered == kSceneId ? withCreatures(std::move(answer.frames)) : std::move(answer.frames));
+    // The bagua realm has creatures of its own; its boss only while its timer says so.
+    const bool populated = entered == kSceneId || entered == kBaguaSceneId;
+    if (entered == kBaguaSceneId && !timedScenes_.baguaBossStanding()) creatures_.baguaBossLeaves();
+    if (entered && !populated) creatures_.enterEmptyScene(*entered);
+    return numbered(populated ? withCreatures(std::move(answer.frames)) : std::move(answer.frames));
 }
 
 std::optional<DevWorld::Frames> DevWorld::personalBossTicket(const native::Frame& f) {
@@ -1960,7 +1995,17 @@ DevWorld::Frames DevWorld::withKills(Frames frames) {
         const auto exp =
             gainExp(std::int64_t{kExpPerMonsterLevel} * killed.level, fmt::format("monster {} killed", killed.id));
         frames.insert(frames.end(), exp.begin(), exp.end());
+        if (auto wave = solo_.waveKill(killed.id)) {
+            log(wave->log);
+            for (auto& frame : wave->frames) frames.push_back(std::move(frame));
+        }
+        if (auto hunted = timedScenes_.baguaHunted(killed.id, false)) {
+            log(hunted->log);
+            for (auto& frame : hunted->frames) frames.push_back(std::move(frame));
+        }
     }
+    // The next treasure wave, its boss.
+    for (auto& m : arenaChanges()) frames.push_back(std::move(m));
     if (auto marks = questMarks(); !marks.empty()) frames.insert(frames.end(), marks.begin(), marks.end());
     return frames;
 }
@@ -1970,7 +2015,9 @@ DevWorld::Frames DevWorld::companionsEntered() {
     const auto at = hero ? movement_.place(hero->roleId) : std::nullopt;
     const auto role = hero ? roles_.find(hero->roleId) : roles_.end();
     if (!at || role == roles_.end()) return {};
-    return pets_.sceneEntered(DevPets::Master{hero->roleId, hero->handle, role->second.role.name, *at});
+    const auto where = movement_.where(hero->roleId);
+    return pets_.sceneEntered(
+        DevPets::Master{hero->roleId, hero->handle, role->second.role.name, *at, where ? where->scene : kSceneId});
 }
 
 std::vector<native::Frame> DevWorld::tick() {
@@ -2052,6 +2099,7 @@ DevWorld::Frames DevWorld::heartbeat() {
     Frames answer{frame(0, 10, out.data())};
     if (sessionHero()) {
         for (auto& m : numbered(creatures_.speech(now()))) answer.push_back(std::move(m));
+        for (auto& m : numbered(creatures_.regrown(now()))) answer.push_back(std::move(m));
         // In the experience dungeon a monster killed without a fight, or
         // gone with its wave, stays where it is too.
         const auto busy = [this](std::uint64_t handle) {

@@ -346,9 +346,9 @@ private:
     // The health the arena's boss lost to a blow: its panel or ranking, and
     // at its fall its award into the bag.
     Frames arenaHits();
-    // A boss that comes or goes while the hero stays in the scene (a
-    // treasure wave's, the bagua realm's on its timer): its (0, 5) and
-    // (0, 2), numbered.
+    // A boss or a wave that comes or goes while the hero stays in the scene
+    // (a treasure wave's boss or monsters, the bagua realm's boss on its
+    // timer): their (0, 5) and (0, 2), not numbered.
     Frames arenaChanges();
     // A solo dungeon's answer, with the wave boss it brings or takes away.
     Frames soloAnswer(DevSoloDungeons::Answer answer);
