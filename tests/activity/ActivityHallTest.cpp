@@ -561,6 +561,49 @@ TEST_F(Hall, ADailyJoinOpensItsDungeonWindowAndClosesTheHall) {
     EXPECT_EQ(ActivityHallWin::find(), nullptr);
 }
 
+// The daily rings' row follows their feature (level 86): locked below it
+// with the level to reach, so its 前往 never leads to a ring that cannot be
+// run; open from it, its 前往 shows the ring's window.
+TEST_F(Hall, TheDailyRingsRowOpensWithTheRingsFeature) {
+    auto& ui = UIManager::instance();
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (name != MainPanel::kWindowName) ui.hide_window(name);
+    }
+    hero()->openWords().setSystemOpenH(0xffffffffLL);
+    hero()->setLevel(50);
+    auto hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    auto rings = hall->dailyItem(11);
+    ASSERT_NE(rings, nullptr);
+    EXPECT_EQ(model().dailyRow(11)->name, "日常任务");
+    EXPECT_TRUE(in(rings, "panel_disable")->isVisible());
+    EXPECT_FALSE(enterOf(rings)->isVisible());
+    EXPECT_EQ(textIn(rings, "text_open_level"), "86级开启");
+    ui.hide_window(ActivityHallWin::kWindowName);
+
+    hero()->setLevel(86);
+    taskcc::instance().registerTaskProtocol();
+    send(146, 1, Body().i32(20).i32(1).i32(6).u8(0).u8(0));
+    counts({{11, 20, 20}});
+    hall = openHall();
+    rings = hall->dailyItem(11);
+    EXPECT_FALSE(in(rings, "panel_disable")->isVisible());
+    // The grid scrolled to the row's line, as the player drags it.
+    const auto order = hall->dailyOrder();
+    const auto at = std::find(order.begin(), order.end(), 11) - order.begin();
+    step(1, 0.1f);
+    hall->seekWidgetByName<engine::ListView>("ListView_activity1")
+        ->jumpToItem(static_cast<int>(at / 4), {0.0f, 1.0f}, {0.0f, 1.0f});
+    step(2, 0.1f);
+    const auto enter = enterOf(hall->dailyItem(11));
+    ASSERT_TRUE(enter->isVisible());
+    const auto takers = engine::tapAt(engine::tapPoint(*enter));
+    ASSERT_FALSE(takers.empty());
+    EXPECT_EQ(takers.front().get(), enter.get()) << "taken by " << takers.front()->getName();
+    settle();
+    EXPECT_NE(ui.find_window("taskDailyWin"), nullptr);
+}
+
 // ---- the detail window ----
 
 class Detail : public Hall {

@@ -3,6 +3,7 @@
 // the story dungeon refused without its quest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -115,6 +116,40 @@ TEST_F(Quests, TheDailyRingsAreHandedInOneAfterAnother) {
         EXPECT_EQ(last.i32(), devserver::kDailyRings + 1) << "every ring done";
     }
     EXPECT_TRUE(book.gm("@dailydone")->frames.empty());
+}
+
+// The first ring's quest is taken when the daily rings open (level 86 in the
+// feature table), once; a role made above that level has it from the start,
+// and a level-up through the world sends it with the ring record.
+TEST_F(Quests, TheFirstDailyRingIsTakenWhenTheRingsOpen) {
+    using Ids = std::vector<std::pair<int, int>>;
+    const auto idsOf = [](const std::vector<native::Frame>& frames) {
+        Ids out;
+        for (const auto& f : frames) out.emplace_back(f.systemId, f.subId);
+        return out;
+    };
+    devserver::DevQuests book(85);
+    EXPECT_FALSE(book.isAccepted(devserver::kQuestDaily)) << "closed below level 86";
+    EXPECT_FALSE(book.levelReached(85).has_value());
+    const auto open = book.levelReached(86);
+    ASSERT_TRUE(open.has_value());
+    ASSERT_EQ(idsOf(open->frames), (Ids{{6, 2}, {146, 1}})) << open->log;
+    EXPECT_EQ(Reader(open->frames[0]).u16(), devserver::kQuestDaily);
+    EXPECT_TRUE(book.isAccepted(devserver::kQuestDaily));
+    EXPECT_EQ(book.accepted().at(devserver::kQuestDaily), (std::vector<std::int32_t>{0}));
+    EXPECT_FALSE(book.levelReached(90).has_value()) << "taken once";
+    EXPECT_TRUE(devserver::DevQuests(90).isAccepted(devserver::kQuestDaily));
+
+    logIn("dev01");
+    const std::int32_t roleId = create("青云子").first;
+    send(255, 5, Body().i32(roleId).str("corvel"));
+    const Frames up = send(9, 1, Body().u8(7).u8(0).str("@level 86"));
+    const auto taken = std::find_if(up.begin(), up.end(), [](const native::Frame& f) { return f.systemId == 6 && f.subId == 2; });
+    ASSERT_NE(taken, up.end()) << "the level-up takes the ring's quest";
+    EXPECT_EQ(Reader(*taken).u16(), devserver::kQuestDaily);
+    Reader accepted(send(6, 1).at(0));
+    ASSERT_EQ(accepted.u16(), 1);
+    EXPECT_EQ(accepted.u16(), devserver::kQuestDaily) << "listed as accepted";
 }
 
 }  // namespace

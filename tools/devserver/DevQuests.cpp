@@ -17,6 +17,25 @@ namespace {
 constexpr int kEntityMonster = 1;
 constexpr int kEntityCollectable = 12;
 constexpr int kQuestsPerPage = 500;
+// The daily rings' feature in the client's feature table.
+constexpr int kDailyRingsFeature = 172;
+
+// The level the feature table opens the daily rings at; none when the table
+// holds no level for them (the rings then never start by themselves).
+std::optional<int> dailyRingsLevel() {
+    static const std::optional<int> level = [] () -> std::optional<int> {
+        const nlohmann::json table = readTable("res/data/config/main/sysopenConf.json");
+        if (!table.is_array() && !table.is_object()) return std::nullopt;
+        for (const auto& row : table) {
+            const auto id = row.find("sysId");
+            const auto open = row.find("OpenLevel");
+            if (id == row.end() || open == row.end() || !id->is_number_integer() || !open->is_number_integer()) continue;
+            if (id->get<int>() == kDailyRingsFeature) return open->get<int>();
+        }
+        return std::nullopt;
+    }();
+    return level;
+}
 
 native::Frame frame(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& out) {
     return native::Frame{0, sys, sub, out.data()};
@@ -358,11 +377,29 @@ std::optional<DevQuests::Answer> DevQuests::levelReached(int level) {
         canTake_.push_back(id);
         fresh.push_back(id);
     }
-    if (fresh.empty()) return std::nullopt;
-    native::NetPacket out;
-    out.writeWord(static_cast<std::uint16_t>(fresh.size()));
-    for (const int id : fresh) out.writeWord(static_cast<std::uint16_t>(id));
-    return Answer{{frame(6, 9, out)}, fmt::format("{} branch quest(s) on offer at level {}", fresh.size(), level)};
+    Answer answer;
+    if (!fresh.empty()) {
+        native::NetPacket out;
+        out.writeWord(static_cast<std::uint16_t>(fresh.size()));
+        for (const int id : fresh) out.writeWord(static_cast<std::uint16_t>(id));
+        answer.frames.push_back(frame(6, 9, out));
+        answer.log = fmt::format("{} branch quest(s) on offer at level {}", fresh.size(), level);
+    }
+    // The first ring's quest is taken when the daily rings open, as every
+    // later ring's is at the hand-in before it.
+    const auto ringsLevel = dailyRingsLevel();
+    if (dailyRing_ == 1 && !accepted_.count(dailyQuest_) && ringsLevel && level >= *ringsLevel) {
+        const QuestRow* row = questRow(dailyQuest_);
+        accepted_[dailyQuest_] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
+        native::NetPacket taken;
+        taken.writeWord(static_cast<std::uint16_t>(dailyQuest_));
+        answer.frames.push_back(frame(6, 2, taken));
+        answer.frames.push_back(dailyRecord());
+        answer.log += fmt::format("{}the daily rings open at level {}: ring 1's quest {} taken",
+                                  answer.log.empty() ? "" : "; ", level, dailyQuest_);
+    }
+    if (answer.frames.empty()) return std::nullopt;
+    return answer;
 }
 
 std::optional<DevQuests::Answer> DevQuests::enteredDungeon(std::int32_t fbid) {

@@ -20,7 +20,8 @@
 // - (146, 1) the daily ring record; (146, 6) the daily hand-in of the
 //   current ring's quest when its target is reached: (6, 3); then, before
 //   ring 20 is done, the next ring's quest taken (6, 2) and the ring record
-//   (146, 1); after ring 20 the record of ring 21 (every ring done);
+//   (146, 1); after ring 20 the record of ring 21 (every ring done); the
+//   first ring's quest is taken when the daily rings open (levelReached);
 // - (26, 24) a gather with a non-zero handle: started (1) and finished (2)
 //   for 灵芝, and the progress (6, 8); handle 0 (a stop) is logged (the
 //   world resolves the handle to its collectable first: collect());
@@ -150,7 +151,9 @@ public:
     // The hero stands at that level (on entry or after a level change): the
     // waiting main quest whose level is reached goes on offer (the client
     // moves its own copy: nothing is sent), the branch quests of the level
-    // come on offer, (6, 9) for them.
+    // come on offer, (6, 9) for them; from the daily rings' opening level
+    // (the feature table's, 86) the first ring's quest is taken, (6, 2) and
+    // the ring record (146, 1).
     std::optional<Answer> levelReached(int level);
     // The hero entered that dungeon: the progress of the accepted quest that asks for it.
     std::optional<Answer> enteredDungeon(std::int32_t fbid);

@@ -679,7 +679,7 @@ void activitymodel::buildDaily() {
         {"仙宗任务", S::siGuildSys, 0, 10, sectWin},
         {"限时挂机", S::siLimitGuaji, 3, -1, [] { return GuaJiModel::instance().openGuaJi(); }},
         {"三界幻境", S::siSanjieHuanjing, 0, 6, sanjieWin},
-        {"日常任务", -1, 0, 20, dailyTaskWin},
+        {"日常任务", S::siRouine, 0, 20, dailyTaskWin},
         {"婚宴", S::siMarry, 0, 3, hall(winnames::MarryRoleWin)},
         {"每日押镖", -1, 0, 3, hall(winnames::yabiaoWin)},
         {"子女试炼", S::siBringUp, 2, 3, [] { return BringUpShiLianModel::openBringUpShiLianWin(); }},
