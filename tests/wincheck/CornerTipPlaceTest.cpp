@@ -321,17 +321,69 @@ TEST_F(CornerTip, KeepsToItsCornerAndOffTheNamePlatesWhileTheNoticeScrolls) {
             continue;
         }
         EXPECT_GE(tip.getMinY(), screen.height / 2) << "the tip " << describe(tip) << " in its corner " << where;
+        // The figures walk (the hero's companions follow him): a plate that
+        // comes under the tip sends it, within its next look, to a place of
+        // its corner clear of the plates.
         std::vector<std::string> plates;
-        for (const auto& [handle, entity] : EntityManager::instance().get_all_entity()) {
-            if (!entity || entity.get() == hero.get()) continue;
-            const auto plate = nameplates::plateBox(*entity);
-            if (plate && testsupport::boxesOverlap(tip, *plate)) {
-                plates.push_back(entity->getName().value_or("?") + " " + describe(*plate));
+        engine::Rect now = tip;
+        for (int look = 0; look < 4; ++look) {
+            now = tipBox(3);
+            plates.clear();
+            for (const auto& [handle, entity] : EntityManager::instance().get_all_entity()) {
+                if (!entity || entity.get() == hero.get()) continue;
+                const auto plate = nameplates::plateBox(*entity);
+                if (plate && testsupport::boxesOverlap(now, *plate)) {
+                    plates.push_back(entity->getName().value_or("?") + " " + describe(*plate));
+                }
             }
+            if (plates.empty()) break;
+            frames(6);
         }
-        EXPECT_EQ(plates, std::vector<std::string>{}) << "plates under the tip " << describe(tip) << " " << where;
+        EXPECT_EQ(plates, std::vector<std::string>{}) << "plates under the tip " << describe(now) << " " << where;
+        EXPECT_GE(now.getMinY(), screen.height / 2) << "the tip " << describe(now) << " in its corner " << where;
         tanchuangTips::Close(3);
     }
+}
+
+// The scrolling notice at level 150, the chat strip full of the world's
+// lines (the rows scrolled out of it stand above it, clipped away), as the
+// player turns the pages of the corner's second and third rows (the later
+// pages hold fewer buttons) and a line of the world runs through the band:
+// the band covers no button of the HUD, none of their captions and nothing
+// of the device strip, on the rows' first pages and on their later ones.
+TEST_F(CornerTip, TheNoticeBandLeavesTheRowsToBeReadWithTheChatStripFull) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("bandpages"));
+    ASSERT_NO_FATAL_FAILURE(grow(150, {}));
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    // Lines long enough to take two rows of the strip each.
+    for (int i = 0; i < 10; ++i) {
+        ChatModel::instance().sendGMChatInfo("@tip 100300002 青云宗的众位长老与天音寺和焚香谷的弟子们" + std::to_string(i));
+    }
+    settle();
+    const auto bandCovers = [&](const std::string& where) {
+        ChatModel::instance().sendGMChatInfo("@tip 100300001 云游子");
+        ASSERT_TRUE(runUntil([] { return ChatNoticeWin::bandBox().has_value(); })) << "the notice scrolls " << where;
+        settle();
+        drawn.keepPicture("bandpages-" + where);
+        const auto band = ChatNoticeWin::bandBox();
+        ASSERT_TRUE(band.has_value()) << "the line still scrolls " << where;
+        std::vector<std::string> underBand;
+        for (const auto& [label, box] : hudReadables()) {
+            if (testsupport::boxesOverlap(*band, box)) underBand.push_back(label + " " + describe(box));
+        }
+        EXPECT_EQ(underBand, std::vector<std::string>{}) << "under the band " << describe(*band) << " " << where;
+    };
+    ASSERT_NO_FATAL_FAILURE(bandCovers("first-pages"));
+    for (const char* name : {"btnSecondRowPage", "btnThirdRowPage"}) {
+        auto page = hud->seekWidgetByName(name);
+        ASSERT_TRUE(page && testsupport::drawnOnScreen(*page)) << name << " shows at level 150";
+        engine::tapAt(engine::tapPoint(*page));
+        frames(2);
+    }
+    settle();
+    ASSERT_NO_FATAL_FAILURE(bandCovers("later-pages"));
 }
 
 // The full jade's tip of a level-60 hero stands clear of the HUD's device
