@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
@@ -147,8 +150,8 @@ TEST_F(PavilionHunt, AFreeHuntAsksThenSendsAndTooFewPointsAreRefused) {
     EXPECT_TRUE(settled(174, 221).empty());
 }
 
-// The hunt's question stands in the middle of the box: on one line as on
-// two (the box is laid out at the 310 px the window gives it).
+// The hunt's question stands in the middle of the box, laid out at the
+// width the window gives it.
 TEST_F(PavilionHunt, TheHuntQuestionIsCentredInItsBox) {
     struct Case {
         int duobaoNum;
@@ -180,6 +183,54 @@ TEST_F(PavilionHunt, TheHuntQuestionIsCentredInItsBox) {
         const float middle = body->convertToWorldSpace({body->getContentSize().width / 2.0f, 0.0f}).x;
         EXPECT_NEAR((left + right) / 2.0f, middle, 12.0f);
         EXPECT_LE(right - left, 310.0f);
+    }
+}
+
+// The questions of the hunt, as a tap on its buttons asks them, read on one
+// line inside the box: none is broken in the middle of a word (刷新, 消耗,
+// 抽奖) for want of width, the box's text area holding each whole.
+TEST_F(PavilionHunt, EachQuestionReadsWholeOnOneLineInItsBox) {
+    struct Case {
+        const char* button;
+        int duobaoNum;
+        const char* text;
+    };
+    for (const Case& c : {Case{"flushBtn", 0, "是否花费30元宝刷新并重置所有奖励?"},
+                          Case{"duobaoBtn", 2, "是否花费20元宝和消耗10积分进行一次抽奖?"},
+                          Case{"duobaoBtn", 4, "是否花费40元宝和消耗40积分进行一次抽奖?"},
+                          Case{"duobaoBtn", 1, "是否花费10元宝进行一次抽奖?"}}) {
+        SCOPED_TRACE(c.text);
+        Popup::destroyAll();
+        UIManager::instance().hideWindow(winnames::tiangeduobaoWin);
+        openHunt(eight(c.duobaoNum));
+        tapNamed(c.button);
+        auto box = popup();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->content(), c.text);
+        ASSERT_NE(box->contentText(), nullptr);
+        box->contentText()->formatText();  // as its first drawing lays it out
+        // The drawn runs by the height of their line, and their reach.
+        std::vector<float> lines;
+        std::string shown;
+        float left = 1e9f;
+        float right = -1e9f;
+        for (const auto& child : box->contentText()->getChildren()) {
+            const auto* run = dynamic_cast<const engine::Text*>(child.get());
+            if (!run || run->getString().empty()) continue;
+            const engine::Vec2 at = run->convertToWorldSpace({0.0f, 0.0f});
+            if (std::none_of(lines.begin(), lines.end(), [&](float y) { return std::abs(y - at.y) < 1.0f; })) {
+                lines.push_back(at.y);
+            }
+            shown += run->getString();
+            left = std::min(left, at.x);
+            right = std::max(right, run->convertToWorldSpace({run->getContentSize().width, 0.0f}).x);
+        }
+        EXPECT_EQ(shown, c.text);
+        EXPECT_EQ(lines.size(), 1u) << "the question takes " << lines.size() << " lines";
+        const auto* body = box->contentText()->getParent();
+        ASSERT_NE(body, nullptr);
+        EXPECT_GE(left, body->convertToWorldSpace({0.0f, 0.0f}).x) << "inside the box";
+        EXPECT_LE(right, body->convertToWorldSpace({body->getContentSize().width, 0.0f}).x) << "inside the box";
     }
 }
 

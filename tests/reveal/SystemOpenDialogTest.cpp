@@ -3,6 +3,10 @@
 // check that follows, and the spirit-taming reveal's skill button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/scene/Director.h"
@@ -102,6 +106,46 @@ TEST_F(Reveals, TheBackdropHidesThePlayScreenBehindTheFigure) {
     EXPECT_EQ(backdrop->getDisplayedOpacity(), 255);
     const engine::Color3B c = backdrop->getBackGroundColor();
     EXPECT_GT(c.r + c.g + c.b, 0) << "not black: a dark figure still stands out";
+}
+
+// The sword aura's reveal: its figure, a ring that turns as it flares,
+// turns in place in the middle of the screen's width, where the reveals'
+// figures stand; it does not swing round a point below itself.
+TEST_F(Reveals, TheSwordAurasRingTurnsInPlaceInTheMiddleOfTheReveal) {
+    for (const char* folder : {"res/ui/frame_res/csb/player/zhanqi", "res/frame_res/player/zhanqi"}) {
+        useShippedLayouts(folder);
+    }
+    SystemOpenDialog::create(SystemIDS::siZhanQi);
+    run(0.55f);
+    auto reveal = only();
+    ASSERT_TRUE(reveal && reveal->isShown());
+    std::function<engine::NodePtr(const engine::Node&)> ring = [&](const engine::Node& node) -> engine::NodePtr {
+        for (const auto& child : node.getChildren()) {
+            if (child->getName() == "Sprite_1") return child;
+            if (auto found = ring(*child)) return found;
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < 60 && !ring(*reveal->panel()); ++i) run(kFrame);
+    const engine::NodePtr figure = ring(*reveal->panel());
+    ASSERT_NE(figure, nullptr) << "the ring shows";
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    const engine::Size side = figure->getContentSize();
+    ASSERT_GT(side.width, 0);
+    // Its middle as drawn, frame by frame through its turn.
+    const auto middle = [&] { return figure->convertToWorldSpace({side.width / 2, side.height / 2}); };
+    const engine::Vec2 first = middle();
+    float farthest = 0;
+    float turned = 0;
+    for (int i = 0; i < 48; ++i) {
+        run(kFrame);
+        const engine::Vec2 now = middle();
+        farthest = std::max(farthest, std::hypot(now.x - first.x, now.y - first.y));
+        turned = std::max(turned, std::abs(figure->getRotation()));
+    }
+    EXPECT_GT(turned, 45.0f) << "it turns";
+    EXPECT_LE(farthest, 1.0f) << "its middle strays from where it stood";
+    EXPECT_NEAR(first.x, screen.width / 2, 1.0f) << "in the middle of the screen's width";
 }
 
 TEST_F(Reveals, TheCountdownClosesTenSecondsAfterTheShowAndAPressStopsIt) {

@@ -4,12 +4,14 @@
 // the captions among them that lie over a button other than their own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -48,21 +50,30 @@ inline bool drawnOnScreen(const engine::Node& node) {
     return !widget || boxesOverlap(widget->getWorldBoundingBox(), engine::Rect(0, 0, screen.width, screen.height));
 }
 
-inline void collectShownButtons(const engine::Node& node, std::vector<ShownButton>& out) {
+// `clip`: what the clipping layouts round the node leave drawn; a button
+// scrolled out of its list is not shown, one half out shows its other half.
+inline void collectShownButtons(const engine::Node& node, std::vector<ShownButton>& out,
+                                std::optional<engine::Rect> clip = std::nullopt) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
     if (const auto* widget = dynamic_cast<const engine::Widget*>(&node)) {
         const engine::Size screen = engine::Director::instance().getVisibleSize();
-        const engine::Rect box = widget->getWorldBoundingBox();
+        const engine::Rect box = clip ? widget->getWorldBoundingBox().intersection(*clip) : widget->getWorldBoundingBox();
         // A bare touch area (no picture of its own, laid over a button to
         // widen it) is no button.
         const bool answers = dynamic_cast<const engine::Button*>(widget) != nullptr ||
                              (widget->isTouchEnabled() && widget->hasClickEventListener() &&
                               !widget->getChildren().empty());
-        if (answers && box.size.width * box.size.height < screen.width * screen.height / 8 && drawnOnScreen(node)) {
+        const bool clippedAway = clip && (box.size.width <= 0 || box.size.height <= 0);
+        if (answers && !clippedAway && box.size.width * box.size.height < screen.width * screen.height / 8 &&
+            drawnOnScreen(node)) {
             out.push_back({widget, box, widget->getName().empty() ? captionOf(*widget) : widget->getName()});
         }
+        if (const auto* layout = dynamic_cast<const engine::Layout*>(widget); layout && layout->isClippingEnabled()) {
+            clip = clip ? clip->intersection(widget->getWorldBoundingBox()) : widget->getWorldBoundingBox();
+            if (clip->size.width <= 0) return;
+        }
     }
-    for (const auto& child : node.getChildren()) collectShownButtons(*child, out);
+    for (const auto& child : node.getChildren()) collectShownButtons(*child, out, clip);
 }
 
 inline std::vector<ShownButton> shownButtons(const engine::Node& root) {

@@ -233,8 +233,10 @@ TEST_F(CornerTip, AtEntryTheGreetingsShowOneAtATimeAndTheTitleTipAfterThem) {
 // scrolling notice's band, with a line of the world running through it,
 // covers no button of the HUD, none of their captions and nothing of the
 // device strip; the corner tip covers none of them either, lies clear of
-// the band while the rows leave it room, and keeps a clear gap round the
-// controls where the screen leaves it room (a new hero's few buttons).
+// the band while its corner leaves it room for both (a new hero's few
+// buttons), else stands over the band rather than leave the corner's side
+// (level 55), and keeps a clear gap round the controls where the screen
+// leaves it room (a new hero's few buttons).
 TEST_F(CornerTip, TheNoticeBandAndTheTipLeaveTheHudToBeReadAsTheHeroGrows) {
     ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornerband"));
@@ -268,14 +270,120 @@ TEST_F(CornerTip, TheNoticeBandAndTheTipLeaveTheHudToBeReadAsTheHeroGrows) {
             EXPECT_EQ(besideTip, std::vector<std::string>{})
                 << "within " << kGap << " px of the tip " << describe(tip) << " " << where;
         }
-        // At level 150 the rows fill the upper screen: the tip may then
-        // stand over the band (never over a control).
-        if (level < 150) {
+        // Where the rows fill the corner the tip may stand over the band
+        // (never over a control); at level 150 they fill the upper screen.
+        if (level == 1) {
             EXPECT_FALSE(testsupport::boxesOverlap(*band, tip))
                 << "the band " << describe(*band) << " over the tip " << describe(tip) << " " << where;
         }
+        if (level == 55) {
+            EXPECT_GE(tip.getMinX(), engine::Director::instance().getVisibleSize().width / 2)
+                << "the tip " << describe(tip) << " on the corner's side " << where;
+        }
         tanchuangTips::Close(3);
     }
+}
+
+// The title tip as the notice's line scrolls by at levels 15 and 60 (the
+// band rises to the highest place clear of the HUD, beside the corner's
+// rows): the tip keeps to its corner, the upper right quarter, at level 15,
+// where the corner has room beside the band or over it, and there off the
+// name plates of the other figures on the screen; and to the corner's side,
+// the right half, at level 60, whose rows fill the corner (not across the
+// screen by the quest tracker); at both it covers no control, nor the hero,
+// nor the village head.
+TEST_F(CornerTip, KeepsToItsCornerAndOffTheNamePlatesWhileTheNoticeScrolls) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornerplates"));
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    const auto head = EntityManager::instance().get_handler("村长");
+    ASSERT_TRUE(head.has_value()) << "the village head stands by the entry point";
+    auto npc = EntityManager::instance().get_entity(*head);
+    ASSERT_NE(npc, nullptr);
+    auto hero = EntityManager::instance().get_player_avatar();
+    for (const auto& [level, inTheCorner] : {std::pair{15, true}, {60, false}}) {
+        const std::string where = "at level " + std::to_string(level);
+        ASSERT_NO_FATAL_FAILURE(grow(level, {}));
+        ASSERT_TRUE(tanchuangTips::openChenghaoTips(3, "温馨提示", "称号可激活", [](int) {}));
+        settle();
+        ChatModel::instance().sendGMChatInfo("@tip 100300001 云游子");
+        ASSERT_TRUE(runUntil([] { return ChatNoticeWin::bandBox().has_value(); })) << "the notice scrolls " << where;
+        settle();
+        settle();
+        ASSERT_TRUE(ChatNoticeWin::bandBox().has_value()) << "the line still scrolls " << where;
+        drawn.keepPicture("cornerplates-" + std::to_string(level));
+        const engine::Rect tip = tipBox(3);
+        ASSERT_GT(tip.size.width, 0) << where;
+        EXPECT_EQ(under(tip, npc.get()), std::vector<std::string>{}) << describe(tip) << " " << where;
+        EXPECT_GE(tip.getMinX(), screen.width / 2) << "the tip " << describe(tip) << " on the corner's side " << where;
+        if (!inTheCorner) {
+            tanchuangTips::Close(3);
+            continue;
+        }
+        EXPECT_GE(tip.getMinY(), screen.height / 2) << "the tip " << describe(tip) << " in its corner " << where;
+        // The figures walk (the hero's companions follow him): a plate that
+        // comes under the tip sends it, within its next look, to a place of
+        // its corner clear of the plates.
+        std::vector<std::string> plates;
+        engine::Rect now = tip;
+        for (int look = 0; look < 4; ++look) {
+            now = tipBox(3);
+            plates.clear();
+            for (const auto& [handle, entity] : EntityManager::instance().get_all_entity()) {
+                if (!entity || entity.get() == hero.get()) continue;
+                const auto plate = nameplates::plateBox(*entity);
+                if (plate && testsupport::boxesOverlap(now, *plate)) {
+                    plates.push_back(entity->getName().value_or("?") + " " + describe(*plate));
+                }
+            }
+            if (plates.empty()) break;
+            frames(6);
+        }
+        EXPECT_EQ(plates, std::vector<std::string>{}) << "plates under the tip " << describe(now) << " " << where;
+        EXPECT_GE(now.getMinY(), screen.height / 2) << "the tip " << describe(now) << " in its corner " << where;
+        tanchuangTips::Close(3);
+    }
+}
+
+// The scrolling notice at level 150, the chat strip full of the world's
+// lines (the rows scrolled out of it stand above it, clipped away), as the
+// player turns the pages of the corner's second and third rows (the later
+// pages hold fewer buttons) and a line of the world runs through the band:
+// the band covers no button of the HUD, none of their captions and nothing
+// of the device strip, on the rows' first pages and on their later ones.
+TEST_F(CornerTip, TheNoticeBandLeavesTheRowsToBeReadWithTheChatStripFull) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("bandpages"));
+    ASSERT_NO_FATAL_FAILURE(grow(150, {}));
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    // Lines long enough to take two rows of the strip each.
+    for (int i = 0; i < 10; ++i) {
+        ChatModel::instance().sendGMChatInfo("@tip 100300002 青云宗的众位长老与天音寺和焚香谷的弟子们" + std::to_string(i));
+    }
+    settle();
+    const auto bandCovers = [&](const std::string& where) {
+        ChatModel::instance().sendGMChatInfo("@tip 100300001 云游子");
+        ASSERT_TRUE(runUntil([] { return ChatNoticeWin::bandBox().has_value(); })) << "the notice scrolls " << where;
+        settle();
+        drawn.keepPicture("bandpages-" + where);
+        const auto band = ChatNoticeWin::bandBox();
+        ASSERT_TRUE(band.has_value()) << "the line still scrolls " << where;
+        std::vector<std::string> underBand;
+        for (const auto& [label, box] : hudReadables()) {
+            if (testsupport::boxesOverlap(*band, box)) underBand.push_back(label + " " + describe(box));
+        }
+        EXPECT_EQ(underBand, std::vector<std::string>{}) << "under the band " << describe(*band) << " " << where;
+    };
+    ASSERT_NO_FATAL_FAILURE(bandCovers("first-pages"));
+    for (const char* name : {"btnSecondRowPage", "btnThirdRowPage"}) {
+        auto page = hud->seekWidgetByName(name);
+        ASSERT_TRUE(page && testsupport::drawnOnScreen(*page)) << name << " shows at level 150";
+        engine::tapAt(engine::tapPoint(*page));
+        frames(2);
+    }
+    settle();
+    ASSERT_NO_FATAL_FAILURE(bandCovers("later-pages"));
 }
 
 // The full jade's tip of a level-60 hero stands clear of the HUD's device

@@ -19,7 +19,8 @@ namespace shownControls {
 // parents) and take a touch (a button, a list row, a joystick, a chat
 // strip), each with its captions and time labels, which may stand outside
 // it. A touchable layer over an eighth of the screen (a window's frame, a
-// region) is no control.
+// region) is no control. Inside a clipping layout (a list, a scroll view)
+// only what the clip leaves drawn counts: a row scrolled out shows nothing.
 void collect(const engine::Node& node, const engine::Size& screen, std::vector<engine::Rect>& out);
 
 // The boxes of the controls of every window shown now, the HUD among them.

@@ -316,6 +316,20 @@ std::optional<engine::Rect> figureBox(Entity& entity) {
     return box;
 }
 
+std::optional<engine::Rect> plateBox(Entity& entity) {
+    const auto& head = entity.getHeadRoot();
+    if (!head || !head->getParent() || !shownInScene(head.get())) return std::nullopt;
+    std::vector<const engine::Node*> nodes;
+    entity.collectPlateNodes(nodes);
+    std::optional<engine::Rect> box;
+    for (const auto* node : nodes) {
+        const engine::Rect b = worldBox(*node);
+        if (b.size.width <= 0.0f || b.size.height <= 0.0f) continue;
+        box = box ? box->unionWith(b) : b;
+    }
+    return box;
+}
+
 namespace {
 
 // The pass over every figure of the registry asks the memory for the

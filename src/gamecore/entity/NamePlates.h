@@ -51,6 +51,10 @@ std::vector<float> lifts(std::vector<Plate>& plates);
 // plate over the head); nothing while it shows nothing.
 std::optional<engine::Rect> figureBox(Entity& entity);
 
+// Where a shown figure's name plate stands now, raised or not (world
+// space); nothing while it shows none.
+std::optional<engine::Rect> plateBox(Entity& entity);
+
 // Orders every figure of the registry by depth and arranges the plates of
 // the shown ones, leaving out the figures known to lie well outside the
 // window (what they drew last, plate included, lies more than a margin

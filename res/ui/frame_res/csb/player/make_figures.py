@@ -63,7 +63,10 @@ class Timeline:
     """Animations one after the other on one sprite: a texture held per
     animation and position and rotation keyframes of its motion."""
 
-    def __init__(self):
+    def __init__(self, anchor=(0.5, 0.0)):
+        # The sprite's anchor: its foot by default; a picture that turns
+        # turns about this point.
+        self.anchor = [anchor[0], anchor[1]]
         self.frame = 0
         self.animations = []
         self.textures = []
@@ -90,7 +93,7 @@ class Timeline:
             "version": 1,
             "root": {"kind": "Node", "name": name, "children": [
                 {"kind": "Node", "name": "Node", "children": [
-                    {"kind": "Sprite", "name": "Sprite_1", "image": self.textures[0]["value"], "anchor": [0.5, 0.0]}]}]},
+                    {"kind": "Sprite", "name": "Sprite_1", "image": self.textures[0]["value"], "anchor": self.anchor}]}]},
             "timeline": {
                 "fps": FPS,
                 "animations": self.animations,
@@ -287,6 +290,17 @@ def flare(kind, model, img, name, frames, motion):
     write_layout(kind, model, tl)
 
 
+def spin(kind, model, img, name, frames, degrees, loop=False):
+    """A ring that turns in place: it turns about its middle, which stands
+    where the middle of a foot-anchored picture would (half its height over
+    the figure's point), so it keeps its place on the figure as it turns."""
+    write_images(kind, model, img)
+    tl = Timeline(anchor=(0.5, 0.5))
+    tl.add(name, frames, loop, image_path(kind, model, 0), lambda t: (0, img.h / 2, degrees * t))
+    write_layout(kind, model, tl)
+    return tl
+
+
 def footprint(colour):
     """A trail image: a soft glowing patch on the ground."""
     img = Image(48, 20)
@@ -349,7 +363,7 @@ def main():
     # flare and the shadow trace's footprint (the wing and the pet are window
     # figures, with the others of show_figures).
     floating("flyingmount", 1000, cloud(hexc("#d0b0ff")))
-    flare("zhanqi", 1000, halo(hexc("#78e6c8", 200)), "show_0", 24, lambda t: (0, 0, 180 * t))
+    spin("zhanqi", 1000, halo(hexc("#78e6c8", 200)), "show_0", 24, 180)
     flare("yingji", 1000, footprint(hexc("#e67896", 180)), "idle_0", 18, still)
     # Companions: a treasure, a sword sheath and a spirit vessel.
     floating("fabao", 1002, orb(hexc("#f0c040")), ("idle_0", "show_0"))
@@ -365,7 +379,7 @@ def main():
     # its follow-up effect "1012_1".
     rise = lambda t: (0, 12 * t, 0)
     flare("zhanqi", 1, wing(hexc("#ff6040", 120)), "show_0", 24, rise)
-    flare("zhanqi", 1012, halo(hexc("#80c0ff", 200)), "show_0", 24, lambda t: (0, 0, 180 * t))
+    spin("zhanqi", 1012, halo(hexc("#80c0ff", 200)), "show_0", 24, 180)
     flare("zhanqi", "1012_1", cloud(hexc("#a0d0ff", 160)), "show_0", 30, rise)
     # A trail image left behind a walking figure.
     flare("yingji", 1, footprint(hexc("#60c0ff", 180)), "idle_0", 18, still)
@@ -389,10 +403,7 @@ def main():
     write_layout("zinv_mount", 1000, mount_timeline("zinv_mount", 1000))
     write_images("zinv_mount", "1000_1", horse_front(hexc("#b0b0b8"), hexc("#505060")).scaled(84, 58))
     write_layout("zinv_mount", "1000_1", mount_timeline("zinv_mount", "1000_1"))
-    write_images("zinv_halo", 1, halo(hexc("#ffe080", 200)))
-    tl = Timeline()
-    tl.add("show_0", 40, True, image_path("zinv_halo", 1, 0), lambda t: (0, 0, 360 * t))
-    write_layout("zinv_halo", 1, tl)
+    spin("zinv_halo", 1, halo(hexc("#ffe080", 200)), "show_0", 40, 360, loop=True)
 
 
 # ---- the window figures --------------------------------------------------------------

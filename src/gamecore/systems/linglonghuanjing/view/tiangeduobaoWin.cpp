@@ -22,6 +22,11 @@
 
 namespace {
 
+// The width of the hunt's questions: the question box's whole text area,
+// in which each stands on one line (a narrower box broke them in the middle
+// of a word, "…元宝刷" over "新并…").
+constexpr float kQuestionWidth = 460.0f;
+
 linglonghuanjingModel& model() { return linglonghuanjingModel::instance(); }
 
 void setBright(engine::Widget& w, bool on) {
@@ -198,7 +203,7 @@ void tiangeduobaoWin::onFlush() {
         return;
     }
     Popup::create(fmt::format("是否花费{}元宝刷新并重置所有奖励?", price), pay, 2, {"确定", "取消"},
-                  std::string("提示"), 310.0f, std::nullopt, true, std::string(kTipKey));
+                  std::string("提示"), kQuestionWidth, std::nullopt, true, std::string(kTipKey));
 }
 
 std::string tiangeduobaoWin::huntText(const linglonghuanjingModel::Price& p) {
@@ -216,7 +221,7 @@ void tiangeduobaoWin::onHunt() {
         return;
     }
     const auto price = linglonghuanjingModel::getTiangeduobaoNeed(duobaoNum_ + 1);
-    Popup::create(huntText(price), [this] { sendHunt(); }, 2, {"确定", "取消"}, std::string("提示"), 310.0f);
+    Popup::create(huntText(price), [this] { sendHunt(); }, 2, {"确定", "取消"}, std::string("提示"), kQuestionWidth);
 }
 
 void tiangeduobaoWin::sendHunt() {

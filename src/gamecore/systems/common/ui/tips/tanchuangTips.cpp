@@ -83,7 +83,9 @@ std::vector<engine::Rect> hudControlBoxes(const engine::Size& screen, float gap)
 }
 
 // What a tip keeps clear of: the HUD's controls, the hero's figure and the
-// figure of the NPC nearest to it (the one the hero meets or talks to).
+// figure of the NPC nearest to it (the one the hero meets or talks to); and,
+// where it has room, the scrolling notice's band and the name plates of the
+// other figures on the screen.
 struct Obstacles {
     // The HUD's controls with the air round them, and without.
     std::vector<engine::Rect> hud;
@@ -93,7 +95,12 @@ struct Obstacles {
     std::optional<engine::Rect> band;
     std::optional<engine::Rect> hero;
     std::optional<engine::Rect> npc;
-    bool operator==(const Obstacles&) const = default;
+    // The other figures' name plates. Figures come and go: a plate moving
+    // alone moves the tip only when it comes under it.
+    std::vector<engine::Rect> plates;
+    bool operator==(const Obstacles& o) const {
+        return hud == o.hud && hudTight == o.hudTight && band == o.band && hero == o.hero && npc == o.npc;
+    }
 };
 
 // A figure's box widened by what it wears beside its body (a wing, a
@@ -112,11 +119,14 @@ Obstacles obstacles(const engine::Size& screen) {
     if (!hero || !hero->isValid()) return out;
     if (const auto box = nameplates::figureBox(*hero)) out.hero = withRoom(*box);
     const auto heroAt = hero->getPos();
-    if (!heroAt) return out;
     const engine::Rect onScreen(0, 0, screen.width, screen.height);
     float nearest = 0;
     for (const auto& [handle, entity] : registry.get_all_entity()) {
-        if (!entity || !entity->isValid() || !EntityManager::isNPC(entity.get())) continue;
+        if (!entity || !entity->isValid() || entity.get() == hero.get()) continue;
+        if (const auto plate = nameplates::plateBox(*entity); plate && sharesArea(*plate, onScreen)) {
+            out.plates.push_back(*plate);
+        }
+        if (!heroAt || !EntityManager::isNPC(entity.get())) continue;
         const auto at = entity->getPos();
         const auto box = nameplates::figureBox(*entity);
         if (!at || !box || !sharesArea(*box, onScreen)) continue;
@@ -151,32 +161,48 @@ const std::vector<engine::Vec2>& placesByNearness(const engine::Size& size, cons
     return cache.places;
 }
 
-
-// The boxes a tip keeps clear of, from all of them down to the HUD's
-// controls alone: a screen with no place clear of everything lets the tip
-// stand against a control first, then over the NPC, then over the hero,
-// then over the notice's band, never over a control. The first ones keep
-// the hero and the NPC clear; the others give them up.
-struct Clearances {
-    std::vector<std::vector<engine::Rect>> keepingTheFigures;
-    std::vector<std::vector<engine::Rect>> givingThemUp;
+// What a place of the tip would lie over, one bit each.
+enum Cover : unsigned {
+    kOverHud = 1u << 0,       // a HUD control with the air round it
+    kOverHudTight = 1u << 1,  // a HUD control itself
+    kOverBand = 1u << 2,
+    kOverPlate = 1u << 3,
+    kOverHero = 1u << 4,
+    kOverNpc = 1u << 5,
 };
-Clearances clearances(const Obstacles& o) {
-    Clearances out;
-    const auto with = [](std::vector<engine::Rect> boxes, const std::optional<engine::Rect>& box) {
-        if (box) boxes.push_back(*box);
-        return boxes;
-    };
-    for (const auto* hud : {&o.hud, &o.hudTight}) {
-        out.keepingTheFigures.push_back(with(with(with(*hud, o.band), o.hero), o.npc));
+
+unsigned coverOf(const engine::Rect& box, const Obstacles& o) {
+    unsigned out = 0;
+    // A box clear of the controls with their air is clear of them without.
+    if (shownControls::coversAny(box, o.hud)) {
+        out |= kOverHud;
+        if (shownControls::coversAny(box, o.hudTight)) out |= kOverHudTight;
     }
-    if (o.npc) {
-        for (const auto* hud : {&o.hud, &o.hudTight}) out.givingThemUp.push_back(with(with(*hud, o.band), o.hero));
-    }
-    out.givingThemUp.push_back(with(o.hudTight, o.band));
-    out.givingThemUp.push_back(o.hudTight);
+    if (o.band && sharesArea(box, *o.band)) out |= kOverBand;
+    if (shownControls::coversAny(box, o.plates)) out |= kOverPlate;
+    if (o.hero && sharesArea(box, *o.hero)) out |= kOverHero;
+    if (o.npc && sharesArea(box, *o.npc)) out |= kOverNpc;
     return out;
 }
+
+// What a tip keeps clear of, from everything down to the HUD's controls
+// alone (a place must lie over none of its bits). Keeping the hero and the
+// NPC clear, in each region in turn: the band and the plates with the
+// controls' air, then without it, then over the plates, then over the band
+// (the tip may stand over it rather than leave its corner), then over both. A screen with no place
+// clear of the figures lets the tip give up the NPC, then the hero, then
+// the band, wherever it stands, never a control.
+constexpr unsigned kFigures = kOverHero | kOverNpc;
+constexpr unsigned kKeepingTheFigures[] = {
+    kOverHud | kOverBand | kOverPlate | kFigures, kOverHudTight | kOverBand | kOverPlate | kFigures,
+    kOverHud | kOverBand | kFigures,              kOverHudTight | kOverBand | kFigures,
+    kOverHud | kOverPlate | kFigures,             kOverHudTight | kOverPlate | kFigures,
+    kOverHud | kFigures,                          kOverHudTight | kFigures,
+};
+constexpr unsigned kGivingThemUp[] = {
+    kOverHud | kOverBand | kOverHero, kOverHudTight | kOverBand | kOverHero, kOverHudTight | kOverBand,
+    kOverHudTight,
+};
 
 // Where on the screen a tip looks for its place, its own corner first: the
 // upper right quarter; then the right half, the corner's side, where the
@@ -200,50 +226,58 @@ bool inRegion(Region region, const engine::Rect& box, const engine::Size& visibl
 // The place of the tip's root: where it stands by rule (centre + 1.35 panel
 // widths across, 1.2 panel heights under the top), or, when the panel would
 // cover something there, the nearest place of its corner where it covers
-// nothing, else of the corner's side, else of the screen; only where no
-// place is clear of the hero and the NPC does it give them up (one after
-// the other), wherever it stands. With no place clear of the controls it
+// nothing, else of the corner's side, else of the screen (see the keeps
+// above for what it gives up first). With no place clear of the controls it
 // keeps its rule's place.
 engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, const Obstacles& o) {
     const engine::Size size = panel.getContentSize();
     const engine::Vec2 rule{visible.width / 2 + 1.35f * size.width, visible.height - 1.2f * size.height};
-    const auto& places = placesByNearness(size, visible, rule);
     constexpr std::size_t kRegionCount = std::size(kRegions);
-    // The nearest place clear of the boxes in each region, read in one pass
-    // over the places (the rule's place, in the corner, first).
-    using Found = std::array<std::optional<engine::Vec2>, kRegionCount>;
-    const auto nearestClear = [&](const std::vector<engine::Rect>& keep) {
-        Found found;
-        if (!shownControls::coversAny(engine::Rect(rule, size), keep)) {
-            found.fill(rule);
-            return found;
+    constexpr std::size_t kKeeps = std::size(kKeepingTheFigures) + std::size(kGivingThemUp);
+    std::array<unsigned, kKeeps> keeps{};
+    std::copy(std::begin(kKeepingTheFigures), std::end(kKeepingTheFigures), keeps.begin());
+    std::copy(std::begin(kGivingThemUp), std::end(kGivingThemUp), keeps.begin() + std::size(kKeepingTheFigures));
+    // The nearest place clear of each keep in each region, read in one pass
+    // over the places; the rule's place, in the corner, is the nearest of
+    // all wherever it lies clear.
+    std::array<std::array<std::optional<engine::Vec2>, kRegionCount>, kKeeps> found;
+    std::size_t left = kKeeps * kRegionCount;
+    const unsigned atRule = coverOf(engine::Rect(rule, size), o);
+    for (std::size_t k = 0; k < kKeeps; ++k) {
+        if ((atRule & keeps[k]) == 0) {
+            found[k].fill(rule);
+            left -= kRegionCount;
         }
-        std::size_t left = kRegionCount;
-        for (const engine::Vec2& at : places) {
-            const engine::Rect box(at, size);
-            bool wanted = false;
-            for (std::size_t r = 0; r < kRegionCount; ++r) wanted |= !found[r] && inRegion(kRegions[r], box, visible);
-            if (!wanted || shownControls::coversAny(box, keep)) continue;
+    }
+    for (const engine::Vec2& at : placesByNearness(size, visible, rule)) {
+        if (left == 0) break;
+        const engine::Rect box(at, size);
+        std::array<bool, kRegionCount> in{};
+        bool wanted = false;
+        for (std::size_t r = 0; r < kRegionCount; ++r) {
+            in[r] = inRegion(kRegions[r], box, visible);
+            for (std::size_t k = 0; k < kKeeps && in[r] && !wanted; ++k) wanted = !found[k][r];
+        }
+        if (!wanted) continue;
+        const unsigned cover = coverOf(box, o);
+        if (cover & kOverHudTight) continue;
+        for (std::size_t k = 0; k < kKeeps; ++k) {
+            if (cover & keeps[k]) continue;
             for (std::size_t r = 0; r < kRegionCount; ++r) {
-                if (!found[r] && inRegion(kRegions[r], box, visible)) {
-                    found[r] = at;
+                if (in[r] && !found[k][r]) {
+                    found[k][r] = at;
                     --left;
                 }
             }
-            if (left == 0) break;
-        }
-        return found;
-    };
-    const Clearances keeps = clearances(o);
-    std::vector<Found> keeping;
-    for (std::size_t r = 0; r < kRegionCount; ++r) {
-        for (std::size_t k = 0; k < keeps.keepingTheFigures.size(); ++k) {
-            if (keeping.size() <= k) keeping.push_back(nearestClear(keeps.keepingTheFigures[k]));
-            if (keeping[k][r]) return *keeping[k][r];
         }
     }
-    for (const auto& keep : keeps.givingThemUp) {
-        for (const auto& at : nearestClear(keep)) {
+    for (std::size_t r = 0; r < kRegionCount; ++r) {
+        for (std::size_t k = 0; k < std::size(kKeepingTheFigures); ++k) {
+            if (found[k][r]) return *found[k][r];
+        }
+    }
+    for (std::size_t k = std::size(kKeepingTheFigures); k < kKeeps; ++k) {
+        for (const auto& at : found[k]) {
             if (at) return *at;
         }
     }
@@ -268,7 +302,10 @@ void placeClear(const engine::NodePtr& tip, const engine::NodePtr& panel) {
             if (!t || !p) return;
             const engine::Size screen = engine::Director::instance().getVisibleSize();
             Obstacles now = obstacles(screen);
-            if (now == *placedFor) return;
+            // A figure whose plate comes under the tip moves it too, to a
+            // place clear of the plates where there is one.
+            const engine::Rect at(t->getPosition(), p->getContentSize());
+            if (now == *placedFor && !shownControls::coversAny(at, now.plates)) return;
             *placedFor = std::move(now);
             t->setPosition(tipPlace(*p, screen, *placedFor));
         },
