@@ -409,8 +409,15 @@ def kill_boss():
 
 
 def skeletons():
-    for name, seed in (("a2", 2), ("a4", 4), ("a5", 5)):
-        skeleton_icon(name, feature_icon(68, seed + 40))
+    # The activity hall's flag and the mall's coins are the HUD buttons' own
+    # pictures (res/ui/mainpanel/make_menu_icons.py); the xianqipu's book.
+    menu_spec = importlib.util.spec_from_file_location(
+        "make_menu_icons", os.path.join(RES, "ui", "mainpanel", "make_menu_icons.py"))
+    menu = importlib.util.module_from_spec(menu_spec)
+    menu_spec.loader.exec_module(menu)
+    skeleton_icon("a2", menu.flag(68))
+    skeleton_icon("a4", menu.coins(68))
+    skeleton_icon("a5", feature_icon(68, 45))
     skeleton_icon("killboss", kill_boss())
 
 

@@ -6,6 +6,7 @@
 // hold, cooldown and its sweep), the VIP cards and the new-feature tip.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,8 +14,10 @@
 
 #include "common/ui/UIManager.h"
 #include "common/ui/WindowNames.h"
+#include "engine/animation/DragonBoneHelper.h"
 #include "engine/input/Event.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
@@ -524,6 +527,53 @@ TEST_F(HudMenus, NoCaptionOfAFullCornerLiesOverAnotherButtonInViewOrSlidAway) {
     settle();
     EXPECT_EQ(shownNames(), inView) << "back in view";
     EXPECT_EQ(testsupport::captionsOverOtherButtons(*view), std::vector<std::string>{}) << "back in view";
+}
+
+// A full corner as a grown hero sees it: every button shows a picture of its
+// own (two buttons may share a picture only by naming the same file, as the
+// advance offers do; two files drawn alike would be one placeholder under
+// different names), and every caption reads at the corner's full size
+// instead of being shrunk to fit a picture narrower than its words.
+TEST_F(HudMenus, EveryButtonOfAFullCornerShowsItsOwnPictureUnderACaptionOfFullSize) {
+    growTheCorner(8, 8);
+    settle();
+    std::map<std::string, std::set<std::string>> filesByPicture;
+    std::map<std::string, std::set<std::string>> labelsByFile;
+    std::size_t pictured = 0;
+    for (const auto& shown : testsupport::shownButtons(*widget("rightTopMenuPanel"))) {
+        SCOPED_TRACE(shown.label);
+        std::string file;
+        if (const auto* button = dynamic_cast<const engine::Button*>(shown.widget)) {
+            file = button->getNormalFile();
+        } else {
+            for (const auto& child : shown.widget->getChildren()) {
+                if (auto bone = std::dynamic_pointer_cast<engine::DragonBoneNode>(child)) {
+                    file = "icon/dragonbone/" + bone->getArmatureName() + "_tex.png";
+                }
+            }
+        }
+        if (file.empty()) continue;
+        const auto picture = engine::ResourceFiles::readText(file);
+        ASSERT_TRUE(picture.has_value()) << file;
+        filesByPicture[*picture].insert(file);
+        labelsByFile[file].insert(shown.label);
+        ++pictured;
+        for (const auto& child : shown.widget->getChildren()) {
+            if (auto caption = std::dynamic_pointer_cast<engine::Text>(child);
+                caption && caption->getName() != "timeText" && !caption->getString().empty()) {
+                EXPECT_FLOAT_EQ(caption->getFontSize(), 16.0f) << caption->getString() << " on " << file;
+            }
+        }
+    }
+    EXPECT_GE(pictured, 12u) << "the first row and both activity rows are in view";
+    for (const auto& [picture, files] : filesByPicture) {
+        if (files.size() < 2) continue;
+        std::string shared;
+        for (const auto& file : files) {
+            for (const auto& label : labelsByFile[file]) shared += " " + label + " (" + file + ")";
+        }
+        ADD_FAILURE() << "one picture under" << shared;
+    }
 }
 
 // The corner tips (a new title, full jade) on a level-60 hero's HUD at the

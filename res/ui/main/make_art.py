@@ -206,7 +206,7 @@ def main():
     png(ui + "restore_dan.png", orb(60, hexc("#ff8aa0"), hexc("#801030"), hexc("#ffe0e8"), ring_glyph))
     # The page button of a HUD row longer than the corner.
     png(ui + "icon/row_page.png", orb(64, hexc("#8a7ad0"), hexc("#281850"), hexc("#ffe9a8"), chevrons_left))
-    png(ui + "world_level.png", orb(48, hexc("#8ad0ff"), hexc("#104080"), hexc("#ffffff"), star(6, 0.5, 0.25)))
+    # The world-level button's globe: res/ui/mainpanel/make_menu_icons.py.
     # The auto-fight button's looping effect (UI effect 33): a broken ring that turns.
     png("frame_res/uieffect/33/ring.png", fight_ring())
     for sex in (0, 1):
