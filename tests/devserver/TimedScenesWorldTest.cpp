@@ -303,7 +303,7 @@ TEST_F(TimedScenesWorld, TheBaguaHuntsGoOnAndAFinishedTaskIsClaimed) {
     const Frames step = later(6);
     ASSERT_NE(find(step, 26, 122), nullptr);
     EXPECT_EQ(progress(*find(step, 26, 122)),
-              (std::vector<std::pair<int, int>>{{20, 0}, {40, 0}, {16, 0}, {8, 0}}));
+              (std::vector<std::pair<int, int>>{{0, 0}, {40, 0}, {16, 0}, {8, 0}}));
     EXPECT_EQ(progress(send(26, 124, Body().u8(2)).at(0))[1], std::make_pair(40, 1));
     EXPECT_TRUE(has(send(26, 33), 0, 13));
     EXPECT_TRUE(later(60).empty()) << "outside nothing counts";

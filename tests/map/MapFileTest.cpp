@@ -1,4 +1,5 @@
-// The .mmap reader and writer, the checked names, and the shipped map 1001.
+// The .mmap reader and writer, the checked names, and the shipped maps 1001
+// and 1024 (the bagua realm).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -321,6 +322,38 @@ TEST_F(World1001, PathsFromTheEntry) {
     // One region: no jump is needed anywhere.
     EXPECT_EQ(native::SceneHelper::MapFindPathJumpPoint(map, 18 * 32, 10 * 32, 25 * 32, 10 * 32),
               (std::vector<int>{}));
+}
+
+// The bagua realm's map: the client's path search reaches the boss's tile
+// and every hunting ground's centre (where the realm's rows walk the hero)
+// from the entry and from each hunting ground, across the rows of pillars.
+TEST(World1024, TheRowsTargetsAreReachedFromTheEntryAndFromEachOther) {
+    auto read = MapFile::readFile("res/map/1024.mmap");
+    ASSERT_TRUE(read) << read.error;
+    const MapData& map = *read.map;
+    ASSERT_EQ(map.grid.width(), 228);
+    ASSERT_EQ(map.grid.height(), 136);
+    struct Place {
+        const char* name;
+        double x, y;  // tiles; the walk asks for x * 32, y * 32
+    };
+    const Place places[] = {
+        {"the entry", 104.5, 106.5},     {"the boss", 122, 71},          {"the herbs", 35, 28.5},
+        {"the fire beasts", 194, 29.5},  {"the water beasts", 208, 117}, {"the earth giants", 35.5, 116},
+        {"by the giants", 31.5, 114.5},
+    };
+    for (const auto& from : places) {
+        for (const auto& to : places) {
+            const float tx = static_cast<float>(to.x * 32);
+            const float ty = static_cast<float>(to.y * 32);
+            const auto path = native::SceneHelper::MapFindPath(map, static_cast<float>(from.x * 32),
+                                                               static_cast<float>(from.y * 32), tx, ty);
+            ASSERT_TRUE(path) << from.name << " -> " << to.name;
+            ASSERT_GE(path->size(), 2u) << from.name << " -> " << to.name;
+            EXPECT_EQ(std::floor(path->at(path->size() - 2) / 32), std::floor(tx / 32)) << from.name << " -> " << to.name;
+            EXPECT_EQ(std::floor(path->back() / 32), std::floor(ty / 32)) << from.name << " -> " << to.name;
+        }
+    }
 }
 
 }  // namespace

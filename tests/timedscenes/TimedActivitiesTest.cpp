@@ -21,6 +21,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Tap.h"
 #include "tests/support/ScreenBox.h"
+#include "tests/support/Walks.h"
 #include "tests/timedscenes/TimedScenesFixture.h"
 
 namespace {
@@ -36,6 +37,11 @@ protected:
         int i = 1;
         for (auto [count, claimed] : progress) b.u8(static_cast<std::uint8_t>(i++)).i16(static_cast<std::int16_t>(count)).u8(static_cast<std::uint8_t>(claimed));
         return b;
+    }
+    // Where the hero stands now, in map pixels.
+    static engine::Vec2 heroAt() {
+        const auto at = hero()->getPos();
+        return at ? SceneManager::instance().GLPosToMapPos(at->x, at->y) : engine::Vec2{-1e6f, -1e6f};
     }
     static engine::Color4B colourOf(std::string_view name) { return hudWidget<engine::Text>(name)->getTextColor(); }
     static Body topFive(const std::vector<std::string>& names) {
@@ -102,6 +108,57 @@ TEST_F(Activities, BaguaKillTaskWalksToTheCentreOfItsArea) {
     hero()->getActionManager().clean_waiting_queue();
     bagua().clickTask(2);
     EXPECT_TRUE(hero()->getActionManager().waitingCount() > 0 || hero()->getActionManager().getCurrAction() != nullptr);
+}
+
+// The realm's rows walk the hero to their places on the realm's map, from
+// among the earth giants with one of them beside the hero: the walk goes on
+// past the beasts around the hero (no fight starts on the way) and the fight
+// starts where the row points. The boss row's walk is followed to the altar.
+TEST_F(Activities, BaguaRowsWalkPastTheBeastsAroundTheHeroToTheirPlaces) {
+    struct Row {
+        const char* button;
+        float tileX, tileY;  // where the row walks the hero
+    };
+    const Row rows[] = {
+        {"Button_task2", 194, 29.5f}, {"Button_task3", 208, 117}, {"Button_task4", 35.5f, 116}, {"Button_task5", 122, 71}};
+    constexpr float kStartX = 25 * 32 + 16;
+    constexpr float kStartY = 114 * 32 + 16;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        capture->peer.send(0, 13, Body().u16(50).u16(1024).i32(static_cast<std::int32_t>(kStartX))
+                                      .i32(static_cast<std::int32_t>(kStartY)).i32(0).bytes());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return SceneManager::instance().get_cur_scene() == 1024; }));
+        for (int i = 0; i < 60 && UIManager::instance().find_window("loadingWin"); ++i) wait(0.5f);
+        hero()->setMoveSpeed(400);  // the server's hero: 400 ms for two tiles
+        // An earth giant two tiles from the hero.
+        capture->peer.send(0, 2, Body().str("土灵巨人").i32(5803).i64(0x5803).u8(EntityConfig::TYPE_MONSTER)
+                                     .i32(27 * 32 + 16).i32(114 * 32 + 16).i32(27 * 32 + 16).i32(114 * 32 + 16)
+                                     .i32(1001).u8(OBJECT_DIR::DOWN).u16(20).u32(500).u32(500).u16(800).u16(900)
+                                     .u32(0).u32(0).u8(0).i32(0).u8(0).u8(MoveType::mtOther).u32(0).u32(0).u64(0)
+                                     .i32(0).u8(0).u8(0).bytes());
+        deliver(26, 122, tasks({{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+        deliver(26, 123, Body().i32(900).i32(0));
+        wait(1.3f);
+        ASSERT_NE(EntityManager::instance().get_entity(0x5803), nullptr);
+        auto button = hudWidget(row.button);
+        ASSERT_TRUE(button->isVisible());
+        const engine::Vec2 target{row.tileX * 32, row.tileY * 32};
+        const float before = heroAt().distance(target);
+        engine::tapAt(engine::tapPoint(*button));
+        wait(1.0f);
+        auto walk = testsupport::walkOf(*hero());
+        ASSERT_NE(walk, nullptr) << "the hero walks";
+        EXPECT_EQ(walk->getMapTarget(), target);
+        EXPECT_LT(heroAt().distance(target), before - 32) << "the hero comes nearer its place";
+        EXPECT_FALSE(hudVisible("autoFightBtn")) << "no fight on the way";
+        if (std::string_view(row.button) == "Button_task5") {
+            for (int i = 0; i < 60 && testsupport::walkOf(*hero()); ++i) wait(1.0f);
+            EXPECT_LT(heroAt().distance(target), 48.0f) << "the hero stands at the altar";
+            EXPECT_TRUE(hudVisible("autoFightBtn")) << "the fight starts there";
+        }
+        MainPanel::stopAutoFight();
+        hero()->stopAllActions();
+    }
 }
 
 TEST_F(Activities, BaguaBossCountdownShowsMinutesAndSecondsThenTheButton) {

@@ -340,7 +340,7 @@ DevTimedScenes::Answer DevTimedScenes::enterBagua(const Hero& hero) {
     endBagua();
     inBagua_ = true;
     baguaBossDueMs_ = hero.nowMs + std::int64_t{kBaguaBossFirstSeconds} * 1000;
-    baguaProgress_ = {20, 39, 10, 0};
+    baguaProgress_ = {0, 39, 10, 0};
     baguaClaimed_ = {0, 0, 0, 0};
     start(Run::Bagua, hero.nowMs);
     const MapPoint at = tile(kBaguaEntryTileX, kBaguaEntryTileY);

@@ -19,7 +19,7 @@
 //                       list again after 3 s
 //   bagua realm ("@bagua", or (174, 213) with 15): the hero enters dungeon 50,
 //                       scene 1024; the times (26, 123) (900 s, the boss in
-//                       65 s) and the tasks (26, 122): 20/20, 39/40, 10/60,
+//                       65 s) and the tasks (26, 122): 0/20, 39/40, 10/60,
 //                       0/80; (26, 124) index claims a finished task;
 //                       "@bagua boss <s>" sends the boss time (26, 125):
 //                       a boss standing leaves, and it comes s seconds on.
@@ -228,7 +228,7 @@ private:
     int floor_ = 0;
     int boss_ = 0;
     std::array<int, 4> baguaClaimed_{0, 0, 0, 0};
-    std::array<int, 4> baguaProgress_{20, 39, 10, 0};
+    std::array<int, 4> baguaProgress_{0, 39, 10, 0};
     std::array<int, 3> huntUsed_{10, 3, 0};
     // The sealed beast: the hero's score and the grades claimed, the sects'
     // scores (the hero's sect second), the other players' scores.
