@@ -547,6 +547,28 @@ TEST_F(World, HeartbeatAndServerTimeFollowTheClock) {
     EXPECT_EQ(t.u32(), 548u);
 }
 
+// The open day is the server's calendar day: the newest server, opened at
+// 10:00 (UTC+8) two days before the world started, is on its third day all
+// that day, its first hour before 10:00 included, and on its fourth from
+// the next midnight.
+TEST_F(World, TheOpenDayTurnsAtTheServersMidnight) {
+    logIn("dev01", 2);
+    const auto openDayAt = [this](std::int64_t at) {
+        clock = at;
+        const Frames time = send(0, 8);
+        EXPECT_EQ(ids(time), (Ids{{26, 8}}));
+        Reader t(time.at(0));
+        t.u32();
+        t.u32();
+        return t.u32();
+    };
+    // kNow is 12:00 at UTC+8.
+    EXPECT_EQ(openDayAt(kNow - 11 * 3600), 3u) << "01:00, before the opening hour";
+    EXPECT_EQ(openDayAt(kNow), 3u) << "12:00";
+    EXPECT_EQ(openDayAt(kNow + 11 * 3600 + 59 * 60), 3u) << "23:59";
+    EXPECT_EQ(openDayAt(kNow + 12 * 3600 + 30 * 60), 4u) << "00:30 the next day";
+}
+
 class Reconnect : public WorldTest {
 protected:
     void SetUp() override {

@@ -2118,12 +2118,21 @@ DevWorld::Frames DevWorld::heartbeat() {
 }
 
 // (0, 8) -> (26, 8): server time, 0, the server's open day (counted from 1), 0.
+// Open days are the server's calendar days: the day it opened is day 1 and
+// each midnight of the server's clock starts the next, whatever the hour it
+// opened at (counted in whole 24 hours from the opening hour, a server opened
+// at 10:00 two days ago was on its second day until 10:00).
 int DevWorld::openDay() const {
     if (openDayOverride_) return *openDayOverride_;
     const ServerEntry* s = server(session_.serverId);
     if (!s) return 0;
-    const std::int64_t since = now() - s->openTime;
-    return since < 0 ? 0 : static_cast<int>(since / 86400 + 1);
+    const std::int64_t at = now();
+    if (at < s->openTime) return 0;
+    const auto dayOf = [](std::int64_t t) {
+        const std::int64_t since = t - kServerTimeBase;
+        return since >= 0 ? since / 86400 : -((-since + 86399) / 86400);
+    };
+    return static_cast<int>(dayOf(at) - dayOf(s->openTime) + 1);
 }
 
 DevWorld::Frames DevWorld::serverTimeMessage() {
