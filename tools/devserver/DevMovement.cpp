@@ -306,15 +306,21 @@ std::optional<DevMovement::GmResult> DevMovement::gm(std::string_view line, cons
     Place& p = it->second;
 
     if (w[0] == "@goto") {
-        const auto x = w.size() == 3 ? toInt(w[1]) : std::nullopt;
-        const auto y = w.size() == 3 ? toInt(w[2]) : std::nullopt;
         const MapBounds bounds = sceneBounds(p.scene);
-        if (!x || !y || !bounds.holdsTile(*x, *y)) {
+        std::optional<int> x;
+        std::optional<int> y;
+        if (w.size() == 3) {
+            x = toInt(w[1]);
+            y = toInt(w[2]);
+        }
+        if (!x.has_value() || !y.has_value() || !bounds.holdsTile(x.value(), y.value())) {
             return GmResult{{}, fmt::format("@goto needs a tile of the map: 0..{} 0..{}", bounds.tilesX - 1,
                                             bounds.tilesY - 1)};
         }
-        p.from = p.to = tileCentre(*x, *y);
-        return GmResult{{correction(p.to, p.scene)}, fmt::format("@goto: hero {} put on tile ({}, {})", hero.roleId, *x, *y)};
+        const int tx = x.value();
+        const int ty = y.value();
+        p.from = p.to = tileCentre(tx, ty);
+        return GmResult{{correction(p.to, p.scene)}, fmt::format("@goto: hero {} put on tile ({}, {})", hero.roleId, tx, ty)};
     }
 
     const auto result = w.size() == 3 ? toInt(w[2]) : std::nullopt;
