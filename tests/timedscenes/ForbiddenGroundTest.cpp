@@ -9,7 +9,9 @@
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "native/storage/Preferences.h"
+#include "engine/ui/Tap.h"
 #include "tests/support/ScreenBox.h"
+#include "tests/support/Walks.h"
 #include "tests/timedscenes/TimedScenesFixture.h"
 
 namespace {
@@ -187,6 +189,37 @@ TEST_F(ForbiddenGround, TheAttackButtonDoesNothingWhenTheHeroOwnsTheBoss) {
     deliver(20, 70, owner(70, hero()->getName().value_or(""), handle + 1));
     testsupport::tap(*hudWidget("Button_attack"));
     EXPECT_TRUE(busy()) << "the same name with another handle is fought";
+}
+
+// A boss's name in the HUD list walks the hero to the boss's place, past a
+// monster standing beside the hero: no fight starts on the way.
+TEST_F(ForbiddenGround, ABossNameWalksTheHeroPastTheMonstersBesideItToTheBoss) {
+    enterGround();
+    for (int i = 0; i < 60 && UIManager::instance().find_window("loadingWin"); ++i) wait(0.5f);
+    hero()->setMoveSpeed(400);
+    deliver(20, 69, fightList(1, {{0, 2202}}));
+    const auto tile = ground().getBossPositionById(2202);
+    ASSERT_TRUE(tile.has_value());
+    const engine::Vec2 bossAt{tile->first * 32.0f, tile->second * 32.0f};
+    const auto at = hero()->getPos();
+    ASSERT_TRUE(at.has_value());
+    const engine::Vec2 heroMap = SceneManager::instance().GLPosToMapPos(at->x, at->y);
+    ASSERT_GT(heroMap.distance(bossAt), 600.0f) << "the boss stands beyond the reach of a fight";
+    // A monster one tile from the hero.
+    capture->peer.send(0, 2, Body().str("守灵兽").i32(5803).i64(0x5804).u8(EntityConfig::TYPE_MONSTER)
+                                 .i32(static_cast<std::int32_t>(heroMap.x + 32)).i32(static_cast<std::int32_t>(heroMap.y))
+                                 .i32(static_cast<std::int32_t>(heroMap.x + 32)).i32(static_cast<std::int32_t>(heroMap.y))
+                                 .i32(1001).u8(OBJECT_DIR::DOWN).u16(20).u32(500).u32(500).u16(800).u16(900)
+                                 .u32(0).u32(0).u8(0).i32(0).u8(0).u8(MoveType::mtOther).u32(0).u32(0).u64(0)
+                                 .i32(0).u8(0).u8(0).bytes());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return EntityManager::instance().get_entity(0x5804) != nullptr; }));
+    hero()->getActionManager().clean_waiting_queue();
+    engine::tapAt(engine::tapPoint(*hudWidget("Text_jingdiboss_name1")));
+    wait(1.0f);
+    auto walk = testsupport::walkOf(*hero());
+    ASSERT_NE(walk, nullptr) << "the hero walks on past the monster";
+    EXPECT_EQ(walk->getMapTarget(), bossAt);
+    EXPECT_FALSE(hudVisible("autoFightBtn")) << "no fight on the way";
 }
 
 TEST_F(ForbiddenGround, LeavingGivesTheQuestAreaBackAndTheResetClearsTheFlag) {

@@ -13,6 +13,7 @@
 #include "gamecore/action/ActionManager.h"
 #include "engine/ui/ListView.h"
 #include "gamecore/model/GameModel.h"
+#include "gamecore/struct/PlayerPropertyRows.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/systems/fengyinyaoshou/view/FengyinyaoshouWin.h"
 #include "gamecore/systems/luandou/view/LuandouWins.h"
@@ -111,9 +112,11 @@ TEST_F(Activities, BaguaKillTaskWalksToTheCentreOfItsArea) {
 }
 
 // The realm's rows walk the hero to their places on the realm's map, from
-// among the earth giants with one of them beside the hero: the walk goes on
-// past the beasts around the hero (no fight starts on the way) and the fight
-// starts where the row points. The boss row's walk is followed to the altar.
+// among the earth giants with one of them beside the hero, riding, with its
+// pet following under handle 0 (a handle like any other): the walk goes on
+// past the beasts and the pet around the hero (no fight starts on the way,
+// the mount stays) and the fight starts where the row points. The boss
+// row's walk is followed to the altar.
 TEST_F(Activities, BaguaRowsWalkPastTheBeastsAroundTheHeroToTheirPlaces) {
     struct Row {
         const char* button;
@@ -136,10 +139,22 @@ TEST_F(Activities, BaguaRowsWalkPastTheBeastsAroundTheHeroToTheirPlaces) {
                                      .i32(1001).u8(OBJECT_DIR::DOWN).u16(20).u32(500).u32(500).u16(800).u16(900)
                                      .u32(0).u32(0).u8(0).i32(0).u8(0).u8(MoveType::mtOther).u32(0).u32(0).u64(0)
                                      .i32(0).u8(0).u8(0).bytes());
+        // The hero's pet beside it, following it.
+        capture->peer.send(0, 2, Body().str("灵狐").i32(3001).i64(0).u8(EntityConfig::TYPE_PET)
+                                     .i32(24 * 32 + 16).i32(114 * 32 + 16).i32(24 * 32 + 16).i32(114 * 32 + 16)
+                                     .i32(3001).u8(OBJECT_DIR::DOWN).u16(20).u32(500).u32(500).u16(800).u16(900)
+                                     .u32(0).u32(0).u8(0).i32(0).u8(0).u8(MoveType::mtOther).u32(0).u32(0)
+                                     .u64(static_cast<std::uint64_t>(hero()->getHandle())).i32(0).u8(0).u8(0).bytes());
+        // On its mount.
+        deliver(0, 7, Body().u8(1).u8(static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, "status") - 1))
+                          .i32(1 << ACTOR_STATE::esStateRide));
         deliver(26, 122, tasks({{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
         deliver(26, 123, Body().i32(900).i32(0));
         wait(1.3f);
         ASSERT_NE(EntityManager::instance().get_entity(0x5803), nullptr);
+        ASSERT_EQ(EntityManager::instance().get_player_pet(), EntityManager::instance().get_entity(0));
+        ASSERT_TRUE(hero()->isRiding());
+        capture->clearSent();
         auto button = hudWidget(row.button);
         ASSERT_TRUE(button->isVisible());
         const engine::Vec2 target{row.tileX * 32, row.tileY * 32};
@@ -151,6 +166,7 @@ TEST_F(Activities, BaguaRowsWalkPastTheBeastsAroundTheHeroToTheirPlaces) {
         EXPECT_EQ(walk->getMapTarget(), target);
         EXPECT_LT(heroAt().distance(target), before - 32) << "the hero comes nearer its place";
         EXPECT_FALSE(hudVisible("autoFightBtn")) << "no fight on the way";
+        EXPECT_TRUE(sent(1, 20).empty()) << "the hero stays on its mount";
         if (std::string_view(row.button) == "Button_task5") {
             for (int i = 0; i < 60 && testsupport::walkOf(*hero()); ++i) wait(1.0f);
             EXPECT_LT(heroAt().distance(target), 48.0f) << "the hero stands at the altar";

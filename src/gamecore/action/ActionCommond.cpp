@@ -188,7 +188,7 @@ void ActionCommond::moveToKillMonster(const std::shared_ptr<Actor>& actor, float
 }
 
 void ActionCommond::moveToKillTarget(const std::shared_ptr<Actor>& actor, float mapX, float mapY,
-                                     std::function<void()> cb, std::int64_t targetHandle) {
+                                     std::function<void()> cb, std::optional<std::int64_t> targetHandle) {
     if (!actor) return;
     ActionQueue queue{std::make_shared<ActionMoveToKillTarget>(mapX, mapY, actor, targetHandle)};
     if (cb) queue.push_back(std::make_shared<ActionCallBack>(std::move(cb)));

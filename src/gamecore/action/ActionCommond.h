@@ -58,9 +58,10 @@ public:
     static void moveToKillMonster(const std::shared_ptr<Actor>& actor, float mapX, float mapY,
                                   std::function<void()> cb, std::optional<std::int32_t> monsterId);
     // [walk to a fight with the entity of the handle, cb]; the same ride
-    // request, in dungeons too.
+    // request, in dungeons too. Without a handle the walk watches nothing
+    // and goes all the way (no entity is looked up, whatever handle 0 holds).
     static void moveToKillTarget(const std::shared_ptr<Actor>& actor, float mapX, float mapY,
-                                 std::function<void()> cb, std::int64_t targetHandle);
+                                 std::function<void()> cb, std::optional<std::int64_t> targetHandle);
     // Queues the cast (nothing while the actor's body model is loading); the
     // cast takes its time from the action table.
     static void useSkill(const std::shared_ptr<Actor>& actor, const SkillConfig::Record& skill,

@@ -111,12 +111,13 @@ void ActionMoveToKillMonster::onMountChangeAtReady() {
 }
 
 ActionMoveToKillTarget::ActionMoveToKillTarget(float tx, float ty, std::shared_ptr<Actor> player,
-                                               std::int64_t targetHandle)
+                                               std::optional<std::int64_t> targetHandle)
     : ActionMoveToKill(tx, ty, std::move(player), "ActionMoveToKillTarget"), targetHandle_(targetHandle) {}
 
 std::pair<std::shared_ptr<Entity>, double> ActionMoveToKillTarget::lookFor() const {
+    if (!targetHandle_) return {nullptr, 0.0};
     auto actor = getEntity();
-    auto target = EntityManager::instance().get_entity(targetHandle_);
+    auto target = EntityManager::instance().get_entity(*targetHandle_);
     if (!actor || !target) return {nullptr, 0.0};
     const auto a = actor->getPos();
     const auto b = target->getPos();

@@ -5,6 +5,7 @@
 //   ActionMoveToKillMonster  0  breakable  "ActionMoveToKillMonster"  the nearest
 //                                          living monster of one config id (any without one)
 //   ActionMoveToKillTarget   0  breakable  "ActionMoveToKillTarget"   one entity by handle
+//                                          (none without one: the walk goes all the way)
 //
 // In reach when the action starts: it ends at once. Otherwise it walks as a
 // move, looking every 0.3 s; in reach, the walk stops and the action ends.
@@ -71,12 +72,13 @@ private:
 
 class ActionMoveToKillTarget : public ActionMoveToKill {
 public:
-    ActionMoveToKillTarget(float tx, float ty, std::shared_ptr<Actor> player, std::int64_t targetHandle);
-    std::int64_t getTargetHandle() const { return targetHandle_; }
+    ActionMoveToKillTarget(float tx, float ty, std::shared_ptr<Actor> player,
+                           std::optional<std::int64_t> targetHandle);
+    std::optional<std::int64_t> getTargetHandle() const { return targetHandle_; }
 
 protected:
     std::pair<std::shared_ptr<Entity>, double> lookFor() const override;
 
 private:
-    std::int64_t targetHandle_;
+    std::optional<std::int64_t> targetHandle_;
 };

@@ -45,9 +45,6 @@ std::optional<BaguaArea> areaOf(const nlohmann::json& row) {
     return BaguaArea{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(), (*it)[3].get<double>()};
 }
 
-// No entity has this handle: a walk to a fight watching it goes all the way.
-constexpr std::int64_t kNoTarget = 0;
-
 // Walks the hero all the way to a map point, then runs done. The walk does
 // not stop for the creatures it passes: the hero may stand among the beasts
 // of another row, which must not keep it from the place it was sent to.
@@ -55,7 +52,7 @@ void walkTo(double tileX, double tileY, std::function<void()> done) {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
     ActionCommond::moveToKillTarget(hero, static_cast<float>(tileX * baguamijingmodel::kTile),
-                                    static_cast<float>(tileY * baguamijingmodel::kTile), std::move(done), kNoTarget);
+                                    static_cast<float>(tileY * baguamijingmodel::kTile), std::move(done), std::nullopt);
 }
 
 void fightHere() {

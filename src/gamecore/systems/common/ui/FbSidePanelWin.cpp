@@ -162,10 +162,10 @@ void FbSidePanelWin::fillBossRow(const XianMoRelicConf::Boss& boss, const engine
     name->setTouchEnabled(true);
     const float x = static_cast<float>(boss.posX) * 32.0f;
     const float y = static_cast<float>(boss.posY) * 32.0f;
-    name->addClickEventListener([x, y](engine::Widget*) { walkToAndFight(x, y, 0); });
+    name->addClickEventListener([x, y](engine::Widget*) { walkToAndFight(x, y, std::nullopt); });
 }
 
-void FbSidePanelWin::walkToAndFight(float mapX, float mapY, std::int64_t target) {
+void FbSidePanelWin::walkToAndFight(float mapX, float mapY, std::optional<std::int64_t> target) {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
     ActionCommond::moveToKillTarget(
@@ -242,7 +242,7 @@ void FbSidePanelWin::onAttackTap() {
     if (!nearest || !nearest->getRoot()) return;
     const engine::Vec2 at = nearest->getRoot()->getPosition();
     const engine::Vec2 map = SceneManager::instance().GLPosToMapPos(at.x, at.y);
-    walkToAndFight(map.x, map.y, 0);
+    walkToAndFight(map.x, map.y, std::nullopt);
 }
 
 void FbSidePanelWin::onAwardTap() {

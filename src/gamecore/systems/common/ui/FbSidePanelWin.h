@@ -99,7 +99,9 @@ protected:
 private:
     static std::string bossName(int bossId);
     void fillBossRow(const XianMoRelicConf::Boss& boss, const engine::WidgetPtr& row);
-    static void walkToAndFight(float mapX, float mapY, std::int64_t target);
+    // Walks the hero to the point, in reach of the target when there is one,
+    // and starts the fight there.
+    static void walkToAndFight(float mapX, float mapY, std::optional<std::int64_t> target);
 
     engine::WidgetPtr userPanel_, arrow_, contentPanel_, panelMain_, relicPanel_, bossListPanel_, bossDataPanel_,
         taskPanel_, bossItem_, taskRow_;

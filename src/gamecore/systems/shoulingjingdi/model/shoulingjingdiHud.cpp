@@ -42,7 +42,8 @@ void setText(const std::shared_ptr<MainPanel>& hud, const std::string& name, con
     if (auto t = hudWidget<engine::Text>(hud, name)) t->setString(text);
 }
 
-// Walks the hero to the boss's tile and fights there; with a target the walk ends in reach of it.
+// Walks the hero to the boss's tile and fights there; with a target the walk ends in reach of it,
+// without one it goes all the way, past the monsters on the way.
 void walkAndFight(std::pair<int, int> tile, std::optional<std::int64_t> target) {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
@@ -51,11 +52,7 @@ void walkAndFight(std::pair<int, int> tile, std::optional<std::int64_t> target) 
     };
     const float x = static_cast<float>(tile.first) * kTile;
     const float y = static_cast<float>(tile.second) * kTile;
-    if (target) {
-        ActionCommond::moveToKillTarget(hero, x, y, fight, *target);
-    } else {
-        ActionCommond::moveToKillMonster(hero, x, y, fight, std::nullopt);
-    }
+    ActionCommond::moveToKillTarget(hero, x, y, fight, target);
 }
 
 }  // namespace
