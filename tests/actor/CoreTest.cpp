@@ -4,6 +4,10 @@
 // and hit records.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "gamecore/action/ActionManager.h"
@@ -51,6 +55,64 @@ TEST_F(Core, CreationFinishStartsTheTickAndQueuesStartItToo) {
     b->onCreateFinish();
     EXPECT_TRUE(b->isTicking());
     EXPECT_TRUE(b->getIsCreateFinish());
+}
+
+// A running action that notes every step of its actor and then does what
+// the test asks of that step.
+class StepNote : public ActionBase {
+public:
+    StepNote(std::vector<std::int64_t>& steps, std::int64_t handle, std::function<void(int)> then = {})
+        : steps_(steps), handle_(handle), then_(std::move(then)) {}
+
+protected:
+    void _on_doing() override {
+        steps_.push_back(handle_);
+        if (then_) then_(++count_);
+    }
+
+private:
+    std::vector<std::int64_t>& steps_;
+    std::int64_t handle_;
+    std::function<void(int)> then_;
+    int count_ = 0;
+};
+
+TEST_F(Core, ActorsTickInTheOrderTheyStartedAndAFrameFollowsTheComingsAndGoings) {
+    std::vector<std::int64_t> steps;
+    const auto note = [&](std::int64_t handle, std::function<void(int)> then = {}) {
+        auto a = actor(handle, EntityConfig::TYPE_MONSTER);
+        a->add_action_queue({std::make_shared<StepNote>(steps, handle, std::move(then))});
+    };
+    // Actor 1, at its 2nd step, makes actor 4 and destroys actor 3; at its
+    // 4th it destroys itself, holding no one else's hold on it. Actor 2
+    // fails its 3rd step with an exception.
+    note(1, [&](int step) {
+        if (step == 2) {
+            note(4);
+            registry().destroy_entity(3);
+        }
+        if (step == 4) registry().destroy_entity(1);
+    });
+    note(2, [](int step) {
+        if (step == 3) throw std::runtime_error("a failing step");
+    });
+    note(3);
+    // The first frame readies the actions, the next ones step them.
+    const auto frame = [&] {
+        steps.clear();
+        run(kFrame);
+        return steps;
+    };
+    using Steps = std::vector<std::int64_t>;
+    frame();
+    EXPECT_EQ(frame(), (Steps{1, 2, 3}));
+    EXPECT_EQ(frame(), (Steps{1, 2})) << "3 gone in the frame; 4 comes to the next one";
+    EXPECT_EQ(frame(), (Steps{1, 2})) << "4 readies its action";
+    EXPECT_EQ(frame(), (Steps{1, 2, 4})) << "1 goes in its own step, the others tick on";
+    EXPECT_EQ(registry().get_entity(1), nullptr);
+    EXPECT_EQ(frame(), (Steps{2, 4}));
+    EXPECT_FALSE(registry().get_entity(3));
+    EXPECT_TRUE(registry().get_entity(4)->asActor()->isTicking());
 }
 
 TEST_F(Core, HpBarDelayFollowsTheHerosLevelAndTheDungeon) {

@@ -164,6 +164,29 @@ TEST_F(Search, AWatchWithinAReachFindsWhatTheWholeSearchFindsThere) {
     compare("in the next scene");
 }
 
+// A figure's side follows its kind when no side was set: a monster made a
+// pet is watched for among the friends, at the place of its later steps.
+TEST_F(Search, AWatchFindsAFigureOnTheSideOfItsNewKindWhereItSteps) {
+    auto watcher = actor(1, EntityConfig::TYPE_MONSTER, 0, 0);
+    auto figure = actor(2, EntityConfig::TYPE_MONSTER, 50, 0);
+    const auto watch = [&](int group, float reach) {
+        return registry().find_nearest_target_by_group(watcher.get(), group, reach);
+    };
+    EXPECT_EQ(watch(COLLISION_GROUP::ENEMY, 300.0f), figure);
+    EXPECT_EQ(watch(COLLISION_GROUP::FRIEND, 300.0f), nullptr);
+    figure->setEntityType(EntityConfig::TYPE_PET);
+    EXPECT_EQ(watch(COLLISION_GROUP::ENEMY, 300.0f), nullptr);
+    EXPECT_EQ(watch(COLLISION_GROUP::FRIEND, 300.0f), figure);
+    // Steps within its cell, then into another one.
+    figure->setPos(60, 0);
+    EXPECT_EQ(watch(COLLISION_GROUP::FRIEND, 55.0f), nullptr);
+    EXPECT_EQ(watch(COLLISION_GROUP::FRIEND, 65.0f), figure);
+    figure->setPos(-700, 0);
+    EXPECT_EQ(watch(COLLISION_GROUP::FRIEND, 300.0f), nullptr);
+    EXPECT_EQ(watch(COLLISION_GROUP::FRIEND, 701.0f), figure);
+    EXPECT_EQ(watch(COLLISION_GROUP::ENEMY, 701.0f), nullptr);
+}
+
 TEST_F(Search, ChangeTargetPrefersAPlayerOverANearerMonster) {
     auto h = hero();
     // A player the hero may attack: the hero free to fight, the player of level 50 or more.

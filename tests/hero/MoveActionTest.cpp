@@ -136,6 +136,24 @@ TEST_F(MoveAction, ShieldTilesMakeTheWalkerSeeThrough) {
     EXPECT_FALSE(h->buffs().isTranslucent());
 }
 
+TEST_F(MoveAction, AMapShownUnderAWalkerIsReadWhereItStands) {
+    // The walk reads a tile's shield once while it stays on the tile; a map
+    // shown meanwhile is read again at once.
+    ASSERT_TRUE(testsupport::showMap(testsupport::plainMap(63, 32)));
+    auto h = heroAt(centre(5), centre(5));
+    ActionCommond::move(h, centre(12), centre(5));
+    run(3 * kFrame);
+    EXPECT_FALSE(h->buffs().isTranslucent());
+    auto shielded = testsupport::plainMap(63, 32);
+    shielded.grid.fillRect(0, 5, 62, 5, native::MapGrid::kWalkable | native::MapGrid::kShield);
+    ASSERT_TRUE(testsupport::showMap(shielded));
+    run(kFrame);
+    EXPECT_TRUE(h->buffs().isTranslucent());
+    ASSERT_TRUE(testsupport::showMap(testsupport::plainMap(63, 32)));
+    run(kFrame);
+    EXPECT_FALSE(h->buffs().isTranslucent());
+}
+
 TEST_F(MoveAction, AStraightJoystickPushAtAWallStartsAtTheCentreOfItsOwnTile) {
     // A wall across the map right above the hero's row: pushing up leads to
     // the hero's own tile, whose centre is the slide point.

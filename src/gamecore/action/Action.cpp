@@ -5,6 +5,10 @@ void ActionBase::action_tick(float dt) {
     // A hook may drop the last other hold on the action (the manager
     // forgetting it); it lives to the end of the step.
     const auto keep = weak_from_this().lock();
+    action_tick_held(dt);
+}
+
+void ActionBase::action_tick_held(float dt) {
     if (state_ == ActionConfig::ACTION_READY) {
         _on_ready();
         if (is_need_duration) time_ = 0.0f;
@@ -42,6 +46,7 @@ void ActionBase::end_action() {
 
 void ActionBase::setEntity(const std::shared_ptr<Actor>& entity) {
     entity_ = entity;
+    actor_ = entity.get();
     entitySet_ = true;
 }
 
@@ -49,6 +54,12 @@ std::shared_ptr<Actor> ActionBase::liveEntity() {
     auto entity = entity_.lock();
     if (!entity) stop_action();
     return entity;
+}
+
+Actor* ActionBase::liveActor() {
+    if (!entity_.expired()) return actor_;
+    stop_action();
+    return nullptr;
 }
 
 // ---- callback ----

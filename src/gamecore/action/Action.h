@@ -47,6 +47,9 @@ public:
     // doing hook and then ends the action once the clock has reached the
     // duration; END and FAIL do nothing.
     void action_tick(float dt);
+    // The same step for a caller that holds the action for its length (its
+    // manager, or the action that owns it): it takes no hold of its own.
+    void action_tick_held(float dt);
     // READY -> DOING (nothing in any other state).
     void ready_sucess();
     // The start condition failed: the same as stop_action.
@@ -85,6 +88,11 @@ protected:
     // The creature, or none after it has gone, in which case the action has
     // failed (for the ready and doing hooks of the kinds that need it).
     std::shared_ptr<Actor> liveEntity();
+    // The same without taking a hold on the creature: for a hook that only
+    // uses it while something else holds it (the creature's own tick does),
+    // and takes a hold (getEntity) before it keeps or hands it on. Among
+    // thousands of creatures each hold is a locked write to shared memory.
+    Actor* liveActor();
     // The running clock starts again from 0 (a timed action that restarts).
     void restartClock() { time_ = 0.0f; }
 
@@ -93,13 +101,18 @@ protected:
     bool can_add_action = false;
     bool is_need_duration = false;
     std::optional<float> duration;
-    std::string actionName;
 
 private:
+    // What every step reads lies together, before the name.
     int state_ = ActionConfig::ACTION_READY;
     std::optional<float> time_;
     std::weak_ptr<Actor> entity_;
+    // What entity_ points at; read only while entity_ has not expired.
+    Actor* actor_ = nullptr;
     bool entitySet_ = false;
+
+protected:
+    std::string actionName;
 };
 
 using ActionPtr = std::shared_ptr<ActionBase>;

@@ -46,9 +46,10 @@ void ActionManager::tick(float dt) {
     }
 
     idleTime_ = 0.0f;
+    // Held for their steps, which may make the manager forget them.
     const auto current = current_;
-    current->action_tick(dt);
-    if (auto second = second_) second->action_tick(dt);
+    current->action_tick_held(dt);
+    if (auto second = second_) second->action_tick_held(dt);
     // A hook may have cleared the current action (the actor's idle fails it
     // and finishes it at once): then it is left as it is, and so is the queue.
     if (current_ != current) return;

@@ -108,12 +108,12 @@ public:
             __builtin_prefetch(self + 64);
             return;
         }
+        // The action's counts before it and its first lines (a patrol's
+        // walk lies among them).
         if (const auto* action = current_.get()) {
             const char* at = reinterpret_cast<const char*>(action);
             __builtin_prefetch(at - 16);
-            __builtin_prefetch(at + 48);
-            __builtin_prefetch(at + 112);
-            __builtin_prefetch(at + 176);
+            for (int line = 0; line < 5; ++line) __builtin_prefetch(at + 48 + 64 * line);
         }
     }
 

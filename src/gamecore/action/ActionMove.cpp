@@ -22,6 +22,8 @@
 namespace {
 
 constexpr float kTile = static_cast<float>(native::kLogicTileSize);
+// Map pixels past which a point lies on no tile.
+constexpr float kFarPixels = 1.0e8f;
 
 int tileOf(float pixel) {
     return static_cast<int>(std::floor(pixel / kTile));
@@ -111,8 +113,8 @@ std::pair<int, int> slideTile(int x, int y, int dir) {
 ActionMove::ActionMove(Args args)
     : tMapX_(args.tx),
       tMapY_(args.ty),
-      joystickDir_(args.joystickDir),
       moveTime_(args.moveTime),
+      joystickDir_(args.joystickDir),
       keepDistance_(args.keepDistance) {
     priority = ActionConfig::PRIORITY_NONE;
     can_break = true;
@@ -253,7 +255,8 @@ void ActionMove::_on_doing() {
         stop_action();
         return;
     }
-    auto actor = liveEntity();
+    // The walker's tick holds it for the step.
+    Actor* actor = liveActor();
     if (!actor) return;
     const auto pos = actor->getPos();
     // An actor whose speed fell to 0 would never arrive.
@@ -272,9 +275,24 @@ void ActionMove::_on_doing() {
     excute_move();
     // The actor's looks change only where the walk enters or leaves a
     // shielding tile: the buffs are not read every step (among thousands of
-    // walkers each read is a wait for memory). Whatever else sets the looks
+    // walkers each read is a wait for memory), nor the map's tile while the
+    // walk stays on the tile of the last step. Whatever else sets the looks
     // sets them for where the actor stands, as this does.
-    const bool shielded = SceneManager::instance().is_shield(pos->x, pos->y);
+    auto& scene = SceneManager::instance();
+    const engine::Vec2 map = scene.GLPosToMapPos(pos->x, pos->y);
+    const native::MapData* onMap = XGameScene::sharedScene() ? XGameScene::sharedScene()->currentMap() : nullptr;
+    if (std::fabs(map.x) < kFarPixels && std::fabs(map.y) < kFarPixels) {
+        const TilePos tile = SceneManager::pixels_to_tile(map.x, map.y);
+        if (shieldedShown_ && shieldMap_ == onMap && shieldTile_ && shieldTile_->x == tile.x &&
+            shieldTile_->y == tile.y) {
+            return;
+        }
+        shieldTile_ = tile;
+    } else {
+        shieldTile_.reset();
+    }
+    shieldMap_ = onMap;
+    const bool shielded = scene.is_shield(pos->x, pos->y);
     if (shieldedShown_ == shielded) return;
     shieldedShown_ = shielded;
     if (shielded) {

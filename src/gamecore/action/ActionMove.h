@@ -38,11 +38,15 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "common/utils/MapTile.h"
 #include "engine/base/Types.h"
 #include "gamecore/action/Action.h"
 
 namespace engine {
 class Node;
+}
+namespace native {
+struct MapData;
 }
 
 class ActionMove : public ActionBase {
@@ -125,21 +129,25 @@ private:
     std::optional<float> legSeconds(engine::Vec2 from) const;
     void drawDebugPath(const Actor& actor);
 
-    std::optional<int> joystickDir_;
+    // What every step reads comes first, next to the action's own state:
+    // among thousands of walkers each step then reads the fewest lines.
+    std::optional<engine::Vec2> targetLayer_;
+    // Whether the last step stood on a shielding tile (the looks it set),
+    // none before the first step; the tile and the map it looked at.
+    std::optional<bool> shieldedShown_;
+    bool needSendToServer_ = true;
     std::optional<float> moveTime_;
+    std::optional<TilePos> shieldTile_;
+    const native::MapData* shieldMap_ = nullptr;
+    std::optional<engine::Vec2> targetMap_;
+    std::size_t waypoint_ = 0;
+    std::optional<int> joystickDir_;
     std::optional<float> keepDistance_;
     std::vector<float> path_;
-    std::size_t waypoint_ = 0;
-    std::optional<engine::Vec2> targetMap_;
-    std::optional<engine::Vec2> targetLayer_;
-    bool needSendToServer_ = true;
     int retryMoveCount_ = kRetries;
     // Map pixels per second of a timed walk.
     std::optional<float> pace_;
     bool drewLines_ = false;
-    // Whether the last step stood on a shielding tile (the looks it set),
-    // none before the first step.
-    std::optional<bool> shieldedShown_;
     Timer checkTimer_;
     Callback pauseCallback_;
 };

@@ -1,5 +1,8 @@
 #include "gamecore/action/ActionPatrol.h"
 
+#include <new>
+#include <utility>
+
 #include "common/utils/RandomDraw.h"
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/entity/Actor.h"
@@ -29,6 +32,20 @@ ActionPatrol::ActionPatrol(Args args) : args_(std::move(args)) {
     is_need_duration = true;
 }
 
+ActionPatrol::~ActionPatrol() {
+    dropLeg();
+}
+
+ActionMove& ActionPatrol::makeLeg(ActionMove::Args args) {
+    dropLeg();
+    leg_ = new (legRoom_) ActionMove(std::move(args));
+    return *leg_;
+}
+
+void ActionPatrol::dropLeg() {
+    if (ActionMove* leg = std::exchange(leg_, nullptr)) leg->~ActionMove();
+}
+
 void ActionPatrol::_on_ready() {
     auto self = liveEntity();
     if (!self) return;
@@ -39,7 +56,8 @@ void ActionPatrol::_on_ready() {
 }
 
 void ActionPatrol::_on_doing() {
-    auto self = liveEntity();
+    // The creature's tick holds it for the step.
+    Actor* self = liveActor();
     if (!self) return;
     const float now = getTime().value_or(0.0f);
     const float dt = now - lastTime_;
@@ -50,16 +68,26 @@ void ActionPatrol::_on_doing() {
         return;
     }
     if (leg_) {
-        leg_->action_tick(dt);
+        // A patrol broken during the step (its creature given another queue)
+        // lets the walk go once the step is over.
+        legStepping_ = true;
+        leg_->action_tick_held(dt);
+        legStepping_ = false;
+        if (isFinished()) {
+            dropLeg();
+            return;
+        }
         if (!leg_->isFinished()) return;
-        leg_.reset();
+        dropLeg();
         self->rootStopAllActions();
         self->doAction("idle");
         standLeft_ = standTime();
         return;
     }
     standLeft_ -= dt;
-    if (standLeft_ <= 0.0f && (args_.range.x > 0.0f || args_.range.y > 0.0f)) nextLeg(self);
+    if (standLeft_ <= 0.0f && (args_.range.x > 0.0f || args_.range.y > 0.0f)) {
+        if (auto held = getEntity()) nextLeg(held);
+    }
 }
 
 std::shared_ptr<Actor> ActionPatrol::look(const Actor& self) const {
@@ -80,20 +108,23 @@ std::shared_ptr<Actor> ActionPatrol::look(const Actor& self) const {
 void ActionPatrol::nextLeg(const std::shared_ptr<Actor>& self) {
     const float x = home_.x + offset(args_.range.x);
     const float y = home_.y + offset(args_.range.y);
-    leg_ = std::make_shared<ActionMove>(ActionMove::to(x, y, self));
-    leg_->setEntity(self);
-    leg_->action_tick(0.0f);
+    legStepping_ = true;
+    makeLeg(ActionMove::to(x, y, self)).action_tick_held(0.0f);
+    legStepping_ = false;
+    if (isFinished()) {
+        dropLeg();
+        return;
+    }
     if (leg_->isFinished()) {
         // No way there: stand again and draw another point next time.
-        leg_.reset();
+        dropLeg();
         standLeft_ = standTime();
     }
 }
 
 void ActionPatrol::stopLeg() {
     if (!leg_) return;
-    const auto leg = std::move(leg_);
-    leg_.reset();
-    leg->stop_action();
+    leg_->stop_action();
+    if (!legStepping_) dropLeg();
     if (auto self = getEntity()) self->rootStopAllActions();
 }

@@ -8,13 +8,13 @@
 // Game thread only.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 #include "engine/base/Types.h"
 #include "gamecore/action/Action.h"
-
-class ActionMove;
+#include "gamecore/action/ActionMove.h"
 
 class ActionPatrol : public ActionBase {
 public:
@@ -29,11 +29,15 @@ public:
     static constexpr float kStandHigh = 1.2f;
 
     explicit ActionPatrol(Args args);
+    ~ActionPatrol() override;
+    ActionPatrol(const ActionPatrol&) = delete;
+    ActionPatrol& operator=(const ActionPatrol&) = delete;
 
     // Where the patrol started (map pixels), once it has.
     const engine::Vec2& getHome() const { return home_; }
-    // The walk to the current patrol point, none while standing.
-    const std::shared_ptr<ActionMove>& getLeg() const { return leg_; }
+    // The walk to the current patrol point, none while standing. The patrol
+    // holds it in its own memory, so that a step reads one block.
+    const ActionMove* getLeg() const { return leg_; }
 
 protected:
     void _on_ready() override;
@@ -45,10 +49,19 @@ private:
     std::shared_ptr<Actor> look(const Actor& self) const;
     void nextLeg(const std::shared_ptr<Actor>& self);
     void stopLeg();
+    // Makes the walk in the patrol's room for it, or ends the one there.
+    ActionMove& makeLeg(ActionMove::Args args);
+    void dropLeg();
 
-    Args args_;
-    engine::Vec2 home_;
-    std::shared_ptr<ActionMove> leg_;
+    // What every step reads comes first, next to the action's own state, the
+    // walk right after: among thousands of patrols each step then reads a few
+    // neighbouring lines, which the action manager asks for ahead.
+    // The walk, in legRoom_, or none.
+    ActionMove* leg_ = nullptr;
     float lastTime_ = 0.0f;
     float standLeft_ = 0.0f;
+    bool legStepping_ = false;
+    Args args_;
+    alignas(ActionMove) std::byte legRoom_[sizeof(ActionMove)];
+    engine::Vec2 home_;
 };

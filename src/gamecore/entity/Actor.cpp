@@ -111,26 +111,155 @@ std::weak_ptr<Actor> Actor::weakActor() {
 
 // ---- creation and the frame tick ----
 
+// The ticking actors, stepped in one schedule of the director's scheduler,
+// in the order they started ticking. An actor that starts during a pass
+// ticks from the next one, as a callback scheduled during an update does; one
+// that stops leaves an empty slot, and the list closes up after the pass.
+// The pass asks for each actor's memory a few places ahead of its tick: the
+// actor, then its action manager and root node, then its current action.
+// A scheduler that has gone (a new director) or no longer runs the pass
+// starts a new round: the actors of the old one tick no more, as their own
+// schedules would not have.
+class ActorTicks {
+public:
+    // Never destroyed: actors may go as late as the registry does.
+    static ActorTicks& instance() {
+        static ActorTicks* const ticks = new ActorTicks;
+        return *ticks;
+    }
+
+    void join(Actor& actor) {
+        const auto& scheduler = engine::Director::instance().getSchedulerPtr();
+        if (!scheduler) return;
+        if (scheduler_.lock() != scheduler || !handle_.isScheduled()) newRound(*scheduler);
+        actor.tickSlot_ = actors_.size();
+        actor.tickRound_ = round_;
+        // An actor that no shared pointer holds ticks without a hold.
+        actors_.push_back({&actor, !actor.weak_from_this().expired()});
+    }
+
+    void leave(Actor& actor) {
+        const std::size_t slot = std::exchange(actor.tickSlot_, Actor::kNoTick);
+        if (slot == Actor::kNoTick || actor.tickRound_ != round_) return;
+        if (slot >= actors_.size() || actors_[slot].actor != &actor) return;
+        actors_[slot].actor = nullptr;
+        ++holes_;
+        if (!inPass_ && holes_ > actors_.size() / 2) closeUp();
+    }
+
+private:
+    struct Slot {
+        Actor* actor;
+        bool held;
+    };
+    static constexpr std::size_t kActorAhead = 8;
+    static constexpr std::size_t kPartsAhead = 4;
+    static constexpr std::size_t kActionAhead = 2;
+
+    void newRound(engine::Scheduler& scheduler) {
+        for (const Slot& slot : actors_) {
+            if (slot.actor) slot.actor->tickRound_ = 0;
+        }
+        actors_.clear();
+        holes_ = 0;
+        ++round_;
+        handle_.cancel();
+        engine::ScheduleOptions options;
+        options.interval = 0.0f;
+        options.key = "actor ticks";
+        handle_ = scheduler.schedule([this](float dt) { pass(dt); }, this, std::move(options));
+        scheduler_ = engine::Director::instance().getSchedulerPtr();
+    }
+
+    void pass(float dt) {
+        inPass_ = true;
+        const std::size_t count = actors_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            fetchAhead(i, count);
+            const Slot slot = actors_[i];
+            if (!slot.actor) continue;
+            // The actor lives to the end of its tick, whatever the tick lets
+            // go (one that is going already is left alone).
+            std::shared_ptr<Entity> keep;
+            if (slot.held) {
+                try {
+                    keep = slot.actor->shared_from_this();
+                } catch (const std::bad_weak_ptr&) {
+                    continue;
+                }
+            }
+            try {
+                slot.actor->tick(dt);
+            } catch (const std::exception& e) {
+                Log::logError("Actor: the tick of", slot.actor->getHandle(), "failed:", e.what());
+            } catch (...) {
+                Log::logError("Actor: the tick of", slot.actor->getHandle(), "failed");
+            }
+        }
+        inPass_ = false;
+        if (holes_ > 0) closeUp();
+    }
+
+    // Only asks the memory for lines; reads no actor that has left.
+    [[gnu::always_inline]] void fetchAhead(std::size_t i, std::size_t count) const {
+        if (i + kActorAhead < count) {
+            if (const Actor* a = actors_[i + kActorAhead].actor) {
+                Actor::fetchTickAhead(*a, -1);
+            }
+        }
+        if (i + kPartsAhead < count) {
+            if (const Actor* a = actors_[i + kPartsAhead].actor) Actor::fetchTickAhead(*a, 0);
+        }
+        if (i + kActionAhead < count) {
+            if (const Actor* a = actors_[i + kActionAhead].actor) Actor::fetchTickAhead(*a, 1);
+        }
+    }
+
+    void closeUp() {
+        std::size_t to = 0;
+        for (std::size_t from = 0; from < actors_.size(); ++from) {
+            if (!actors_[from].actor) continue;
+            actors_[to] = actors_[from];
+            actors_[to].actor->tickSlot_ = to;
+            ++to;
+        }
+        actors_.resize(to);
+        holes_ = 0;
+    }
+
+    std::vector<Slot> actors_;
+    std::size_t holes_ = 0;
+    std::uint64_t round_ = 0;
+    bool inPass_ = false;
+    std::weak_ptr<engine::Scheduler> scheduler_;
+    engine::ScheduleHandle handle_;
+};
+
 void Actor::startTick() {
     if (isTicking()) return;
-    // Every frame while the actor lives: the lifeline drops the entry once
-    // the actor has gone and keeps it alive for the length of each call.
-    engine::ScheduleOptions options;
-    options.interval = 0.0f;
-    options.key = "actor tick";
-    options.lifeline = weak_from_this();
-    options.fetchAhead = &Actor::fetchTickAhead;
-    tick_ = engine::Director::instance().getScheduler().schedule([this](float dt) { onTickTimer(dt); }, this,
-                                                                 std::move(options));
+    ActorTicks::instance().join(*this);
 }
 
 void Actor::stopTick() {
-    std::exchange(tick_, {}).cancel();
+    ActorTicks::instance().leave(*this);
 }
 
-void Actor::fetchTickAhead(const void* owner, int step) {
-    const auto& self = *static_cast<const Actor*>(owner);
+void Actor::fetchTickAhead(const Actor& self, int step) {
+    if (step < 0) {
+        // The lines of the actor a tick reads, and only those (among
+        // thousands of actors the memory's bandwidth is shared): the counts
+        // before it (a hold is taken there) with its first fields, its nodes,
+        // its life and parts.
+        __builtin_prefetch(reinterpret_cast<const char*>(&self) - 16);
+        __builtin_prefetch(&self.getRoot());
+        __builtin_prefetch(&self.life_);
+        __builtin_prefetch(&self.actionManager_);
+        __builtin_prefetch(&self.movement_);
+        return;
+    }
     if (step == 0) {
+        // The walk asks the actor's movement whether it may move.
+        if (self.movement_) __builtin_prefetch(self.movement_.get());
         // The root's place (a walk and a watch read it) lies on its node's
         // first two lines.
         if (const auto& root = self.getRoot()) {
@@ -140,10 +269,6 @@ void Actor::fetchTickAhead(const void* owner, int step) {
         }
     }
     if (self.actionManager_) self.actionManager_->fetchAhead(step);
-}
-
-void Actor::onTickTimer(float dt) {
-    tick(dt);
 }
 
 void Actor::onCreateFinish() {

@@ -80,7 +80,7 @@ public:
     void onCreateFinish() override;
     // Advances the action queue (which also holds the AI) unless gone or lying dead.
     virtual void tick(float dt);
-    bool isTicking() const { return !tick_.empty(); }
+    bool isTicking() const { return tickSlot_ != kNoTick; }
     ActionManager& getActionManager() { return *actionManager_; }
     const ActionManager& getActionManager() const { return *actionManager_; }
 
@@ -260,7 +260,7 @@ public:
     virtual int getCollisionGroup() const;
     void setCollisionGroup(std::optional<int> group) {
         collisionGroup_ = group;
-        rootMoved();
+        groupChanged();
     }
 
 protected:
@@ -284,19 +284,24 @@ private:
     friend class ActorHurt;
     friend class ActorMovement;
     friend class ActorSkills;
-    void onTickTimer(float dt);
+    friend class ActorTicks;
+    static constexpr std::size_t kNoTick = static_cast<std::size_t>(-1);
     void stopTick();
-    // The tick's fetch ahead (engine::ScheduleOptions::fetchAhead): the
-    // action manager and the root node, then the current action.
-    static void fetchTickAhead(const void* owner, int step);
+    // The tick's fetch ahead: step -1 the actor's own lines, step 0 the
+    // action manager, the movement and the root node, step 1 the current
+    // action.
+    static void fetchTickAhead(const Actor& self, int step);
     // What the frame tick reads first lies together, among the first lines
-    // the scheduler asks for ahead of the tick.
+    // the tick list asks for ahead of the tick.
     ActorLife life_;
     std::unique_ptr<ActionManager> actionManager_;
-    // The frame tick, scheduled for the actor itself: in a crowd of thousands
-    // each tick then reads the schedule entry and the actor, not a timer's
-    // state and function besides, each on cache lines of their own.
-    engine::ScheduleHandle tick_;
+    // The frame tick: the actor's place in the one list of ticking actors
+    // that the director's scheduler steps every frame (ActorTicks), and the
+    // round of that list (a new scheduler starts a new one). In a crowd of
+    // thousands a frame then walks that list, not a schedule entry, its
+    // owner record and its function for every actor.
+    std::size_t tickSlot_ = kNoTick;
+    std::uint64_t tickRound_ = 0;
     std::optional<std::int32_t> iconId_;
     std::optional<std::int32_t> zhouYinModelId_;
     Callback liecb_;

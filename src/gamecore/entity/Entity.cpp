@@ -87,6 +87,10 @@ void Entity::rootMoved() {
     if (gridPlace_.cell) EntityManager::instance().entityMoved(*this);
 }
 
+void Entity::groupChanged() {
+    if (gridPlace_.cell) EntityManager::instance().entityRegrouped(*this);
+}
+
 void XEntityNode::movedItself() {
     if (owner_) owner_->rootMoved();
 }
@@ -254,7 +258,7 @@ void Entity::setHeadLift(float lift) {
     if (headRoot_) headRoot_->setPosition(headRootAt_.x, headRootAt_.y + headLift_);
 }
 
-void Entity::collectPlateNodes(std::vector<const engine::Node*>& out) const {
+void Entity::collectShownLabels(std::vector<const engine::Node*>& out) const {
     const auto shownText = [](const std::shared_ptr<engine::Label>& label) {
         return label && label->isVisible() && !label->getString().empty();
     };
@@ -267,6 +271,7 @@ void Entity::collectPlateNodes(std::vector<const engine::Node*>& out) const {
 void Entity::initName() {
     if (nameLabel_) nameLabel_->removeFromParent();
     nameLabel_ = makeLabel(EntityManager::isNPC(this) ? kNpcNameColour : engine::Color3B::WHITE);
+    hasHeadLabels_ = true;
     nameLabel_->setAnchorPoint({0.5f, 0.0f});
     nameLabel_->setPosition(0.0f, 12.0f);
     nameLabel_->setName("nameLabel");
@@ -277,6 +282,7 @@ void Entity::initGuildTitle() {
     if (guildLabel_) guildLabel_->removeFromParent();
     const engine::Size name = sizeOf(nameLabel_);
     guildLabel_ = makeLabel(kGuildColour);
+    hasHeadLabels_ = true;
     guildLabel_->setAnchorPoint({0.0f, 0.0f});
     guildLabel_->setPosition(-52.0f - name.width / 2, name.height + 15.0f);
     guildLabel_->setName("guildLabel");
@@ -307,6 +313,7 @@ void Entity::initHeadTitle() {
     if (headTitleLayout_) headTitleLayout_->removeFromParent();
     titleNode_.reset();
     headTitleLayout_ = engine::Layout::create();
+    hasHeadLabels_ = true;
     headTitleLayout_->setReportsMoves(true);
     headTitleLayout_->setContentSize({kHeadTitleWidth, kHeadTitleHeight});
     headTitleLayout_->setAnchorPoint({1.0f, 0.0f});
@@ -341,6 +348,7 @@ void Entity::updateHeadTitle(std::optional<int> level) {
 void Entity::initHeadJingjie() {
     if (headJingjie_) return;
     headJingjie_ = makeLabel(engine::Color3B::WHITE);
+    hasHeadLabels_ = true;
     headJingjie_->enableOutline(engine::Color4B(JingjieConfig::getColor(1).value_or(engine::Color3B::WHITE), 255), 1);
     headJingjie_->setAnchorPoint({0.5f, 0.0f});
     headJingjie_->setPosition(0.0f, kJingjieY);

@@ -106,7 +106,7 @@ public:
     // The registry's grid notes the group the type gives (Actor::getCollisionGroup).
     void setEntityType(int type) {
         entityType_ = type;
-        rootMoved();
+        groupChanged();
     }
     // The config id: the monster or NPC id, the role id of a player.
     std::int32_t getID() const { return id_; }
@@ -139,9 +139,11 @@ public:
 
     const std::shared_ptr<XEntityNode>& getRoot() const { return root_; }
     // The root moved, joined or left the entity layer, or was shown or
-    // hidden, or the entity's collision group changed: the registry's grid
-    // takes its place and group anew.
+    // hidden: the registry's grid takes its place anew.
     void rootMoved();
+    // The entity's collision group may have changed: the registry's grid
+    // takes its place and group anew.
+    void groupChanged();
     // Where the registry's grid holds the entity (EntityGrid keeps it): its
     // cell (none while it is not in the grid), the cell's key and collision
     // group, its slot there.
@@ -149,7 +151,7 @@ public:
         std::vector<EntityGrid::Slot>* cell = nullptr;
         std::int64_t key = 0;
         int group = 0;
-        std::size_t slot = 0;
+        std::uint32_t slot = 0;
     };
     GridPlace& gridPlace() { return gridPlace_; }
     const std::shared_ptr<engine::Node>& getModelRoot() const { return modelRoot_; }
@@ -193,8 +195,11 @@ public:
     void setHeadLift(float lift);
     float getHeadLift() const { return headLift_; }
     // The shown head labels that make up the name plate (name, sect line,
-    // head title, realm line; players add their titles).
-    virtual void collectPlateNodes(std::vector<const engine::Node*>& out) const;
+    // head title, realm line). A figure that never made one (most monsters
+    // of a field) answers from its own first lines, without reading them.
+    void collectPlateNodes(std::vector<const engine::Node*>& out) const {
+        if (hasHeadLabels_) collectShownLabels(out);
+    }
 
     // ---- what derived classes provide ----
 
@@ -225,13 +230,23 @@ protected:
 private:
     void takeOutOfScene();
     void onDelayDestroy();
+    // Adds the shown head labels (collectPlateNodes, once any was made).
+    void collectShownLabels(std::vector<const engine::Node*>& out) const;
 
+    // What a frame reads of a figure in a crowd lies together: its root and
+    // its place in the registry's grid (a walk reports every step there),
+    // then its other nodes, its head lift and whether it has head labels at
+    // all (the name plates look at every figure).
     std::shared_ptr<XEntityNode> root_;
+    GridPlace gridPlace_;
     std::shared_ptr<engine::Node> modelRoot_;
     std::shared_ptr<engine::Node> headRoot_;
-    ModelSize entityModelSize_;
+    float headLift_ = 0.0f;
+    // Set once the name, the sect line, the head title or the realm line is made.
+    bool hasHeadLabels_ = false;
     bool isCreateFinish_ = false;
     bool notifyyDestory_ = false;
+    ModelSize entityModelSize_;
     std::optional<std::string> name_;
     float mapX_ = 0.0f;
     float mapY_ = 0.0f;
@@ -244,8 +259,6 @@ private:
     std::shared_ptr<engine::Node> titleNode_;
     std::shared_ptr<engine::Label> headJingjie_;
     engine::Vec2 headRootAt_{0.0f, kHeadRootStartY};
-    float headLift_ = 0.0f;
-    GridPlace gridPlace_;
     std::unique_ptr<Timer> delayDestroyTimer_;
     std::map<std::string, Value, std::less<>> attri_;
 };

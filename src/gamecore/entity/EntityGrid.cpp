@@ -17,8 +17,17 @@ void EntityGrid::place(Entity& entity, engine::Vec2 at) {
     place.cell = &list;
     place.key = cell;
     place.group = group;
-    place.slot = list.size();
+    place.slot = static_cast<std::uint32_t>(list.size());
     list.push_back({&entity, at});
+}
+
+void EntityGrid::move(Entity& entity, engine::Vec2 at) {
+    Entity::GridPlace& place = entity.gridPlace();
+    if (place.cell && place.key == key(cellOf(at.x), cellOf(at.y))) {
+        (*place.cell)[place.slot].at = at;
+        return;
+    }
+    this->place(entity, at);
 }
 
 void EntityGrid::remove(Entity& entity) {

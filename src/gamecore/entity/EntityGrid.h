@@ -43,6 +43,10 @@ public:
     // Puts the entity in the cell of `at` among those of its collision
     // group, or moves it there (also from another group's cells).
     void place(Entity& entity, engine::Vec2 at);
+    // The entity, in the grid, stepped to `at`: within its cell only its
+    // position changes (its group is the one it was placed with); into
+    // another cell it is placed anew. Not in the grid, it is placed.
+    void move(Entity& entity, engine::Vec2 at);
     // Takes the entity out (nothing when it is not in).
     void remove(Entity& entity);
     // Takes every entity out.

@@ -358,6 +358,10 @@ void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
 }
 
 void EntityManager::entityMoved(Entity& entity) {
+    grid_.move(entity, entity.getPos().value_or(engine::Vec2{}));
+}
+
+void EntityManager::entityRegrouped(Entity& entity) {
     grid_.place(entity, entity.getPos().value_or(engine::Vec2{}));
 }
 

@@ -238,6 +238,9 @@ public:
 
     // A registered entity's root moved (Entity::rootMoved): its place in the grid follows.
     void entityMoved(Entity& entity);
+    // A registered entity's collision group may have changed (Entity::groupChanged):
+    // the grid takes its place and group anew.
+    void entityRegrouped(Entity& entity);
     static bool isNPC(const Entity* entity);
     static bool isCollectMonster(const Entity* entity);
     // The hero, other players and mirrors.
