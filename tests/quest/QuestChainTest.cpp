@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/scene/SceneManager.h"
@@ -237,7 +238,11 @@ TEST_F(QuestChain, TheTreasureQuestOpensTheTreasureDungeonsWindow) {
     auto branch = std::dynamic_pointer_cast<TaskBranchWin>(UIManager::instance().find_window("taskBranchWin"));
     ASSERT_TRUE(branch);
     EXPECT_EQ(branch->nameText(), "法宝秘境");
-    model().finishBranchTask(devserver::kQuestTreasureDungeon);
+    auto handIn = branch->seekWidgetByName<engine::Button>("Button_go");
+    ASSERT_NE(handIn, nullptr);
+    EXPECT_EQ(handIn->getTitleText(), "完成任务") << "its button says that it hands the quest in";
+    testsupport::tap(*handIn);
+    EXPECT_EQ(UIManager::instance().find_window("taskBranchWin"), nullptr);
     serve(6, 2);
     EXPECT_TRUE(model().getAcceptedTasks().empty());
 }
