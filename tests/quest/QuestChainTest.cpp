@@ -6,9 +6,16 @@
 // asks for its dungeon. The HUD's quest list shows each step.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/task/view/TaskBranchWin.h"
@@ -18,11 +25,13 @@
 #include "outside/RichTextHelper.h"
 #include "tests/quest/QuestTest.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/Tap.h"
 #include "tools/devserver/DevQuests.h"
 
 namespace {
 
 using questtest::Quest;
+using testsupport::Body;
 
 class QuestChain : public Quest {
 protected:
@@ -49,6 +58,32 @@ protected:
             if (row.taskId == taskId) return RichTextHelper::plainText(row.markup);
         }
         return {};
+    }
+
+    // The HUD's quest row of the quest.
+    std::shared_ptr<engine::Layout> hudRow(int taskId) {
+        auto hud = MainPanel::find();
+        if (!hud) return nullptr;
+        for (const auto& row : hud->taskPanel().questList()->rows()) {
+            if (row.taskId == taskId) return row.view;
+        }
+        return nullptr;
+    }
+    // A collectable of the id that the server shows standing on the tile.
+    void collectableAppears(std::int64_t handle, std::int32_t id, int tileX, int tileY) {
+        const std::int32_t x = tileX * 32 + 16;
+        const std::int32_t y = tileY * 32 + 16;
+        send(0, 2, Body().str("灵芝").i32(id).i64(handle).u8(EntityConfig::TYPE_COLLECTABLE).i32(x).i32(y).i32(x)
+                       .i32(y).i32(1011).u8(0));
+        ASSERT_NE(EntityManager::instance().get_entity(handle), nullptr);
+    }
+    // Frames of a thirtieth of a second until the condition holds.
+    bool framesUntil(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 30) {
+            if (done()) return true;
+            step(1, 1.0f / 30);
+        }
+        return done();
     }
 
     devserver::DevQuests dev;
@@ -105,6 +140,77 @@ TEST_F(QuestChain, TakeCountHandInCollectAndEnterTheStoryDungeon) {
     EXPECT_EQ(hudLine(19), "【主】 林中来信(可接)\n   与村长交谈");
 }
 
+// The village's gathering quest by its HUD row. The row walks the hero to the
+// scene table's spot for the herb (the middle of the herbs' area); the only
+// herb of the quest's id stands in the area's corner, out of reach from
+// there (shown from the start or only once the hero set out), and in the
+// last case a herb of another kind stands by the spot. The hero goes on to
+// the quest's herb and gathers it; the last time twice, which does the quest.
+TEST_F(QuestChain, AGatherRowBringsTheHeroToTheQuestsHerbAwayFromTheTablesSpotAndGathersIt) {
+    constexpr int kGatherQuest = 31;
+    constexpr std::int64_t kHerb = 0x9001;
+    constexpr std::int64_t kOtherHerb = 0x9002;
+    ASSERT_NO_FATAL_FAILURE(serverEnters(0, 1001));
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    // The hero as its data makes it: walking, its steps running.
+    hero->setMoveSpeed(500);
+    hero->onCreateFinish();
+    model().init();
+    serve(6, 1);
+    play(*dev.levelReached(10));
+    play(*dev.accept(kGatherQuest));
+    ASSERT_EQ(hudLine(kGatherQuest), "【支】 采药(进行中)\n   采药(0/2)");
+    // Where the hero stands, in map pixels.
+    const auto heroAt = [&] {
+        const engine::Vec2 at = hero->getPos().value_or(engine::Vec2{});
+        return SceneManager::instance().GLPosToMapPos(at.x, at.y);
+    };
+    const engine::Vec2 start = hero->getPos().value_or(engine::Vec2{});
+    struct Case {
+        const char* name;
+        bool otherHerbBySpot;
+        bool herbShowsOnTheWay;  // the server shows the herb only once the hero set out
+    };
+    const Case cases[] = {{"no herb by the spot", false, false},
+                          {"the herb shows on the way", false, true},
+                          {"another herb by the spot", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero->stopMove();
+        hero->setPos(start.x, start.y);
+        if (!c.herbShowsOnTheWay) {
+            ASSERT_NO_FATAL_FAILURE(collectableAppears(kHerb, devserver::kCollectableId, 58, 24));
+        }
+        if (c.otherHerbBySpot) {
+            ASSERT_NO_FATAL_FAILURE(collectableAppears(kOtherHerb, 10012, 56, 22));
+        }
+        capture->clearSent();
+        auto row = hudRow(kGatherQuest);
+        ASSERT_NE(row, nullptr);
+        testsupport::tap(*row);
+        if (c.herbShowsOnTheWay) {
+            framesUntil([] { return false; }, 0.5f);
+            ASSERT_NO_FATAL_FAILURE(collectableAppears(kHerb, devserver::kCollectableId, 58, 24));
+        }
+        ASSERT_TRUE(framesUntil([&] { return !capture->sentOf(26, 24).empty(); }, 30.0f))
+            << "no gathering began; the hero stands at map point " << heroAt().x << "," << heroAt().y;
+        EXPECT_EQ(capture->sentOf(26, 24).front().body, Body().i64(kHerb).i32(0).i32(0).i32(0).bytes())
+            << "the quest's herb is gathered";
+        const float dx = heroAt().x - (58 * 32 + 16);
+        const float dy = heroAt().y - (24 * 32 + 16);
+        EXPECT_LE(std::hypot(dx, dy), 90.0f) << "the hero stands by the herb";
+        if (&c == &cases[std::size(cases) - 1]) break;
+        // Broken off (the herb goes): the series waits for the next tap.
+        send(0, 5, Body().i64(kHerb));
+    }
+    serve(26, 24);
+    ASSERT_TRUE(framesUntil([&] { return capture->sentOf(26, 24).size() >= 2; }, 2.0f)) << "the second gathering";
+    serve(26, 24);
+    EXPECT_TRUE(model().isFinish(kGatherQuest));
+    EXPECT_EQ(hudLine(kGatherQuest), "【支】 采药(已完成)\n   回复村长");
+}
+
 // The branch quest of the treasure waves: a tap on its row opens the treasure
 // dungeon's window, the entry counts, the branch window hands it in.
 TEST_F(QuestChain, TheTreasureQuestOpensTheTreasureDungeonsWindow) {
@@ -132,7 +238,11 @@ TEST_F(QuestChain, TheTreasureQuestOpensTheTreasureDungeonsWindow) {
     auto branch = std::dynamic_pointer_cast<TaskBranchWin>(UIManager::instance().find_window("taskBranchWin"));
     ASSERT_TRUE(branch);
     EXPECT_EQ(branch->nameText(), "法宝秘境");
-    model().finishBranchTask(devserver::kQuestTreasureDungeon);
+    auto handIn = branch->seekWidgetByName<engine::Button>("Button_go");
+    ASSERT_NE(handIn, nullptr);
+    EXPECT_EQ(handIn->getTitleText(), "完成任务") << "its button says that it hands the quest in";
+    testsupport::tap(*handIn);
+    EXPECT_EQ(UIManager::instance().find_window("taskBranchWin"), nullptr);
     serve(6, 2);
     EXPECT_TRUE(model().getAcceptedTasks().empty());
 }

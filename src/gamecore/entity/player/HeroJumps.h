@@ -60,8 +60,11 @@ public:
     // The nearest collect monster in range shows the quests' collect panel;
     // none in range hides it.
     void checkCollisionWithCollectMonster();
-    // A 0.05 s poll of the collect-monster and jump-point checks (no caller
-    // starts it); destroy stops it.
+    // A 0.05 s poll of the collect-monster and jump-point checks; destroy
+    // stops it. Nothing starts it: the checks run where the hero's place
+    // changes instead (each walk step of the move action, a dash's landing,
+    // a scene entry, a collectable's removal), and a quest's collect run
+    // makes its own check on arrival.
     void checkCollision();
     void stopCheckCollision();
     bool isCollisionPolling() const { return collisionTimer_ && !collisionTimer_->isIdle(); }

@@ -264,7 +264,14 @@ private:
     // The talk of a talk target, then (0, 5) operation 3.
     void talkMission();
     bool runToDestNpcAndDialog(int goalSceneId, int npcId);
+    // The quest's first target in the scene: a run to its monster area (or,
+    // for a collect target, to the nearest known collectable of its id), then
+    // the fight or the collects.
     bool goAndKillMonster(int sceneId, int monsterId, int count);
+    // At the end of a collect run: the nearest collectable of the id within
+    // reach is collected `count` times; one out of reach is walked to first
+    // (when `mayWalkOn`). With none of the id known, the panel shown collects.
+    void collectNear(int collectableId, int count, bool mayWalkOn);
     void checkHeroRunTask();  // the watchdog of a run in the scene
     void resetRun();
 

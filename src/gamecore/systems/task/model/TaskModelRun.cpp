@@ -18,7 +18,9 @@
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/poem/PoemWin.h"
+#include "gamecore/systems/task/model/FindPathOnJumpPoint.h"
 #include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/systems/task/view/TaskCollectWin.h"
 
 namespace {
 
@@ -27,6 +29,35 @@ constexpr float kTile = static_cast<float>(SceneConfig::LOGIC_TILE_WIDTH);
 constexpr const char* kNoTargetText = "此处找不到任务目标";
 // The scene whose red bags outlast a scene load.
 constexpr int kRedBagScene = 9;
+
+// The collectable of the id nearest the hero, none when the scene shows none.
+std::shared_ptr<Entity> nearestCollectable(const Entity& hero, int collectableId) {
+    const auto from = hero.getPos();
+    if (!from) return nullptr;
+    const auto& registry = EntityManager::instance();
+    std::shared_ptr<Entity> nearest;
+    float best = 0.0f;
+    for (const std::int64_t handle : registry.get_collect_monster_handles()) {
+        auto entity = registry.get_entity(handle);
+        if (!entity || entity->getID() != collectableId || entity->isDead()) continue;
+        const auto at = entity->getPos();
+        if (!at) continue;
+        const float d2 = (at->x - from->x) * (at->x - from->x) + (at->y - from->y) * (at->y - from->y);
+        if (!nearest || d2 < best) {
+            nearest = std::move(entity);
+            best = d2;
+        }
+    }
+    return nearest;
+}
+
+// Whether the hero stands close enough to collect it (the hero's collect check's reach).
+bool inCollectReach(const Entity& hero, const Entity& collectable) {
+    const auto a = hero.getPos();
+    const auto b = collectable.getPos();
+    return a && b && std::fabs(a->x - b->x) <= HeroJumps::kCollectRange &&
+           std::fabs(a->y - b->y) <= HeroJumps::kCollectRange;
+}
 
 }  // namespace
 
@@ -129,19 +160,53 @@ bool TaskModel::goAndKillMonster(int sceneId, int monsterId, int /*count*/) {
     std::optional<TaskTarget> first;
     if (record && !record->target.empty()) first = record->target.front();
     const bool autofly = record && record->autofly;
-    auto onArrival = [this, first] {
+    const bool collects = first && !TaskConfig::isKillMonsterTask(first->type, first->id);
+    auto onArrival = [this, first, collects] {
         if (!first) return;
-        if (TaskConfig::isKillMonsterTask(first->type, first->id)) {
+        if (!collects) {
             if (auto hud = MainPanel::find()) {
                 hud->autoFight();
                 HeroAutoFightAI::setKillMonsterId(first->id);
             }
         } else {
-            autoCollect(first->count);
+            collectNear(first->id, first->count, true);
         }
     };
+    // The scene table names the middle of the area where the collectables
+    // grow; they stand anywhere in it. One of the quest's already in sight is
+    // run to instead.
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (collects && hero && SceneManager::instance().get_cur_scene() == sceneId) {
+        if (const auto herb = nearestCollectable(*hero, first->id);
+            herb && FindPathOnJumpPoint::isHasPath(herb->getMapX(), herb->getMapY())) {
+            return runToDoSomething(sceneId, herb->getMapX() / kTile, herb->getMapY() / kTile, std::move(onArrival),
+                                    autofly, false, first->id);
+        }
+    }
     return runToDoSomething(sceneId, static_cast<float>(CommandType::MOVE_AND_KILL_MONSTER),
                             static_cast<float>(monsterId), std::move(onArrival), autofly);
+}
+
+void TaskModel::collectNear(int collectableId, int count, bool mayWalkOn) {
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero) return;
+    hero->jumps().checkCollisionWithCollectMonster();
+    const auto herb = nearestCollectable(*hero, collectableId);
+    if (herb && inCollectReach(*hero, *herb)) {
+        // The panel may show a nearer collectable of another kind.
+        const TaskCollectWin* shown = collect_.panel();
+        if (!shown || shown->entity() != herb->getHandle()) showCollectMonsterPanel(herb->getHandle());
+        autoCollect(count);
+        return;
+    }
+    if (herb && mayWalkOn) {
+        Log::logInfo("TaskModel: no collectable", collectableId, "in reach: on to the one at", herb->getMapX(),
+                     herb->getMapY());
+        runToDest(herb->getMapX() / kTile, herb->getMapY() / kTile,
+                  [this, collectableId, count] { collectNear(collectableId, count, false); }, CommandType::MOVE);
+        return;
+    }
+    autoCollect(count);
 }
 
 void TaskModel::gotoGuaJi(int sceneId, int monsterId) {

@@ -13,6 +13,8 @@ public:
     using TaskInfoWin::TaskInfoWin;
 
     static constexpr const char* kWindowName = winnames::taskBranchWin;
+    // The caption of its button, which hands the quest in.
+    static constexpr const char* kHandInText = "完成任务";
 
     // The accepted item of the branch quest.
     void setData(const TaskModel::Task* item);
