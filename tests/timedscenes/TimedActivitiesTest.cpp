@@ -3,6 +3,7 @@
 // the all-server hunt's entry, data and exchange windows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "common/ui/WindowNames.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "gamecore/action/ActionManager.h"
+#include "gamecore/entity/player/HeroJumps.h"
 #include "engine/ui/ListView.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
@@ -116,14 +118,20 @@ TEST_F(Activities, BaguaKillTaskWalksToTheCentreOfItsArea) {
 // pet following under handle 0 (a handle like any other): the walk goes on
 // past the beasts and the pet around the hero (no fight starts on the way,
 // the mount stays) and the fight starts where the row points. The boss
-// row's walk is followed to the altar.
+// row's walk is followed to the altar. The herb row, with a herb some ten
+// tiles off, walks to that herb and gathers it there.
 TEST_F(Activities, BaguaRowsWalkPastTheBeastsAroundTheHeroToTheirPlaces) {
     struct Row {
         const char* button;
         float tileX, tileY;  // where the row walks the hero
+        bool herb = false;   // a herb stands there
     };
-    const Row rows[] = {
-        {"Button_task2", 194, 29.5f}, {"Button_task3", 208, 117}, {"Button_task4", 35.5f, 116}, {"Button_task5", 122, 71}};
+    constexpr std::int64_t kHerb = 0x9101;
+    const Row rows[] = {{"Button_task1", 35.5f, 116, true},
+                        {"Button_task2", 194, 29.5f},
+                        {"Button_task3", 208, 117},
+                        {"Button_task4", 35.5f, 116},
+                        {"Button_task5", 122, 71}};
     constexpr float kStartX = 25 * 32 + 16;
     constexpr float kStartY = 114 * 32 + 16;
     for (const auto& row : rows) {
@@ -148,9 +156,19 @@ TEST_F(Activities, BaguaRowsWalkPastTheBeastsAroundTheHeroToTheirPlaces) {
         // On its mount.
         deliver(0, 7, Body().u8(1).u8(static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, "status") - 1))
                           .i32(1 << ACTOR_STATE::esStateRide));
+        if (row.herb) {
+            capture->peer.send(0, 2, Body().str("仙草").i32(10011).i64(kHerb).u8(EntityConfig::TYPE_COLLECTABLE)
+                                         .i32(static_cast<std::int32_t>(row.tileX * 32))
+                                         .i32(static_cast<std::int32_t>(row.tileY * 32))
+                                         .i32(static_cast<std::int32_t>(row.tileX * 32))
+                                         .i32(static_cast<std::int32_t>(row.tileY * 32)).i32(1011).u8(0).bytes());
+        }
         deliver(26, 122, tasks({{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
         deliver(26, 123, Body().i32(900).i32(0));
         wait(1.3f);
+        if (row.herb) {
+            ASSERT_NE(EntityManager::instance().get_entity(kHerb), nullptr);
+        }
         ASSERT_NE(EntityManager::instance().get_entity(0x5803), nullptr);
         ASSERT_EQ(EntityManager::instance().get_player_pet(), EntityManager::instance().get_entity(0));
         ASSERT_TRUE(hero()->isRiding());
@@ -167,6 +185,15 @@ TEST_F(Activities, BaguaRowsWalkPastTheBeastsAroundTheHeroToTheirPlaces) {
         EXPECT_LT(heroAt().distance(target), before - 32) << "the hero comes nearer its place";
         EXPECT_FALSE(hudVisible("autoFightBtn")) << "no fight on the way";
         EXPECT_TRUE(sent(1, 20).empty()) << "the hero stays on its mount";
+        if (row.herb) {
+            for (int i = 0; i < 30 && testsupport::walkOf(*hero()); ++i) wait(0.5f);
+            wait(0.5f);
+            ASSERT_EQ(sent(26, 24).size(), 1u) << "the herb is gathered";
+            EXPECT_EQ(sent(26, 24)[0].body, Body().i64(kHerb).i32(0).i32(0).i32(0).bytes());
+            const auto at = heroAt();
+            EXPECT_LE(std::fabs(at.x - target.x), HeroJumps::kCollectRange) << "the hero stands by the herb";
+            EXPECT_LE(std::fabs(at.y - target.y), HeroJumps::kCollectRange) << "the hero stands by the herb";
+        }
         if (std::string_view(row.button) == "Button_task5") {
             for (int i = 0; i < 60 && testsupport::walkOf(*hero()); ++i) wait(1.0f);
             EXPECT_LT(heroAt().distance(target), 48.0f) << "the hero stands at the altar";

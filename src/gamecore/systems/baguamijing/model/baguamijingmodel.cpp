@@ -65,8 +65,9 @@ bool collectNearest() {
     if (!hero) return false;
     auto target = EntityManager::instance().find_nearest_target_by_type(hero.get(), EntityConfig::TYPE_COLLECTABLE);
     if (!target) return false;
-    ActionCommond::moveToKillTarget(hero, target->getMapX(), target->getMapY(),
-                                    [] { TaskModel::instance().autoCollect(1); }, target->getHandle());
+    // Gathering needs the hero beside the herb: the quest's own collect walks
+    // on to it and binds the collect panel to it.
+    TaskModel::instance().collectNear(target->getID(), 1, true);
     return true;
 }
 

@@ -251,6 +251,11 @@ public:
     // AI: runs the held step, if any, and answers whether one ran.
     bool heroIdle() { return waits_.runIdleStep(); }
 
+    // The nearest collectable of the id within reach is collected `count`
+    // times; one out of reach is walked to first (when `mayWalkOn`). With
+    // none of the id known, the panel shown collects.
+    void collectNear(int collectableId, int count, bool mayWalkOn);
+
 private:
     TaskModel() = default;
 
@@ -268,10 +273,6 @@ private:
     // for a collect target, to the nearest known collectable of its id), then
     // the fight or the collects.
     bool goAndKillMonster(int sceneId, int monsterId, int count);
-    // At the end of a collect run: the nearest collectable of the id within
-    // reach is collected `count` times; one out of reach is walked to first
-    // (when `mayWalkOn`). With none of the id known, the panel shown collects.
-    void collectNear(int collectableId, int count, bool mayWalkOn);
     void checkHeroRunTask();  // the watchdog of a run in the scene
     void resetRun();
 
