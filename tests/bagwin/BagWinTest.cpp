@@ -4,7 +4,10 @@
 // their requests read byte for byte at the loopback game-server peer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -957,6 +960,88 @@ TEST_F(BagWinTest, ATipsButtonsStandOnTheTipNotOnTheBag) {
         EXPECT_LE(plateBox.getMinX(), bodyBox.getMaxX() + 0.5f) << "the plate joins the body";
         EXPECT_LT(plate->getLocalZOrder(), column->getLocalZOrder()) << "under the buttons";
         testsupport::closeTips();
+    }
+}
+
+// The visible texts of a tooltip on the line of `text` (their middles within
+// a few pixels of its middle), left to right.
+std::vector<std::shared_ptr<engine::Text>> lineOf(const engine::Node& tip, const engine::Text& text) {
+    const float mid = testsupport::screenBox(text).getMidY();
+    std::vector<std::shared_ptr<engine::Text>> line;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        for (const auto& child : node.getChildren()) {
+            if (!child->isVisible()) continue;
+            auto t = std::dynamic_pointer_cast<engine::Text>(child);
+            if (t && !t->getString().empty() && std::fabs(testsupport::screenBox(*t).getMidY() - mid) < 4) {
+                line.push_back(t);
+            }
+            walk(*child);
+        }
+    };
+    walk(tip);
+    std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) {
+        return testsupport::screenBox(*a).getMinX() < testsupport::screenBox(*b).getMinX();
+    });
+    return line;
+}
+
+// The header of the equipment tips opened by a tap on a bag slot: the part
+// name and its colon are followed on their line by the piece's stage, and
+// the fight value stands behind its label; no text of a line covers another.
+TEST_F(BagWinTest, ATipsPartLineGoesOnToTheStageAndTheFightValueHasItsLabel) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    constexpr int kGuardian = 2500;  // guardian gear
+    struct Case {
+        Stack piece;
+        const char* window;
+        const char* part;
+    };
+    const Case cases[] = {{stack(kSword, 8), winnames::equipTips, "武器:"},
+                          {stack(kSword, 9, 1, 0), winnames::undefineTipsWin, "武器:"},
+                          {stack(kGuardian, 10), winnames::LingqiTip, "灵器:"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        setBag({c.piece});
+        ASSERT_TRUE(ItemModel::instance().openBagWin());
+        auto win = BagWin::find();
+        ASSERT_TRUE(win);
+        ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->seekWidgetByName("tab_4"))).empty());
+        run(kFrame);
+        ASSERT_EQ(win->slot(4, 1)->getItemId(), c.piece->itemId);
+        ASSERT_FALSE(engine::tapAt(engine::tapPoint(*win->slot(4, 1)->view)).empty());
+        run(kFrame);
+        auto tip = UIManager::instance().find_window(c.window);
+        ASSERT_NE(tip, nullptr);
+        const auto textOf = [&](const char* name) {
+            return std::dynamic_pointer_cast<engine::Text>(tip->seekWidgetByName(name));
+        };
+        const auto part = textOf("text_position");
+        const auto stage = textOf("text_dengjie");
+        const auto fight = textOf("text_fight_value");
+        ASSERT_TRUE(part && stage && fight);
+        ASSERT_EQ(part->getString(), c.part);
+        for (const auto& t : {part, fight}) {
+            const auto line = lineOf(*tip->view, *t);
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                EXPECT_LE(testsupport::screenBox(*line[i - 1]).getMaxX(), testsupport::screenBox(*line[i]).getMinX())
+                    << "\"" << line[i - 1]->getString() << "\" covers \"" << line[i]->getString() << "\"";
+            }
+        }
+        const auto partLine = lineOf(*tip->view, *part);
+        const auto at = std::find(partLine.begin(), partLine.end(), part);
+        ASSERT_NE(at, partLine.end());
+        ASSERT_NE(at + 1, partLine.end()) << "nothing after \"" << c.part << "\"";
+        EXPECT_EQ(at[1], stage) << "after the colon: \"" << at[1]->getString() << "\"";
+        EXPECT_TRUE(stage->getString().ends_with("阶")) << stage->getString();
+        const auto fightLine = lineOf(*tip->view, *fight);
+        const auto value = std::find(fightLine.begin(), fightLine.end(), fight);
+        ASSERT_NE(value, fightLine.end());
+        EXPECT_FALSE(fight->getString().empty());
+        ASSERT_NE(value, fightLine.begin()) << "the fight value " << fight->getString() << " has no label";
+        EXPECT_EQ(value[-1]->getString(), "战力：");
+        testsupport::closeTips();
+        UIManager::instance().closeWindow(BagWin::kWindowName);
+        run(kFrame);
     }
 }
 

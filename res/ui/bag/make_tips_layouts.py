@@ -85,10 +85,13 @@ def header(kids, w, h):
         panel("Panel_2", 16, h - 116, 100, 100, []),
         text("text_name", 128, h - 30, size=22),
         text("text_addvalue", 128, h - 58, colour="#3fe03f"),
+        # "1级  战力：214" over "武器: 3阶": the part's colon leads on to
+        # the stage, the fight value stands behind its label.
         text("text_level", 128, h - 84),
-        text("text_position", 220, h - 84),
-        text("text_dengjie", 128, h - 108),
-        text("text_fight_value", 220, h - 108, colour="#ffcc33"),
+        text("", 220, h - 84, "战力："),
+        text("text_fight_value", 274, h - 84, colour="#ffcc33"),
+        text("text_position", 128, h - 108),
+        text("text_dengjie", 178, h - 108),
         text("text_feisheng_lv", 16, h - 132),
     ]
 
@@ -105,7 +108,8 @@ def equip_tips():
     for i in range(1, 5):
         y = gem_h - 55 - 50 * (i - 1)
         gem += [image(f"baoshi_bg{i}", 30, y, "ui/icon_color/rect_white.png", scale=0.5),
-                image(f"baoshi{i}", 30, y, scale=0.5),
+                # The icon is drawn at a fixed size inside its frame.
+                image(f"baoshi{i}", 30, y, ignoreSize=False, size=[30, 30]),
                 text(f"text_baoshi_level{i}", 62, y + 10),
                 text(f"text_baoshi_attr_{i}", 62, y - 10, size=16)]
     sections.append(panel("Panel_gem", 0, 0, 340, gem_h, gem))
@@ -202,9 +206,10 @@ def lingqi_tip():
     top = panel("topPanel", 0, 400, w, 130, [
         text("text_name", 110, 104, size=22),
         text("text_level", 110, 78),
-        text("text_position", 200, 78),
-        text("text_dengjie", 110, 52),
-        text("text_fight_value", 110, 26, colour="#ffcc33"),
+        text("text_position", 110, 52),
+        text("text_dengjie", 160, 52),
+        text("", 110, 26, "战力："),
+        text("text_fight_value", 164, 26, colour="#ffcc33"),
     ])
     attrs = []
     for i in range(1, 7):
