@@ -210,6 +210,20 @@ protected:
         return {id, result};
     }
 
+    // A normal attack by the role's hero at the creature, from where the hero stands.
+    Frames strike(std::int32_t role, const devserver::Creature& c) {
+        const auto at = world.heroPlace(role).value();
+        return send(5, 25,
+                    Body()
+                        .u16(1)
+                        .i64(static_cast<std::int64_t>(c.handle))
+                        .u16(static_cast<std::uint16_t>(centre(c.tileX)))
+                        .u16(static_cast<std::uint16_t>(centre(c.tileY)))
+                        .u8(2)
+                        .u16(static_cast<std::uint16_t>(at.x))
+                        .u16(static_cast<std::uint16_t>(at.y)));
+    }
+
     RoleList roleList() {
         const Frames reply = send(255, 4);
         EXPECT_EQ(ids(reply), (std::vector<std::pair<int, int>>{{255, 4}}));

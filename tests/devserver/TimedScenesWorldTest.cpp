@@ -48,18 +48,7 @@ protected:
     }
     static std::int16_t i16(Reader& r) { return static_cast<std::int16_t>(r.u16()); }
     // A normal attack at the creature from where the hero stands.
-    Frames strike(const devserver::Creature& c) {
-        const auto at = world.heroPlace(roleId).value();
-        return send(5, 25,
-                    Body()
-                        .u16(1)
-                        .i64(static_cast<std::int64_t>(c.handle))
-                        .u16(static_cast<std::uint16_t>(centre(c.tileX)))
-                        .u16(static_cast<std::uint16_t>(centre(c.tileY)))
-                        .u8(2)
-                        .u16(static_cast<std::uint16_t>(at.x))
-                        .u16(static_cast<std::uint16_t>(at.y)));
-    }
+    Frames strike(const devserver::Creature& c) { return WorldTest::strike(roleId, c); }
     int countOf(int item) {
         int n = 0;
         for (const auto& st : world.items().bagOf(roleId)) n += st.itemId == item ? st.count : 0;

@@ -314,6 +314,14 @@ std::optional<DevQuests::Answer> DevQuests::gm(std::string_view line) {
     return Answer{lists(), fmt::format("@dailydone: ring {}'s quest {} is done, to be handed in", dailyRing_, dailyQuest_)};
 }
 
+native::Frame DevQuests::takeDailyQuest() {
+    const QuestRow* row = questRow(dailyQuest_);
+    accepted_[dailyQuest_] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
+    native::NetPacket taken;
+    taken.writeWord(static_cast<std::uint16_t>(dailyQuest_));
+    return frame(6, 2, taken);
+}
+
 std::optional<DevQuests::Answer> DevQuests::dailyHandIn(int taskId) {
     if (taskId != dailyQuest_ || !finished(taskId)) {
         return Answer{{}, fmt::format("daily hand-in of quest {} refused: not the ring's quest or not done", taskId)};
@@ -327,11 +335,7 @@ std::optional<DevQuests::Answer> DevQuests::dailyHandIn(int taskId) {
     ++dailyRing_;
     if (dailyRing_ <= kDailyRings) {
         dailyQuest_ = dailyQuest_ == kQuestDaily ? kQuestDailyHerbs : kQuestDaily;
-        const QuestRow* row = questRow(dailyQuest_);
-        accepted_[dailyQuest_] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
-        native::NetPacket taken;
-        taken.writeWord(static_cast<std::uint16_t>(dailyQuest_));
-        answer.frames.push_back(frame(6, 2, taken));
+        answer.frames.push_back(takeDailyQuest());
     }
     answer.frames.push_back(dailyRecord());
     answer.log = dailyRing_ <= kDailyRings
@@ -389,11 +393,7 @@ std::optional<DevQuests::Answer> DevQuests::levelReached(int level) {
     // later ring's is at the hand-in before it.
     const auto ringsLevel = dailyRingsLevel();
     if (dailyRing_ == 1 && !accepted_.count(dailyQuest_) && ringsLevel && level >= *ringsLevel) {
-        const QuestRow* row = questRow(dailyQuest_);
-        accepted_[dailyQuest_] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
-        native::NetPacket taken;
-        taken.writeWord(static_cast<std::uint16_t>(dailyQuest_));
-        answer.frames.push_back(frame(6, 2, taken));
+        answer.frames.push_back(takeDailyQuest());
         answer.frames.push_back(dailyRecord());
         answer.log += fmt::format("{}the daily rings open at level {}: ring 1's quest {} taken",
                                   answer.log.empty() ? "" : "; ", level, dailyQuest_);

@@ -182,6 +182,8 @@ private:
     // (6, 1), (6, 5) and (6, 13): the accepted quests, the quests on offer, the waiting one.
     std::vector<native::Frame> lists() const;
     std::optional<Answer> dailyHandIn(int taskId);
+    // The current ring's quest taken, with no progress: its (6, 2).
+    native::Frame takeDailyQuest();
     native::Frame dailyRecord() const;
     // Offers the quest (6, 9), or lists it as waiting (6, 13) below its level.
     void offer(int taskId, int level, Answer& into);
