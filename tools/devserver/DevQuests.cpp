@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevTables.h"
 
 namespace devserver {
@@ -24,7 +25,7 @@ constexpr int kDailyRingsFeature = 172;
 // holds no level for them (the rings then never start by themselves).
 std::optional<int> dailyRingsLevel() {
     static const std::optional<int> level = [] () -> std::optional<int> {
-        const nlohmann::json table = readTable("res/data/config/main/sysopenConf.json");
+        const nlohmann::json table = readTable(kFeatureTableFile);
         if (!table.is_array() && !table.is_object()) return std::nullopt;
         for (const auto& row : table) {
             const auto id = row.find("sysId");
