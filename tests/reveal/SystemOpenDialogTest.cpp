@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "engine/ui/Button.h"
@@ -146,6 +147,55 @@ TEST_F(Reveals, TheSwordAurasRingTurnsInPlaceInTheMiddleOfTheReveal) {
     EXPECT_GT(turned, 45.0f) << "it turns";
     EXPECT_LE(farthest, 1.0f) << "its middle strays from where it stood";
     EXPECT_NEAR(first.x, screen.width / 2, 1.0f) << "in the middle of the screen's width";
+}
+
+// Each line's reveal shows its figure large enough to be made out in the
+// middle of the screen: a look as the map draws it, no dot of a few pixels
+// (the shadow trace's first look once drew a patch of 48 x 20).
+TEST_F(Reveals, EveryLinesFigureIsLargeEnoughToBeMadeOut) {
+    const std::vector<std::pair<int, const char*>> lines{
+        {SystemIDS::siMount, "mount"},         {SystemIDS::siWing, "wing"},     {SystemIDS::siShenbing, "weapon"},
+        {SystemIDS::siPet, "pet"},             {SystemIDS::siZunBao, "flyingmount"}, {SystemIDS::siZhanQi, "zhanqi"},
+        {SystemIDS::siYingJi, "yingji"}};
+    for (const auto& [sys, folder] : lines) {
+        for (const char* root : {"res/ui/frame_res/csb/player/", "res/ui/frame_res/csb/uishow/", "res/frame_res/player/",
+                                 "res/frame_res/uishow/"}) {
+            const std::string path = std::string(root) + folder;
+            if (std::filesystem::exists(path)) useShippedLayouts(path.c_str());
+        }
+    }
+    for (const auto& [sys, folder] : lines) {
+        SCOPED_TRACE(folder);
+        SystemOpenDialog::clear();
+        SystemOpenDialog::create(sys);
+        run(0.55f);
+        auto reveal = only();
+        ASSERT_TRUE(reveal && reveal->isShown());
+        // The figure's picture as drawn: the largest under its sprite.
+        std::function<engine::Size(const engine::Node&, bool)> largest = [&](const engine::Node& node, bool inFigure) {
+            engine::Size most;
+            for (const auto& child : node.getChildren()) {
+                const bool figure = inFigure || child->getName() == "Sprite_1";
+                if (figure && child->isVisible()) {
+                    const engine::Size side = child->getContentSize();
+                    const float scale = std::abs(child->getScaleX() * node.getScaleX());
+                    if (side.width * side.height * scale * scale > most.width * most.height) {
+                        most = {side.width * scale, side.height * scale};
+                    }
+                }
+                const engine::Size below = largest(*child, figure);
+                if (below.width * below.height > most.width * most.height) most = below;
+            }
+            return most;
+        };
+        engine::Size side;
+        for (int i = 0; i < 60 && side.width == 0; ++i) {
+            run(kFrame);
+            side = largest(*reveal->panel(), false);
+        }
+        EXPECT_GE(std::max(side.width, side.height), 56.0f) << "the figure's longer side on the screen";
+        EXPECT_GE(std::min(side.width, side.height), 40.0f) << "the figure's shorter side on the screen";
+    }
 }
 
 TEST_F(Reveals, TheCountdownClosesTenSecondsAfterTheShowAndAPressStopsIt) {
