@@ -1,0 +1,137 @@
+// The icons of the skills a hero casts: every one ships, and within one sex's
+// skill set no two show the same picture, not even in other colours (the HUD's
+// buttons and the skill window tell the skills apart by them alone).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/backend/sdl/ImageFile.h"
+#include "gamecore/config/SkillConfig.h"
+
+namespace skillstest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The ids of every record of the skill table's shards.
+std::vector<int> skillIds() {
+    std::vector<int> ids;
+    for (const auto& entry : fs::directory_iterator("res/data/config/skill")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("SkillConfig", 0) != 0 || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const auto table = nlohmann::json::parse(in, nullptr, false);
+        if (!table.is_object()) continue;
+        for (const auto& [key, row] : table.items()) {
+            if (row.is_object() && row.contains("id") && row["id"].is_number_integer()) ids.push_back(row["id"].get<int>());
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The brightness of a picture over its middle (the disc inside 0.62 of its
+// half side, where a medallion's picture lies and its rim does not), sampled
+// on a 40 x 40 grid so that pictures of any size compare.
+std::vector<double> middleBrightness(const engine::RgbaImage& image) {
+    constexpr int kGrid = 40;
+    std::vector<double> out;
+    for (int gy = 0; gy < kGrid; ++gy) {
+        for (int gx = 0; gx < kGrid; ++gx) {
+            const double u = (gx + 0.5) / kGrid - 0.5, v = (gy + 0.5) / kGrid - 0.5;
+            if (std::hypot(u, v) > 0.31) continue;
+            const int x = static_cast<int>((u + 0.5) * image.width), y = static_cast<int>((v + 0.5) * image.height);
+            const double a = image.channel(x, y, 3) / 255.0;
+            out.push_back((0.299 * image.channel(x, y, 0) + 0.587 * image.channel(x, y, 1) +
+                           0.114 * image.channel(x, y, 2)) * a);
+        }
+    }
+    return out;
+}
+
+// How closely two pictures' light and shade follow each other (the
+// correlation of their brightness, 1 for the same picture, whatever its hue).
+double likeness(const std::vector<double>& a, const std::vector<double>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    double ma = 0, mb = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        ma += a[i];
+        mb += b[i];
+    }
+    ma /= static_cast<double>(n);
+    mb /= static_cast<double>(n);
+    double va = 0, vb = 0, cov = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        va += (a[i] - ma) * (a[i] - ma);
+        vb += (b[i] - mb) * (b[i] - mb);
+        cov += (a[i] - ma) * (b[i] - mb);
+    }
+    if (va <= 0 || vb <= 0) return va == vb ? 1.0 : 0.0;
+    return cov / std::sqrt(va * vb);
+}
+
+TEST(SkillIcons, EachSkillOfOneSexShowsAPictureOfItsOwn) {
+    ASSERT_TRUE(fs::is_directory("res/data/config/skill")) << "the tests run from the project root";
+    // The base skills (the normal attack's four blows and the four slot
+    // skills) are the records 1 to 8 for a hero of sex 0 and their variants
+    // 11 to 18 for sex 1; the hero's other skills are the same for both.
+    struct Sex {
+        const char* name;
+        int firstOwn;   // the base records of this sex
+        int firstOther;  // those of the other sex, which it never shows
+    };
+    const std::array<Sex, 2> sexes = {{{"sex 0", 1, 11}, {"sex 1", 11, 1}}};
+    const std::vector<int> ids = skillIds();
+    ASSERT_GT(ids.size(), 40u) << "the skill table's shards are read";
+
+    std::map<std::string, std::vector<double>> pictures;  // icon file -> its brightness
+    for (const Sex& sex : sexes) {
+        SCOPED_TRACE(sex.name);
+        // Icon file -> the skills showing it (records sharing one icon id share a file on purpose).
+        std::map<std::string, std::vector<int>> shown;
+        for (int id : ids) {
+            if (id >= sex.firstOther && id < sex.firstOther + 8) continue;
+            const auto kind = SkillConfig::getSkillType(id);
+            // The kinds a hero casts: skill, ultimate, treasure, transformation,
+            // and the normal attack of its own base records (the pets',
+            // children's and monsters' normal attacks are not the hero's).
+            const bool base = id >= sex.firstOwn && id < sex.firstOwn + 8;
+            if (!kind || *kind < SkillConfig::SKILL_TYPE_NORMAL || *kind > SkillConfig::SKILL_TYPE_SHENBIAN) continue;
+            if (*kind == SkillConfig::SKILL_TYPE_NORMAL && !base) continue;
+            shown[SkillConfig::get_skill_icon(id)].push_back(id);
+        }
+        ASSERT_GE(shown.size(), 20u);
+        for (const auto& [file, skills] : shown) {
+            if (pictures.count(file)) continue;
+            engine::RgbaImage image;
+            std::string error;
+            if (!engine::decodeImageFile("res/" + file, image, error)) {
+                ADD_FAILURE() << file << " of skill " << skills.front() << " does not read: " << error;
+                continue;
+            }
+            pictures[file] = middleBrightness(image);
+        }
+        for (auto a = shown.begin(); a != shown.end(); ++a) {
+            for (auto b = std::next(a); b != shown.end(); ++b) {
+                if (!pictures.count(a->first) || !pictures.count(b->first)) continue;
+                const double like = likeness(pictures[a->first], pictures[b->first]);
+                EXPECT_LT(like, 0.9) << "skill " << a->second.front() << " (" << a->first << ") and skill "
+                                     << b->second.front() << " (" << b->first
+                                     << ") show one picture: their light and shade match at " << like;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace skillstest
