@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the icons of the skills a hero casts (res/icon/skill/<icon>.png, 86 x
-86, and the treasure buttons' res/icon/skill/f_<icon>.png, 64 x 64): each on
+86, the skill window's normal attacks res/icon/skill/n_<sex + 1>.png, 72 x
+72, and the treasure buttons' res/icon/skill/f_<icon>.png, 64 x 64): each on
 the round skill medallion of the HUD's combat corner
 (res/ui/mainpanel/make_combat_art.py), in a colour of its own, with a picture
 of what the skill does, read from its name and description: the sword's
@@ -195,6 +196,14 @@ def strike(count):
             x = 58 + k * 7 - (count - 1) * 3.5
             p.line(x + 8, 30 + k * 2, x - 8, 62 + k * 2, 3.2, hexc("#fff4d0", 230))
     return draw
+
+
+def normal_attack(p):
+    """The normal attack as the skill window lists it: two swords crossed
+    over the spark of their blow."""
+    p.glow(50, 44, 22, hexc("#fff0a0"), 0.8)
+    p.sword(22, 80, 76, 22, 9)
+    p.sword(78, 80, 24, 22, 9)
 
 
 def sword_wave(p):
@@ -529,6 +538,9 @@ SKILLS = {
 SAME_AS = {11: 1, 12: 2, 13: 3, 14: 4, 15: 5, 16: 6, 17: 7, 18: 8}
 # The transformation button's icon when no transformation gives its skill.
 FALLBACKS = {368: ("变身", transform, 0.12)}
+# The normal attack's icon in the skill window, for sex 0 (n_1) and sex 1
+# (n_2), 72 x 72: in the colours of the two sexes' heads.
+NORMAL_ATTACKS = {"n_1": 0.6, "n_2": 0.9}
 # The treasure buttons of the HUD show the treasure skills' pictures, smaller.
 TREASURE_BUTTONS = (101, 102)
 
@@ -578,6 +590,8 @@ def main():
         for copy, original in SAME_AS.items():
             if original == icon_id:
                 objectart.save("icon/skill/%d.png" % copy, picture)
+    for name, hue in sorted(NORMAL_ATTACKS.items()):
+        objectart.save("icon/skill/%s.png" % name, icon(72, normal_attack, hue))
     for icon_id in TREASURE_BUTTONS:
         _, draw, hue = SKILLS[icon_id]
         objectart.save("icon/skill/f_%d.png" % icon_id, icon(64, draw, hue))

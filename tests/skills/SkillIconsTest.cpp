@@ -84,13 +84,15 @@ TEST(SkillIcons, EachSkillOfOneSexShowsAPictureOfItsOwn) {
     ASSERT_TRUE(fs::is_directory("res/data/config/skill")) << "the tests run from the project root";
     // The base skills (the normal attack's four blows and the four slot
     // skills) are the records 1 to 8 for a hero of sex 0 and their variants
-    // 11 to 18 for sex 1; the hero's other skills are the same for both.
+    // 11 to 18 for sex 1; the hero's other skills are the same for both. The
+    // skill window lists the normal attack with an icon of the sex's own.
     struct Sex {
         const char* name;
-        int firstOwn;   // the base records of this sex
+        int firstOwn;    // the base records of this sex
         int firstOther;  // those of the other sex, which it never shows
+        const char* normalAttackIcon;
     };
-    const std::array<Sex, 2> sexes = {{{"sex 0", 1, 11}, {"sex 1", 11, 1}}};
+    const std::array<Sex, 2> sexes = {{{"sex 0", 1, 11, "icon/skill/n_1.png"}, {"sex 1", 11, 1, "icon/skill/n_2.png"}}};
     const std::vector<int> ids = skillIds();
     ASSERT_GT(ids.size(), 40u) << "the skill table's shards are read";
 
@@ -110,6 +112,7 @@ TEST(SkillIcons, EachSkillOfOneSexShowsAPictureOfItsOwn) {
             if (*kind == SkillConfig::SKILL_TYPE_NORMAL && !base) continue;
             shown[SkillConfig::get_skill_icon(id)].push_back(id);
         }
+        shown[sex.normalAttackIcon].push_back(sex.firstOwn);
         ASSERT_GE(shown.size(), 20u);
         for (const auto& [file, skills] : shown) {
             if (pictures.count(file)) continue;
