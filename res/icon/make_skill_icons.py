@@ -231,10 +231,13 @@ def shadow_dash(p):
 
 
 def sword_rain(p):
-    """万剑归宗: a rain of swords falling on the ground."""
-    for x, top, length in ((28, 14, 46), (50, 10, 56), (72, 14, 46), (39, 36, 40), (61, 36, 40)):
-        p.sword(x, top, x, top + length, 6.5, blade=hexc("#fff6d8"), hilt=hexc("#c08020"))
-    p.poly([(14, 84), (86, 84), (80, 88), (20, 88)], hexc("#fff6d8", 160))
+    """万剑归宗: a rain of swords slanting down on the ground."""
+    p.poly([(10, 84), (90, 84), (84, 90), (16, 90)], hexc("#fff6d8", 150))
+    for x, y, length in ((18, 14, 40), (42, 8, 46), (66, 14, 40), (30, 40, 38), (56, 42, 38), (78, 40, 30)):
+        dx, dy = length * 0.34, length
+        p.line(x - dx * 0.5, y - dy * 0.3, x, y, 1.6, hexc("#fff6d8", 120))
+        p.line(x + 1.5, y + 1.5, x + dx + 1.5, y + dy + 1.5, 6, hexc("#3a1a00", 140))
+        p.sword(x, y, x + dx, y + dy, 6, blade=hexc("#f4f8ff"), hilt=hexc("#c02a1a"))
 
 
 def treasure(p):
@@ -283,13 +286,23 @@ def taiji(p):
 
 
 def dragon_claw(p):
-    """龙魂.攻: a dragon's claw raking, three talons."""
-    scale = hexc("#3a9a5a")
-    p.poly([(26, 84), (40, 52), (62, 50), (70, 84)], p.vgrad(shade(scale, 0.2), shade(scale, -0.3), 50, 84))
-    for k, (x0, x1, y1) in enumerate(((36, 22, 18), (50, 48, 12), (62, 76, 18))):
-        p.poly([(x0 - 6, 54), (x0 + 6, 54), (x1, y1)], p.vgrad(hexc("#fffbe8"), hexc("#c8b890"), y1, 54))
-    for k in range(3):
-        p.line(24 + k * 4, 40 - k * 12, 36 + k * 14, 28 - k * 6, 2.4, hexc("#ffe0e0", 170))
+    """龙魂.攻: the dragon soul's burning eye, its pupil a slit."""
+    p.glow(50, 52, 40, hexc("#ff9030"), 0.6)
+    scale = hexc("#2a7a4a")
+    for row in range(3):
+        for k in range(5):
+            x, y = 18 + k * 16 + (8 if row % 2 else 0), 22 + row * 26
+            if row == 1 and 30 < x < 70:
+                continue
+            p.crescent(x, y - 6, 9, 5, 20, 160, shade(scale, 0.2 - 0.15 * row), steps=12)
+    eye = [(14, 52)] + [(50 + math.cos(math.radians(a)) * 36, 52 - math.sin(math.radians(a)) * 18)
+                        for a in range(170, 9, -10)] + [(86, 52)] + \
+          [(50 + math.cos(math.radians(a)) * 36, 52 + math.sin(math.radians(a)) * 16) for a in range(10, 171, 10)]
+    p.poly(eye, hexc("#2a0a08"))
+    p.disc(50, 52, 15, lambda x, y, d: mix(hexc("#fff07a"), hexc("#e05010"), d))
+    p.poly([(50, 38), (54, 52), (50, 66), (46, 52)], hexc("#1a0804"))
+    p.disc(44, 46, 3, (255, 255, 255, 200))
+    p.poly([(12, 40), (50, 26), (88, 40), (50, 32)], shade(scale, -0.3))
 
 
 def dragon_scales(p):
@@ -343,14 +356,13 @@ def cleave(p):
 
 
 def shockwave(p):
-    """变身·破: a blow that shakes the ground round it in rings."""
-    for k, r in enumerate((14, 24, 34)):
-        p.ring(50, 58, r, 4 - k, hexc("#fff0c0", 230 - 60 * k))
-    p.poly([(50, 58), (26, 80), (30, 82)], hexc("#2a1a10"))
-    p.poly([(50, 58), (76, 76), (72, 80)], hexc("#2a1a10"))
-    p.poly([(50, 58), (54, 88), (48, 88)], hexc("#2a1a10"))
-    p.disc(50, 40, 11, lambda x, y, d: mix(hexc("#fff8e0"), hexc("#e0a040"), d))
-    p.poly([(40, 14), (60, 14), (58, 34), (42, 34)], hexc("#e0a040"))
+    """变身·破: a blow that breaks the ground and shakes it round it in rings."""
+    for k, r in enumerate((16, 26, 36)):
+        p.ring(50, 56, r, 4 - k, hexc("#fff0c0", 230 - 60 * k))
+    for x1, y1 in ((20, 76), (82, 74), (52, 92), (28, 34), (76, 36)):
+        p.line(50, 56, x1, y1, 3, hexc("#2a1a10"))
+    p.glow(50, 56, 22, hexc("#fff8d0"), 0.9)
+    p.disc(50, 56, 9, lambda x, y, d: mix(WHITE, hexc("#ffc040"), d))
 
 
 def golden_bell(p):
