@@ -103,7 +103,7 @@ def dungeon(inner, glow=hexc("#ffe8a0")):
     """A gate with what its dungeon gives shining in its opening."""
     def glow_in(p):
         p.glow(50, 66, 20, glow, 0.7)
-    return over(pen_thing(gate), pen_thing(glow_in), small(inner, 0.42, 0.5, 0.66))
+    return over(pen_thing(gate), pen_thing(glow_in), small(inner, 0.5, 0.5, 0.64))
 
 
 def gourd(p):
@@ -882,10 +882,34 @@ def sealing_altar(size):
     return img
 
 
+def podium(p):
+    """The winners' podium: the first, second and third steps."""
+    for x0, x1, top, c in ((36, 64, 40, "#f0c040"), (12, 38, 56, "#d8dce8"), (62, 88, 64, "#d08a4a")):
+        colour = hexc(c)
+        p.poly([(x0, top), (x1, top), (x1, 84), (x0, 84)], p.vgrad(shade(colour, 0.35), shade(colour, -0.3), top, 84))
+    for x, y, n in ((50, 52, 1), (25, 68, 2), (75, 74, 3)):
+        for k in range(n):
+            p.disc(x + (k - (n - 1) / 2) * 6, y, 2.2, hexc("#5a3a10"))
+    p.glow(50, 26, 14, hexc("#fff0a0"), 0.8)
+    crown(p, 50, 26, 0.4)
+
+
+def supreme(painter):
+    """The supreme grade of a thing: the thing in a golden glow under a crown."""
+    def glow_and_crown(p):
+        p.glow(50, 56, 40, hexc("#ffe070"), 0.7)
+    return over(pen_thing(glow_and_crown), small(painter, 0.74, 0.5, 0.58), pen_thing(lambda p: crown(p, 50, 20, 0.5)))
+
+
 def chaos_cards(p):
-    """Cards spinning out of the chaos."""
-    vortex(p, hexc("#c080ff"))
-    cards(p)
+    """A card of chaos standing up, its face a swirl."""
+    back = hexc("#3a1a5a")
+    p.poly([(26, 14), (74, 14), (74, 86), (26, 86)], p.vgrad(shade(back, 0.3), shade(back, -0.3), 14, 86))
+    p.poly([(26, 14), (74, 14), (74, 18), (26, 18)], GOLD)
+    p.poly([(26, 82), (74, 82), (74, 86), (26, 86)], GOLD)
+    for k in range(3):
+        p.crescent(50, 50, 20 - k * 6, 5, k * 120, k * 120 + 250, hexc("#d0a0ff", 230 - k * 40), steps=24)
+    p.disc(50, 50, 4, hexc("#fff0ff"))
 
 
 def enchant(p):
@@ -1011,14 +1035,16 @@ THING = {
     "stage_up": with_arrow(pen_thing(equipment("helmet"))),
     "events": pen_thing(lambda p: gift(p, hexc("#3a8ae0"))),
     "mall": menu.coins,
-    "temple": hall_with(pen_thing(gourd)),
+    "temple": over(small(object_thing(lambda n: objectart.building("hall", n), 1.0), 0.56, 0.5, 0.3),
+                   small(pen_thing(gourd), 0.62, 0.5, 0.66)),
     "skills": pen_thing(skill_book),
     "demon_tower": tower_over_demon,
     "cave": pen_thing(cave_chest),
     "swallow": pen_thing(swallow),
     "forbidden": forbidden,
     "chaos_treasure": lambda n: menu.chest_badge(n, hexc("#5a3a8a"), hexc("#2a2a4a"), opened=True),
-    "flip": pen_thing(cards),
+    "flip": over(pen_thing(cards), small(pen_thing(hourglass), 0.4, 0.26, 0.72)),
+    "podium": pen_thing(podium),
     "mystery_shop": mystery_bag,
     "weekly": pen_thing(lambda p: scroll(p, loop_arrow)),
     "merge": pen_thing(meeting_globes),
@@ -1097,7 +1123,7 @@ FEATURES = {
     "仙宗聚宝": ("sect_bowl", "#3a5a8a"), "仙宗试炼": ("sect_trial", "#6a3a2a"), "开服活动": ("launch", "#2a2a5a"),
     "熔炼": ("smelt", "#3a2a2a"), "投资计划": ("invest", "#2a6a4a"), "VIP卡": ("vip_card", "#8a6a2a"),
     "装备升品": ("quality_up", "#3a4a7a"), "装备升阶": ("stage_up", "#5a3a6a"), "精彩活动": ("events", "#c07a2a"),
-    "商城": ("mall", "#6a5ab0"), "进阶副本": dungeon_of("rank"), "开服排行": ("trophy", "#8a3a3a"),
+    "商城": ("mall", "#6a5ab0"), "进阶副本": dungeon_of("rank"), "开服排行": ("podium", "#8a3a3a"),
     "法宝神殿": ("temple", "#2a6a5a"), "技能": ("skills", "#7a5a2a"), "镇魔塔": ("demon_tower", "#3a2a4a"),
     "八卦地宫": dungeon_of("bagua"), "龙窟寻宝": ("cave", "#6a4a2a"), "装备吞噬": ("swallow", "#2a1a3a"),
     "首领禁地": ("forbidden", "#4a4a4a"), "混沌秘宝": ("chaos_treasure", "#2a2a4a"), "限时翻翻": ("flip", "#3a8a8a"),
@@ -1122,8 +1148,8 @@ FEATURES = {
 THING.update({
     "sect_bowl": hall_with(THING["treasure_bowl"]),
     "sect_trial": hall_with(object_thing(lambda n: objectart.crossed_swords(n), 0.9)),
-    "supreme_shield": over(pen_thing(skills.spirit_shield), pen_thing(lambda p: crown(p, 50, 16, 0.45))),
-    "supreme_blade": over(pen_thing(skills.soul_blade_cut), pen_thing(lambda p: crown(p, 30, 20, 0.45))),
+    "supreme_shield": supreme(pen_thing(skills.spirit_shield)),
+    "supreme_blade": supreme(pen_thing(skills.soul_blade_cut)),
     "divine_gift": gift_with(pen_thing(equipment("robe"))),
     "national": pen_thing(celebration),
     "blade_offer": offer(THING["blade"]),
