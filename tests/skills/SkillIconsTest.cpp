@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 
 #include "engine/backend/sdl/ImageFile.h"
 #include "gamecore/config/SkillConfig.h"
+#include "tests/support/PictureLikeness.h"
 
 namespace skillstest {
 namespace {
@@ -38,46 +37,6 @@ std::vector<int> skillIds() {
     }
     std::sort(ids.begin(), ids.end());
     return ids;
-}
-
-// The brightness of a picture over its middle (the disc inside 0.62 of its
-// half side, where a medallion's picture lies and its rim does not), sampled
-// on a 40 x 40 grid so that pictures of any size compare.
-std::vector<double> middleBrightness(const engine::RgbaImage& image) {
-    constexpr int kGrid = 40;
-    std::vector<double> out;
-    for (int gy = 0; gy < kGrid; ++gy) {
-        for (int gx = 0; gx < kGrid; ++gx) {
-            const double u = (gx + 0.5) / kGrid - 0.5, v = (gy + 0.5) / kGrid - 0.5;
-            if (std::hypot(u, v) > 0.31) continue;
-            const int x = static_cast<int>((u + 0.5) * image.width), y = static_cast<int>((v + 0.5) * image.height);
-            const double a = image.channel(x, y, 3) / 255.0;
-            out.push_back((0.299 * image.channel(x, y, 0) + 0.587 * image.channel(x, y, 1) +
-                           0.114 * image.channel(x, y, 2)) * a);
-        }
-    }
-    return out;
-}
-
-// How closely two pictures' light and shade follow each other (the
-// correlation of their brightness, 1 for the same picture, whatever its hue).
-double likeness(const std::vector<double>& a, const std::vector<double>& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    double ma = 0, mb = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        ma += a[i];
-        mb += b[i];
-    }
-    ma /= static_cast<double>(n);
-    mb /= static_cast<double>(n);
-    double va = 0, vb = 0, cov = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        va += (a[i] - ma) * (a[i] - ma);
-        vb += (b[i] - mb) * (b[i] - mb);
-        cov += (a[i] - ma) * (b[i] - mb);
-    }
-    if (va <= 0 || vb <= 0) return va == vb ? 1.0 : 0.0;
-    return cov / std::sqrt(va * vb);
 }
 
 TEST(SkillIcons, EachSkillOfOneSexShowsAPictureOfItsOwn) {
@@ -122,13 +81,13 @@ TEST(SkillIcons, EachSkillOfOneSexShowsAPictureOfItsOwn) {
                 ADD_FAILURE() << file << " of skill " << skills.front() << " does not read: " << error;
                 continue;
             }
-            pictures[file] = middleBrightness(image);
+            pictures[file] = testsupport::middleBrightness(image);
         }
         for (auto a = shown.begin(); a != shown.end(); ++a) {
             for (auto b = std::next(a); b != shown.end(); ++b) {
                 if (!pictures.count(a->first) || !pictures.count(b->first)) continue;
-                const double like = likeness(pictures[a->first], pictures[b->first]);
-                EXPECT_LT(like, 0.9) << "skill " << a->second.front() << " (" << a->first << ") and skill "
+                const double like = testsupport::likeness(pictures[a->first], pictures[b->first]);
+                EXPECT_LT(like, testsupport::kSamePicture) << "skill " << a->second.front() << " (" << a->first << ") and skill "
                                      << b->second.front() << " (" << b->first
                                      << ") show one picture: their light and shade match at " << like;
             }
