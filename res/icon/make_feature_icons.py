@@ -901,6 +901,18 @@ def supreme(painter):
     return over(pen_thing(glow_and_crown), small(painter, 0.74, 0.5, 0.58), pen_thing(lambda p: crown(p, 50, 20, 0.5)))
 
 
+def tamed_spirit(p):
+    """A spirit held in a ring of charms: taming spirits."""
+    p.glow(50, 52, 40, hexc("#80d0ff"), 0.5)
+    p.ring(50, 52, 32, 3, hexc("#e0f4ff", 220))
+    for k in range(8):
+        a = math.radians(k * 45)
+        p.disc(50 + math.cos(a) * 30.5, 52 + math.sin(a) * 30.5, 3.4, lambda x, y, d: mix(WHITE, GOLD, d))
+    p.wisp(50, 60, 11, hexc("#60c0ff"))
+    for x in (46, 54):
+        p.disc(x, 60, 1.8, hexc("#1a2a4a"))
+
+
 def chaos_cards(p):
     """A card of chaos standing up, its face a swirl."""
     back = hexc("#3a1a5a")
@@ -999,7 +1011,7 @@ THING = {
     "road": pen_thing(road),
     "refine": pen_thing(cauldron),
     "ascend": pen_thing(ascend),
-    "spirit": object_thing(bead_spirit, 0.64),
+    "spirit": pen_thing(tamed_spirit),
     "shield": pen_thing(skills.spirit_shield),
     "blade": pen_thing(skills.soul_blade_cut),
     "partner": pen_thing(rings),
