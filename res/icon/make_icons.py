@@ -9,7 +9,8 @@
   (res/icon/skill/default.png);
 - the buff icons of the buff table (res/icon/buff/<icon>.png, 50 x 50);
 - the next-feature icons of the feature-opening table (res/icon/sysopen/<id>.png,
-  80 x 80) and the icons of the features windows show by id, each its own
+  80 x 80, each a picture of its feature: res/icon/make_feature_icons.py) and
+  the icons of the features windows show by id, each its own
   (res/icon/system_icon/<id>.png, 159 the fallback);
 - the skeleton icons of the HUD's activity buttons and its kill-boss button
   (res/icon/dragonbone/<name>_ske.json, _tex.json, _tex.png: one idle
@@ -324,33 +325,15 @@ def buff_icon(icon):
     return img
 
 
-# A symbol per feature, picked by its id.
-def feature_icon(size, seed):
-    img = Image(size, size)
-    colour = hue(seed * 7 + 3)
-    c = size / 2
-    img.disc(c, c, c - 1, lambda x, y, d: mix(shade(colour, -0.3), shade(colour, 0.35), d))
-    img.ring(c, c, c - 1, size * 0.06, hexc("#e6c878"))
-    s = size / 64.0
-    symbol = [sword, ring, orb, seal, feather, book, stone, pendant][seed % 8]
-    sub = Image(64, 64)
-    symbol(sub, hexc("#fff4d0"))
-    small = sub.scaled(int(64 * s * 0.8), int(64 * s * 0.8))
-    ox = int((size - small.w) / 2)
-    for y in range(small.h):
-        for x in range(small.w):
-            px = small.get(x, y)
-            if px[3]:
-                img.blend(ox + x, ox + y, px)
-    return img
+def feature_pictures():
+    spec = importlib.util.spec_from_file_location("make_feature_icons", os.path.join(HERE, "make_feature_icons.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
 def features():
-    with open(os.path.join(RES, "data", "config", "main", "sysopenConf.json"), encoding="utf-8") as f:
-        table = json.load(f)
-    ids = sorted({int(r["sysId"]) for r in table.values() if isinstance(r, dict) and "sysId" in r})
-    for sys_id in ids:
-        png("icon/sysopen/%d.png" % sys_id, feature_icon(80, sys_id))
+    feature_pictures().main()
     system_icons()
 
 
@@ -410,14 +393,15 @@ def kill_boss():
 
 def skeletons():
     # The activity hall's flag and the mall's coins are the HUD buttons' own
-    # pictures (res/ui/mainpanel/make_menu_icons.py); the xianqipu's book.
+    # pictures (res/ui/mainpanel/make_menu_icons.py); the xianqipu's is its
+    # feature's picture.
     menu_spec = importlib.util.spec_from_file_location(
         "make_menu_icons", os.path.join(RES, "ui", "mainpanel", "make_menu_icons.py"))
     menu = importlib.util.module_from_spec(menu_spec)
     menu_spec.loader.exec_module(menu)
     skeleton_icon("a2", menu.flag(68))
     skeleton_icon("a4", menu.coins(68))
-    skeleton_icon("a5", feature_icon(68, 45))
+    skeleton_icon("a5", feature_pictures().feature_icon("仙器谱", 68))
     skeleton_icon("killboss", kill_boss())
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures and looping UI effects of the soul weapons,
 transformations, holy artifacts and gloves that no layout script draws:
-- skill icons (a medallion per id) of the twins' and the glove's skills and
-  the skill item frame icon/skill/skill_bg.png;
+- the skill item frame icon/skill/skill_bg.png (the twins' skill icons come
+  from res/icon/make_skill_icons.py);
 - the large icons icon/bigitem/110.png to 115.png of the pieces the
   transformation positions picture (copies of their item icons);
 - the role window's twin icons icon/hunrenlingdun/hunren_<n>.png and
@@ -26,8 +26,6 @@ sys.path.insert(0, os.path.join(HERE, "..", "login"))
 sys.path.insert(0, os.path.join(HERE, "..", "mainpanel"))
 from make_art import Image, flat, hexc, png  # noqa: E402
 from make_combat_art import effect_layout, medallion, star, write_json  # noqa: E402
-
-SKILLS = [751, 752, 753, 757, 758, 603, 604, 611, 612, 651, 652, 653]
 
 
 def colour(hue, s=0.7, v=0.9, a=220):
@@ -57,8 +55,6 @@ def main():
     for icon in range(110, 116):
         shutil.copyfile(os.path.join(res, "icon", "item", "%d.png" % icon),
                         os.path.join(res, "icon", "bigitem", "%d.png" % icon))
-    for sid in SKILLS:
-        png("icon/skill/%d.png" % sid, medallion(86, (sid * 0.137) % 1.0, sid % 10 + 3))
     frame = Image(96, 96)
     frame.ring(48, 48, 46, 6, hexc("#c8a060"))
     png("icon/skill/skill_bg.png", frame)

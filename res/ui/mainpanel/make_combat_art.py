@@ -2,13 +2,12 @@
 """Writes the art of the HUD's combat corner and its two small windows: the
 cooldown cover of the skill buttons, the slot background, the skill-open
 window's frame and title, the PK-mode window's panel, close button and
-selection mark, plain skill icons (a coloured medallion with a star of as many
-points as the id's last digit plus three) for the skills of the shipped tables
-and the treasure icons, and the three looping effects of the corner with their
-layouts: the change-god button's ready ring (UI effect 62), the unite button's
-halo (UI effect 306) and the full-anger glow of the treasure gauge (effect
-1020). The treasure button's anger ring comes with the HUD's own art
-(res/ui/main/make_art.py).
+selection mark, the round medallion the skill icons are drawn on (the icons
+themselves come from res/icon/make_skill_icons.py), and the three looping
+effects of the corner with their layouts: the change-god button's ready ring
+(UI effect 62), the unite button's halo (UI effect 306) and the full-anger
+glow of the treasure gauge (effect 1020). The treasure button's anger ring
+comes with the HUD's own art (res/ui/main/make_art.py).
 Plain shapes drawn with the drawing helpers of the login art; needs only
 Python. Run from anywhere:
 
@@ -22,10 +21,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "login"))
 from make_art import Image, flat, hexc, png, vgrad, write  # noqa: E402
-
-SKILL_ICONS = [1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 101, 102, 280, 281, 368, 403, 501, 601, 602,
-               729, 730, 731, 732]
-TREASURE_ICONS = [101, 102]
 
 
 def disc_colour(colour_at):
@@ -43,6 +38,8 @@ def star(cx, cy, outer, inner, points, turn=0.0):
 
 
 def medallion(size, hue, points):
+    """A disc of the hue lit from above in a gold rim, with a star of that
+    many points (none for 0)."""
     img = Image(size, size)
     c = size / 2
     r, g, b = colorsys.hsv_to_rgb(hue, 0.65, 0.85)
@@ -51,7 +48,8 @@ def medallion(size, hue, points):
     dark = (int(r2 * 255), int(g2 * 255), int(b2 * 255), 255)
     img.disc(c, c, c - 1, disc_colour(vgrad(base, dark, 0, size)))
     img.ring(c, c, c - 3, 4, hexc("#f0d890"))
-    img.polygon(star(c, c, c * 0.58, c * 0.26, points), flat(hexc("#fff4d0", 235)))
+    if points:
+        img.polygon(star(c, c, c * 0.58, c * 0.26, points), flat(hexc("#fff4d0", 235)))
     return img
 
 
@@ -155,11 +153,6 @@ def main():
         "effect_1020", "frame_res/effect/1020/0.png", "1020_0",
         {"property": "scale", "keyframes": [{"frame": 0, "value": 0.95}, {"frame": 30, "value": 1.08},
                                             {"frame": 59, "value": 0.95}]}))
-
-    for icon in SKILL_ICONS:
-        png(f"icon/skill/{icon}.png", medallion(86, (icon * 0.137) % 1.0, icon % 10 + 3))
-    for icon in TREASURE_ICONS:
-        png(f"icon/skill/f_{icon}.png", medallion(64, (icon * 0.291) % 1.0, 8))
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 """Writes the images of the skill window "skillWin" and the skill tip
 "skillTips": the row backgrounds, the lock, the tab, the arrow, the top-level
 mark, the not-activated mark (a frame of the ui/tujian sheet), the tip's
-separator, the normal-attack icons of both sexes and the icons of the rebirth
-passives. Plain shapes drawn with the drawing helpers of the login art; needs
+separator and the icons of the rebirth passives (the normal-attack icons of
+both sexes come from res/icon/make_skill_icons.py). Plain shapes drawn with the drawing helpers of the login art; needs
 only Python. Run from anywhere:
 
     python3 res/ui/role/make_art.py
@@ -54,8 +54,6 @@ def main():
     png("ui/tujian/icon_active.png", sheet)
     write("ui/tujian/0.json", json.dumps({"frames": [{"name": "ui/tujian/icon_active.png", "rect": [0, 0, 120, 48]}]},
                                          indent=1).encode())
-    png("icon/skill/n_1.png", skill_icon("#ffffff", "#3d6fb8", "#c9a45c"))
-    png("icon/skill/n_2.png", skill_icon("#ffffff", "#b83d8a", "#c9a45c"))
     passives = ["#5fbf6a", "#bf5f5f", "#5f8fbf", "#bfa75f", "#9a5fbf", "#5fbfb5"]
     for i, colour in enumerate(passives):
         png("icon/skill/%d.png" % (701 + i), skill_icon("#ffffff", colour, "#7a6040"))

@@ -1,0 +1,613 @@
+#!/usr/bin/env python3
+"""Writes the icons of the skills a hero casts (res/icon/skill/<icon>.png, 86 x
+86, the skill window's normal attacks res/icon/skill/n_<sex + 1>.png, 72 x
+72, and the treasure buttons' res/icon/skill/f_<icon>.png, 64 x 64): each on
+the round skill medallion of the HUD's combat corner
+(res/ui/mainpanel/make_combat_art.py), in a colour of its own, with a picture
+of what the skill does, read from its name and description: the sword's
+crescent of force, the thunder from a cloud, the shadow's dash, the rain of
+swords, the fist of rage, the trigrams and the taiji of the two treasures,
+the dragon's claw and scales, the flames and burning wings, the ghost fires,
+the shields and so on. The table below names every skill it draws with the
+name the skill table gives it; a skill renamed there stops the script, so a
+picture never outlives the skill it shows.
+
+The hero's base skills come in two sets (1 to 8 for one sex, 11 to 18 for the
+other) that are the same skills: both sets show the same pictures.
+
+Plain shapes drawn with the drawing helpers of the login art; needs only
+Python, and writes the same bytes on every run. Run from anywhere:
+
+    python3 res/icon/make_skill_icons.py
+"""
+import glob
+import json
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.normpath(os.path.join(HERE, ".."))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(RES, "ui"))
+sys.path.insert(0, os.path.join(RES, "ui", "mainpanel"))
+import objectart  # noqa: E402
+from make_combat_art import medallion  # noqa: E402
+
+art = objectart.art
+hexc, mix, shade, glow, sheen = art.hexc, art.mix, objectart.shade, objectart.glow, objectart.sheen
+
+WHITE = (255, 255, 255, 255)
+STEEL = hexc("#e8eef8")
+GOLD = hexc("#f0c850")
+
+
+class Pen:
+    """Draws on a square picture in units of a hundredth of its side."""
+
+    def __init__(self, img):
+        self.img = img
+        self.s = img.w / 100.0
+
+    def _fill(self, colour):
+        return colour if callable(colour) else (lambda x, y: colour)
+
+    def poly(self, points, colour):
+        self.img.polygon([(x * self.s, y * self.s) for x, y in points], self._fill(colour))
+
+    def disc(self, x, y, r, colour):
+        fill = colour if callable(colour) else (lambda px, py, d: colour)
+        self.img.disc(x * self.s, y * self.s, r * self.s, fill)
+
+    def ring(self, x, y, r, width, colour):
+        self.img.ring(x * self.s, y * self.s, r * self.s, width * self.s, colour)
+
+    def line(self, x0, y0, x1, y1, width, colour):
+        """A stroke with round ends."""
+        dx, dy = x1 - x0, y1 - y0
+        n = math.hypot(dx, dy) or 1.0
+        px, py = -dy / n * width / 2, dx / n * width / 2
+        self.poly([(x0 + px, y0 + py), (x1 + px, y1 + py), (x1 - px, y1 - py), (x0 - px, y0 - py)], colour)
+        self.disc(x0, y0, width / 2, colour)
+        self.disc(x1, y1, width / 2, colour)
+
+    def vgrad(self, top, bottom, y0, y1):
+        s = self.s
+        return lambda x, y: mix(top, bottom, max(0.0, min(1.0, (y / s - y0) / max(1e-9, y1 - y0))))
+
+    def glow(self, x, y, r, colour, strength=0.6):
+        glow(self.img, x * self.s, y * self.s, r * self.s, colour, strength)
+
+    def sword(self, x0, y0, x1, y1, width, blade=STEEL, hilt=GOLD):
+        """A sword from its pommel to its point."""
+        s = self.s
+        objectart._sword(self.img, x0 * s, y0 * s, x1 * s, y1 * s, width * s, blade, hilt)
+
+    def crescent(self, cx, cy, r, thick, a0, a1, colour, steps=28):
+        """A crescent along the circle (cx, cy, r) from angle a0 to a1 (degrees,
+        0 to the right, clockwise on screen), widest in its middle."""
+        outer, inner = [], []
+        for k in range(steps + 1):
+            t = k / steps
+            a = math.radians(a0 + (a1 - a0) * t)
+            w = thick * math.sin(math.pi * t)
+            outer.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
+            inner.append((cx + math.cos(a) * (r - w), cy + math.sin(a) * (r - w)))
+        self.poly(outer + inner[::-1], colour)
+
+    def bolt(self, x, y, h, w, colour, edge=None):
+        """A lightning bolt hanging from (x, y), h long."""
+        pts = [(x - w * 0.2, y), (x + w * 0.55, y), (x + w * 0.1, y + h * 0.42), (x + w * 0.5, y + h * 0.42),
+               (x - w * 0.35, y + h), (x - w * 0.02, y + h * 0.54), (x - w * 0.45, y + h * 0.54)]
+        if edge:
+            self.poly([(px + 1.5, py + 1.5) for px, py in pts], edge)
+        self.poly(pts, colour)
+
+    def flame(self, cx, base, w, h, outer, inner, tongues=3):
+        """A flame standing on (cx, base), w wide and h high, with a lighter heart."""
+        def shape(cx, base, w, h):
+            pts = []
+            for k in range(41):
+                t = k / 40
+                a = math.pi * t
+                bulge = math.sin(a) ** 0.8
+                lick = 0.16 * math.sin(t * math.pi * tongues * 2) * (1 - abs(t - 0.5) * 2)
+                pts.append((cx - w / 2 + w * t, base - h * (0.35 * bulge + lick * 0.5) * 0.9))
+            top = [(cx + w * 0.46, base - h * 0.36), (cx + w * 0.3, base - h * 0.62), (cx + w * 0.18, base - h * 0.52),
+                   (cx + w * 0.06, base - h), (cx - w * 0.12, base - h * 0.6), (cx - w * 0.24, base - h * 0.72),
+                   (cx - w * 0.46, base - h * 0.36)]
+            bottom = [(cx - w / 2 + w * t, base + h * 0.06 * math.sin(math.pi * t)) for t in [k / 12 for k in range(13)]]
+            return bottom + top
+        self.poly(shape(cx, base, w, h), self.vgrad(outer[0], outer[1], base - h, base))
+        self.poly(shape(cx, base - h * 0.04, w * 0.52, h * 0.58), self.vgrad(inner[0], inner[1], base - h * 0.6, base))
+
+    def shield(self, cx, top, w, h, colour, rim=GOLD):
+        """A heater shield: flat top, round flanks, a point at the bottom."""
+        def outline(cx, top, w, h):
+            pts = [(cx - w / 2, top), (cx + w / 2, top)]
+            for k in range(1, 17):
+                t = k / 16
+                pts.append((cx + w / 2 * math.cos(t * math.pi / 2) ** 0.7, top + h * 0.45 + h * 0.55 * t ** 1.3))
+            pts.append((cx, top + h))
+            for k in range(16, 0, -1):
+                t = k / 16
+                pts.append((cx - w / 2 * math.cos(t * math.pi / 2) ** 0.7, top + h * 0.45 + h * 0.55 * t ** 1.3))
+            return pts
+        self.poly(outline(cx, top, w, h), rim)
+        self.poly(outline(cx, top + 3, w - 7, h - 6.5), self.vgrad(shade(colour, 0.35), shade(colour, -0.3), top, top + h))
+
+    def figure(self, cx, top, h, colour):
+        """A standing figure seen from the front: a head over a robe."""
+        self.disc(cx, top + h * 0.13, h * 0.13, colour)
+        self.poly([(cx - h * 0.12, top + h * 0.3), (cx + h * 0.12, top + h * 0.3), (cx + h * 0.3, top + h),
+                   (cx - h * 0.3, top + h)], colour)
+        self.poly([(cx - h * 0.12, top + h * 0.32), (cx - h * 0.34, top + h * 0.62), (cx - h * 0.26, top + h * 0.66),
+                   (cx - h * 0.06, top + h * 0.44)], colour)
+        self.poly([(cx + h * 0.12, top + h * 0.32), (cx + h * 0.34, top + h * 0.62), (cx + h * 0.26, top + h * 0.66),
+                   (cx + h * 0.06, top + h * 0.44)], colour)
+
+    def skull(self, cx, cy, r, bone, hollow):
+        self.disc(cx, cy, r, lambda x, y, d: mix(bone, shade(bone, -0.3), d ** 2))
+        self.poly([(cx - r * 0.55, cy + r * 0.5), (cx + r * 0.55, cy + r * 0.5), (cx + r * 0.45, cy + r * 1.25),
+                   (cx - r * 0.45, cy + r * 1.25)], bone)
+        for side in (-1, 1):
+            self.disc(cx + side * r * 0.4, cy + r * 0.1, r * 0.27, hollow)
+        self.poly([(cx, cy + r * 0.42), (cx + r * 0.13, cy + r * 0.68), (cx - r * 0.13, cy + r * 0.68)], hollow)
+        for k in (-1, 0, 1):
+            self.line(cx + k * r * 0.22, cy + r * 0.9, cx + k * r * 0.22, cy + r * 1.2, r * 0.08, hollow)
+
+    def wisp(self, cx, cy, r, colour, lean=1):
+        """A ghost fire: a round flame drawn out into a curling tail above."""
+        pts = []
+        for k in range(25):
+            a = math.pi * 2 * k / 24
+            pts.append((cx + math.cos(a) * r, cy + math.sin(a) * r * 0.9))
+        self.disc(cx, cy, r * 1.5, lambda x, y, d: colour[:3] + (int(90 * max(0.0, 1 - d)),))
+        self.poly([(cx - r, cy), (cx + lean * r * 0.3, cy - r * 2.6), (cx + r, cy)],
+                  self.vgrad(shade(colour, 0.5)[:3] + (40,), colour, cy - r * 2.6, cy))
+        self.disc(cx, cy, r, lambda x, y, d: mix(shade(colour, 0.75), colour, d))
+
+    def cloud(self, cx, cy, w, colour):
+        for dx, dy, r in ((-0.28, 0.06, 0.2), (0.0, -0.08, 0.26), (0.28, 0.04, 0.2), (0.12, 0.12, 0.2),
+                          (-0.12, 0.12, 0.2)):
+            self.disc(cx + dx * w, cy + dy * w, r * w, lambda x, y, d: mix(shade(colour, 0.4), colour, d))
+
+    def wing(self, cx, cy, side, span, colour, tip):
+        """One wing spread from (cx, cy) to the side (-1 left, 1 right): four feathers."""
+        for k in range(4):
+            length = span * (1.0 - 0.16 * k)
+            a = math.radians(-38 + k * 24)
+            fx = cx + side * math.cos(a) * length
+            fy = cy + math.sin(a) * length
+            nx, ny = -math.sin(a) * span * 0.12, math.cos(a) * span * 0.12
+            self.poly([(cx, cy - 2), (fx + side * 0.0 - nx * 0.1, fy - ny * 0.1 - 3), (fx + nx * 0.2, fy + ny * 0.2),
+                       (cx + side * length * 0.3, cy + span * 0.18)],
+                      self.vgrad(shade(tip, 0.3 - 0.1 * k), shade(colour, -0.1 * k), cy - span * 0.6, cy + span * 0.4))
+
+
+# ---- the pictures ------------------------------------------------------------------
+
+def strike(count):
+    """The normal attack's blows: a sword and as many slashes as the blow's
+    place in the combo."""
+    def draw(p):
+        p.sword(24, 78, 70, 28, 9)
+        for k in range(count):
+            x = 58 + k * 7 - (count - 1) * 3.5
+            p.line(x + 8, 30 + k * 2, x - 8, 62 + k * 2, 3.2, hexc("#fff4d0", 230))
+    return draw
+
+
+def normal_attack(p):
+    """The normal attack as the skill window lists it: two swords crossed
+    over the spark of their blow."""
+    p.glow(50, 44, 22, hexc("#fff0a0"), 0.8)
+    p.sword(22, 80, 76, 22, 9)
+    p.sword(78, 80, 24, 22, 9)
+
+
+def sword_wave(p):
+    """剑气纵横: the sword swung, its force flying ahead in crescents."""
+    p.crescent(34, 50, 34, 11, -60, 60, hexc("#bff4ff", 235))
+    p.crescent(46, 50, 26, 7, -55, 55, hexc("#e8fcff", 200))
+    p.sword(18, 80, 48, 24, 8)
+
+
+def thunder_cloud(p):
+    """雷霆万钧: heaven's thunder falling out of a dark cloud."""
+    p.glow(50, 62, 34, hexc("#fff27a"), 0.45)
+    p.bolt(48, 34, 46, 30, hexc("#fff27a"), hexc("#8a5a00"))
+    p.cloud(50, 30, 62, hexc("#5a5a7a"))
+
+
+def shadow_dash(p):
+    """影遁: the body turned to after-images, dashing forward."""
+    for k, alpha in enumerate((70, 130, 255)):
+        x = 30 + k * 14
+        colour = hexc("#1a1430")[:3] + (alpha,)
+        p.figure(x, 22, 58, colour)
+    for k in range(3):
+        p.line(14, 44 + k * 10, 30 - k * 4, 44 + k * 10, 2.6, hexc("#e8e0ff", 200))
+
+
+def sword_rain(p):
+    """万剑归宗: a rain of swords slanting down on the ground."""
+    p.poly([(10, 84), (90, 84), (84, 90), (16, 90)], hexc("#fff6d8", 150))
+    for x, y, length in ((18, 14, 40), (42, 8, 46), (66, 14, 40), (30, 40, 38), (56, 42, 38), (78, 40, 30)):
+        dx, dy = length * 0.34, length
+        p.line(x - dx * 0.5, y - dy * 0.3, x, y, 1.6, hexc("#fff6d8", 120))
+        p.line(x + 1.5, y + 1.5, x + dx + 1.5, y + dy + 1.5, 6, hexc("#3a1a00", 140))
+        p.sword(x, y, x + dx, y + dy, 6, blade=hexc("#f4f8ff"), hilt=hexc("#c02a1a"))
+
+
+def treasure(p):
+    """法宝: a gourd of the immortals floating in its glow."""
+    p.glow(50, 54, 38, hexc("#fff0a0"), 0.5)
+    body = hexc("#e8b040")
+    p.disc(50, 64, 21, lambda x, y, d: mix(shade(body, 0.5), shade(body, -0.3), d))
+    p.disc(50, 36, 13, lambda x, y, d: mix(shade(body, 0.5), shade(body, -0.3), d))
+    p.poly([(44, 47), (56, 47), (54, 51), (46, 51)], hexc("#c8282a"))
+    p.poly([(46, 16), (54, 16), (53, 24), (47, 24)], hexc("#6a4a2a"))
+    sheen(p.img, 50 * p.s, 64 * p.s, 21 * p.s)
+
+
+def fist(p):
+    """怒气技: a clenched fist burning with rage."""
+    p.flame(50, 88, 70, 80, (hexc("#ffd040", 220), hexc("#e03010", 220)), (hexc("#fff6c0"), hexc("#ffb020")))
+    skin, line = hexc("#f0c8a0"), hexc("#7a4a30")
+    p.poly([(30, 46), (70, 46), (72, 74), (62, 86), (38, 86), (30, 74)], p.vgrad(skin, shade(skin, -0.25), 46, 86))
+    for k in range(4):
+        x = 34 + k * 10
+        p.disc(x + 5, 44, 6, lambda xx, yy, d: mix(shade(skin, 0.2), shade(skin, -0.15), d))
+        if k:
+            p.line(x, 40, x, 52, 1.2, line)
+    p.poly([(28, 56), (52, 58), (52, 64), (30, 66)], shade(skin, -0.1))
+    p.line(30, 61, 52, 61, 1.2, line)
+
+
+def trigrams(p):
+    """法宝·乾坤: the eight trigrams round heaven and earth."""
+    plate = objectart.bagua(int(76 * p.s), ground=hexc("#3a2a10"), ink=hexc("#f0d080"))
+    objectart.paste(p.img, plate, int(12 * p.s), int(12 * p.s))
+
+
+def taiji(p):
+    """法宝·阴阳: yin and yang turning in each other."""
+    s = p.s
+    c, t = 50 * s, 30 * s
+    light, dark = hexc("#f4ecd8"), hexc("#1c1424")
+    p.glow(50, 50, 44, hexc("#e0e8ff"), 0.5)
+    p.img.disc(c, c, t + 2 * s, lambda x, y, d: GOLD)
+    p.img.disc(c, c, t, lambda x, y, d: light if x + 0.5 < c else dark)
+    p.img.disc(c, c - t / 2, t / 2, lambda x, y, d: dark)
+    p.img.disc(c, c + t / 2, t / 2, lambda x, y, d: light)
+    p.img.disc(c, c - t / 2, t / 6, lambda x, y, d: light)
+    p.img.disc(c, c + t / 2, t / 6, lambda x, y, d: dark)
+
+
+def dragon_claw(p):
+    """龙魂.攻: the dragon soul's burning eye, its pupil a slit."""
+    p.glow(50, 52, 40, hexc("#ff9030"), 0.6)
+    scale = hexc("#2a7a4a")
+    for row in range(3):
+        for k in range(5):
+            x, y = 18 + k * 16 + (8 if row % 2 else 0), 22 + row * 26
+            if row == 1 and 30 < x < 70:
+                continue
+            p.crescent(x, y - 6, 9, 5, 20, 160, shade(scale, 0.2 - 0.15 * row), steps=12)
+    eye = [(14, 52)] + [(50 + math.cos(math.radians(a)) * 36, 52 - math.sin(math.radians(a)) * 18)
+                        for a in range(170, 9, -10)] + [(86, 52)] + \
+          [(50 + math.cos(math.radians(a)) * 36, 52 + math.sin(math.radians(a)) * 16) for a in range(10, 171, 10)]
+    p.poly(eye, hexc("#2a0a08"))
+    p.disc(50, 52, 15, lambda x, y, d: mix(hexc("#fff07a"), hexc("#e05010"), d))
+    p.poly([(50, 38), (54, 52), (50, 66), (46, 52)], hexc("#1a0804"))
+    p.disc(44, 46, 3, (255, 255, 255, 200))
+    p.poly([(12, 40), (50, 26), (88, 40), (50, 32)], shade(scale, -0.3))
+
+
+def dragon_scales(p):
+    """龙魂.守: a shield of dragon scales."""
+    p.shield(50, 16, 60, 70, hexc("#2a6aa0"))
+    for row in range(4):
+        for k in range(3 - (row == 3)):
+            x = 38 + k * 12 + (6 if row % 2 else 0) - (6 if row == 3 else 0)
+            y = 30 + row * 11
+            p.crescent(x, y - 4, 6, 3, 20, 160, hexc("#c8f0ff", 220), steps=12)
+
+
+def transform(p):
+    """变身: the hero rising into a greater body, gold light round it."""
+    p.glow(50, 48, 44, hexc("#ffe890"), 0.7)
+    p.ring(50, 48, 36, 3, hexc("#fff0b0", 200))
+    p.figure(50, 20, 66, hexc("#fff6d8"))
+    p.figure(50, 36, 40, hexc("#b07a20"))
+
+
+def gauntlet(p):
+    """无限手套: the gauntlet with its gems."""
+    metal = hexc("#e8b848")
+    p.poly([(30, 84), (30, 46), (70, 46), (70, 84)], p.vgrad(shade(metal, 0.3), shade(metal, -0.35), 46, 84))
+    for k in range(4):
+        x = 32 + k * 9.5
+        p.poly([(x, 48), (x, 20 + abs(k - 1.5) * 4), (x + 8, 20 + abs(k - 1.5) * 4), (x + 8, 48)],
+               p.vgrad(shade(metal, 0.4), shade(metal, -0.2), 18, 48))
+        p.disc(x + 4, 20 + abs(k - 1.5) * 4, 4, shade(metal, 0.4))
+    p.poly([(70, 58), (84, 46), (88, 52), (72, 70)], shade(metal, -0.1))
+    for k, colour in enumerate(("#e03a3a", "#3a8ae0", "#3ac05a", "#a050e0", "#f0e040")):
+        p.disc(36 + k * 7, 58 + (k % 2) * 6, 3.4, lambda x, y, d, c=hexc(colour): mix(shade(c, 0.6), c, d))
+    p.disc(50, 74, 5, lambda x, y, d: mix(hexc("#ffd0a0"), hexc("#e07020"), d))
+
+
+def together(p):
+    """子女合击: parent and child striking as one, a bright ball between them."""
+    p.figure(30, 24, 60, hexc("#fff0d8"))
+    p.figure(70, 44, 40, hexc("#fff0d8"))
+    p.glow(50, 46, 18, hexc("#ffe060"), 0.9)
+    p.disc(50, 46, 8, lambda x, y, d: mix(WHITE, hexc("#ffc030"), d))
+
+
+def cleave(p):
+    """变身·斩: a great blade's heavy cut."""
+    p.crescent(50, 54, 36, 12, 150, 300, hexc("#ff8060", 220))
+    blade = hexc("#f4f0f8")
+    p.poly([(30, 76), (70, 20), (80, 24), (78, 34), (38, 82)], p.vgrad(blade, shade(blade, -0.3), 20, 82))
+    p.line(22, 84, 34, 72, 6, hexc("#6a3a1c"))
+    p.line(26, 66, 42, 82, 4, GOLD)
+
+
+def shockwave(p):
+    """变身·破: a blow that breaks the ground and shakes it round it in rings."""
+    for k, r in enumerate((16, 26, 36)):
+        p.ring(50, 56, r, 4 - k, hexc("#fff0c0", 230 - 60 * k))
+    for x1, y1 in ((20, 76), (82, 74), (52, 92), (28, 34), (76, 36)):
+        p.line(50, 56, x1, y1, 3, hexc("#2a1a10"))
+    p.glow(50, 56, 22, hexc("#fff8d0"), 0.9)
+    p.disc(50, 56, 9, lambda x, y, d: mix(WHITE, hexc("#ffc040"), d))
+
+
+def golden_bell(p):
+    """变身·护体: a golden bell of light over the body."""
+    gold = hexc("#f0c040")
+    p.glow(50, 56, 40, hexc("#fff0a0"), 0.5)
+    p.poly([(34, 26), (66, 26), (70, 50), (82, 78), (18, 78), (30, 50)], p.vgrad(shade(gold, 0.5), shade(gold, -0.35), 26, 78))
+    p.poly([(14, 76), (86, 76), (84, 82), (16, 82)], shade(gold, -0.2))
+    p.line(46, 18, 54, 18, 6, shade(gold, -0.2))
+    for y in (40, 56):
+        p.line(32, y, 68, y, 1.6, shade(gold, -0.45))
+    p.figure(50, 44, 30, hexc("#6a3a10", 200))
+
+
+def rift(p):
+    """变身·裂空: space torn open along a crack of light."""
+    pts = [(20, 16), (44, 40), (38, 46), (62, 62), (56, 66), (82, 86)]
+    p.glow(50, 50, 42, hexc("#e0b0ff"), 0.6)
+    left = [(x - 6, y + 2) for x, y in pts]
+    right = [(x + 6, y - 2) for x, y in pts]
+    p.poly(left + right[::-1], hexc("#fff4ff"))
+    p.poly([(x - 2, y + 1) for x, y in pts] + [(x + 2, y - 1) for x, y in pts][::-1], hexc("#2a0a3a"))
+
+
+def devour(p):
+    """魔变·噬魂: a demon skull swallowing a soul."""
+    p.wisp(72, 30, 7, hexc("#80ffb0"), lean=-1)
+    p.skull(44, 42, 22, hexc("#e8e4d0"), hexc("#1a2a1a"))
+    p.line(62, 34, 54, 50, 3, hexc("#80ffb0", 180))
+
+
+def netherworld(p):
+    """魔变·幽冥: the nether's ghost fires circling."""
+    p.glow(50, 50, 40, hexc("#6040a0"), 0.6)
+    for k in range(3):
+        a = math.radians(-90 + k * 120)
+        p.wisp(50 + math.cos(a) * 22, 56 + math.sin(a) * 22, 8, hexc("#60e0ff"), lean=1 if k else -1)
+    p.ring(50, 54, 30, 2, hexc("#a080ff", 160))
+
+
+def lotus(p):
+    """圣体·不灭: the holy body's undying lotus."""
+    petal = hexc("#ffe8f0")
+    p.glow(50, 56, 42, hexc("#fff0c0"), 0.5)
+    for k in (-2, -1, 1, 2, 0):
+        a = math.radians(-90 + k * 30)
+        tipx, tipy = 50 + math.cos(a) * 38, 74 + math.sin(a) * 44
+        nx, ny = -math.sin(a) * 11, math.cos(a) * 11
+        p.poly([(50, 76), (50 + nx + math.cos(a) * 18, 74 + ny + math.sin(a) * 18), (tipx, tipy),
+                (50 - nx + math.cos(a) * 18, 74 - ny + math.sin(a) * 18)],
+               p.vgrad(petal, hexc("#e070a0"), tipy, 76))
+    p.poly([(24, 76), (76, 76), (66, 84), (34, 84)], hexc("#3a9a5a"))
+
+
+def fire(p):
+    """法相·焚天: the vermilion bird's true fire."""
+    p.flame(50, 86, 62, 76, (hexc("#ffb030"), hexc("#c81c10")), (hexc("#fff8c0"), hexc("#ffc040")), tongues=4)
+
+
+def fire_wings(p):
+    """法相·炎翼: burning wings spread wide."""
+    for side in (-1, 1):
+        p.wing(50, 50, side, 40, hexc("#e03a10"), hexc("#ffd040"))
+    p.flame(50, 72, 18, 34, (hexc("#ffd040"), hexc("#e04010")), (hexc("#fff8d0"), hexc("#ffd060")))
+
+
+def spirit_light(p):
+    """被动·灵光: a spirit's light shining in its halo."""
+    p.glow(50, 50, 44, hexc("#c0f0ff"), 0.8)
+    p.ring(50, 50, 30, 3, hexc("#ffffff", 220))
+    p.disc(50, 50, 13, lambda x, y, d: mix(WHITE, hexc("#80d8ff"), d))
+    for k in range(6):
+        a = math.radians(k * 60 + 30)
+        p.disc(50 + math.cos(a) * 30, 50 + math.sin(a) * 30, 3.2, lambda x, y, d: mix(WHITE, hexc("#80d8ff"), d))
+
+
+def chain_slash(p):
+    """连环斩: three cuts one after another."""
+    for k in range(3):
+        x = 32 + k * 16
+        p.poly([(x + 12, 14), (x + 17, 16), (x - 8, 86), (x - 11, 84)], hexc("#fff4f0", 240 - k * 30))
+    p.sword(16, 86, 34, 62, 7)
+
+
+def thunder_hammer(p):
+    """神变·雷霆: the thunder god's hammer."""
+    p.line(50, 48, 50, 88, 7, hexc("#7a4a2a"))
+    metal = hexc("#c8d0e0")
+    p.poly([(24, 22), (76, 22), (78, 48), (22, 48)], p.vgrad(shade(metal, 0.4), shade(metal, -0.35), 22, 48))
+    p.poly([(20, 26), (24, 22), (24, 48), (20, 44)], shade(metal, -0.4))
+    p.poly([(80, 26), (76, 22), (76, 48), (80, 44)], shade(metal, -0.4))
+    p.bolt(50, 24, 22, 14, hexc("#ffe040"))
+    for side in (-1, 1):
+        p.line(50 + side * 30, 58, 50 + side * 38, 72, 2.6, hexc("#ffe040", 220))
+        p.line(50 + side * 38, 72, 50 + side * 32, 76, 2.6, hexc("#ffe040", 220))
+
+
+def thunder_call(p):
+    """天雷引: a sword raised to call heaven's lightning down on its point."""
+    p.glow(50, 18, 22, hexc("#fff8a0"), 0.9)
+    p.sword(50, 92, 50, 30, 8)
+    p.bolt(50, 4, 28, 18, hexc("#fff27a"), hexc("#6a4a00"))
+    for side in (-1, 1):
+        p.line(50 + side * 10, 24, 50 + side * 24, 16, 2.4, hexc("#fff27a", 220))
+        p.line(50 + side * 12, 34, 50 + side * 26, 40, 2.4, hexc("#fff27a", 220))
+
+
+def soul_blade_break(p):
+    """魂刃·破军: the soul blade splitting a shield."""
+    p.shield(40, 24, 46, 56, hexc("#6a6a7a"), rim=hexc("#b0b0c0"))
+    p.poly([(36, 24), (44, 48), (36, 58), (42, 80), (38, 80), (32, 58), (40, 48), (33, 24)], hexc("#1a1420"))
+    p.sword(82, 86, 26, 18, 9, blade=hexc("#ff9a8a"), hilt=hexc("#6a1a1a"))
+
+
+def soul_blade_cut(p):
+    """魂刃·斩魄: the soul blade cutting through a spirit."""
+    p.wisp(38, 58, 12, hexc("#a0c8ff"))
+    p.sword(76, 86, 28, 16, 9, blade=hexc("#d8c8ff"), hilt=hexc("#5a3a8a"))
+    p.line(20, 40, 64, 70, 2.4, hexc("#ffffff", 230))
+
+
+def soul_blade_devour(p):
+    """魂刃·噬魂: the soul blade drinking souls drawn round it."""
+    for k in range(3):
+        p.crescent(50, 52, 20 + k * 10, 4, 200 + k * 50, 320 + k * 50, hexc("#d070ff", 200 - k * 40))
+    p.sword(34, 84, 66, 18, 9, blade=hexc("#f0d0ff"), hilt=hexc("#5a1a6a"))
+
+
+def spirit_shield(p):
+    """灵盾·守护: the spirit shield, its guarding cross."""
+    p.glow(50, 50, 44, hexc("#a0e0ff"), 0.5)
+    p.shield(50, 16, 58, 70, hexc("#2a80c0"))
+    p.poly([(46, 28), (54, 28), (54, 46), (66, 46), (66, 54), (54, 54), (54, 72), (46, 72), (46, 54), (34, 54),
+            (34, 46), (46, 46)], hexc("#fff4d0"))
+
+
+def spirit_shield_return(p):
+    """灵盾·反震: the spirit shield throwing blows back."""
+    p.shield(40, 18, 50, 64, hexc("#2aa090"))
+    for k in range(3):
+        y = 28 + k * 18
+        p.line(70, y + 8, 90, y, 3, hexc("#fff4d0"))
+        p.poly([(86, y - 6), (94, y - 1), (87, y + 5)], hexc("#fff4d0"))
+        p.line(68, y + 10, 74, y + 4, 3, hexc("#ffd060"))
+
+
+# Icon id: (the skill's name in the skill table, what it shows, the medallion's hue).
+SKILLS = {
+    1: ("普攻一", strike(1), 0.58),
+    2: ("普攻二", strike(2), 0.52),
+    3: ("普攻三", strike(3), 0.64),
+    4: ("普攻四", strike(4), 0.70),
+    5: ("剑气纵横", sword_wave, 0.50),
+    6: ("雷霆万钧", thunder_cloud, 0.76),
+    7: ("影遁", shadow_dash, 0.84),
+    8: ("万剑归宗", sword_rain, 0.10),
+    21: ("法宝", treasure, 0.34),
+    22: ("怒气技", fist, 0.00),
+    101: ("法宝·乾坤", trigrams, 0.08),
+    102: ("法宝·阴阳", taiji, 0.62),
+    280: ("龙魂.攻", dragon_claw, 0.03),
+    281: ("龙魂.守", dragon_scales, 0.56),
+    403: ("无限手套", gauntlet, 0.74),
+    501: ("子女合击", together, 0.92),
+    601: ("变身·斩", cleave, 0.98),
+    602: ("变身·破", shockwave, 0.07),
+    603: ("变身·护体", golden_bell, 0.13),
+    604: ("变身·裂空", rift, 0.80),
+    611: ("魔变·噬魂", devour, 0.30),
+    612: ("魔变·幽冥", netherworld, 0.72),
+    651: ("圣体·不灭", lotus, 0.40),
+    652: ("法相·焚天", fire, 0.02),
+    653: ("法相·炎翼", fire_wings, 0.06),
+    729: ("被动·灵光", spirit_light, 0.54),
+    730: ("连环斩", chain_slash, 0.96),
+    731: ("神变·雷霆", thunder_hammer, 0.66),
+    732: ("天雷引", thunder_call, 0.78),
+    751: ("魂刃·破军", soul_blade_break, 0.01),
+    752: ("魂刃·斩魄", soul_blade_cut, 0.68),
+    753: ("魂刃·噬魂", soul_blade_devour, 0.82),
+    757: ("灵盾·守护", spirit_shield, 0.58),
+    758: ("灵盾·反震", spirit_shield_return, 0.46),
+}
+# The other sex's base skills show the same pictures.
+SAME_AS = {11: 1, 12: 2, 13: 3, 14: 4, 15: 5, 16: 6, 17: 7, 18: 8}
+# The transformation button's icon when no transformation gives its skill.
+FALLBACKS = {368: ("变身", transform, 0.12)}
+# The normal attack's icon in the skill window, for sex 0 (n_1) and sex 1
+# (n_2), 72 x 72: in the colours of the two sexes' heads.
+NORMAL_ATTACKS = {"n_1": 0.6, "n_2": 0.9}
+# The treasure buttons of the HUD show the treasure skills' pictures, smaller.
+TREASURE_BUTTONS = (101, 102)
+
+
+def skill_records():
+    """Skill id: (name, icon id) of every record of the skill table."""
+    records = {}
+    for path in glob.glob(os.path.join(RES, "data", "config", "skill", "SkillConfig*.json")):
+        with open(path, encoding="utf-8") as f:
+            for row in json.load(f).values():
+                if isinstance(row, dict) and "iconID" in row and "id" in row:
+                    records[int(row["id"])] = (row.get("name", ""), int(row["iconID"]))
+    return records
+
+
+def icon(size, draw, hue):
+    """The medallion of the hue with the picture inside its rim."""
+    img = medallion(size, hue, 0)
+    layer = art.Image(size, size)
+    draw(Pen(layer))
+    c = size / 2
+    inside = c - 5  # the middle of the rim
+    for y in range(size):
+        for x in range(size):
+            cover = min(1.0, inside - math.hypot(x + 0.5 - c, y + 0.5 - c) + 0.5)
+            if cover > 0:
+                img.blend(x, y, layer.get(x, y), cover)
+    img.ring(c, c, c - 3, 4, hexc("#f0d890"))
+    return img
+
+
+def main():
+    records = skill_records()
+    names = {}
+    for name, icon_id in records.values():
+        names.setdefault(icon_id, set()).add(name)
+    for icon_id, (name, _, _) in sorted(SKILLS.items()):
+        if name not in names.get(icon_id, ()):
+            sys.exit("icon %d: the skill table has no skill %s with it (it names %s)" %
+                     (icon_id, name, "/".join(sorted(names.get(icon_id, ()))) or "none"))
+    for copy, original in SAME_AS.items():
+        if records.get(copy, ("", 0))[0] != records.get(original, ("", 0))[0]:
+            sys.exit("skill %d: not the same skill as %d in the skill table" % (copy, original))
+    for icon_id, (_, draw, hue) in sorted(list(SKILLS.items()) + list(FALLBACKS.items())):
+        picture = icon(86, draw, hue)
+        objectart.save("icon/skill/%d.png" % icon_id, picture)
+        for copy, original in SAME_AS.items():
+            if original == icon_id:
+                objectart.save("icon/skill/%d.png" % copy, picture)
+    for name, hue in sorted(NORMAL_ATTACKS.items()):
+        objectart.save("icon/skill/%s.png" % name, icon(72, normal_attack, hue))
+    for icon_id in TREASURE_BUTTONS:
+        _, draw, hue = SKILLS[icon_id]
+        objectart.save("icon/skill/f_%d.png" % icon_id, icon(64, draw, hue))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,45 @@
+// The icons of the next-feature panel (icon/sysopen/<feature id>.png): each
+// feature of the sequence the panel walks through ships its icon, and no two
+// of them show one picture, not even in other colours: the panel shows the
+// icon and two words, and the icon is what says which feature comes next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/ImageFile.h"
+#include "gamecore/systems/main/config/sysopenConf.h"
+#include "tests/support/PictureLikeness.h"
+
+namespace {
+
+TEST(FeatureIcons, EachFeatureOfTheNextFeatureSequenceShowsAPictureOfItsOwn) {
+    ASSERT_TRUE(std::filesystem::is_directory("res/icon/sysopen")) << "the tests run from the project root";
+    sysopenConf::reload();
+    const auto& sequence = sysopenConf::sequence();
+    ASSERT_GE(sequence.size(), 2u) << "the feature table gives the sequence";
+    std::map<int, std::vector<double>> pictures;
+    for (const auto& entry : sequence) {
+        const std::string file = "res/icon/sysopen/" + std::to_string(entry.sysId) + ".png";
+        engine::RgbaImage image;
+        std::string error;
+        if (!engine::decodeImageFile(file, image, error)) {
+            ADD_FAILURE() << file << " of feature " << entry.sysId << " does not read: " << error;
+            continue;
+        }
+        pictures[entry.sysId] = testsupport::middleBrightness(image);
+    }
+    for (auto a = pictures.begin(); a != pictures.end(); ++a) {
+        for (auto b = std::next(a); b != pictures.end(); ++b) {
+            const double like = testsupport::likeness(a->second, b->second);
+            EXPECT_LT(like, testsupport::kSamePicture)
+                << "features " << a->first << " (" << sysopenConf::sysName(a->first).value_or("?") << ") and "
+                << b->first << " (" << sysopenConf::sysName(b->first).value_or("?")
+                << ") show one picture: their light and shade match at " << like;
+        }
+    }
+}
+
+}  // namespace
