@@ -72,9 +72,10 @@ TEST_F(ActivityWorld, TheEntryCarriesOneRunningAndOneReadyActivityAndTheCounts) 
     // The same list while the running end lies ahead, a fresh one once it has passed.
     EXPECT_EQ(listed(ask(26, 36, {}, kNow + 600).at(0)), expected);
     EXPECT_EQ(listed(ask(26, 36, {}, kNow + 1300).at(0))[0].time, static_cast<int>(kNow + 1300 + 1200));
-    // The daily dungeon counts give each row the hall counts its entries: a
-    // row without a count reads as done (已完成) there, so the feast, the
-    // escort and the child trial, never played, must have theirs.
+    // The daily dungeon counts give each row the hall counts its entries of a
+    // new day: a row without a count reads as done (已完成) there, so the
+    // feast, the escort and the child trial, never played, must have theirs,
+    // and the arena its free entries (at none it offers to buy more).
     auto counts = read(frames[1]);
     std::map<int, std::pair<int, int>> byRow;
     for (int n = counts.readByte(); n > 0; --n) {
@@ -83,9 +84,9 @@ TEST_F(ActivityWorld, TheEntryCarriesOneRunningAndOneReadyActivityAndTheCounts) 
         byRow[row] = {left, counts.readShort()};
     }
     EXPECT_EQ(counts.remaining(), 0u);
-    // The experience dungeon, the tower, the sect tasks, the three realms, the
-    // daily rings, the feast, the escort and the child trial.
-    for (const int row : {4, 5, 8, 10, 11, 12, 13, 14}) {
+    // The experience dungeon, the tower, the arena, the sect tasks, the three
+    // realms, the daily rings, the feast, the escort and the child trial.
+    for (const int row : {4, 5, 7, 8, 10, 11, 12, 13, 14}) {
         SCOPED_TRACE("row " + std::to_string(row));
         ASSERT_TRUE(byRow.count(row));
         EXPECT_GT(byRow[row].first, 0) << "entries left";

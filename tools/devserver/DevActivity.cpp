@@ -27,15 +27,15 @@ struct Target {
     int id, done;
 };
 constexpr Target kTargets[] = {{1, 2}, {2, 1}, {3, 0}, {4, 3}, {5, 2}, {6, 4}};
-// The daily rows' dungeon counts: row, entries left, allowance. Every row
-// the hall counts has one (a row without reads as done): the experience
-// dungeon, the tower, the arena (its free entries used up, so it offers to
-// buy more), the sect tasks, the three realms, the daily rings, the feast,
-// the escort and the child trial.
+// The daily rows' dungeon counts of a new day: row, entries left,
+// allowance. Every row the hall counts has one (a row without reads as done,
+// the arena's as used up): the experience dungeon, the tower, the arena, the
+// sect tasks, the three realms, the daily rings, the feast, the escort and
+// the child trial.
 struct Count {
     int id, left, max;
 };
-constexpr Count kCounts[] = {{4, 2, 2},   {5, 1, 1},  {7, 0, 10}, {8, 6, 10}, {10, 2, 6},
+constexpr Count kCounts[] = {{4, 2, 2},   {5, 1, 1},  {7, 10, 10}, {8, 6, 10}, {10, 2, 6},
                              {11, 12, 20}, {12, 3, 3}, {13, 3, 3}, {14, 3, 3}};
 
 constexpr std::int64_t kDay = 24 * 3600;
