@@ -12,6 +12,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
+#include "gamecore/action/ActionManager.h"
+#include "gamecore/action/ActionMoveToKill.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "tests/crossboss/CrossBossFixture.h"
 #include "tests/support/ScreenBox.h"
@@ -290,6 +292,36 @@ TEST_F(KfBossStages, TheClaimButtonWalksToTheBossUntilACampOwnsIt) {
     hero()->setGuildCamp(0);
     boss(40, "无名", 0);
     EXPECT_FALSE(model().isMyGuishu());
+}
+
+// The player contests another camp's owner, but the ownership went
+// meanwhile: the server answers the claim with owner handle 0, no figure.
+// Stage 3 then shows the boss with no owner (no camp, 暂无), keeps the claim
+// button, and the hero goes for the boss rather than after a figure under
+// handle 0.
+TEST_F(KfBossStages, AClaimAnsweredWithHandleZeroShowsNoOwnerAndGoesForTheBoss) {
+    stage(3);
+    auto win = stageWin();
+    ASSERT_NE(win, nullptr);
+    boss(70, "云深处", 2);
+    testsupport::tap(*winWidget(win, "getGuishuBtn"));
+    ASSERT_EQ(sentCount(183, 157), 1u) << "the owner is contested";
+    hero()->getActionManager().clean_waiting_queue();
+    send(157, Body().u16(0).u16(0).u64(0));
+    EXPECT_EQ(winText(win, "guishuGuildText"), "归属阵营：暂无");
+    EXPECT_EQ(winText(win, "guishuRoleText"), "当前归属人：暂无");
+    EXPECT_EQ(winText(win, "currentBossHpText"), "洪荒巨兽剩余血量：70%") << "the boss's health stays";
+    EXPECT_TRUE(winWidget(win, "getGuishuBtn")->isVisible());
+    EXPECT_FALSE(winWidget(win, "myGuishuText")->isVisible());
+    EXPECT_FALSE(model().isMyGuishu());
+    EXPECT_EQ(win->thirdBossIndex(), model().getBossIndexByWday()) << "the walk to the boss of the run";
+    const auto& actions = hero()->getActionManager();
+    const auto* chase = dynamic_cast<const ActionMoveToKillTarget*>(actions.getCurrAction().get());
+    EXPECT_FALSE(chase && chase->getTargetHandle() == std::optional<std::int64_t>(0))
+        << "the hero chases the figure under handle 0";
+    // The next claim walks to the boss again: nobody to contest.
+    testsupport::tap(*winWidget(win, "getGuishuBtn"));
+    EXPECT_EQ(sentCount(183, 157), 1u);
 }
 
 TEST_F(KfBossStages, TheRunsCountdownReadsTheGameClock) {

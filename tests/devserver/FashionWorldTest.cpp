@@ -1,5 +1,5 @@
 // The development world's fashion answers, read by the client's own model:
-// the news at the first entry, the list with one fashion to activate and one
+// the news at the first entry (once, and only of a fashion still to activate), the list with one fashion to activate and one
 // with stars, an activation answered by a new list, a wear, a star-up to the
 // top of the star table; bad requests get no change.
 #include <gtest/gtest.h>
@@ -51,6 +51,7 @@ TEST(FashionWorld, TheHerosFashionsComeBackAsTheModelReadsThem) {
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news[0].subId, 4);
     EXPECT_EQ(news[0].body, Body().u8(1).u16(4).bytes());
+    EXPECT_TRUE(world.entryFrames().empty()) << "the next login does not offer it again";
 
     apply(ask(world, 1));
     EXPECT_EQ(model.getClothesDataList()->curId, 1);
@@ -76,6 +77,13 @@ TEST(FashionWorld, TheHerosFashionsComeBackAsTheModelReadsThem) {
     EXPECT_TRUE(ask(world, 5, 1).empty()) << "no star table";
     EXPECT_FALSE(world.handle(native::Frame{1, 163, 9, {}}).has_value());
     model.reset();
+}
+
+// A fashion activated before the news would go out is never offered.
+TEST(FashionWorld, AnActivatedFashionIsNotOfferedAtEntry) {
+    devserver::DevFashion world;
+    EXPECT_FALSE(ask(world, 3, 4).empty());
+    EXPECT_TRUE(world.entryFrames().empty());
 }
 
 }  // namespace

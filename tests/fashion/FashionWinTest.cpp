@@ -12,10 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/clothes/view/ClothesWin.h"
+#include "gamecore/systems/common/ui/EquipDialog.h"
 #include "tests/control/ControlTest.h"
 #include "tests/fashion/FashionBodies.h"
 #include "tests/support/BagItems.h"
@@ -32,6 +34,7 @@ protected:
         ControlTest::SetUp();
         useShippedLayouts("res/ui/clothes");
         useShippedLayouts("res/ui/csd/clothes");
+        useShippedLayouts("res/ui/csd/main");
         UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
         ClothesModel::instance().reset();
@@ -343,6 +346,35 @@ TEST_F(FashionWin, TheFirstPaintReadsTheSuitsGoalAndATapOnARowMovesTheRimAndFill
     EXPECT_EQ(inItem<engine::Text>(*win, 2, "text_name")->getString(),
               ClothesConfig::getClothesConfById(2)->name);
     EXPECT_EQ(text(*win, "text_desc"), ClothesConfig::getClothesConfById(2)->desc);
+}
+
+// The server offers a fashion to activate; the prompt's 前往 leads to the
+// fashion window, and the list that opening asks for (which names the worn
+// fashion) fills the window on the offered fashion, not on the worn one.
+TEST_F(FashionWin, ThePromptsGoButtonShowsTheOfferedFashionOnceTheListComes) {
+    deliver(163, 4, news({4}));
+    auto prompt = std::dynamic_pointer_cast<ClothesDialog>(UIManager::instance().find_window(ClothesDialog::kWindowName));
+    ASSERT_NE(prompt, nullptr);
+    auto go = prompt->equipButton();
+    prompt.reset();
+    engine::tapAt(engine::tapPoint(*go));
+    go.reset();
+    run(kFrame);
+    deliver(163, 1, list(1, {{1, 0, 0, 1, 0}, {4, 0, 0, 0, 0}}));
+    auto win = ClothesWin::find();
+    ASSERT_NE(win, nullptr);
+    const ClothesConf* offered = ClothesConfig::getClothesConfById(4);
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(rimmed(*win, 4));
+    EXPECT_FALSE(rimmed(*win, 1)) << "the worn fashion";
+    EXPECT_EQ(text(*win, "text_desc"), offered->desc);
+    ASSERT_TRUE(win->wearButton()->isVisible());
+    EXPECT_EQ(win->wearButton()->getTitleText(), "激活");
+
+    // Later lists (an activation's, say) select the worn fashion as before.
+    deliver(163, 1, list(1, {{1, 0, 0, 1, 0}, {4, 0, 0, 1, 0}}));
+    EXPECT_TRUE(rimmed(*win, 1));
+    EXPECT_EQ(text(*win, "text_desc"), ClothesConfig::getClothesConfById(1)->desc);
 }
 
 }  // namespace

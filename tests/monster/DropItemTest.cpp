@@ -151,12 +151,17 @@ TEST_F(Drops, TheLookFollowsTheItemsQuality) {
     }
 }
 
-TEST_F(Drops, AMoneyDropIsLoggedOnceAndTheGlowGoesAtDestroy) {
+// Money drops (item id 0) are ordinary and look for no item template, so
+// they log no missing one; a drop of an item id the tables lack logs it once.
+TEST_F(Drops, OnlyADropOfAnUnknownItemLogsItsMissingTemplateOnceAndTheGlowGoesAtDestroy) {
     native::ScopedLogCapture log;
     drop(31, 0);
     drop(32, 0);
+    EXPECT_EQ(log.text().find("no item template"), std::string::npos) << log.text();
+    drop(34, 59999);
+    drop(35, 59999);
     const std::string text = log.text();
-    const std::string_view line = "no item template for id 0";
+    const std::string_view line = "no item template for id 59999";
     EXPECT_NE(text.find(line), std::string::npos);
     EXPECT_EQ(text.find(line), text.rfind(line));
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "outside/MountModel.h"
 #include "tests/offers/OffersTest.h"
+#include "tests/support/ScreenBox.h"
 
 namespace offerstest {
 namespace {
@@ -150,6 +151,40 @@ TEST_F(AdvancementOffer, TheAdvancementFightValueIsTheLinesAtTheOfferedGrade) {
         EXPECT_NE(value, "0") << c.kind;
         EXPECT_EQ(value, std::to_string(ItemModel::countFightValue(c.lineAtGrade3))) << c.kind;
         UIManager::instance().hideWindow(winnames::JinJieBaseWin);
+    }
+}
+
+// The offer window as the HUD button opens it: its pictures, labels, list and
+// button each stand in the window and clear of one another (the equipment
+// picture of the sword aura's offer above its 装备战力).
+TEST_F(AdvancementOffer, TheWindowsPartsStandApartInsideIt) {
+    hudUp();
+    deliver(151, 214, offerList({{6, 1, 3700}}));
+    ASSERT_TRUE(row(6).btn->held());
+    engine::tapAt(engine::tapPoint(*row(6).btn->widget()));
+    auto w = win();
+    ASSERT_TRUE(w);
+    deliver(151, 216, kindAwards(6, 1, 3));
+    run(0.5f);
+    const char* names[] = {"image_type_name1", "panel_model", "image_equip", "image_grade", "fight_head1",
+                           "fightValue1", "fight_head2", "fightValue2", "ListView_2", "price_head",
+                           "text_consunme", "time_head", "Text_RemainTime", "btn_buy", "btn_close"};
+    auto frame = w->seekWidgetByName<engine::Widget>("Panel_bg");
+    ASSERT_TRUE(frame);
+    const engine::Rect inside = testsupport::screenBox(*frame);
+    std::vector<std::pair<std::string, engine::Rect>> parts;
+    for (const char* name : names) {
+        auto widget = w->seekWidgetByName<engine::Widget>(name);
+        ASSERT_TRUE(widget) << name;
+        const engine::Rect box = testsupport::screenBox(*widget);
+        EXPECT_TRUE(testsupport::inside(box, inside)) << name << " runs out of the window";
+        parts.emplace_back(name, box);
+    }
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+        for (std::size_t b = a + 1; b < parts.size(); ++b) {
+            EXPECT_FALSE(testsupport::covers(parts[a].second, parts[b].second))
+                << parts[a].first << " and " << parts[b].first << " overlap";
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "gamecore/effect/EffectManage.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
@@ -22,7 +23,9 @@
 #include "gamecore/systems/upstep/config/zhishengtipcond.h"
 #include "outside/UpStepWin.h"
 #include "tests/reveal/RevealTest.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/StandInWindows.h"
 #include "tests/support/BagItems.h"
 
 namespace {
@@ -196,6 +199,77 @@ TEST_F(Reveals, EveryLinesFigureIsLargeEnoughToBeMadeOut) {
         EXPECT_GE(std::max(side.width, side.height), 56.0f) << "the figure's longer side on the screen";
         EXPECT_GE(std::min(side.width, side.height), 40.0f) << "the figure's shorter side on the screen";
     }
+}
+
+// A level-up opens the sword aura: its reveal comes up over a window whose
+// button stands where the fight-value banner would, and the hero's fight
+// value rises meanwhile. The banner keeps clear of what the reveal shows
+// (the ring, the name, the button, the caption), not of the window hidden
+// under the reveal's backdrop.
+TEST_F(Reveals, TheFightValueBannerLeavesTheSwordAurasRevealReadable) {
+    for (const char* folder : {"res/ui/frame_res/csb/player/zhanqi", "res/frame_res/player/zhanqi"}) {
+        useShippedLayouts(folder);
+    }
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    auto below = testsupport::showStandIn("underRevealWin");
+    ASSERT_NE(below, nullptr);
+    auto button = engine::Button::create();
+    button->setContentSize({300, 60});
+    button->setPosition({screen.width / 2 + 100, screen.height * 0.3f});
+    below->windowView->addChild(button, 10);
+    // What the banner draws now, by name (the counter, its title, the arrow, the difference).
+    const auto bannerParts = [] {
+        std::vector<std::pair<std::string, engine::Rect>> out;
+        auto panel = UIManager::instance().get_ui_root()->getChildByName(EffectManage::kFightValuePanelName);
+        auto fight = panel ? engine::seekWidgetByName(panel.get(), "Panel_fight") : nullptr;
+        if (!fight || !panel->isVisible()) return out;
+        for (const auto& part : fight->getChildren()) {
+            // The echo is a see-through flash of the difference that passes in half a second.
+            if (!part->isVisible() || part->getTag() == EffectManage::kEchoTag) continue;
+            out.emplace_back(part->getName() + "#" + std::to_string(part->getTag()), testsupport::screenBox(*part));
+        }
+        return out;
+    };
+
+    SystemOpenDialog::create(SystemIDS::siZhanQi);
+    EffectManage::createFightValueEffect(29600, 30050);
+    run(0.55f);
+    auto reveal = only();
+    ASSERT_TRUE(reveal && reveal->isShown());
+    std::function<engine::NodePtr(const engine::Node&)> ring = [&](const engine::Node& node) -> engine::NodePtr {
+        for (const auto& child : node.getChildren()) {
+            if (child->getName() == "Sprite_1") return child;
+            if (auto found = ring(*child)) return found;
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < 60 && !ring(*reveal->panel()); ++i) run(kFrame);
+    const engine::NodePtr figure = ring(*reveal->panel());
+    ASSERT_NE(figure, nullptr) << "the ring shows";
+    struct Part {
+        const char* what;
+        const engine::Node* node;
+    };
+    const std::vector<Part> parts{{"the ring", figure.get()},
+                                  {"the name", reveal->nameText()->getParent()},
+                                  {"the button", reveal->button().get()},
+                                  {"the caption", reveal->caption().get()}};
+    // Through the count and the figures coming in, frame by frame.
+    int seen = 0;
+    for (int i = 0; i < 60; ++i) {
+        run(kFrame);
+        const auto banner = bannerParts();
+        if (banner.empty()) continue;
+        ++seen;
+        for (const auto& [name, box] : banner) {
+            for (const auto& part : parts) {
+                ASSERT_FALSE(testsupport::covers(box, testsupport::screenBox(*part.node)))
+                    << "the banner's " << name << " lies over " << part.what << " at frame " << i;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "the banner shows";
+    UIManager::instance().hide_window("underRevealWin");
 }
 
 TEST_F(Reveals, TheCountdownClosesTenSecondsAfterTheShowAndAPressStopsIt) {

@@ -32,6 +32,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/poem/PoemWin.h"
 #include "native/config/CCAppConfig.h"
+#include "tests/support/DrawnOver.h"
 #include "tests/support/HudButtons.h"
 #include "tests/support/ScreenBox.h"
 #include "tests/support/SelfOpened.h"
@@ -282,6 +283,47 @@ TEST_F(CornerTip, TheNoticeBandAndTheTipLeaveTheHudToBeReadAsTheHeroGrows) {
         }
         tanchuangTips::Close(3);
     }
+}
+
+// Where the corner tip stands over the scrolling notice's band (its corner's
+// rows leave it no room beside the band), the tip is drawn over the band and
+// so reads whole: as a hero of level 11 in the village meets it, and at 55.
+TEST_F(CornerTip, WhereTheTipStandsOverTheNoticeBandTheTipIsDrawnOnTop) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("tipoverband"));
+    int overlapping = 0;
+    for (int level : {11, 55}) {
+        const std::string where = "at level " + std::to_string(level);
+        ASSERT_NO_FATAL_FAILURE(grow(level, {}));
+        ASSERT_TRUE(tanchuangTips::openChenghaoTips(3, "温馨提示", "称号可激活", [](int) {}));
+        ChatModel::instance().sendGMChatInfo("@tip 100300001 云游子");
+        ASSERT_TRUE(runUntil([] { return ChatNoticeWin::bandBox().has_value(); })) << "the notice scrolls " << where;
+        settle();
+        const auto band = ChatNoticeWin::bandBox();
+        ASSERT_TRUE(band.has_value()) << "the line still scrolls " << where;
+        auto tip = tanchuangTips::titleTip(3);
+        auto panel = tip ? engineUIHelper::seekWidgetByName(tip.get(), "Panel_Tips") : nullptr;
+        ASSERT_NE(panel, nullptr) << where;
+        if (testsupport::boxesOverlap(*band, panel->getWorldBoundingBox())) ++overlapping;
+        // What of the band's window is drawn after the tip, over its panel.
+        auto bandView = UIManager::instance().findVisibleView(ChatNoticeWin::kWindowName);
+        ASSERT_NE(bandView, nullptr) << where;
+        std::vector<const engine::Node*> order;
+        testsupport::drawnover::inDrawOrder(*UIManager::instance().get_ui_root(), order);
+        const auto at = std::find(order.begin(), order.end(), panel.get());
+        ASSERT_NE(at, order.end()) << "the tip is drawn " << where;
+        std::vector<std::string> over;
+        for (auto it = at + 1; it != order.end(); ++it) {
+            if (!testsupport::drawnover::within(*it, bandView.get()) || !testsupport::drawnover::paints(**it)) continue;
+            if (testsupport::covers(testsupport::screenBox(**it), testsupport::screenBox(*panel))) {
+                over.push_back((*it)->getName().empty() ? "a line of the band" : (*it)->getName());
+            }
+        }
+        EXPECT_EQ(over, std::vector<std::string>{}) << "the band drawn over the tip " << describe(panel->getWorldBoundingBox())
+                                                   << " " << where;
+        tanchuangTips::Close(3);
+    }
+    EXPECT_GT(overlapping, 0) << "the tip stood clear of the band each time";
 }
 
 // The title tip as the notice's line scrolls by at levels 15 and 60 (the

@@ -23,10 +23,17 @@ DevFashion::DevFashion() {
     owned_ = {{1, 0, false, true, 0}, {5, 0, false, true, 1}, {4, 0, false, false, 0}, {6, kOneDay, false, true, 0}};
 }
 
-std::vector<native::Frame> DevFashion::entryFrames() const {
+std::vector<native::Frame> DevFashion::entryFrames() {
+    std::vector<int> news;
+    for (auto& o : owned_) {
+        if (o.activated || o.expired || o.announced) continue;
+        o.announced = true;
+        news.push_back(o.id);
+    }
+    if (news.empty()) return {};
     native::NetPacket p;
-    p.writeByte(1);
-    p.writeWord(4);
+    p.writeByte(static_cast<std::uint8_t>(news.size()));
+    for (int id : news) p.writeWord(static_cast<std::uint16_t>(id));
     return {out(4, p)};
 }
 

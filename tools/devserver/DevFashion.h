@@ -1,7 +1,10 @@
 // What the development world answers for the fashions, so that a person can
 // activate, wear and star up fashions in the fashion window:
 //
-//   at the first entry   (163, 4): fashion 4 can now be activated
+//   at an entry          (163, 4): the owned fashions awaiting activation
+//                        that were not announced yet (fashion 4 at the
+//                        first entry); nothing once each was told, and never
+//                        one already activated or worn
 //   (163, 1) list        (163, 1): the worn id, then every owned fashion
 //                        (id, seconds left, expiry byte, activation byte,
 //                        star): 1 worn, 5 activated at star 1, 4 gained and
@@ -42,8 +45,9 @@ public:
 
     DevFashion();
 
-    // The can-activate news sent at the hero's first entry.
-    std::vector<native::Frame> entryFrames() const;
+    // The can-activate news sent at the hero's first entry of a connection:
+    // each fashion is announced once.
+    std::vector<native::Frame> entryFrames();
     // The answer to one of the requests above; nothing for another message.
     // Throws native::PacketReadError for a body too short for its fields.
     std::optional<Answer> handle(const native::Frame& request);
@@ -55,6 +59,7 @@ private:
         bool expired = false;
         bool activated = false;
         int star = 0;
+        bool announced = false;  // its can-activate news went out
     };
     native::Frame list() const;
     Owned* find(int id);

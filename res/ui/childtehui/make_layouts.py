@@ -217,12 +217,13 @@ def jinjie_layout():
     return window((W, H), [
         image("image_type_name1", "ui/jinjietehui/title_1.png", (230, H - 50)),
         panel("panel_model", (300, 260), (60, 180)),
+        # The pictures (110 and 90 high) stand clear above their fight values.
         image("image_equip", "async_ui/jinjietehui/1.png", (120, 120)),
         image("image_grade", "ui/jinjietehui/1.png", (330, 120)),
-        text("fight_head1", "装备战力", (40, 60), 18, PALE),
-        text("fightValue1", "0", (130, 60), 18, GOLD),
-        text("fight_head2", "进阶战力", (230, 60), 18, PALE),
-        text("fightValue2", "0", (320, 60), 18, GOLD),
+        text("fight_head1", "装备战力", (40, 44), 18, PALE),
+        text("fightValue1", "0", (130, 44), 18, GOLD),
+        text("fight_head2", "进阶战力", (230, 44), 18, PALE),
+        text("fightValue2", "0", (320, 44), 18, GOLD),
         {"kind": "ListView", "name": "ListView_2", "size": [420, 330], "anchor": [0, 0], "position": [455, 160],
          "direction": "vertical", "itemsMargin": 8, "children": []},
         text("price_head", "价格：", (470, 126), 20, PALE),

@@ -33,7 +33,8 @@ public:
     DropLook dropLook(int itemId, int moneyType) const override {
         DropLook look;
         look.icon = ItemModel::getAwardSrc(itemId, moneyType);
-        const ItemRow* row = ItemConfig::getItemById(itemId);
+        // Item id 0 is a money drop: it has no item template to look for.
+        const ItemRow* row = itemId > 0 ? ItemConfig::getItemById(itemId) : nullptr;
         if (row) {
             look.name = row->name;
             look.quality = row->color;

@@ -46,6 +46,49 @@ void collectWithin(const engine::Node& node, const engine::Size& screen, std::op
     for (const auto& child : node.getChildren()) collectWithin(*child, screen, clip, out);
 }
 
+struct Cover {
+    std::weak_ptr<engine::Node> layer;
+    std::function<std::vector<engine::Rect>()> parts;
+};
+
+std::vector<Cover>& covers() {
+    static std::vector<Cover> list;
+    return list;
+}
+
+// Shown, and so are its parents up to a running scene.
+bool isDrawn(const engine::Node& node) {
+    if (!node.isRunning()) return false;
+    for (const engine::Node* at = &node; at; at = at->getParent()) {
+        if (!at->isVisible() || at->getOpacity() == 0) return false;
+    }
+    return true;
+}
+
+// The box of the node's content in world space: round its four corners.
+engine::Rect worldBox(const engine::Node& node) {
+    const engine::Size s = node.getContentSize();
+    const engine::Vec2 corners[] = {{0, 0}, {s.width, 0}, {0, s.height}, {s.width, s.height}};
+    engine::Vec2 low = node.convertToWorldSpace(corners[0]);
+    engine::Vec2 high = low;
+    for (const auto& c : corners) {
+        const engine::Vec2 w = node.convertToWorldSpace(c);
+        low = {std::min(low.x, w.x), std::min(low.y, w.y)};
+        high = {std::max(high.x, w.x), std::max(high.y, w.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void drawnWithin(const engine::Node& node, std::optional<engine::Rect>& out) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    const engine::Size s = node.getContentSize();
+    if (s.width > 0 && s.height > 0) {
+        const engine::Rect box = worldBox(node);
+        out = out ? out->unionWith(box) : box;
+    }
+    for (const auto& child : node.getChildren()) drawnWithin(*child, out);
+}
+
 }  // namespace
 
 void collect(const engine::Node& node, const engine::Size& screen, std::vector<engine::Rect>& out) {
@@ -59,6 +102,37 @@ std::vector<engine::Rect> ofShownWindows(const engine::Size& screen) {
         if (engine::NodePtr view = ui.findVisibleView(name)) collect(*view, screen, out);
     }
     return out;
+}
+
+void addCover(const std::shared_ptr<engine::Node>& layer, std::function<std::vector<engine::Rect>()> parts) {
+    if (!layer || !parts) return;
+    auto& list = covers();
+    std::erase_if(list, [](const Cover& c) { return c.layer.expired(); });
+    list.push_back({layer, std::move(parts)});
+}
+
+std::vector<engine::Rect> toKeepClear(const engine::Size& screen) {
+    auto& list = covers();
+    std::erase_if(list, [](const Cover& c) { return c.layer.expired(); });
+    std::vector<engine::Rect> out;
+    bool covered = false;
+    // A part may close its layer; walk a copy.
+    const std::vector<Cover> now = list;
+    for (const auto& c : now) {
+        auto layer = c.layer.lock();
+        if (!layer || !isDrawn(*layer)) continue;
+        covered = true;
+        for (const auto& box : c.parts()) {
+            if (box.size.width > 0 && box.size.height > 0) out.push_back(box);
+        }
+    }
+    return covered ? out : ofShownWindows(screen);
+}
+
+engine::Rect drawnBox(const engine::Node& node) {
+    std::optional<engine::Rect> box;
+    drawnWithin(node, box);
+    return box.value_or(engine::Rect());
 }
 
 bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& boxes) {

@@ -4,6 +4,8 @@
 // Game thread only.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -25,6 +27,21 @@ void collect(const engine::Node& node, const engine::Size& screen, std::vector<e
 
 // The boxes of the controls of every window shown now, the HUD among them.
 std::vector<engine::Rect> ofShownWindows(const engine::Size& screen);
+
+// A layer on the UI root that lies over every window and hides them while
+// it is drawn (a full-screen reveal). `parts` gives the boxes (world space)
+// of what it shows that must stay readable: its picture, its name, its
+// button. Forgotten once the layer is gone.
+void addCover(const std::shared_ptr<engine::Node>& layer, std::function<std::vector<engine::Rect>()> parts);
+
+// What something floating over the screen keeps clear of: while a cover is
+// drawn, the parts of the covers drawn now (the windows below them are not
+// seen); otherwise the controls of every shown window.
+std::vector<engine::Rect> toKeepClear(const engine::Size& screen);
+
+// The box (world space) round everything `node`'s tree draws now: the nodes
+// that are shown, with their parents, and have a size.
+engine::Rect drawnBox(const engine::Node& node);
 
 // Whether the box shares an area with any of the boxes.
 bool coversAny(const engine::Rect& box, const std::vector<engine::Rect>& boxes);

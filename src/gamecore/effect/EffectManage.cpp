@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -153,6 +155,9 @@ constexpr std::array<int, 5> kAutoFightGlyphs = {1, 2, 6, 7, 5};
 constexpr float kBannerReach = 80.0f;
 constexpr float kBannerStep = 4.0f;
 constexpr int kBannerReplaceTicks = 5;
+// Where the arrow starts (in the panel, below its figures) and how far it rises.
+constexpr float kArrowStartY = -30.0f;
+constexpr float kArrowRise = 60.0f;
 constexpr std::array<int, 5> kAutoRunGlyphs = {1, 2, 3, 4, 5};
 
 engine::Node* createBanner(int tag, const std::array<int, 5>& glyphs) {
@@ -223,23 +228,28 @@ void placeFightValuePanel(engine::Node& panel) {
     // The counter, the arrow and the difference reach past the panel on its right.
     const engine::Size size = fight->getContentSize();
     const engine::Vec2 offset = fight->getPosition();
-    const auto boxAt = [&](float y) {
-        return engine::Rect(rule.x + offset.x, y + offset.y, size.width + kBannerReach, size.height);
-    };
-    const std::vector<engine::Rect> controls = shownControls::ofShownWindows(win);
-    float placed = rule.y;
-    for (float step = 0; step < win.height; step += kBannerStep) {
-        bool found = false;
-        for (const float y : {rule.y + step, rule.y - step}) {
-            const engine::Rect box = boxAt(y);
-            if (box.getMinY() < 0 || box.getMaxY() > win.height) continue;
-            if (shownControls::coversAny(box, controls)) continue;
-            placed = y;
-            found = true;
-            break;
-        }
-        if (found) break;
+    // The arrow rises into place from below the panel: a height that leaves
+    // its way clear as well is taken first, else one that leaves the figures
+    // clear.
+    float rise = 0;
+    if (auto arrow = fight->getChildByTag(EffectManage::kArrowTag)) {
+        rise = std::max(0.0f, arrow->getContentSize().height / 2 - kArrowStartY);
     }
+    const std::vector<engine::Rect> controls = shownControls::toKeepClear(win);
+    const auto clearHeight = [&](float below) -> std::optional<float> {
+        for (float step = 0; step < win.height; step += kBannerStep) {
+            for (const float y : {rule.y + step, rule.y - step}) {
+                const engine::Rect box(rule.x + offset.x, y + offset.y - below, size.width + kBannerReach,
+                                       size.height + below);
+                if (box.getMinY() < 0 || box.getMaxY() > win.height) continue;
+                if (!shownControls::coversAny(box, controls)) return y;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<float> clear = clearHeight(rise);
+    if (!clear && rise > 0) clear = clearHeight(0);
+    const float placed = clear.value_or(rule.y);
     if (panel.getPosition() != engine::Vec2(rule.x, placed)) panel.setPosition(rule.x, placed);
 }
 
@@ -567,11 +577,11 @@ void EffectManage::createFightValueEffect(std::int64_t oldValue, std::int64_t ne
     });
 
     const float xa = 80 + counterWidth + 30;
-    arrow->setPosition(xa, -30);
+    arrow->setPosition(xa, kArrowStartY);
     arrow->runAction(engine::Sequence::create({
         engine::DelayTime::create(1.0f),
         engine::Show::create(),
-        engine::EaseOut::create(engine::MoveBy::create(0.2f, {0, 60}), 2.0f),
+        engine::EaseOut::create(engine::MoveBy::create(0.2f, {0, kArrowRise}), 2.0f),
     }));
     const engine::Vec2 at{xa + echoWidth / 2 + 25, 30};
     difference->setPosition(at);
@@ -592,6 +602,12 @@ void EffectManage::createFightValueEffect(std::int64_t oldValue, std::int64_t ne
         engine::EaseSineInOut::create(engine::ScaleTo::create(0.15f, 1.5f)),
         engine::Hide::create(),
     }));
+}
+
+void EffectManage::keepFightValueClear() {
+    Node* root = uiRoot();
+    auto panel = root ? root->getChildByName(kFightValuePanelName) : nullptr;
+    if (panel && panel->isVisible()) placeFightValuePanel(*panel);
 }
 
 engine::Node* EffectManage::createAutoFightEffect() {

@@ -176,6 +176,10 @@ public:
     // The fight-value panel counting from the old to the new value (see the
     // source for the steps). A call during a show starts it afresh.
     static void createFightValueEffect(std::int64_t oldValue, std::int64_t newValue);
+    // Moves the fight-value panel, while it shows, clear of what the screen
+    // shows now: for a layer that has just come over the windows (a reveal).
+    // The show itself looks again every few ticks.
+    static void keepFightValueClear();
     // The banner shown (built at the first call) and returned.
     static engine::Node* createAutoFightEffect();
     static engine::Node* createAutoRunEffect();

@@ -18,8 +18,8 @@ constexpr float kLabelSize = 18.0f;
 }  // namespace
 
 void DropItem::setDropModel(int dropType, int itemId, int moneyType) {
-    // A money drop (item id 0) has no template: the lookup logs that once
-    // and the label keeps its defaults.
+    // A money drop (item id 0) has no template: no lookup, and the label
+    // keeps its defaults.
     const auto* looks = FigureLooks::port.get();
     const FigureLooks::DropLook look = looks ? looks->dropLook(itemId, moneyType) : FigureLooks::DropLook{};
     src_ = look.icon;

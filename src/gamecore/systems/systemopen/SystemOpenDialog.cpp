@@ -8,6 +8,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/ResourceHelper.h"
+#include "common/helpers/ShownControls.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
 #include "engine/render/SpriteFrame.h"
@@ -244,6 +245,7 @@ void SystemOpenDialog::show(const std::shared_ptr<Reveal>& reveal, int jieshu, c
                                   [w, y, animation](const std::shared_ptr<CsbFileAction>& f, int, std::optional<int>) {
                                       f->setPosition(w / 2, y);
                                       f->playByName(animation, true);
+                                      EffectManage::keepFightValueClear();
                                   });
     };
     if (reveal->kind_ == Kind::Opened) {
@@ -306,6 +308,23 @@ void SystemOpenDialog::show(const std::shared_ptr<Reveal>& reveal, int jieshu, c
         if (auto r = weak.lock()) r->press();
     });
     reveal->startCountdown();
+    // What floats over the screen meanwhile (the fight-value banner) leaves
+    // the reveal's caption, figure, name and button readable.
+    shownControls::addCover(root, [weak] {
+        std::vector<engine::Rect> parts;
+        auto r = weak.lock();
+        if (!r || !r->open_) return parts;
+        const auto add = [&parts](const engine::Node* node) {
+            if (node && node->isVisible()) parts.push_back(shownControls::drawnBox(*node));
+        };
+        add(r->caption_.get());
+        add(r->name_ ? r->name_->getParent() : nullptr);
+        add(r->button_.get());
+        add(r->skillBtn_.get());
+        if (r->model_) add(r->model_->getNode().get());
+        return parts;
+    });
+    EffectManage::keepFightValueClear();
 }
 
 void SystemOpenDialog::closeByButton(const std::shared_ptr<Reveal>& reveal) {

@@ -14,6 +14,10 @@
 #include "gamecore/systems/main/view/HudControls.h"
 #include "outside/RichTextHelper.h"
 
+static_assert(ChatNoticeWin::kBandZOrder > UIManager::kMainZOrder &&
+                  ChatNoticeWin::kBandZOrder < SelfOpenQueue::kPromptZOrder,
+              "the band lies above the HUD and under the prompts and corner tips");
+
 namespace {
 
 // The air the band leaves round a control of the HUD, the step of the
@@ -100,6 +104,9 @@ std::optional<engine::Rect> ChatNoticeWin::bandBox() {
 }
 
 void ChatNoticeWin::active() {
+    if (engine::Node* parent = windowView ? windowView->getParent() : nullptr) {
+        if (windowView->getLocalZOrder() != kBandZOrder) parent->reorderChild(windowView.get(), kBandZOrder);
+    }
     if (running_ || starting_ || UIManager::instance().waitsForScene(kWindowName)) return;
     // Opened with an empty queue (the console), it closes itself a frame later.
     if (ChatModel::instance().getFullSpeakerMsgs_new()) {

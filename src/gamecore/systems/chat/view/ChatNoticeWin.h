@@ -12,6 +12,10 @@
 // air round them, and, where it can, clear of a greeting or prompt the
 // client opened by itself: the HUD's rows grow with the hero's level and
 // change in a dungeon, so it looks again while it shows.
+//
+// The band lies on a layer of its own on the UI root (kBandZOrder): above
+// the HUD, under the prompts and the corner tips (a tip may stand over the
+// band, and is read there) and under every other window.
 // Game thread only.
 #pragma once
 
@@ -32,6 +36,8 @@ public:
     static constexpr float kStartX = 600.0f;
     static constexpr float kSpeed = 115.0f;
     static constexpr SceneWait kSceneWait = SceneWait::WithScene;
+    // The band's local z-order on the UI root.
+    static constexpr int kBandZOrder = 4;
 
     ChatNoticeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);

@@ -1,6 +1,7 @@
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
@@ -61,15 +62,22 @@ void ClothesModel::onRequestActive(int id) { PacketDispatcher::send_protocol(kSy
 void ClothesModel::onRequestUpStar(int id) { PacketDispatcher::send_protocol(kSys, 5, {id}); }
 
 void ClothesModel::openClothesWin() {
+    openedOn_.reset();
     requestAllClothesData();
     UIManager::instance().showWindow(kWindowName);
 }
 
 void ClothesModel::openClothesWinById(int id) {
+    openedOn_.reset();
     requestAllClothesData();
     auto win = UIManager::instance().showWindowAs<ClothesWin>(kWindowName);
     if (!win) return;
-    if (auto index = win->indexOf(id)) win->setSelectClothes(*index, true);
+    auto index = win->indexOf(id);
+    if (!index) return;
+    win->setSelectClothes(*index, true);
+    // The list this opening asked for refreshes the window on this fashion,
+    // not on the worn one: the player came here to see it.
+    openedOn_ = id;
 }
 
 // ---- state ----
@@ -201,7 +209,8 @@ void ClothesModel::setClothesDataList(native::NetPacket& packet) {
         next.clothesGot.push_back(e);
     }
     list_ = std::move(next);
-    if (auto* win = openWindow()) win->updateSelect(list_->curId);
+    const std::optional<int> openedOn = std::exchange(openedOn_, std::nullopt);
+    if (auto* win = openWindow()) win->updateSelect(openedOn.value_or(list_->curId));
 
     stopTimers();
     for (const auto& e : list_->clothesGot) {
@@ -259,6 +268,7 @@ void ClothesModel::onClotheseOverTime(int id) {
 void ClothesModel::fini() {
     tipsDailogList_.clear();
     isShow_.reset();
+    openedOn_.reset();
 }
 
 void ClothesModel::reset() {

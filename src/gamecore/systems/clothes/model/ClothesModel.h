@@ -67,7 +67,9 @@ public:
 
     // (163, 1), then the window "clothesWin".
     void openClothesWin();
-    // (163, 1), then the window with that fashion's row selected, its details not filled.
+    // (163, 1), then the window with that fashion's row selected, its details
+    // not filled; the next list reply fills them for that fashion (a plain
+    // list reply selects the worn one).
     void openClothesWinById(int id);
 
     // ---- state ----
@@ -135,5 +137,8 @@ private:
     std::vector<Timer> clothesTimers_;
     std::vector<int> tipsDailogList_;
     std::optional<bool> isShow_;
+    // The fashion the window was last opened on, until the list reply that
+    // opening asked for.
+    std::optional<int> openedOn_;
     EventListenerHandle itemListener_;
 };

@@ -291,6 +291,14 @@ void kfBossFubenModel::onOwnerPlace(const ProtocolArgs& args) {
     const int x = pack.readWord();
     const int y = pack.readWord();
     const std::int64_t handle = pack.readInt64();
+    if (handle == 0) {
+        // Handle 0 names no figure: nobody owns the boss now (the ownership
+        // went while the claim was on its way). Nothing to attack; the stage
+        // window says so and the hero goes for the boss instead.
+        state_.isMyGuishu = false;
+        if (auto win = kfBossFubenSceneWin::find()) win->noOwner();
+        return;
+    }
     auto h = hero();
     if (!h) return;
     ActionCommond::moveToKillTarget(h, static_cast<float>(x * SceneConfig::LOGIC_TILE_WIDTH),

@@ -124,6 +124,15 @@ void kfBossFubenSceneWin::updatePanel3(int hp, int ownerCamp, const std::string&
     requiredWidget<engine::Widget>("getGuishuBtn")->setVisible(!mine);
 }
 
+void kfBossFubenSceneWin::noOwner() {
+    thirdGuildCamp_ = 0;
+    requiredWidget<engine::Text>("guishuGuildText")->setString("归属阵营：" + campName(0));
+    requiredWidget<engine::Text>("guishuRoleText")->setString("当前归属人：暂无");
+    requiredWidget<engine::Widget>("myGuishuText")->setVisible(false);
+    requiredWidget<engine::Widget>("getGuishuBtn")->setVisible(true);
+    onClaim();
+}
+
 void kfBossFubenSceneWin::updateJifen() {
     const auto text = fmt::format("我的积分:{}", kfBossFubenModel::instance().myJifen());
     for (int i = 1; i <= 3; ++i) requiredWidget<engine::Text>(fmt::format("myJifenText{}", i))->setString(text);

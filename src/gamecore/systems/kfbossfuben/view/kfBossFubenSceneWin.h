@@ -41,6 +41,10 @@ public:
     void updatePanel1(int kills, int buffLv);
     void updatePanel2(const std::vector<KfBossTarget>& rows, int buffLv);
     void updatePanel3(int hp, int ownerCamp, const std::string& ownerName, bool mine);
+    // The server's answer to a claim says nobody owns the boss: stage 3
+    // shows no owner camp and no owner, the claim button stays, and the
+    // hero walks to the boss as a claim with no owner does.
+    void noOwner();
     void updateJifen();
     void destroy() override;
 
