@@ -4,7 +4,8 @@ transformations, holy artifacts and gloves that no layout script draws:
 - the skill item frame icon/skill/skill_bg.png (the twins' skill icons come
   from res/icon/make_skill_icons.py);
 - the large icons icon/bigitem/110.png to 115.png of the pieces the
-  transformation positions picture (copies of their item icons);
+  transformation positions picture (copies of their item icons, so run
+  this after res/icon/make_icons.py whenever an item icon of theirs changes);
 - the role window's twin icons icon/hunrenlingdun/hunren_<n>.png and
   lingdun_<n>.png (n 1 to 10);
 - the new-style UI effects (ui/frame_res/csb/new_uieffect/<id>/act_all.json
