@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes the icons of the skills a hero casts (res/icon/skill/<icon>.png, 86 x
 86, the skill window's normal attacks res/icon/skill/n_<sex + 1>.png, 72 x
-72, and the treasure buttons' res/icon/skill/f_<icon>.png, 64 x 64): each on
+72, the rebirths' passives res/icon/skill/701.png to 706.png, 72 x 72, and
+the treasure buttons' res/icon/skill/f_<icon>.png, 64 x 64): each on
 the round skill medallion of the HUD's combat corner
 (res/ui/mainpanel/make_combat_art.py), in a colour of its own, with a picture
 of what the skill does, read from its name and description: the sword's
 crescent of force, the thunder from a cloud, the shadow's dash, the rain of
 swords, the fist of rage, the trigrams and the taiji of the two treasures,
 the dragon's claw and scales, the flames and burning wings, the ghost fires,
-the shields and so on. The table below names every skill it draws with the
+the shields and so on; the passives show what they raise: the heart of
+life, the breastplate, the winged boot, the arrow through armour, the sprout
+of healing, heaven's light. The table below names every skill it draws with the
 name the skill table gives it; a skill renamed there stops the script, so a
 picture never outlives the skill it shows.
 
@@ -509,6 +512,97 @@ def spirit_shield_return(p):
         p.line(68, y + 10, 74, y + 4, 3, hexc("#ffd060"))
 
 
+
+# ---- the passives of the rebirths (never cast: what they raise) --------------------
+
+def heart(p, cx, cy, r, colour):
+    """A heart of half width r, its lobes' middle at cy."""
+    pts = []
+    for k in range(61):
+        t = math.pi * 2 * k / 60
+        x = 16 * math.sin(t) ** 3
+        y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+        pts.append((cx + x / 16 * r, cy + y / 16 * r))
+    p.poly(pts, colour)
+
+
+def spirit_body(p):
+    """被动·灵体: the spirit body's heart of life beating in its glow, swelling the life it holds."""
+    p.glow(50, 50, 44, hexc("#ff9aa8"), 0.7)
+    heart(p, 50, 50, 34, hexc("#7a0a1a"))
+    heart(p, 50, 48, 30, p.vgrad(hexc("#ff8a8a"), hexc("#c0142a"), 24, 80))
+    p.disc(38, 38, 6, (255, 255, 255, 170))
+    p.poly([(46, 60), (54, 60), (54, 52), (62, 52), (50, 38), (38, 52), (46, 52)], hexc("#fff4e0"))
+
+
+def endurance(p):
+    """被动·坚韧: a breastplate of heavy plates that holds."""
+    metal = hexc("#b8c4d4")
+    p.poly([(26, 22), (40, 18), (50, 26), (60, 18), (74, 22), (80, 40), (72, 46), (70, 82), (30, 82), (28, 46),
+            (20, 40)], hexc("#2a3040"))
+    p.poly([(29, 25), (40, 21), (50, 29), (60, 21), (71, 25), (76, 39), (68, 44), (66, 79), (34, 79), (32, 44),
+            (24, 39)], p.vgrad(shade(metal, 0.45), shade(metal, -0.35), 20, 80))
+    for y in (50, 60, 70):
+        p.line(34, y, 66, y, 2, hexc("#2a3040", 200))
+    p.line(50, 30, 50, 46, 2.4, hexc("#2a3040", 200))
+    for side in (-1, 1):
+        p.disc(50 + side * 21, 30, 5, lambda x, y, d: mix(hexc("#fff0b0"), GOLD, d))
+
+
+def swiftness(p):
+    """被动·迅捷: a winged boot running ahead of its streaks of wind."""
+    for k in range(3):
+        p.line(8, 50 + k * 11, 30 - k * 5, 50 + k * 11, 3, hexc("#e8fff4", 210 - k * 40))
+    leather = hexc("#8a5a30")
+    p.poly([(40, 26), (60, 26), (60, 62), (82, 68), (84, 80), (38, 80)],
+           p.vgrad(shade(leather, 0.35), shade(leather, -0.3), 26, 80))
+    p.poly([(36, 80), (86, 80), (86, 86), (36, 86)], hexc("#3a2410"))
+    p.poly([(38, 24), (62, 24), (62, 31), (38, 31)], GOLD)
+    p.wing(44, 44, -1, 30, hexc("#e8f8ff"), WHITE)
+
+
+def armour_break(p):
+    """被动·破甲: an arrow driven through a plate of armour, cracking it."""
+    plate = hexc("#8a8e9a")
+    p.disc(44, 54, 30, lambda x, y, d: mix(shade(plate, 0.4), shade(plate, -0.4), d))
+    p.ring(44, 54, 30, 3, hexc("#3a3a48"))
+    for x1, y1 in ((20, 40), (28, 78), (58, 82), (68, 44), (40, 26)):
+        p.line(44, 54, x1, y1, 2.4, hexc("#1a1a24"))
+    p.line(18, 82, 74, 26, 5.5, hexc("#3a1a08"))
+    p.line(18, 82, 74, 26, 3.5, hexc("#f0c070"))
+    p.poly([(86, 14), (64, 24), (70, 30), (76, 36)], hexc("#3a1a08"))
+    p.poly([(84, 16), (67, 25), (75, 33)], hexc("#f4f8ff"))
+    for k in range(3):
+        x, y = 22 + k * 5, 78 - k * 5
+        p.poly([(x, y), (x - 12, y - 2), (x - 8, y + 8)], hexc("#ffe0a0"))
+    p.disc(44, 54, 7, lambda x, y, d: mix(hexc("#fff6c0"), hexc("#ff9a30", 0), d))
+
+
+def spring_return(p):
+    """被动·回春: a sprout unfolding its leaves, drops of life rising round it."""
+    p.glow(50, 58, 40, hexc("#b0ffb0"), 0.6)
+    p.poly([(20, 80), (80, 80), (72, 88), (28, 88)], hexc("#5a3a1a"))
+    p.line(50, 82, 50, 44, 4, hexc("#3a8a2a"))
+    leaf = hexc("#5ad04a")
+    for side in (-1, 1):
+        p.poly([(50, 56), (50 + side * 14, 40), (50 + side * 34, 38), (50 + side * 24, 54)],
+               p.vgrad(shade(leaf, 0.4), shade(leaf, -0.3), 36, 58))
+        p.line(50, 55, 50 + side * 28, 41, 1.4, hexc("#2a6a1a"))
+    p.poly([(50, 46), (44, 30), (50, 16), (56, 30)], p.vgrad(shade(leaf, 0.5), leaf, 16, 46))
+    for x, y in ((22, 26), (80, 24), (30, 66), (72, 66)):
+        p.disc(x, y, 3.6, lambda xx, yy, d: mix(WHITE, hexc("#7af07a"), d))
+        p.line(x, y - 4, x, y - 9, 1.4, hexc("#e8ffe0", 200))
+
+
+def heaven_blessing(p):
+    """被动·天佑: heaven's light falling from the clouds round the one it shields."""
+    p.poly([(36, 24), (64, 24), (88, 92), (12, 92)], hexc("#fff4c0", 110))
+    p.poly([(42, 24), (58, 24), (72, 92), (28, 92)], hexc("#fffae0", 150))
+    p.figure(50, 48, 38, hexc("#6a4a10"))
+    p.crescent(50, 80, 36, 6, 190, 350, hexc("#ffe890", 230))
+    p.cloud(50, 22, 70, hexc("#c8d8f0"))
+
+
 # Icon id: (the skill's name in the skill table, what it shows, the medallion's hue).
 SKILLS = {
     1: ("普攻一", strike(1), 0.58),
@@ -548,6 +642,15 @@ SKILLS = {
 }
 # The other sex's base skills show the same pictures.
 SAME_AS = {11: 1, 12: 2, 13: 3, 14: 4, 15: 5, 16: 6, 17: 7, 18: 8}
+# The rebirths' passives, 72 x 72 like the skill window's normal attack.
+PASSIVES = {
+    701: ("被动·灵体", spirit_body, 0.98),
+    702: ("被动·坚韧", endurance, 0.60),
+    703: ("被动·迅捷", swiftness, 0.44),
+    704: ("被动·破甲", armour_break, 0.05),
+    705: ("被动·回春", spring_return, 0.30),
+    706: ("被动·天佑", heaven_blessing, 0.14),
+}
 # The transformation button's icon when no transformation gives its skill.
 FALLBACKS = {368: ("变身", transform, 0.12)}
 # The normal attack's icon in the skill window, for sex 0 (n_1) and sex 1
@@ -589,7 +692,7 @@ def main():
     names = {}
     for name, icon_id in records.values():
         names.setdefault(icon_id, set()).add(name)
-    for icon_id, (name, _, _) in sorted(SKILLS.items()):
+    for icon_id, (name, _, _) in sorted(list(SKILLS.items()) + list(PASSIVES.items())):
         if name not in names.get(icon_id, ()):
             sys.exit("icon %d: the skill table has no skill %s with it (it names %s)" %
                      (icon_id, name, "/".join(sorted(names.get(icon_id, ()))) or "none"))
@@ -602,6 +705,8 @@ def main():
         for copy, original in SAME_AS.items():
             if original == icon_id:
                 objectart.save("icon/skill/%d.png" % copy, picture)
+    for icon_id, (_, draw, hue) in sorted(PASSIVES.items()):
+        objectart.save("icon/skill/%d.png" % icon_id, icon(72, draw, hue))
     for name, hue in sorted(NORMAL_ATTACKS.items()):
         objectart.save("icon/skill/%s.png" % name, icon(72, normal_attack, hue))
     for icon_id in TREASURE_BUTTONS:

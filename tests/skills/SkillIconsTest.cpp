@@ -95,5 +95,32 @@ TEST(SkillIcons, EachSkillOfOneSexShowsAPictureOfItsOwn) {
     }
 }
 
+// The rebirths' passives, which the skill window lists side by side on their
+// own page, tell themselves apart by their icons too.
+TEST(SkillIcons, EachRebirthPassiveShowsAPictureOfItsOwn) {
+    ASSERT_TRUE(fs::is_directory("res/icon/skill")) << "the tests run from the project root";
+    const std::vector<int>& passives = SkillConfig::getBeidongSkills();
+    ASSERT_GE(passives.size(), 2u);
+    std::map<int, std::vector<double>> pictures;
+    for (int id : passives) {
+        const std::string file = "res/" + SkillConfig::get_skill_icon(id);
+        engine::RgbaImage image;
+        std::string error;
+        if (!engine::decodeImageFile(file, image, error)) {
+            ADD_FAILURE() << file << " of passive " << id << " does not read: " << error;
+            continue;
+        }
+        pictures[id] = testsupport::middleBrightness(image);
+    }
+    for (auto a = pictures.begin(); a != pictures.end(); ++a) {
+        for (auto b = std::next(a); b != pictures.end(); ++b) {
+            const double like = testsupport::likeness(a->second, b->second);
+            EXPECT_LT(like, testsupport::kSamePicture)
+                << "passives " << a->first << " and " << b->first << " show one picture: their light and shade match at "
+                << like;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace skillstest

@@ -2,8 +2,8 @@
 """Writes the images of the skill window "skillWin" and the skill tip
 "skillTips": the row backgrounds, the lock, the tab, the arrow, the top-level
 mark, the not-activated mark (a frame of the ui/tujian sheet), the tip's
-separator and the icons of the rebirth passives (the normal-attack icons of
-both sexes come from res/icon/make_skill_icons.py). Plain shapes drawn with the drawing helpers of the login art; needs
+separator (the normal-attack icons of both sexes and the icons of the
+rebirth passives come from res/icon/make_skill_icons.py). Plain shapes drawn with the drawing helpers of the login art; needs
 only Python. Run from anywhere:
 
     python3 res/ui/role/make_art.py
@@ -23,13 +23,6 @@ Image, png, mix, hexc, vgrad, flat, write = art.Image, art.png, art.mix, art.hex
 def plate(w, h, top, bottom, border):
     img = Image(w, h)
     img.rounded_rect(0.5, 0.5, w - 0.5, h - 0.5, 8, vgrad(hexc(top), hexc(bottom), 0, h), 2, hexc(border))
-    return img
-
-
-def skill_icon(inner, outer, rim):
-    img = Image(72, 72)
-    img.disc(36, 36, 34, lambda x, y, d: mix(hexc(inner), hexc(outer), d))
-    img.ring(36, 36, 34, 3, hexc(rim))
     return img
 
 
@@ -54,9 +47,6 @@ def main():
     png("ui/tujian/icon_active.png", sheet)
     write("ui/tujian/0.json", json.dumps({"frames": [{"name": "ui/tujian/icon_active.png", "rect": [0, 0, 120, 48]}]},
                                          indent=1).encode())
-    passives = ["#5fbf6a", "#bf5f5f", "#5f8fbf", "#bfa75f", "#9a5fbf", "#5fbfb5"]
-    for i, colour in enumerate(passives):
-        png("icon/skill/%d.png" % (701 + i), skill_icon("#ffffff", colour, "#7a6040"))
 
 
 if __name__ == "__main__":
