@@ -2,7 +2,8 @@
 (our own art, drawn with the helpers of the login art, words with
 cjktext.py): the jade of the experience jade, the money kinds and the
 yuanbao ingot, a treasure bowl, chests, gems, the showcase pictures of the
-top-up windows (mount, weapon, wing, pet, treasure, sword aura, trail,
+top-up windows (mount, weapon, wing, pet, treasure, sword aura, trail (the
+trail's own figure of res/ui/frame_res/csb/player/make_figures.py),
 fashion), the fabao, a character's portrait card and a word seal. Each
 function returns a login-art Image; write it with `save`.
 
@@ -261,6 +262,20 @@ def _sword(img, x0, y0, x1, y1, width, blade, hilt):
     img.disc(x0, y0, width * 0.6, lambda x, y, d: mix(shade(hilt, 0.4), hilt, d))
 
 
+_FIGURES = []
+
+
+def _player_figures():
+    """The map's player figures' script (res/ui/frame_res/csb/player/make_figures.py), loaded once."""
+    if not _FIGURES:
+        spec = importlib.util.spec_from_file_location(
+            "player_figures", os.path.join(HERE, "frame_res", "csb", "player", "make_figures.py"))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        _FIGURES.append(module)
+    return _FIGURES[0]
+
+
 def showcase(kind, size, colour):
     """The picture of a kind of reward: "mount", "weapon", "wing", "pet",
     "treasure", "aura", "trail", "fashion"."""
@@ -310,10 +325,16 @@ def showcase(kind, size, colour):
             _sword(img, s / 2 - r * 0.9, s * 0.8 - k * 4, s / 2 + r * 0.9, s * 0.22 + k * 4, s * 0.05,
                    shade(colour, 0.5 - 0.2 * k), shade(colour, -0.2))
     elif kind == "trail":
-        for k in range(5):
-            t = k / 4
-            img.disc(s * (0.2 + 0.6 * t), s * (0.7 - 0.3 * t), s * (0.06 + 0.05 * t),
-                     lambda x, y, d, t=t: shade(colour, 0.5 * max(0.0, 1 - d))[:3] + (int(255 * (0.4 + 0.6 * t) * (1 - d * 0.5)),))
+        # The trail's own figure (the glowing boot prints a walker leaves),
+        # a fainter pair of an earlier step behind it.
+        prints = _player_figures().footprint
+        for k, x0, y0 in ((s * 0.55 / 150, -s * 0.04, s * 0.64), (s * 1.5 / 150, s / 2 - 56 * s / 100, s * 0.42 - 40 * s / 100)):
+            picture = prints(colour if k > s / 150 else colour[:3] + (150,), k)
+            # The prints' patch of light ends at the picture's lower edge: fade it out there.
+            for y in range(picture.h):
+                fade = min(1.0, (picture.h - y) / (picture.h * 0.1))
+                for x in range(picture.w):
+                    img.blend(int(x0) + x, int(y0) + y, picture.get(x, y), fade)
     elif kind == "fashion":
         robe = colour
         img.polygon([(s * 0.38, s * 0.22), (s * 0.62, s * 0.22), (s * 0.8, s * 0.9), (s * 0.2, s * 0.9)],

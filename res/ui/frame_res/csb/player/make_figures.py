@@ -301,22 +301,25 @@ def spin(kind, model, img, name, frames, degrees, loop=False):
     return tl
 
 
-def footprint(colour):
+def footprint(colour, scale=1):
     """A trail image: a pair of glowing boot prints on a soft patch of light,
     with a few motes rising from them (a walker drops one every few steps; the
-    reveal and the advancement window show it alone)."""
-    img = Image(112, 64)
-    img.disc(56, 44, 40, lambda x, y, d: colour[:3] + (int(colour[3] * 0.45 * max(0.0, 1 - d) ** 1.4),))
+    reveal and the advancement window show it alone). 112 x 64, or that times
+    scale (the pictures that show the trail larger)."""
+    k = scale
+    img = Image(int(round(112 * k)), int(round(64 * k)))
+    img.disc(56 * k, 44 * k, 40 * k, lambda x, y, d: colour[:3] + (int(colour[3] * 0.45 * max(0.0, 1 - d) ** 1.4),))
     bright = (255, 255, 255, 235)
-    for cx, cy, turn in ((40, 46, -0.35), (72, 36, 0.35)):
+    for cx, cy, turn in ((40 * k, 46 * k, -0.35), (72 * k, 36 * k, 0.35)):
         # The sole: an oval leaning with the step, the heel a disc behind it.
         c, s_ = math.cos(turn), math.sin(turn)
-        sole = [(cx + 9 * math.cos(a) * c - 15 * math.sin(a) * s_, cy - 6 + 9 * math.cos(a) * s_ + 15 * math.sin(a) * c)
-                for a in (k * math.pi / 12 for k in range(24))]
-        img.polygon(sole, lambda x, y, cx=cx, cy=cy: mix(bright, colour, min(1.0, math.hypot(x - cx, y - cy + 6) / 15)))
-        img.disc(cx - 16 * s_, cy + 14 * c, 6, lambda x, y, d: mix(bright, colour, d))
+        sole = [(cx + k * (9 * math.cos(a) * c - 15 * math.sin(a) * s_),
+                 cy + k * (-6 + 9 * math.cos(a) * s_ + 15 * math.sin(a) * c))
+                for a in (n * math.pi / 12 for n in range(24))]
+        img.polygon(sole, lambda x, y, cx=cx, cy=cy: mix(bright, colour, min(1.0, math.hypot(x - cx, y - cy + 6 * k) / (15 * k))))
+        img.disc(cx - 16 * k * s_, cy + 14 * k * c, 6 * k, lambda x, y, d: mix(bright, colour, d))
     for mx, my, r in ((30, 18, 3), (56, 10, 2.5), (86, 16, 3), (64, 24, 2)):
-        img.disc(mx, my, r, lambda x, y, d: mix(bright, colour, d)[:3] + (int(220 * (1 - d)),))
+        img.disc(mx * k, my * k, r * k, lambda x, y, d: mix(bright, colour, d)[:3] + (int(220 * (1 - d)),))
     return img
 
 
