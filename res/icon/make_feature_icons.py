@@ -5,7 +5,8 @@ the feature preview show: each a round badge of the HUD's right-top buttons
 (res/ui/mainpanel/make_menu_icons.py) with a picture of what the feature is:
 the mount, the pet, the wings, the divine weapon and the sword aura of the
 top-up showcase, the sect's hall, a gourd for the treasure, a dungeon's gate
-with what the dungeon gives in it, a tower, a trophy for the rankings and so
+with what the dungeon gives large before it, on a badge in the colour of the
+feature it feeds, a tower, a trophy for the rankings and so
 on. The table below gives every feature its picture by its name in the
 feature table; a feature the table names and this script does not stops it.
 
@@ -100,10 +101,11 @@ def gate(p):
 
 
 def dungeon(inner, glow=hexc("#ffe8a0")):
-    """A gate with what its dungeon gives shining in its opening."""
+    """A gate with what its dungeon gives coming out of it, large, in a light of
+    its own: the gate says "dungeon", the thing says which."""
     def glow_in(p):
-        p.glow(50, 66, 20, glow, 0.7)
-    return over(pen_thing(gate), pen_thing(glow_in), small(inner, 0.5, 0.5, 0.64))
+        p.glow(50, 62, 34, glow, 0.8)
+    return over(pen_thing(gate), pen_thing(glow_in), small(inner, 0.7, 0.5, 0.6))
 
 
 def gourd(p):
@@ -931,9 +933,14 @@ def enchant(p):
 
 
 def experience(p):
-    """A green orb of experience."""
-    p.glow(50, 50, 40, hexc("#a0ff80"), 0.9)
-    p.disc(50, 50, 22, lambda x, y, d: mix(WHITE, hexc("#50c030"), d))
+    """A green orb of experience, the arrow of the level it raises in it and
+    its motes rising."""
+    p.glow(50, 50, 44, hexc("#a0ff80"), 0.9)
+    p.disc(50, 50, 30, lambda x, y, d: mix(hexc("#e8ffd8"), hexc("#3a9a20"), d))
+    p.poly([(50, 22), (72, 46), (60, 46), (60, 74), (40, 74), (40, 46), (28, 46)], hexc("#1a5a10"))
+    p.poly([(50, 27), (67, 44), (57, 44), (57, 71), (43, 71), (43, 44), (33, 44)], p.vgrad(WHITE, hexc("#fff07a"), 27, 71))
+    for x, y, r in ((18, 30, 3.5), (82, 24, 3), (86, 58, 2.5), (14, 64, 2.5)):
+        p.disc(x, y, r, lambda xx, yy, d: mix(WHITE, hexc("#a0ff80"), d))
 
 
 def true_path(p):
@@ -1024,6 +1031,7 @@ THING = {
     "jade": object_thing(lambda n: objectart.jade(n), 0.74),
     "transform": pen_thing(skills.transform),
     "exp": pen_thing(experience),
+    "sword_force": pen_thing(skills.sword_wave),
     "hourglass": pen_thing(hourglass),
     "battlefield": pen_thing(battlefield),
     "rebirth": pen_thing(rebirth_wheel),
@@ -1099,12 +1107,14 @@ THING = {
 }
 
 
-def dungeon_of(thing, glow=hexc("#ffe8a0")):
-    return ("dungeon", thing, glow)
+def dungeon_of(thing, ground, glow):
+    return ("dungeon", thing, ground, glow)
 
 
 # The feature table's name: (what it shows, the badge's colour). A dungeon's
-# picture is its gate with the thing it gives inside.
+# picture is its gate with the thing it gives before it, on a badge and in a
+# light of the dungeon's own colours (those of the feature it feeds where
+# there is one).
 FEATURES = {
     "法宝": ("gourd", "#2a8a5a"), "仙宗": ("sect", "#3a6ab0"), "必杀技": ("fist", "#8a2a2a"),
     "离线挂机": ("idle", "#2a3a7a"), "竞技场": ("arena", "#a0602a"), "通天塔": ("tower", "#4a3a6a"),
@@ -1117,16 +1127,18 @@ FEATURES = {
     "城主争霸": ("city", "#7a3a2a"), "天降赐福": ("blessing", "#3a70b0"), "图鉴": ("atlas", "#6a5a3a"),
     "仙阶": ("rank", "#5a3a8a"), "强化": ("strengthen", "#a0502a"), "封魔台": ("sealing_altar", "#3a3a5a"),
     "镶嵌": ("inlay", "#5a3a7a"), "称号": ("title", "#b08a2a"), "仙器谱": ("artifact_book", "#3a6a5a"),
-    "组队副本": dungeon_of("team"), "法宝副本": dungeon_of("gourd"), "三界幻境": ("illusion", "#4a2a7a"),
+    "组队副本": dungeon_of("team", "#3a6ab0", "#ffe8a0"), "法宝副本": dungeon_of("gourd", "#1a6a4a", "#fff0a0"),
+    "三界幻境": ("illusion", "#4a2a7a"),
     "通天路": ("road", "#3a80b0"), "精炼": ("refine", "#5a3a2a"), "飞升": ("ascend", "#4a80c0"),
     "御灵": ("spirit", "#2a4a7a"), "灵盾": ("shield", "#2a5a6a"), "魂刃": ("blade", "#4a2a6a"),
     "仙侣": ("partner", "#b03a6a"), "灵宠御灵": ("pet_spirit", "#2a5a7a"), "八卦牌": ("bagua", "#8a6a2a"),
     "子女": ("child", "#d07a3a"), "咒印": ("curse", "#8a2a2a"), "附魔": ("enchant", "#3a2a5a"),
     "圣器": ("holy_artifact", "#6a3a8a"), "剑鞘": ("scabbard", "#8a7a5a"), "暗器": ("darts", "#3a4a5a"),
     "灵宝": ("jade", "#6a8a3a"), "变身": ("transform", "#a0702a"),
-    "坐骑副本": dungeon_of("mount"), "灵宠副本": dungeon_of("pet"), "仙羽副本": dungeon_of("wing"),
-    "神兵副本": dungeon_of("weapon"), "法器副本": dungeon_of("mirror"), "剑气副本": dungeon_of("aura"),
-    "影迹副本": dungeon_of("trail"), "经验副本": dungeon_of("exp", hexc("#c0ffa0")),
+    "坐骑副本": dungeon_of("mount", "#3a7a8a", "#ffd890"), "灵宠副本": dungeon_of("pet", "#2a8a5a", "#ffc890"),
+    "仙羽副本": dungeon_of("wing", "#6a5ab0", "#c0e8ff"), "神兵副本": dungeon_of("weapon", "#8a2a4a", "#ff9a80"),
+    "法器副本": dungeon_of("mirror", "#a0602a", "#a0d8ff"), "剑气副本": dungeon_of("sword_force", "#2a5a8a", "#a0f0ff"),
+    "影迹副本": dungeon_of("trail", "#5a2a7a", "#ffb0ff"), "经验副本": dungeon_of("exp", "#2a6a2a", "#c0ffa0"),
     "限时挂机": ("hourglass", "#3a5a8a"), "仙魔战场": ("battlefield", "#8a2a2a"), "六界轮回": ("rebirth", "#3a3a4a"),
     "自动挂机": ("auto", "#2a6a8a"), "野外BOSS": ("boss", "#4a6a2a"), "天宫幻境": ("palace", "#3a70c0"),
     "真仙之路": ("true_path", "#5a8ac0"), "全民猎魂": ("hunt", "#2a3a5a"), "全民夺宝": ("grab", "#7a3a6a"),
@@ -1135,9 +1147,9 @@ FEATURES = {
     "仙宗聚宝": ("sect_bowl", "#3a5a8a"), "仙宗试炼": ("sect_trial", "#6a3a2a"), "开服活动": ("launch", "#2a2a5a"),
     "熔炼": ("smelt", "#3a2a2a"), "投资计划": ("invest", "#2a6a4a"), "VIP卡": ("vip_card", "#8a6a2a"),
     "装备升品": ("quality_up", "#3a4a7a"), "装备升阶": ("stage_up", "#5a3a6a"), "精彩活动": ("events", "#c07a2a"),
-    "商城": ("mall", "#6a5ab0"), "进阶副本": dungeon_of("rank"), "开服排行": ("podium", "#8a3a3a"),
+    "商城": ("mall", "#6a5ab0"), "进阶副本": dungeon_of("rank", "#5a3a8a", "#fff0b0"), "开服排行": ("podium", "#8a3a3a"),
     "法宝神殿": ("temple", "#2a6a5a"), "技能": ("skills", "#7a5a2a"), "镇魔塔": ("demon_tower", "#3a2a4a"),
-    "八卦地宫": dungeon_of("bagua"), "龙窟寻宝": ("cave", "#6a4a2a"), "装备吞噬": ("swallow", "#2a1a3a"),
+    "八卦地宫": dungeon_of("bagua", "#8a6a2a", "#ffe0a0"), "龙窟寻宝": ("cave", "#6a4a2a"), "装备吞噬": ("swallow", "#2a1a3a"),
     "首领禁地": ("forbidden", "#4a4a4a"), "混沌秘宝": ("chaos_treasure", "#2a2a4a"), "限时翻翻": ("flip", "#3a8a8a"),
     "神秘商店": ("mystery_shop", "#4a2a6a"), "至尊灵盾": ("supreme_shield", "#2a4a7a"),
     "至尊魂刃": ("supreme_blade", "#5a2a5a"), "神装大礼": ("divine_gift", "#7a2a3a"), "周环任务": ("weekly", "#5a6a3a"),
@@ -1193,8 +1205,8 @@ def feature_icon(name, size=SIZE):
         sys.exit("the feature %s has no picture: give it one in FEATURES" % name)
     entry = FEATURES[name]
     if entry[0] == "dungeon":
-        _, thing, glow_colour = entry
-        painter, ground = dungeon(THING[thing], glow_colour), hexc("#4a4a5a")
+        _, thing, ground, glow_colour = entry
+        painter, ground = dungeon(THING[thing], hexc(glow_colour)), hexc(ground)
     else:
         thing, colour = entry
         painter, ground = THING[thing], hexc(colour)

@@ -42,4 +42,36 @@ TEST(FeatureIcons, EachFeatureOfTheNextFeatureSequenceShowsAPictureOfItsOwn) {
     }
 }
 
+// The dungeons of the feature table share their gate and tell themselves apart
+// by what each gives, drawn large before it: whichever of them the panel or the
+// preview shows, the picture says which dungeon it is.
+TEST(FeatureIcons, EachDungeonShowsWhatItGives) {
+    ASSERT_TRUE(std::filesystem::is_directory("res/icon/sysopen")) << "the tests run from the project root";
+    sysopenConf::reload();
+    // 组队副本, 法宝副本, the mount's, pet's, wings', divine weapon's, treasure's,
+    // sword aura's, trail's and experience dungeons, 进阶副本 and 八卦地宫.
+    const std::vector<int> dungeons = {33, 34, 150, 151, 152, 153, 154, 155, 156, 157, 183, 188};
+    std::map<int, std::vector<double>> pictures;
+    for (int id : dungeons) {
+        ASSERT_TRUE(sysopenConf::sysName(id).has_value()) << "feature " << id << " is in the feature table";
+        const std::string file = "res/icon/sysopen/" + std::to_string(id) + ".png";
+        engine::RgbaImage image;
+        std::string error;
+        if (!engine::decodeImageFile(file, image, error)) {
+            ADD_FAILURE() << file << " of dungeon " << id << " does not read: " << error;
+            continue;
+        }
+        pictures[id] = testsupport::middleBrightness(image);
+    }
+    for (auto a = pictures.begin(); a != pictures.end(); ++a) {
+        for (auto b = std::next(a); b != pictures.end(); ++b) {
+            const double like = testsupport::likeness(a->second, b->second);
+            EXPECT_LT(like, testsupport::kSamePicture)
+                << "dungeons " << a->first << " (" << sysopenConf::sysName(a->first).value_or("?") << ") and " << b->first
+                << " (" << sysopenConf::sysName(b->first).value_or("?") << ") show one picture: their light and shade match at "
+                << like;
+        }
+    }
+}
+
 }  // namespace
