@@ -130,7 +130,7 @@ Rect Sprite::getQuadRect() const {
     return {_unflippedOffset + offset, _rect.size};
 }
 
-QuadCommand Sprite::makeQuad(Renderer& renderer, const AffineTransform& toWorld) {
+[[gnu::always_inline]] inline QuadCommand Sprite::quadFor(Renderer& renderer, const AffineTransform& toWorld) const {
     QuadCommand q;
     q.texture = _texture ? _texture->getName() : kNoTexture;
     q.source = _rect;
@@ -141,11 +141,15 @@ QuadCommand Sprite::makeQuad(Renderer& renderer, const AffineTransform& toWorld)
     q.transform = toWorld;
     q.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
     q.blend = _blend;
-    if (_programState) {
+    if (_programState) [[unlikely]] {
         q.program = _programState->programIdFor(renderer);
         if (!_programState->getUniforms().empty()) q.uniforms = &_programState->getUniforms();
     }
     return q;
+}
+
+QuadCommand Sprite::makeQuad(Renderer& renderer, const AffineTransform& toWorld) {
+    return quadFor(renderer, toWorld);
 }
 
 Node::DrawBox Sprite::drawBox() const {
@@ -157,7 +161,7 @@ Node::DrawBox Sprite::drawBox() const {
 void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld) {
     if (getContentSize().empty()) return;
     if (!_texture) return;
-    renderer.drawQuad(makeQuad(renderer, toWorld));
+    renderer.drawQuad(quadFor(renderer, toWorld));
 }
 
 // ---- SpriteBatchNode ----

@@ -78,6 +78,9 @@ protected:
     QuadCommand makeQuad(Renderer& renderer, const AffineTransform& toWorld);
 
 private:
+    // makeQuad, inline where the draw hands the quad on.
+    QuadCommand quadFor(Renderer& renderer, const AffineTransform& toWorld) const;
+
     // What a draw reads first, on the lines after the node's.
     Texture2DPtr _texture;
     Rect _rect;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <typeinfo>
 
@@ -17,7 +18,7 @@ namespace engine {
 namespace {
 
 // Sine and cosine of a clockwise angle, exact at multiples of 90 degrees.
-void sinCosDegrees(float degrees, float& sn, float& cs) {
+[[gnu::always_inline]] inline void sinCosDegrees(float degrees, float& sn, float& cs) {
     if (degrees == 0.0f) {
         sn = 0.0f;
         cs = 1.0f;
@@ -51,6 +52,35 @@ void sinCosDegrees(float degrees, float& sn, float& cs) {
     const float r = degreesToRadians(degrees);
     sn = std::sin(r);
     cs = std::cos(r);
+}
+
+// A transform is written in two pieces, its linear part (a, b, c, d) and its
+// offset (tx, ty), the way a copy of it reads it back: the draw copies the
+// world transform just after it was computed, and a read that spans several
+// narrower writes waits until they have reached the cache.
+using Float4 = float __attribute__((vector_size(16)));
+using Float2 = float __attribute__((vector_size(8)));
+
+[[gnu::always_inline]] inline void storeLinearAndOffset(AffineTransform& out, Float4 linear, Float2 offset) {
+    static_assert(sizeof(AffineTransform) == sizeof(Float4) + sizeof(Float2));
+    std::memcpy(&out.a, &linear, sizeof linear);
+    std::memcpy(&out.tx, &offset, sizeof offset);
+}
+
+[[gnu::always_inline]] inline void storeTransform(AffineTransform& out, const AffineTransform& t) {
+    storeLinearAndOffset(out, Float4{t.a, t.b, t.c, t.d}, Float2{t.tx, t.ty});
+}
+
+// out = parent * local, the same sums in the same order as AffineTransform's product.
+[[gnu::always_inline]] inline void composeInto(AffineTransform& out, const AffineTransform& parent,
+                                               const AffineTransform& local) {
+    const AffineTransform& p = parent;
+    const AffineTransform& l = local;
+    const Float4 linear = Float4{p.a, p.b, p.a, p.b} * Float4{l.a, l.a, l.c, l.c} +
+                          Float4{p.c, p.d, p.c, p.d} * Float4{l.b, l.b, l.d, l.d};
+    const Float2 offset =
+        Float2{p.a, p.b} * Float2{l.tx, l.tx} + Float2{p.c, p.d} * Float2{l.ty, l.ty} + Float2{p.tx, p.ty};
+    storeLinearAndOffset(out, linear, offset);
 }
 
 // The children of a node as they were when a walk over them (entering,
@@ -564,38 +594,64 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 // ---- transforms ----
 
+[[gnu::always_inline]] inline AffineTransform Node::computeNodeToParent() const {
+    float sn = 0.0f;
+    float cs = 1.0f;
+    sinCosDegrees(_rotation, sn, cs);
+    const float kx = _skewX != 0.0f ? std::tan(degreesToRadians(_skewX)) : 0.0f;
+    const float ky = _skewY != 0.0f ? std::tan(degreesToRadians(_skewY)) : 0.0f;
+    const float sx = _scaleX;
+    const float sy = _scaleY;
+    // M = R * S * K with R the clockwise rotation, K = [1 kx; ky 1].
+    AffineTransform t;
+    t.a = cs * sx + sn * sy * ky;
+    t.c = cs * sx * kx + sn * sy;
+    t.b = -sn * sx + cs * sy * ky;
+    t.d = -sn * sx * kx + cs * sy;
+    Vec2 origin = _position;
+    if (_ignoreAnchor) origin += _anchorInPoints;
+    t.tx = origin.x - (t.a * _anchorInPoints.x + t.c * _anchorInPoints.y);
+    t.ty = origin.y - (t.b * _anchorInPoints.x + t.d * _anchorInPoints.y);
+    return t;
+}
+
 const AffineTransform& Node::getNodeToParentTransform() const {
     if (_transformDirty) {
-        float sn = 0.0f;
-        float cs = 1.0f;
-        sinCosDegrees(_rotation, sn, cs);
-        const float kx = _skewX != 0.0f ? std::tan(degreesToRadians(_skewX)) : 0.0f;
-        const float ky = _skewY != 0.0f ? std::tan(degreesToRadians(_skewY)) : 0.0f;
-        const float sx = _scaleX;
-        const float sy = _scaleY;
-        // M = R * S * K with R the clockwise rotation, K = [1 kx; ky 1].
-        AffineTransform t;
-        t.a = cs * sx + sn * sy * ky;
-        t.c = cs * sx * kx + sn * sy;
-        t.b = -sn * sx + cs * sy * ky;
-        t.d = -sn * sx * kx + cs * sy;
-        Vec2 origin = _position;
-        if (_ignoreAnchor) origin += _anchorInPoints;
-        t.tx = origin.x - (t.a * _anchorInPoints.x + t.c * _anchorInPoints.y);
-        t.ty = origin.y - (t.b * _anchorInPoints.x + t.d * _anchorInPoints.y);
-        _transform = t;
+        _transform = computeNodeToParent();
         _transformDirty = false;
     }
     return _transform;
 }
 
-const AffineTransform& Node::getNodeToWorldTransform() const {
+// The parent's world transform is asked for only when it is not up to date
+// (a parent drawn before its children is).
+[[gnu::always_inline]] inline const AffineTransform& Node::refreshWorldTransform() const {
     if (_worldDirty) {
-        _worldTransform =
-            _parent ? _parent->getNodeToWorldTransform() * getNodeToParentTransform() : getNodeToParentTransform();
+        // A node that moved (most of those whose world changed) composes its
+        // new transform as computed, not as read back from where it was
+        // just written.
+        AffineTransform local;
+        if (_transformDirty) {
+            local = computeNodeToParent();
+            _transform = local;
+            _transformDirty = false;
+        } else {
+            local = _transform;
+        }
+        if (_parent) {
+            const AffineTransform& above =
+                _parent->_worldDirty ? _parent->getNodeToWorldTransform() : _parent->_worldTransform;
+            composeInto(_worldTransform, above, local);
+        } else {
+            storeTransform(_worldTransform, local);
+        }
         _worldDirty = false;
     }
     return _worldTransform;
+}
+
+const AffineTransform& Node::getNodeToWorldTransform() const {
+    return refreshWorldTransform();
 }
 
 const AffineTransform& Node::getWorldToNodeTransform() const {
@@ -734,7 +790,7 @@ void Node::visitCulling(Renderer& renderer) {
 [[gnu::always_inline]] inline void Node::visitSubtree(Renderer& renderer) {
     if (_children.empty()) {
         // A leaf (most sprites and labels): nothing to sort or walk.
-        const AffineTransform toWorld = getNodeToWorldTransform();
+        const AffineTransform toWorld = refreshWorldTransform();
         draw(renderer, toWorld);
         return;
     }

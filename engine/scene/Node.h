@@ -354,6 +354,10 @@ private:
     }
     void markWorldDirty();
     void reportMove();
+    // The node-to-parent transform of the current geometry, computed afresh.
+    AffineTransform computeNodeToParent() const;
+    // getNodeToWorldTransform, inline where the draw asks for it.
+    const AffineTransform& refreshWorldTransform() const;
     // The drawing of the whole visit (children with negative z, this node, the others).
     void visitSubtree(Renderer& renderer);
     // The visit of a node that culls its subtree.
