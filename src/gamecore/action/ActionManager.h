@@ -123,6 +123,21 @@ private:
     // Stops the current action and forgets it.
     void breakCurrent();
     void runIdleChain(float dt);
+    // Lets an action the manager forgot go, or, during a step of an action,
+    // keeps it to the end of that step.
+    void release(ActionPtr action);
+    // The step of an action: while it runs, the actions the manager forgets
+    // are kept, and let go once the step is over.
+    class Stepping {
+    public:
+        explicit Stepping(ActionManager& manager);
+        ~Stepping();
+        Stepping(const Stepping&) = delete;
+        Stepping& operator=(const Stepping&) = delete;
+
+    private:
+        ActionManager& manager_;
+    };
 
     Actor& owner_;
     ActionPtr current_;
@@ -133,4 +148,8 @@ private:
     std::vector<ActionPtr> waiting_;
     std::shared_ptr<AI> ai_;
     float idleTime_ = 0.0f;
+    // Steps running (one, unless a step steps the manager again), and the
+    // actions forgotten during them.
+    int steps_ = 0;
+    std::vector<ActionPtr> kept_;
 };
