@@ -46,7 +46,7 @@ void ActionManager::tick(float dt) {
         return;
     }
 
-    idleTime_ = 0.0f;
+    if (idleTime_ != 0.0f) idleTime_ = 0.0f;
     // The current action lives to the end of its step, which may make the
     // manager forget it: the manager then keeps it aside (release) instead
     // of taking a hold for every step, a locked write among thousands of
@@ -168,7 +168,9 @@ void ActionManager::onActionFinish() {
 }
 
 void ActionManager::release(ActionPtr action) {
-    if (action && steps_ > 0) kept_.push_back(std::move(action));
+    if (!action || steps_ == 0) return;
+    kept_.push_back(std::move(action));
+    keptAny_ = true;
 }
 
 ActionManager::Stepping::Stepping(ActionManager& manager) : manager_(manager) {
@@ -176,9 +178,10 @@ ActionManager::Stepping::Stepping(ActionManager& manager) : manager_(manager) {
 }
 
 ActionManager::Stepping::~Stepping() {
-    if (--manager_.steps_ > 0 || manager_.kept_.empty()) return;
+    if (--manager_.steps_ > 0 || !manager_.keptAny_) return;
     // Let go last, outside the list: an action's own destruction may reach
     // the manager.
+    manager_.keptAny_ = false;
     const auto done = std::move(manager_.kept_);
     manager_.kept_.clear();
 }

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -139,17 +140,20 @@ private:
         ActionManager& manager_;
     };
 
+    // What every step reads and writes lies together, in the first 30 bytes.
     Actor& owner_;
     ActionPtr current_;
+    float idleTime_ = 0.0f;
+    // Steps running (one, unless a step steps the manager again), and
+    // whether an action was forgotten during them (kept_).
+    std::uint8_t steps_ = 0;
+    bool keptAny_ = false;
     ActionPtr second_;
     // The waiting queue, last action first: the front is at the back, so
     // taking the front off moves nothing. (A vector allocates nothing until a
     // creature gets a queue, which most never do.)
     std::vector<ActionPtr> waiting_;
     std::shared_ptr<AI> ai_;
-    float idleTime_ = 0.0f;
-    // Steps running (one, unless a step steps the manager again), and the
-    // actions forgotten during them.
-    int steps_ = 0;
+    // The actions forgotten during a step.
     std::vector<ActionPtr> kept_;
 };

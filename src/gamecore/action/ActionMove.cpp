@@ -260,7 +260,7 @@ void ActionMove::_on_doing() {
     if (!actor) return;
     const auto pos = actor->getPos();
     // An actor whose speed fell to 0 would never arrive.
-    if (!pos || (!actor->movement().canMoveBySpeed() && !moveTime_)) {
+    if (!pos || (!actor->canMoveBySpeed() && !moveTime_)) {
         stop_action();
         return;
     }
