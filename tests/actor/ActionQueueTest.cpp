@@ -391,6 +391,49 @@ TEST_F(Queue, AnActionClearedByTheActorsIdleIsLeftAloneAndTheQueueGoesOn) {
     EXPECT_EQ(rest->doings, 0) << "the cleared action is not stepped again";
 }
 
+TEST_F(Queue, AnActionThatMakesItsManagerForgetItLivesToTheEndOfItsStep) {
+    // Nothing but the manager holds the action: the step in which it stops
+    // every action of its creature, or gives the creature a queue that
+    // breaks it, reads the action after that, and it goes once the step is
+    // over. The queue given in the step runs from the next step.
+    for (const bool byQueue : {false, true}) {
+        SCOPED_TRACE(byQueue ? "a queue that breaks it" : "the creature's stopAllActions");
+        auto a = still();
+        auto& m = a->getActionManager();
+        auto next = probe({1, true});
+        std::weak_ptr<Probe> watched;
+        int stateAfter = -1;
+        {
+            auto first = probe({0, true});
+            first->doing = [&, byQueue](Probe& self) {
+                if (byQueue) {
+                    m.add_action_queue({next});
+                } else {
+                    a->stopAllActions();
+                }
+                stateAfter = self.get_state();
+            };
+            watched = first;
+            m.add_action_queue({first});
+        }
+        Step(m);
+        EXPECT_FALSE(watched.expired());
+        Step(m);
+        EXPECT_TRUE(watched.expired()) << "the forgotten action goes with the step";
+        EXPECT_EQ(stateAfter, ActionConfig::ACTION_FAIL);
+        if (byQueue) {
+            EXPECT_EQ(m.getCurrAction(), nullptr);
+            EXPECT_EQ(m.getWaitingAction(), next);
+            Step(m);
+            EXPECT_EQ(next->readies, 1);
+            EXPECT_EQ(m.getCurrAction(), next);
+        } else {
+            EXPECT_TRUE(m.isIdle());
+        }
+        registry().destroy_entity(1);
+    }
+}
+
 // ---- the idle chain ----
 
 TEST_F(Queue, AnIdleCreatureAsksItsAIAndThenItsOwnIdleStep) {

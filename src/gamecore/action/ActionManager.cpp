@@ -1,6 +1,7 @@
 #include "gamecore/action/ActionManager.h"
 
 #include <algorithm>
+#include <utility>
 #include <string_view>
 
 #include "common/Log.h"
@@ -45,14 +46,20 @@ void ActionManager::tick(float dt) {
         return;
     }
 
-    idleTime_ = 0.0f;
-    // Held for their steps, which may make the manager forget them.
-    const auto current = current_;
-    current->action_tick_held(dt);
-    if (auto second = second_) second->action_tick_held(dt);
+    if (idleTime_ != 0.0f) idleTime_ = 0.0f;
+    // The current action lives to the end of its step, which may make the
+    // manager forget it: the manager then keeps it aside (release) instead
+    // of taking a hold for every step, a locked write among thousands of
+    // creatures. The second action, seldom there, is held.
+    ActionBase* const current = current_.get();
+    {
+        const Stepping stepping(*this);
+        current->action_tick_held(dt);
+        if (auto second = second_) second->action_tick_held(dt);
+    }
     // A hook may have cleared the current action (the actor's idle fails it
     // and finishes it at once): then it is left as it is, and so is the queue.
-    if (current_ != current) return;
+    if (current_.get() != current) return;
     switch (current->get_state()) {
         case ActionConfig::ACTION_READY:
         case ActionConfig::ACTION_DOING:
@@ -153,10 +160,30 @@ void ActionManager::takeQueue(ActionQueue queue) {
 
 void ActionManager::onActionFinish() {
     if (!current_) return;
-    const auto finished = std::move(current_);
+    auto finished = std::move(current_);
     current_.reset();
     second_.reset();
     if (finished->getActionName() == "ActionSkill") owner_.setUsingSkillId(std::nullopt);
+    release(std::move(finished));
+}
+
+void ActionManager::release(ActionPtr action) {
+    if (!action || steps_ == 0) return;
+    kept_.push_back(std::move(action));
+    keptAny_ = true;
+}
+
+ActionManager::Stepping::Stepping(ActionManager& manager) : manager_(manager) {
+    ++manager_.steps_;
+}
+
+ActionManager::Stepping::~Stepping() {
+    if (--manager_.steps_ > 0 || !manager_.keptAny_) return;
+    // Let go last, outside the list: an action's own destruction may reach
+    // the manager.
+    manager_.keptAny_ = false;
+    const auto done = std::move(manager_.kept_);
+    manager_.kept_.clear();
 }
 
 ActionPtr ActionManager::get_next_action() {
@@ -217,5 +244,5 @@ void ActionManager::resetCurAction() {
     if (!named(current_, {"ActionSkill"})) return;
     const auto current = current_;
     current->stop_action();
-    if (current_ == current) current_.reset();
+    if (current_ == current) release(std::move(current_));
 }

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -123,14 +124,36 @@ private:
     // Stops the current action and forgets it.
     void breakCurrent();
     void runIdleChain(float dt);
+    // Lets an action the manager forgot go, or, during a step of an action,
+    // keeps it to the end of that step.
+    void release(ActionPtr action);
+    // The step of an action: while it runs, the actions the manager forgets
+    // are kept, and let go once the step is over.
+    class Stepping {
+    public:
+        explicit Stepping(ActionManager& manager);
+        ~Stepping();
+        Stepping(const Stepping&) = delete;
+        Stepping& operator=(const Stepping&) = delete;
 
+    private:
+        ActionManager& manager_;
+    };
+
+    // What every step reads and writes lies together, in the first 30 bytes.
     Actor& owner_;
     ActionPtr current_;
+    float idleTime_ = 0.0f;
+    // Steps running (one, unless a step steps the manager again), and
+    // whether an action was forgotten during them (kept_).
+    std::uint8_t steps_ = 0;
+    bool keptAny_ = false;
     ActionPtr second_;
     // The waiting queue, last action first: the front is at the back, so
     // taking the front off moves nothing. (A vector allocates nothing until a
     // creature gets a queue, which most never do.)
     std::vector<ActionPtr> waiting_;
     std::shared_ptr<AI> ai_;
-    float idleTime_ = 0.0f;
+    // The actions forgotten during a step.
+    std::vector<ActionPtr> kept_;
 };

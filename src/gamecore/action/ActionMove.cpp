@@ -260,7 +260,7 @@ void ActionMove::_on_doing() {
     if (!actor) return;
     const auto pos = actor->getPos();
     // An actor whose speed fell to 0 would never arrive.
-    if (!pos || (!actor->movement().canMoveBySpeed() && !moveTime_)) {
+    if (!pos || (!actor->canMoveBySpeed() && !moveTime_)) {
         stop_action();
         return;
     }
@@ -278,9 +278,13 @@ void ActionMove::_on_doing() {
     // walkers each read is a wait for memory), nor the map's tile while the
     // walk stays on the tile of the last step. Whatever else sets the looks
     // sets them for where the actor stands, as this does.
+    // The map is the one the shield test reads (the scene manager's game
+    // scene), looked at without taking a hold of the scene: among thousands
+    // of walkers each hold is a locked write.
     auto& scene = SceneManager::instance();
     const engine::Vec2 map = scene.GLPosToMapPos(pos->x, pos->y);
-    const native::MapData* onMap = XGameScene::sharedScene() ? XGameScene::sharedScene()->currentMap() : nullptr;
+    const XGameScene* game = scene.getGameScene();
+    const std::uint64_t onMap = game ? game->mapShown() : 0;
     if (std::fabs(map.x) < kFarPixels && std::fabs(map.y) < kFarPixels) {
         const TilePos tile = SceneManager::pixels_to_tile(map.x, map.y);
         if (shieldedShown_ && shieldMap_ == onMap && shieldTile_ && shieldTile_->x == tile.x &&

@@ -32,6 +32,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,9 +45,6 @@
 
 namespace engine {
 class Node;
-}
-namespace native {
-struct MapData;
 }
 
 class ActionMove : public ActionBase {
@@ -133,12 +131,13 @@ private:
     // among thousands of walkers each step then reads the fewest lines.
     std::optional<engine::Vec2> targetLayer_;
     // Whether the last step stood on a shielding tile (the looks it set),
-    // none before the first step; the tile and the map it looked at.
+    // none before the first step; the tile and the map it looked at (the
+    // scene's number of the map shown, XGameScene::mapShown).
     std::optional<bool> shieldedShown_;
     bool needSendToServer_ = true;
     std::optional<float> moveTime_;
     std::optional<TilePos> shieldTile_;
-    const native::MapData* shieldMap_ = nullptr;
+    std::uint64_t shieldMap_ = 0;
     std::optional<engine::Vec2> targetMap_;
     std::size_t waypoint_ = 0;
     std::optional<int> joystickDir_;

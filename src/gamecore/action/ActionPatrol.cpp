@@ -24,7 +24,7 @@ float offset(float reach) {
 
 }  // namespace
 
-ActionPatrol::ActionPatrol(Args args) : args_(std::move(args)) {
+ActionPatrol::ActionPatrol(Args args) : group_(args.group), vision_(args.vision), args_(std::move(args)) {
     priority = ActionConfig::PRIORITY_NONE;
     can_break = true;
     actionName = "ActionPatrol";
@@ -93,7 +93,7 @@ void ActionPatrol::_on_doing() {
 std::shared_ptr<Actor> ActionPatrol::look(const Actor& self) const {
     // The grid's cells around the patrol, not every entity of the scene; a
     // pixel more than the vision, which the test below keeps exact.
-    auto found = EntityManager::instance().find_nearest_target_by_group(&self, args_.group, args_.vision + 1.0f);
+    auto found = EntityManager::instance().find_nearest_target_by_group(&self, group_, vision_ + 1.0f);
     auto* actor = found ? found->asActor() : nullptr;
     if (!actor) return nullptr;
     const auto from = self.getPos();
@@ -101,7 +101,7 @@ std::shared_ptr<Actor> ActionPatrol::look(const Actor& self) const {
     if (!from || !at) return nullptr;
     const float dx = at->x - from->x;
     const float dy = at->y - from->y;
-    if (dx * dx + dy * dy > args_.vision * args_.vision) return nullptr;
+    if (dx * dx + dy * dy > vision_ * vision_) return nullptr;
     return std::shared_ptr<Actor>(found, actor);
 }
 

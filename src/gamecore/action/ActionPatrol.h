@@ -61,7 +61,11 @@ private:
     float lastTime_ = 0.0f;
     float standLeft_ = 0.0f;
     bool legStepping_ = false;
-    Args args_;
+    // Of the creation record, what the watch reads at every step; the rest
+    // (the range, read when a leg starts, and the callback) after the walk.
+    int group_ = 0;
+    float vision_ = 0.0f;
     alignas(ActionMove) std::byte legRoom_[sizeof(ActionMove)];
+    Args args_;
     engine::Vec2 home_;
 };

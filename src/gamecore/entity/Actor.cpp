@@ -253,13 +253,10 @@ void Actor::fetchTickAhead(const Actor& self, int step) {
         __builtin_prefetch(reinterpret_cast<const char*>(&self) - 16);
         __builtin_prefetch(&self.getRoot());
         __builtin_prefetch(&self.life_);
-        __builtin_prefetch(&self.actionManager_);
-        __builtin_prefetch(&self.movement_);
+        __builtin_prefetch(&self.cannotMoveBySpeed_);
         return;
     }
     if (step == 0) {
-        // The walk asks the actor's movement whether it may move.
-        if (self.movement_) __builtin_prefetch(self.movement_.get());
         // The root's place (a walk and a watch read it) lies on its node's
         // first two lines.
         if (const auto& root = self.getRoot()) {

@@ -63,6 +63,8 @@ public:
 
     // The parts (actor/), made by the constructor.
     ActorMovement& movement() const { return *movement_; }
+    // The same as movement().canMoveBySpeed().
+    bool canMoveBySpeed() const { return !cannotMoveBySpeed_; }
     ActorSkills& skills() const { return *skills_; }
     ActorHurt& hurt() const { return *hurt_; }
     ActorBuffs& buffs() const { return *buffs_; }
@@ -295,6 +297,9 @@ private:
     // the tick list asks for ahead of the tick.
     ActorLife life_;
     std::unique_ptr<ActionManager> actionManager_;
+    // The movement's move speed is 0 or less (ActorMovement keeps it): a
+    // walk asks at every step, and reads this line rather than the movement.
+    bool cannotMoveBySpeed_ = false;
     // The frame tick: the actor's place in the one list of ticking actors
     // that the director's scheduler steps every frame (ActorTicks), and the
     // round of that list (a new scheduler starts a new one). In a crowd of

@@ -61,10 +61,10 @@ void addCampSheet() {
 }  // namespace
 
 Entity::Entity(std::int64_t handle, int entityType)
-    : handle_(handle),
-      entityType_(entityType),
-      // Made and dropped with every entity: from the node pools.
+    : // Made and dropped with every entity: from the node pools.
       root_(engine::makePooled<XEntityNode>()),
+      handle_(handle),
+      entityType_(entityType),
       modelRoot_(engine::makePooled<engine::Node>()),
       headRoot_(engine::makePooled<engine::Node>()) {
     // The name plates follow the moves of the figure's nodes, the grid of

@@ -219,6 +219,14 @@ public:
     // The dungeon camp, unset when the server never sent one (actors).
     virtual std::optional<int> getFubenCamp() const { return std::nullopt; }
 
+private:
+    // The root, with the entity's place in the grid, on the object's first
+    // line (a frame's tick and a step of a walk read them, and the control
+    // counts before the object): among thousands of figures each line is a
+    // wait for memory.
+    std::shared_ptr<XEntityNode> root_;
+    GridPlace gridPlace_;
+
 protected:
     std::int64_t handle_;
     int entityType_;
@@ -237,8 +245,6 @@ private:
     // its place in the registry's grid (a walk reports every step there),
     // then its other nodes, its head lift and whether it has head labels at
     // all (the name plates look at every figure).
-    std::shared_ptr<XEntityNode> root_;
-    GridPlace gridPlace_;
     std::shared_ptr<engine::Node> modelRoot_;
     std::shared_ptr<engine::Node> headRoot_;
     float headLift_ = 0.0f;

@@ -121,6 +121,12 @@ engine::Color4B tintOf(const engine::Node& node) {
 
 // The shared scene: never destroyed by static destruction, so that no node
 // outlives the engine's teardown at exit.
+// Game thread only, as the scenes are.
+std::uint64_t nextMapShown() {
+    static std::uint64_t shown = 0;
+    return ++shown;
+}
+
 std::shared_ptr<XGameScene>& sharedSlot() {
     static auto* slot = new std::shared_ptr<XGameScene>();
     return *slot;
@@ -360,6 +366,7 @@ bool XGameScene::initWithMapData(native::MapData map, std::string name) {
 bool XGameScene::adoptMap(native::MapData map, std::string name, bool debug) {
     leaveMap();
     map_ = std::make_unique<native::MapData>(std::move(map));
+    mapShown_ = nextMapShown();
     // The path search's index is made on a worker while the scene loads; the
     // first search waits for it only if it comes before it is done.
     map_->grid.prepareSearchIndex();
@@ -433,6 +440,7 @@ void XGameScene::leaveMap() {
     grid_->map = nullptr;
     art_.reset();
     map_.reset();
+    mapShown_ = nextMapShown();
     mapFile_.clear();
     info_ = {};
     for (engine::Node* n :

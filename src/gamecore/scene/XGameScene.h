@@ -212,6 +212,10 @@ public:
     const std::string& getMapUrl() const { return url_; }
     // The map shown, or nullptr (the path search reads it).
     const native::MapData* currentMap() const override { return map_.get(); }
+    // A number that changes with every map shown or left, in any scene: a
+    // newly shown map may take the memory of the one before it, the number
+    // tells them apart.
+    std::uint64_t mapShown() const { return mapShown_; }
 
     // ---- layers ----
 
@@ -296,6 +300,7 @@ private:
     std::vector<std::shared_ptr<XObjectLayer>> objectLayers_;
 
     std::unique_ptr<native::MapData> map_;
+    std::uint64_t mapShown_ = 0;
     std::shared_ptr<XMapArt> art_;
     std::uint64_t tilesRequest_ = 0;
     std::string mapFile_;

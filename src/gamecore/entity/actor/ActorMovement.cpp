@@ -110,6 +110,7 @@ void ActorMovement::setMoveSpeed(std::int32_t value) {
         moveSpeed_ = static_cast<double>(kTwoTiles) * 1000.0 / value;
         rootMoveSpeed_ = static_cast<int>(std::floor(*moveSpeed_));
     }
+    actor_.cannotMoveBySpeed_ = !canMoveBySpeed();
     if (!actor_.isMoving() || !currTarget_) return;
     if (*rootMoveSpeed_ <= 0) {
         rootStopAllActions();
