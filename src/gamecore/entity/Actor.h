@@ -63,14 +63,19 @@ public:
 
     // The parts (actor/), made by the constructor.
     ActorMovement& movement() const { return *movement_; }
-    ActorSkills& skills() const { return *skills_; }
-    ActorHurt& hurt() const { return *hurt_; }
-    ActorBuffs& buffs() const { return *buffs_; }
+    // The skills, hurt, buffs, touch, bubble and effects parts are made on
+    // first use (most actors of a crowd never fight, talk or carry effects):
+    // asking for one makes it.
+    ActorSkills& skills() const { return skills_ ? *skills_ : makeSkills(); }
+    ActorHurt& hurt() const { return hurt_ ? *hurt_ : makeHurt(); }
+    ActorBuffs& buffs() const { return buffs_ ? *buffs_ : makeBuffs(); }
     ActorHpBar& hpBarPart() const { return *hpBar_; }
-    ActorTouch& touch() const { return *touch_; }
-    ActorBubble& bubble() const { return *bubble_; }
-    ActorEffects& effects() const { return *effects_; }
+    ActorTouch& touch() const { return touch_ ? *touch_ : makeTouch(); }
+    ActorBubble& bubble() const { return bubble_ ? *bubble_ : makeBubble(); }
+    ActorEffects& effects() const { return effects_ ? *effects_ : makeEffects(); }
     ActorFacing& facing() const { return *facing_; }
+    // How many of the parts made on first use exist.
+    int partsMadeOnUse() const;
     ActorStats& stats() { return stats_; }
     const ActorStats& stats() const { return stats_; }
     ActorLife& life() { return life_; }
@@ -291,6 +296,12 @@ private:
     // action manager, the movement and the root node, step 1 the current
     // action.
     static void fetchTickAhead(const Actor& self, int step);
+    ActorSkills& makeSkills() const;
+    ActorHurt& makeHurt() const;
+    ActorBuffs& makeBuffs() const;
+    ActorTouch& makeTouch() const;
+    ActorBubble& makeBubble() const;
+    ActorEffects& makeEffects() const;
     // What the frame tick reads first lies together, among the first lines
     // the tick list asks for ahead of the tick.
     ActorLife life_;
@@ -306,13 +317,15 @@ private:
     std::optional<std::int32_t> zhouYinModelId_;
     Callback liecb_;
     std::unique_ptr<ActorMovement> movement_;
-    std::unique_ptr<ActorSkills> skills_;
-    std::unique_ptr<ActorHurt> hurt_;
-    std::unique_ptr<ActorBuffs> buffs_;
+    // Made on first use (skills() and the others), in their places in the
+    // parts block; empty until then.
+    mutable std::unique_ptr<ActorSkills> skills_;
+    mutable std::unique_ptr<ActorHurt> hurt_;
+    mutable std::unique_ptr<ActorBuffs> buffs_;
     std::unique_ptr<ActorHpBar> hpBar_;
-    std::unique_ptr<ActorTouch> touch_;
-    std::unique_ptr<ActorBubble> bubble_;
-    std::unique_ptr<ActorEffects> effects_;
+    mutable std::unique_ptr<ActorTouch> touch_;
+    mutable std::unique_ptr<ActorBubble> bubble_;
+    mutable std::unique_ptr<ActorEffects> effects_;
     std::unique_ptr<ActorFacing> facing_;
     ActorStats stats_;
 };
