@@ -50,6 +50,7 @@ struct ActorParts {
     alignas(ActorTouch) std::byte touch[sizeof(ActorTouch)];
     alignas(ActorBubble) std::byte bubble[sizeof(ActorBubble)];
     alignas(ActorEffects) std::byte effects[sizeof(ActorEffects)];
+    alignas(ActorStats) std::byte stats[sizeof(ActorStats)];
 };
 static_assert(offsetof(ActorParts, actionManager) == 0, "the block starts with the first part");
 
@@ -95,6 +96,7 @@ Actor::~Actor() {
     stopTick();
     auto* block = reinterpret_cast<ActorParts*>(actionManager_.get());
     // In the reverse order of the members, as their own destruction would run.
+    if (stats_) stats_->~ActorStats();
     endInOrder(facing_, effects_, bubble_, touch_, hpBar_, buffs_, hurt_, skills_, movement_, actionManager_);
     PartsAllocator{}.deallocate(block, 1);
 }
@@ -134,11 +136,16 @@ ActorEffects& Actor::makeEffects() const {
     return *effects_;
 }
 
+ActorStats& Actor::makeStats() {
+    stats_ = new (ACTOR_PART_BLOCK->stats) ActorStats();
+    return *stats_;
+}
+
 #undef ACTOR_PART_BLOCK
 
 int Actor::partsMadeOnUse() const {
     return int{skills_ != nullptr} + int{hurt_ != nullptr} + int{buffs_ != nullptr} + int{touch_ != nullptr} +
-           int{bubble_ != nullptr} + int{effects_ != nullptr};
+           int{bubble_ != nullptr} + int{effects_ != nullptr} + int{stats_ != nullptr};
 }
 
 std::shared_ptr<Actor> Actor::sharedActor() {

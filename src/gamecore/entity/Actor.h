@@ -74,10 +74,13 @@ public:
     ActorBubble& bubble() const { return bubble_ ? *bubble_ : makeBubble(); }
     ActorEffects& effects() const { return effects_ ? *effects_ : makeEffects(); }
     ActorFacing& facing() const { return *facing_; }
-    // How many of the parts made on first use exist.
+    // How many of the parts made on first use (these and the combat
+    // values) exist.
     int partsMadeOnUse() const;
-    ActorStats& stats() { return stats_; }
-    const ActorStats& stats() const { return stats_; }
+    // The combat values the server sends, made on first write (a figure
+    // that was never sent any reads them all unset).
+    ActorStats& stats() { return stats_ ? *stats_ : makeStats(); }
+    const ActorStats& stats() const { return stats_ ? *stats_ : s_noStats; }
     ActorLife& life() { return life_; }
     const ActorLife& life() const { return life_; }
 
@@ -144,17 +147,17 @@ public:
     void setMoveSpeed(std::int32_t value);
     std::optional<int> getMoveSpeed() const;
     // Combat values (ActorStats); the hero shows the virtual ones rising.
-    virtual void setAttack(std::int32_t v) { stats_.setAttack(v); }
-    virtual void setDefence(std::int32_t v) { stats_.setDefence(v); }
-    virtual void setCriticalStrikesRate(std::int32_t v) { stats_.setCriticalStrikesRate(v); }
-    virtual void setDodgeRate(std::int32_t v) { stats_.setDodgeRate(v); }
-    virtual void setSunderArmorRate(std::int32_t v) { stats_.setSunderArmorRate(v); }
-    virtual void setHit(std::int32_t v) { stats_.setHit(v); }
-    virtual void setTenacity(std::int32_t v) { stats_.setTenacity(v); }
-    void setAttackAppend(std::int32_t v) { stats_.setAttackAppend(v); }
-    void setHpRenew(std::int32_t v) { stats_.setHpRenew(v); }
-    void setAttackSpeed(std::int32_t v) { stats_.setAttackSpeed(v); }
-    void setAttackReduction(std::int32_t v) { stats_.setAttackReduction(v); }
+    virtual void setAttack(std::int32_t v) { stats().setAttack(v); }
+    virtual void setDefence(std::int32_t v) { stats().setDefence(v); }
+    virtual void setCriticalStrikesRate(std::int32_t v) { stats().setCriticalStrikesRate(v); }
+    virtual void setDodgeRate(std::int32_t v) { stats().setDodgeRate(v); }
+    virtual void setSunderArmorRate(std::int32_t v) { stats().setSunderArmorRate(v); }
+    virtual void setHit(std::int32_t v) { stats().setHit(v); }
+    virtual void setTenacity(std::int32_t v) { stats().setTenacity(v); }
+    void setAttackAppend(std::int32_t v) { stats().setAttackAppend(v); }
+    void setHpRenew(std::int32_t v) { stats().setHpRenew(v); }
+    void setAttackSpeed(std::int32_t v) { stats().setAttackSpeed(v); }
+    void setAttackReduction(std::int32_t v) { stats().setAttackReduction(v); }
     virtual void setFubenCamp(int camp) { fubenCamp_ = camp; }
     std::optional<int> getFubenCamp() const override { return fubenCamp_; }
     // A new id other than 0 builds the curse-seal model (of kinds with one).
@@ -302,6 +305,7 @@ private:
     ActorTouch& makeTouch() const;
     ActorBubble& makeBubble() const;
     ActorEffects& makeEffects() const;
+    ActorStats& makeStats();
     // What the frame tick reads first lies together, among the first lines
     // the tick list asks for ahead of the tick.
     ActorLife life_;
@@ -327,5 +331,7 @@ private:
     mutable std::unique_ptr<ActorBubble> bubble_;
     mutable std::unique_ptr<ActorEffects> effects_;
     std::unique_ptr<ActorFacing> facing_;
-    ActorStats stats_;
+    // In the parts block once made (stats()).
+    ActorStats* stats_ = nullptr;
+    static inline const ActorStats s_noStats{};
 };
