@@ -240,14 +240,14 @@ void Node::addChildImpl(NodePtr child, int localZOrder, std::string_view name, b
         return;
     }
     if (child.get() == this || child->isAncestorOf(this)) {
-        logError("Node::addChild: \"{}\" cannot become a child of itself or of its own subtree", child->_name);
+        logError("Node::addChild: \"{}\" cannot become a child of itself or of its own subtree", child->getName());
         return;
     }
     if (child->_parent != nullptr) {
-        logError("Node::addChild: \"{}\" already has a parent", child->_name);
+        logError("Node::addChild: \"{}\" already has a parent", child->getName());
         return;
     }
-    if (setName) child->_name = std::string(name);
+    if (setName) child->setName(std::string(name));
     child->_parent = this;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = ++s_arrivalCounter;
@@ -289,7 +289,7 @@ NodePtr Node::getChildByTag(int tag) const {
 NodePtr Node::getChildByName(std::string_view name) const {
     if (name.empty()) return nullptr;
     for (const auto& c : _children) {
-        if (c && c->_name == name) return c;
+        if (c && c->getName() == name) return c;
     }
     return nullptr;
 }
@@ -298,7 +298,7 @@ NodePtr Node::findByName(std::string_view name) const {
     if (name.empty()) return nullptr;
     sortAllChildren();
     for (const auto& c : _children) {
-        if (c->_name == name) return c;
+        if (c->getName() == name) return c;
         if (NodePtr found = c->findByName(name)) return found;
     }
     return nullptr;
@@ -656,11 +656,12 @@ const AffineTransform& Node::getNodeToWorldTransform() const {
 
 const AffineTransform& Node::getWorldToNodeTransform() const {
     const AffineTransform& world = getNodeToWorldTransform();
+    Extras& e = extras();
     if (_inverseDirty) {
-        _inverseWorld = world.inverted();
+        e.inverseWorld = world.inverted();
         _inverseDirty = false;
     }
-    return _inverseWorld;
+    return e.inverseWorld;
 }
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
@@ -963,7 +964,7 @@ void Node::unscheduleAllCallbacks() {
 
 std::shared_ptr<Action> Node::runAction(std::shared_ptr<Action> action) {
     if (!action) {
-        logError("Node::runAction: no action given (node \"{}\")", _name);
+        logError("Node::runAction: no action given (node \"{}\")", getName());
         return nullptr;
     }
     _usesActions = true;

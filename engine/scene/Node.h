@@ -114,8 +114,11 @@ public:
 
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
-    void setName(std::string name) { _name = std::move(name); }
-    const std::string& getName() const { return _name; }
+    void setName(std::string name) {
+        if (name.empty() && !_extras) return;
+        extras().name = std::move(name);
+    }
+    const std::string& getName() const { return _extras ? _extras->name : s_noName; }
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
     std::uint64_t getOrderOfArrival() const { return _orderOfArrival; }
@@ -216,11 +219,11 @@ public:
 
     // ---- user data ----
 
-    void setUserData(std::any data) { _userData = std::move(data); }
-    std::any& getUserData() { return _userData; }
-    const std::any& getUserData() const { return _userData; }
-    void setUserObject(std::shared_ptr<void> object) { _userObject = std::move(object); }
-    const std::shared_ptr<void>& getUserObject() const { return _userObject; }
+    void setUserData(std::any data) { extras().userData = std::move(data); }
+    std::any& getUserData() { return extras().userData; }
+    const std::any& getUserData() const { return _extras ? _extras->userData : s_noUserData; }
+    void setUserObject(std::shared_ptr<void> object) { extras().userObject = std::move(object); }
+    const std::shared_ptr<void>& getUserObject() const { return _extras ? _extras->userObject : s_noUserObject; }
 
     // ---- transforms and space conversion ----
     // "World" is the space of the scene root: design units, y up.
@@ -440,11 +443,9 @@ private:
     Size _contentSize;
 
     int _tag = kInvalidTag;
-    std::string _name;
     std::uint64_t _orderOfArrival = 0;
     Vec2 _anchorPoint;
 
-    mutable AffineTransform _inverseWorld;
     // The culling node nearest above (when _belowCulling), and what a
     // culling node knows of its last drawing.
     Node* _cullRoot = nullptr;
@@ -458,8 +459,23 @@ private:
         AffineTransform at;
     };
     std::unique_ptr<DrawnExtent> _extent;
-    std::any _userData;
-    std::shared_ptr<void> _userObject;
+    // What few nodes of a scene use (a name, user data or object, the
+    // inverse of the world transform), made on first use: a crowd of
+    // figures, each a few nodes, is that much smaller in memory.
+    struct Extras {
+        std::string name;
+        AffineTransform inverseWorld;
+        std::any userData;
+        std::shared_ptr<void> userObject;
+    };
+    Extras& extras() const {
+        if (!_extras) _extras = std::make_unique<Extras>();
+        return *_extras;
+    }
+    mutable std::unique_ptr<Extras> _extras;
+    static inline const std::string s_noName;
+    static inline const std::any s_noUserData;
+    static inline const std::shared_ptr<void> s_noUserObject;
 };
 
 }  // namespace engine

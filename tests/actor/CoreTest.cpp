@@ -15,6 +15,7 @@
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/effect/SelfShadow.h"
+#include "gamecore/entity/actor/ActorBubble.h"
 #include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/actor/ActorHpBar.h"
 #include "gamecore/entity/actor/ActorMovement.h"
@@ -407,6 +408,41 @@ TEST_F(Core, AttachedEffectsGoWithTheirKeyOrAllAtOnce) {
     a->removeAllEffect();
     EXPECT_TRUE(two->destroyed);
     EXPECT_EQ(a->effects().count(), 0u);
+}
+
+// The skills, hurt, buffs, touch, bubble and effects parts of an actor
+// are made when first asked for: a figure that only stands, rests and is
+// asked whether it may move makes none until its body model comes (an NPC
+// then makes the touch area its taps need), and one that talks and carries
+// an effect makes those two, which its destruction ends as before.
+TEST_F(Core, TheRarelyUsedPartsAreMadeOnFirstUseAndEndWithTheActor) {
+    auto still = actor(1, EntityConfig::TYPE_NPC);
+    still->onCreateFinish();
+    auto talker = figure(2, EntityConfig::TYPE_NPC);
+    for (const auto& a : {still, talker}) {
+        a->add_action_queue({std::make_shared<ActionRest>(0.1f)});
+        EXPECT_TRUE(a->canMove());
+        EXPECT_FALSE(a->isUsingSkill());
+    }
+    run(0.3f);
+    EXPECT_EQ(still->partsMadeOnUse(), 0);
+    EXPECT_EQ(talker->partsMadeOnUse(), 1) << "the touch area";
+
+    talker->talk("你好");
+    auto marker = std::make_shared<Marker>();
+    talker->effects().set("mark", marker);
+    EXPECT_EQ(talker->partsMadeOnUse(), 3) << "and the bubble and the effects";
+    const auto panel = talker->bubble().panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), talker->getHeadRoot().get());
+
+    registry().destroy_entity(1);
+    registry().destroy_entity(2);
+    run(kFrame);
+    EXPECT_EQ(still->partsMadeOnUse(), 0) << "a destruction makes none";
+    EXPECT_FALSE(still->isValid());
+    EXPECT_TRUE(marker->destroyed);
+    EXPECT_EQ(talker->effects().count(), 0u);
 }
 
 TEST_F(Core, HitRecordsArePerSkillAndTargetUntilTheSkillIsDone) {

@@ -76,6 +76,20 @@ TEST_F(NodeGeometry, NestedTransformsAndCacheFollowAncestorChanges) {
     EXPECT_TRUE(child->convertToWorldSpace({0, 0}).fuzzyEquals({10, 10}));
 }
 
+// The inverse of the world transform is kept once asked for; a move of the
+// node or of an ancestor after that gives a new one.
+TEST_F(NodeGeometry, TheInverseWorldTransformFollowsMovesAfterItWasRead) {
+    auto parent = add("parent");
+    auto child = add("child", -1, parent.get());
+    child->setPosition(10, 0);
+    EXPECT_TRUE(child->convertToNodeSpace({10, 0}).fuzzyEquals({0, 0}));
+    child->setPosition(20, 0);
+    EXPECT_TRUE(child->convertToNodeSpace({20, 0}).fuzzyEquals({0, 0}));
+    parent->setScale(2);
+    EXPECT_TRUE(child->convertToNodeSpace({40, 0}).fuzzyEquals({0, 0}));
+    EXPECT_TRUE(child->convertToNodeSpace({42, 0}).fuzzyEquals({1, 0}));
+}
+
 TEST_F(NodeGeometry, IgnoringTheAnchorPlacesTheLowerLeftCorner) {
     auto n = add("n");
     n->setContentSize({40, 20});

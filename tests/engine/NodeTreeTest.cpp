@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +72,33 @@ TEST_F(NodeTree, LookupByTagAndNameAndDeepSearchInDrawOrder) {
     EXPECT_EQ(late->findByName("late"), nullptr);  // the node itself is not searched
     EXPECT_EQ(scene->findByName("nothing"), nullptr);
     EXPECT_EQ(scene->findByName<Box>("x"), nullptr);  // wrong type
+}
+
+TEST_F(NodeTree, NameUserDataAndObjectReadEmptyUntilSet) {
+    auto n = engine::create<Node>();
+    const Node& read = *n;
+    EXPECT_EQ(read.getName(), "");
+    EXPECT_FALSE(read.getUserData().has_value());
+    EXPECT_EQ(read.getUserObject(), nullptr);
+    n->setName("");
+    EXPECT_EQ(read.getName(), "");
+
+    n->setName("box");
+    n->setUserData(7);
+    auto object = std::make_shared<int>(3);
+    n->setUserObject(object);
+    EXPECT_EQ(read.getName(), "box");
+    EXPECT_EQ(std::any_cast<int>(read.getUserData()), 7);
+    EXPECT_EQ(read.getUserObject(), object);
+    n->getUserData() = std::string("changed");
+    EXPECT_EQ(std::any_cast<std::string>(read.getUserData()), "changed");
+    n->setName("");
+    EXPECT_EQ(read.getName(), "");
+    EXPECT_EQ(read.getUserObject(), object) << "the other values stay";
+
+    // The name given with addChild is the one a lookup finds.
+    scene->addChild(n, 0, "named");
+    EXPECT_EQ(scene->getChildByName("named"), n);
 }
 
 TEST_F(NodeTree, RefusesSecondParentAndCycles) {

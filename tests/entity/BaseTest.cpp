@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "common/helpers/Timer.h"
 #include "engine/render/Label.h"
@@ -311,6 +312,39 @@ TEST_F(Base, FieldsByName) {
     auto monster = registry().create_entity(18, EntityConfig::TYPE_MONSTER);
     monster->setAttri("coin", 5);
     EXPECT_TRUE(monster->getAttri("coin").isNil());
+}
+
+// The head labels, the fields by name and an actor's combat values are
+// made with the first of them: before that they read empty, and the updates
+// that need a label change nothing.
+TEST_F(Base, HeadLabelsFieldsAndCombatValuesReadEmptyUntilMade) {
+    auto npc = registry().create_entity(19, EntityConfig::TYPE_NPC);
+    const auto labels = [&] {
+        return std::vector<bool>{npc->getNameLabel() != nullptr,    npc->getGuildLabel() != nullptr,
+                                 npc->getGuildCampImg() != nullptr, npc->getHeadTitleLayout() != nullptr,
+                                 npc->getTitleNode() != nullptr,    npc->getHeadJingjie() != nullptr};
+    };
+    EXPECT_EQ(labels(), std::vector<bool>(6, false));
+    npc->updateGuildTitle("仙宗");
+    npc->updateHeadTitle(3);
+    npc->resetXiuweiPos();
+    npc->resetHeadJingjiePosition();
+    EXPECT_EQ(labels(), std::vector<bool>(6, false));
+    EXPECT_EQ(npc->getHeadRoot()->getChildrenCount(), 0u);
+
+    npc->updateHeadJingjie(1);
+    EXPECT_EQ(labels(), (std::vector<bool>{false, false, false, false, false, true}));
+    ASSERT_NE(npc->getHeadJingjie(), nullptr);
+    EXPECT_EQ(npc->getHeadJingjie()->getParent(), npc->getHeadRoot().get());
+
+    auto item = registry().create_entity(20, EntityConfig::DropItem);
+    EXPECT_TRUE(item->getAttri("coin").isNil());
+
+    const Actor& still = *npc->asActor();
+    EXPECT_FALSE(still.stats().getAttack().has_value());
+    npc->asActor()->setAttack(40);
+    EXPECT_EQ(still.stats().getAttack(), 40);
+    EXPECT_FALSE(still.stats().getDefence().has_value());
 }
 
 }  // namespace

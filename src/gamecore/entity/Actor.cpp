@@ -33,20 +33,24 @@
 
 namespace {
 
-// The parts of an actor in one block, each at its place, in the order of the
-// members that point at them: one allocation for all of them (from the pool
-// of its size) instead of one each, as actors come and go with the scenes.
+// The parts of an actor in one block, each at its place: one allocation for
+// all of them (from the pool of its size) instead of one each, as actors come
+// and go with the scenes. Those every actor makes lie first, on the block's
+// first lines; those made on first use follow, and their lines are not
+// touched while they are not made (a crowd of thousands reads and writes
+// that much less memory as it comes and goes).
 struct ActorParts {
     alignas(ActionManager) std::byte actionManager[sizeof(ActionManager)];
     alignas(ActorMovement) std::byte movement[sizeof(ActorMovement)];
+    alignas(ActorHpBar) std::byte hpBar[sizeof(ActorHpBar)];
+    alignas(ActorFacing) std::byte facing[sizeof(ActorFacing)];
     alignas(ActorSkills) std::byte skills[sizeof(ActorSkills)];
     alignas(ActorHurt) std::byte hurt[sizeof(ActorHurt)];
     alignas(ActorBuffs) std::byte buffs[sizeof(ActorBuffs)];
-    alignas(ActorHpBar) std::byte hpBar[sizeof(ActorHpBar)];
     alignas(ActorTouch) std::byte touch[sizeof(ActorTouch)];
     alignas(ActorBubble) std::byte bubble[sizeof(ActorBubble)];
     alignas(ActorEffects) std::byte effects[sizeof(ActorEffects)];
-    alignas(ActorFacing) std::byte facing[sizeof(ActorFacing)];
+    alignas(ActorStats) std::byte stats[sizeof(ActorStats)];
 };
 static_assert(offsetof(ActorParts, actionManager) == 0, "the block starts with the first part");
 
@@ -72,19 +76,14 @@ void endInOrder(Parts&... parts) {
 }  // namespace
 
 Actor::Actor(std::int64_t handle, int entityType) : Entity(handle, entityType) {
-    // Made in the order of the members, each one's member set before the next
-    // is made (a part may ask the actor for an earlier one).
+    // The parts every actor makes, in the order of the members, each one's
+    // member set before the next is made (a part may ask the actor for an
+    // earlier one); the others are made on first use.
     ActorParts* block = PartsAllocator{}.allocate(1);
     try {
         actionManager_.reset(new (block->actionManager) ActionManager(*this));
         movement_.reset(new (block->movement) ActorMovement(*this));
-        skills_.reset(new (block->skills) ActorSkills(*this));
-        hurt_.reset(new (block->hurt) ActorHurt(*this));
-        buffs_.reset(new (block->buffs) ActorBuffs(*this));
         hpBar_.reset(new (block->hpBar) ActorHpBar(*this));
-        touch_.reset(new (block->touch) ActorTouch(*this));
-        bubble_.reset(new (block->bubble) ActorBubble(*this));
-        effects_.reset(new (block->effects) ActorEffects());
         facing_.reset(new (block->facing) ActorFacing(*this));
     } catch (...) {
         endInOrder(facing_, effects_, bubble_, touch_, hpBar_, buffs_, hurt_, skills_, movement_, actionManager_);
@@ -97,8 +96,56 @@ Actor::~Actor() {
     stopTick();
     auto* block = reinterpret_cast<ActorParts*>(actionManager_.get());
     // In the reverse order of the members, as their own destruction would run.
+    if (stats_) stats_->~ActorStats();
     endInOrder(facing_, effects_, bubble_, touch_, hpBar_, buffs_, hurt_, skills_, movement_, actionManager_);
     PartsAllocator{}.deallocate(block, 1);
+}
+
+// ---- the parts made on first use ----
+
+// The block of the parts starts with the action manager's.
+#define ACTOR_PART_BLOCK reinterpret_cast<ActorParts*>(actionManager_.get())
+
+ActorSkills& Actor::makeSkills() const {
+    skills_.reset(new (ACTOR_PART_BLOCK->skills) ActorSkills(const_cast<Actor&>(*this)));
+    return *skills_;
+}
+
+ActorHurt& Actor::makeHurt() const {
+    hurt_.reset(new (ACTOR_PART_BLOCK->hurt) ActorHurt(const_cast<Actor&>(*this)));
+    return *hurt_;
+}
+
+ActorBuffs& Actor::makeBuffs() const {
+    buffs_.reset(new (ACTOR_PART_BLOCK->buffs) ActorBuffs(const_cast<Actor&>(*this)));
+    return *buffs_;
+}
+
+ActorTouch& Actor::makeTouch() const {
+    touch_.reset(new (ACTOR_PART_BLOCK->touch) ActorTouch(const_cast<Actor&>(*this)));
+    return *touch_;
+}
+
+ActorBubble& Actor::makeBubble() const {
+    bubble_.reset(new (ACTOR_PART_BLOCK->bubble) ActorBubble(const_cast<Actor&>(*this)));
+    return *bubble_;
+}
+
+ActorEffects& Actor::makeEffects() const {
+    effects_.reset(new (ACTOR_PART_BLOCK->effects) ActorEffects());
+    return *effects_;
+}
+
+ActorStats& Actor::makeStats() {
+    stats_ = new (ACTOR_PART_BLOCK->stats) ActorStats();
+    return *stats_;
+}
+
+#undef ACTOR_PART_BLOCK
+
+int Actor::partsMadeOnUse() const {
+    return int{skills_ != nullptr} + int{hurt_ != nullptr} + int{buffs_ != nullptr} + int{touch_ != nullptr} +
+           int{bubble_ != nullptr} + int{effects_ != nullptr} + int{stats_ != nullptr};
 }
 
 std::shared_ptr<Actor> Actor::sharedActor() {
@@ -324,7 +371,7 @@ void Actor::endMotionBlur() {
 // ---- attached effects ----
 
 void Actor::removeAllEffect() {
-    effects_->removeAll();
+    if (effects_) effects_->removeAll();
 }
 
 // ---- animations ----
@@ -344,7 +391,7 @@ bool Actor::doAction(std::string_view name) {
 void Actor::doModelAction(std::string_view name) {
     if (!model_ || name.empty()) return;
     std::optional<bool> loop;
-    const auto usingSkill = skills().getUsingSkillId();
+    const auto usingSkill = skills_ ? skills_->getUsingSkillId() : std::nullopt;
     if (usingSkill && ActionConfig::getNeedRepeat(*usingSkill)) loop = true;
     model_->playByName(name, loop);
 }

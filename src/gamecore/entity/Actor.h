@@ -65,16 +65,24 @@ public:
     ActorMovement& movement() const { return *movement_; }
     // The same as movement().canMoveBySpeed().
     bool canMoveBySpeed() const { return !cannotMoveBySpeed_; }
-    ActorSkills& skills() const { return *skills_; }
-    ActorHurt& hurt() const { return *hurt_; }
-    ActorBuffs& buffs() const { return *buffs_; }
+    // The skills, hurt, buffs, touch, bubble and effects parts are made on
+    // first use (most actors of a crowd never fight, talk or carry effects):
+    // asking for one makes it.
+    ActorSkills& skills() const { return skills_ ? *skills_ : makeSkills(); }
+    ActorHurt& hurt() const { return hurt_ ? *hurt_ : makeHurt(); }
+    ActorBuffs& buffs() const { return buffs_ ? *buffs_ : makeBuffs(); }
     ActorHpBar& hpBarPart() const { return *hpBar_; }
-    ActorTouch& touch() const { return *touch_; }
-    ActorBubble& bubble() const { return *bubble_; }
-    ActorEffects& effects() const { return *effects_; }
+    ActorTouch& touch() const { return touch_ ? *touch_ : makeTouch(); }
+    ActorBubble& bubble() const { return bubble_ ? *bubble_ : makeBubble(); }
+    ActorEffects& effects() const { return effects_ ? *effects_ : makeEffects(); }
     ActorFacing& facing() const { return *facing_; }
-    ActorStats& stats() { return stats_; }
-    const ActorStats& stats() const { return stats_; }
+    // How many of the parts made on first use (these and the combat
+    // values) exist.
+    int partsMadeOnUse() const;
+    // The combat values the server sends, made on first write (a figure
+    // that was never sent any reads them all unset).
+    ActorStats& stats() { return stats_ ? *stats_ : makeStats(); }
+    const ActorStats& stats() const { return stats_ ? *stats_ : s_noStats; }
     ActorLife& life() { return life_; }
     const ActorLife& life() const { return life_; }
 
@@ -141,17 +149,17 @@ public:
     void setMoveSpeed(std::int32_t value);
     std::optional<int> getMoveSpeed() const;
     // Combat values (ActorStats); the hero shows the virtual ones rising.
-    virtual void setAttack(std::int32_t v) { stats_.setAttack(v); }
-    virtual void setDefence(std::int32_t v) { stats_.setDefence(v); }
-    virtual void setCriticalStrikesRate(std::int32_t v) { stats_.setCriticalStrikesRate(v); }
-    virtual void setDodgeRate(std::int32_t v) { stats_.setDodgeRate(v); }
-    virtual void setSunderArmorRate(std::int32_t v) { stats_.setSunderArmorRate(v); }
-    virtual void setHit(std::int32_t v) { stats_.setHit(v); }
-    virtual void setTenacity(std::int32_t v) { stats_.setTenacity(v); }
-    void setAttackAppend(std::int32_t v) { stats_.setAttackAppend(v); }
-    void setHpRenew(std::int32_t v) { stats_.setHpRenew(v); }
-    void setAttackSpeed(std::int32_t v) { stats_.setAttackSpeed(v); }
-    void setAttackReduction(std::int32_t v) { stats_.setAttackReduction(v); }
+    virtual void setAttack(std::int32_t v) { stats().setAttack(v); }
+    virtual void setDefence(std::int32_t v) { stats().setDefence(v); }
+    virtual void setCriticalStrikesRate(std::int32_t v) { stats().setCriticalStrikesRate(v); }
+    virtual void setDodgeRate(std::int32_t v) { stats().setDodgeRate(v); }
+    virtual void setSunderArmorRate(std::int32_t v) { stats().setSunderArmorRate(v); }
+    virtual void setHit(std::int32_t v) { stats().setHit(v); }
+    virtual void setTenacity(std::int32_t v) { stats().setTenacity(v); }
+    void setAttackAppend(std::int32_t v) { stats().setAttackAppend(v); }
+    void setHpRenew(std::int32_t v) { stats().setHpRenew(v); }
+    void setAttackSpeed(std::int32_t v) { stats().setAttackSpeed(v); }
+    void setAttackReduction(std::int32_t v) { stats().setAttackReduction(v); }
     virtual void setFubenCamp(int camp) { fubenCamp_ = camp; }
     std::optional<int> getFubenCamp() const override { return fubenCamp_; }
     // A new id other than 0 builds the curse-seal model (of kinds with one).
@@ -293,6 +301,13 @@ private:
     // action manager, the movement and the root node, step 1 the current
     // action.
     static void fetchTickAhead(const Actor& self, int step);
+    ActorSkills& makeSkills() const;
+    ActorHurt& makeHurt() const;
+    ActorBuffs& makeBuffs() const;
+    ActorTouch& makeTouch() const;
+    ActorBubble& makeBubble() const;
+    ActorEffects& makeEffects() const;
+    ActorStats& makeStats();
     // What the frame tick reads first lies together, among the first lines
     // the tick list asks for ahead of the tick.
     ActorLife life_;
@@ -311,13 +326,17 @@ private:
     std::optional<std::int32_t> zhouYinModelId_;
     Callback liecb_;
     std::unique_ptr<ActorMovement> movement_;
-    std::unique_ptr<ActorSkills> skills_;
-    std::unique_ptr<ActorHurt> hurt_;
-    std::unique_ptr<ActorBuffs> buffs_;
+    // Made on first use (skills() and the others), in their places in the
+    // parts block; empty until then.
+    mutable std::unique_ptr<ActorSkills> skills_;
+    mutable std::unique_ptr<ActorHurt> hurt_;
+    mutable std::unique_ptr<ActorBuffs> buffs_;
     std::unique_ptr<ActorHpBar> hpBar_;
-    std::unique_ptr<ActorTouch> touch_;
-    std::unique_ptr<ActorBubble> bubble_;
-    std::unique_ptr<ActorEffects> effects_;
+    mutable std::unique_ptr<ActorTouch> touch_;
+    mutable std::unique_ptr<ActorBubble> bubble_;
+    mutable std::unique_ptr<ActorEffects> effects_;
     std::unique_ptr<ActorFacing> facing_;
-    ActorStats stats_;
+    // In the parts block once made (stats()).
+    ActorStats* stats_ = nullptr;
+    static inline const ActorStats s_noStats{};
 };

@@ -86,7 +86,7 @@ void Actor::die() {
 // ---- speech bubble ----
 
 void Actor::talk(std::string_view text) {
-    bubble_->talk(text);
+    bubble().talk(text);
 }
 
 // ---- looks and destruction ----
@@ -114,13 +114,13 @@ void Actor::destroy() {
     }
 
     // Pending presentations, hit effects, the shading restore and the labels.
-    hurt_->destroy();
-    bubble_->destroy();
+    if (hurt_) hurt_->destroy();
+    if (bubble_) bubble_->destroy();
     if (const auto& shadow = getShadowNode()) shadow->removeFromParent();
     liecb_.cancel();
     hpBar_->destroy();
     // The hit-stop's resume and the three-realms release button.
-    skills_->destroy();
-    buffs_->destroy();
+    if (skills_) skills_->destroy();
+    if (buffs_) buffs_->destroy();
     Entity::destroy();
 }

@@ -198,7 +198,7 @@ void Entity::destroy() {
 
 void Entity::setName(std::string name) {
     name_ = std::move(name);
-    if (!nameLabel_) return;
+    if (!heads().name) return;
     std::string shown = *name_;
     // In the two camp-battle dungeons an entity with a dungeon camp (0
     // included) shows its side; pets do not.
@@ -208,22 +208,29 @@ void Entity::setName(std::string name) {
     if (const auto camp = getFubenCamp(); camp && campBattle && !EntityManager::isPet(this)) {
         shown += *camp == 1 ? "【仙】" : "【魔】";
     }
-    nameLabel_->setString(shown);
+    heads().name->setString(shown);
     resetXiuweiPos();
 }
 
 void Entity::setAttri(std::string_view field, Value value) {
-    auto it = attri_.find(field);
-    if (it == attri_.end()) {
-        attri_.emplace(std::string(field), std::move(value));
+    if (!attri_) attri_ = std::make_unique<std::map<std::string, Value, std::less<>>>();
+    auto it = attri_->find(field);
+    if (it == attri_->end()) {
+        attri_->emplace(std::string(field), std::move(value));
     } else {
         it->second = std::move(value);
     }
 }
 
 Value Entity::getAttri(std::string_view field) const {
-    auto it = attri_.find(field);
-    return it == attri_.end() ? Value() : it->second;
+    if (!attri_) return Value();
+    auto it = attri_->find(field);
+    return it == attri_->end() ? Value() : it->second;
+}
+
+Entity::HeadLabels& Entity::labels() {
+    if (!labels_) labels_ = std::make_unique<HeadLabels>();
+    return *labels_;
 }
 
 // ---- position ----
@@ -262,107 +269,110 @@ void Entity::collectShownLabels(std::vector<const engine::Node*>& out) const {
     const auto shownText = [](const std::shared_ptr<engine::Label>& label) {
         return label && label->isVisible() && !label->getString().empty();
     };
-    if (shownText(nameLabel_)) out.push_back(nameLabel_.get());
-    if (shownText(guildLabel_)) out.push_back(guildLabel_.get());
-    if (shownText(headJingjie_)) out.push_back(headJingjie_.get());
-    if (titleNode_ && headTitleLayout_ && headTitleLayout_->isVisible()) out.push_back(headTitleLayout_.get());
+    const HeadLabels& h = heads();
+    if (shownText(h.name)) out.push_back(h.name.get());
+    if (shownText(h.guild)) out.push_back(h.guild.get());
+    if (shownText(h.jingjie)) out.push_back(h.jingjie.get());
+    if (h.title && h.titleLayout && h.titleLayout->isVisible()) out.push_back(h.titleLayout.get());
 }
 
 void Entity::initName() {
-    if (nameLabel_) nameLabel_->removeFromParent();
-    nameLabel_ = makeLabel(EntityManager::isNPC(this) ? kNpcNameColour : engine::Color3B::WHITE);
+    if (heads().name) heads().name->removeFromParent();
+    labels().name = makeLabel(EntityManager::isNPC(this) ? kNpcNameColour : engine::Color3B::WHITE);
     hasHeadLabels_ = true;
-    nameLabel_->setAnchorPoint({0.5f, 0.0f});
-    nameLabel_->setPosition(0.0f, 12.0f);
-    nameLabel_->setName("nameLabel");
-    if (headRoot_) headRoot_->addChild(nameLabel_);
+    heads().name->setAnchorPoint({0.5f, 0.0f});
+    heads().name->setPosition(0.0f, 12.0f);
+    heads().name->setName("nameLabel");
+    if (headRoot_) headRoot_->addChild(heads().name);
 }
 
 void Entity::initGuildTitle() {
-    if (guildLabel_) guildLabel_->removeFromParent();
-    const engine::Size name = sizeOf(nameLabel_);
-    guildLabel_ = makeLabel(kGuildColour);
+    if (heads().guild) heads().guild->removeFromParent();
+    const engine::Size name = sizeOf(heads().name);
+    labels().guild = makeLabel(kGuildColour);
     hasHeadLabels_ = true;
-    guildLabel_->setAnchorPoint({0.0f, 0.0f});
-    guildLabel_->setPosition(-52.0f - name.width / 2, name.height + 15.0f);
-    guildLabel_->setName("guildLabel");
-    if (headRoot_) headRoot_->addChild(guildLabel_);
+    heads().guild->setAnchorPoint({0.0f, 0.0f});
+    heads().guild->setPosition(-52.0f - name.width / 2, name.height + 15.0f);
+    heads().guild->setName("guildLabel");
+    if (headRoot_) headRoot_->addChild(heads().guild);
 
     addCampSheet();
-    guildCampImg_ = engine::ImageView::create();
-    guildCampImg_->setName("guildCampImg");
-    guildCampImg_->setAnchorPoint({0.0f, 0.0f});
-    guildCampImg_->setPosition(-30.0f, -7.0f);
-    guildCampImg_->setScale(0.6f);
-    guildLabel_->addChild(guildCampImg_);
+    labels().guildCamp = engine::ImageView::create();
+    heads().guildCamp->setName("guildCampImg");
+    heads().guildCamp->setAnchorPoint({0.0f, 0.0f});
+    heads().guildCamp->setPosition(-30.0f, -7.0f);
+    heads().guildCamp->setScale(0.6f);
+    heads().guild->addChild(heads().guildCamp);
     updateChenghaoPos();
 }
 
 void Entity::updateGuildTitle(std::string_view title, std::optional<int> camp) {
-    if (title.empty() || !guildLabel_) return;
+    if (title.empty() || !heads().guild) return;
     const bool cross = EntityManager::instance().isCrossPlayer(this);
-    guildLabel_->setString(std::string(cross ? "[外服]  " : "[仙宗]  ") + std::string(title));
-    if (guildCampImg_) {
-        guildCampImg_->loadTexture(fmt::format("ui/common_2/guildCamp{}.png", camp.value_or(0)),
-                                   engine::TextureResType::Frame);
+    heads().guild->setString(std::string(cross ? "[外服]  " : "[仙宗]  ") + std::string(title));
+    if (heads().guildCamp) {
+        heads().guildCamp->loadTexture(fmt::format("ui/common_2/guildCamp{}.png", camp.value_or(0)),
+                                       engine::TextureResType::Frame);
     }
     updateChenghaoPos();
 }
 
 void Entity::initHeadTitle() {
-    if (headTitleLayout_) headTitleLayout_->removeFromParent();
-    titleNode_.reset();
-    headTitleLayout_ = engine::Layout::create();
+    if (heads().titleLayout) heads().titleLayout->removeFromParent();
+    if (labels_) labels_->title.reset();
+    labels().titleLayout = engine::Layout::create();
     hasHeadLabels_ = true;
-    headTitleLayout_->setReportsMoves(true);
-    headTitleLayout_->setContentSize({kHeadTitleWidth, kHeadTitleHeight});
-    headTitleLayout_->setAnchorPoint({1.0f, 0.0f});
-    headTitleLayout_->setName("headTitleLayout");
-    if (headRoot_) headRoot_->addChild(headTitleLayout_);
+    heads().titleLayout->setReportsMoves(true);
+    heads().titleLayout->setContentSize({kHeadTitleWidth, kHeadTitleHeight});
+    heads().titleLayout->setAnchorPoint({1.0f, 0.0f});
+    heads().titleLayout->setName("headTitleLayout");
+    if (headRoot_) headRoot_->addChild(heads().titleLayout);
     resetXiuweiPos();
 }
 
 void Entity::resetXiuweiPos() {
-    if (!headTitleLayout_) return;
-    headTitleLayout_->setPosition(-sizeOf(nameLabel_).width / 2, 14.0f);
+    if (!heads().titleLayout) return;
+    heads().titleLayout->setPosition(-sizeOf(heads().name).width / 2, 14.0f);
 }
 
 void Entity::updateHeadTitle(std::optional<int> level) {
-    if (!level || *level <= 0 || !headTitleLayout_) return;
-    if (!titleNode_) {
+    if (!level || *level <= 0 || !heads().titleLayout) return;
+    if (!heads().title) {
         const auto* looks = FigureLooks::port.get();
         if (!looks) return;
-        titleNode_ = looks->titleNode(*headTitleLayout_, *level);
+        labels().title = looks->titleNode(*heads().titleLayout, *level);
         // Its coming makes the head title a part of the plate.
-        if (titleNode_) titleNode_->setReportsMoves(true);
+        if (heads().title) heads().title->setReportsMoves(true);
         engine::Node::countMove();
     }
-    if (!titleNode_) return;
-    auto image = titleNode_->getName() == "contentImage" ? std::dynamic_pointer_cast<engine::ImageView>(titleNode_)
-                                                         : titleNode_->findByName<engine::ImageView>("contentImage");
+    if (!heads().title) return;
+    auto image = heads().title->getName() == "contentImage"
+                     ? std::dynamic_pointer_cast<engine::ImageView>(heads().title)
+                     : heads().title->findByName<engine::ImageView>("contentImage");
     if (!image) return;
     const int frame = (*level + 2) / 3;
     image->loadTexture(fmt::format("ui/common_/{}.png", frame), engine::TextureResType::Frame);
 }
 
 void Entity::initHeadJingjie() {
-    if (headJingjie_) return;
-    headJingjie_ = makeLabel(engine::Color3B::WHITE);
+    if (heads().jingjie) return;
+    labels().jingjie = makeLabel(engine::Color3B::WHITE);
     hasHeadLabels_ = true;
-    headJingjie_->enableOutline(engine::Color4B(JingjieConfig::getColor(1).value_or(engine::Color3B::WHITE), 255), 1);
-    headJingjie_->setAnchorPoint({0.5f, 0.0f});
-    headJingjie_->setPosition(0.0f, kJingjieY);
-    headJingjie_->setName("headJingjie");
-    if (headRoot_) headRoot_->addChild(headJingjie_);
+    heads().jingjie->enableOutline(engine::Color4B(JingjieConfig::getColor(1).value_or(engine::Color3B::WHITE), 255),
+                                   1);
+    heads().jingjie->setAnchorPoint({0.5f, 0.0f});
+    heads().jingjie->setPosition(0.0f, kJingjieY);
+    heads().jingjie->setName("headJingjie");
+    if (headRoot_) headRoot_->addChild(heads().jingjie);
 }
 
 void Entity::resetHeadJingjiePosition() {
-    if (!headJingjie_) return;
-    const engine::Size guild = sizeOf(guildLabel_);
-    if (!guildLabel_ || guild.height <= 1.0f) {
-        headJingjie_->setPositionY(kJingjieY);
+    if (!heads().jingjie) return;
+    const engine::Size guild = sizeOf(heads().guild);
+    if (!heads().guild || guild.height <= 1.0f) {
+        heads().jingjie->setPositionY(kJingjieY);
     } else {
-        headJingjie_->setPositionY(guildLabel_->getPositionY() + guild.height + 5.0f);
+        heads().jingjie->setPositionY(heads().guild->getPositionY() + guild.height + 5.0f);
     }
     updateChenghaoPos();
 }
@@ -375,12 +385,12 @@ void Entity::updateHeadJingjie(int level) {
     const int index = JingjieConfig::colorIndex(level);
     const engine::Color3B colour =
         JingjieConfig::getColor(index).value_or(JingjieConfig::getColor(1).value_or(engine::Color3B::WHITE));
-    if (headJingjie_) {
-        headJingjie_->setString(text);
+    if (heads().jingjie) {
+        heads().jingjie->setString(text);
         resetHeadJingjiePosition();
     } else {
         initHeadJingjie();
-        headJingjie_->setString(text);
+        heads().jingjie->setString(text);
     }
-    headJingjie_->enableOutline(engine::Color4B(colour, 255), 1);
+    heads().jingjie->enableOutline(engine::Color4B(colour, 255), 1);
 }

@@ -162,27 +162,27 @@ public:
     // ---- head labels ----
 
     void initName();
-    const std::shared_ptr<engine::Label>& getNameLabel() const { return nameLabel_; }
+    const std::shared_ptr<engine::Label>& getNameLabel() const { return heads().name; }
     // The sect line above the name, with its camp mark.
     void initGuildTitle();
     // "[仙宗]  " (or "[外服]  " for a player of another server) and the
     // title; the camp mark of that camp (0 when none). An empty title
     // changes nothing.
     void updateGuildTitle(std::string_view title, std::optional<int> camp = std::nullopt);
-    const std::shared_ptr<engine::Label>& getGuildLabel() const { return guildLabel_; }
-    const std::shared_ptr<engine::ImageView>& getGuildCampImg() const { return guildCampImg_; }
+    const std::shared_ptr<engine::Label>& getGuildLabel() const { return heads().guild; }
+    const std::shared_ptr<engine::ImageView>& getGuildCampImg() const { return heads().guildCamp; }
     // The 66 x 28 cultivation head-title box left of the name.
     void initHeadTitle();
     void resetXiuweiPos();
     // Shows the head-title frame of the level (none or 0: nothing).
     void updateHeadTitle(std::optional<int> level);
-    const std::shared_ptr<engine::Layout>& getHeadTitleLayout() const { return headTitleLayout_; }
-    const std::shared_ptr<engine::Node>& getTitleNode() const { return titleNode_; }
+    const std::shared_ptr<engine::Layout>& getHeadTitleLayout() const { return heads().titleLayout; }
+    const std::shared_ptr<engine::Node>& getTitleNode() const { return heads().title; }
     void initHeadJingjie();
     void resetHeadJingjiePosition();
     // "【<realm name>】" outlined in the realm colour (0: nothing).
     void updateHeadJingjie(int level);
-    const std::shared_ptr<engine::Label>& getHeadJingjie() const { return headJingjie_; }
+    const std::shared_ptr<engine::Label>& getHeadJingjie() const { return heads().jingjie; }
 
     // ---- where the head root stands ----
 
@@ -258,13 +258,23 @@ private:
     float mapY_ = 0.0f;
     std::optional<engine::Vec2> pos_;
     std::shared_ptr<engine::Sprite> shadowNode_;
-    std::shared_ptr<engine::Label> nameLabel_;
-    std::shared_ptr<engine::Label> guildLabel_;
-    std::shared_ptr<engine::ImageView> guildCampImg_;
-    std::shared_ptr<engine::Layout> headTitleLayout_;
-    std::shared_ptr<engine::Node> titleNode_;
-    std::shared_ptr<engine::Label> headJingjie_;
+    // The head labels, made with the first of them (most monsters of a
+    // field never show one).
+    struct HeadLabels {
+        std::shared_ptr<engine::Label> name;
+        std::shared_ptr<engine::Label> guild;
+        std::shared_ptr<engine::ImageView> guildCamp;
+        std::shared_ptr<engine::Layout> titleLayout;
+        std::shared_ptr<engine::Node> title;
+        std::shared_ptr<engine::Label> jingjie;
+    };
+    static inline const HeadLabels s_noHeadLabels{};
+    // The labels to read (all empty while none was made); those to set.
+    const HeadLabels& heads() const { return labels_ ? *labels_ : s_noHeadLabels; }
+    HeadLabels& labels();
+    std::unique_ptr<HeadLabels> labels_;
     engine::Vec2 headRootAt_{0.0f, kHeadRootStartY};
     std::unique_ptr<Timer> delayDestroyTimer_;
-    std::map<std::string, Value, std::less<>> attri_;
+    // Made with the first field set by name.
+    std::unique_ptr<std::map<std::string, Value, std::less<>>> attri_;
 };

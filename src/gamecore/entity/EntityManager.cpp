@@ -109,10 +109,11 @@ private:
 
     static constexpr std::size_t kAhead = 6;
     // An entity's block with its counts just before it, a node's fields a
-    // removal reads (with its counts), an actor's parts block.
+    // removal reads (with its counts), the first lines of an actor's parts
+    // block (the parts every actor makes; those made on first use follow).
     static constexpr int kEntityLines = 15;
     static constexpr int kNodeLines = 4;
-    static constexpr int kPartsLines = 15;
+    static constexpr int kPartsLines = 4;
 
     // Inline by force: a function made of prefetches alone counts as one
     // without effects, and the optimiser drops calls to it.

@@ -248,13 +248,13 @@ void ActorBuffs::destroy() {
 // ---- the actor's forwarders ----
 
 void Actor::setBuff(BuffRecord record) {
-    buffs_->setBuff(std::move(record));
+    buffs().setBuff(std::move(record));
 }
 
 void Actor::updateBuff(BuffRecord record) {
-    buffs_->updateBuff(std::move(record));
+    buffs().updateBuff(std::move(record));
 }
 
 void Actor::removeBuff(const BuffRecord& record) {
-    buffs_->removeBuff(record);
+    buffs().removeBuff(record);
 }

@@ -427,9 +427,9 @@ void ActorHurt::destroy() {
 // ---- the actor's forwarders ----
 
 void Actor::onHurt(const HurtInfo& hurt) {
-    hurt_->onHurt(hurt);
+    this->hurt().onHurt(hurt);
 }
 
 void Actor::doHPLogic(const HPChange& change) {
-    hurt_->doHPLogic(change);
+    hurt().doHPLogic(change);
 }

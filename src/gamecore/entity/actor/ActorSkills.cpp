@@ -384,7 +384,7 @@ void ActorSkills::destroy() {
 // ---- the actor's forwarders ----
 
 void Actor::setSkills(SkillTablePtr skills, SkillTablePtr normalAttackSkills) {
-    skills_->setSkills(std::move(skills), std::move(normalAttackSkills));
+    this->skills().setSkills(std::move(skills), std::move(normalAttackSkills));
 }
 
 void Actor::setSkills(SkillTable skills, SkillTable normalAttackSkills) {
@@ -393,15 +393,15 @@ void Actor::setSkills(SkillTable skills, SkillTable normalAttackSkills) {
 }
 
 const SkillTable& Actor::getSkills() const {
-    return skills_->getSkills();
+    return skills().getSkills();
 }
 
 void Actor::setUsingSkillId(std::optional<int> skillId) {
-    skills_->setUsingSkillId(skillId);
+    skills().setUsingSkillId(skillId);
 }
 
 bool Actor::isUsingSkill() const {
-    return skills_->getUsingSkillId().has_value();
+    return skills_ && skills_->getUsingSkillId().has_value();
 }
 
 bool Actor::canMove() const {
@@ -409,14 +409,14 @@ bool Actor::canMove() const {
 }
 
 void Actor::onSkillDone(int skillId) {
-    skills_->onSkillDone(skillId);
+    skills().onSkillDone(skillId);
 }
 
 void Actor::useSkill(const UserSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
                      std::function<void()> lastFrame, std::optional<TargetInfo> target, std::optional<float> hueShift) {
-    skills_->useSkill(skill, actionIndex, movePos, std::move(lastFrame), target, hueShift);
+    skills().useSkill(skill, actionIndex, movePos, std::move(lastFrame), target, hueShift);
 }
 
 void Actor::pause(float seconds) {
-    skills_->pause(seconds);
+    skills().pause(seconds);
 }
