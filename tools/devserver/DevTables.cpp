@@ -25,6 +25,7 @@
 #include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMarry.h"
+#include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevSkills.h"
 #include "tools/devserver/DevSoloDungeons.h"
 #include "tools/devserver/DevTimedScenes.h"
@@ -70,6 +71,8 @@ std::vector<NeededTable> makeNeeded() {
         {DevTimedScenes::kFyysTableFile, "the sealed beast's award grades"},
         {DevTimedScenes::kBaguaTableFile, "the bagua realm's boss"},
         {DevSoloDungeons::kTreasureTableFile, "the treasure waves' monsters and awards"},
+        {kDailyRingTableFile, "the daily rings' awards"},
+        {kWeeklyRingTableFile, "the weekly rings"},
         // The client's tables that the world's answers are made of.
         {ItemConfig::pagePath(0), "the bag, the shops and every item given"},
         {equip + "StrengthenLevel1.json", "the equipment's strengthening"},

@@ -1698,6 +1698,12 @@ DevWorld::Frames DevWorld::questAwards(const std::vector<QuestAward>& awards, in
             case kAwardItem:
                 if (a.id > 0) out.push_back(items_.give(hero->roleId, a.id, static_cast<int>(std::min<std::int64_t>(a.count, 999))));
                 break;
+            case kAwardYuanbao: {
+                auto& purse = shop_.purseOf(hero->roleId);
+                purse.yuanbao += a.count;
+                out.push_back(DevFeatures::heroRow("noBindYuanBao", purse.yuanbao));
+                break;
+            }
             default:
                 log(fmt::format("quest {}: award of type {} not given by this world", questId, a.type));
                 break;
@@ -1797,6 +1803,13 @@ std::optional<DevWorld::Frames> DevWorld::questRequest(const native::Frame& f) {
         if (!answer) return std::nullopt;
         log(answer->log);
         out = std::move(answer->frames);
+        // A ring's hand-in: its quest's awards and the ring's.
+        if (const auto given = quests.takeRingAwards(); !given.empty()) {
+            auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+            const int taskId = f.subId == 9 ? in.readInt() : in.readWord();
+            auto awards = questAwards(given, taskId);
+            out.insert(out.end(), awards.begin(), awards.end());
+        }
     }
     for (auto& m : questMarks()) out.push_back(std::move(m));
     return numbered(std::move(out));
