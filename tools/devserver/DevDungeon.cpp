@@ -230,6 +230,7 @@ std::optional<DevDungeon::Answer> DevDungeon::onRequest(const native::Frame& req
                 if (base_ <= 0) return Answer{{}, "(20, 44) with no base experience: nothing", std::nullopt};
                 const std::int64_t granted = kind == 2 ? base_ * 2 : base_ / 2;
                 base_ = 0;
+                granted_ = granted;
                 return Answer{{native::Frame{0, 20, 44, {}}},
                               fmt::format("(20, 44): kind {} from {} grants {} experience", kind, from, granted),
                               std::nullopt};

@@ -53,6 +53,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "native/net/Framing.h"
@@ -87,6 +88,9 @@ public:
     // nothing for another message. Throws native::PacketReadError for a
     // request too short for its fields.
     std::optional<Answer> onRequest(const native::Frame& request, std::int64_t nowSeconds);
+    // The experience the last claim (20, 44) granted (half or twice the
+    // base), 0 after the first call.
+    std::int64_t takeGranted() { return std::exchange(granted_, 0); }
     // The progress messages of the kills among a cast's results (0, 56);
     // none outside the dungeon. Throws native::PacketReadError for a result
     // frame too short for its fields.
@@ -119,6 +123,8 @@ private:
     int mode_ = 0;
     int left_ = kEntriesPerDay;
     std::int64_t base_ = 0;
+    // The experience the last claim (20, 44) granted, for the world to give the hero.
+    std::int64_t granted_ = 0;
     std::int64_t startedAt_ = 0;
 
     bool inside_ = false;

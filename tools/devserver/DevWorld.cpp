@@ -818,7 +818,12 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         return {};
     }
     if (auto quest = sessionHero() ? questRequest(f) : std::nullopt) return std::move(*quest);
-    if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
+    if (auto answer = dungeon_.onRequest(f, serverTime())) {
+        Frames out = dungeonAnswer(std::move(*answer));
+        // A claimed run's experience goes to the hero.
+        for (auto& m : numbered(gainExp(dungeon_.takeGranted(), "the experience dungeon claimed"))) out.push_back(std::move(m));
+        return out;
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);
