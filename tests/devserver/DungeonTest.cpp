@@ -15,6 +15,7 @@
 #include "tools/devserver/DevCombat.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDungeon.h"
+#include "tools/devserver/DevShop.h"
 
 namespace devservertest {
 namespace {
@@ -261,14 +262,19 @@ TEST_F(ExpRun, TwoEntriesADayAClearedRunLeavesItsExperienceToClaim) {
         left -= row.at("maxExp").get<std::int64_t>();
         ++expectLevel;
     }
-    std::int64_t heroLevel = 1, heroExp = 0;
+    std::int64_t heroLevel = 1, heroExp = 0, yuanbao = -1;
     for (const auto& f : claim) {
         if (f.systemId != 0 || f.subId != 7) continue;
         for (const auto& [field, value] : readPropertyList(f)) {
             if (field == "level") heroLevel = value;
             if (field == "expL") heroExp = value;
+            if (field == "noBindYuanBao") yuanbao = value;
         }
     }
+    // The half claim's price is the dungeon table's first of the mode's pair
+    // (mode 1 here: its third element).
+    const auto prices = table(devserver::kExpDungeonTableFile).at(0).at("GetExtraExpNeedYB");
+    EXPECT_EQ(yuanbao, devserver::DevShop::Purse{}.yuanbao - prices.at(2).get<std::int64_t>()) << "the claim's yuanbao paid";
     ASSERT_GT(expectLevel, 1);
     EXPECT_EQ(std::pair(heroLevel, heroExp), std::pair(std::int64_t{expectLevel}, left)) << "the claimed experience is the hero's";
     EXPECT_EQ(data(), (Data{1, 0}));

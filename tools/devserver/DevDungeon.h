@@ -62,6 +62,8 @@
 
 namespace devserver {
 
+inline constexpr const char* kExpDungeonTableFile = "res/data/config/fuben/ExpFubenConf.json";
+
 class DevDungeon {
 public:
     // The waves' monsters come and go in `creatures` (none without one).
@@ -91,6 +93,10 @@ public:
     // The experience the last claim (20, 44) granted (half or twice the
     // base), 0 after the first call.
     std::int64_t takeGranted() { return std::exchange(granted_, 0); }
+    // The ingot price of a claim of that kind (1 half, 2 twice) of the base
+    // to claim: the dungeon table's GetExtraExpNeedYB pair of the run's
+    // mode; nothing without a base to claim (0 when the table has no price).
+    std::optional<std::int64_t> claimPrice(int kind) const;
     // The progress messages of the kills among a cast's results (0, 56);
     // none outside the dungeon. Throws native::PacketReadError for a result
     // frame too short for its fields.

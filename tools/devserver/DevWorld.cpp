@@ -818,8 +818,22 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         return {};
     }
     if (auto quest = sessionHero() ? questRequest(f) : std::nullopt) return std::move(*quest);
+    // A claim of the experience dungeon's base costs its ingots first.
+    std::optional<native::Frame> paid;
+    if (f.systemId == 20 && f.subId == 44 && !f.body.empty()) {
+        const auto price = dungeon_.claimPrice(f.body[0]);
+        const auto hero = sessionHero();
+        if (price && *price > 0 && hero) {
+            paid = shop_.spend(hero->roleId, 3, *price);
+            if (!paid) {
+                log(fmt::format("(20, 44): the claim costs {} yuanbao, more than the hero holds: refused", *price));
+                return Frames{};
+            }
+        }
+    }
     if (auto answer = dungeon_.onRequest(f, serverTime())) {
         Frames out = dungeonAnswer(std::move(*answer));
+        if (paid) out.push_back(numbered({*paid}).front());
         // A claimed run's experience goes to the hero.
         for (auto& m : numbered(gainExp(dungeon_.takeGranted(), "the experience dungeon claimed"))) out.push_back(std::move(m));
         return out;
