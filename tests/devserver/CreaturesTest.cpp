@@ -94,12 +94,15 @@ TEST_F(Creatures, EnteringTheGameBringsTheVillageHeadAndTheMonstersOnWalkableTil
         EXPECT_EQ(a.name, row.at("name").get<std::string>());
         EXPECT_EQ(a.level, row.at("level").get<int>());
         EXPECT_EQ(a.model, row.at("modelid").get<int>());
-        const devserver::TileBox box = a.id == devserver::kWolfId ? devserver::kWolfBox : devserver::kGolemBox;
+        const devserver::TileBox box = a.id == devserver::kWolfId    ? devserver::kWolfBox
+                                       : a.id == devserver::kDemonId ? devserver::kDemonBox
+                                                                     : devserver::kGolemBox;
         EXPECT_TRUE(tx >= box.x0 && tx <= box.x1 && ty >= box.y0 && ty <= box.y1) << a.name << " in its box";
     }
     EXPECT_EQ(counts[devserver::kWolfId], devserver::kWolfCount);
     EXPECT_EQ(counts[devserver::kGolemId], devserver::kGolemCount);
     EXPECT_EQ(counts[devserver::kLingzhiId], devserver::kLingzhiCount);
+    EXPECT_EQ(counts[devserver::kDemonId], devserver::kDemonCount) << "the weekly ring's demon";
     EXPECT_EQ(handles.size(), seen.size()) << "one handle each";
     EXPECT_EQ(tiles.size(), seen.size()) << "one tile each";
     EXPECT_EQ(handles.count(devserver::DevWorld::heroHandle(roleId)), 0u);

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevCombat.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDungeon.h"
+#include "tools/devserver/DevShop.h"
 
 namespace devservertest {
 namespace {
@@ -248,7 +250,33 @@ TEST_F(ExpRun, TwoEntriesADayAClearedRunLeavesItsExperienceToClaim) {
     EXPECT_EQ(ids({back.at(0)}), (Ids{{0, 13}})) << "an ended run leaves without another end";
     EXPECT_EQ(data(), (Data{1, static_cast<std::uint32_t>(exp)}));
 
-    EXPECT_EQ(ids(send(20, 44, Body().u8(1).u8(0))), (Ids{{20, 44}}));
+    // Claimed at half: the reply, then that experience given to the new hero
+    // (level 1, nothing gathered), passing levels as the hero table has them.
+    const Frames claim = send(20, 44, Body().u8(1).u8(0));
+    ASSERT_FALSE(claim.empty());
+    EXPECT_EQ(ids({claim.front()}), (Ids{{20, 44}}));
+    std::int64_t left = exp / 2;
+    int expectLevel = 1;
+    for (const auto& row : table("res/data/config/hero/HeroLevelConf.json")) {
+        if (row.at("level").get<int>() != expectLevel || left < row.at("maxExp").get<std::int64_t>()) continue;
+        left -= row.at("maxExp").get<std::int64_t>();
+        ++expectLevel;
+    }
+    std::int64_t heroLevel = 1, heroExp = 0, yuanbao = -1;
+    for (const auto& f : claim) {
+        if (f.systemId != 0 || f.subId != 7) continue;
+        for (const auto& [field, value] : readPropertyList(f)) {
+            if (field == "level") heroLevel = value;
+            if (field == "expL") heroExp = value;
+            if (field == "noBindYuanBao") yuanbao = value;
+        }
+    }
+    // The half claim's price is the dungeon table's first of the mode's pair
+    // (mode 1 here: its third element).
+    const auto prices = table(devserver::kExpDungeonTableFile).at(0).at("GetExtraExpNeedYB");
+    EXPECT_EQ(yuanbao, devserver::DevShop::Purse{}.yuanbao - prices.at(2).get<std::int64_t>()) << "the claim's yuanbao paid";
+    ASSERT_GT(expectLevel, 1);
+    EXPECT_EQ(std::pair(heroLevel, heroExp), std::pair(std::int64_t{expectLevel}, left)) << "the claimed experience is the hero's";
     EXPECT_EQ(data(), (Data{1, 0}));
     EXPECT_TRUE(send(20, 44, Body().u8(2).u8(0)).empty()) << "nothing left to claim";
 

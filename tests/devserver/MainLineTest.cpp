@@ -380,14 +380,15 @@ TEST_F(MainLine, TheCaveIsEnteredForItsQuestAndLeftByEveryWayOut) {
     EXPECT_EQ(scene, kVillage);
 }
 
-// Each target of the line stands in the world where the quest page says:
+// Each target of the line and of the rings stands in the world where the quest page says:
 // its scene's table places it and the world has enough of it there; the
 // givers and takers stand in their scenes.
 TEST_F(MainLine, EveryTargetGiverAndTakerOfTheLineIsInItsScene) {
     const auto npcs = table("res/data/config/npc/NpcConfig.json");
     const devserver::DevCreatures world(7);
     const auto sceneTable = [](int id) { return table("res/data/config/scene/scene" + std::to_string(id) + ".json"); };
-    for (const int quest : {1, 2, 3, 19, 20, 21, 22, 23, 24, 25, 26, 27, 4, 30, 31, 32}) {
+    // The line, its branch quests, the daily and the weekly rings' quests.
+    for (const int quest : {1, 2, 3, 19, 20, 21, 22, 23, 24, 25, 26, 27, 4, 30, 31, 32, 18, 6, 15, 8, 16}) {
         SCOPED_TRACE(quest);
         const Row row = rowOf(page, quest);
         for (const auto& [npc, sceneId] : {std::pair{row.giver, row.giverScene}, std::pair{row.taker, row.takerScene}}) {
@@ -402,6 +403,7 @@ TEST_F(MainLine, EveryTargetGiverAndTakerOfTheLineIsInItsScene) {
         }
         for (const auto& t : row.targets) {
             if (t.type == 6) continue;  // the NPCs above
+            if (t.type == 7) continue;  // a dungeon's entry: the dungeon's own tests
             const auto scene = sceneTable(t.scene);
             const nlohmann::json* box = nullptr;
             for (const auto& r : scene.at("refresh")) {
@@ -427,6 +429,79 @@ TEST_F(MainLine, EveryTargetGiverAndTakerOfTheLineIsInItsScene) {
             EXPECT_EQ(dungeon.at("MonIds").at(0).get<int>(), row.targets.at(0).id) << "the dungeon's boss is the target";
         }
     }
+}
+
+// From level 34 the weekly rings, played through the world: the first ring's
+// quest is on offer at the village head and taken there; each ring's
+// monsters, the village's golems and its 黑风妖, are killed where they stand;
+// the client's hand-in (146, 9) of a ring done brings the next ring's quest
+// and record and the awards: the quest's experience and copper and the ring
+// table's yuanbao.
+TEST_F(MainLine, FromLevelThirtyFourTheWeeklyRingsArePlayedInTheVillage) {
+    logIn("dev01");
+    const std::int32_t roleId = create("青云子").first;
+    watch(send(255, 5, Body().i32(roleId).str("corvel")));
+    gm("@level 33");
+    const Frames open = gm("@level 34");
+    const auto offer = std::find_if(open.begin(), open.end(), [](const native::Frame& f) { return f.systemId == 6 && f.subId == 9; });
+    ASSERT_NE(offer, open.end()) << "the level puts the first ring on offer";
+    Reader offered(*offer);
+    ASSERT_EQ(offered.u16(), 1);
+    ASSERT_EQ(offered.u16(), devserver::kQuestWeeklyGolems);
+
+    const Frames take = npcOperation(devserver::kVillageHeadId, 1, devserver::kQuestWeeklyGolems);
+    ASSERT_EQ(ids(take), (std::vector<std::pair<int, int>>{{0, 11}, {6, 2}, {146, 7}}));
+    EXPECT_EQ(Reader(take[0]).u8(), 1) << "taken at the village head";
+
+    const auto weekly = table(devserver::kWeeklyRingTableFile);
+    const auto monsters = table("res/data/config/monster/MonsterConf100.json");
+    const int rings = weekly.at("maxLoopId").get<int>();
+    std::int64_t yuanbao = -1;
+    std::int64_t heroExp = 0;
+    std::int64_t earned = 0;  // what the tables give: each kill's and each quest's experience
+    for (int ring = 1; ring <= rings; ++ring) {
+        SCOPED_TRACE(ring);
+        const int quest = ring % 2 == 1 ? devserver::kQuestWeeklyGolems : devserver::kQuestWeeklyDemon;
+        const Row row = rowOf(page, quest);
+        for (const auto& t : row.targets) {
+            ASSERT_EQ(t.scene, kVillage);
+            for (int n = 0; n < t.count; ++n) ASSERT_NO_FATAL_FAILURE(killOne(t.id));
+            earned += std::int64_t{t.count} * devserver::kExpPerMonsterLevel *
+                      monsters.at(std::to_string(t.id)).at("level").get<int>();
+        }
+        for (const auto& award : page.at(std::to_string(quest)).at("awards")) {
+            if (award.at("type").get<int>() == devserver::kAwardExp) earned += award.at("count").get<std::int64_t>();
+        }
+        const Frames done = play(146, 9, Body().i32(quest));
+        ASSERT_GE(done.size(), 2u);
+        EXPECT_EQ(std::pair(int{done[0].systemId}, int{done[0].subId}), std::pair(6, 3)) << "quest " << quest << " handed in";
+        const auto record = std::find_if(done.begin(), done.end(), [](const native::Frame& f) { return f.systemId == 146 && f.subId == 7; });
+        ASSERT_NE(record, done.end());
+        Reader r(*record);
+        r.i32();
+        EXPECT_EQ(r.i32(), ring + 1);
+        const int next = quest == devserver::kQuestWeeklyGolems ? devserver::kQuestWeeklyDemon : devserver::kQuestWeeklyGolems;
+        EXPECT_EQ(r.i32(), ring < rings ? next : 0);
+        std::int64_t ringYuanbao = -1;
+        for (const auto& f : done) {
+            if (f.systemId != 0 || f.subId != 7) continue;
+            for (const auto& [field, value] : readPropertyList(f)) {
+                if (field == "noBindYuanBao") ringYuanbao = value;
+                if (field == "expL") heroExp = value;
+            }
+        }
+        const std::int64_t extra =
+            weekly.at("loopExtraAwards").at(std::to_string(ring)).at("extraAwards").at(0).at("count").get<std::int64_t>();
+        ASSERT_GE(ringYuanbao, 0) << "the ring's yuanbao";
+        if (yuanbao >= 0) {
+            EXPECT_EQ(ringYuanbao - yuanbao, extra);
+        }
+        yuanbao = ringYuanbao;
+    }
+    EXPECT_TRUE(play(146, 9, Body().i32(devserver::kQuestWeeklyGolems)).empty()) << "every ring done";
+    // Far less than level 34 needs: the hero stays at 34 with what the rings gave.
+    EXPECT_EQ(level, 34);
+    EXPECT_EQ(heroExp, earned);
 }
 
 }  // namespace

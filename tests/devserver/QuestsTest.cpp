@@ -91,7 +91,19 @@ TEST_F(Quests, TheDailyRingsAreHandedInOneAfterAnother) {
     };
     EXPECT_TRUE(send(146, 6, Body().u16(devserver::kQuestDailyHerbs).bytes()).empty()) << "not the ring's quest";
     const Frames next = send(146, 6, Body().u16(devserver::kQuestDaily).bytes());
-    ASSERT_EQ(idsOf(next), (Ids{{6, 3}, {6, 2}, {146, 1}}));
+    ASSERT_GE(next.size(), 3u);
+    ASSERT_EQ(idsOf({next.begin(), next.begin() + 3}), (Ids{{6, 3}, {6, 2}, {146, 1}}));
+    // Then the ring's awards: the quest's experience and the ring table's.
+    std::int64_t heroLevel = 1, heroExp = 0;
+    for (auto f = next.begin() + 3; f != next.end(); ++f) {
+        if (f->systemId != 0 || f->subId != 7) continue;
+        for (const auto& [field, value] : readPropertyList(*f)) {
+            if (field == "level") heroLevel = value;
+            if (field == "expL") heroExp = value;
+        }
+    }
+    EXPECT_EQ(std::pair(heroLevel, heroExp), std::pair(std::int64_t{3}, std::int64_t{250}))
+        << "quest 6's 600 and ring 1's 1000 take a new hero past levels 1 (500) and 2 (850)";
     EXPECT_EQ(Reader(next[1]).u16(), devserver::kQuestDailyHerbs);
     Reader record(next[2]);
     EXPECT_EQ(record.i32(), 20);
@@ -150,6 +162,147 @@ TEST_F(Quests, TheFirstDailyRingIsTakenWhenTheRingsOpen) {
     Reader accepted(send(6, 1).at(0));
     ASSERT_EQ(accepted.u16(), 1);
     EXPECT_EQ(accepted.u16(), devserver::kQuestDaily) << "listed as accepted";
+}
+
+// The weekly rings: the first ring's quest comes on offer at the village head
+// when the feature table opens them (34), once; taking it sends the weekly
+// record; each hand-in (146, 9) of the ring's quest with its target reached
+// gives the quest's and the ring's awards and takes the next ring's quest,
+// the two quests taking turns, up to the ring table's last ring; a wrong,
+// unfinished or late hand-in is refused; the quest lists carry the record
+// once the rings are under way, and the save file keeps them.
+TEST_F(Quests, TheWeeklyRingsOpenAtTheVillageHeadAndGoOnToTheLastRing) {
+    using Ids = std::vector<std::pair<int, int>>;
+    const auto idsOf = [](const std::vector<native::Frame>& frames) {
+        Ids out;
+        for (const auto& f : frames) out.emplace_back(f.systemId, f.subId);
+        return out;
+    };
+    const auto weeklyTable = table(devserver::kWeeklyRingTableFile);
+    const int rings = weeklyTable.at("maxLoopId").get<int>();
+    ASSERT_GT(rings, 1);
+    const auto page = table("res/data/config/quest/Quest0.json");
+    struct Record {
+        std::int32_t total, ring, quest;
+        std::uint8_t stage;
+    };
+    const auto recordOf = [](const native::Frame& f) {
+        Reader r(f);
+        Record out{r.i32(), r.i32(), r.i32(), r.u8()};
+        EXPECT_TRUE(r.done()) << "four fields";
+        return out;
+    };
+    const auto handIn = [](devserver::DevQuests& book, int quest) {
+        return book.onRequest(native::Frame{0, 146, 9, Body().i32(quest).bytes()}).value();
+    };
+
+    devserver::DevQuests book(33);
+    EXPECT_EQ(std::count(book.canTake().begin(), book.canTake().end(), devserver::kQuestWeeklyGolems), 0)
+        << "closed below level 34";
+    const auto open = book.levelReached(34);
+    ASSERT_TRUE(open.has_value());
+    ASSERT_EQ(idsOf(open->frames), (Ids{{6, 9}})) << open->log;
+    Reader offered(open->frames[0]);
+    ASSERT_EQ(offered.u16(), 1);
+    EXPECT_EQ(offered.u16(), devserver::kQuestWeeklyGolems);
+    EXPECT_EQ(book.markOf(devserver::kVillageHeadId), devserver::NpcMark::CanTake) << "given by the village head";
+    EXPECT_FALSE(book.levelReached(39).has_value()) << "offered once";
+    EXPECT_EQ(idsOf(book.onRequest(native::Frame{0, 6, 1, {}})->frames), (Ids{{6, 1}, {6, 5}, {6, 13}}))
+        << "no record before the first ring is taken";
+
+    const auto taken = book.accept(devserver::kQuestWeeklyGolems);
+    ASSERT_TRUE(taken.has_value());
+    ASSERT_EQ(idsOf(taken->frames), (Ids{{6, 2}, {146, 7}}));
+    const Record first = recordOf(taken->frames[1]);
+    EXPECT_EQ(first.total, rings);
+    EXPECT_EQ(first.ring, 1);
+    EXPECT_EQ(first.quest, devserver::kQuestWeeklyGolems);
+    EXPECT_EQ(first.stage, 0);
+    const auto listed = book.onRequest(native::Frame{0, 6, 1, {}})->frames;
+    ASSERT_EQ(idsOf(listed), (Ids{{6, 1}, {6, 5}, {6, 13}, {146, 7}})) << "the lists bring the record again";
+    EXPECT_EQ(recordOf(listed[3]).ring, 1);
+
+    EXPECT_TRUE(handIn(book, devserver::kQuestWeeklyGolems).frames.empty()) << "the golems still stand";
+    EXPECT_TRUE(book.takeRingAwards().empty());
+    ASSERT_TRUE(book.kill(devserver::kGolemId).has_value());
+    ASSERT_TRUE(book.kill(devserver::kGolemId).has_value());
+    ASSERT_TRUE(book.finished(devserver::kQuestWeeklyGolems));
+    EXPECT_NE(book.markOf(devserver::kVillageHeadId), devserver::NpcMark::HandIn)
+        << "a ring quest is handed in by its ring, not at the village head";
+    EXPECT_TRUE(handIn(book, devserver::kQuestWeeklyDemon).frames.empty()) << "not the ring's quest";
+    EXPECT_THROW(book.onRequest(native::Frame{0, 146, 9, Body().u16(devserver::kQuestWeeklyGolems).bytes()}),
+                 native::PacketReadError)
+        << "the weekly hand-in carries an int32: a short body is unreadable, and nothing is handed in";
+    EXPECT_TRUE(book.isAccepted(devserver::kQuestWeeklyGolems));
+
+    // The rest of the rings, each quest's targets killed where its row says.
+    for (int ring = 1; ring <= rings; ++ring) {
+        SCOPED_TRACE(ring);
+        const int quest = ring % 2 == 1 ? devserver::kQuestWeeklyGolems : devserver::kQuestWeeklyDemon;
+        ASSERT_EQ(book.weeklyRing(), ring);
+        ASSERT_EQ(book.weeklyQuest(), quest);
+        const auto& row = page.at(std::to_string(quest));
+        ASSERT_EQ(row.at("type").get<int>(), devserver::kQuestTypeWeekly);
+        for (const auto& t : row.at("target")) {
+            for (int n = 0; n < t.at("count").get<int>(); ++n) book.kill(t.at("id").get<int>());
+        }
+        ASSERT_TRUE(book.finished(quest));
+        const auto done = handIn(book, quest);
+        const bool last = ring == rings;
+        ASSERT_EQ(idsOf(done.frames), last ? (Ids{{6, 3}, {146, 7}}) : (Ids{{6, 3}, {6, 2}, {146, 7}})) << done.log;
+        EXPECT_EQ(Reader(done.frames[0]).u16(), quest);
+        const int next = quest == devserver::kQuestWeeklyGolems ? devserver::kQuestWeeklyDemon : devserver::kQuestWeeklyGolems;
+        if (!last) {
+            EXPECT_EQ(Reader(done.frames[1]).u16(), next);
+        }
+        const Record record = recordOf(done.frames.back());
+        EXPECT_EQ(record.ring, ring + 1);
+        EXPECT_EQ(record.quest, last ? 0 : next) << "past the last ring no quest";
+
+        // The awards: the quest row's, then the ring table's for this ring.
+        std::vector<std::pair<int, std::int64_t>> expected;
+        for (const auto& a : row.at("awards")) expected.emplace_back(a.at("type").get<int>(), a.at("count").get<std::int64_t>());
+        for (const auto& a : weeklyTable.at("loopExtraAwards").at(std::to_string(ring)).at("extraAwards")) {
+            expected.emplace_back(a.at("type").get<int>(), a.at("count").get<std::int64_t>());
+        }
+        std::vector<std::pair<int, std::int64_t>> given;
+        for (const auto& a : book.takeRingAwards()) given.emplace_back(a.type, a.count);
+        EXPECT_EQ(given, expected);
+        EXPECT_TRUE(book.takeRingAwards().empty()) << "taken once";
+
+        if (ring == 3) {
+            // The save file keeps the ring and its quest.
+            const auto again = devserver::DevQuests::restore(book.save(), 40);
+            EXPECT_EQ(again.weeklyRing(), 4);
+            EXPECT_EQ(again.weeklyQuest(), devserver::kQuestWeeklyDemon);
+            EXPECT_TRUE(again.isAccepted(devserver::kQuestWeeklyDemon));
+        }
+    }
+    EXPECT_TRUE(handIn(book, devserver::kQuestWeeklyGolems).frames.empty()) << "every ring done";
+    EXPECT_TRUE(handIn(book, devserver::kQuestWeeklyDemon).frames.empty());
+    book.levelReached(60);
+    for (const int quest : {devserver::kQuestWeeklyGolems, devserver::kQuestWeeklyDemon}) {
+        EXPECT_EQ(std::count(book.canTake().begin(), book.canTake().end(), quest), 0) << "the rings do not start again";
+        EXPECT_FALSE(book.isAccepted(quest));
+    }
+
+    // A book saved before the weekly rings were kept has none under way; the
+    // hero's level, on its next entry, offers the first.
+    nlohmann::json older = devserver::DevQuests(20).save();
+    for (const char* key : {"weeklyRing", "weeklyQuest", "weeklyOffered"}) older.erase(key);
+    older["dailyRing"] = 3;
+    auto restored = devserver::DevQuests::restore(older, 40);
+    EXPECT_EQ(restored.weeklyRing(), 1);
+    const auto reoffered = restored.levelReached(40);
+    ASSERT_TRUE(reoffered.has_value());
+    EXPECT_NE(std::find(restored.canTake().begin(), restored.canTake().end(), devserver::kQuestWeeklyGolems),
+              restored.canTake().end());
+    Reader daily(restored.onRequest(native::Frame{0, 146, 1, {}})->frames.at(0));
+    daily.i32();
+    EXPECT_EQ(daily.i32(), 3) << "the rest of the older book is read";
+    nlohmann::json bad = book.save();
+    bad["weeklyQuest"] = 7;
+    EXPECT_EQ(devserver::DevQuests::restore(bad, 40).weeklyRing(), 1) << "a ring quest that is none: a new book";
 }
 
 }  // namespace

@@ -100,9 +100,11 @@ TEST_F(Robots, EveryFigureStrollsOneLegFromWhereItWasNowAndThen) {
         if (r.u8() != 1) continue;  // the monsters only
         const std::int32_t x = r.i32();
         at[handle] = {x, r.i32()};
-        boxes[handle] = id == devserver::kGolemId ? devserver::kGolemBox : devserver::kWolfBox;
+        boxes[handle] = id == devserver::kGolemId   ? devserver::kGolemBox
+                        : id == devserver::kDemonId ? devserver::kDemonBox
+                                                    : devserver::kWolfBox;
     }
-    ASSERT_EQ(at.size(), 1u + devserver::kWolfCount + devserver::kGolemCount);
+    ASSERT_EQ(at.size(), 1u + devserver::kWolfCount + devserver::kGolemCount + devserver::kDemonCount);
 
     for (int round = 1; round <= 6; ++round) {
         SCOPED_TRACE(round);

@@ -1512,12 +1512,47 @@ protected:
         return tracker ? tracker->rows() : std::vector<TaskMiniWin::Row>{};
     }
 
+    // What lies on top is answered first, as a finger answers it: a reveal,
+    // the guide's hole, a talk line, a quest dialog, the branch quest window,
+    // the revive prompt, a window the client opened by itself (the scene's
+    // title card closes by itself). True when something was tapped.
+    bool passWhatLiesOnTop() {
+        auto& guide = Instruction::instance();
+        const engine::Size screen = engine::Director::instance().getVisibleSize();
+        if (testsupport::tapTheTopReveal()) return true;
+        if (guide.mask()) {
+            const engine::Rect hole = guide.mask()->hole()->getWorldBoundingBox();
+            const engine::Vec2 middle{hole.getMidX(), hole.getMidY()};
+            backend.input().touchBegan(1, middle);
+            backend.input().touchEnded(1, middle);
+            return true;
+        }
+        if (ui().find_window("talkDialogNpc") || ui().find_window("talkDialogSelf")) {
+            const engine::Vec2 at{screen.width * 0.55f, 60.0f};
+            backend.input().touchBegan(1, at);
+            backend.input().touchEnded(1, at);
+            return true;
+        }
+        if (auto dialog = window<NpcDialog>(NpcDialog::kWindowName)) {
+            tap(*dialog->button());
+            return true;
+        }
+        if (auto branch = ui().find_window(TaskBranchWin::kWindowName)) {
+            tap<engine::Button>(*branch, "Button_go");
+            return true;
+        }
+        if (auto revive = window<FuhuoTips>(FuhuoTips::kWindowName)) {
+            tap(*revive->leftButton());
+            return true;
+        }
+        const auto shown = SelfOpenQueue::showing();
+        return shown && testsupport::tapToClose(*shown);
+    }
+
     // Plays until the hero reaches `level` or the bound passes; true when it did.
     bool playTo(int level, Seen& seen, std::chrono::seconds bound) {
         auto hero = EntityManager::instance().get_player_avatar();
         if (!hero) return false;
-        auto& guide = Instruction::instance();
-        const engine::Size screen = engine::Director::instance().getVisibleSize();
         long tick = 0;
         int staleFrames = 0;
         std::string lastFirstRow;
@@ -1546,36 +1581,7 @@ protected:
                 }
             }
             if (tick % 20 != 0) return false;
-            // What lies on top is answered first.
-            if (testsupport::tapTheTopReveal()) return false;
-            if (guide.mask()) {
-                const engine::Rect hole = guide.mask()->hole()->getWorldBoundingBox();
-                const engine::Vec2 middle{hole.getMidX(), hole.getMidY()};
-                backend.input().touchBegan(1, middle);
-                backend.input().touchEnded(1, middle);
-                return false;
-            }
-            if (ui().find_window("talkDialogNpc") || ui().find_window("talkDialogSelf")) {
-                const engine::Vec2 at{screen.width * 0.55f, 60.0f};
-                backend.input().touchBegan(1, at);
-                backend.input().touchEnded(1, at);
-                return false;
-            }
-            if (auto dialog = window<NpcDialog>(NpcDialog::kWindowName)) {
-                tap(*dialog->button());
-                return false;
-            }
-            if (auto branch = ui().find_window(TaskBranchWin::kWindowName)) {
-                tap<engine::Button>(*branch, "Button_go");
-                return false;
-            }
-            if (auto revive = window<FuhuoTips>(FuhuoTips::kWindowName)) {
-                tap(*revive->leftButton());
-                return false;
-            }
-            // A window the client opened by itself is closed by its close
-            // control; the scene's title card closes by itself.
-            if (const auto shown = SelfOpenQueue::showing(); shown && testsupport::tapToClose(*shown)) return false;
+            if (passWhatLiesOnTop()) return false;
             // In the field, when the tracker's first row has not changed for a
             // while (no kill counted, no step made), a player taps it.
             const auto rows = trackerRows();
@@ -1657,6 +1663,64 @@ TEST_F(TrackerRoad, ANewRoleFollowsTheTrackerByTapsFromLevelOneToTheMountAtFifte
         ASSERT_NE(head, nullptr);
         EXPECT_TRUE(runUntil([&] { return head->getNpcState().value_or(0) == 0; })) << "no mark over the village head";
     }
+    for (const auto& line : errorLines()) ADD_FAILURE() << "an error in the log: " << line;
+}
+
+// From level 34 the weekly rings, by taps on the tracker: the village head
+// offers the first ring's quest on its row; a tap walks the hero to him and
+// his dialog takes it; each ring's monsters, the village's golems and its
+// 黑风妖, fall to the hero's own fight; a ring done goes on to the next by
+// itself, and a tap on the row when the hero stands idle. After the last
+// ring no weekly row is left, and the rings' experience stays in level 34.
+TEST_F(TrackerRoad, FromLevelThirtyFourTheWeeklyRingsArePlayedFromTheTrackerInTheVillage) {
+    enterAsNewcomer("weekly01");
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    ChatModel::instance().sendGMChatInfo("@level 34");
+    const auto weeklyRow = [&]() -> std::optional<TaskMiniWin::Row> {
+        for (const auto& row : trackerRows()) {
+            if (row.taskId == devserver::kQuestWeeklyGolems || row.taskId == devserver::kQuestWeeklyDemon) return row;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(runUntil([&] { return weeklyRow().has_value(); })) << "level 34 puts the first ring on the tracker";
+    EXPECT_EQ(RichTextHelper::plainText(weeklyRow()->markup), "【周】 周环：巡山(可接)\n   与村长交谈");
+
+    auto& tasks = TaskModel::instance();
+    const int rings = TaskModel::getMaxWeeklyCount();
+    ASSERT_GT(rings, 1);
+    std::set<std::string> texts;
+    std::string lastRow;
+    int stale = 0;
+    long tick = 0;
+    const bool done = testsupport::runFramesUntil([this] { frame(); }, [&] {
+        ++tick;
+        const auto row = weeklyRow();
+        if (row) texts.insert(RichTextHelper::plainText(row->markup));
+        const auto& record = tasks.getWeeklyTask();
+        if (record && record->finishCount > rings && !row) return true;
+        if (tick % 20 != 0) return false;
+        if (passWhatLiesOnTop()) return false;
+        const std::string now = row ? row->markup : std::string();
+        stale = now == lastRow ? stale + 20 : 0;
+        lastRow = now;
+        if (row && stale >= 240 && hero->getActionManager().isIdle()) {
+            tap(*row->view);
+            stale = 0;
+        }
+        return false;
+    }, std::chrono::seconds(240));
+    const auto& record = tasks.getWeeklyTask();
+    ASSERT_TRUE(done) << "weekly ring " << (record ? record->finishCount : 0) << " of " << rings;
+    for (const char* shown : {"【周】 周环：巡山(进行中)\n   周环：巡山(0/2)", "【周】 周环：除妖(进行中)\n   周环：除妖(0/1)"}) {
+        EXPECT_EQ(texts.count(shown), 1u) << shown << " on the tracker; seen: " << [&] {
+            std::string all;
+            for (const auto& t : texts) all += "[" + t + "] ";
+            return all;
+        }();
+    }
+    EXPECT_EQ(hero->getLevel().value_or(0), 34);
     for (const auto& line : errorLines()) ADD_FAILURE() << "an error in the log: " << line;
 }
 

@@ -216,12 +216,15 @@ TEST_F(QuestChain, AGatherRowBringsTheHeroToTheQuestsHerbAwayFromTheTablesSpotAn
 TEST_F(QuestChain, TheTreasureQuestOpensTheTreasureDungeonsWindow) {
     model().init();
     serve(6, 1);
-    // The village head's branch quests come at level 10; the treasure's at 40.
+    // The village head's branch quests come at level 10, the first weekly
+    // ring's quest at 34; the treasure's at 40.
     play(*dev.levelReached(devserver::kTreasureQuestLevel - 1));
-    EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestKillWolves, 30, 31, 32}));
-    play(*dev.levelReached(devserver::kTreasureQuestLevel));
     EXPECT_EQ(ids(model().getCanTakeTasks()),
-              (std::vector<int>{devserver::kQuestKillWolves, 30, 31, 32, devserver::kQuestTreasureDungeon}));
+              (std::vector<int>{devserver::kQuestKillWolves, 30, 31, 32, devserver::kQuestWeeklyGolems}));
+    play(*dev.levelReached(devserver::kTreasureQuestLevel));
+    EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestKillWolves, 30, 31, 32,
+                                                                devserver::kQuestWeeklyGolems,
+                                                                devserver::kQuestTreasureDungeon}));
     EXPECT_FALSE(dev.levelReached(devserver::kTreasureQuestLevel + 1)) << "offered once";
     play(*dev.accept(devserver::kQuestTreasureDungeon));
     EXPECT_EQ(hudLine(devserver::kQuestTreasureDungeon), "【支】 法宝秘境(进行中)\n   法宝秘境(0/1)");

@@ -359,7 +359,7 @@ TEST_F(SceneShots, TheDevelopmentWorldsHeroVillageHeadAndMonstersStandThereNamed
     for (const auto& m : monsters) {
         ASSERT_NE(m->getNameLabel(), nullptr);
         const std::string label = m->getNameLabel()->getString();
-        EXPECT_TRUE(label == "山野狼(5级)" || label == "石傀儡(8级)") << label;
+        EXPECT_TRUE(label == "山野狼(5级)" || label == "石傀儡(8级)" || label == "黑风妖(20级)") << label;
         if (!inView && shown(*m)) inView = m;
     }
     ASSERT_NE(inView, nullptr) << "a monster with its name in view";

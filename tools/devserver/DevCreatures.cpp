@@ -37,6 +37,9 @@ constexpr std::uint16_t kGolemLevel = 8;
 constexpr std::int32_t kWolfModel = 1001;
 constexpr std::int32_t kGolemModel = 1006;
 constexpr std::uint32_t kMonsterHp = 300;
+constexpr std::uint16_t kDemonLevel = 20;
+constexpr std::int32_t kDemonModel = 1003;
+constexpr std::uint32_t kDemonHp = 1500;
 // The wood's wolves, its wolf king and the cave's boss take more blows.
 constexpr std::uint16_t kWoodWolfLevel = 9;
 constexpr std::int32_t kWoodWolfModel = 1012;
@@ -161,6 +164,8 @@ DevCreatures::DevCreatures(std::uint64_t seed)
           kMonsterHp);
     place(village_, kSceneId, random, kLingzhiId, "灵芝", 1, kLingzhiModel, kLingzhiBox, kLingzhiCount, kMonsterHp,
           EntityConfig::TYPE_COLLECTABLE);
+    // Placed after the others, so that their handles and tiles stay those of the seed.
+    place(village_, kSceneId, random, kDemonId, "黑风妖", kDemonLevel, kDemonModel, kDemonBox, kDemonCount, kDemonHp);
     keeper_ = Creature{kKeeperHandle, kValleyKeeperId, EntityConfig::TYPE_NPC, "守谷人", 1, kValleyKeeperModel,
                        kValleyKeeperTileX, kValleyKeeperTileY, 1};
     keeper_.maxHp = 1;

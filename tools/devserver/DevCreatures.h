@@ -1,6 +1,7 @@
 // The creatures of the development world's scenes: in the village (scene
-// 1001) the village head NPC, a few monsters of the two refresh boxes and the
-// 灵芝 of the gather quest; in the wolf wood (scene 1005) the forester, its
+// 1001) the village head NPC, a few monsters of the refresh boxes (the
+// wolves, the golems, the weekly ring's demon) and the 灵芝 of the gather
+// quest; in the wolf wood (scene 1005) the forester, its
 // wolves, the wolf king and the 止血草; in the cave (scene 521) the boss of
 // story dungeon 26 while a run of the dungeon lasts; the waves of the
 // experience dungeon's own scene. What the client is sent about them when the
@@ -65,8 +66,12 @@ inline constexpr std::int32_t kLingzhiId = 10011;
 inline constexpr std::int32_t kLingzhiModel = 1011;
 inline constexpr TileBox kLingzhiBox{54, 18, 58, 24};
 inline constexpr int kLingzhiCount = 3;
+// 黑风妖 (10003), the weekly ring's demon, in the south-west of the village.
+inline constexpr std::int32_t kDemonId = 10003;
+inline constexpr TileBox kDemonBox{16, 38, 22, 43};
+inline constexpr int kDemonCount = 1;
 // What an entry into the village shows: the head, the monsters, the collectables.
-inline constexpr int kVillageCreatureCount = 1 + kWolfCount + kGolemCount + kLingzhiCount;
+inline constexpr int kVillageCreatureCount = 1 + kWolfCount + kGolemCount + kLingzhiCount + kDemonCount;
 
 // The wolf wood's creatures (scene 1005): 林狼 (10012) in the clearing, the
 // wolf king 赤眼狼王 (10002) deeper in it, 止血草 (collectable 10013) by the

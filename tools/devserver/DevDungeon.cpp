@@ -10,6 +10,7 @@
 #include "tools/devserver/DevCombat.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevTables.h"
 
 namespace devserver {
 
@@ -64,6 +65,17 @@ constexpr int kModeIdStep = 10;
 constexpr int kModeLevelStep = 20;
 
 }  // namespace
+
+std::optional<std::int64_t> DevDungeon::claimPrice(int kind) const {
+    if (base_ <= 0) return std::nullopt;
+    const nlohmann::json table = readTable(kExpDungeonTableFile);
+    const nlohmann::json* row = table.is_array() && !table.empty() ? &table[0] : nullptr;
+    const auto prices = row && row->is_object() ? row->find("GetExtraExpNeedYB") : nlohmann::json::const_iterator{};
+    if (!row || !row->is_object() || prices == row->end() || !prices->is_array()) return 0;
+    const std::size_t at = static_cast<std::size_t>(2 * std::max(mode_, 0) + (kind == 2 ? 1 : 0));
+    if (at >= prices->size() || !(*prices)[at].is_number_integer()) return 0;
+    return std::max<std::int64_t>((*prices)[at].get<std::int64_t>(), 0);
+}
 
 WaveMonster DevDungeon::waveMonster(int mode, int wave) {
     const int listed = std::clamp(mode, 0, kLastListedMode);
@@ -230,6 +242,7 @@ std::optional<DevDungeon::Answer> DevDungeon::onRequest(const native::Frame& req
                 if (base_ <= 0) return Answer{{}, "(20, 44) with no base experience: nothing", std::nullopt};
                 const std::int64_t granted = kind == 2 ? base_ * 2 : base_ / 2;
                 base_ = 0;
+                granted_ = granted;
                 return Answer{{native::Frame{0, 20, 44, {}}},
                               fmt::format("(20, 44): kind {} from {} grants {} experience", kind, from, granted),
                               std::nullopt};

@@ -53,6 +53,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "native/net/Framing.h"
@@ -60,6 +61,8 @@
 #include "tools/devserver/DevScene.h"
 
 namespace devserver {
+
+inline constexpr const char* kExpDungeonTableFile = "res/data/config/fuben/ExpFubenConf.json";
 
 class DevDungeon {
 public:
@@ -87,6 +90,13 @@ public:
     // nothing for another message. Throws native::PacketReadError for a
     // request too short for its fields.
     std::optional<Answer> onRequest(const native::Frame& request, std::int64_t nowSeconds);
+    // The experience the last claim (20, 44) granted (half or twice the
+    // base), 0 after the first call.
+    std::int64_t takeGranted() { return std::exchange(granted_, 0); }
+    // The ingot price of a claim of that kind (1 half, 2 twice) of the base
+    // to claim: the dungeon table's GetExtraExpNeedYB pair of the run's
+    // mode; nothing without a base to claim (0 when the table has no price).
+    std::optional<std::int64_t> claimPrice(int kind) const;
     // The progress messages of the kills among a cast's results (0, 56);
     // none outside the dungeon. Throws native::PacketReadError for a result
     // frame too short for its fields.
@@ -119,6 +129,8 @@ private:
     int mode_ = 0;
     int left_ = kEntriesPerDay;
     std::int64_t base_ = 0;
+    // The experience the last claim (20, 44) granted, for the world to give the hero.
+    std::int64_t granted_ = 0;
     std::int64_t startedAt_ = 0;
 
     bool inside_ = false;

@@ -21,21 +21,63 @@ constexpr int kQuestsPerPage = 500;
 // The daily rings' feature in the client's feature table.
 constexpr int kDailyRingsFeature = 172;
 
-// The level the feature table opens the daily rings at; none when the table
-// holds no level for them (the rings then never start by themselves).
+// The weekly rings' feature.
+constexpr int kWeeklyRingsFeature = 198;
+
+// The level the feature table opens a feature at; none when the table holds
+// no level for it (its rings then never start by themselves).
+std::optional<int> featureLevel(int sysId) {
+    const nlohmann::json table = readTable(kFeatureTableFile);
+    if (!table.is_array() && !table.is_object()) return std::nullopt;
+    for (const auto& row : table) {
+        if (!row.is_object()) continue;
+        const auto id = row.find("sysId");
+        const auto open = row.find("OpenLevel");
+        if (id == row.end() || open == row.end() || !id->is_number_integer() || !open->is_number_integer()) continue;
+        if (id->get<int>() == sysId) return open->get<int>();
+    }
+    return std::nullopt;
+}
+
 std::optional<int> dailyRingsLevel() {
-    static const std::optional<int> level = [] () -> std::optional<int> {
-        const nlohmann::json table = readTable(kFeatureTableFile);
-        if (!table.is_array() && !table.is_object()) return std::nullopt;
-        for (const auto& row : table) {
-            const auto id = row.find("sysId");
-            const auto open = row.find("OpenLevel");
-            if (id == row.end() || open == row.end() || !id->is_number_integer() || !open->is_number_integer()) continue;
-            if (id->get<int>() == kDailyRingsFeature) return open->get<int>();
-        }
-        return std::nullopt;
-    }();
+    static const std::optional<int> level = featureLevel(kDailyRingsFeature);
     return level;
+}
+
+std::optional<int> weeklyRingsLevel() {
+    static const std::optional<int> level = featureLevel(kWeeklyRingsFeature);
+    return level;
+}
+
+// The number of weekly rings: the weekly ring table's maxLoopId (none without one).
+int weeklyRings() {
+    static const int rings = [] {
+        const nlohmann::json table = readTable(kWeeklyRingTableFile);
+        const auto max = table.is_object() ? table.find("maxLoopId") : table.end();
+        return max != table.end() && max->is_number_integer() ? std::max(0, max->get<int>()) : 0;
+    }();
+    return rings;
+}
+
+// The extra awards a ring table gives for that ring (nothing for a ring it has no row for).
+std::vector<QuestAward> ringAwards(const char* file, int ring) {
+    std::vector<QuestAward> out;
+    const nlohmann::json table = readTable(file);
+    const auto rings = table.is_object() ? table.find("loopExtraAwards") : table.end();
+    if (rings == table.end() || !rings->is_object()) return out;
+    const auto row = rings->find(std::to_string(ring));
+    if (row == rings->end() || !row->is_object()) return out;
+    const auto awards = row->find("extraAwards");
+    if (awards == row->end() || !awards->is_array()) return out;
+    for (const auto& a : *awards) {
+        if (!a.is_object()) continue;
+        const auto number = [&](const char* key) -> std::int64_t {
+            const auto it = a.find(key);
+            return it != a.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+        };
+        out.push_back(QuestAward{static_cast<int>(number("type")), static_cast<std::int32_t>(number("id")), number("count")});
+    }
+    return out;
 }
 
 native::Frame frame(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& out) {
@@ -151,8 +193,13 @@ DevQuests::DevQuests(int level) {
 std::optional<DevQuests::Answer> DevQuests::onRequest(const native::Frame& request) {
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
     if (request.systemId == 6 && request.subId == 1) {
-        return Answer{lists(), fmt::format("quest lists: {} accepted, {} on offer{}", accepted_.size(), canTake_.size(),
+        Answer answer{lists(), fmt::format("quest lists: {} accepted, {} on offer{}", accepted_.size(), canTake_.size(),
                                            waiting_ ? fmt::format(", {} waiting", *waiting_) : std::string())};
+        if (weeklyUnderWay()) {
+            answer.frames.push_back(weeklyRecord());
+            answer.log += fmt::format("; weekly ring {}", weeklyRing_);
+        }
+        return answer;
     }
     if (request.systemId == 6 && request.subId == 2) {
         // The branch quest window's hand-in.
@@ -167,6 +214,7 @@ std::optional<DevQuests::Answer> DevQuests::onRequest(const native::Frame& reque
         return Answer{{dailyRecord()}, fmt::format("daily ring record: ring {}", dailyRing_)};
     }
     if (request.systemId == 146 && request.subId == 6) return dailyHandIn(in.readWord());
+    if (request.systemId == 146 && request.subId == 9) return weeklyHandIn(in.readInt());
     if (request.systemId == 26 && request.subId == 24) {
         const std::int64_t handle = in.readInt64();
         if (handle == 0) return Answer{{}, "collect stopped"};
@@ -203,7 +251,12 @@ std::optional<DevQuests::Answer> DevQuests::accept(int taskId) {
     accepted_[taskId] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
     native::NetPacket out;
     out.writeWord(static_cast<std::uint16_t>(taskId));
-    return Answer{{frame(6, 2, out)}, fmt::format("quest {} taken", taskId)};
+    Answer answer{{frame(6, 2, out)}, fmt::format("quest {} taken", taskId)};
+    if (taskId == weeklyQuest_ && row && row->type == kQuestTypeWeekly) {
+        answer.frames.push_back(weeklyRecord());
+        answer.log += fmt::format(": weekly ring {} of {}", weeklyRing_, weeklyRings());
+    }
+    return answer;
 }
 
 bool DevQuests::finished(int taskId) const {
@@ -333,6 +386,8 @@ std::optional<DevQuests::Answer> DevQuests::dailyHandIn(int taskId) {
     done.writeWord(static_cast<std::uint16_t>(taskId));
     done.writeByte(0);
     answer.frames.push_back(frame(6, 3, done));
+    if (const QuestRow* row = questRow(taskId)) ringAwards_ = row->awards;
+    for (const auto& a : ringAwards(kDailyRingTableFile, dailyRing_)) ringAwards_.push_back(a);
     ++dailyRing_;
     if (dailyRing_ <= kDailyRings) {
         dailyQuest_ = dailyQuest_ == kQuestDaily ? kQuestDailyHerbs : kQuestDaily;
@@ -342,6 +397,47 @@ std::optional<DevQuests::Answer> DevQuests::dailyHandIn(int taskId) {
     answer.log = dailyRing_ <= kDailyRings
                      ? fmt::format("daily quest {} handed in: ring {}, quest {}", taskId, dailyRing_, dailyQuest_)
                      : fmt::format("daily quest {} handed in: every ring done", taskId);
+    return answer;
+}
+
+bool DevQuests::weeklyUnderWay() const {
+    return weeklyRing_ > 1 || isAccepted(weeklyQuest_);
+}
+
+native::Frame DevQuests::weeklyRecord() const {
+    native::NetPacket out;
+    out.writeInt(weeklyRings());
+    out.writeInt(weeklyRing_);
+    out.writeInt(weeklyRing_ <= weeklyRings() ? weeklyQuest_ : 0);
+    out.writeByte(0);
+    return frame(146, 7, out);
+}
+
+std::optional<DevQuests::Answer> DevQuests::weeklyHandIn(int taskId) {
+    if (weeklyRing_ > weeklyRings() || taskId != weeklyQuest_ || !finished(taskId)) {
+        return Answer{{}, fmt::format("weekly hand-in of quest {} refused: not the ring's quest or not done", taskId)};
+    }
+    accepted_.erase(taskId);
+    Answer answer;
+    native::NetPacket done;
+    done.writeWord(static_cast<std::uint16_t>(taskId));
+    done.writeByte(0);
+    answer.frames.push_back(frame(6, 3, done));
+    if (const QuestRow* row = questRow(taskId)) ringAwards_ = row->awards;
+    for (const auto& a : ringAwards(kWeeklyRingTableFile, weeklyRing_)) ringAwards_.push_back(a);
+    ++weeklyRing_;
+    if (weeklyRing_ <= weeklyRings()) {
+        weeklyQuest_ = weeklyQuest_ == kQuestWeeklyGolems ? kQuestWeeklyDemon : kQuestWeeklyGolems;
+        const QuestRow* row = questRow(weeklyQuest_);
+        accepted_[weeklyQuest_] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
+        native::NetPacket taken;
+        taken.writeWord(static_cast<std::uint16_t>(weeklyQuest_));
+        answer.frames.push_back(frame(6, 2, taken));
+    }
+    answer.frames.push_back(weeklyRecord());
+    answer.log = weeklyRing_ <= weeklyRings()
+                     ? fmt::format("weekly quest {} handed in: ring {}, quest {}", taskId, weeklyRing_, weeklyQuest_)
+                     : fmt::format("weekly quest {} handed in: every weekly ring done", taskId);
     return answer;
 }
 
@@ -382,13 +478,21 @@ std::optional<DevQuests::Answer> DevQuests::levelReached(int level) {
         canTake_.push_back(id);
         fresh.push_back(id);
     }
+    // The first weekly ring's quest, at its giver, when the weekly rings open.
+    const auto weeklyLevel = weeklyRingsLevel();
+    if (!weeklyOffered_ && weeklyRing_ == 1 && weeklyRings() > 0 && weeklyLevel && level >= *weeklyLevel &&
+        !isAccepted(weeklyQuest_) && questRow(weeklyQuest_)) {
+        weeklyOffered_ = true;
+        canTake_.push_back(weeklyQuest_);
+        fresh.push_back(weeklyQuest_);
+    }
     Answer answer;
     if (!fresh.empty()) {
         native::NetPacket out;
         out.writeWord(static_cast<std::uint16_t>(fresh.size()));
         for (const int id : fresh) out.writeWord(static_cast<std::uint16_t>(id));
         answer.frames.push_back(frame(6, 9, out));
-        answer.log = fmt::format("{} branch quest(s) on offer at level {}", fresh.size(), level);
+        answer.log = fmt::format("{} branch or weekly quest(s) on offer at level {}", fresh.size(), level);
     }
     // The first ring's quest is taken when the daily rings open, as every
     // later ring's is at the hand-in before it.
@@ -427,7 +531,8 @@ NpcMark DevQuests::markOf(std::int32_t npcId) const {
     bool underWay = false;
     for (const auto& [id, values] : accepted_) {
         const QuestRow* row = questRow(id);
-        if (!row || row->taker != npcId || row->type == 3) continue;
+        // A ring quest is handed in by its ring, not at an NPC.
+        if (!row || row->taker != npcId || row->type == kQuestTypeDaily || row->type == kQuestTypeWeekly) continue;
         if (finished(id)) return NpcMark::HandIn;
         underWay = true;
     }
@@ -446,7 +551,10 @@ nlohmann::json DevQuests::save() const {
                           {"branches", branchesOffered_},
                           {"accepted", accepted},
                           {"dailyRing", dailyRing_},
-                          {"dailyQuest", dailyQuest_}};
+                          {"dailyQuest", dailyQuest_},
+                          {"weeklyRing", weeklyRing_},
+                          {"weeklyQuest", weeklyQuest_},
+                          {"weeklyOffered", weeklyOffered_}};
 }
 
 DevQuests DevQuests::restore(const nlohmann::json& saved, int level) {
@@ -464,6 +572,12 @@ DevQuests DevQuests::restore(const nlohmann::json& saved, int level) {
         }
         read.dailyRing_ = saved.at("dailyRing").get<int>();
         read.dailyQuest_ = saved.at("dailyQuest").get<int>();
+        // A book saved before the weekly rings has none under way: the
+        // level's entry offers the first ring.
+        read.weeklyRing_ = saved.value("weeklyRing", 1);
+        read.weeklyQuest_ = saved.value("weeklyQuest", kQuestWeeklyGolems);
+        read.weeklyOffered_ = saved.value("weeklyOffered", false);
+        if (read.weeklyQuest_ != kQuestWeeklyGolems && read.weeklyQuest_ != kQuestWeeklyDemon) return book;
         return read;
     } catch (const std::exception&) {
         return book;

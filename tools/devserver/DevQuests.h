@@ -11,7 +11,13 @@
 // waiting (6, 13) while the hero is below its level, and a level reached
 // later puts it on offer again (the client moves its copy by itself). The
 // branch quests of kBranches come on offer (6, 9) at their level. The
-// daily rings of 20 alternate between 6 "日常：除狼" and 15 "日常：采药".
+// daily rings of 20 alternate between 6 "日常：除狼" and 15 "日常：采药"; the
+// weekly rings (their number the weekly ring table's maxLoopId) between 8
+// "周环：巡山" and 16 "周环：除妖": the first ring's quest comes on offer at
+// its giver, the village head, when the feature table opens the weekly
+// rings (34), and each hand-in takes the next ring's quest. A ring's
+// hand-in gives its quest's awards and the ring table's extra awards of
+// that ring.
 //
 // Answers:
 // - (6, 1) the quest lists: the accepted quests with their progress (6, 1),
@@ -22,6 +28,13 @@
 //   ring 20 is done, the next ring's quest taken (6, 2) and the ring record
 //   (146, 1); after ring 20 the record of ring 21 (every ring done); the
 //   first ring's quest is taken when the daily rings open (levelReached);
+// - (146, 9) the weekly hand-in of the current ring's quest when its
+//   target is reached: (6, 3); then, before the last ring is done, the next
+//   ring's quest taken (6, 2) and the weekly record (146, 7); after the last
+//   ring the record of the ring past it with no quest (every ring done).
+//   Taking the first ring's quest sends the record too, and so do the quest
+//   lists (6, 1) once the weekly rings are under way (the client forgets the
+//   record when it leaves the game);
 // - (26, 24) a gather with a non-zero handle: started (1) and finished (2)
 //   for 灵芝, and the progress (6, 8); handle 0 (a stop) is logged (the
 //   world resolves the handle to its collectable first: collect());
@@ -43,6 +56,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "native/net/Framing.h"
@@ -56,6 +70,12 @@ inline constexpr int kQuestDaily = 6;
 // The other daily ring quest; the rings alternate between the two.
 inline constexpr int kQuestDailyHerbs = 15;
 inline constexpr int kDailyRings = 20;
+// The weekly ring quests: two 石傀儡, one 黑风妖, in the village.
+inline constexpr int kQuestWeeklyGolems = 8;
+inline constexpr int kQuestWeeklyDemon = 16;
+// The ring tables: each ring's extra awards, the number of weekly rings.
+inline constexpr const char* kDailyRingTableFile = "res/data/config/quest/loopQuestConfig.json";
+inline constexpr const char* kWeeklyRingTableFile = "res/data/config/quest/weekLoopQuestConfig.json";
 inline constexpr std::int32_t kCollectableId = 10011;
 inline constexpr int kStoryDungeonId = 26;
 // A branch quest on offer from level 40 (the treasure waves' first level row):
@@ -92,9 +112,12 @@ struct QuestAward {
     std::int32_t id = 0;
     std::int64_t count = 0;
 };
+inline constexpr int kAwardYuanbao = 15;
+inline constexpr int kQuestTypeDaily = 3;
+inline constexpr int kQuestTypeWeekly = 11;
 struct QuestRow {
     int id = 0;
-    int type = 0;  // 0 main, 1 branch, 3 daily ...
+    int type = 0;  // 0 main, 1 branch, 3 daily, 11 weekly ...
     std::string name;
     int level = 1;  // the level its condition asks for (1 without one)
     std::vector<QuestTarget> targets;
@@ -131,7 +154,8 @@ public:
     // native::PacketReadError for a body too short for its fields.
     std::optional<Answer> onRequest(const native::Frame& request);
 
-    // The quest is taken: (6, 2); nothing when it is not on offer.
+    // The quest is taken: (6, 2), and for the weekly ring's quest the weekly
+    // record (146, 7); nothing when it is not on offer.
     std::optional<Answer> accept(int taskId);
     // The accepted quest is handed in when its targets are reached: (6, 3),
     // then the next quest of the line on offer (6, 9) or waiting (6, 13);
@@ -151,7 +175,8 @@ public:
     // The hero stands at that level (on entry or after a level change): the
     // waiting main quest whose level is reached goes on offer (the client
     // moves its own copy: nothing is sent), the branch quests of the level
-    // come on offer, (6, 9) for them; from the daily rings' opening level
+    // and, from the weekly rings' opening level (the feature table's, 34),
+    // the first weekly ring's quest come on offer, (6, 9) for them; from the daily rings' opening level
     // (the feature table's, 86) the first ring's quest is taken, (6, 2) and
     // the ring record (146, 1).
     std::optional<Answer> levelReached(int level);
@@ -165,6 +190,12 @@ public:
     bool finished(int taskId) const;
     bool isAccepted(int taskId) const { return accepted_.count(taskId) != 0; }
     std::optional<int> waiting() const { return waiting_; }
+    // What the last ring hand-in (146, 6) or (146, 9) of onRequest gives:
+    // its quest's awards and the ring table's for that ring; cleared by the call.
+    std::vector<QuestAward> takeRingAwards() { return std::exchange(ringAwards_, {}); }
+    // The current weekly ring (from 1; past the last when all are done) and its quest.
+    int weeklyRing() const { return weeklyRing_; }
+    int weeklyQuest() const { return weeklyQuest_; }
 
     const std::vector<int>& canTake() const { return canTake_; }
     // Accepted quests and their progress values, one per target.
@@ -185,6 +216,11 @@ private:
     // The current ring's quest taken, with no progress: its (6, 2).
     native::Frame takeDailyQuest();
     native::Frame dailyRecord() const;
+    std::optional<Answer> weeklyHandIn(int taskId);
+    // (146, 7): the ring count, the current ring, its quest (0 past the last ring), stage 0.
+    native::Frame weeklyRecord() const;
+    // Whether the first weekly ring's quest was taken: the rings are under way.
+    bool weeklyUnderWay() const;
     // Offers the quest (6, 9), or lists it as waiting (6, 13) below its level.
     void offer(int taskId, int level, Answer& into);
 
@@ -195,6 +231,11 @@ private:
     // The current daily ring (from 1; above kDailyRings when all are done) and its quest.
     int dailyRing_ = 1;
     int dailyQuest_ = kQuestDaily;
+    std::vector<QuestAward> ringAwards_;
+    int weeklyRing_ = 1;
+    int weeklyQuest_ = kQuestWeeklyGolems;
+    // The first weekly ring's quest was put on offer (once).
+    bool weeklyOffered_ = false;
 };
 
 }  // namespace devserver

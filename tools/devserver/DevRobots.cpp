@@ -27,6 +27,7 @@ std::int32_t tileCentre(int tile) {
 TileBox boxOf(const Creature& c) {
     if (c.box.x1 > 0) return c.box;    // its scene's refresh box
     if (!c.respawns) return kWaveBox;  // a wave of the experience dungeon
+    if (c.id == kDemonId) return kDemonBox;
     return c.id == kGolemId ? kGolemBox : kWolfBox;
 }
 

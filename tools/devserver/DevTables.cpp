@@ -23,8 +23,10 @@
 #include "tools/devserver/DevActivity.h"
 #include "tools/devserver/DevBoards.h"
 #include "tools/devserver/DevBringUp.h"
+#include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMarry.h"
+#include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevSkills.h"
 #include "tools/devserver/DevSoloDungeons.h"
 #include "tools/devserver/DevTimedScenes.h"
@@ -70,6 +72,9 @@ std::vector<NeededTable> makeNeeded() {
         {DevTimedScenes::kFyysTableFile, "the sealed beast's award grades"},
         {DevTimedScenes::kBaguaTableFile, "the bagua realm's boss"},
         {DevSoloDungeons::kTreasureTableFile, "the treasure waves' monsters and awards"},
+        {kDailyRingTableFile, "the daily rings' awards"},
+        {kWeeklyRingTableFile, "the weekly rings"},
+        {kExpDungeonTableFile, "the experience dungeon's claim prices"},
         // The client's tables that the world's answers are made of.
         {ItemConfig::pagePath(0), "the bag, the shops and every item given"},
         {equip + "StrengthenLevel1.json", "the equipment's strengthening"},

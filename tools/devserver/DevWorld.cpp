@@ -818,7 +818,26 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         return {};
     }
     if (auto quest = sessionHero() ? questRequest(f) : std::nullopt) return std::move(*quest);
-    if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
+    // A claim of the experience dungeon's base costs its ingots first.
+    std::optional<native::Frame> paid;
+    if (f.systemId == 20 && f.subId == 44 && !f.body.empty()) {
+        const auto price = dungeon_.claimPrice(f.body[0]);
+        const auto hero = sessionHero();
+        if (price && *price > 0 && hero) {
+            paid = shop_.spend(hero->roleId, 3, *price);
+            if (!paid) {
+                log(fmt::format("(20, 44): the claim costs {} yuanbao, more than the hero holds: refused", *price));
+                return Frames{};
+            }
+        }
+    }
+    if (auto answer = dungeon_.onRequest(f, serverTime())) {
+        Frames out = dungeonAnswer(std::move(*answer));
+        if (paid) out.push_back(numbered({*paid}).front());
+        // A claimed run's experience goes to the hero.
+        for (auto& m : numbered(gainExp(dungeon_.takeGranted(), "the experience dungeon claimed"))) out.push_back(std::move(m));
+        return out;
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);
@@ -1698,6 +1717,12 @@ DevWorld::Frames DevWorld::questAwards(const std::vector<QuestAward>& awards, in
             case kAwardItem:
                 if (a.id > 0) out.push_back(items_.give(hero->roleId, a.id, static_cast<int>(std::min<std::int64_t>(a.count, 999))));
                 break;
+            case kAwardYuanbao: {
+                auto& purse = shop_.purseOf(hero->roleId);
+                purse.yuanbao += a.count;
+                out.push_back(DevFeatures::heroRow("noBindYuanBao", purse.yuanbao));
+                break;
+            }
             default:
                 log(fmt::format("quest {}: award of type {} not given by this world", questId, a.type));
                 break;
@@ -1797,6 +1822,13 @@ std::optional<DevWorld::Frames> DevWorld::questRequest(const native::Frame& f) {
         if (!answer) return std::nullopt;
         log(answer->log);
         out = std::move(answer->frames);
+        // A ring's hand-in: its quest's awards and the ring's.
+        if (const auto given = quests.takeRingAwards(); !given.empty()) {
+            auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+            const int taskId = f.subId == 9 ? in.readInt() : in.readWord();
+            auto awards = questAwards(given, taskId);
+            out.insert(out.end(), awards.begin(), awards.end());
+        }
     }
     for (auto& m : questMarks()) out.push_back(std::move(m));
     return numbered(std::move(out));
