@@ -461,7 +461,13 @@ void Node::sortAllChildren() const {
     for (const ChildKey& key : keys) sorted.push_back(std::move(_children[key.at]));
     _children.swap(sorted);
     sorted.clear();
-    for (std::size_t i = first; i < n; ++i) _children[i]->_slot = i;
+    // Only a child that changed its place learns its new slot: a few figures
+    // crossing a depth band move a few places, and the children between keep
+    // theirs untouched (in a crowd of thousands, reading each would cost a
+    // memory line a child).
+    for (std::size_t i = first; i < n; ++i) {
+        if (keys[i].at != i) _children[i]->_slot = i;
+    }
 }
 
 void Node::setLocalZOrder(int z) {
