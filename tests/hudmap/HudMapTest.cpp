@@ -163,15 +163,18 @@ TEST_F(HudMap, MarksStandOnTheirTilesMarkPoints) {
         EXPECT_FLOAT_EQ(c.pixel.y, c.y);
     }
 
-    // The village's picture: the two monster areas, the village head and the
-    // two teleports (the return point and the east gate to the wood).
+    // The village's picture: the three monster areas, the village head and
+    // the two teleports (the return point and the east gate to the wood).
     auto* picture = MiniMap::picture();
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(MiniMap::sceneMarkCount(), 5);
+    EXPECT_EQ(MiniMap::sceneMarkCount(), 6);
     std::vector<std::pair<float, float>> at;
     for (const auto& child : picture->getChildren()) at.emplace_back(child->getPositionX(), child->getPositionY());
     // The wolves' area (40, 26)-(50, 34): centre (45, 30), map pixel (1456, 944).
     const auto wolves = std::make_pair(1456.0f / 8.0f, (kVillageHeight - 944.0f) / 8.0f);
+    // The black wind demon's area (16, 38)-(22, 43): centre (19, 40.5), map
+    // pixel (624, 1280).
+    const auto demon = std::make_pair(624.0f / 8.0f, (kVillageHeight - 1280.0f) / 8.0f);
     // The village head at (28, 22): map pixel (912, 688).
     const auto head = std::make_pair(912.0f / 8.0f, (kVillageHeight - 688.0f) / 8.0f);
     // The teleport at (58, 40): map pixel (1840, 1296).
@@ -180,6 +183,7 @@ TEST_F(HudMap, MarksStandOnTheirTilesMarkPoints) {
     const auto eastGate = std::make_pair(1904.0f / 8.0f, (kVillageHeight - 784.0f) / 8.0f);
     EXPECT_NE(std::find(at.begin(), at.end(), eastGate), at.end());
     EXPECT_NE(std::find(at.begin(), at.end(), wolves), at.end());
+    EXPECT_NE(std::find(at.begin(), at.end(), demon), at.end());
     EXPECT_NE(std::find(at.begin(), at.end(), head), at.end());
     EXPECT_NE(std::find(at.begin(), at.end(), gate), at.end());
 }

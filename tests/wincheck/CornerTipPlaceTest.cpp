@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -364,11 +365,12 @@ TEST_F(CornerTip, KeepsToItsCornerAndOffTheNamePlatesWhileTheNoticeScrolls) {
         }
         EXPECT_GE(tip.getMinY(), screen.height / 2) << "the tip " << describe(tip) << " in its corner " << where;
         // The figures walk (the hero's companions follow him): a plate that
-        // comes under the tip sends it, within its next look, to a place of
-        // its corner clear of the plates.
+        // comes under the tip sends it, within its next look (the tip looks
+        // every half second), to a place of its corner clear of the plates.
+        // Watched for two looks and more, a tenth of a second at a time.
         std::vector<std::string> plates;
         engine::Rect now = tip;
-        for (int look = 0; look < 4; ++look) {
+        for (int look = 0; look < 12; ++look) {
             now = tipBox(3);
             plates.clear();
             for (const auto& [handle, entity] : EntityManager::instance().get_all_entity()) {
@@ -381,7 +383,34 @@ TEST_F(CornerTip, KeepsToItsCornerAndOffTheNamePlatesWhileTheNoticeScrolls) {
             if (plates.empty()) break;
             frames(6);
         }
-        EXPECT_EQ(plates, std::vector<std::string>{}) << "plates under the tip " << describe(now) << " " << where;
+        if (!plates.empty()) {
+            // Plates may stay under it only where the corner has no room clear
+            // of them: no box of the tip's size there, with a little air,
+            // lies off the HUD's buttons, the hero, the village head, the band
+            // and every plate.
+            std::vector<engine::Rect> keepClear;
+            for (const auto& [handle, entity] : EntityManager::instance().get_all_entity()) {
+                if (!entity || entity.get() == hero.get()) continue;
+                if (const auto plate = nameplates::plateBox(*entity)) keepClear.push_back(*plate);
+            }
+            if (const auto band = ChatNoticeWin::bandBox()) keepClear.push_back(*band);
+            constexpr float kAir = 6.0f;
+            std::optional<engine::Rect> room;
+            for (float y = screen.height / 2; !room && y + now.size.height <= screen.height; y += 4.0f) {
+                for (float x = screen.width / 2; !room && x + now.size.width <= screen.width; x += 4.0f) {
+                    const engine::Rect box{x - kAir, y - kAir, now.size.width + 2 * kAir, now.size.height + 2 * kAir};
+                    if (!under(engine::Rect{x, y, now.size.width, now.size.height}, npc.get()).empty()) continue;
+                    if (!under(box, npc.get()).empty()) continue;
+                    const bool clear = std::none_of(keepClear.begin(), keepClear.end(), [&](const engine::Rect& r) {
+                        return testsupport::boxesOverlap(box, r);
+                    });
+                    if (clear) room = engine::Rect{x, y, now.size.width, now.size.height};
+                }
+            }
+            EXPECT_FALSE(room.has_value()) << "plates under the tip " << describe(now) << " " << where << ": "
+                                           << ::testing::PrintToString(plates) << ", while "
+                                           << (room ? describe(*room) : std::string()) << " is clear";
+        }
         EXPECT_GE(now.getMinY(), screen.height / 2) << "the tip " << describe(now) << " in its corner " << where;
         tanchuangTips::Close(3);
     }
