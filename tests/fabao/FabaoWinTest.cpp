@@ -402,6 +402,31 @@ TEST_F(FabaoWindow, EachPassiveButtonShowsTheTreasuresOwnPassiveAndItsTip) {
     }
 }
 
+// A treasure skill's description has no close button of its own: a touch on
+// it leaves it up, a touch beside it closes it and the treasure window stays.
+TEST_F(FabaoWindow, ASkillDescriptionClosesOnATouchBesideIt) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    const auto& w = win->widgets();
+    const auto shownTip = [] {
+        return std::dynamic_pointer_cast<TalentDescWin>(UIManager::instance().find_window(TalentDescWin::kWindowName));
+    };
+    for (const auto& opener : {win->seekWidgetByName("skillBg_1"),
+                               std::static_pointer_cast<engine::Widget>(w.passiveBtn[0])}) {
+        ASSERT_NE(opener, nullptr);
+        SCOPED_TRACE(opener->getName());
+        engine::tapAt(engine::tapPoint(*opener));
+        auto tip = shownTip();
+        ASSERT_NE(tip, nullptr);
+        engine::tapAt(engine::tapPoint(*tip->widgets().skillname));
+        EXPECT_NE(shownTip(), nullptr) << "a touch on the description leaves it up";
+        engine::tapAt({4, 4});
+        EXPECT_EQ(shownTip(), nullptr) << "a touch beside it closes it";
+        EXPECT_NE(UIManager::instance().find_window(FabaoWinView::kWindowName), nullptr);
+    }
+}
+
 // The close button stands whole in sight, over the detail panel's corner
 // rather than under it, and a tap on it closes the window.
 TEST_F(FabaoWindow, TheCloseButtonIsDrawnOverTheDetailPanelAndCloses) {
