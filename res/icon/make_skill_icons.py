@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the icons of the skills a hero casts (res/icon/skill/<icon>.png, 86 x
 86, the skill window's normal attacks res/icon/skill/n_<sex + 1>.png, 72 x
-72, the rebirths' passives res/icon/skill/701.png to 706.png, 72 x 72, and
+72, the rebirths' passives res/icon/skill/701.png to 706.png and the magic
+treasures' passives res/icon/skill/121.png to 128.png, 72 x 72, and
 the treasure buttons' res/icon/skill/f_<icon>.png, 64 x 64): each on
 the round skill medallion of the HUD's combat corner
 (res/ui/mainpanel/make_combat_art.py), in a colour of its own, with a picture
@@ -603,6 +604,95 @@ def heaven_blessing(p):
     p.cloud(50, 22, 70, hexc("#c8d8f0"))
 
 
+# ---- the passives of the magic treasures (what a treasure's stages unlock) ---------
+
+def keen_edge(p):
+    """法宝·锋芒: a flying sword's point flashing with a four-pointed glint."""
+    p.glow(62, 38, 30, hexc("#fff0c0"), 0.6)
+    p.sword(20, 84, 66, 34, 9)
+    for dx, dy in ((1, 0), (0, 1), (-1, 0), (0, -1)):
+        p.poly([(66 + dx * 26, 34 + dy * 26), (66 + dy * 5, 34 - dx * 5), (66 - dy * 5, 34 + dx * 5)], WHITE)
+    p.disc(66, 34, 6, lambda x, y, d: mix(WHITE, hexc("#ffe070"), d))
+
+
+def golden_armour(p):
+    """法宝·金甲: a golden shield with the trigram's three bars across it."""
+    p.shield(50, 16, 60, 72, hexc("#e0a020"), hexc("#6a4008"))
+    for k, broken in enumerate((False, True, False)):
+        y = 36 + k * 12
+        if broken:
+            p.line(34, y, 45, y, 5, hexc("#5a3000"))
+            p.line(55, y, 66, y, 5, hexc("#5a3000"))
+        else:
+            p.line(34, y, 66, y, 5, hexc("#5a3000"))
+    p.disc(38, 26, 4, (255, 255, 255, 180))
+
+
+def long_life(p):
+    """法宝·长生: the peach of long life on its two leaves."""
+    leaf = hexc("#4ab040")
+    for side in (-1, 1):
+        p.poly([(50, 70), (50 + side * 30, 74), (50 + side * 36, 86), (50 + side * 12, 84)],
+               p.vgrad(shade(leaf, 0.3), shade(leaf, -0.3), 70, 86))
+    p.disc(50, 50, 28, lambda x, y, d: mix(hexc("#ffe0c0"), hexc("#f04a6a"), d ** 0.8))
+    p.poly([(50, 14), (38, 34), (50, 30), (62, 34)], hexc("#f86a8a"))
+    p.line(50, 24, 50, 74, 2, hexc("#c02a4a", 160))
+    p.disc(40, 40, 6, (255, 255, 255, 170))
+
+
+def spirit_link(p):
+    """法宝·通灵: anger flowing into the hero: a red flame drawn up a spiral."""
+    for k in range(30):
+        t = k / 29
+        a = t * math.pi * 3.2
+        r = 34 * (1 - t) + 6
+        p.disc(50 + math.cos(a) * r, 54 + math.sin(a) * r * 0.7, 2 + 3 * t, hexc("#ffb060", int(90 + 160 * t)))
+    p.flame(50, 70, 34, 50, (hexc("#ff4020"), hexc("#a00010")), (hexc("#fff0a0"), hexc("#ffa020")))
+
+
+def guardian(p):
+    """法宝·护主: a figure safe under a dome of light that turns the blows aside."""
+    p.disc(50, 56, 38, lambda x, y, d: hexc("#a0e0ff", int(40 + 120 * d ** 3)))
+    p.ring(50, 56, 38, 3, hexc("#e0f8ff"))
+    p.figure(50, 40, 40, hexc("#1a3050"))
+    for x0, y0 in ((10, 10), (90, 12), (86, 90)):
+        p.line(x0, y0, x0 + (50 - x0) * 0.22, y0 + (56 - y0) * 0.22, 4, hexc("#ff6040"))
+        p.disc(x0 + (50 - x0) * 0.3, y0 + (56 - y0) * 0.3, 4, WHITE)
+
+
+def true_sight(p):
+    """法宝·破妄: the eye that sees through, a bolt striking from its gaze."""
+    p.poly([(12, 42), (30, 26), (50, 20), (70, 26), (88, 42), (70, 58), (50, 64), (30, 58)], hexc("#fff4e0"))
+    p.disc(50, 42, 16, lambda x, y, d: mix(hexc("#ffd040"), hexc("#c06000"), d))
+    p.disc(50, 42, 7, hexc("#201008"))
+    p.disc(46, 38, 3, WHITE)
+    p.bolt(56, 60, 32, 22, hexc("#fff060"), hexc("#804000"))
+
+
+def demon_seal(p):
+    """法宝·镇邪: a demon's skull held down under a talisman's red seal."""
+    p.skull(50, 40, 24, hexc("#d8d0c0"), hexc("#301820"))
+    p.poly([(40, 8), (60, 8), (62, 90), (38, 90)], hexc("#f0d060"))
+    p.poly([(42, 10), (58, 10), (60, 88), (40, 88)], p.vgrad(hexc("#fff4a0"), hexc("#e0b030"), 10, 88))
+    for k in range(4):
+        y = 22 + k * 16
+        p.line(45, y, 55, y + 6, 2.6, hexc("#c01010"))
+        p.line(55, y, 45, y + 6, 2.6, hexc("#c01010"))
+    p.disc(50, 80, 7, hexc("#d01818"))
+
+
+def gather_spirit(p):
+    """法宝·聚灵: motes of spirit drawn in from all round to a glowing pearl."""
+    p.glow(50, 50, 40, hexc("#c0a0ff"), 0.6)
+    for k in range(8):
+        a = math.radians(k * 45 + 20)
+        for j in range(3):
+            r = 40 - j * 9
+            p.disc(50 + math.cos(a) * r, 50 + math.sin(a) * r, 2.4 + j, hexc("#e8e0ff", 120 + 45 * j))
+    p.disc(50, 50, 16, lambda x, y, d: mix(WHITE, hexc("#8a50e0"), d))
+    p.disc(45, 45, 4, (255, 255, 255, 220))
+
+
 # Icon id: (the skill's name in the skill table, what it shows, the medallion's hue).
 SKILLS = {
     1: ("普攻一", strike(1), 0.58),
@@ -651,6 +741,17 @@ PASSIVES = {
     705: ("被动·回春", spring_return, 0.30),
     706: ("被动·天佑", heaven_blessing, 0.14),
 }
+# The magic treasures' passives, 72 x 72 like the rebirths' ones.
+TREASURE_PASSIVES = {
+    121: ("法宝·锋芒", keen_edge, 0.04),
+    122: ("法宝·金甲", golden_armour, 0.12),
+    123: ("法宝·长生", long_life, 0.34),
+    124: ("法宝·通灵", spirit_link, 0.98),
+    125: ("法宝·护主", guardian, 0.56),
+    126: ("法宝·破妄", true_sight, 0.70),
+    127: ("法宝·镇邪", demon_seal, 0.88),
+    128: ("法宝·聚灵", gather_spirit, 0.76),
+}
 # The transformation button's icon when no transformation gives its skill.
 FALLBACKS = {368: ("变身", transform, 0.12)}
 # The normal attack's icon in the skill window, for sex 0 (n_1) and sex 1
@@ -692,7 +793,7 @@ def main():
     names = {}
     for name, icon_id in records.values():
         names.setdefault(icon_id, set()).add(name)
-    for icon_id, (name, _, _) in sorted(list(SKILLS.items()) + list(PASSIVES.items())):
+    for icon_id, (name, _, _) in sorted(list(SKILLS.items()) + list(PASSIVES.items()) + list(TREASURE_PASSIVES.items())):
         if name not in names.get(icon_id, ()):
             sys.exit("icon %d: the skill table has no skill %s with it (it names %s)" %
                      (icon_id, name, "/".join(sorted(names.get(icon_id, ()))) or "none"))
@@ -705,7 +806,7 @@ def main():
         for copy, original in SAME_AS.items():
             if original == icon_id:
                 objectart.save("icon/skill/%d.png" % copy, picture)
-    for icon_id, (_, draw, hue) in sorted(PASSIVES.items()):
+    for icon_id, (_, draw, hue) in sorted(list(PASSIVES.items()) + list(TREASURE_PASSIVES.items())):
         objectart.save("icon/skill/%d.png" % icon_id, icon(72, draw, hue))
     for name, hue in sorted(NORMAL_ATTACKS.items()):
         objectart.save("icon/skill/%s.png" % name, icon(72, normal_attack, hue))

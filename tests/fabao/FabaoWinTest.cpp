@@ -4,6 +4,8 @@
 // the purchase refresh; the awakening preview, the activation display with
 // its queue and the skill descriptions.
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "common/helpers/ReadableColour.h"
 #include "common/helpers/CustomEvent.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/Tap.h"
+#include "gamecore/systems/fabao/config/FabaoConfig.h"
 #include "gamecore/systems/fabao/view/FabaoDescWins.h"
 #include "gamecore/systems/fabao/view/FabaoInfoWin.h"
 #include "gamecore/systems/fabao/view/FabaoWin.h"
@@ -362,6 +365,67 @@ TEST_F(FabaoWindow, SkillDescriptionsInTheirModes) {
 
 namespace fabaotest {
 namespace {
+
+// A player taps a treasure's row and then each of its four passive buttons:
+// the button shows that passive's own picture (no skill the hero casts), the
+// tip names the passive and says what it gives, and a treasure's four
+// passives are four different ones.
+TEST_F(FabaoWindow, EachPassiveButtonShowsTheTreasuresOwnPassiveAndItsTip) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    const auto& w = win->widgets();
+    const std::string heroAttack = FabaoConfig::getSkillName(11).value_or("");
+    for (std::size_t row = 0; row < 2; ++row) {
+        SCOPED_TRACE(testing::Message() << "treasure row " << row + 1);
+        engine::tapAt(engine::tapPoint(*win->rows()[row].root));
+        ASSERT_TRUE(w.passivePanel->isVisible());
+        std::set<std::string> names;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::string picture = w.passiveBtn[k]->getNormalFile();
+            EXPECT_TRUE(std::filesystem::exists("res/" + picture)) << picture;
+            const auto takers = engine::tapAt(engine::tapPoint(*w.passiveBtn[k]));
+            ASSERT_FALSE(takers.empty());
+            ASSERT_EQ(takers.front().get(), w.passiveBtn[k].get()) << "passive " << k + 1 << " takes the tap";
+            auto tip = std::dynamic_pointer_cast<TalentDescWin>(
+                UIManager::instance().find_window(TalentDescWin::kWindowName));
+            ASSERT_NE(tip, nullptr);
+            const std::string name = tip->widgets().skillname->getString();
+            EXPECT_FALSE(name.empty()) << picture << " has a name in the tip";
+            EXPECT_NE(name, heroAttack) << "the hero's normal attack is no treasure passive";
+            EXPECT_EQ(tip->widgets().addSkillImage->getRenderFile(), picture) << "the tip shows the button's picture";
+            EXPECT_EQ(tip->widgets().skillEffectPanel->getChildrenCount(), 1u) << name << " says what it gives";
+            names.insert(name);
+            UIManager::instance().hide_window(TalentDescWin::kWindowName);
+        }
+        EXPECT_EQ(names.size(), 4u) << "four different passives";
+    }
+}
+
+// A treasure skill's description has no close button of its own: a touch on
+// it leaves it up, a touch beside it closes it and the treasure window stays.
+TEST_F(FabaoWindow, ASkillDescriptionClosesOnATouchBesideIt) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    const auto& w = win->widgets();
+    const auto shownTip = [] {
+        return std::dynamic_pointer_cast<TalentDescWin>(UIManager::instance().find_window(TalentDescWin::kWindowName));
+    };
+    for (const auto& opener : {win->seekWidgetByName("skillBg_1"),
+                               std::static_pointer_cast<engine::Widget>(w.passiveBtn[0])}) {
+        ASSERT_NE(opener, nullptr);
+        SCOPED_TRACE(opener->getName());
+        engine::tapAt(engine::tapPoint(*opener));
+        auto tip = shownTip();
+        ASSERT_NE(tip, nullptr);
+        engine::tapAt(engine::tapPoint(*tip->widgets().skillname));
+        EXPECT_NE(shownTip(), nullptr) << "a touch on the description leaves it up";
+        engine::tapAt({4, 4});
+        EXPECT_EQ(shownTip(), nullptr) << "a touch beside it closes it";
+        EXPECT_NE(UIManager::instance().find_window(FabaoWinView::kWindowName), nullptr);
+    }
+}
 
 // The close button stands whole in sight, over the detail panel's corner
 // rather than under it, and a tap on it closes the window.

@@ -63,6 +63,30 @@ TEST_F(Fuli, ReviewAndClosedOfflineLeaveFiveTabsTheLastCarryingTheBossDot) {
     EXPECT_EQ(win->tabs().currentId(), 1);
 }
 
+// Every tab row, its art and its red dot, lies inside the tab list the
+// player sees: nothing of them is cut off at the list's edge.
+TEST_F(Fuli, TheTabRowsAndTheirDotsLieInsideTheTabList) {
+    send(150, 10, Body().u8(1).i8(1).u8(1).u8(1).u8(0).u8(0));
+    auto win = openHall();
+    ASSERT_NE(win, nullptr);
+    win->showRedPoint();
+    const auto& items = win->tabs().items();
+    ASSERT_FALSE(items.empty());
+    auto menuArea = win->seekWidgetByName("Panel_menu");
+    ASSERT_NE(menuArea, nullptr);
+    const engine::Rect list = testsupport::screenBox(*menuArea);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const auto& row = items[k];
+        SCOPED_TRACE(testing::Message() << "tab " << k + 1);
+        const engine::Rect box = testsupport::screenBox(*row);
+        EXPECT_TRUE(testsupport::inside(box, list))
+            << "row x " << box.getMinX() << " to " << box.getMaxX() << ", list " << list.getMinX() << " to "
+            << list.getMaxX();
+        const engine::Vec2 dot = row->convertToWorldSpace(row->getNoticePos());
+        EXPECT_TRUE(list.containsPoint({dot.x + 8, dot.y})) << "the dot's right half is in the list";
+    }
+}
+
 TEST_F(Fuli, ThePagesAreBuiltOnceAndTheTickReachesHiddenOnes) {
     onlineTime(1500, 0);
     auto win = openHall();

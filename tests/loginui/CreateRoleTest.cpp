@@ -1,7 +1,16 @@
 // The role creation window: the name checks and what is sent, the sex
 // choice with its slide-in, random names, the description reveal, the way
 // back; and the two text measures.
+#include <utf8.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+
 #include "common/utils/TextMeasure.h"
+#include "engine/backend/sdl/FontLocator.h"
 #include "engine/animation/DragonBoneHelper.h"
 #include "engine/ui/Layout.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
@@ -145,6 +154,56 @@ TEST_F(CreateRoleTest, TheChosenSexKeepsATypedNameAndTheOtherSexReplacesIt) {
     EXPECT_EQ(w->revealTick(), 1) << "the reveal starts again";
     tap(*w, "btn_random");
     EXPECT_EQ(w->nameField()->getString(), "月○月") << "a random name of the chosen sex";
+}
+
+// Every character and separator the dice can put in the name field draws
+// whole in the font the client draws with: the dice is tapped once for each
+// entry of the lists of both sexes, each time with a separator between two
+// characters, and every character the field then shows has a glyph there (a
+// missing one draws as a question mark or a box), and none is a question
+// mark.
+TEST_F(CreateRoleTest, EveryNameTheDiceGivesHasAGlyphForEachCharacterInTheClientsFont) {
+    const std::string font = engine::FontLocator::locate("");
+    ASSERT_FALSE(font.empty()) << "the client's default font is installed";
+    const auto& lists = randomName::lists();
+    ASSERT_FALSE(lists.separators.empty());
+    auto w = openWith(CreateRole::kMale);
+    for (int sex : {CreateRole::kMale, CreateRole::kFemale}) {
+        if (sex == CreateRole::kFemale) tap(*w, "Image_woman_btn");
+        ASSERT_EQ(w->chosenSex(), sex);
+        const auto& characters = sex == CreateRole::kFemale ? lists.female : lists.male;
+        const std::size_t draws = std::max(characters.size(), lists.separators.size());
+        std::set<std::string> shownCharacters, shownSeparators;
+        for (std::size_t i = 0; i < draws; ++i) {
+            const auto at = [](std::size_t index, std::size_t size) {
+                return (static_cast<double>(index % size) + 0.5) / static_cast<double>(size);
+            };
+            // Two characters with a separator between them, then the entries i.
+            auto fractions = std::make_shared<std::deque<double>>(std::deque<double>{
+                0.0, 0.0, at(i, characters.size()), at(i, lists.separators.size()), at(i, characters.size())});
+            randomName::setRandomSource([fractions] {
+                if (fractions->empty()) return 0.0;
+                const double r = fractions->front();
+                fractions->pop_front();
+                return r;
+            });
+            tap(*w, "btn_random");
+            const std::string shown = w->nameField()->getString();
+            const auto missing = engine::FontLocator::missingGlyphs(font, shown);
+            ASSERT_TRUE(missing.has_value()) << font;
+            EXPECT_TRUE(missing->empty()) << "\"" << shown << "\" has characters without a glyph in " << font;
+            // A question mark is what a character lost on the way to the table left.
+            EXPECT_EQ(shown.find('?'), std::string::npos) << "\"" << shown << "\" shows a question mark";
+            const std::u32string wide = utf8::utf8to32(shown);
+            ASSERT_EQ(wide.size(), 3u) << shown;
+            shownCharacters.insert(utf8::utf32to8(wide.substr(0, 1)));
+            shownSeparators.insert(utf8::utf32to8(wide.substr(1, 1)));
+        }
+        EXPECT_EQ(shownCharacters, std::set<std::string>(characters.begin(), characters.end()))
+            << "each character of the list came up";
+        EXPECT_EQ(shownSeparators, std::set<std::string>(lists.separators.begin(), lists.separators.end()))
+            << "each separator came up";
+    }
 }
 
 TEST_F(CreateRoleTest, TheDescriptionRevealRunsRowByRowAndStopsAfterFourteenTicks) {

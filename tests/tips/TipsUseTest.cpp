@@ -1,7 +1,11 @@
 // Item use by the template link: direct use, the pay-first pack, one-key use,
 // fashion and the VIP cards.
 #include "common/ui/WindowNames.h"
+#include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/clothes/view/ClothesWinView.h"
+#include "gamecore/systems/tips/view/MaterialTips.h"
+#include "engine/ui/Button.h"
+#include "tests/fashion/FashionBodies.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "engine/ui/Text.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -63,6 +67,49 @@ TEST_F(TipsTest, AFashionIsUsedAndItsWindowReopensWithItSelected) {
     auto clothes = std::dynamic_pointer_cast<TestClothes>(ui().find_window(ClothesWinView::kWindowName));
     ASSERT_TRUE(clothes) << "0.2 s later the window opens";
     EXPECT_EQ(clothes->selected, (std::vector<int>{4})) << "the fashion the token unlocks";
+}
+
+// A fashion used from its tooltip's 使用 opens the fashion window, which asks
+// for the list (naming the worn fashion 1) and 0.2 s later selects the used
+// fashion (4): whether the list comes before that or after, the window ends
+// on the used fashion; a later list (after the player wears one, say)
+// selects the worn one as ever.
+TEST_F(TipsTest, TheWindowAUsedFashionOpensStaysOnItWhenTheListComesBeforeOrAfter) {
+    ui().registerWindow<TestClothes>(ClothesWinView::kWindowName, "common/standInWin");
+    enableFeature(SystemIDS::siFashion);
+    const std::vector<std::uint8_t> worn = fashiontest::list(1, {{1, 0, 0, 1, 0}, {4, 0, 0, 1, 0}});
+    for (const bool listFirst : {true, false}) {
+        const std::string order = listFirst ? "the list before the 0.2 s" : "the list after the 0.2 s";
+        ClothesModel::instance().reset();
+        bag({item(kFashion, 20, 1, 0)});
+        tips().openTips(ItemModel::instance().getItemBySeries(20), TipsStatus::BagWin);
+        auto tooltip = std::dynamic_pointer_cast<MaterialTips>(ui().find_window(winnames::materialTips));
+        ASSERT_TRUE(tooltip) << order;
+        std::shared_ptr<engine::Button> use;
+        for (const auto& b : tooltip->buttons()) {
+            if (b->getTitleText() == "使用") use = b;
+        }
+        tooltip.reset();
+        ASSERT_TRUE(use) << order;
+        capture->clearSent();
+        testsupport::tap(*use);
+        use.reset();
+        EXPECT_EQ(bodies(8, 7), (Bodies{seriesCount(20, 0)})) << order;
+        EXPECT_EQ(capture->sentOf(163, 1).size(), 1u) << "the window asks for the list; " << order;
+        if (listFirst) deliver(163, 1, worn);
+        step(1, 0.25f);
+        if (!listFirst) deliver(163, 1, worn);
+        auto clothes = std::dynamic_pointer_cast<TestClothes>(ui().find_window(ClothesWinView::kWindowName));
+        ASSERT_TRUE(clothes) << order;
+        ASSERT_FALSE(clothes->selected.empty()) << order;
+        EXPECT_EQ(clothes->selected.back(), 4) << "the used fashion; " << order;
+
+        deliver(163, 1, worn);
+        EXPECT_EQ(clothes->selected.back(), 1) << "a later list selects the worn fashion; " << order;
+        clothes.reset();
+        ui().hide_window(ClothesWinView::kWindowName);
+    }
+    ClothesModel::instance().reset();
 }
 
 TEST_F(TipsTest, AVipCardOpensItsWindowWhateverItsLink) {

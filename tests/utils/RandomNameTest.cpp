@@ -68,11 +68,15 @@ TEST_F(RandomName, TheShippedTableHasItsThreeLists) {
     const auto& lists = randomName::lists();
     EXPECT_GE(lists.male.size(), 50u);
     EXPECT_GE(lists.female.size(), 50u);
-    ASSERT_EQ(lists.separators.size(), 50u);
-    EXPECT_EQ(std::count(lists.separators.begin(), lists.separators.end(), "?"), 29);
+    // The symbols between two characters; none is a question mark (what a
+    // symbol lost on its way into the table leaves) nor a symbol the client's
+    // font lacks (☉).
+    ASSERT_EQ(lists.separators.size(), 20u);
+    EXPECT_EQ(std::count(lists.separators.begin(), lists.separators.end(), "?"), 0);
+    EXPECT_EQ(std::count(lists.separators.begin(), lists.separators.end(), "☉"), 0);
     EXPECT_EQ(lists.separators.front(), "○");
-    EXPECT_EQ(lists.separators[43], "☆");
-    EXPECT_EQ(lists.separators[44], "★");
+    EXPECT_EQ(lists.separators[18], "☆");
+    EXPECT_EQ(lists.separators[19], "★");
 }
 
 TEST_F(RandomName, NamesPassTheRoleChecksAndKeepTheirShape) {

@@ -30,8 +30,10 @@
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/main/view/HudControls.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/poem/PoemWin.h"
+#include "gamecore/systems/systemtrailer/SystemStartWin.h"
 #include "native/config/CCAppConfig.h"
 #include "tests/support/DrawnOver.h"
 #include "tests/support/HudButtons.h"
@@ -520,4 +522,60 @@ TEST_F(CornerTip, StandsInItsCornerOrOnItsSideAsTheHeroGrows) {
     ASSERT_TRUE(runUntil([] { return UIManager::instance().findVisibleView(BattleInfoNode::kWindowName) != nullptr; }));
     settle();
     ASSERT_NO_FATAL_FAILURE(expectPlaced("in the experience dungeon at level 55", true, nullptr));
+}
+
+// At level 11 the HUD's next-feature panel at the right reads 坐骑 and
+// 15级, beside the advancement offers 灵宠特惠 and 坐骑特惠 in the corner's
+// second row; the panel's tap opens the feature's preview, so the title tip
+// keeps clear of it as of the HUD's buttons.
+TEST_F(CornerTip, LeavesTheNextFeaturePanelToBeReadAndTappedAtLevel11) {
+    ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().applyOverride("dev_schedule=events.json"));
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornersysopen"));
+    ASSERT_NO_FATAL_FAILURE(grow(11, {"@tehui"}));
+    settle();
+    auto hud = UIManager::instance().findVisibleView(MainPanel::kWindowName);
+    ASSERT_NE(hud, nullptr);
+    auto panel = engineUIHelper::seekWidgetByName(hud.get(), "Panel_sysopen");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(testsupport::drawnOnScreen(*panel)) << "the next feature is drawn at level 11";
+    const auto shown = [&](const char* name) {
+        auto text = std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(hud.get(), name));
+        return text ? text->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(shown("Text_sysname"), "坐骑");
+    EXPECT_EQ(shown("Text_openlevel"), "15级");
+    const engine::Rect panelBox = panel->getWorldBoundingBox();
+    // Its tap (a clear button over it) is among the HUD's controls that what
+    // floats over the HUD keeps clear of.
+    const auto controls = hudControls::boxes(engine::Director::instance().getVisibleSize());
+    EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [&](const engine::Rect& box) {
+        return box.containsPoint({panelBox.getMidX(), panelBox.getMidY()});
+    })) << "the next-feature panel " << describe(panelBox) << " counts as a control";
+
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(3, "温馨提示", "称号可激活", [](int) {}));
+    const auto expectClear = [&](const std::string& where) {
+        settle();
+        settle();
+        drawn.keepPicture("cornersysopen-" + where);
+        const engine::Rect tip = tipBox(3);
+        ASSERT_GT(tip.size.width, 0) << where;
+        EXPECT_FALSE(testsupport::boxesOverlap(tip, panelBox))
+            << "the tip " << describe(tip) << " over the next-feature panel " << describe(panelBox) << " " << where;
+        EXPECT_EQ(under(tip, nullptr), std::vector<std::string>{}) << describe(tip) << " " << where;
+    };
+    ASSERT_NO_FATAL_FAILURE(expectClear("by the entry point"));
+    // The hero comes up to the corner's rows: the tip moves out of its way.
+    auto hero = EntityManager::instance().get_player_avatar();
+    const auto feet = [&] { return hero->getRoot()->convertToWorldSpace({0, 0}); };
+    const engine::Vec2 before = feet();
+    ChatModel::instance().sendGMChatInfo("@goto 40 2");
+    ASSERT_TRUE(runUntil([&] { return feet().y > before.y + 200; })) << "the hero stands high on the screen";
+    ASSERT_NO_FATAL_FAILURE(expectClear("with the hero at the top of the screen"));
+
+    // The panel's middle takes the tap: the preview of the feature opens.
+    engine::tapAt({panelBox.getMidX(), panelBox.getMidY()});
+    frames(2);
+    EXPECT_NE(UIManager::instance().find_window(SystemStartWin::kWindowName), nullptr) << "the preview opens";
+    UIManager::instance().hide_window(SystemStartWin::kWindowName);
+    tanchuangTips::Close(3);
 }

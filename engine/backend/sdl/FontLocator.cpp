@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/FontLocator.h"
 
+#include <SDL_ttf.h>
+#include <utf8.h>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -16,6 +19,8 @@ bool isFile(const std::string& path) {
 }
 
 constexpr const char* kNameTable = "fonts/names.json";
+// The size a font opens at to be asked for its glyphs (which do not depend on it).
+constexpr int kProbeSize = 20;
 
 }  // namespace
 
@@ -77,6 +82,27 @@ std::optional<std::string> FontLocator::resolve(std::string_view name, const Nam
     if (it->second.empty()) return defaultFont;
     if (auto found = ResourceFiles::find(it->second)) return *found;
     return isFile(it->second) ? std::optional<std::string>(it->second) : std::nullopt;
+}
+
+std::optional<std::u32string> FontLocator::missingGlyphs(const std::string& fontFile, std::string_view utf8) {
+    if (!utf8::is_valid(utf8.begin(), utf8.end())) return std::nullopt;
+    const bool started = TTF_WasInit() == 0;
+    if (started && TTF_Init() != 0) return std::nullopt;
+    std::optional<std::u32string> missing;
+    if (TTF_Font* f = TTF_OpenFont(fontFile.c_str(), kProbeSize)) {
+        missing.emplace();
+        for (auto it = utf8.begin(); it != utf8.end();) {
+            const auto c = static_cast<char32_t>(utf8::next(it, utf8.end()));
+            if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) == 0 && missing->find(c) == std::u32string::npos) {
+                missing->push_back(c);
+            }
+        }
+        TTF_CloseFont(f);
+    } else {
+        logError("FontLocator: font '{}' does not open: {}", fontFile, TTF_GetError());
+    }
+    if (started) TTF_Quit();
+    return missing;
 }
 
 }  // namespace engine

@@ -33,6 +33,12 @@ public:
     // of these.
     static std::optional<std::string> resolve(std::string_view name, const NameTable& names,
                                               const std::string& defaultFont);
+
+    // The characters of the UTF-8 text that the font file has no glyph for
+    // (each once, in the order of the text; such a character draws as a box
+    // or a question mark); nothing when the file does not open or the text
+    // is not UTF-8.
+    static std::optional<std::u32string> missingGlyphs(const std::string& fontFile, std::string_view utf8);
 };
 
 }  // namespace engine

@@ -16,13 +16,38 @@ namespace shownControls {
 
 namespace {
 
+bool answersTouch(const engine::Widget& widget) {
+    return dynamic_cast<const engine::Button*>(&widget) != nullptr || widget.isTouchEnabled();
+}
+
+// A control's box, as far as the clip leaves it drawn; none that is empty or
+// over an eighth of the screen.
+void keep(engine::Rect box, const std::optional<engine::Rect>& clip, const engine::Size& screen,
+          std::vector<engine::Rect>& out) {
+    if (clip) box = box.intersection(*clip);
+    if (box.size.width > 0 && box.size.height > 0 && box.size.width * box.size.height < screen.width * screen.height / 8) {
+        out.push_back(box);
+    }
+}
+
 // `clip`: what the clipping layouts round the node leave drawn (world
 // space); none outside every clipping layout.
 void collectWithin(const engine::Node& node, const engine::Size& screen, std::optional<engine::Rect> clip,
                    std::vector<engine::Rect>& out) {
-    if (!node.isVisible() || node.getOpacity() == 0) return;
-    if (const auto* widget = dynamic_cast<const engine::Widget*>(&node)) {
-        const bool answers = dynamic_cast<const engine::Button*>(widget) != nullptr || widget->isTouchEnabled();
+    if (!node.isVisible()) return;
+    const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    if (node.getOpacity() == 0) {
+        // A clear button laid over what its drawn parent shows (a panel's
+        // picture and captions) is the tap of that panel: the player taps
+        // what is drawn under it.
+        const engine::Node* parent = node.getParent();
+        if (widget && parent && parent->getOpacity() != 0 && answersTouch(*widget)) {
+            keep(widget->getWorldBoundingBox(), clip, screen, out);
+        }
+        return;
+    }
+    if (widget) {
+        const bool answers = answersTouch(*widget);
         engine::Rect box = widget->getWorldBoundingBox();
         for (const auto& child : widget->getChildren()) {
             const auto* text = dynamic_cast<const engine::Text*>(child.get());
@@ -32,11 +57,7 @@ void collectWithin(const engine::Node& node, const engine::Size& screen, std::op
         }
         // A row scrolled out of its list draws nothing; one half out, its
         // other half.
-        if (clip) box = box.intersection(*clip);
-        if (answers && box.size.width > 0 && box.size.height > 0 &&
-            box.size.width * box.size.height < screen.width * screen.height / 8) {
-            out.push_back(box);
-        }
+        if (answers) keep(box, clip, screen, out);
         if (const auto* layout = dynamic_cast<const engine::Layout*>(widget); layout && layout->isClippingEnabled()) {
             const engine::Rect own = widget->getWorldBoundingBox();
             clip = clip ? clip->intersection(own) : own;

@@ -20,8 +20,9 @@ namespace shownControls {
 // its widgets that are drawn (shown and not faded out, nor any of their
 // parents) and take a touch (a button, a list row, a joystick, a chat
 // strip), each with its captions and time labels, which may stand outside
-// it. A touchable layer over an eighth of the screen (a window's frame, a
-// region) is no control. Inside a clipping layout (a list, a scroll view)
+// it. A clear button over what its drawn parent shows (the tap of a panel)
+// counts too. A touchable layer over an eighth of the screen (a window's
+// frame, a region) is no control. Inside a clipping layout (a list, a scroll view)
 // only what the clip leaves drawn counts: a row scrolled out shows nothing.
 void collect(const engine::Node& node, const engine::Size& screen, std::vector<engine::Rect>& out);
 

@@ -5,7 +5,9 @@ their ids, then the awakened versions, and the gain rules), fabaoSkill.json
 (the anger rows and skill-name pictures of the treasure skills),
 fabaoConfig.json (formation, skill-book and pavilion tables), and the two
 tables no window reads (fabaorecycleconf.json, fabaozhenyi.json). Run from
-this folder; the output is committed and the same on every run."""
+this folder; the output is committed and the same on every run. The
+treasures' passive skills go into the skill table's page of their ids
+(../skill/SkillConfig6.json) and their stories into ../skill/skilldescribe.json."""
 import json
 
 LIFE, ATTACK, DEFENCE = 3, 5, 7
@@ -15,12 +17,24 @@ TOKEN = 60000             # the item that activates or awakens a treasure
 # id, name, relateID, modelID, quality, stages, stars per stage, skill rows,
 # passive skills, their unlock stages
 NORMAL = [
-    (1, "诛仙剑", 101, 1003, 4, 3, 5, [(101, 1)], [11, 12, 13, 14], [1, 10, 20, 30]),
-    (2, "昆仑镜", 102, 1014, 3, 12, 2, [(102, 1)], [15, 16, 17, 18], [1, 3, 6, 9]),
-    (3, "炼妖壶", 103, 1001, 2, 3, 5, [(101, 2), (102, 1)], [11, 13, 15, 17], [1, 2, 3, 4]),
-    (4, "东皇钟", 104, 1015, 4, 3, 5, [(102, 1)], [12, 14, 16, 18], [1, 2, 3, 4]),
-    (5, "轩辕剑", 105, 1004, 5, 3, 5, [(101, 1)], [11, 12, 15, 16], [1, 2, 3, 4]),
-    (6, "盘古斧", 106, 1016, 5, 3, 5, [(102, 1)], [13, 14, 17, 18], [1, 2, 3, 4]),
+    (1, "诛仙剑", 101, 1003, 4, 3, 5, [(101, 1)], [125, 122, 123, 124], [1, 10, 20, 30]),
+    (2, "昆仑镜", 102, 1014, 3, 12, 2, [(102, 1)], [126, 121, 128, 125], [1, 3, 6, 9]),
+    (3, "炼妖壶", 103, 1001, 2, 3, 5, [(101, 2), (102, 1)], [127, 123, 128, 122], [1, 2, 3, 4]),
+    (4, "东皇钟", 104, 1015, 4, 3, 5, [(102, 1)], [122, 125, 127, 124], [1, 2, 3, 4]),
+    (5, "轩辕剑", 105, 1004, 5, 3, 5, [(101, 1)], [121, 126, 124, 127], [1, 2, 3, 4]),
+    (6, "盘古斧", 106, 1016, 5, 3, 5, [(102, 1)], [123, 121, 126, 128], [1, 2, 3, 4]),
+]
+# The passive skills that the treasures' stages unlock (ids 121 to 128, a
+# page of the skill table of their own): id, name, what it gives, its story.
+PASSIVES = [
+    (121, "法宝·锋芒", "攻击提高3%", "法宝锋芒外露，助主人攻伐。"),
+    (122, "法宝·金甲", "防御提高3%", "法宝化作金甲，护住主人周身。"),
+    (123, "法宝·长生", "生命上限提高3%", "法宝灵气滋养，延年益寿。"),
+    (124, "法宝·通灵", "每次攻击额外回复1点怒气", "法宝与主人心意相通，怒气更易积聚。"),
+    (125, "法宝·护主", "受到的伤害降低3%", "法宝自行护主，挡下来袭的攻击。"),
+    (126, "法宝·破妄", "暴击提高3%", "法宝看破虚妄，直击要害。"),
+    (127, "法宝·镇邪", "对怪物的伤害提高5%", "法宝镇压邪祟，降妖更易。"),
+    (128, "法宝·聚灵", "打怪获得的经验提高5%", "法宝聚拢天地灵气，修行更快。"),
 ]
 HIGH_NAMES = {101: "诛仙剑·觉醒", 102: "昆仑镜·觉醒", 103: "炼妖壶·觉醒", 104: "东皇钟·觉醒", 105: "轩辕剑·觉醒",
               106: "盘古斧·觉醒"}
@@ -154,3 +168,21 @@ for name, doc in (("fabaoList", fabaoconf), ("fabaoSkill", skillconf),
         else:
             json.dump(doc, f, ensure_ascii=False, indent=1)
             f.write("\n")
+
+
+# The passive skills in the skill table: one level each, the level text being
+# what the passive gives; the story is the skill tip's main text.
+skill_page = {str(sid): {"id": sid, "name": name, "iconID": sid,
+                         "skillSubLevel": [{"cooldownTime": 0, "desc": gives, "getDesc": "法宝升阶可激活"}]}
+              for sid, name, gives, _story in PASSIVES}
+assert all(sid // 20 == 6 for sid, *_ in PASSIVES), "one page of twenty ids"
+with open("../skill/SkillConfig6.json", "w", encoding="utf-8") as f:
+    json.dump(skill_page, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+with open("../skill/skilldescribe.json", encoding="utf-8") as f:
+    describe = json.load(f)
+for sid, _name, _gives, story in PASSIVES:
+    describe[str(sid)] = {"describe": story}
+with open("../skill/skilldescribe.json", "w", encoding="utf-8") as f:
+    json.dump(dict(sorted(describe.items(), key=lambda kv: int(kv[0]))), f, ensure_ascii=False, indent=1)
+    f.write("\n")

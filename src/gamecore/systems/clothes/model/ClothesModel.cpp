@@ -56,7 +56,10 @@ void ClothesModel::init_clothes_cc() {
 
 // ---- requests ----
 
-void ClothesModel::requestAllClothesData() { PacketDispatcher::send_protocol(kSys, 1); }
+void ClothesModel::requestAllClothesData() {
+    listAwaited_ = true;
+    PacketDispatcher::send_protocol(kSys, 1);
+}
 void ClothesModel::onWear(int id) { PacketDispatcher::send_protocol(kSys, 2, {id}); }
 void ClothesModel::onRequestActive(int id) { PacketDispatcher::send_protocol(kSys, 3, {id}); }
 void ClothesModel::onRequestUpStar(int id) { PacketDispatcher::send_protocol(kSys, 5, {id}); }
@@ -75,9 +78,13 @@ void ClothesModel::openClothesWinById(int id) {
     auto index = win->indexOf(id);
     if (!index) return;
     win->setSelectClothes(*index, true);
-    // The list this opening asked for refreshes the window on this fashion,
-    // not on the worn one: the player came here to see it.
-    openedOn_ = id;
+    keepSelectionOn(id);
+}
+
+void ClothesModel::keepSelectionOn(int id) {
+    // The player came here to see this fashion; a reply that came already
+    // was for the window as it opened, and later lists select the worn one.
+    if (listAwaited_) openedOn_ = id;
 }
 
 // ---- state ----
@@ -209,6 +216,7 @@ void ClothesModel::setClothesDataList(native::NetPacket& packet) {
         next.clothesGot.push_back(e);
     }
     list_ = std::move(next);
+    listAwaited_ = false;
     const std::optional<int> openedOn = std::exchange(openedOn_, std::nullopt);
     if (auto* win = openWindow()) win->updateSelect(openedOn.value_or(list_->curId));
 
@@ -269,6 +277,7 @@ void ClothesModel::fini() {
     tipsDailogList_.clear();
     isShow_.reset();
     openedOn_.reset();
+    listAwaited_ = false;
 }
 
 void ClothesModel::reset() {

@@ -71,6 +71,9 @@ public:
     // not filled; the next list reply fills them for that fashion (a plain
     // list reply selects the worn one).
     void openClothesWinById(int id);
+    // The list reply still awaited (when one is) fills the window on this
+    // fashion, not on the worn one: the window was opened to show it.
+    void keepSelectionOn(int id);
 
     // ---- state ----
     const std::optional<ClothesDataList>& getClothesDataList() const { return list_; }
@@ -140,5 +143,7 @@ private:
     // The fashion the window was last opened on, until the list reply that
     // opening asked for.
     std::optional<int> openedOn_;
+    // A list was asked for and its reply has not come yet.
+    bool listAwaited_ = false;
     EventListenerHandle itemListener_;
 };

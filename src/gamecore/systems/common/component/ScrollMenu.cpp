@@ -108,6 +108,10 @@ ScrollMenu::MenuList ScrollMenu::create(float height, const std::vector<Row>& ro
     int selectedPosition = 0;
     const auto add = [&](const Row& row, bool child) {
         auto bg = engine::ImageView::create();
+        // The row keeps the list's width whatever the size of its art, so
+        // that neither the art nor the red dot at its corner hangs out of the
+        // list (where the list's clipping would cut it).
+        bg->setScale9Enabled(true);
         bg->setContentSize({kItemWidth, child ? kChildHeight : kItemHeight});
         bg->setTouchEnabled(true);
         auto text = engine::Text::create(row.text, "", kFontSize);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/systems/fabao/config/FabaoConfig.h"
+#include "gamecore/systems/tips/view/TipsFrame.h"
 #include "outside/GUIRichText.h"
 
 namespace {
@@ -42,6 +43,8 @@ SkillDescWin::SkillDescWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     w_.skillEffectPanel = requiredWidget<engine::Layout>("skillEffectPanel");
     w_.juexingTxt = requiredWidget<engine::Text>("juexingTxt");
     w_.curTxt = requiredWidget<engine::Text>("curTxt");
+    // A description has no close button: a touch beside it closes it.
+    tipsframe::closeOnTouchBeside(*this, [this] { UIManager::instance().hide_window(_windowName); });
 }
 
 void SkillDescWin::fillTexts(int skillId, int skillType, int skillLevel) {

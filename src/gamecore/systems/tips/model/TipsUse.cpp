@@ -12,6 +12,7 @@
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/clothes/config/ClothesConfig.h"
+#include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/clothes/view/ClothesWinView.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
@@ -124,6 +125,8 @@ void TipsModel::onUse(int itemId, std::optional<int> bindFlag, std::optional<int
                 const auto* fashion = ClothesConfig::getClothesConfByItemId(itemId);
                 if (auto* view = dynamic_cast<ClothesWinView*>(window.get()); view && fashion) {
                     view->updateSelect(fashion->id);
+                    // A list reply slower than this delay stays on it too.
+                    ClothesModel::instance().keepSelectionOn(fashion->id);
                 }
             });
         }
