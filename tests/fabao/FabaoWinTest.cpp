@@ -369,7 +369,7 @@ namespace {
 // A player taps a treasure's row and then each of its four passive buttons:
 // the button shows that passive's own picture (no skill the hero casts), the
 // tip names the passive and says what it gives, and a treasure's four
-// passives are four different ones.
+// passives are four different ones; each picture is drawn round and whole.
 TEST_F(FabaoWindow, EachPassiveButtonShowsTheTreasuresOwnPassiveAndItsTip) {
     for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
     auto win = open();
@@ -384,6 +384,11 @@ TEST_F(FabaoWindow, EachPassiveButtonShowsTheTreasuresOwnPassiveAndItsTip) {
         for (std::size_t k = 0; k < 4; ++k) {
             const std::string picture = w.passiveBtn[k]->getNormalFile();
             EXPECT_TRUE(std::filesystem::exists("res/" + picture)) << picture;
+            // The round picture is drawn whole into a square: a nine-sliced
+            // one would cut its rim into an octagon.
+            EXPECT_FALSE(w.passiveBtn[k]->isScale9Enabled()) << picture << " is drawn whole";
+            const engine::Size box = w.passiveBtn[k]->getContentSize();
+            EXPECT_EQ(box.width, box.height) << picture << " keeps its round shape";
             const auto takers = engine::tapAt(engine::tapPoint(*w.passiveBtn[k]));
             ASSERT_FALSE(takers.empty());
             ASSERT_EQ(takers.front().get(), w.passiveBtn[k].get()) << "passive " << k + 1 << " takes the tap";

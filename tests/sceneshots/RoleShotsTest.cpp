@@ -1,6 +1,7 @@
 // The character window and another player's panel drawn by the desktop
 // backend: the hero's name, immortal rank and camp post with the worn
-// weapon's strengthen text in the slot layer, and the attribute page; the
+// weapon's strengthen text in the slot layer, the winged figure kept clear
+// of the slots, and the attribute page; the
 // viewed robot player's name, sect and fight value as the development
 // world sends them. The screenshots go into sceneshots/ of the build folder
 // and are read back. Skips without a display.
@@ -12,6 +13,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/ShowModelNode.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"
@@ -97,6 +99,39 @@ TEST_F(RoleShots, TheCharacterWindowShowsTheRoleDataTheSlotsAndTheAttributes) {
     expectShown(attrs, *win, "Text_attack_data", "3200", +light);
     expectShown(attrs, *win, "Text_more_hurt", "1.5%", +light);
     expectShown(attrs, *win, "Text_baoji_hurt", "150%", +light);
+}
+
+// A hero with wide wings: the figure stays inside its own area, and both
+// slot columns show just as they do with the figure hidden.
+TEST_F(RoleShots, TheWingedFigureLeavesBothSlotColumnsInView) {
+    hero_->setModelID(1001);
+    hero_->setWeaponModelId(1001);
+    hero_->setWingModelId(1001);
+    auto win = UIManager::instance().showWindowAs<RoleWin>(RoleWinView::kWindowName);
+    ASSERT_NE(win, nullptr);
+    auto area = win->seekWidgetByName("Panel_role");
+    ASSERT_NE(area, nullptr);
+    std::shared_ptr<ShowModelNode> figure;
+    for (const auto& child : area->getChildren()) {
+        if (auto f = std::dynamic_pointer_cast<ShowModelNode>(child)) figure = f;
+    }
+    ASSERT_NE(figure, nullptr);
+    const RgbaImage shown = window.shoot("role_winged", 10);
+    ASSERT_NE(figure->getPart(ShowModelNode::Part::Wing), nullptr) << "the wings are asked for";
+    figure->setVisible(false);
+    const RgbaImage bare = window.shoot("role_winged_bare", 4);
+    EXPECT_FALSE(testsupport::unchangedIn(shown, bare, testsupport::windowBox(*area))) << "the figure is drawn";
+    // Each column of slots with the gaps between them: the wings neither
+    // cover a slot nor reach between two.
+    for (const auto& [first, last] : {std::pair{1, 5}, std::pair{6, 10}}) {
+        auto top = win->seekWidgetByName("Button_" + std::to_string(first));
+        auto bottom = win->seekWidgetByName("Button_" + std::to_string(last));
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(bottom, nullptr);
+        const Rect column = testsupport::windowBox(*top).unionWith(testsupport::windowBox(*bottom));
+        EXPECT_TRUE(testsupport::unchangedIn(shown, bare, column))
+            << "the figure is drawn over the column of Button_" << first << " to Button_" << last;
+    }
 }
 
 TEST_F(RoleShots, AnotherPlayersPanelShowsTheRobotAsTheWorldSendsIt) {

@@ -50,7 +50,8 @@ def passive_panel():
     kids = []
     for k in range(1, 5):
         x = 45 + (k - 1) * 80
-        b = button("Button_skill%d" % k, "", (x, 70), normal="icon/skill/11.png", box=(56, 56))
+        b = button("Button_skill%d" % k, "", (x, 70), normal="icon/skill/11.png", box=(56, 56),
+                   scale9=False)
         kids += [b,
                  image("Image_passive_%d" % k, "ui/fabaonew/lock.png", (x, 70)),
                  text("passiveSkill%d_name" % k, "1阶激活", (x, 24), 16, GOLD, anchor=(0.5, 0.5))]

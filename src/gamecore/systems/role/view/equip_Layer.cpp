@@ -141,6 +141,9 @@ bool equip_Layer::build() {
     fillAll(true);
 
     fightValue_->setString(heroFightValue());
+    // The figure's area lies between the two slot columns; wings spread
+    // wider than it, so it is cut to the area and the slots stay in view.
+    panelRole_->setClippingEnabled(true);
     figure_ = EntityManager::instance().displayModels().createShowPlayer(panelRole_.get());
     if (figure_) {
         const engine::Size roleSize = panelRole_->getContentSize();
