@@ -46,6 +46,19 @@ protected:
         EXPECT_EQ(open.size(), 1u);
         return open.empty() ? nullptr : open.front();
     }
+    // The picture of the reveal's figure (its sprite "Sprite_1"), once its
+    // layout has loaded: within a second of frames, or none.
+    engine::NodePtr figureOf(Reveal& reveal) {
+        std::function<engine::NodePtr(const engine::Node&)> find = [&](const engine::Node& node) -> engine::NodePtr {
+            for (const auto& child : node.getChildren()) {
+                if (child->getName() == "Sprite_1") return child;
+                if (auto found = find(*child)) return found;
+            }
+            return nullptr;
+        };
+        for (int i = 0; i < 60 && !find(*reveal.panel()); ++i) run(kFrame);
+        return find(*reveal.panel());
+    }
     // The mount line offers its pill at stage 5.
     static void pillAtStage5(std::vector<int> pills) {
         auto& config = MountModel::instance().getSysConfig()[0];
@@ -123,15 +136,7 @@ TEST_F(Reveals, TheSwordAurasRingTurnsInPlaceInTheMiddleOfTheReveal) {
     run(0.55f);
     auto reveal = only();
     ASSERT_TRUE(reveal && reveal->isShown());
-    std::function<engine::NodePtr(const engine::Node&)> ring = [&](const engine::Node& node) -> engine::NodePtr {
-        for (const auto& child : node.getChildren()) {
-            if (child->getName() == "Sprite_1") return child;
-            if (auto found = ring(*child)) return found;
-        }
-        return nullptr;
-    };
-    for (int i = 0; i < 60 && !ring(*reveal->panel()); ++i) run(kFrame);
-    const engine::NodePtr figure = ring(*reveal->panel());
+    const engine::NodePtr figure = figureOf(*reveal);
     ASSERT_NE(figure, nullptr) << "the ring shows";
     const engine::Size screen = engine::Director::instance().getWinSize();
     const engine::Size side = figure->getContentSize();
@@ -236,15 +241,7 @@ TEST_F(Reveals, TheFightValueBannerLeavesTheSwordAurasRevealReadable) {
     run(0.55f);
     auto reveal = only();
     ASSERT_TRUE(reveal && reveal->isShown());
-    std::function<engine::NodePtr(const engine::Node&)> ring = [&](const engine::Node& node) -> engine::NodePtr {
-        for (const auto& child : node.getChildren()) {
-            if (child->getName() == "Sprite_1") return child;
-            if (auto found = ring(*child)) return found;
-        }
-        return nullptr;
-    };
-    for (int i = 0; i < 60 && !ring(*reveal->panel()); ++i) run(kFrame);
-    const engine::NodePtr figure = ring(*reveal->panel());
+    const engine::NodePtr figure = figureOf(*reveal);
     ASSERT_NE(figure, nullptr) << "the ring shows";
     struct Part {
         const char* what;

@@ -368,30 +368,36 @@ std::optional<DevQuests::Answer> DevQuests::gm(std::string_view line) {
     return Answer{lists(), fmt::format("@dailydone: ring {}'s quest {} is done, to be handed in", dailyRing_, dailyQuest_)};
 }
 
-native::Frame DevQuests::takeDailyQuest() {
-    const QuestRow* row = questRow(dailyQuest_);
-    accepted_[dailyQuest_] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
+native::Frame DevQuests::takeRingQuest(int taskId) {
+    const QuestRow* row = questRow(taskId);
+    accepted_[taskId] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
     native::NetPacket taken;
-    taken.writeWord(static_cast<std::uint16_t>(dailyQuest_));
+    taken.writeWord(static_cast<std::uint16_t>(taskId));
     return frame(6, 2, taken);
 }
 
-std::optional<DevQuests::Answer> DevQuests::dailyHandIn(int taskId) {
-    if (taskId != dailyQuest_ || !finished(taskId)) {
-        return Answer{{}, fmt::format("daily hand-in of quest {} refused: not the ring's quest or not done", taskId)};
-    }
+DevQuests::Answer DevQuests::handInRingQuest(int taskId, const char* ringTable, int ring) {
     accepted_.erase(taskId);
     Answer answer;
     native::NetPacket done;
     done.writeWord(static_cast<std::uint16_t>(taskId));
     done.writeByte(0);
     answer.frames.push_back(frame(6, 3, done));
+    ringAwards_.clear();
     if (const QuestRow* row = questRow(taskId)) ringAwards_ = row->awards;
-    for (const auto& a : ringAwards(kDailyRingTableFile, dailyRing_)) ringAwards_.push_back(a);
+    for (const auto& a : ringAwards(ringTable, ring)) ringAwards_.push_back(a);
+    return answer;
+}
+
+std::optional<DevQuests::Answer> DevQuests::dailyHandIn(int taskId) {
+    if (taskId != dailyQuest_ || !finished(taskId)) {
+        return Answer{{}, fmt::format("daily hand-in of quest {} refused: not the ring's quest or not done", taskId)};
+    }
+    Answer answer = handInRingQuest(taskId, kDailyRingTableFile, dailyRing_);
     ++dailyRing_;
     if (dailyRing_ <= kDailyRings) {
         dailyQuest_ = dailyQuest_ == kQuestDaily ? kQuestDailyHerbs : kQuestDaily;
-        answer.frames.push_back(takeDailyQuest());
+        answer.frames.push_back(takeRingQuest(dailyQuest_));
     }
     answer.frames.push_back(dailyRecord());
     answer.log = dailyRing_ <= kDailyRings
@@ -417,22 +423,11 @@ std::optional<DevQuests::Answer> DevQuests::weeklyHandIn(int taskId) {
     if (weeklyRing_ > weeklyRings() || taskId != weeklyQuest_ || !finished(taskId)) {
         return Answer{{}, fmt::format("weekly hand-in of quest {} refused: not the ring's quest or not done", taskId)};
     }
-    accepted_.erase(taskId);
-    Answer answer;
-    native::NetPacket done;
-    done.writeWord(static_cast<std::uint16_t>(taskId));
-    done.writeByte(0);
-    answer.frames.push_back(frame(6, 3, done));
-    if (const QuestRow* row = questRow(taskId)) ringAwards_ = row->awards;
-    for (const auto& a : ringAwards(kWeeklyRingTableFile, weeklyRing_)) ringAwards_.push_back(a);
+    Answer answer = handInRingQuest(taskId, kWeeklyRingTableFile, weeklyRing_);
     ++weeklyRing_;
     if (weeklyRing_ <= weeklyRings()) {
         weeklyQuest_ = weeklyQuest_ == kQuestWeeklyGolems ? kQuestWeeklyDemon : kQuestWeeklyGolems;
-        const QuestRow* row = questRow(weeklyQuest_);
-        accepted_[weeklyQuest_] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
-        native::NetPacket taken;
-        taken.writeWord(static_cast<std::uint16_t>(weeklyQuest_));
-        answer.frames.push_back(frame(6, 2, taken));
+        answer.frames.push_back(takeRingQuest(weeklyQuest_));
     }
     answer.frames.push_back(weeklyRecord());
     answer.log = weeklyRing_ <= weeklyRings()
@@ -498,7 +493,7 @@ std::optional<DevQuests::Answer> DevQuests::levelReached(int level) {
     // later ring's is at the hand-in before it.
     const auto ringsLevel = dailyRingsLevel();
     if (dailyRing_ == 1 && !accepted_.count(dailyQuest_) && ringsLevel && level >= *ringsLevel) {
-        answer.frames.push_back(takeDailyQuest());
+        answer.frames.push_back(takeRingQuest(dailyQuest_));
         answer.frames.push_back(dailyRecord());
         answer.log += fmt::format("{}the daily rings open at level {}: ring 1's quest {} taken",
                                   answer.log.empty() ? "" : "; ", level, dailyQuest_);

@@ -213,8 +213,11 @@ private:
     // (6, 1), (6, 5) and (6, 13): the accepted quests, the quests on offer, the waiting one.
     std::vector<native::Frame> lists() const;
     std::optional<Answer> dailyHandIn(int taskId);
-    // The current ring's quest taken, with no progress: its (6, 2).
-    native::Frame takeDailyQuest();
+    // A ring's quest taken, with no progress: its (6, 2).
+    native::Frame takeRingQuest(int taskId);
+    // A ring's quest handed in: its (6, 3), and its awards with the ring
+    // table's extras for that ring kept for the hand-in's award.
+    Answer handInRingQuest(int taskId, const char* ringTable, int ring);
     native::Frame dailyRecord() const;
     std::optional<Answer> weeklyHandIn(int taskId);
     // (146, 7): the ring count, the current ring, its quest (0 past the last ring), stage 0.
