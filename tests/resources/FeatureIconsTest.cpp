@@ -23,13 +23,13 @@ TEST(FeatureIcons, EachFeatureOfTheNextFeatureSequenceShowsAPictureOfItsOwn) {
     std::map<int, std::vector<double>> pictures;
     for (const auto& entry : sequence) {
         const std::string file = "res/icon/sysopen/" + std::to_string(entry.sysId) + ".png";
-        engine::RgbaImage image;
         std::string error;
-        if (!engine::decodeImageFile(file, image, error)) {
+        const auto picture = testsupport::pictureOf(file, error);
+        if (!picture) {
             ADD_FAILURE() << file << " of feature " << entry.sysId << " does not read: " << error;
             continue;
         }
-        pictures[entry.sysId] = testsupport::middleBrightness(image);
+        pictures[entry.sysId] = *picture;
     }
     for (auto a = pictures.begin(); a != pictures.end(); ++a) {
         for (auto b = std::next(a); b != pictures.end(); ++b) {
@@ -55,13 +55,13 @@ TEST(FeatureIcons, EachDungeonShowsWhatItGives) {
     for (int id : dungeons) {
         ASSERT_TRUE(sysopenConf::sysName(id).has_value()) << "feature " << id << " is in the feature table";
         const std::string file = "res/icon/sysopen/" + std::to_string(id) + ".png";
-        engine::RgbaImage image;
         std::string error;
-        if (!engine::decodeImageFile(file, image, error)) {
+        const auto picture = testsupport::pictureOf(file, error);
+        if (!picture) {
             ADD_FAILURE() << file << " of dungeon " << id << " does not read: " << error;
             continue;
         }
-        pictures[id] = testsupport::middleBrightness(image);
+        pictures[id] = *picture;
     }
     for (auto a = pictures.begin(); a != pictures.end(); ++a) {
         for (auto b = std::next(a); b != pictures.end(); ++b) {

@@ -75,13 +75,13 @@ TEST(SkillIcons, EachSkillOfOneSexShowsAPictureOfItsOwn) {
         ASSERT_GE(shown.size(), 20u);
         for (const auto& [file, skills] : shown) {
             if (pictures.count(file)) continue;
-            engine::RgbaImage image;
             std::string error;
-            if (!engine::decodeImageFile("res/" + file, image, error)) {
+            const auto picture = testsupport::pictureOf("res/" + file, error);
+            if (!picture) {
                 ADD_FAILURE() << file << " of skill " << skills.front() << " does not read: " << error;
                 continue;
             }
-            pictures[file] = testsupport::middleBrightness(image);
+            pictures[file] = *picture;
         }
         for (auto a = shown.begin(); a != shown.end(); ++a) {
             for (auto b = std::next(a); b != shown.end(); ++b) {
@@ -104,13 +104,13 @@ TEST(SkillIcons, EachRebirthPassiveShowsAPictureOfItsOwn) {
     std::map<int, std::vector<double>> pictures;
     for (int id : passives) {
         const std::string file = "res/" + SkillConfig::get_skill_icon(id);
-        engine::RgbaImage image;
         std::string error;
-        if (!engine::decodeImageFile(file, image, error)) {
+        const auto picture = testsupport::pictureOf(file, error);
+        if (!picture) {
             ADD_FAILURE() << file << " of passive " << id << " does not read: " << error;
             continue;
         }
-        pictures[id] = testsupport::middleBrightness(image);
+        pictures[id] = *picture;
     }
     for (auto a = pictures.begin(); a != pictures.end(); ++a) {
         for (auto b = std::next(a); b != pictures.end(); ++b) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/ImageFile.h"
@@ -28,6 +30,14 @@ inline std::vector<double> middleBrightness(const engine::RgbaImage& image) {
         }
     }
     return out;
+}
+
+// The brightness of an icon file's middle, or none with `error` saying why
+// the file does not read.
+inline std::optional<std::vector<double>> pictureOf(const std::string& file, std::string& error) {
+    engine::RgbaImage image;
+    if (!engine::decodeImageFile(file, image, error)) return std::nullopt;
+    return middleBrightness(image);
 }
 
 // 1 for the same light and shade, about 0 for unrelated pictures.
