@@ -172,6 +172,45 @@ TEST_F(BagWinTest, PageRowsFollowTheItemCount) {
     EXPECT_EQ(text(win->view.get(), "gridcount_txt"), "10/450") << "stacks of the whole bag";
 }
 
+// The bag as the player opens it, each page tab tapped where it shows: the
+// caption a page carries and what its grid holds. The first page keeps the
+// general items, worn gear among them, so its caption names them all.
+TEST_F(BagWinTest, EachPageTabNamesWhatItsGridHolds) {
+    constexpr int kStrengthStone = 37000;  // strengthening material, type 87
+    constexpr int kGoldCard = 50000;       // special item, type 82
+    constexpr int kAttackGem = 40201;      // inlay gem, type 181
+    setBag({stack(kSword, 1), stack(kStrengthStone, 2, 5), stack(kGoldCard, 3), stack(kAttackGem, 4),
+            stack(kMount1, 5)});
+    ItemModel::instance().openBagWin();
+    auto win = std::dynamic_pointer_cast<BagWin>(UIManager::instance().find_window(BagWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    struct Case {
+        int page;
+        const char* caption;
+        std::vector<int> shown;  // item ids, in bag order
+    };
+    for (const Case& c : {Case{2, "装备", {kSword, kStrengthStone, kAttackGem}},
+                          Case{3, "进阶", {kMount1}},
+                          Case{4, "全部", {kSword, kStrengthStone, kGoldCard, kAttackGem, kMount1}},
+                          Case{1, "道具", {kSword, kStrengthStone, kGoldCard}}}) {
+        SCOPED_TRACE(c.caption);
+        auto tab = std::dynamic_pointer_cast<engine::Widget>(
+            engineUIHelper::findWidgetByName(win->view.get(), "tab_" + std::to_string(c.page)));
+        ASSERT_NE(tab, nullptr);
+        engine::tapAt(engine::tapPoint(*tab));
+        ASSERT_EQ(win->getCurBagType(), c.page) << "the tap turns the page";
+        EXPECT_EQ(text(win->view.get(), "tab_text" + std::to_string(c.page)), c.caption);
+        std::vector<int> shown;
+        for (int i = 1; win->slot(c.page, i) && !win->slot(c.page, i)->isEmpty(); ++i) {
+            shown.push_back(win->slot(c.page, i)->getItemId().value_or(0));
+        }
+        std::sort(shown.begin(), shown.end());
+        auto want = c.shown;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(shown, want);
+    }
+}
+
 TEST_F(BagWinTest, ChoosingThePageOnShowRefillsNothing) {
     setBag({stack(kGem1, 1)});
     auto win = open();
