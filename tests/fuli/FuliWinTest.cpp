@@ -153,6 +153,59 @@ TEST_F(Fuli, AMonthBoxShowsItsAwardsInARow100Apart) {
     }
 }
 
+// The month chests' row as the sign-in page shows it: each day count under
+// its chest, above the day grid; each bar, with its reached dot, between the
+// chest before it and its own, touching neither.
+TEST_F(Fuli, TheMonthChestsTheirDayCountsAndBarsLieClearOfOneAnother) {
+    signState(10, 0, 0, 30);
+    auto win = openHall();
+    ASSERT_NE(win, nullptr);
+    auto* sign = pageOf<SignLayer>(*win, 1);
+    ASSERT_NE(sign, nullptr);
+    const auto& view = sign->getView();
+    auto find = [&](const std::string& name) {
+        auto node = engineUIHelper::seekWidgetByName(view.get(), name);
+        EXPECT_NE(node, nullptr) << name;
+        return node;
+    };
+    auto grid = find("ListView_1");
+    ASSERT_NE(grid, nullptr);
+    const engine::Rect gridBox = testsupport::screenBox(*grid);
+    const engine::Rect pageBox = testsupport::screenBox(*view);
+    std::vector<engine::Rect> chests;
+    for (int i = 1; i <= 5; ++i) {
+        auto chest = find("Button_treasure" + std::to_string(i));
+        ASSERT_NE(chest, nullptr);
+        chests.push_back(testsupport::screenBox(*chest));
+    }
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE("chest " + std::to_string(i));
+        const engine::Rect& chest = chests[static_cast<std::size_t>(i - 1)];
+        const auto& label = sign->box(i).days;
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible() && label->getParent() && label->getParent()->isVisible());
+        EXPECT_EQ(label->getString(), std::to_string(FuLiConfig::getMonthRewardByIndex(i)->needDay) + "天");
+        const engine::Rect labelBox = testsupport::screenBox(*label);
+        EXPECT_FALSE(testsupport::covers(labelBox, chest)) << "the day count lies on its chest";
+        EXPECT_LE(labelBox.getMaxY(), chest.getMinY() + 1) << "the day count stands under its chest";
+        EXPECT_FALSE(testsupport::covers(labelBox, gridBox)) << "the day count lies on the day grid";
+        auto bar = find("Slider_" + std::to_string(i));
+        auto dot = find("Image_point" + std::to_string(i));
+        ASSERT_TRUE(bar && dot);
+        dot->setVisible(true);
+        for (const auto& [what, box] : {std::pair{"bar", testsupport::screenBox(*bar)},
+                                        std::pair{"dot", testsupport::screenBox(*dot)}}) {
+            EXPECT_TRUE(testsupport::inside(box, pageBox)) << what;
+            EXPECT_LE(box.getMaxX(), chest.getMinX()) << what << " runs into its chest";
+            if (i > 1) {
+                EXPECT_GE(box.getMinX(), chests[static_cast<std::size_t>(i - 2)].getMaxX())
+                    << what << " starts under the chest before";
+            }
+            for (const auto& other : chests) EXPECT_FALSE(testsupport::covers(box, other)) << what;
+        }
+    }
+}
+
 TEST_F(Fuli, OnlineCardsAtFifteenHundredSeconds) {
     EXPECT_EQ(OnlineLayer::minuteFormat(0), "00:00");
     EXPECT_EQ(OnlineLayer::minuteFormat(65), "01:05");

@@ -71,13 +71,19 @@ def sign_layer():
         text("Text_sign_count", "0", (150, 566), 20, GOLD),
         text("Text_left_count", "", (800, 566), 20, LIGHT, anchor=(1, 0.5)),
     ]
+    # The month chests stand 176 apart, each with its day count under it; the
+    # bar leading to a chest runs from the chest before it (or the page's
+    # edge) and stops short of it, its reached dot at the bar's end.
+    row_y = 512
     for i in range(1, 6):
-        x = 60 + (i - 1) * 176
-        children.append(slider("Slider_%d" % i, (x - 150 if i > 1 else 10, 500), (110 if i > 1 else 30, 14)))
-        children.append(image("Image_point%d" % i, "ui/fuli/point.png", (x - 40, 500), visible=False))
-        children.append(button("Button_treasure%d" % i, "", (x + 20, 500),
+        chest = 80 + (i - 1) * 176
+        start = chest - 176 + 32 + 6 if i > 1 else 4
+        end = chest - 32 - 6 - 9
+        children.append(slider("Slider_%d" % i, (start, row_y), (end - start, 14)))
+        children.append(image("Image_point%d" % i, "ui/fuli/point.png", (end, row_y), visible=False))
+        children.append(button("Button_treasure%d" % i, "", (chest, row_y),
                                normal="ui/fuli/box_%s.png" % ("white" if i <= 2 else "yellow"), box=(64, 56),
-                               scale9=False, children=[text("Text_active_0", "", (32, 14), 18, LIGHT, outline={"color": "#000000", "size": 1},
+                               scale9=False, children=[text("Text_active_0", "", (32, -12), 18, LIGHT, outline={"color": "#000000", "size": 1},
                                                             anchor=(0.5, 0.5))]))
     children.append(listview("ListView_1", (20, 8), (850, 450), margin=4))
     return page(children)

@@ -63,6 +63,8 @@ public:
         int index = 0;
         int state = 0;
         std::shared_ptr<engine::Button> button;
+        // The box's day count, standing under the box on the page.
+        std::shared_ptr<engine::Text> days;
         void setState(int next);
     };
     const Slot& slot(int index) const { return slots_[static_cast<std::size_t>(index - 1)]; }

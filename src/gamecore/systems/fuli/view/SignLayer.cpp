@@ -118,9 +118,11 @@ SignLayer::SignLayer() : FuliPage(kLayout) {
         Box& b = boxes_[static_cast<std::size_t>(i - 1)];
         b.index = i;
         b.button = widget<engine::Button>("Button_treasure" + n(i));
-        if (const auto* row = FuLiConfig::getMonthRewardByIndex(i)) {
-            child<engine::Text>(b.button.get(), "Text_active_0")->setString(n(row->needDay) + "天");
-        }
+        b.days = child<engine::Text>(b.button.get(), "Text_active_0");
+        if (const auto* row = FuLiConfig::getMonthRewardByIndex(i)) b.days->setString(n(row->needDay) + "天");
+        // The count stands under its box: it stays on the page where the
+        // layout puts it, and keeps still while the box rocks.
+        if (auto* page = b.button->getParent()) rideOn(*page, b.days);
         b.button->addClickEventListenerEx([this, i](engine::Widget*) { onBoxClick(i); });
         bars_[static_cast<std::size_t>(i - 1)] = widget<engine::Slider>("Slider_" + n(i));
         bars_[static_cast<std::size_t>(i - 1)]->setScale9Enabled(true);
