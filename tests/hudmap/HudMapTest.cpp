@@ -370,10 +370,11 @@ TEST_F(HudMap, TheListsExpandOneHeadAtATime) {
     EXPECT_EQ(win->expandedHead(), 1) << "the monsters start expanded";
     EXPECT_EQ(labels(win->headChildren(0)), (std::vector<std::string>{"村长"}));
     // The monster list names the collectables too (they have no mark on the picture).
-    EXPECT_EQ(labels(win->headChildren(1)), (std::vector<std::string>{"山野狼(5)", "石傀儡(8)", "灵芝(1)"}));
-    EXPECT_FLOAT_EQ(win->heads()[1]->getContentSize().height, MapWin::expandedHeight(3));
+    EXPECT_EQ(labels(win->headChildren(1)),
+              (std::vector<std::string>{"山野狼(5)", "石傀儡(8)", "灵芝(1)", "黑风妖(20)"}));
+    EXPECT_FLOAT_EQ(win->heads()[1]->getContentSize().height, MapWin::expandedHeight(4));
     EXPECT_TRUE(win->headChildren(1)[0]->isVisible());
-    EXPECT_FLOAT_EQ(win->headChildren(1)[0]->getPositionY(), MapWin::childY(3, 1));
+    EXPECT_FLOAT_EQ(win->headChildren(1)[0]->getPositionY(), MapWin::childY(4, 1));
 
     win->clickHead(0);
     EXPECT_EQ(win->expandedHead(), 0);
