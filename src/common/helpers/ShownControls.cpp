@@ -86,25 +86,11 @@ bool isDrawn(const engine::Node& node) {
     return true;
 }
 
-// The box of the node's content in world space: round its four corners.
-engine::Rect worldBox(const engine::Node& node) {
-    const engine::Size s = node.getContentSize();
-    const engine::Vec2 corners[] = {{0, 0}, {s.width, 0}, {0, s.height}, {s.width, s.height}};
-    engine::Vec2 low = node.convertToWorldSpace(corners[0]);
-    engine::Vec2 high = low;
-    for (const auto& c : corners) {
-        const engine::Vec2 w = node.convertToWorldSpace(c);
-        low = {std::min(low.x, w.x), std::min(low.y, w.y)};
-        high = {std::max(high.x, w.x), std::max(high.y, w.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 void drawnWithin(const engine::Node& node, std::optional<engine::Rect>& out) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
     const engine::Size s = node.getContentSize();
     if (s.width > 0 && s.height > 0) {
-        const engine::Rect box = worldBox(node);
+        const engine::Rect box = node.getNodeToWorldTransform().apply(engine::Rect(0, 0, s.width, s.height));
         out = out ? out->unionWith(box) : box;
     }
     for (const auto& child : node.getChildren()) drawnWithin(*child, out);

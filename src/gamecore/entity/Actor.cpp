@@ -67,6 +67,13 @@ void endPart(std::unique_ptr<T>& part) {
     }
 }
 
+// Makes a part in its place of the block and points its member at it.
+template <typename T, typename... Args>
+T& makePart(std::unique_ptr<T>& part, std::byte* place, Args&&... args) {
+    part.reset(new (place) T(std::forward<Args>(args)...));
+    return *part;
+}
+
 // Ends the parts one after the other, in the order given.
 template <typename... Parts>
 void endInOrder(Parts&... parts) {
@@ -81,10 +88,10 @@ Actor::Actor(std::int64_t handle, int entityType) : Entity(handle, entityType) {
     // earlier one); the others are made on first use.
     ActorParts* block = PartsAllocator{}.allocate(1);
     try {
-        actionManager_.reset(new (block->actionManager) ActionManager(*this));
-        movement_.reset(new (block->movement) ActorMovement(*this));
-        hpBar_.reset(new (block->hpBar) ActorHpBar(*this));
-        facing_.reset(new (block->facing) ActorFacing(*this));
+        makePart(actionManager_, block->actionManager, *this);
+        makePart(movement_, block->movement, *this);
+        makePart(hpBar_, block->hpBar, *this);
+        makePart(facing_, block->facing, *this);
     } catch (...) {
         endInOrder(facing_, effects_, bubble_, touch_, hpBar_, buffs_, hurt_, skills_, movement_, actionManager_);
         PartsAllocator{}.deallocate(block, 1);
@@ -107,34 +114,26 @@ Actor::~Actor() {
 #define ACTOR_PART_BLOCK reinterpret_cast<ActorParts*>(actionManager_.get())
 
 ActorSkills& Actor::makeSkills() const {
-    skills_.reset(new (ACTOR_PART_BLOCK->skills) ActorSkills(const_cast<Actor&>(*this)));
-    return *skills_;
+    return makePart(skills_, ACTOR_PART_BLOCK->skills, const_cast<Actor&>(*this));
 }
 
 ActorHurt& Actor::makeHurt() const {
-    hurt_.reset(new (ACTOR_PART_BLOCK->hurt) ActorHurt(const_cast<Actor&>(*this)));
-    return *hurt_;
+    return makePart(hurt_, ACTOR_PART_BLOCK->hurt, const_cast<Actor&>(*this));
 }
 
 ActorBuffs& Actor::makeBuffs() const {
-    buffs_.reset(new (ACTOR_PART_BLOCK->buffs) ActorBuffs(const_cast<Actor&>(*this)));
-    return *buffs_;
+    return makePart(buffs_, ACTOR_PART_BLOCK->buffs, const_cast<Actor&>(*this));
 }
 
 ActorTouch& Actor::makeTouch() const {
-    touch_.reset(new (ACTOR_PART_BLOCK->touch) ActorTouch(const_cast<Actor&>(*this)));
-    return *touch_;
+    return makePart(touch_, ACTOR_PART_BLOCK->touch, const_cast<Actor&>(*this));
 }
 
 ActorBubble& Actor::makeBubble() const {
-    bubble_.reset(new (ACTOR_PART_BLOCK->bubble) ActorBubble(const_cast<Actor&>(*this)));
-    return *bubble_;
+    return makePart(bubble_, ACTOR_PART_BLOCK->bubble, const_cast<Actor&>(*this));
 }
 
-ActorEffects& Actor::makeEffects() const {
-    effects_.reset(new (ACTOR_PART_BLOCK->effects) ActorEffects());
-    return *effects_;
-}
+ActorEffects& Actor::makeEffects() const { return makePart(effects_, ACTOR_PART_BLOCK->effects); }
 
 ActorStats& Actor::makeStats() {
     stats_ = new (ACTOR_PART_BLOCK->stats) ActorStats();
