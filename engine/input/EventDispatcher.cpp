@@ -351,6 +351,15 @@ bool EventDispatcher::callGuarded(EventListener& listener, Event& event, Fn&& fn
 
 void EventDispatcher::dispatchEvent(Event& event) {
     if (!_enabled) return;
+    const bool players = event.getType() == Event::Type::Touch || event.getType() == Event::Type::Keyboard;
+    struct Delivering {
+        int& depth;
+        bool on;
+        ~Delivering() {
+            if (on) --depth;
+        }
+    } delivering{_playersInputDepth, players};
+    if (players) ++_playersInputDepth;
     switch (event.getType()) {
         case Event::Type::Touch:
             dispatchTouch(static_cast<EventTouch&>(event));

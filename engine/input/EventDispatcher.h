@@ -74,6 +74,9 @@ public:
 
     void dispatchEvent(Event& event);
     void dispatchCustomEvent(std::string name, std::any userData = {});
+    // Whether a touch or a key event is being delivered now: what its
+    // listeners do (a window a button opens, say) is the player's doing.
+    bool deliveringPlayersInput() const { return _playersInputDepth > 0; }
 
     // The one-by-one touch listeners holding the touch (they claimed it as it
     // began and have not had its end), in the order the touch reached them.
@@ -151,6 +154,7 @@ private:
     std::uint64_t _orderStamp = 1;
     std::uint64_t _orderBuilds = 0;
     bool _enabled = true;
+    int _playersInputDepth = 0;
 };
 
 }  // namespace engine

@@ -181,6 +181,45 @@ TEST_F(SelfOpenQueueTest, AWindowThePlayerOpensFromOneOfTheQueueHoldsTheNextBack
     EXPECT_TRUE(isOpen("a"));
 }
 
+// A window the player opens at his tap (the chat from the HUD, say) is not
+// covered by the queue: its windows wait until he has closed it, a prompt
+// opens under it meanwhile; a window the system opens holds nothing back.
+TEST_F(SelfOpenQueueTest, AWindowThePlayerOpensAtATapHoldsTheQueuesWindowsBackTillItCloses) {
+    // Stands in for the HUD's button: a window the system opened.
+    auto hud = show("talk");
+    ASSERT_NE(hud->button, nullptr);
+    hud->button->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow("bag"); });
+    engine::tapAt(engine::tapPoint(*hud->button));
+    ASSERT_TRUE(isOpen("bag")) << "the tap reached the button";
+    show("bag")->windowView->setPosition({700, 400});
+
+    SelfOpenQueue::offer("a", opener("a"));
+    frames(3);
+    EXPECT_FALSE(isOpen("a")) << "the queue's window does not cover the bag the player opened";
+    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder().back(), "bag");
+    SelfOpenQueue::offerPrompt("b", opener("b"));
+    frames(2);
+    EXPECT_TRUE(isOpen("b")) << "a prompt opens under it";
+    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder().back(), "bag");
+    ui().closeWindow("b");
+    // The system showing the bag again (new contents) leaves it the player's.
+    show("bag");
+    frames(2);
+    EXPECT_FALSE(isOpen("a"));
+
+    ui().closeWindow("bag");
+    frames(2);
+    EXPECT_TRUE(isOpen("a")) << "its turn comes when the player has closed the bag";
+    ui().closeWindow("a");
+    frames(2);
+
+    // Opened by a message, not at a tap: the bag holds nothing back.
+    show("bag");
+    SelfOpenQueue::offer("c", opener("c"));
+    frames(2);
+    EXPECT_TRUE(isOpen("c"));
+}
+
 // While the player talks with an NPC (its lines, then the quest's dialog) a
 // window of the queue waits: only a prompt opens, under the talk.
 TEST_F(SelfOpenQueueTest, AWindowWaitsWhileThePlayerTalksWithAnNpc) {

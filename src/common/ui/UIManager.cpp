@@ -13,6 +13,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/LayerColor.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -152,13 +153,26 @@ void UIManager::raise(Entry& entry) {
     state_.root->reorderChild(entry.window->windowView.get(), zOrderOf(entry.window->windowType));
 }
 
+namespace {
+
+// A window opened now is opened at the player's doing.
+bool playersInputNow() {
+    engine::Director* director = engine::Director::current();
+    return director && director->getEventDispatcher().deliveringPlayersInput();
+}
+
+}  // namespace
+
 std::shared_ptr<GUIWindow> UIManager::showWindow(std::string_view name, std::any param) {
     if (Entry* open = findEntry(name)) {
         if (open->waiting) return open->window;
         if (open->hidden && waitsUnderCover(name)) {
             open->waiting = true;
+            open->byPlayer = playersInputNow();
             return open->window;
         }
+        // Shown again by the system, a window the player opened stays his.
+        open->byPlayer = open->hidden ? playersInputNow() : open->byPlayer || playersInputNow();
         open->hidden = false;
         raise(*open);
         applyVisibility(*open);
@@ -205,7 +219,7 @@ std::shared_ptr<GUIWindow> UIManager::showWindow(std::string_view name, std::any
     if (window->windowView->getParent() != nullptr) window->windowView->removeFromParent(false);
     state_.root->addChild(window->windowView, zOrderOf(window->windowType));
     const bool waiting = waitsUnderCover(name);
-    state_.open.push_back(Entry{std::string(name), window, waiting, waiting});
+    state_.open.push_back(Entry{std::string(name), window, waiting, waiting, playersInputNow()});
     applyVisibility(state_.open.back());
     window->active();
     // Opened and put aside at once, as a hide does, until the cover goes.
@@ -399,6 +413,11 @@ engine::NodePtr UIManager::findVisibleView(std::string_view name) const {
     const Entry* e = findEntry(name);
     if (e == nullptr || !e->window->windowView->isVisible()) return nullptr;
     return e->window->view;
+}
+
+bool UIManager::openedByPlayer(std::string_view name) const {
+    const Entry* e = findEntry(name);
+    return e != nullptr && e->byPlayer && e->window->windowView->isVisible();
 }
 
 void UIManager::setMenuRegName(std::optional<std::string> name) {

@@ -188,6 +188,10 @@ public:
     std::vector<std::string> getCurAllActiveWinNameByOrder() const;
     // The view of the named window while it is open and shown; nothing otherwise.
     engine::NodePtr findVisibleView(std::string_view name) const;
+    // The named window is open and shown, and was opened (or shown again
+    // from hiding) at the player's touch or key: by a button he tapped, not
+    // by a message or a timer.
+    bool openedByPlayer(std::string_view name) const;
     // A window that covers the scene (the loading screen) is open and not hidden.
     bool sceneCovered() const;
     // The named window is open and waits hidden for the cover to go.
@@ -224,6 +228,8 @@ private:
         std::shared_ptr<GUIWindow> window;
         bool hidden = false;
         bool waiting = false;
+        // Opened, or shown again from hiding, at the player's input.
+        bool byPlayer = false;
     };
 
     Entry* findEntry(std::string_view name);

@@ -147,12 +147,20 @@ void settleCurrent() {
     s.openBefore.clear();
 }
 
-// Whether a window the player opened from the queue is still open.
+// Whether a window the player opened is open: one he opened from a window
+// of the queue, or any other he opened at his touch or key (the chat, the
+// bag) and has not closed.
 bool aPlayersWindowShows() {
     auto& s = state();
+    auto& ui = UIManager::instance();
     // Hidden counts as closed: some windows only hide at their close button.
-    std::erase_if(s.players, [](const std::string& name) { return !UIManager::instance().findVisibleView(name); });
-    return !s.players.empty();
+    std::erase_if(s.players, [&ui](const std::string& name) { return !ui.findVisibleView(name); });
+    if (!s.players.empty()) return true;
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (s.current && name == s.current->name) continue;
+        if (ui.openedByPlayer(name) && playersKind(name)) return true;
+    }
+    return false;
 }
 
 // Whether the player is in a talk with an NPC (its lines, or the quest's
@@ -273,9 +281,9 @@ void SelfOpenQueue::pump() {
         if (opens(s.current)) break;
         settleCurrent();
         // The windows first, one at a time, then the tips, one at a time.
-        // Over a window the player opened from the queue, or a talk with an
-        // NPC, only a prompt opens (it lies under it); the others wait until
-        // it has closed.
+        // Over a window the player opened, or a talk with an NPC, only a
+        // prompt opens (it lies under it); the others wait until it has
+        // closed.
         if (openFirst(false, s.current, aPlayersWindowShows() || aTalkShows())) continue;
         if (aWindowWaits()) break;
         if (opens(s.tip) || !openFirst(true, s.tip)) break;

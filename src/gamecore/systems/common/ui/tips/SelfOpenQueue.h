@@ -6,12 +6,15 @@
 // it from the queue has closed. A window offered while nothing of the queue
 // is open and the scene shows opens at once.
 //
-// A window the player opens from one of them (the prompt's own button that
-// leads to the fashion window, say) is not covered by the next: the windows
-// that open in the frame the queue's window closes hold the next one back
-// until they have closed. So does a talk with an NPC (its lines or the
-// quest's dialog) while it shows. Only a prompt opens meanwhile, as it lies
-// under them; the others keep their places.
+// A window the player opens is not covered by one of them: one he opens at
+// his touch or key (the chat from the HUD, the bag) holds the queue's
+// windows back until he has closed it, and so does one he opens from a
+// window of the queue (the prompt's own button that leads to the fashion
+// window, say: the windows that open in the frame the queue's window closes).
+// So does a talk with an NPC (its lines or the quest's dialog) while it
+// shows. Only a prompt opens meanwhile, as it lies under them; the others
+// keep their places. A window opened by a message or a timer holds nothing
+// back.
 //
 // The prompts among them lie on the prompt layer (kPromptZOrder): above the
 // HUD, under every other window and so under a talk's dimming. The small
