@@ -210,6 +210,18 @@ TEST_F(Hall, CountsAndButtonsFollowTheRowsSpecialRules) {
     EXPECT_TRUE(enterOf(hall->dailyItem(14))->isTouchEnabled());
 }
 
+// The escort lies outside the client (its join says "系统未开启"): with entries
+// left it shows its count but no badge, while a row of the client's own with
+// entries left has one.
+TEST_F(Hall, TheEscortRowWhoseSystemIsNotOpenShowsNoBadgeWithEntriesLeft) {
+    counts({{8, 3, 10}, {13, 3, 3}});
+    auto hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(textIn(hall->dailyItem(13), "Text_number"), "3/3");
+    EXPECT_FALSE(enterOf(hall->dailyItem(13))->getNoticeVisibleState());
+    EXPECT_TRUE(enterOf(hall->dailyItem(8))->getNoticeVisibleState());
+}
+
 TEST_F(Hall, AFailingMaximumShowsTwoThisTimeAndIsNotKept) {
     counts({{8, 1, 10}});
     model().dailyRow(8)->max_cishu = []() -> int { throw std::runtime_error("no allowance"); };

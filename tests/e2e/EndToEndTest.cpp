@@ -1721,6 +1721,7 @@ TEST_F(TrackerRoad, FromLevelThirtyFourTheWeeklyRingsArePlayedFromTheTrackerInTh
         }();
     }
     EXPECT_EQ(hero->getLevel().value_or(0), 34);
+    EXPECT_FALSE(log->contains("no quest record")) << "the record after the last ring is taken as no ring left";
     for (const auto& line : errorLines()) ADD_FAILURE() << "an error in the log: " << line;
 }
 

@@ -425,6 +425,34 @@ TEST_F(Quest, WeeklyRingsCountFromTheCurrentRing) {
     EXPECT_EQ(award->awardIndex(), 3);
 }
 
+// The last ring handed in, the server's record moves past the last ring and
+// names no quest: no ring is left, nothing goes on and nothing is taken for a
+// missing quest; the weekly link then says the rings are done.
+TEST_F(Quest, TheRecordAfterTheLastWeeklyRingLeavesNoRingAndStartsNothing) {
+    const int rings = TaskModel::getMaxWeeklyCount();
+    send(6, 1, acceptedList({{kWeekly, {2}}}));
+    send(146, 7, Body().i32(rings).i32(rings).i32(kWeekly).u8(0));
+    ASSERT_EQ(model().getWeeklyCount(), 1) << "on the last ring";
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    const auto& rows = hud->taskPanel().questList()->rows();
+    ASSERT_EQ(rows.size(), 1u);
+    testsupport::tap(*rows[0].view);
+    auto hero = EntityManager::instance().get_player_avatar();
+    hero->onIdle();
+    ASSERT_EQ(sentOf(146, 9).size(), 1u) << "the last ring is handed in";
+    CenterNotice::clearAll();
+    send(6, 3, Body().u16(kWeekly).u8(0));
+    send(146, 7, Body().i32(rings).i32(rings + 1).i32(0).u8(0));
+
+    EXPECT_EQ(model().getWeeklyCount(), 0);
+    EXPECT_EQ(goesOnWith(), std::nullopt) << "no ring to go on with";
+    EXPECT_TRUE(notices().empty()) << "no next ring is announced";
+    EXPECT_FALSE(log->contains("no quest record")) << "the record is not taken for a missing quest";
+    EXPECT_FALSE(model().openWeeklyEx());
+    EXPECT_EQ(notices(), std::vector<std::string>{"周环任务已经完成"});
+}
+
 // ---- collecting ----
 
 TEST_F(Quest, ACollectSeriesRunsUntilItsCountIsUsed) {

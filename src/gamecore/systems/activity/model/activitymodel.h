@@ -187,6 +187,9 @@ public:
         int activityState = 0;
         // The row's own reward list; empty: the description table's band for the hero's level.
         std::function<std::vector<AwardRecord>()> awards = {};
+        // True while the row's join reaches only a stand-in of a system this
+        // client does not have; empty: the row's system is the client's own.
+        std::function<bool()> outside = {};
     };
     void Init();
     const std::vector<DailyRow>& GetDailyCfg() const { return dailyData_; }

@@ -209,6 +209,8 @@ std::shared_ptr<engine::Widget> ActivityHallWin::createDailyItem(activitymodel::
         if (row.act_type == 0 || row.act_type == 2) dot = count > 0;
         if (row.act_type == 1 && row.checkCleanFunc) dot = guarded<bool>(row.checkCleanFunc, false, "one-step clear");
         if (!hallModel().GetIsCanShowRedPoint(row.id)) dot = false;
+        // A join that only says the system is not open invites nobody.
+        if (row.outside && guarded<bool>(row.outside, false, "a daily row's stand-in check")) dot = false;
         enter->setNoticeVisibleState(dot);
     } else {
         enter->setTitleText(kNotOpen);

@@ -43,6 +43,8 @@ public:
         std::int32_t finishCount = 0;
         std::int32_t taskId = 0;
         int taskStage = 0;
+        // Quest 0 is the record of a week whose rings are all done.
+        bool hasRingQuest() const { return taskId != 0; }
     };
 
     // All daily rings: a record reaching it is dropped.

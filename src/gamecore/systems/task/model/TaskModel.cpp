@@ -288,6 +288,8 @@ void TaskModel::setWeeklyTask(WeeklyRecord record) {
         queueDoTask(shown, true);
         return;
     }
+    // After the last ring the server's record names no quest: nothing goes on.
+    if (!record.hasRingQuest()) return;
     const TaskRecord* quest = TaskConfig::getConfigById(record.taskId);
     if (!quest) {
         Log::logWarn("TaskModel:setWeeklyTask: no quest record for ring quest", record.taskId);
@@ -306,7 +308,7 @@ void TaskModel::openWeeklyWin(int taskId) {
 }
 
 bool TaskModel::openWeeklyEx() {
-    if (!book_.weekly()) {
+    if (!book_.weekly() || !book_.weekly()->hasRingQuest()) {
         ChatModel::instance().showText("周环任务已经完成");
         return false;
     }
