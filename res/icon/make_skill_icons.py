@@ -5,7 +5,7 @@
 treasures' passives res/icon/skill/121.png to 128.png, 72 x 72, and
 the treasure buttons' res/icon/skill/f_<icon>.png, 64 x 64; and the
 skills other windows list: the ring transformations' passives 707 to 709,
-72 x 72, the holy spirits' skills 760 to 768, 86 x 86, the magic weapons'
+72 x 72, the holy spirits' skills 760 to 768, 72 x 72, the magic weapons'
 spirit skills 780 to 785, 92 x 92, and the ancient artifacts' skills 217 to
 226 and 402, 64 x 64): each on
 the round skill medallion of the HUD's combat corner
@@ -1113,7 +1113,8 @@ RING_PASSIVES = {
     708: ("仙侣·比翼", wing_to_wing, 0.62),
     709: ("仙侣·永结", bound_for_ever, 0.08),
 }
-# The holy spirits' skills, 86 x 86 in the holy spirit window.
+# The holy spirits' skills, 72 x 72 like the holy spirit window's skill buttons (a larger
+# picture would be nine-sliced down to them, its disc squared off).
 SPIRIT_SKILLS = {
     760: ("青鸾·灵护", luan_guard, 0.56),
     761: ("青鸾·灵击", luan_strike, 0.60),
@@ -1149,7 +1150,7 @@ ARTIFACT_SKILLS = {
     402: ("神墟·共鸣", resonance, 0.14),
 }
 # The passives and spirit skills other windows show, with the size each shows them at.
-OTHER_SKILLS = ((RING_PASSIVES, 72), (SPIRIT_SKILLS, 86), (WEAPON_SPIRITS, 92), (ARTIFACT_SKILLS, 64))
+OTHER_SKILLS = ((RING_PASSIVES, 72), (SPIRIT_SKILLS, 72), (WEAPON_SPIRITS, 92), (ARTIFACT_SKILLS, 64))
 # The transformation button's icon when no transformation gives its skill.
 FALLBACKS = {368: ("变身", transform, 0.12)}
 # The normal attack's icon in the skill window, for sex 0 (n_1) and sex 1
