@@ -3,7 +3,11 @@
 86, the skill window's normal attacks res/icon/skill/n_<sex + 1>.png, 72 x
 72, the rebirths' passives res/icon/skill/701.png to 706.png and the magic
 treasures' passives res/icon/skill/121.png to 128.png, 72 x 72, and
-the treasure buttons' res/icon/skill/f_<icon>.png, 64 x 64): each on
+the treasure buttons' res/icon/skill/f_<icon>.png, 64 x 64; and the
+skills other windows list: the ring transformations' passives 707 to 709,
+72 x 72, the holy spirits' skills 760 to 768, 72 x 72, the magic weapons'
+spirit skills 780 to 785, 92 x 92, and the ancient artifacts' skills 217 to
+226 and 402, 64 x 64): each on
 the round skill medallion of the HUD's combat corner
 (res/ui/mainpanel/make_combat_art.py), in a colour of its own, with a picture
 of what the skill does, read from its name and description: the sword's
@@ -12,7 +16,13 @@ swords, the fist of rage, the trigrams and the taiji of the two treasures,
 the dragon's claw and scales, the flames and burning wings, the ghost fires,
 the shields and so on; the passives show what they raise: the heart of
 life, the breastplate, the winged boot, the arrow through armour, the sprout
-of healing, heaven's light. The table below names every skill it draws with the
+of healing, heaven's light; the rings' passives their shield of joined
+hearts, their paired wings, their bound rings; the holy spirits the blue
+phoenix's feather, the white beast's horn and the winged dragon's scales,
+claws and rain guarding, striking or healing; the weapon spirits one sword
+or shield more for every grade; the artifacts the sea-calming pillar over
+the waves, the tortoise shell, the tower, the flying knives and their
+target. The table below names every skill it draws with the
 name the skill table gives it; a skill renamed there stops the script, so a
 picture never outlives the skill it shows.
 
@@ -693,6 +703,351 @@ def gather_spirit(p):
     p.disc(45, 45, 4, (255, 255, 255, 220))
 
 
+# ---- the passives of the marriage rings' transformations ---------------------------
+
+def one_heart(p):
+    """仙侣·同心: two hearts grown into one on a shield the blows glance off."""
+    p.shield(50, 16, 64, 72, hexc("#b0306a"))
+    heart(p, 42, 44, 15, hexc("#ffe0ea"))
+    heart(p, 58, 46, 15, p.vgrad(hexc("#ff9ab8"), hexc("#d02a5a"), 34, 66))
+    for side in (-1, 1):
+        p.line(50 + side * 24, 74, 50 + side * 36, 84, 3, hexc("#fff0c0"))
+        p.line(50 + side * 28, 66, 50 + side * 40, 70, 3, hexc("#fff0c0"))
+    p.disc(36, 28, 4, (255, 255, 255, 160))
+
+
+def wing_to_wing(p):
+    """仙侣·比翼: two wings flying side by side, the sword they raise between them."""
+    p.glow(50, 46, 40, hexc("#c8dcff"), 0.6)
+    p.wing(44, 56, -1, 38, hexc("#4a6ad0"), WHITE)
+    p.wing(56, 56, 1, 38, hexc("#4a6ad0"), WHITE)
+    p.sword(50, 88, 50, 10, 9)
+
+
+def bound_for_ever(p):
+    """仙侣·永结: two rings bound for ever over a heart swelling with life."""
+    p.glow(50, 50, 44, hexc("#ffb0a0"), 0.6)
+    heart(p, 50, 42, 32, p.vgrad(hexc("#ff9a8a"), hexc("#b0102a"), 18, 80))
+    p.ring(40, 56, 13, 4.5, GOLD)
+    p.ring(60, 56, 13, 4.5, hexc("#fff4c0"))
+    p.line(48, 44, 52, 44, 4.5, GOLD)
+    p.poly([(71, 14), (77, 14), (77, 20), (83, 20), (83, 26), (77, 26), (77, 32), (71, 32), (71, 26), (65, 26),
+            (65, 20), (71, 20)], hexc("#fff4e0"))
+
+
+# ---- the holy spirits' skills: the blue phoenix's feather, the white beast's horn, the
+# winged dragon's claws, scales and rain; each guards, strikes or heals ------------------
+
+def feather(p, x0, y0, x1, y1, width, vane, eye):
+    """A long tail feather from its quill (x0, y0) to its tip, an eye near the tip."""
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy) or 1.0
+    ux, uy, px, py = dx / n, dy / n, -dy / n, dx / n
+    left, right = [], []
+    for k in range(21):
+        t = 0.12 + 0.88 * k / 20
+        w = width / 2 * math.sin(math.pi * min(1.0, t * 1.05)) ** 0.6
+        cx, cy = x0 + dx * t, y0 + dy * t
+        left.append((cx + px * w, cy + py * w))
+        right.append((cx - px * w, cy - py * w))
+    p.poly(left + right[::-1], p.vgrad(shade(vane, 0.4), shade(vane, -0.3), min(y0, y1), max(y0, y1)))
+    p.line(x0, y0, x0 + dx * 0.96, y0 + dy * 0.96, 1.6, hexc("#f8f0d0"))
+    ex, ey = x0 + dx * 0.74, y0 + dy * 0.74
+    p.disc(ex, ey, width * 0.24, lambda x, y, d: mix(hexc("#ffe070"), hexc("#1a3a8a"), min(1.0, d * 1.3)))
+    p.disc(ex, ey, width * 0.09, eye)
+
+
+def horn(p, x0, y0, x1, y1, width, colour):
+    """A ringed horn from its root (x0, y0) curving to its point."""
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy) or 1.0
+    px, py = -dy / n, dx / n
+    left, right = [], []
+    for k in range(17):
+        t = k / 16
+        bend = math.sin(math.pi * t) * n * 0.12
+        cx, cy = x0 + dx * t + px * bend, y0 + dy * t + py * bend
+        w = width / 2 * (1 - t)
+        left.append((cx + px * w, cy + py * w))
+        right.append((cx - px * w, cy - py * w))
+    p.poly(left + right[::-1], p.vgrad(shade(colour, 0.3), shade(colour, -0.25), min(y0, y1), max(y0, y1)))
+    for k in range(1, 5):
+        a, b = left[k * 3], right[k * 3]
+        p.line(a[0], a[1], b[0], b[1], 1.4, shade(colour, -0.45))
+
+
+def drop(p, cx, cy, r, colour):
+    """A drop of water, round below and pointed above."""
+    pts = [(cx + math.cos(math.radians(a)) * r, cy + math.sin(math.radians(a)) * r) for a in range(-30, 211, 12)]
+    p.poly([(cx, cy - r * 2.1)] + pts, p.vgrad(shade(colour, 0.5), shade(colour, -0.2), cy - r * 2, cy + r))
+
+
+def cross(p, cx, cy, r, colour):
+    """The healer's cross, r from its middle to its arms' ends."""
+    w = r * 0.36
+    p.poly([(cx - w, cy - r), (cx + w, cy - r), (cx + w, cy - w), (cx + r, cy - w), (cx + r, cy + w), (cx + w, cy + w),
+            (cx + w, cy + r), (cx - w, cy + r), (cx - w, cy + w), (cx - r, cy + w), (cx - r, cy - w), (cx - w, cy - w)],
+           colour)
+
+
+def rising_motes(p, colour):
+    for x, y in ((20, 70), (28, 46), (78, 66), (72, 40), (50, 84)):
+        p.disc(x, y, 3.2, lambda xx, yy, d: mix(WHITE, colour, d))
+        p.line(x, y - 4, x, y - 10, 1.4, hexc("#f0ffe8", 200))
+
+
+def luan_guard(p):
+    """青鸾·灵护: the blue phoenix folding its wings round the one it guards."""
+    p.glow(50, 52, 42, hexc("#a0d8ff"), 0.6)
+    p.figure(50, 40, 40, hexc("#1a2a4a"))
+    for side in (-1, 1):
+        p.wing(50 + side * 4, 30, side, 36, hexc("#2a8ad0"), hexc("#c8f0ff"))
+        feather(p, 50 + side * 8, 30, 50 + side * 34, 86, 12, hexc("#3a9ae0"), hexc("#102050"))
+
+
+def luan_strike(p):
+    """青鸾·灵击: a phoenix feather flung like a dart, bursting where it strikes."""
+    for k in range(3):
+        p.line(10 + k * 4, 70 - k * 12, 28 + k * 4, 60 - k * 12, 2.4, hexc("#d8f4ff", 200))
+    feather(p, 16, 84, 66, 30, 18, hexc("#2a9ae0"), hexc("#102050"))
+    p.glow(72, 26, 18, hexc("#fff0a0"), 0.9)
+    for k in range(8):
+        a = math.radians(k * 45 + 22)
+        p.line(72 + math.cos(a) * 6, 26 + math.sin(a) * 6, 72 + math.cos(a) * 16, 26 + math.sin(a) * 16, 2.4,
+               hexc("#fff4c0"))
+
+
+def luan_heal(p):
+    """青鸾·灵愈: a phoenix feather shedding drops of life."""
+    p.glow(50, 50, 42, hexc("#b0ffc0"), 0.6)
+    feather(p, 34, 86, 62, 12, 26, hexc("#30b0c0"), hexc("#0a3040"))
+    rising_motes(p, hexc("#60e070"))
+    cross(p, 72, 70, 10, hexc("#fff8e0"))
+
+
+def baize_guard(p):
+    """白泽·灵护: the white beast's horn on a shield."""
+    p.shield(50, 14, 64, 74, hexc("#d8dce8"), rim=hexc("#a07a30"))
+    horn(p, 40, 70, 60, 22, 16, hexc("#fff8e8"))
+    p.disc(38, 26, 4, (255, 255, 255, 180))
+
+
+def baize_strike(p):
+    """白泽·灵击: the white beast's horn goring ahead, a burst where it strikes."""
+    p.glow(74, 50, 20, hexc("#fff0b0"), 0.9)
+    horn(p, 14, 70, 78, 44, 26, hexc("#fff6e0"))
+    for k in range(7):
+        a = math.radians(k * 52)
+        p.line(78 + math.cos(a) * 6, 46 + math.sin(a) * 6, 78 + math.cos(a) * 18, 46 + math.sin(a) * 18, 2.6,
+               hexc("#ffe070"))
+    for y in (24, 84):
+        p.line(16, y, 44, y - 6, 2.2, hexc("#ffffff", 180))
+
+
+def baize_heal(p):
+    """白泽·灵愈: a pair of the white beast's horns round a healing light."""
+    p.glow(50, 60, 34, hexc("#c0ffc0"), 0.8)
+    horn(p, 40, 50, 18, 12, 14, hexc("#fff6e0"))
+    horn(p, 60, 50, 82, 12, 14, hexc("#fff6e0"))
+    p.disc(50, 64, 18, lambda x, y, d: mix(hexc("#e8ffe0"), hexc("#40b050"), d))
+    cross(p, 50, 64, 12, WHITE)
+
+
+def dragon_guard(p):
+    """应龙·灵护: the winged dragon's scales laid in a round guard."""
+    p.glow(50, 50, 44, hexc("#80c0ff"), 0.5)
+    p.disc(50, 50, 36, lambda x, y, d: mix(hexc("#3aa070"), hexc("#0a3a2a"), d))
+    for row in range(5):
+        for k in range(6):
+            x, y = 20 + k * 12 + (6 if row % 2 else 0), 26 + row * 11
+            if math.hypot(x - 50, y - 48) > 30:
+                continue
+            p.crescent(x, y - 4, 7, 3.5, 20, 160, hexc("#c8ffe0", 220), steps=12)
+    p.ring(50, 50, 36, 4, GOLD)
+
+
+def dragon_strike(p):
+    """应龙·灵击: the winged dragon's claws raking three red wounds."""
+    for k in range(3):
+        x = 30 + k * 16
+        p.line(x + 2, 16 + k * 2, x - 16, 80 + k * 2, 6, hexc("#5a0a0a", 170))
+        p.line(x, 14 + k * 2, x - 18, 78 + k * 2, 4, hexc("#ff6a4a"))
+    for k in range(3):
+        x = 64 + k * 9
+        p.poly([(x - 4, 22 + k * 6), (x + 4, 22 + k * 6), (x - 2, 50 + k * 6)], hexc("#f4ecd8"))
+    p.poly([(56, 18), (92, 24), (88, 40), (60, 34)], hexc("#2a7a4a"))
+
+
+def dragon_heal(p):
+    """应龙·灵愈: the rain the winged dragon calls, a drop of life under its cloud."""
+    p.cloud(50, 24, 64, hexc("#3a6a9a"))
+    for x in (22, 34, 68, 80):
+        p.line(x, 42, x - 3, 52, 2, hexc("#a0e0ff"))
+    drop(p, 50, 66, 18, hexc("#3ab0e0"))
+    cross(p, 50, 66, 9, hexc("#f0fff0"))
+
+
+# ---- the magic weapons' spirits: attack or defence in one to three grades -----------
+
+def attack_spirit(grade):
+    """攻之灵: the attack spirit's swords, one more for every grade, in its red fire."""
+    def draw(p):
+        p.flame(50, 88, 64, 78, (hexc("#ff9040", 200), hexc("#c01010", 200)), (hexc("#ffd0a0", 160), hexc("#ff6030", 160)))
+        spread = {1: (0,), 2: (-22, 22), 3: (-34, 0, 34)}[grade]
+        for a in spread:
+            t = math.radians(a - 90)
+            p.sword(50 - math.cos(t) * 30, 58 - math.sin(t) * 30, 50 + math.cos(t) * 42, 58 + math.sin(t) * 42, 8)
+    return draw
+
+
+def defence_spirit(grade):
+    """防之灵: the defence spirit's shields, one more for every grade, in its blue light."""
+    def draw(p):
+        p.glow(50, 50, 44, hexc("#80c0ff"), 0.6)
+        place = {1: ((50, 18, 56),), 2: ((36, 24, 46), (64, 24, 46)), 3: ((30, 36, 38), (70, 36, 38), (50, 14, 42))}[grade]
+        for cx, top, w in place:
+            p.shield(cx, top, w, w * 1.18, hexc("#2a70c0"))
+            p.disc(cx, top + w * 0.45, w * 0.12, lambda x, y, d: mix(WHITE, hexc("#80d0ff"), d))
+    return draw
+
+
+# ---- the ancient artifacts' skills: the sea-calming pillar's and the flying knives' -----
+
+def waves(p, y, colour, crests=4):
+    """A band of sea below y, its crests curling."""
+    top = [(10 + 80 * k / 48, y - 5 * abs(math.sin(math.pi * crests * k / 48))) for k in range(49)]
+    p.poly(top + [(90, 92), (10, 92)], p.vgrad(shade(colour, 0.35), shade(colour, -0.4), y - 5, 92))
+    for k in range(crests):
+        x = 10 + 80 * (k + 0.5) / crests
+        p.crescent(x, y + 2, 6, 2.5, 200, 340, hexc("#e8f8ff", 220), steps=10)
+
+
+def pillar(p, cx, top, bottom, w):
+    """The sea-calming pillar, its gold bands at both ends."""
+    iron = hexc("#3a3a48")
+    p.poly([(cx - w / 2, top), (cx + w / 2, top), (cx + w / 2, bottom), (cx - w / 2, bottom)],
+           lambda x, y: mix(shade(iron, 0.5), shade(iron, -0.3), abs(x / p.s - cx) / (w / 2)))
+    for y in (top, bottom - 7):
+        p.poly([(cx - w / 2 - 2, y), (cx + w / 2 + 2, y), (cx + w / 2 + 2, y + 7), (cx - w / 2 - 2, y + 7)], GOLD)
+
+
+def knife(p, x0, y0, x1, y1, width, blade=STEEL):
+    """A flying knife: a short leaf blade with a red tassel at its ring."""
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy) or 1.0
+    px, py = -dy / n * width / 2, dx / n * width / 2
+    mx, my = x0 + dx * 0.55, y0 + dy * 0.55
+    p.poly([(x0, y0), (mx + px, my + py), (x1, y1), (mx - px, my - py)], blade)
+    p.poly([(x0, y0), (x1, y1), (mx - px, my - py)], shade(blade, -0.25))
+    p.ring(x0 - dx / n * 3, y0 - dy / n * 3, 3, 1.6, GOLD)
+    p.line(x0 - dx / n * 6, y0 - dy / n * 6, x0 - dx / n * 14 + py * 0.6, y0 - dy / n * 14 - px * 0.6, 2.6,
+           hexc("#d02020"))
+
+
+def quell_tide(p):
+    """定海·镇潮: the pillar driven into the sea, the tide calmed round it, life swelling."""
+    waves(p, 66, hexc("#2a70b0"))
+    pillar(p, 50, 12, 80, 16)
+    heart(p, 76, 26, 10, hexc("#ff6a7a"))
+
+
+def dark_armour(p):
+    """定海·玄甲: the black tortoise's shell of six-sided plates."""
+    shell = hexc("#3a4a3a")
+    p.disc(50, 52, 34, lambda x, y, d: mix(shade(shell, 0.3), shade(shell, -0.4), d))
+    for cx, cy in ((50, 52), (50, 32), (50, 72), (33, 42), (67, 42), (33, 62), (67, 62)):
+        hexagon = [(cx + math.cos(math.radians(a)) * 9, cy + math.sin(math.radians(a)) * 9) for a in range(0, 360, 60)]
+        p.poly(hexagon, hexc("#8aa078"))
+        p.poly([(cx + (x - cx) * 0.7, cy + (y - cy) * 0.7) for x, y in hexagon], hexc("#5a7050"))
+    p.ring(50, 52, 34, 3, GOLD)
+
+
+def turn_wave(p):
+    """定海·回澜: a great wave rolled back from a raised palm of water, blows losing their force."""
+    sea = hexc("#2a80c0")
+    p.crescent(50, 54, 36, 16, 120, 380, p.vgrad(shade(sea, 0.5), shade(sea, -0.3), 18, 90))
+    p.crescent(50, 54, 24, 8, 140, 360, hexc("#e0f6ff", 220))
+    for k in range(3):
+        y = 40 + k * 10
+        p.line(50, y, 66, y, 3, hexc("#ffe0a0"))
+        p.poly([(48, y - 5), (40, y), (48, y + 5)], hexc("#ffe0a0"))
+
+
+def hold_fast(p):
+    """定海·坚守: a tower of stone standing fast in the sea."""
+    stone = hexc("#a89878")
+    waves(p, 76, hexc("#2a70b0"), crests=3)
+    p.poly([(32, 80), (36, 30), (64, 30), (68, 80)], p.vgrad(shade(stone, 0.4), shade(stone, -0.3), 30, 80))
+    for k in range(4):
+        x = 34 + k * 9
+        p.poly([(x, 30), (x, 20), (x + 6, 20), (x + 6, 30)], shade(stone, 0.2))
+    for y in (44, 58):
+        p.line(36, y, 64, y, 1.4, shade(stone, -0.5))
+    p.poly([(45, 80), (45, 66), (50, 61), (55, 66), (55, 80)], hexc("#2a1a10"))
+
+
+def boundless(p):
+    """定海·无量: the sea without end under a great heart of life."""
+    p.glow(50, 40, 36, hexc("#ffc0c8"), 0.6)
+    waves(p, 70, hexc("#1a5aa0"), crests=5)
+    heart(p, 50, 34, 24, p.vgrad(hexc("#ffa0a0"), hexc("#c01a30"), 14, 62))
+    for k in range(40):
+        t = math.pi * 2 * k / 40
+        d = 1 + math.sin(t) ** 2
+        p.disc(50 + 22 * math.cos(t) / d, 64 + 22 * math.sin(t) * math.cos(t) / d, 2.2, GOLD)
+
+
+def cut_spirit(p):
+    """飞刀·斩魄: a flying knife slicing a spirit in two."""
+    p.wisp(38, 56, 12, hexc("#a0ffd0"))
+    p.line(14, 80, 86, 20, 2.6, hexc("#ffffff", 230))
+    knife(p, 30, 70, 82, 22, 12)
+
+
+def chase_shadow(p):
+    """飞刀·追影: a flying knife so fast its after-images trail it, a critical flash ahead."""
+    for k, alpha in enumerate((60, 120, 255)):
+        x = 8 + k * 14
+        knife(p, x + 8, 76 - k * 6, x + 50, 40 - k * 6, 15, blade=hexc("#e8eef8")[:3] + (alpha,))
+    p.glow(80, 26, 16, hexc("#ffe060"), 0.9)
+    p.poly([(80, 10), (84, 22), (96, 26), (84, 30), (80, 42), (76, 30), (64, 26), (76, 22)], hexc("#fff4a0"))
+
+
+def break_army(p):
+    """飞刀·破军: a flying knife through an army's banner, tearing it."""
+    p.line(30, 14, 30, 88, 3, hexc("#6a4a2a"))
+    p.poly([(32, 16), (80, 22), (74, 40), (80, 58), (32, 52)], p.vgrad(hexc("#e04a3a"), hexc("#901a1a"), 16, 58))
+    p.poly([(54, 30), (60, 36), (52, 40), (58, 46)], hexc("#2a0a0a"))
+    knife(p, 24, 78, 76, 30, 12)
+
+
+def lock_fate(p):
+    """飞刀·锁命: a flying knife that never misses, in the target's heart."""
+    for r, colour in ((34, "#f4ecd8"), (26, "#d03030"), (18, "#f4ecd8"), (10, "#d03030")):
+        p.disc(50, 50, r, hexc(colour))
+    knife(p, 84, 16, 52, 48, 11)
+
+
+def slay_immortal(p):
+    """飞刀·诛仙: the four flying knives of the slaying array closing on one point."""
+    p.glow(50, 50, 30, hexc("#ff6040"), 0.8)
+    for k in range(4):
+        a = math.radians(45 + k * 90)
+        knife(p, 50 + math.cos(a) * 40, 50 + math.sin(a) * 40, 50 + math.cos(a) * 8, 50 + math.sin(a) * 8, 11,
+              blade=hexc("#fff0e8"))
+    p.disc(50, 50, 5, lambda x, y, d: mix(WHITE, hexc("#ff4020"), d))
+
+
+def resonance(p):
+    """神墟·共鸣: two divine artifacts ringing together, their waves meeting, life rising."""
+    p.glow(50, 50, 30, hexc("#fff0b0"), 0.7)
+    for k in range(3):
+        p.ring(50, 50, 14 + k * 9, 2.6, hexc("#fff4c0", 230 - k * 60))
+    p.sword(22, 86, 40, 14, 10, blade=hexc("#c0e8ff"))
+    p.sword(78, 86, 60, 14, 10, blade=hexc("#ffd0a0"))
+    heart(p, 50, 48, 12, hexc("#ff5a6a"))
+
+
 # Icon id: (the skill's name in the skill table, what it shows, the medallion's hue).
 SKILLS = {
     1: ("普攻一", strike(1), 0.58),
@@ -752,6 +1107,50 @@ TREASURE_PASSIVES = {
     127: ("法宝·镇邪", demon_seal, 0.88),
     128: ("法宝·聚灵", gather_spirit, 0.76),
 }
+# The ring transformations' passives, 72 x 72 in the marriage's ring page.
+RING_PASSIVES = {
+    707: ("仙侣·同心", one_heart, 0.92),
+    708: ("仙侣·比翼", wing_to_wing, 0.62),
+    709: ("仙侣·永结", bound_for_ever, 0.08),
+}
+# The holy spirits' skills, 72 x 72 like the holy spirit window's skill buttons (a larger
+# picture would be nine-sliced down to them, its disc squared off).
+SPIRIT_SKILLS = {
+    760: ("青鸾·灵护", luan_guard, 0.56),
+    761: ("青鸾·灵击", luan_strike, 0.60),
+    762: ("青鸾·灵愈", luan_heal, 0.48),
+    763: ("白泽·灵护", baize_guard, 0.10),
+    764: ("白泽·灵击", baize_strike, 0.04),
+    765: ("白泽·灵愈", baize_heal, 0.30),
+    766: ("应龙·灵护", dragon_guard, 0.40),
+    767: ("应龙·灵击", dragon_strike, 0.98),
+    768: ("应龙·灵愈", dragon_heal, 0.64),
+}
+# The magic weapons' spirit skills, 92 x 92 in the magic weapon window.
+WEAPON_SPIRITS = {
+    780: ("攻之灵·1重", attack_spirit(1), 0.02),
+    781: ("攻之灵·2重", attack_spirit(2), 0.06),
+    782: ("攻之灵·3重", attack_spirit(3), 0.94),
+    783: ("防之灵·1重", defence_spirit(1), 0.58),
+    784: ("防之灵·2重", defence_spirit(2), 0.64),
+    785: ("防之灵·3重", defence_spirit(3), 0.72),
+}
+# The ancient artifacts' skills, 64 x 64 in the artifact window's skill row.
+ARTIFACT_SKILLS = {
+    217: ("定海·镇潮", quell_tide, 0.55),
+    218: ("定海·玄甲", dark_armour, 0.36),
+    219: ("定海·回澜", turn_wave, 0.52),
+    220: ("定海·坚守", hold_fast, 0.10),
+    221: ("定海·无量", boundless, 0.60),
+    222: ("飞刀·斩魄", cut_spirit, 0.78),
+    223: ("飞刀·追影", chase_shadow, 0.70),
+    224: ("飞刀·破军", break_army, 0.12),
+    225: ("飞刀·锁命", lock_fate, 0.30),
+    226: ("飞刀·诛仙", slay_immortal, 0.96),
+    402: ("神墟·共鸣", resonance, 0.14),
+}
+# The passives and spirit skills other windows show, with the size each shows them at.
+OTHER_SKILLS = ((RING_PASSIVES, 72), (SPIRIT_SKILLS, 72), (WEAPON_SPIRITS, 92), (ARTIFACT_SKILLS, 64))
 # The transformation button's icon when no transformation gives its skill.
 FALLBACKS = {368: ("变身", transform, 0.12)}
 # The normal attack's icon in the skill window, for sex 0 (n_1) and sex 1
@@ -793,7 +1192,10 @@ def main():
     names = {}
     for name, icon_id in records.values():
         names.setdefault(icon_id, set()).add(name)
-    for icon_id, (name, _, _) in sorted(list(SKILLS.items()) + list(PASSIVES.items()) + list(TREASURE_PASSIVES.items())):
+    named = list(SKILLS.items()) + list(PASSIVES.items()) + list(TREASURE_PASSIVES.items())
+    for table, _ in OTHER_SKILLS:
+        named += list(table.items())
+    for icon_id, (name, _, _) in sorted(named):
         if name not in names.get(icon_id, ()):
             sys.exit("icon %d: the skill table has no skill %s with it (it names %s)" %
                      (icon_id, name, "/".join(sorted(names.get(icon_id, ()))) or "none"))
@@ -808,6 +1210,9 @@ def main():
                 objectart.save("icon/skill/%d.png" % copy, picture)
     for icon_id, (_, draw, hue) in sorted(list(PASSIVES.items()) + list(TREASURE_PASSIVES.items())):
         objectart.save("icon/skill/%d.png" % icon_id, icon(72, draw, hue))
+    for table, size in OTHER_SKILLS:
+        for icon_id, (_, draw, hue) in sorted(table.items()):
+            objectart.save("icon/skill/%d.png" % icon_id, icon(size, draw, hue))
     for name, hue in sorted(NORMAL_ATTACKS.items()):
         objectart.save("icon/skill/%s.png" % name, icon(72, normal_attack, hue))
     for icon_id in TREASURE_BUTTONS:

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -118,6 +119,55 @@ TEST(SkillIcons, EachRebirthPassiveShowsAPictureOfItsOwn) {
             EXPECT_LT(like, testsupport::kSamePicture)
                 << "passives " << a->first << " and " << b->first << " show one picture: their light and shade match at "
                 << like;
+        }
+    }
+}
+
+// The skills other windows list side by side, each window's set at once (the
+// marriage's ring page, the holy spirit window, the magic weapon window, the
+// ancient artifact window): each skill stands on the round medallion the
+// hero's skills use (its corners show what lies behind it, where a square tile
+// would cover them) and no two of one window show one picture.
+TEST(SkillIcons, EachSkillAWindowListsShowsAPictureOfItsOwn) {
+    ASSERT_TRUE(fs::is_directory("res/icon/skill")) << "the tests run from the project root";
+    struct Listing {
+        const char* window;
+        std::vector<int> skills;
+    };
+    const std::vector<Listing> listings = {
+        {"the ring transformations' passives", {707, 708, 709}},
+        {"the holy spirits' skills", {760, 761, 762, 763, 764, 765, 766, 767, 768}},
+        {"the magic weapons' spirit skills", {780, 781, 782, 783, 784, 785}},
+        {"the ancient artifacts' skills", {217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 402}},
+    };
+    for (const Listing& listing : listings) {
+        SCOPED_TRACE(listing.window);
+        std::map<int, std::vector<double>> pictures;
+        for (int id : listing.skills) {
+            ASSERT_TRUE(SkillConfig::getSkillIconId(id, 1).has_value()) << "skill " << id << " is in the skill table";
+            const std::string file = "res/" + SkillConfig::get_skill_icon(id);
+            engine::RgbaImage image;
+            std::string error;
+            if (!engine::decodeImageFile(file, image, error)) {
+                ADD_FAILURE() << file << " of skill " << id << " does not read: " << error;
+                continue;
+            }
+            // A tenth of the side in from each corner lies outside a disc
+            // filling the picture and inside a tile's rounded corner.
+            const int in = image.width / 10, far = image.width - 1 - image.width / 10;
+            for (const auto& [x, y] : std::vector<std::pair<int, int>>{{in, in}, {far, in}, {in, far}, {far, far}}) {
+                EXPECT_EQ(image.channel(x, y, 3), 0) << file << " of skill " << id << " covers its corner at " << x << ","
+                                                     << y << ": a tile, not the round medallion";
+            }
+            pictures[id] = testsupport::middleBrightness(image);
+        }
+        for (auto a = pictures.begin(); a != pictures.end(); ++a) {
+            for (auto b = std::next(a); b != pictures.end(); ++b) {
+                const double like = testsupport::likeness(a->second, b->second);
+                EXPECT_LT(like, testsupport::kSamePicture)
+                    << "skills " << a->first << " and " << b->first << " show one picture: their light and shade match at "
+                    << like;
+            }
         }
     }
 }

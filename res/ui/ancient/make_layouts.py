@@ -3,9 +3,10 @@
 "AncientTip", "AncientLvWin", "AncientPathWin", "LingXianDanTips",
 "ShenXuSkillTips") and of the divine-artifact page (csd/ancient/shenxuLayer),
 and draws their plain pictures: the hole captions, the tab icons, the stone
-icons, the skill and pill icons, the artifacts' show figures and the effects
-of the artifact page. Our own art. Run from the repository root; it rewrites
-the same files on every run."""
+icons, the pill icons, the artifacts' show figures and the effects of the
+artifact page (the skill icons come from res/icon/make_skill_icons.py). Our
+own art. Run from the repository root; it rewrites the same files on every
+run."""
 import json
 import math
 import os
@@ -336,10 +337,6 @@ def stone_icons(res_root="res"):
         png(os.path.join(res_root, "icon/artifacts/%d.png" % sid), 80, 80, gem(STONE_COLOURS[quality], sid % 2))
 
 
-# The character struck on a skill's icon.
-SKILL_MARKS = "破斩雷焰霜风震护魂灵虚"
-
-
 # Hole n (1 to 8) takes the stones of position n - 1 and shows caption k.
 HOLE_CAPTION_K = [11, 15, 12, 16, 13, 17, 14, 18]
 HOLE_CAPTION_POS = {k: n for n, k in enumerate(HOLE_CAPTION_K)}
@@ -376,11 +373,7 @@ def pictures():
     png(os.path.join(ui, "1001.png"), 56, 56, gem((80, 170, 230), 1))
     png(os.path.join(ui, "1002.png"), 56, 56, sword((220, 220, 240)))
     stone_icons()
-    # Skill icons.
-    for sid in list(range(217, 227)) + [402]:
-        hue = (sid * 37) % 200
-        objectart.save("icon/skill/%d.png" % sid,
-                       objectart.skill_icon(64, (55 + hue // 2, 90 + hue // 3, 255 - hue // 2, 255), SKILL_MARKS[sid % 11]))
+    # The skill icons (217 to 226 and 402) come from res/icon/make_skill_icons.py.
     # The item icons (star material and pills) come from res/icon/make_icons.py.
     # Show figures of the artifacts and the divine artifacts.
     for mid, draw in ((1001, gem((80, 170, 230), 1)), (1002, sword((220, 220, 240))),

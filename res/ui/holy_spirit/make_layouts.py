@@ -7,8 +7,9 @@ selection marks and name plates, the fight value and gain, the grade names,
 three attribute rows with their next values, the training panel with its
 slot place, rate and button, and the max note) and draws their plain
 pictures (our own art: the lit and dark star dots, the selection ring, the
-name plate, the three spirits' show figures and their skill icons). Run from
-the repository root; it rewrites the same files on every run."""
+name plate and the three spirits' show figures; their skill icons come from
+res/icon/make_skill_icons.py). Run from the repository root; it rewrites
+the same files on every run."""
 import math
 import os
 import sys
@@ -23,7 +24,6 @@ import objectart  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.normpath(os.path.join(HERE, ".."))
 SPIRIT_COLOURS = {1: (90, 200, 230), 2: (235, 235, 245), 3: (240, 190, 80)}
-SKILLS = range(760, 769)
 
 
 def ring(colour, width=4):
@@ -52,10 +52,7 @@ def figures():
     for mid, rgb in SPIRIT_COLOURS.items():
         png(os.path.join(RES, "..", "frame_res", "uishow", "shengshou", "%d.png" % mid), 200, 220, spirit_figure(rgb))
         show_figure(os.path.join(RES, ".."), "shengshou", mid, "spirit", 10, indent=1)
-    for sid in SKILLS:
-        hue = (sid * 53) % 200
-        objectart.save("icon/skill/%d.png" % sid, objectart.skill_icon(
-            86, (230 - hue // 2, 120 + hue // 3, 90 + hue // 2, 255), "圣灵光佑焰雷风霜护"[sid - SKILLS[0]]))
+    # The spirits' skill icons (760 to 768) come from res/icon/make_skill_icons.py.
 
 
 def pictures():

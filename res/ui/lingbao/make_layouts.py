@@ -6,9 +6,9 @@ fight value and the class skill; LingBaoLevelUpWin.json: the closing
 background, the treasure's effect area, name and stage, three attribute
 lines with their gains, the fight value and gain, the progress bar and the
 cost panel with its slot, or the max mark) and draws their plain pictures
-(our own art: the small tab, the treasures' looping effects 1028 to 1037
-and the class skills' icons). Run from the repository root; it rewrites the
-same files on every run."""
+(our own art: the small tab and the treasures' looping effects 1028 to 1037;
+the class skills' icons come from res/icon/make_skill_icons.py). Run from
+the repository root; it rewrites the same files on every run."""
 import math
 import os
 import sys
@@ -18,7 +18,6 @@ from growthart import GOLD, GREEN, INK, bar  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 from pngart import png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
-import objectart  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 UI = os.path.normpath(os.path.join(HERE, ".."))
@@ -26,7 +25,6 @@ RES = os.path.normpath(os.path.join(UI, ".."))
 # Treasure colours by position: five warm attack ones, five cool defence ones.
 COLOURS = [(240, 120, 80), (250, 170, 60), (230, 90, 140), (250, 210, 90), (220, 120, 200),
            (80, 170, 240), (90, 220, 200), (120, 140, 250), (150, 230, 120), (110, 200, 250)]
-SKILLS = range(780, 786)
 
 
 def glow(rgb):
@@ -56,11 +54,7 @@ def pictures():
                          "tracks": [{"target": "Node/Sprite_1", "property": "scale",
                                      "keyframes": [{"frame": 0, "value": 1.6}, {"frame": 30, "value": 1.9},
                                                    {"frame": 59, "value": 1.6}]}]}}, indent=1)
-    for sid in SKILLS:
-        hue = (sid * 41) % 200
-        # The attack skills 780 to 782, the defence skills 783 to 785.
-        objectart.save("icon/skill/%d.png" % sid, objectart.skill_icon(
-            92, (90 + hue // 2, 200 - hue // 2, 120 + hue // 3, 255), "攻破斩守御护"[sid - SKILLS[0]]))
+    # The spirit skills' icons (780 to 785) come from res/icon/make_skill_icons.py.
 
 
 def page(number):

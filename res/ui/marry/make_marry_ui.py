@@ -544,10 +544,8 @@ def main():
     for title_id, word, colour in ((61, "情投意合", (200, 90, 120)), (62, "心心相印", (190, 60, 110)),
                                    (63, "白首同心", (160, 40, 90))):
         title_effect(title_id, word, colour)
-    # The ring transformations' passive skills (707 to 709).
-    for sid, colour, glyph in ((707, (220, 110, 150, 255), "同"), (708, (120, 150, 230, 255), "翼"),
-                               (709, (230, 170, 70, 255), "永")):
-        objectart.save("icon/skill/%d.png" % sid, objectart.skill_icon(72, colour, glyph))
+    # The ring transformations' passive skills' icons (707 to 709) come from
+    # res/icon/make_skill_icons.py.
     pngart.png(res("ui/marry/star.png"), 34, 34, star)
     pngart.png(res("ui/marry/up.png"), 14, 16, lambda x, y, w, h: pngart.arrow_up(x, y, w, h))
     # Pointing right, from the current grade to the next.
