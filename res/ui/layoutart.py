@@ -21,12 +21,13 @@ def image(name, path, pos, anchor=(0.5, 0.5), **extra):
 
 
 def button(name, title, pos, normal="ui/common_/btn_yellow2.png", size=20, box=None, **extra):
-    """A button; with `box` it is nine-sliced to that size."""
+    """A button; with `box` it takes that size: a frame is nine-sliced to it,
+    a picture (an icon) is scaled to it whole, so a round icon stays round."""
     node = {"kind": "Button", "name": name, "title": title, "fontSize": size, "titleColor": "#3a2a14",
             "normal": normal, "anchor": [0.5, 0.5], "position": list(pos), "touchEnabled": True}
     if box:
         node["size"] = list(box)
-        node["scale9"] = True
+        node["scale9"] = not normal.startswith("icon/")
     node.update(extra)
     return node
 
