@@ -160,6 +160,7 @@
 #include "outside/RichTextHelper.h"
 #include "gamecore/systems/systemopen/SystemOpenDialog.h"
 #include "gamecore/entity/NPC.h"
+#include "gamecore/entity/actor/ActorTouch.h"
 #include "gamecore/systems/task/view/TaskBranchWin.h"
 
 namespace {
@@ -1372,6 +1373,26 @@ TEST_F(EndToEnd, EveryEntryOfTheSystemMenuAnswersATapAtLevel1AndAtLevel60) {
 }
 
 // ---- the newcomer's road ----
+
+// A newcomer taps the village head where he stands: the tap is his alone (no
+// walk to the ground under him as well, which would stop the walk to him),
+// the hero walks to him and his talk begins.
+TEST_F(EndToEnd, TheVillageHeadTappedWhereHeStandsTalksWithTheHero) {
+    enterAsNewcomer("npctap1");
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    const auto head = std::dynamic_pointer_cast<NPC>(EntityManager::instance().getNpcById(1));
+    ASSERT_NE(head, nullptr);
+    ASSERT_TRUE(runUntil([&] { return head->getNpcState().value_or(0) == 1; })) << "his quest to take";
+    const auto& button = head->touch().getClickButton();
+    ASSERT_NE(button, nullptr);
+    const auto takers = engine::tapAt(engine::tapPoint(*button));
+    ASSERT_FALSE(takers.empty());
+    EXPECT_EQ(takers.front().get(), button.get());
+    EXPECT_EQ(takers.size(), 1u) << "the tap is the village head's alone";
+    EXPECT_TRUE(runUntil([] {
+        return ui().find_window("talkDialogNpc") != nullptr || ui().find_window(NpcDialog::kWindowName) != nullptr;
+    })) << "the hero walks to him and the talk begins";
+}
 
 // The first quest as a new player takes it, by taps only: the tracker's row
 // of the village head's quest runs the hero to him and his dialog takes the

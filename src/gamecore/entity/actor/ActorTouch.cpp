@@ -29,7 +29,9 @@ void ActorTouch::registerClickEvent(std::function<void()> fn) {
     clickbtn_->setContentSize(model ? model->getContentSize() : still->getContentSize());
     clickbtn_->setAnchorPoint({0.5f, 0.0f});
     clickbtn_->setTouchEnabled(true);
-    clickbtn_->setSwallowTouches(false);
+    // The touch is the figure's (as a button's is): the ground under it does
+    // not take it as well, which would walk the hero there and stop the walk
+    // the click begins (to an NPC's talk).
     clickbtn_->setName("clickbtn");
     clickbtn_->addClickEventListener([fn = std::move(fn)](engine::Widget*) {
         if (fn) fn();
