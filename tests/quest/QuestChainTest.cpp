@@ -255,9 +255,9 @@ TEST_F(QuestChain, TheTreasureQuestOpensTheTreasureDungeonsWindow) {
     EXPECT_TRUE(model().getAcceptedTasks().empty());
 }
 
-// The sect's treasure gathering: offered apart from the can-take list, taken
-// at the village head and shown in the HUD's quest list; a tap on its row
-// opens the sect's treasure window, which lies outside the client and says
+// The sect's treasure gathering: offered apart from the can-take list with a
+// row of its own in the HUD's quest list, taken at the village head; a tap on
+// the accepted quest's row opens the sect's treasure window, which lies outside the client and says
 // so. The bowl's draw reaches its target, yet the client never finishes a
 // sect quest by itself; the hand-in takes it off the list.
 TEST_F(QuestChain, TheSectQuestsRowOpensTheSectsTreasureWindow) {
@@ -275,7 +275,8 @@ TEST_F(QuestChain, TheSectQuestsRowOpensTheSectsTreasureWindow) {
     EXPECT_EQ(model().getGuildTask()->taskId, devserver::kQuestSect);
     const auto canTake = ids(model().getCanTakeTasks());
     EXPECT_EQ(std::count(canTake.begin(), canTake.end(), devserver::kQuestSect), 0);
-    EXPECT_EQ(hudRow(devserver::kQuestSect), nullptr) << "an offered sect quest has no row";
+    EXPECT_EQ(hudLine(devserver::kQuestSect), "【宗】 宗门：聚宝(可接)\n   与村长交谈")
+        << "the offer has its row, after the quests on offer, leading to the village head";
 
     play(*dev.accept(devserver::kQuestSect));
     EXPECT_FALSE(model().getGuildTask()) << "taken: no longer on offer";
