@@ -7,6 +7,10 @@ void XianZongModel::openTreasureTab() {
     UIManager::instance().showWindow(winnames::treasureWin);
 }
 
+bool XianZongModel::openTreasureWin() {
+    return UIManager::instance().showWindow(winnames::treasureWin) != nullptr;
+}
+
 void XianZongModel::requestHelpMessage(std::int32_t memberId) {
     StandInCalls::note("XianZongModel::requestHelpMessage", memberId);
     if (auto win = UIManager::instance().find_window(winnames::guildAssistWin)) {

@@ -29,9 +29,11 @@ public:
     // Its first request when the game scene is entered; nothing to send here.
     void requestJBMessage() {}
 
-    // The sect's treasure window and the sect's fire party lie with the sect
-    // model: nothing is opened here, so both answer false.
-    bool openTreasureWin() { return false; }
+    // The sect's treasure window (the accepted sect quest and its link go
+    // there): the stand-in opens the empty window "treasureWin", which says
+    // the system is not open; true when it opened.
+    bool openTreasureWin();
+    // The sect's fire party lies with the sect model: nothing is entered, so it answers false.
     bool enterXianZong() { return false; }
     // The sect's fire party began or ended (the calls are noted).
     void onFireActivityStart() { StandInCalls::note("XianZongModel::onFireActivityStart"); }

@@ -1,6 +1,7 @@
 // The development world's quest book through the world's dispatch: the
-// quest lists on request, the daily ring record, a gather and a stop, and
-// the story dungeon refused without its quest.
+// quest lists on request, the daily ring record, a gather and a stop, the
+// story dungeon refused without its quest, the weekly rings and the sect's
+// treasure gathering.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -303,6 +304,130 @@ TEST_F(Quests, TheWeeklyRingsOpenAtTheVillageHeadAndGoOnToTheLastRing) {
     nlohmann::json bad = book.save();
     bad["weeklyQuest"] = 7;
     EXPECT_EQ(devserver::DevQuests::restore(bad, 40).weeklyRing(), 1) << "a ring quest that is none: a new book";
+}
+
+// The sect quest follows the hero's standing: on offer (6, 10) only to a hero
+// in a sect from the sect's level, withdrawn (6, 10) 0 when that no longer
+// holds, and never again once taken or handed in.
+TEST_F(Quests, TheSectQuestIsOfferedOnlyInASectFromTheSectsLevel) {
+    const auto offerOf = [](const devserver::DevQuests::Answer& a) {
+        EXPECT_EQ(a.frames.size(), 1u) << a.log;
+        EXPECT_EQ(a.frames.at(0).systemId, 6);
+        EXPECT_EQ(a.frames.at(0).subId, 10);
+        return static_cast<int>(Reader(a.frames.at(0)).u16());
+    };
+    struct Step {
+        int level;
+        bool inSect;
+        int sent;  // -1 nothing sent, else the quest id of (6, 10)
+        bool offered;
+    };
+    const std::vector<Step> steps = {
+        {44, true, -1, false},  // below the sect's level
+        {45, false, -1, false},  // in no sect
+        {45, true, devserver::kQuestSect, true},
+        {50, true, -1, true},  // offered once
+        {50, false, 0, false},  // the sect left: withdrawn
+        {46, true, devserver::kQuestSect, true},  // a sect joined again
+    };
+    devserver::DevQuests book(44);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE(i);
+        const auto answer = book.sectStanding(step.level, step.inSect);
+        ASSERT_EQ(answer.has_value(), step.sent >= 0);
+        if (answer) {
+            EXPECT_EQ(offerOf(*answer), step.sent);
+        }
+        EXPECT_EQ(book.sectOffered(), step.offered);
+        EXPECT_EQ(std::count(book.canTake().begin(), book.canTake().end(), devserver::kQuestSect), 0)
+            << "never in the can-take list: the client keeps the sect quest apart";
+    }
+    // The client forgets the offered sect quest when it leaves the game: the lists bring it again.
+    const auto listed = book.onRequest(native::Frame{0, 6, 1, {}})->frames;
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[3].subId, 10);
+    EXPECT_EQ(Reader(listed[3]).u16(), devserver::kQuestSect);
+    // The save file keeps the offer.
+    EXPECT_TRUE(devserver::DevQuests::restore(book.save(), 46).sectOffered());
+
+    ASSERT_TRUE(book.accept(devserver::kQuestSect).has_value());
+    EXPECT_FALSE(book.sectOffered());
+    EXPECT_FALSE(book.accept(devserver::kQuestSect).has_value()) << "taken once";
+    EXPECT_FALSE(book.sectStanding(46, true).has_value()) << "taken: not offered beside it";
+    EXPECT_NE(book.markOf(devserver::kVillageHeadId), devserver::NpcMark::HandIn);
+    EXPECT_FALSE(book.handIn(devserver::kQuestSect, 46).has_value()) << "no draw yet";
+    ASSERT_TRUE(book.treasureBowlDrawn().has_value());
+    EXPECT_FALSE(book.treasureBowlDrawn().has_value()) << "one draw is all it asks for";
+    EXPECT_EQ(book.markOf(devserver::kVillageHeadId), devserver::NpcMark::HandIn);
+    ASSERT_TRUE(book.handIn(devserver::kQuestSect, 46).has_value());
+    EXPECT_FALSE(book.sectStanding(46, false).has_value());
+    EXPECT_FALSE(book.sectStanding(46, true).has_value()) << "done: played once";
+    EXPECT_FALSE(devserver::DevQuests::restore(book.save(), 46).sectStanding(46, true).has_value())
+        << "the save file keeps it done";
+}
+
+// Through the world: a hero of the sect's level joins a sect and sees the
+// quest on offer at the village head, takes it there, draws the treasure bowl
+// once and hands it in for the row's awards.
+TEST_F(Quests, TheSectQuestIsTakenDrawnAndHandedInAtTheVillageHead) {
+    using Ids = std::vector<std::pair<int, int>>;
+    const auto has = [](const Frames& frames, int sys, int sub) {
+        return std::any_of(frames.begin(), frames.end(),
+                           [&](const native::Frame& f) { return f.systemId == sys && f.subId == sub; });
+    };
+    const auto first = [](const Frames& frames, int sys, int sub) {
+        const auto it = std::find_if(frames.begin(), frames.end(),
+                                     [&](const native::Frame& f) { return f.systemId == sys && f.subId == sub; });
+        EXPECT_NE(it, frames.end()) << "(" << sys << ", " << sub << ")";
+        return it == frames.end() ? native::Frame{} : *it;
+    };
+    const auto gm = [this](const std::string& line) { return send(9, 1, Body().u8(7).u8(0).str(line)); };
+    const auto operation = [this](int op) {
+        return send(0, 5, Body().i64(900).u8(static_cast<std::uint8_t>(op)).u32(devserver::kQuestSect));
+    };
+    const auto row = table("res/data/config/quest/Quest0.json").at(std::to_string(devserver::kQuestSect));
+    ASSERT_EQ(row.at("type").get<int>(), devserver::kQuestTypeSect);
+    ASSERT_EQ(row.at("prom").at("npcId").get<int>(), devserver::kVillageHeadId);
+    ASSERT_EQ(row.at("comp").at("npcId").get<int>(), devserver::kVillageHeadId);
+
+    logIn("dev01");
+    const std::int32_t roleId = create("青云子").first;
+    send(255, 5, Body().i32(roleId).str("corvel"));
+    EXPECT_FALSE(has(gm("@level 45"), 6, 10)) << "in no sect yet";
+    EXPECT_EQ(Reader(operation(1).at(0)).u8(), 0) << "not on offer: refused";
+    const Frames joined = gm("@sect 1");
+    EXPECT_EQ(Reader(first(joined, 6, 10)).u16(), devserver::kQuestSect);
+
+    const Frames taken = operation(1);
+    ASSERT_GE(taken.size(), 2u);
+    EXPECT_EQ(Reader(taken[0]).u8(), 1) << "taken";
+    EXPECT_EQ(Reader(first(taken, 6, 2)).u16(), devserver::kQuestSect);
+    EXPECT_EQ(ids(operation(2)), (Ids{{0, 11}})) << "no draw yet: nothing handed in";
+    const Frames drawn = send(156, 4, Body().u8(2));
+    ASSERT_TRUE(has(drawn, 6, 8)) << logText();
+    Reader progress(first(drawn, 6, 8));
+    EXPECT_EQ(progress.u16(), devserver::kQuestSect);
+    EXPECT_EQ(progress.u8(), 0);
+    EXPECT_EQ(progress.i32(), 1);
+    Reader mark(first(drawn, 0, 33));
+    mark.u64();
+    EXPECT_EQ(mark.u8(), static_cast<std::uint8_t>(devserver::NpcMark::HandIn)) << "the village head takes it back";
+    EXPECT_FALSE(has(send(156, 4, Body().u8(1)), 6, 8)) << "the spending wheel is no treasure bowl";
+
+    const Frames handedIn = operation(2);
+    ASSERT_TRUE(has(handedIn, 6, 3)) << logText();
+    EXPECT_EQ(Reader(first(handedIn, 6, 3)).u16(), devserver::kQuestSect);
+    std::int64_t exp = -1;
+    for (const auto& f : handedIn) {
+        if (f.systemId != 0 || f.subId != 7) continue;
+        for (const auto& [field, value] : readPropertyList(f)) {
+            if (field == "expL") exp = value;
+        }
+    }
+    ASSERT_EQ(row.at("awards").at(0).at("type").get<int>(), devserver::kAwardExp);
+    EXPECT_EQ(exp, row.at("awards").at(0).at("count").get<std::int64_t>()) << "the row's experience, from 0 at level 45";
+    EXPECT_FALSE(has(send(10, 6), 6, 10)) << "done: leaving the sect withdraws nothing";
 }
 
 }  // namespace

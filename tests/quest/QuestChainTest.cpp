@@ -3,9 +3,12 @@
 // carried by the loopback peer. The lists come on the first request, the
 // first quest is taken and its wolves counted, the hand-in offers the next
 // quest, which is collected and handed in, and the story dungeon's quest
-// asks for its dungeon. The HUD's quest list shows each step.
+// asks for its dungeon; the sect's treasure gathering is offered apart and
+// its row leads to the sect's treasure window. The HUD's quest list shows
+// each step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -14,6 +17,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -22,6 +26,7 @@
 #include "gamecore/systems/task/view/TaskCollectWin.h"
 #include "gamecore/systems/task/view/TaskMiniWin.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "outside/RichTextHelper.h"
 #include "tests/quest/QuestTest.h"
 #include "tests/support/StandInNotes.h"
@@ -248,6 +253,52 @@ TEST_F(QuestChain, TheTreasureQuestOpensTheTreasureDungeonsWindow) {
     EXPECT_EQ(UIManager::instance().find_window("taskBranchWin"), nullptr);
     serve(6, 2);
     EXPECT_TRUE(model().getAcceptedTasks().empty());
+}
+
+// The sect's treasure gathering: offered apart from the can-take list with a
+// row of its own in the HUD's quest list, taken at the village head; a tap on
+// the accepted quest's row opens the sect's treasure window, which lies outside the client and says
+// so. The bowl's draw reaches its target, yet the client never finishes a
+// sect quest by itself; the hand-in takes it off the list.
+TEST_F(QuestChain, TheSectQuestsRowOpensTheSectsTreasureWindow) {
+    ASSERT_NO_FATAL_FAILURE(serverEnters(0, 1001));
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    hero->onCreateFinish();  // its steps running: the row's tap runs when the hero is idle
+    model().init();
+    serve(6, 1);
+    // (The book's own level stays 1, so that the village head's branch
+    // quests do not crowd the HUD's list.)
+    EXPECT_FALSE(dev.sectStanding(45, false)) << "in no sect: nothing offered";
+    play(*dev.sectStanding(45, true));
+    ASSERT_TRUE(model().getGuildTask());
+    EXPECT_EQ(model().getGuildTask()->taskId, devserver::kQuestSect);
+    const auto canTake = ids(model().getCanTakeTasks());
+    EXPECT_EQ(std::count(canTake.begin(), canTake.end(), devserver::kQuestSect), 0);
+    EXPECT_EQ(hudLine(devserver::kQuestSect), "【宗】 宗门：聚宝(可接)\n   与村长交谈")
+        << "the offer has its row, after the quests on offer, leading to the village head";
+
+    play(*dev.accept(devserver::kQuestSect));
+    EXPECT_FALSE(model().getGuildTask()) << "taken: no longer on offer";
+    const std::string line = hudLine(devserver::kQuestSect);
+    EXPECT_EQ(line.rfind("【宗】 宗门：聚宝", 0), 0u) << line;
+    auto row = hudRow(devserver::kQuestSect);
+    ASSERT_NE(row, nullptr);
+    testsupport::tap(*row);
+    ASSERT_TRUE(framesUntil([] { return UIManager::instance().find_window(winnames::treasureWin) != nullptr; }, 1.0f))
+        << "the row leads to the sect's treasure window";
+    auto win = UIManager::instance().find_window(winnames::treasureWin);
+    auto text = win->seekWidgetByName<engine::Text>("Text_content");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "系统未开启");
+
+    play(*dev.treasureBowlDrawn());
+    EXPECT_FALSE(model().isFinish(devserver::kQuestSect)) << "handed in by the sect's window, not by the client";
+    auto done = dev.handIn(devserver::kQuestSect, 45);
+    ASSERT_TRUE(done);
+    play(done->answer);
+    EXPECT_TRUE(model().getAcceptedTasks().empty());
+    EXPECT_EQ(hudRow(devserver::kQuestSect), nullptr);
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ public:
 
     // The answer to one of the requests above; nothing for any other message.
     std::optional<Answer> handle(const native::Frame& request, std::int32_t roleId, DevItems& items);
+    // The draws made so far on a board (kind 1 the spending wheel, 2 the treasure bowl; 0 for another kind).
+    int drawsMade(int kind) const {
+        return kind >= 1 && kind <= 2 ? boards_[static_cast<std::size_t>(kind - 1)].used : 0;
+    }
+    static constexpr int kTreasureBowl = 2;
 
     struct Tier {
         std::int32_t goal = 0;

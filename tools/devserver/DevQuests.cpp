@@ -23,6 +23,8 @@ constexpr int kDailyRingsFeature = 172;
 
 // The weekly rings' feature.
 constexpr int kWeeklyRingsFeature = 198;
+// The sect's feature: its level opens the sect quest.
+constexpr int kSectFeature = 1;
 
 // The level the feature table opens a feature at; none when the table holds
 // no level for it (its rings then never start by themselves).
@@ -46,6 +48,11 @@ std::optional<int> dailyRingsLevel() {
 
 std::optional<int> weeklyRingsLevel() {
     static const std::optional<int> level = featureLevel(kWeeklyRingsFeature);
+    return level;
+}
+
+std::optional<int> sectLevel() {
+    static const std::optional<int> level = featureLevel(kSectFeature);
     return level;
 }
 
@@ -134,6 +141,9 @@ QuestRow readRow(int id, const nlohmann::json& r) {
                 case 7:
                     target.kind = QuestTarget::Kind::EnterDungeon;
                     break;
+                case 9:
+                    target.kind = QuestTarget::Kind::TreasureBowl;
+                    break;
                 default:
                     break;
             }
@@ -158,6 +168,13 @@ QuestRow readRow(int id, const nlohmann::json& r) {
         }
     }
     return row;
+}
+
+// (6, 10): the sect quest on offer, 0 for none.
+native::Frame sectOffer(int taskId) {
+    native::NetPacket out;
+    out.writeWord(static_cast<std::uint16_t>(taskId));
+    return frame(6, 10, out);
 }
 
 }  // namespace
@@ -198,6 +215,11 @@ std::optional<DevQuests::Answer> DevQuests::onRequest(const native::Frame& reque
         if (weeklyUnderWay()) {
             answer.frames.push_back(weeklyRecord());
             answer.log += fmt::format("; weekly ring {}", weeklyRing_);
+        }
+        // The client forgets the offered sect quest when it leaves the game.
+        if (sectOffered_) {
+            answer.frames.push_back(sectOffer(kQuestSect));
+            answer.log += fmt::format("; sect quest {} on offer", kQuestSect);
         }
         return answer;
     }
@@ -245,8 +267,14 @@ DevQuests::Answer DevQuests::collect(std::int64_t handle, std::int32_t collectab
 
 std::optional<DevQuests::Answer> DevQuests::accept(int taskId) {
     auto it = std::find(canTake_.begin(), canTake_.end(), taskId);
-    if (it == canTake_.end()) return std::nullopt;
-    canTake_.erase(it);
+    const bool sect = taskId == kQuestSect && sectOffered_;
+    if (sect) {
+        sectOffered_ = false;
+    } else if (it != canTake_.end()) {
+        canTake_.erase(it);
+    } else {
+        return std::nullopt;
+    }
     const QuestRow* row = questRow(taskId);
     accepted_[taskId] = std::vector<std::int32_t>(row ? std::max<std::size_t>(row->targets.size(), 1) : 1, 0);
     native::NetPacket out;
@@ -506,6 +534,23 @@ std::optional<DevQuests::Answer> DevQuests::enteredDungeon(std::int32_t fbid) {
     return progressAll(QuestTarget::Kind::EnterDungeon, fbid);
 }
 
+std::optional<DevQuests::Answer> DevQuests::sectStanding(int level, bool inSect) {
+    const auto open = sectLevel();
+    const bool offerable = inSect && open && level >= *open && !sectDone_ && !isAccepted(kQuestSect) &&
+                           questRow(kQuestSect) != nullptr;
+    if (offerable == sectOffered_) return std::nullopt;
+    sectOffered_ = offerable;
+    if (offerable) {
+        return Answer{{sectOffer(kQuestSect)}, fmt::format("sect quest {} on offer at level {}", kQuestSect, level)};
+    }
+    return Answer{{sectOffer(0)}, fmt::format("sect quest {} withdrawn: {}", kQuestSect,
+                                              inSect ? "below the sect's level" : "the hero is in no sect")};
+}
+
+std::optional<DevQuests::Answer> DevQuests::treasureBowlDrawn() {
+    return progressAll(QuestTarget::Kind::TreasureBowl, 0);
+}
+
 std::optional<DevQuests::HandIn> DevQuests::handIn(int taskId, int level) {
     if (!finished(taskId)) return std::nullopt;
     const QuestRow* row = questRow(taskId);
@@ -516,6 +561,7 @@ std::optional<DevQuests::HandIn> DevQuests::handIn(int taskId, int level) {
     done.writeByte(0);
     out.answer.frames.push_back(frame(6, 3, done));
     out.answer.log = fmt::format("quest {} handed in", taskId);
+    if (taskId == kQuestSect) sectDone_ = true;
     if (row) out.awards = row->awards;
     auto next = std::find(kMainLine.begin(), kMainLine.end(), taskId);
     if (next != kMainLine.end() && next + 1 != kMainLine.end()) offer(*(next + 1), level, out.answer);
@@ -535,6 +581,10 @@ NpcMark DevQuests::markOf(std::int32_t npcId) const {
         const QuestRow* row = questRow(id);
         if (row && row->giver == npcId) return NpcMark::CanTake;
     }
+    if (sectOffered_) {
+        const QuestRow* row = questRow(kQuestSect);
+        if (row && row->giver == npcId) return NpcMark::CanTake;
+    }
     return underWay ? NpcMark::UnderWay : NpcMark::None;
 }
 
@@ -549,7 +599,9 @@ nlohmann::json DevQuests::save() const {
                           {"dailyQuest", dailyQuest_},
                           {"weeklyRing", weeklyRing_},
                           {"weeklyQuest", weeklyQuest_},
-                          {"weeklyOffered", weeklyOffered_}};
+                          {"weeklyOffered", weeklyOffered_},
+                          {"sectOffered", sectOffered_},
+                          {"sectDone", sectDone_}};
 }
 
 DevQuests DevQuests::restore(const nlohmann::json& saved, int level) {
@@ -572,6 +624,8 @@ DevQuests DevQuests::restore(const nlohmann::json& saved, int level) {
         read.weeklyRing_ = saved.value("weeklyRing", 1);
         read.weeklyQuest_ = saved.value("weeklyQuest", kQuestWeeklyGolems);
         read.weeklyOffered_ = saved.value("weeklyOffered", false);
+        read.sectOffered_ = saved.value("sectOffered", false);
+        read.sectDone_ = saved.value("sectDone", false);
         if (read.weeklyQuest_ != kQuestWeeklyGolems && read.weeklyQuest_ != kQuestWeeklyDemon) return book;
         return read;
     } catch (const std::exception&) {

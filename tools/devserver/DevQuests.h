@@ -17,7 +17,10 @@
 // its giver, the village head, when the feature table opens the weekly
 // rings (34), and each hand-in takes the next ring's quest. A ring's
 // hand-in gives its quest's awards and the ring table's extra awards of
-// that ring.
+// that ring. The sect's treasure gathering 7 "宗门：聚宝" comes on offer at
+// the village head (6, 10) to a hero in a sect from the level the feature
+// table opens the sect at (45); one draw of the treasure bowl reaches its
+// target, and it is handed in at the village head. It is played once.
 //
 // Answers:
 // - (6, 1) the quest lists: the accepted quests with their progress (6, 1),
@@ -39,6 +42,8 @@
 //   for 灵芝, and the progress (6, 8); handle 0 (a stop) is logged (the
 //   world resolves the handle to its collectable first: collect());
 // - "@dailydone": the current ring's quest accepted with its target reached.
+// The sect quest follows the hero's standing (sectStanding) and a bowl's
+// draw counts through treasureBowlDrawn().
 // The NPC talks take (accept), finish a talk target (talked) and hand in
 // (handIn) a quest; kills, gathers and dungeon entries count through
 // kill(), collect() and enteredDungeon().
@@ -83,6 +88,9 @@ inline constexpr int kStoryDungeonId = 26;
 inline constexpr int kQuestTreasureDungeon = 18;
 inline constexpr int kTreasureDungeonId = 23;
 inline constexpr int kTreasureQuestLevel = 40;
+// The sect's treasure-gathering quest: one draw of the treasure bowl, taken
+// and handed in at the village head.
+inline constexpr int kQuestSect = 7;
 // The collect time the panel shows.
 inline constexpr std::int32_t kCollectTime = 3;
 
@@ -97,7 +105,7 @@ inline constexpr int kQuestMount = 27;
 
 // A quest row as the world reads it.
 struct QuestTarget {
-    enum class Kind { Kill, Collect, Talk, EnterDungeon, Other };
+    enum class Kind { Kill, Collect, Talk, EnterDungeon, TreasureBowl, Other };
     Kind kind = Kind::Other;
     std::int32_t id = 0;  // the monster, the collectable, the NPC or the dungeon
     std::int32_t count = 0;
@@ -115,6 +123,7 @@ struct QuestAward {
 inline constexpr int kAwardYuanbao = 15;
 inline constexpr int kQuestTypeDaily = 3;
 inline constexpr int kQuestTypeWeekly = 11;
+inline constexpr int kQuestTypeSect = 4;
 struct QuestRow {
     int id = 0;
     int type = 0;  // 0 main, 1 branch, 3 daily, 11 weekly ...
@@ -182,6 +191,15 @@ public:
     std::optional<Answer> levelReached(int level);
     // The hero entered that dungeon: the progress of the accepted quest that asks for it.
     std::optional<Answer> enteredDungeon(std::int32_t fbid);
+    // The sect quest follows the hero's standing: in a sect at or above the
+    // level the feature table opens the sect at, it comes on offer (6, 10)
+    // unless it is taken or done; out of a sect, or below that level, an
+    // offered one is withdrawn ((6, 10) with 0). Nothing when nothing changes.
+    std::optional<Answer> sectStanding(int level, bool inSect);
+    // One draw of the treasure bowl: the progress of the accepted quests that ask for one.
+    std::optional<Answer> treasureBowlDrawn();
+    // The sect quest is on offer (not yet taken).
+    bool sectOffered() const { return sectOffered_; }
 
     // The mark of that NPC for this book: a quest to hand in there before
     // one to take, before one under way that it takes back.
@@ -239,6 +257,9 @@ private:
     int weeklyQuest_ = kQuestWeeklyGolems;
     // The first weekly ring's quest was put on offer (once).
     bool weeklyOffered_ = false;
+    // The sect quest is on offer; it was handed in (it is not offered again).
+    bool sectOffered_ = false;
+    bool sectDone_ = false;
 };
 
 }  // namespace devserver

@@ -592,6 +592,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             sectCamp_ = camp;
             sect->frames.push_back(territory_.takeSectCamp(camp));
         }
+        sectQuestFollows(sect->frames);
         return numbered(std::move(sect->frames));
     }
     if (auto answer = sessionHero() ? territory_.handle(f, territoryHero()) : std::nullopt) {
@@ -681,8 +682,18 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(national->log);
         return numbered(std::move(national->frames));
     }
+    const int bowlDraws = dailyPages_.drawsMade(DevDailyPages::kTreasureBowl);
     if (auto daily = dailyPages_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(daily->log);
+        // A draw of the treasure bowl counts for the quests that ask for one.
+        auto quest = sessionHero() && dailyPages_.drawsMade(DevDailyPages::kTreasureBowl) > bowlDraws
+                         ? book().treasureBowlDrawn()
+                         : std::nullopt;
+        if (quest) {
+            log(quest->log);
+            for (auto& frame : quest->frames) daily->frames.push_back(std::move(frame));
+            for (auto& frame : questMarks()) daily->frames.push_back(std::move(frame));
+        }
         return numbered(std::move(daily->frames));
     }
     if (auto flower = flower_.handle(f)) {
@@ -1115,6 +1126,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     Frames out = numbered({sceneEntry(at, where.scene, where.fuben)});
     monsterScene_ = true;  // the creatures follow below
     if (auto quest = book().levelReached(r.role.level)) log(quest->log);  // listed on the quest request
+    if (auto quest = book().sectStanding(r.role.level, guild_.heroSect().has_value())) log(quest->log);
     if (firstEntry) {
         HeroLook look;
         look.roleId = r.role.id;
@@ -1537,6 +1549,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     }
     if (auto answer = guild_.gm(text, {chatSpeaker().roleId, chatSpeaker().name, chatSpeaker().level})) {
         log(answer->log);
+        sectQuestFollows(answer->frames);
         return numbered(std::move(answer->frames));
     }
     if (auto answer = territory_.gm(text, territoryHero())) {
@@ -1653,6 +1666,10 @@ DevWorld::Frames DevWorld::levelChange(DevLevel::Answer answer) {
         log(quest->log);
         for (auto& frame : quest->frames) answer.frames.push_back(std::move(frame));
     }
+    if (auto quest = book().sectStanding(*answer.level, guild_.heroSect().has_value())) {
+        log(quest->log);
+        for (auto& frame : quest->frames) answer.frames.push_back(std::move(frame));
+    }
     for (auto& frame : questMarks()) answer.frames.push_back(std::move(frame));
     // The level's VIP credit may change the VIP standing; the level's own
     // property list carries the VIP of the credit alone, right while nothing
@@ -1729,6 +1746,16 @@ DevWorld::Frames DevWorld::questAwards(const std::vector<QuestAward>& awards, in
         }
     }
     return out;
+}
+
+void DevWorld::sectQuestFollows(Frames& into) {
+    if (!sessionHero()) return;
+    // A sect joined or left offers or withdraws the sect quest.
+    auto quest = book().sectStanding(sessionLevel(), guild_.heroSect().has_value());
+    if (!quest) return;
+    log(quest->log);
+    for (auto& frame : quest->frames) into.push_back(std::move(frame));
+    for (auto& frame : questMarks()) into.push_back(std::move(frame));
 }
 
 DevWorld::Frames DevWorld::questMarks() {

@@ -321,6 +321,9 @@ private:
     // The quest marks (0, 33) of the NPCs of the hero's scene that differ
     // from those the client shows (all of them after a scene entry).
     Frames questMarks();
+    // The sect quest follows the hero's sect and level after the sect changed:
+    // its offer or withdrawal and the NPC marks that changed, added to `into`.
+    void sectQuestFollows(Frames& into);
     // The session hero's scene, its dungeon and point as the world has them.
     std::optional<DevMovement::Where> sessionPlace() const;
     // The save file: what changed since the last write goes to it (the

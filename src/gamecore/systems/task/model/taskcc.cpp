@@ -180,6 +180,8 @@ void taskcc::registerTaskProtocol() {
             model().updateTaskWin();
         } else {
             model().setGuildTask(TaskModel::makeItem(taskId));
+            // The HUD's quest list shows the offer.
+            model().updateTaskWin();
         }
     });
     PD::register_protocol_callback(6, 11, [](const ProtocolArgs& args) { model().removeCanTakeTask(args.asInt(0)); });

@@ -1,5 +1,6 @@
 #include "gamecore/systems/task/view/TaskMiniWin.h"
 
+#include <algorithm>
 #include <vector>
 #include <cstdio>
 
@@ -86,6 +87,11 @@ void TaskMiniWin::rebuild() {
     std::vector<int> ids;
     for (const auto& t : model.getAcceptedTasks()) ids.push_back(t.taskId);
     for (const auto& t : model.getCanTakeTasks()) ids.push_back(t.taskId);
+    // The sect quest on offer is kept apart from the can-take list; its row
+    // leads to its giver like theirs.
+    if (const auto& sect = model.getGuildTask(); sect && std::find(ids.begin(), ids.end(), sect->taskId) == ids.end()) {
+        ids.push_back(sect->taskId);
+    }
     if (const auto& waiting = model.getDisableTask()) ids.push_back(waiting->taskId);
     // The rows hang from the top of the task area the list sits in, below its
     // tabs (the list itself is placed lower in it).
