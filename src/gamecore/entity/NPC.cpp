@@ -57,9 +57,13 @@ void NPC::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
     if (model_ && model_ != model) model_->remove();
     Actor::onModelLoadFinishCB(model);
     std::weak_ptr<Entity> weak = weak_from_this();
-    touch().registerClickEvent([weak] {
-        if (auto self = std::static_pointer_cast<NPC>(weak.lock())) self->onNpcClick();
-    });
+    // The click walks the hero to the NPC's talk: the ground under him must
+    // not take the tap as well, as its walk would stop that one.
+    touch().registerClickEvent(
+        [weak] {
+            if (auto self = std::static_pointer_cast<NPC>(weak.lock())) self->onNpcClick();
+        },
+        ActorTouch::Touch::Own);
 }
 
 // ---- quest mark and click ----

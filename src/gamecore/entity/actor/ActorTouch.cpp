@@ -16,7 +16,7 @@ constexpr const char* kSelectCircle = "nopack/select_circle.png";
 constexpr int kSelectCircleZ = -2;
 }  // namespace
 
-void ActorTouch::registerClickEvent(std::function<void()> fn) {
+void ActorTouch::registerClickEvent(std::function<void()> fn, Touch touch) {
     if (clickbtn_) return;
     const auto& still = actor_.getStaticModel();
     const auto& model = actor_.getModel();
@@ -29,9 +29,7 @@ void ActorTouch::registerClickEvent(std::function<void()> fn) {
     clickbtn_->setContentSize(model ? model->getContentSize() : still->getContentSize());
     clickbtn_->setAnchorPoint({0.5f, 0.0f});
     clickbtn_->setTouchEnabled(true);
-    // The touch is the figure's (as a button's is): the ground under it does
-    // not take it as well, which would walk the hero there and stop the walk
-    // the click begins (to an NPC's talk).
+    clickbtn_->setSwallowTouches(touch == Touch::Own);
     clickbtn_->setName("clickbtn");
     clickbtn_->addClickEventListener([fn = std::move(fn)](engine::Widget*) {
         if (fn) fn();

@@ -18,10 +18,15 @@ public:
     ActorTouch(const ActorTouch&) = delete;
     ActorTouch& operator=(const ActorTouch&) = delete;
 
+    // How a touch on the area goes on: to the ground under it as well (a tap
+    // on a figure in the field still walks the hero there), or the figure's
+    // alone (a click that starts a walk of its own, which the ground's walk
+    // would stop).
+    enum class Touch { AlsoTheGround, Own };
     // Creates the touch area over the body once; a touch that ends on it
     // calls the function. Needs the body model (or the still-image model of
     // the kinds drawn as one).
-    void registerClickEvent(std::function<void()> fn);
+    void registerClickEvent(std::function<void()> fn, Touch touch = Touch::AlsoTheGround);
     const std::shared_ptr<engine::Button>& getClickButton() const { return clickbtn_; }
     // The pulsing circle of the hero's current target.
     void addSelectEffect();
