@@ -603,26 +603,6 @@ def star_socket(size, colour, lit=False):
     return img
 
 
-def skill_icon(size, colour, glyph):
-    """A skill's icon: a bevelled tile of the skill's colour, a swirl of
-    force across it and the skill's character struck in the middle."""
-    img = Image(size, size)
-    s = size
-    img.rounded_rect(0, 0, s, s, s * 0.16, lambda x, y: mix(shade(colour, 0.4), shade(colour, -0.45), (x + y) / (2 * s)),
-                     max(2, s // 20), shade(colour, -0.65))
-    for k in range(3):
-        r = s * (0.18 + 0.1 * k)
-        for t in range(40):
-            a = t / 40 * math.pi * 1.3 + k * 2.1
-            img.disc(s / 2 + math.cos(a) * r, s / 2 + math.sin(a) * r, s * 0.025,
-                     lambda x, y, d: (255, 255, 255, int(70 * (1 - d))))
-    mark = cjktext.text_image(glyph, int(s * 0.5), (255, 248, 226), stroke=shade(colour, -0.7)[:3],
-                              stroke_width=max(1, s // 28))
-    cjktext.centred(img, mark, s / 2, s / 2)
-    img.rounded_rect(s * 0.08, s * 0.06, s * 0.92, s * 0.2, s * 0.07, lambda x, y: (255, 255, 255, 40))
-    return img
-
-
 TRIGRAMS = ("111", "011", "101", "001", "110", "010", "100", "000")
 
 

@@ -89,7 +89,11 @@ TEST(GuildWorld, TheShopSellsWithinStockAtTheTablesPrice) {
 }
 
 // The hero's row of the member list, read the way the client reads (10, 2).
-int heroLevelInList(const DevGuild::Answer& a, std::int32_t heroId) {
+struct HeroRow {
+    int level = -1;
+    int vip = -1;
+};
+HeroRow heroRowInList(const DevGuild::Answer& a, std::int32_t heroId) {
     auto in = native::NetPacket::incoming(0, 10, 2, a.frames.at(0).body);
     const std::int32_t n = in.readInt();
     in.readInt();
@@ -101,21 +105,50 @@ int heroLevelInList(const DevGuild::Answer& a, std::int32_t heroId) {
         in.readInt();
         in.readString();
         in.readChar();
-        in.readByte();
+        const int vip = in.readByte();
         in.readInt();
         const int level = in.readShort();
         in.readChar();
-        if (id == heroId) return level;
+        if (id == heroId) return {level, vip};
     }
-    return -1;
+    return {};
 }
 
 TEST(GuildWorld, TheMemberListShowsTheHeroAtItsOwnLevelAsItRises) {
     DevGuild world;
     world.gm("@sect 5", DevGuild::Hero{100001, "舞心", 23});
-    EXPECT_EQ(heroLevelInList(*world.handle(request(10, 2), DevGuild::Hero{100001, "舞心", 23}), 100001), 23);
+    EXPECT_EQ(heroRowInList(*world.handle(request(10, 2), DevGuild::Hero{100001, "舞心", 23}), 100001).level, 23);
     const auto later = world.handle(request(10, 2), DevGuild::Hero{100001, "舞心", 71});
-    EXPECT_EQ(heroLevelInList(*later, 100001), 71) << "the level the hero reached after joining";
+    EXPECT_EQ(heroRowInList(*later, 100001).level, 71) << "the level the hero reached after joining";
+}
+
+// A sect's leader in the list is the one its own window names once the hero
+// has joined; the hero's member row carries the hero's own VIP level.
+TEST(GuildWorld, TheListsLeaderLeadsTheSectAndTheHerosRowCarriesItsVipLevel) {
+    DevGuild world;
+    const DevGuild::Hero hero{100001, "舞心", 45, 4};
+    const auto page = world.handle(request(10, 3, Body().i16(1).i16(7)), hero);
+    auto list = native::NetPacket::incoming(0, 10, 3, page->frames.at(0).body);
+    list.readShort();
+    list.readShort();
+    ASSERT_GE(list.readShort(), 1);
+    EXPECT_EQ(list.readString(), "青云宗");
+    const std::int32_t sect = list.readInt();
+    list.readChar();
+    list.readShort();
+    list.readShort();
+    const std::string leader = list.readString();
+
+    ASSERT_TRUE(world.handle(request(10, 9, Body().i32(sect)), hero));
+    const auto info = world.handle(request(10, 1), hero);
+    ASSERT_TRUE(info);
+    auto own = native::NetPacket::incoming(0, 10, 1, info->frames.at(0).body);
+    EXPECT_EQ(own.readInt(), sect);
+    own.readString();
+    EXPECT_EQ(own.readString(), leader) << "the sect's own window names the leader the list named";
+    EXPECT_EQ(heroRowInList(*world.handle(request(10, 2), hero), hero.id).vip, 4);
+    const auto richer = world.handle(request(10, 2), DevGuild::Hero{100001, "舞心", 45, 6});
+    EXPECT_EQ(heroRowInList(*richer, hero.id).vip, 6) << "the VIP level the hero reached after joining";
 }
 
 TEST(GuildWorld, EveryAnswerSaysInItsLogLineWhatWasAskedAndSent) {

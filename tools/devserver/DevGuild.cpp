@@ -75,7 +75,8 @@ std::string answered(int sub, const std::vector<native::Frame>& frames) {
 }  // namespace
 
 DevGuild::DevGuild() {
-    sects_ = {Sect{601, "青云宗", "宗主甲", 3, 2, 1, 60000, 1, "每晚八点仙宗集合，共战领地。", "同心同德，共登仙途", 5, 55},
+    // Each leader is the one who leads the sect once the hero is in it.
+    sects_ = {Sect{601, "青云宗", "苏清寒", 3, 2, 1, 60000, 1, "每晚八点仙宗集合，共战领地。", "同心同德，共登仙途", 5, 55},
               Sect{602, "天音寺", "慧觉", 2, 1, 1, 12000, 2, "", "佛法无边", 12, 50},
               Sect{603, "焚香谷", "云易岚", 1, 1, 1, 3000, 0, "", "以火炼心", 40, 40}};
     for (int id : {42064, 42065, 42066}) stock_[id] = id == 42066 ? 0 : 20;
@@ -106,7 +107,9 @@ int DevGuild::heroSectCamp() const {
 
 void DevGuild::followHero(const Hero& hero) {
     for (auto& m : members_) {
-        if (m.id == hero.id) m.level = hero.level;
+        if (m.id != hero.id) continue;
+        m.level = hero.level;
+        m.vip = hero.vip;
     }
 }
 
@@ -122,7 +125,7 @@ void DevGuild::join(std::int32_t sectId, const Hero& hero, int job) {
     heroSect_ = sectId;
     heroId_ = hero.id;
     members_.clear();
-    members_.push_back({hero.id, hero.name, job, 1200, 30, 0, "", hero.level, 0});
+    members_.push_back({hero.id, hero.name, job, 1200, 30, 0, "", hero.level, 0, hero.vip});
     const Member dev[] = {{660001, "苏清寒", 4, 5600, 80, 90000, "", 64, 0}, {660002, "叶知秋", 3, 300, 20, 3600, "", 63, 1},
                           {660003, "林婉儿", 2, 9900, 95, 0, "", 62, 0},     {660004, "顾长风", 1, 40, 5, 120, "", 61, 1}};
     for (const auto& m : dev) members_.push_back(m);
@@ -173,7 +176,7 @@ native::Frame DevGuild::memberList() const {
         p.writeInt(m.offline);
         p.writeString(m.title);
         p.writeChar(static_cast<std::int8_t>(m.job));
-        p.writeByte(2);
+        p.writeByte(static_cast<std::uint8_t>(m.vip));
         p.writeInt(m.job + 1);
         p.writeWord(static_cast<std::uint16_t>(m.level));
         p.writeChar(static_cast<std::int8_t>(m.assist));
@@ -548,7 +551,7 @@ std::optional<DevGuild::Answer> DevGuild::gm(std::string_view line, const Hero& 
 }
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevGuild::Member, id, name, job, contribution, active, offline, title,
-                                                level, assist)
+                                                level, assist, vip)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DevGuild::Sect, id, name, leader, level, zhenbao, weapon, money, camp,
                                                 notice, declaration, realNum, maxNum)
 

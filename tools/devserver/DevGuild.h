@@ -66,6 +66,7 @@ public:
         std::string title;
         int level = 50;
         int assist = 0;
+        int vip = 2;
     };
     struct Sect {
         std::int32_t id = 0;
@@ -85,6 +86,7 @@ public:
         std::int32_t id = 0;
         std::string name;
         int level = 60;  // the hero's level as its role has it now
+        int vip = 0;     // and its VIP level
     };
 
     DevGuild();
@@ -107,7 +109,7 @@ public:
 private:
     Sect* own();
     void join(std::int32_t sectId, const Hero& hero, int job);
-    // The hero's member row follows the level the hero has now.
+    // The hero's member row follows the level and the VIP level the hero has now.
     void followHero(const Hero& hero);
     native::Frame info() const;
     native::Frame memberList() const;

@@ -560,6 +560,11 @@ std::vector<native::Frame> DevWorld::onFrame(const native::Frame& received, std:
     return {};
 }
 
+DevGuild::Hero DevWorld::sectHero() {
+    const DevChat::Speaker s = chatSpeaker();
+    return {s.roleId, s.name, s.level, s.roleId ? DevVip::level(vipTotal(s.roleId, s.level)) : 0};
+}
+
 DevChat::Speaker DevWorld::chatSpeaker() const {
     DevChat::Speaker s;
     const auto it = roles_.find(session_.roleId);
@@ -584,7 +589,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(chat->log);
         return numbered(std::move(chat->frames));
     }
-    if (auto sect = guild_.handle(f, {chatSpeaker().roleId, chatSpeaker().name, chatSpeaker().level})) {
+    if (auto sect = guild_.handle(f, sectHero())) {
         log(sect->log);
         // The hero belongs to its sect's camp: a sect founded, joined, switched
         // or left changes the hero's camp with it.
@@ -1547,7 +1552,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         }
         return numbered(std::move(answer->frames));
     }
-    if (auto answer = guild_.gm(text, {chatSpeaker().roleId, chatSpeaker().name, chatSpeaker().level})) {
+    if (auto answer = guild_.gm(text, sectHero())) {
         log(answer->log);
         sectQuestFollows(answer->frames);
         return numbered(std::move(answer->frames));

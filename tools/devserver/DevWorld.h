@@ -451,6 +451,8 @@ private:
     std::map<std::int32_t, DevMail> mails_;
     DevMail& mailOf(std::int32_t roleId);
     DevChat::Speaker chatSpeaker() const;
+    // The hero as the sect answers see it (its VIP level with it).
+    DevGuild::Hero sectHero();
     DevMarry::Hero marryHero() const;
     DevDecorate decorate_;
     DevReveal reveal_;
