@@ -362,6 +362,15 @@ TEST_F(Quest, DailyRingsCountAndGoOnAfterAHandIn) {
     EXPECT_EQ(notices(), (std::vector<std::string>{"日常任务已经完成", "周环任务已经完成"})) << "in the middle of the screen";
 }
 
+// Taps the only row of the HUD's quest tracker, as a player does.
+void tapTheTrackersOnlyRow() {
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    const auto& rows = hud->taskPanel().questList()->rows();
+    ASSERT_EQ(rows.size(), 1u);
+    testsupport::tap(*rows[0].view);
+}
+
 // A ring quest finished but not yet handed in (the quest lists say so) is
 // handed in by a tap on its row in the HUD, and the next ring record then
 // starts the next ring by itself, for the daily and the weekly rings alike.
@@ -386,11 +395,7 @@ TEST_F(Quest, ATappedFinishedRingIsHandedInAndTheNextRingStartsByItself) {
         send(6, 1, acceptedList({{c.quest, {c.done}}}));
         ASSERT_EQ(model().getTaskState(c.quest), TaskState::Finished);
         capture->clearSent();
-        auto hud = MainPanel::find();
-        ASSERT_NE(hud, nullptr);
-        const auto& rows = hud->taskPanel().questList()->rows();
-        ASSERT_EQ(rows.size(), 1u);
-        testsupport::tap(*rows[0].view);
+        ASSERT_NO_FATAL_FAILURE(tapTheTrackersOnlyRow());
         auto hero = EntityManager::instance().get_player_avatar();
         ASSERT_EQ(hero->commands().count(), 1u);
         hero->onIdle();
@@ -433,11 +438,7 @@ TEST_F(Quest, TheRecordAfterTheLastWeeklyRingLeavesNoRingAndStartsNothing) {
     send(6, 1, acceptedList({{kWeekly, {2}}}));
     send(146, 7, Body().i32(rings).i32(rings).i32(kWeekly).u8(0));
     ASSERT_EQ(model().getWeeklyCount(), 1) << "on the last ring";
-    auto hud = MainPanel::find();
-    ASSERT_NE(hud, nullptr);
-    const auto& rows = hud->taskPanel().questList()->rows();
-    ASSERT_EQ(rows.size(), 1u);
-    testsupport::tap(*rows[0].view);
+    ASSERT_NO_FATAL_FAILURE(tapTheTrackersOnlyRow());
     auto hero = EntityManager::instance().get_player_avatar();
     hero->onIdle();
     ASSERT_EQ(sentOf(146, 9).size(), 1u) << "the last ring is handed in";
