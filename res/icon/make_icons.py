@@ -198,6 +198,38 @@ def seal(img, c):
         limb(img, 32, 34, 32 + 13 * math.cos(a), 34 - 13 * math.sin(a), 3, hexc("#f0e080"))
 
 
+def flower(img, c):
+    """A bloom of petals round a heart on a leafed stem, in the reds of roses."""
+    c = mix(c, hexc("#e03a5a"), 0.65)
+    green = hexc("#4a9a48")
+    limb(img, 32, 36, 30, 58, 3, green)
+    img.polygon([(31, 48), (18, 42), (24, 52)], flat(green))
+    img.polygon([(31, 50), (44, 45), (38, 55)], flat(green))
+    for k in range(5):
+        a = math.radians(90 + k * 72)
+        img.disc(32 + 9 * math.cos(a), 24 - 9 * math.sin(a), 9, lambda x, y, d: mix(shade(c, -0.35), shade(c, 0.25), d))
+    img.disc(32, 24, 6, lambda x, y, d: mix(hexc("#ffe08a"), shade(c, 0.3), d))
+
+
+def chocolate(img, c):
+    """A heart of chocolate with a ribbon across it."""
+    brown = hexc("#6a3a1e")
+    img.disc(24, 26, 11, lambda x, y, d: mix(hexc("#8a5230"), brown, d))
+    img.disc(40, 26, 11, lambda x, y, d: mix(hexc("#8a5230"), brown, d))
+    img.polygon([(14, 30), (50, 30), (32, 54)], vgrad(hexc("#7a4626"), brown, 30, 54))
+    limb(img, 14, 40, 50, 28, 4, shade(c, -0.2))
+
+
+def knot(img, c):
+    """A knot of three loops round a diamond, a tassel hanging under it: a keepsake."""
+    for dx, dy in ((-13, 20), (13, 20), (0, 8)):
+        img.disc(32 + dx, dy + 4, 7, lambda x, y, d: mix(shade(c, -0.3), shade(c, 0.2), d))
+        img.disc(32 + dx, dy + 4, 3, lambda x, y, d: hexc("#2a2230"))
+    img.polygon([(32, 16), (42, 26), (32, 36), (22, 26)], vgrad(shade(c, 0.2), shade(c, -0.4), 16, 36))
+    limb(img, 32, 36, 32, 44, 3, shade(c, -0.2))
+    img.polygon([(28, 44), (36, 44), (39, 58), (25, 58)], vgrad(shade(c, -0.1), shade(c, -0.5), 44, 58))
+
+
 def orb(img, c):
     img.disc(32, 34, 17, lambda x, y, d: mix(WHITE, c, d))
 
@@ -212,6 +244,9 @@ def lantern(img, c):
 # Name parts and what they show, the first match counts.
 PICTURES = [
     (("宝箱", "礼包", "卡盒", "测试箱", "礼盒"), chest),
+    (("玫瑰", "花束"), flower),
+    (("巧克力",), chocolate),
+    (("同心结", "信物"), knot),
     (("灯笼",), lantern),
     (("匣",), chest),
     (("剑", "神武"), sword),
