@@ -243,7 +243,9 @@ def flower_friend():
         text("Text_friend_name", "", (100, 58), 20, GREY),
         text("Text_friendly_title", "好友度:", (100, 26), 18, "#5a5f63"),
         text("Text_friendly", "0", (170, 26), 18, "#b4461e"),
-        panel("Panel_2", (24, 24), (330, 33), backgroundColor="#e6407a", backgroundOpacity=255, visible=False),
+        # The recipient's tick.
+        panel("Panel_2", (24, 24), (330, 33), visible=False,
+              children=[image("Image_tick", "ui/common_/check_box.png", (12, 12))]),
     ])
     return {"version": 1, "root": panel("root", (370, 90), (0, 0), [row])}
 
