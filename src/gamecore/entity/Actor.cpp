@@ -74,6 +74,11 @@ T& makePart(std::unique_ptr<T>& part, std::byte* place, Args&&... args) {
     return *part;
 }
 
+// The block of the parts starts with the action manager's.
+ActorParts& blockOf(const std::unique_ptr<ActionManager>& actionManager) {
+    return *reinterpret_cast<ActorParts*>(actionManager.get());
+}
+
 // Ends the parts one after the other, in the order given.
 template <typename... Parts>
 void endInOrder(Parts&... parts) {
@@ -101,7 +106,7 @@ Actor::Actor(std::int64_t handle, int entityType) : Entity(handle, entityType) {
 
 Actor::~Actor() {
     stopTick();
-    auto* block = reinterpret_cast<ActorParts*>(actionManager_.get());
+    auto* block = &blockOf(actionManager_);
     // In the reverse order of the members, as their own destruction would run.
     if (stats_) stats_->~ActorStats();
     endInOrder(facing_, effects_, bubble_, touch_, hpBar_, buffs_, hurt_, skills_, movement_, actionManager_);
@@ -110,37 +115,32 @@ Actor::~Actor() {
 
 // ---- the parts made on first use ----
 
-// The block of the parts starts with the action manager's.
-#define ACTOR_PART_BLOCK reinterpret_cast<ActorParts*>(actionManager_.get())
-
 ActorSkills& Actor::makeSkills() const {
-    return makePart(skills_, ACTOR_PART_BLOCK->skills, const_cast<Actor&>(*this));
+    return makePart(skills_, blockOf(actionManager_).skills, const_cast<Actor&>(*this));
 }
 
 ActorHurt& Actor::makeHurt() const {
-    return makePart(hurt_, ACTOR_PART_BLOCK->hurt, const_cast<Actor&>(*this));
+    return makePart(hurt_, blockOf(actionManager_).hurt, const_cast<Actor&>(*this));
 }
 
 ActorBuffs& Actor::makeBuffs() const {
-    return makePart(buffs_, ACTOR_PART_BLOCK->buffs, const_cast<Actor&>(*this));
+    return makePart(buffs_, blockOf(actionManager_).buffs, const_cast<Actor&>(*this));
 }
 
 ActorTouch& Actor::makeTouch() const {
-    return makePart(touch_, ACTOR_PART_BLOCK->touch, const_cast<Actor&>(*this));
+    return makePart(touch_, blockOf(actionManager_).touch, const_cast<Actor&>(*this));
 }
 
 ActorBubble& Actor::makeBubble() const {
-    return makePart(bubble_, ACTOR_PART_BLOCK->bubble, const_cast<Actor&>(*this));
+    return makePart(bubble_, blockOf(actionManager_).bubble, const_cast<Actor&>(*this));
 }
 
-ActorEffects& Actor::makeEffects() const { return makePart(effects_, ACTOR_PART_BLOCK->effects); }
+ActorEffects& Actor::makeEffects() const { return makePart(effects_, blockOf(actionManager_).effects); }
 
 ActorStats& Actor::makeStats() {
-    stats_ = new (ACTOR_PART_BLOCK->stats) ActorStats();
+    stats_ = new (blockOf(actionManager_).stats) ActorStats();
     return *stats_;
 }
-
-#undef ACTOR_PART_BLOCK
 
 int Actor::partsMadeOnUse() const {
     return int{skills_ != nullptr} + int{hurt_ != nullptr} + int{buffs_ != nullptr} + int{touch_ != nullptr} +

@@ -277,32 +277,34 @@ void Entity::collectShownLabels(std::vector<const engine::Node*>& out) const {
 }
 
 void Entity::initName() {
-    if (heads().name) heads().name->removeFromParent();
-    labels().name = makeLabel(EntityManager::isNPC(this) ? kNpcNameColour : engine::Color3B::WHITE);
+    HeadLabels& h = labels();
+    if (h.name) h.name->removeFromParent();
+    h.name = makeLabel(EntityManager::isNPC(this) ? kNpcNameColour : engine::Color3B::WHITE);
     hasHeadLabels_ = true;
-    heads().name->setAnchorPoint({0.5f, 0.0f});
-    heads().name->setPosition(0.0f, 12.0f);
-    heads().name->setName("nameLabel");
-    if (headRoot_) headRoot_->addChild(heads().name);
+    h.name->setAnchorPoint({0.5f, 0.0f});
+    h.name->setPosition(0.0f, 12.0f);
+    h.name->setName("nameLabel");
+    if (headRoot_) headRoot_->addChild(h.name);
 }
 
 void Entity::initGuildTitle() {
-    if (heads().guild) heads().guild->removeFromParent();
-    const engine::Size name = sizeOf(heads().name);
-    labels().guild = makeLabel(kGuildColour);
+    HeadLabels& h = labels();
+    if (h.guild) h.guild->removeFromParent();
+    const engine::Size name = sizeOf(h.name);
+    h.guild = makeLabel(kGuildColour);
     hasHeadLabels_ = true;
-    heads().guild->setAnchorPoint({0.0f, 0.0f});
-    heads().guild->setPosition(-52.0f - name.width / 2, name.height + 15.0f);
-    heads().guild->setName("guildLabel");
-    if (headRoot_) headRoot_->addChild(heads().guild);
+    h.guild->setAnchorPoint({0.0f, 0.0f});
+    h.guild->setPosition(-52.0f - name.width / 2, name.height + 15.0f);
+    h.guild->setName("guildLabel");
+    if (headRoot_) headRoot_->addChild(h.guild);
 
     addCampSheet();
-    labels().guildCamp = engine::ImageView::create();
-    heads().guildCamp->setName("guildCampImg");
-    heads().guildCamp->setAnchorPoint({0.0f, 0.0f});
-    heads().guildCamp->setPosition(-30.0f, -7.0f);
-    heads().guildCamp->setScale(0.6f);
-    heads().guild->addChild(heads().guildCamp);
+    h.guildCamp = engine::ImageView::create();
+    h.guildCamp->setName("guildCampImg");
+    h.guildCamp->setAnchorPoint({0.0f, 0.0f});
+    h.guildCamp->setPosition(-30.0f, -7.0f);
+    h.guildCamp->setScale(0.6f);
+    h.guild->addChild(h.guildCamp);
     updateChenghaoPos();
 }
 
@@ -318,15 +320,16 @@ void Entity::updateGuildTitle(std::string_view title, std::optional<int> camp) {
 }
 
 void Entity::initHeadTitle() {
-    if (heads().titleLayout) heads().titleLayout->removeFromParent();
-    if (labels_) labels_->title.reset();
-    labels().titleLayout = engine::Layout::create();
+    HeadLabels& h = labels();
+    if (h.titleLayout) h.titleLayout->removeFromParent();
+    h.title.reset();
+    h.titleLayout = engine::Layout::create();
     hasHeadLabels_ = true;
-    heads().titleLayout->setReportsMoves(true);
-    heads().titleLayout->setContentSize({kHeadTitleWidth, kHeadTitleHeight});
-    heads().titleLayout->setAnchorPoint({1.0f, 0.0f});
-    heads().titleLayout->setName("headTitleLayout");
-    if (headRoot_) headRoot_->addChild(heads().titleLayout);
+    h.titleLayout->setReportsMoves(true);
+    h.titleLayout->setContentSize({kHeadTitleWidth, kHeadTitleHeight});
+    h.titleLayout->setAnchorPoint({1.0f, 0.0f});
+    h.titleLayout->setName("headTitleLayout");
+    if (headRoot_) headRoot_->addChild(h.titleLayout);
     resetXiuweiPos();
 }
 
@@ -356,14 +359,14 @@ void Entity::updateHeadTitle(std::optional<int> level) {
 
 void Entity::initHeadJingjie() {
     if (heads().jingjie) return;
-    labels().jingjie = makeLabel(engine::Color3B::WHITE);
+    HeadLabels& h = labels();
+    h.jingjie = makeLabel(engine::Color3B::WHITE);
     hasHeadLabels_ = true;
-    heads().jingjie->enableOutline(engine::Color4B(JingjieConfig::getColor(1).value_or(engine::Color3B::WHITE), 255),
-                                   1);
-    heads().jingjie->setAnchorPoint({0.5f, 0.0f});
-    heads().jingjie->setPosition(0.0f, kJingjieY);
-    heads().jingjie->setName("headJingjie");
-    if (headRoot_) headRoot_->addChild(heads().jingjie);
+    h.jingjie->enableOutline(engine::Color4B(JingjieConfig::getColor(1).value_or(engine::Color3B::WHITE), 255), 1);
+    h.jingjie->setAnchorPoint({0.5f, 0.0f});
+    h.jingjie->setPosition(0.0f, kJingjieY);
+    h.jingjie->setName("headJingjie");
+    if (headRoot_) headRoot_->addChild(h.jingjie);
 }
 
 void Entity::resetHeadJingjiePosition() {

@@ -119,14 +119,14 @@ engine::Color4B tintOf(const engine::Node& node) {
     return engine::Color4B(node.getDisplayedColor(), node.getDisplayedOpacity());
 }
 
-// The shared scene: never destroyed by static destruction, so that no node
-// outlives the engine's teardown at exit.
-// Game thread only, as the scenes are.
+// The number of the next map shown or left. Game thread only, as the scenes are.
 std::uint64_t nextMapShown() {
     static std::uint64_t shown = 0;
     return ++shown;
 }
 
+// The shared scene: never destroyed by static destruction, so that no node
+// outlives the engine's teardown at exit.
 std::shared_ptr<XGameScene>& sharedSlot() {
     static auto* slot = new std::shared_ptr<XGameScene>();
     return *slot;

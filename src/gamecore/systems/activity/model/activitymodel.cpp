@@ -644,8 +644,8 @@ void activitymodel::buildDaily() {
         int systemId;
         int actType;
         int max;
-        std::function<bool()> click;
-        const char* window = nullptr;  // the window the join opens by name, when it does
+        std::function<bool()> click;  // none: the join opens `window` from the hall
+        const char* window = nullptr;
     };
     auto fubenWin = [] { return FubenModel::instance().openByLevel(); };
     auto towerWin = [] { return ClimbTowerModel::instance().openWin(); };
@@ -681,14 +681,15 @@ void activitymodel::buildDaily() {
         {"限时挂机", S::siLimitGuaji, 3, -1, [] { return GuaJiModel::instance().openGuaJi(); }},
         {"三界幻境", S::siSanjieHuanjing, 0, 6, sanjieWin},
         {"日常任务", S::siRouine, 0, 20, dailyTaskWin},
-        {"婚宴", S::siMarry, 0, 3, hall(winnames::MarryRoleWin), winnames::MarryRoleWin},
-        {"每日押镖", -1, 0, 3, hall(winnames::yabiaoWin), winnames::yabiaoWin},
+        {"婚宴", S::siMarry, 0, 3, {}, winnames::MarryRoleWin},
+        {"每日押镖", -1, 0, 3, {}, winnames::yabiaoWin},
         {"子女试炼", S::siBringUp, 2, 3, [] { return BringUpShiLianModel::openBringUpShiLianWin(); }},
     };
     int id = 4;
     for (const auto& o : ours) {
-        DailyRow row{o.name, id, o.systemId, konst(0), count(id), allowance(id, o.max), o.click, true, {},
-                     {}, o.actType, (id < 10 ? "0" : "") + std::to_string(id)};
+        DailyRow row{o.name, id, o.systemId, konst(0), count(id), allowance(id, o.max),
+                     o.click ? o.click : hall(o.window), true, {}, {}, o.actType,
+                     (id < 10 ? "0" : "") + std::to_string(id)};
         if (const char* window = o.window) row.outside = [window] { return StandInWin::isStandIn(window); };
         // The tower: its sweep is the one-step clear, and the first-clear
         // awards of the floor reached are the row's rewards.
