@@ -269,10 +269,8 @@ void EventDispatcher::visitForOrder(Node* node, std::uint64_t& counter) {
     const std::size_t last = _orderScratch.size();
     if (node->_reorderDirty) {
         std::sort(_orderScratch.begin() + static_cast<std::ptrdiff_t>(first),
-                  _orderScratch.begin() + static_cast<std::ptrdiff_t>(last), [](const Node* a, const Node* b) {
-                      if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
-                      return a->_orderOfArrival < b->_orderOfArrival;
-                  });
+                  _orderScratch.begin() + static_cast<std::ptrdiff_t>(last),
+                  [](const Node* a, const Node* b) { return Node::drawnBefore(*a, *b); });
     }
     // The scratch list grows past `last` below; indices stay valid.
     std::size_t i = first;

@@ -270,6 +270,7 @@ void Node::addChildImpl(NodePtr child, int localZOrder, std::string_view name, b
     // nothing down leaves them so.
     if (_cascadeOpacity) child->updateCascadeOpacity();
     if (_cascadeColor) child->updateCascadeColor();
+    childJoined(*child);
     if (_running && !child->_running) child->onEnter();
 }
 
@@ -360,6 +361,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     // The hooks above may have changed the list; the child's slot follows
     // every change of it.
     if (child->_parent == this) {
+        childLeaving(*child);
         vacateSlot(child.get());
         while (!_children.empty() && !_children.back()) {
             _children.pop_back();
@@ -398,7 +400,9 @@ void Node::removeAllChildren(bool cleanup) {
     }
     // Those the hooks did not move elsewhere leave now, all at once.
     for (auto& c : snapshot) {
-        if (c->_parent == this) vacateSlot(c.get());
+        if (c->_parent != this) continue;
+        childLeaving(*c);
+        vacateSlot(c.get());
     }
     closeChildGaps();
     Director* d = Director::current();

@@ -328,9 +328,20 @@ public:
     static std::uint64_t sceneGraphVersion() { return s_graphVersion; }
     static void bumpSceneGraphVersion() { ++s_graphVersion; }
 
+    // Whether `a` draws before `b` among the children of one node: by z
+    // order, then by the order in which they took it.
+    static bool drawnBefore(const Node& a, const Node& b) {
+        return a._localZOrder != b._localZOrder ? a._localZOrder < b._localZOrder
+                                                : a._orderOfArrival < b._orderOfArrival;
+    }
+
 protected:
     // A report of a node that reports its moves (see setReportsMoves).
     virtual void movedItself() {}
+    // A child has joined this node (it is in the child list), or is leaving
+    // it (still a child): for a node that keeps lists of its own children.
+    virtual void childJoined(Node& child) {}
+    virtual void childLeaving(Node& child) {}
     // What the node draws changed in a way its geometry does not show (a
     // sprite's texture rect or flips, a label's text): the subtrees that
     // cull draw whole again.

@@ -1,7 +1,9 @@
 // Lookups, the nearest-target searches and changeTarget of the registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -185,6 +187,38 @@ TEST_F(Search, AWatchFindsAFigureOnTheSideOfItsNewKindWhereItSteps) {
     EXPECT_EQ(watch(COLLISION_GROUP::FRIEND, 300.0f), nullptr);
     EXPECT_EQ(watch(COLLISION_GROUP::FRIEND, 701.0f), figure);
     EXPECT_EQ(watch(COLLISION_GROUP::ENEMY, 701.0f), nullptr);
+}
+
+// A box of the registry's grid finds every entity standing in it, of every side, on
+// its edges too; a box wider than the cells the grid has (a far zoom) or
+// off any map reads the cells themselves.
+TEST_F(Search, AGridBoxFindsWhatStandsInItOfEverySide) {
+    auto h = hero(100.0f, 100.0f);
+    auto wolf = actor(2, EntityConfig::TYPE_MONSTER, 612.0f, 356.0f);
+    auto sage = actor(3, EntityConfig::TYPE_NPC, 5000.0f, -3000.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        engine::Rect box;
+        std::vector<std::int64_t> found;
+    } cases[] = {
+        {{100.0f, 100.0f, 512.0f, 256.0f}, {kHeroHandle, 2}},
+        {{100.5f, 100.0f, 511.5f, 256.0f}, {2}},
+        {{0.0f, 0.0f, 50.0f, 50.0f}, {}},
+        {{-1.0e7f, -1.0e7f, 2.0e7f, 2.0e7f}, {kHeroHandle, 2, 3}},
+        {{-1.0e30f, -1.0e30f, 2.0e30f, 2.0e30f}, {kHeroHandle, 2, 3}},
+        {{nan, nan, 10.0f, 10.0f}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Entity*> within;
+        registry().entitiesWithin(c.box, within);
+        std::vector<std::int64_t> found;
+        for (const Entity* e : within) found.push_back(e->getHandle());
+        std::sort(found.begin(), found.end());
+        std::vector<std::int64_t> expected = c.found;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected) << c.box.origin.x << "," << c.box.origin.y << " " << c.box.size.width << "x"
+                                   << c.box.size.height;
+    }
 }
 
 TEST_F(Search, ChangeTargetPrefersAPlayerOverANearerMonster) {

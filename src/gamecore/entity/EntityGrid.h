@@ -78,6 +78,38 @@ public:
         }
     }
 
+    // Calls visit(entity) for each entity of every collision group whose
+    // place lies within `box` (edges included).
+    template <typename Visit>
+    void within(const engine::Rect& box, Visit&& visit) const {
+        const std::int32_t x0 = cellOf(box.getMinX());
+        const std::int32_t x1 = cellOf(box.getMaxX());
+        const std::int32_t y0 = cellOf(box.getMinY());
+        const std::int32_t y1 = cellOf(box.getMaxY());
+        const std::int64_t span = (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1);
+        for (const auto& [group, cells] : sides_) {
+            // A box over more cells than the side has (a far zoom, a box off
+            // any map) reads the side's cells themselves.
+            if (!(span > 0 && span <= static_cast<std::int64_t>(cells.size()))) {
+                for (const auto& [at, list] : cells) {
+                    for (const Slot& slot : list) {
+                        if (box.containsPoint(slot.at)) visit(*slot.entity);
+                    }
+                }
+                continue;
+            }
+            for (std::int32_t cy = y0; cy <= y1; ++cy) {
+                for (std::int32_t cx = x0; cx <= x1; ++cx) {
+                    const auto it = cells.find(key(cx, cy));
+                    if (it == cells.end()) continue;
+                    for (const Slot& slot : it->second) {
+                        if (box.containsPoint(slot.at)) visit(*slot.entity);
+                    }
+                }
+            }
+        }
+    }
+
 private:
     // A point off any map (not a number, far out) counts in the cell at the origin or at an edge.
     static std::int32_t cellOf(float v) {

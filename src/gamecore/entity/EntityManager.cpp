@@ -36,6 +36,7 @@
 #include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/entity/player/ShowAvatar.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
 
 namespace {
 
@@ -174,6 +175,25 @@ const std::unordered_map<std::string_view, Factory>& factories() {
 }
 
 constexpr int kEntityZOrder = 100;
+
+// The registry's grid as the entity layer asks it: the roots of the
+// registered entities are its figures.
+class LayerPlaces final : public FigurePlaces {
+public:
+    explicit LayerPlaces(const EntityGrid& grid) : grid_(grid) {}
+    bool isPlaced(const engine::Node& child) const override {
+        const auto* root = dynamic_cast<const XEntityNode*>(&child);
+        return root && root->owner() && root->owner()->gridPlace().cell;
+    }
+    void placedWithin(const engine::Rect& box, std::vector<engine::Node*>& out) const override {
+        grid_.within(box, [&out](Entity& entity) {
+            if (const auto& root = entity.getRoot()) out.push_back(root.get());
+        });
+    }
+
+private:
+    const EntityGrid& grid_;
+};
 constexpr int kTapEffectId = 999;
 
 }  // namespace
@@ -189,6 +209,8 @@ void EntityManager::init() {
         return;
     }
     entityRoot_ = layer->weak_from_this();
+    if (!layerPlaces_) layerPlaces_ = std::make_unique<LayerPlaces>(grid_);
+    if (auto* figures = dynamic_cast<XSceneLayer*>(layer)) figures->setFigurePlaces(layerPlaces_.get());
     if (!plateTimer_) plateTimer_ = Timer::create();
     plateTimer_->start_global(0.0f, [](float) { nameplates::arrangeAll(); });
     scene.register_map_event([](engine::Vec2 point) { EntityManager::instance().do_map_click(point); },
@@ -201,6 +223,10 @@ void EntityManager::fini(bool quitGame) {
     heroHandle_.reset();
     shown_.clearShown();
     remove_all_entity();
+    if (auto* figures = dynamic_cast<XSceneLayer*>(entityRoot_.lock().get());
+        figures && layerPlaces_ && figures->figurePlaces() == layerPlaces_.get()) {
+        figures->setFigurePlaces(nullptr);
+    }
     entityRoot_.reset();
     playerPetHandle_.reset();
     playerChildHandle_.reset();
@@ -356,6 +382,22 @@ void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
         if (isHeroHandle(handle)) syncHero();
         entity->destroy();
     }
+}
+
+bool EntityManager::entitiesNearWindow(float margin, std::vector<Entity*>& out) const {
+    out.clear();
+    const auto layer = entityRoot_.lock();
+    const auto* figures = dynamic_cast<const XSceneLayer*>(layer.get());
+    if (!figures) return false;
+    const std::optional<engine::Rect> box = figures->windowInLayer(figures->figureReach() + margin);
+    if (!box) return false;
+    entitiesWithin(*box, out);
+    return true;
+}
+
+void EntityManager::entitiesWithin(const engine::Rect& box, std::vector<Entity*>& out) const {
+    out.clear();
+    grid_.within(box, [&out](Entity& entity) { out.push_back(&entity); });
 }
 
 void EntityManager::entityMoved(Entity& entity) {

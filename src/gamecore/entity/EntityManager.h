@@ -29,6 +29,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Types.h"
 #include "gamecore/config/EntityConfig.h"
@@ -37,6 +38,7 @@
 #include "gamecore/entity/EntityGrid.h"
 #include "gamecore/entity/HeadMarks.h"
 #include "gamecore/entity/ShownEntities.h"
+#include "gamecore/scene/FigurePlaces.h"
 
 namespace engine {
 class Node;
@@ -185,6 +187,15 @@ public:
     EntityPtr get_entity(std::int64_t handle) const;
     // The live map (not a copy); callers only read it.
     const EntityMap& get_all_entity() const { return entities_; }
+    // Fills `out` with the entities that stand within the window (taken
+    // into the entity layer) widened by `margin` layer pixels and by the
+    // reach of the layer's figures: those whose drawing may come that near
+    // the window. False (and `out` empty) while that cannot be told (no
+    // window, no entity layer of the scene): then any entity may.
+    bool entitiesNearWindow(float margin, std::vector<Entity*>& out) const;
+    // Fills `out` with the entities whose places lie within `box` (scene
+    // pixels, edges included), in no particular order.
+    void entitiesWithin(const engine::Rect& box, std::vector<Entity*>& out) const;
     // The handles of the registered collect monsters (entities created as
     // collectables), so that the hero's collect check does not go through
     // every entity. The live set; callers only read it.
@@ -296,6 +307,10 @@ private:
     EntityMap entities_;
     // Where the registered entities stand.
     EntityGrid grid_;
+    // The grid as the entity layer asks it, which draws by it the figures
+    // that stand near the window.
+    // Made at the first init.
+    std::unique_ptr<FigurePlaces> layerPlaces_;
     std::unordered_set<std::int64_t> collectMonsters_;
     std::optional<std::int64_t> heroHandle_ = 0;
     // The PlayerAvatar registered under heroHandle_, or none.

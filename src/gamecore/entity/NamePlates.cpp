@@ -255,6 +255,8 @@ void liftsInto(const std::vector<Plate>& plates, PlacedGrid& grid, std::vector<f
 // room kept) and what the last pass saw.
 struct Arranger {
     std::vector<const engine::Node*> nodes;
+    // The figures standing near the window.
+    std::vector<Entity*> near;
     // The plates in the registry's order, then front to back.
     std::vector<Plate> plates;
     std::vector<Plate> sorted;
@@ -419,26 +421,46 @@ void arrangeAll() {
     }
     s.plates.clear();
     s.handles.clear();
-    const auto& all = registry.get_all_entity();
-    FetchAhead<kEntityAhead> entityAhead(all);
-    FetchAhead<kRootAhead> rootAhead(all);
-    for (const auto& [handle, entity] : all) {
-        entityAhead.next([](const Entity& e) { fetchLines(&e, kEntityLines); });
-        rootAhead.next([](const Entity& e) {
-            if (const auto& root = e.getRoot()) fetchLines(root.get(), kNodeLines);
-        });
-        if (!entity || !entity->isValid()) continue;
-        if (const auto& root = entity->getRoot(); root && root->getParent()) {
+    bool heroSeen = false;
+    const auto arrange = [&](Entity& entity, std::int64_t handle) {
+        if (!entity.isValid()) return;
+        if (const auto& root = entity.getRoot(); root && root->getParent()) {
             const int z = depthZOrder(root->getPosition().y);
             if (root->getLocalZOrder() != z) root->setLocalZOrder(z);
         }
-        const bool isHero = hero && static_cast<const void*>(entity.get()) == static_cast<const void*>(hero.get());
-        if (!isHero && farOffWindow(*entity, near)) continue;
-        if (auto plate = plateOf(*entity, isHero, s.nodes)) {
+        const bool isHero = hero && static_cast<const void*>(&entity) == static_cast<const void*>(hero.get());
+        heroSeen = heroSeen || isHero;
+        if (!isHero && farOffWindow(entity, near)) return;
+        if (auto plate = plateOf(entity, isHero, s.nodes)) {
             s.plates.push_back(*plate);
             s.handles.push_back(handle);
         } else {
-            entity->setHeadLift(0.0f);
+            entity.setHeadLift(0.0f);
+        }
+    };
+    if (registry.entitiesNearWindow(kOffWindowMargin, s.near)) {
+        // The figures that stand far from the window are not looked at:
+        // their plates keep their lifts, their depths are set when they
+        // come near (before they are drawn).
+        const std::size_t count = s.near.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kEntityAhead < count) fetchLines(s.near[i + kEntityAhead], kEntityLines);
+            if (i + kRootAhead < count) {
+                if (const auto& root = s.near[i + kRootAhead]->getRoot()) fetchLines(root.get(), kNodeLines);
+            }
+            arrange(*s.near[i], s.near[i]->getHandle());
+        }
+        if (hero && !heroSeen) arrange(*hero, hero->getHandle());
+    } else {
+        const auto& all = registry.get_all_entity();
+        FetchAhead<kEntityAhead> entityAhead(all);
+        FetchAhead<kRootAhead> rootAhead(all);
+        for (const auto& [handle, entity] : all) {
+            entityAhead.next([](const Entity& e) { fetchLines(&e, kEntityLines); });
+            rootAhead.next([](const Entity& e) {
+                if (const auto& root = e.getRoot()) fetchLines(root.get(), kNodeLines);
+            });
+            if (entity) arrange(*entity, handle);
         }
     }
     s.keys.clear();

@@ -55,11 +55,14 @@ std::optional<engine::Rect> figureBox(Entity& entity);
 // space); nothing while it shows none.
 std::optional<engine::Rect> plateBox(Entity& entity);
 
-// Orders every figure of the registry by depth and arranges the plates of
+// Orders the figures of the registry by depth and arranges the plates of
 // the shown ones, leaving out the figures known to lie well outside the
 // window (what they drew last, plate included, lies more than a margin
 // beyond it): their plates keep their lifts until they come near, and no
-// plate on the window is raised for them.
+// plate on the window is raised for them. While the registry can tell
+// which figures stand near the window (EntityManager::entitiesNearWindow)
+// the pass reads those alone; the others keep their depths too until they
+// come near, before the entity layer draws them.
 void arrangeAll();
 
 }  // namespace nameplates

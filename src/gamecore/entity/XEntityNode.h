@@ -19,6 +19,7 @@ public:
     // The entity whose root this is; none once it is gone (the node may
     // outlive it to the end of the frame).
     void setOwner(Entity* owner) { owner_ = owner; }
+    Entity* owner() const { return owner_; }
     // The root draws nothing of its own (only what hangs below it).
     DrawBox drawBox() const override { return {DrawBox::Kind::Nothing, {}}; }
 

@@ -260,6 +260,88 @@ void XTileLayer::draw(engine::Renderer& renderer, const engine::AffineTransform&
     }
 }
 
+// ---- a layer's figures ----
+
+namespace {
+
+// `window` (world space) taken back into the space of `layer`, widened.
+std::optional<engine::Rect> backInto(const engine::Node& layer, const engine::Rect& window, float margin) {
+    if (!(window.size.width > 0.0f && window.size.height > 0.0f)) return std::nullopt;
+    const engine::Rect box = layer.getWorldToNodeTransform().apply(window);
+    if (!(std::isfinite(box.getMinX()) && std::isfinite(box.getMinY()) && std::isfinite(box.getMaxX()) &&
+          std::isfinite(box.getMaxY()))) {
+        return std::nullopt;
+    }
+    return engine::Rect{box.origin.x - margin, box.origin.y - margin, box.size.width + 2 * margin,
+                        box.size.height + 2 * margin};
+}
+
+}  // namespace
+
+void XSceneLayer::setFigurePlaces(const FigurePlaces* places) {
+    places_ = places;
+    others_.clear();
+    reach_ = kFigureReach;
+    if (!places_) return;
+    for (const auto& child : getChildren()) {
+        if (child && !places_->isPlaced(*child)) others_.push_back(child.get());
+    }
+}
+
+std::optional<engine::Rect> XSceneLayer::windowInLayer(float margin) const {
+    const engine::Director* director = engine::Director::current();
+    if (!director) return std::nullopt;
+    return backInto(*this, director->getWindowRect(), margin);
+}
+
+void XSceneLayer::childJoined(engine::Node& child) {
+    if (places_ && !places_->isPlaced(child)) others_.push_back(&child);
+}
+
+void XSceneLayer::childLeaving(engine::Node& child) {
+    if (places_) std::erase(others_, &child);
+}
+
+void XSceneLayer::visit(engine::Renderer& renderer) {
+    const engine::Director* director = places_ ? engine::Director::current() : nullptr;
+    const engine::Rect* window = director ? director->screenRectFor(renderer) : nullptr;
+    const std::optional<engine::Rect> near = window ? backInto(*this, *window, reach_) : std::nullopt;
+    if (!near || !isVisible()) {
+        engine::Node::visit(renderer);
+        return;
+    }
+    drawn_.clear();
+    places_->placedWithin(*near, drawn_);
+    std::erase_if(drawn_, [this](const engine::Node* figure) { return figure->getParent() != this; });
+    drawn_.insert(drawn_.end(), others_.begin(), others_.end());
+    std::sort(drawn_.begin(), drawn_.end(),
+              [](const engine::Node* a, const engine::Node* b) { return drawnBefore(*a, *b); });
+    const engine::AffineTransform& toWorld = getNodeToWorldTransform();
+    // A child that left while the others drew is not drawn (the director
+    // keeps it to the frame's end, so the list's pointers hold).
+    const auto visitChild = [&](engine::Node& child) {
+        if (child.getParent() != this) return;
+        child.visit(renderer);
+        if (child.cullsSubtree()) noteReach(child, toWorld);
+    };
+    std::size_t i = 0;
+    for (; i < drawn_.size() && drawn_[i]->getLocalZOrder() < 0; ++i) visitChild(*drawn_[i]);
+    draw(renderer, toWorld);
+    for (; i < drawn_.size(); ++i) visitChild(*drawn_[i]);
+}
+
+void XSceneLayer::noteReach(const engine::Node& figure, const engine::AffineTransform& toWorld) {
+    const std::optional<engine::Rect> drawn = figure.drawnExtent();
+    if (!drawn || drawn->size.width < 0.0f) return;
+    const engine::Vec2 at = toWorld.apply(figure.getPosition());
+    const float scale = std::min(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
+    if (!(scale > 0.0f)) return;
+    const float reach = std::max({at.x - drawn->getMinX(), drawn->getMaxX() - at.x, at.y - drawn->getMinY(),
+                                  drawn->getMaxY() - at.y}) /
+                        scale;
+    if (std::isfinite(reach) && reach > reach_) reach_ = reach;
+}
+
 std::vector<int> XSceneObjectGroup::getLayerIDs() const {
     std::vector<int> ids;
     ids.reserve(layers_.size());

@@ -46,12 +46,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "gamecore/scene/FigurePlaces.h"
 #include "native/scene/MapData.h"
 
 // Ids of the layer group and of the scene's fixed layers.
@@ -66,15 +68,52 @@ enum XSceneLayerID : int {
 struct XMapArt;
 
 // A layer of the group.
+//
+// A layer told where its figures stand (setFigurePlaces) draws, for the
+// window, the figures standing within the window widened by how far a
+// figure's drawing reaches (figureReach), and all its other children, in
+// the order of its child list's sort: a crowd of thousands over a map costs
+// what stands near the screen, not a look at every figure. The reach is
+// kFigureReach at least, and grows to what the figures drawn showed. Any
+// other drawing (a render texture's, a scene visited by hand) draws every
+// child as a plain node does.
 class XSceneLayer : public engine::Node {
 public:
+    // Layer pixels a figure's drawing is taken to reach at least from where
+    // it stands: the tallest figures with their wings, mounts and plates.
+    static constexpr float kFigureReach = 512.0f;
+
     explicit XSceneLayer(int layerId) : layerId_(layerId) {}
     int getLayerID() const { return layerId_; }
     // The object layer this is, or nullptr for a layer without objects.
     virtual class XObjectLayer* asObjectLayer() { return nullptr; }
 
+    // Nothing: every child is drawn (or culls itself) as below a plain node.
+    void setFigurePlaces(const FigurePlaces* places);
+    const FigurePlaces* figurePlaces() const { return places_; }
+    float figureReach() const { return reach_; }
+    // The window's rect taken back into layer pixels, widened by `margin`
+    // on every side; nothing while no window draws (or the layer has no
+    // size on the screen).
+    std::optional<engine::Rect> windowInLayer(float margin) const;
+
+    void visit(engine::Renderer& renderer) override;
+
+protected:
+    void childJoined(engine::Node& child) override;
+    void childLeaving(engine::Node& child) override;
+
 private:
+    // Widens the reach to what `figure` (drawn just now) reached.
+    void noteReach(const engine::Node& figure, const engine::AffineTransform& toWorld);
+
     int layerId_;
+    const FigurePlaces* places_ = nullptr;
+    // The children that are no figure placed, while places are told.
+    std::vector<engine::Node*> others_;
+    // What one drawing visits (room kept between frames).
+    std::vector<engine::Node*> drawn_;
+    float reach_ = kFigureReach;
 };
 
 // One object of an object layer, placed at its point (layer pixels). Named
