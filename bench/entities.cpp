@@ -244,7 +244,9 @@ BENCHMARK(BM_NamePlates)
 // same map of 9600 x 9600 pixels, which holds the square of 10,000 (100 to
 // 8100) whole, with the hero in its far corner, about 2000 pixels from the
 // nearest monster of either crowd: every monster walks on the map and none
-// sees the hero.
+// sees the hero. The window shows the square's corner at the origin, the
+// same few monsters at both counts: the entity layer draws and the plate
+// pass reads those near it, not the whole crowd.
 void BM_Patrol(benchmark::State& state) {
     World world(300);
     auto& registry = EntityManager::instance();
