@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "common/helpers/ResourceHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -87,6 +89,32 @@ TEST_F(RevealShots, TheMountRevealShowsItsNameAndCountdownOverEverything) {
     testsupport::expectInkColour(window, img, *reveals[0]->nameText(), kGold, "the line's name");
     EXPECT_EQ(reveals[0]->button()->getTitleText(), "领取(10)");
     testsupport::expectCaptionShows(window, img, *reveals[0]->button(), "领取(10)");
+    SystemOpenDialog::clear();
+}
+
+// The reveal of every line: its look plays the line's animation, and the
+// look leaves the line's name and the countdown button readable.
+TEST_F(RevealShots, EveryLinesRevealShowsItsLookAboveItsNameAndButton) {
+    for (const int sysID : {6, 7, 8, 9, 10, 11, 12}) {
+        SCOPED_TRACE("feature " + std::to_string(sysID));
+        SystemOpenDialog::clear();
+        SystemOpenDialog::create(sysID);
+        const RgbaImage img = window.shoot("reveal_" + std::to_string(sysID), 40);
+        auto reveals = SystemOpenDialog::openReveals();
+        ASSERT_EQ(reveals.size(), 1u);
+        ASSERT_TRUE(reveals[0]->isShown());
+        EXPECT_TRUE(reveals[0]->hasModel());
+        const SystemOpenDialog::Line* line = SystemOpenDialog::lineOf(sysID);
+        ASSERT_NE(line, nullptr);
+        const auto layout = resourceHelper::loadCSB(reveals[0]->modelFile(), true);
+        ASSERT_NE(layout.getTimeline(), nullptr) << reveals[0]->modelFile();
+        EXPECT_TRUE(layout.getTimeline()->isAnimationInfoExists(line->animation))
+            << reveals[0]->modelFile() << " has no animation " << line->animation;
+        const std::string name = reveals[0]->nameText()->getString();
+        EXPECT_FALSE(name.empty());
+        testsupport::expectTextShows(window, img, reveals[0]->nameText(), name);
+        testsupport::expectCaptionShows(window, img, *reveals[0]->button(), "领取(10)");
+    }
     SystemOpenDialog::clear();
 }
 

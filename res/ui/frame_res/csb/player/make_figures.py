@@ -424,16 +424,18 @@ def main():
 SHOW_BODY = (150, 250)
 
 
-def write_show(kind, model, img, animation, at=(0, 0), rotation=0.0):
+def write_show(kind, model, img, animation, at=(0, 0), rotation=0.0, places=None):
     """A figure of the windows (res/ui/frame_res/csb/uishow/<kind>/<model>):
     one picture centred on the figure's point (at that offset), breathing
-    slowly in its looping animation (or each of a tuple of animations)."""
+    slowly in its looping animation (or each of a tuple of animations);
+    `places` gives an animation an offset and a turn of its own."""
     path = "frame_res/uishow/%s/%s/0.png" % (kind, model)
     png(path, img)
     tl = Timeline()
     for name in (animation,) if isinstance(animation, str) else animation:
+        (x, y), turn = (places or {}).get(name, (at, rotation))
         tl.add(name, 60, True, path,
-               lambda t: (at[0], at[1] + 3 * math.sin(t * 2 * math.pi), rotation + 2 * math.sin(t * 2 * math.pi)),
+               lambda t, x=x, y=y, turn=turn: (x, y + 3 * math.sin(t * 2 * math.pi), turn + 2 * math.sin(t * 2 * math.pi)),
                steps=4)
     layout = tl.json("uishow_%s_%s" % (kind, model))
     layout["root"]["children"][0]["children"][0]["anchor"] = [0.5, 0.5]
@@ -442,6 +444,13 @@ def write_show(kind, model, img, animation, at=(0, 0), rotation=0.0):
     with open(out, "w", encoding="utf-8") as f:
         json.dump(layout, f, ensure_ascii=False, separators=(",", ":"))
         f.write("\n")
+
+
+# A weapon worn beside a body ("show1_0") hangs at its hand, turned; shown
+# alone ("show_0": the reveal of the line, the advancement windows) it stands
+# upright over its point, its hilt just above it, as a figure stands on its feet.
+WEAPON_SHOWS = ("show_0", "show1_0")
+WEAPON_ALONE = {"show_0": ((0, 90), 0.0)}
 
 
 def show_figures():
@@ -469,10 +478,11 @@ def show_figures():
         figure = art.figure(hexc(top), hexc(bottom), hexc(sash), long_hair, seed)
         write_show("human", model, figure.scaled(*SHOW_BODY), "show_0")
     for model, blade, hilt in ((1001, hexc("#9aa4b0"), hexc("#5a5a5a")), (1002, hexc("#c8e0ff"), hexc("#d8b45a"))):
-        write_show("weapon", model, sword(blade, hilt).scaled(48, 168), "show1_0", at=(52, -10), rotation=-15)
+        write_show("weapon", model, sword(blade, hilt).scaled(48, 168), WEAPON_SHOWS, at=(52, -10), rotation=-15,
+                   places=WEAPON_ALONE)
     # The default weapon look (a look that names weapon -1 shows it).
-    write_show("weapon", 1000, sword(hexc("#b0b8c0"), hexc("#6a4a2a")).scaled(48, 168), "show1_0", at=(52, -10),
-               rotation=-15)
+    write_show("weapon", 1000, sword(hexc("#b0b8c0"), hexc("#6a4a2a")).scaled(48, 168), WEAPON_SHOWS, at=(52, -10),
+               rotation=-15, places=WEAPON_ALONE)
     write_show("wing", 1001, wing(hexc("#a0d8ff", 220)).scaled(300, 225), "show_0", at=(0, -190))
     # The first stages of the wing and pet lines (model 1000), as the feature
     # preview and the advancement window show them.
@@ -500,8 +510,8 @@ def stage_figures():
         write_layout("wing", model, worn_timeline("wing", model))
     for model, blade, hilt in ((1003, hexc("#ffb0a0"), hexc("#8a2a1a")), (1004, hexc("#b0ffd0"), hexc("#2a6a4a")),
                                (1005, hexc("#ffe890"), hexc("#d8902a"))):
-        write_show("weapon", model, sword(blade, hilt).scaled(48, 168), ("show_0", "show1_0"), at=(52, -10),
-                   rotation=-15)
+        write_show("weapon", model, sword(blade, hilt).scaled(48, 168), WEAPON_SHOWS, at=(52, -10),
+                   rotation=-15, places=WEAPON_ALONE)
         write_images("weapon", model, sword(blade, hilt))
         write_layout("weapon", model, worn_timeline("weapon", model))
     for model, fur, belly in ((1000, hexc("#f0c070"), hexc("#fff0d0")), (1001, hexc("#e8e8f0"), hexc("#ffd0e0")),
