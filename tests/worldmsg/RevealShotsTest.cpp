@@ -17,6 +17,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/systemopen/SystemOpenDialog.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
+#include "gamecore/systems/systemtrailer/systemstart.h"
 #include "tests/support/SceneMaps.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -90,6 +91,36 @@ TEST_F(RevealShots, TheMountRevealShowsItsNameAndCountdownOverEverything) {
     EXPECT_EQ(reveals[0]->button()->getTitleText(), "领取(10)");
     testsupport::expectCaptionShows(window, img, *reveals[0]->button(), "领取(10)");
     SystemOpenDialog::clear();
+}
+
+// Every feature's preview keeps its flavour line inside the window's body,
+// clear of the picture on its left and of the rewards below it, and readable.
+TEST_F(RevealShots, EveryPreviewsFlavourLineStaysInItsPlace) {
+    UIManager::instance().showWindow(SystemStartWin::kWindowName);
+    auto win =
+        std::dynamic_pointer_cast<SystemStartWin>(UIManager::instance().find_window(SystemStartWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    auto body = win->seekWidgetByName("Panel_bg");
+    ASSERT_NE(body, nullptr);
+    for (const int sysID : systemstart::systemReward) {
+        if (sysID == 0) continue;
+        SCOPED_TRACE("feature " + std::to_string(sysID));
+        win->showStartCharge(sysID, "功能");
+        const RgbaImage img = window.shoot("preview_" + std::to_string(sysID), 10);
+        const auto said = win->saidText();
+        ASSERT_FALSE(said->getString().empty());
+        testsupport::expectTextShows(window, img, said, said->getString());
+        const Rect line = said->getWorldBoundingBox();
+        const Rect inside = body->getWorldBoundingBox();
+        EXPECT_TRUE(inside.containsPoint(line.origin) && inside.containsPoint({line.getMaxX(), line.getMaxY()}))
+            << said->getString() << " runs out of the body";
+        EXPECT_FALSE(line.intersectsRect(win->panelAnimal()->getWorldBoundingBox()))
+            << said->getString() << " runs over the picture";
+        for (const auto& slot : win->rewardSlots()) {
+            EXPECT_FALSE(line.intersectsRect(slot->view->getWorldBoundingBox()))
+                << said->getString() << " runs over a reward";
+        }
+    }
 }
 
 // The reveal of every line: its look plays the line's animation, and the
