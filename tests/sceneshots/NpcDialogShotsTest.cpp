@@ -89,10 +89,10 @@ TEST_F(NpcDialogShots, LongDescriptionsAndRewardsStayInsideThePanel) {
         dialog->setData(data);
         const RgbaImage shot = window.shoot("npc_dialog_long", 3);
 
-        const Rect panel = windowBox(*dialog->view);
+        const Rect panel = testsupport::windowBox(*dialog->view);
         const Rect inner(panel.getMinX() + 20, panel.getMinY() + 20, panel.size.width - 40, panel.size.height - 40);
-        const Rect desc = windowBox(*dialog->taskDescText());
-        const Rect awards = windowBox(*dialog->awardsText());
+        const Rect desc = testsupport::windowBox(*dialog->taskDescText());
+        const Rect awards = testsupport::windowBox(*dialog->awardsText());
         for (const auto& [box, what] : {std::pair{desc, "description"}, std::pair{awards, "rewards"}}) {
             SCOPED_TRACE(what);
             EXPECT_GE(box.getMinX(), inner.getMinX());
@@ -100,8 +100,8 @@ TEST_F(NpcDialogShots, LongDescriptionsAndRewardsStayInsideThePanel) {
             EXPECT_GE(box.getMinY(), inner.getMinY());
             EXPECT_LE(box.getMaxY(), inner.getMaxY());
         }
-        EXPECT_FALSE(desc.intersectsRect(windowBox(*dialog->taskNameText())));
-        EXPECT_FALSE(awards.intersectsRect(windowBox(*dialog->button())));
+        EXPECT_FALSE(desc.intersectsRect(testsupport::windowBox(*dialog->taskNameText())));
+        EXPECT_FALSE(awards.intersectsRect(testsupport::windowBox(*dialog->button())));
         expectText(shot, dialog->taskDescText(), c.desc);
         expectText(shot, dialog->awardsText(), dialog->awardsText()->getString());
     }
