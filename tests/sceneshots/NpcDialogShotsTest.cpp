@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/ui/Button.h"
@@ -58,6 +59,52 @@ TEST_F(NpcDialogShots, TheTakeDialogShowsTheQuestsNameAndDescription) {
         expectText(shot, text, expected);
     }
     expectText(shot, dialog->button(), "接受任务");
+}
+
+// A description or a row of rewards longer than one line of the dialog is
+// wrapped inside the dialog's panel, clear of its edges, and stays apart
+// from the quest's name above it and the button below it.
+TEST_F(NpcDialogShots, LongDescriptionsAndRewardsStayInsideThePanel) {
+    auto dialog = NpcDialog::open();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        const char* desc;
+        std::vector<NpcDialogData::Award> awards;
+    };
+    const Case cases[] = {
+        {"苍狼林的守林人捎来口信，说林中的狼越来越多，去林中见他。", {{2, 0, 1850}, {5, 0, 150}}},
+        {"狼群的头领赤眼狼王就在空地深处，它身边还守着好几只林狼，先把林狼除掉，再去找它算账，"
+         "小心它的獠牙。",
+         {{2, 0, 1234567}, {5, 0, 98765}, {15, 0, 500}, {0, 2001, 3}, {0, 2002, 12}, {0, 2003, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desc);
+        NpcDialogData data;
+        data.taskId = 4;
+        data.taskName = "林中来信";
+        data.taskDesc = c.desc;
+        data.npcName = "守林人";
+        data.awards = c.awards;
+        data.state = 1;
+        dialog->setData(data);
+        const RgbaImage shot = window.shoot("npc_dialog_long", 3);
+
+        const Rect panel = testsupport::windowBox(*dialog->view);
+        const Rect inner(panel.getMinX() + 20, panel.getMinY() + 20, panel.size.width - 40, panel.size.height - 40);
+        const Rect desc = testsupport::windowBox(*dialog->taskDescText());
+        const Rect awards = testsupport::windowBox(*dialog->awardsText());
+        for (const auto& [box, what] : {std::pair{desc, "description"}, std::pair{awards, "rewards"}}) {
+            SCOPED_TRACE(what);
+            EXPECT_GE(box.getMinX(), inner.getMinX());
+            EXPECT_LE(box.getMaxX(), inner.getMaxX());
+            EXPECT_GE(box.getMinY(), inner.getMinY());
+            EXPECT_LE(box.getMaxY(), inner.getMaxY());
+        }
+        EXPECT_FALSE(desc.intersectsRect(testsupport::windowBox(*dialog->taskNameText())));
+        EXPECT_FALSE(awards.intersectsRect(testsupport::windowBox(*dialog->button())));
+        expectText(shot, dialog->taskDescText(), c.desc);
+        expectText(shot, dialog->awardsText(), dialog->awardsText()->getString());
+    }
 }
 
 }  // namespace
