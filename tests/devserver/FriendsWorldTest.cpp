@@ -3,13 +3,19 @@
 // players over three pages.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "native/net/NetPacket.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevFriends.h"
+#include "tools/devserver/DevGuild.h"
 
 namespace {
 
 using devserver::DevFriends;
+using devserver::DevGuild;
 using testsupport::Body;
 
 native::Frame request(int sys, int sub, const Body& body = Body()) {
@@ -102,6 +108,90 @@ TEST(FriendsWorld, TheHeroIsRankedAtThePlaceItsOwnRankNames) {
         }
         EXPECT_TRUE(listed) << "the hero's row on page " << c.pageOfIt;
     }
+}
+
+// The ranked players and the friends live in the same world as the sect
+// list: every ranked player's sect is one of the listed sects, shown with that
+// sect's camp, and a friend who is one of the sect's players has the level
+// the sect's member table gives.
+TEST(FriendsWorld, RankingsAndFriendsAgreeWithTheSects) {
+    DevGuild guild;
+    const DevGuild::Hero hero{100001, "青云子"};
+    const auto list = guild.handle(request(10, 3, Body().i16(1).i16(7)), hero);
+    ASSERT_TRUE(list);
+    auto sl = native::NetPacket::incoming(0, 10, 3, list->frames.at(0).body);
+    sl.readShort();
+    sl.readShort();
+    std::map<std::string, int> campOf;
+    for (int n = sl.readShort(); n > 0; --n) {
+        const std::string name = sl.readString();
+        sl.readInt();
+        sl.readChar();
+        sl.readShort();
+        sl.readShort();
+        sl.readString();
+        sl.readString();
+        sl.readChar();
+        sl.readByte();
+        sl.readInt();
+        campOf[name] = sl.readChar();
+    }
+    ASSERT_EQ(campOf.size(), 3u);
+    ASSERT_TRUE(guild.handle(request(10, 9, Body().i32(601)), hero));
+    std::map<std::string, int> memberLevel;
+    for (const auto& m : guild.members()) memberLevel[m.name] = m.level;
+
+    DevFriends world;
+    std::set<std::string> sectsSeen;
+    for (int pageNo = 1; pageNo <= 3; ++pageNo) {
+        const auto page = world.handle(request(26, 98, Body().u8(1).u16(static_cast<std::uint16_t>(pageNo)).u8(0)), 1);
+        ASSERT_TRUE(page);
+        auto in = native::NetPacket::incoming(0, 26, 98, page->frames.at(0).body);
+        in.readByte();
+        in.readWord();
+        in.readWord();
+        for (int rows = in.readByte(); rows > 0; --rows) {
+            in.readInt();
+            in.readInt();
+            const std::string name = in.readString();
+            const std::string sect = in.readString();
+            in.readInt();
+            in.readInt();
+            in.readInt();
+            const int camp = in.readChar();
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(campOf.count(sect)) << "a sect the sect list does not have: " << sect;
+            EXPECT_EQ(camp, campOf[sect]);
+            sectsSeen.insert(sect);
+        }
+    }
+    EXPECT_EQ(sectsSeen.size(), 3u) << "the ranked players spread over the three sects";
+
+    const auto all = world.handle(request(25, 1), 10001);
+    ASSERT_TRUE(all);
+    auto rel = native::NetPacket::incoming(0, 25, 1, all->frames.at(0).body);
+    int shared = 0;
+    for (int n = rel.readInt(); n > 0; --n) {
+        rel.readInt();
+        rel.readInt();
+        rel.readUInt();
+        rel.readInt();
+        rel.readWord();
+        rel.readByte();
+        rel.readByte();
+        const int level = rel.readShort();
+        rel.readByte();
+        rel.readByte();
+        rel.readByte();
+        rel.readByte();
+        rel.readInt();
+        const std::string name = rel.readString();
+        rel.readString();
+        if (!memberLevel.count(name)) continue;
+        ++shared;
+        EXPECT_EQ(level, memberLevel[name]) << name;
+    }
+    EXPECT_EQ(shared, 3) << "苏清寒, 叶知秋 and 林婉儿 are friends and sect members";
 }
 
 TEST(FriendsWorld, FlowersTheBoardAndTheWall) {

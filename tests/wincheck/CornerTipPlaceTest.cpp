@@ -29,6 +29,7 @@
 #include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+#include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/HudControls.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -578,4 +579,76 @@ TEST_F(CornerTip, LeavesTheNextFeaturePanelToBeReadAndTappedAtLevel11) {
     EXPECT_NE(UIManager::instance().find_window(SystemStartWin::kWindowName), nullptr) << "the preview opens";
     UIManager::instance().hide_window(SystemStartWin::kWindowName);
     tanchuangTips::Close(3);
+}
+
+// An arena duel at level 60: the duel's HUD puts both fighters' heads,
+// hit-point bars and the clock at the top of the screen, where the tip has
+// its corner, so the tip waits unseen through the fight and its result, and
+// shows again once the hero is back in the field with no window over it.
+TEST_F(CornerTip, WaitsUnseenThroughAnArenaDuel) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornerduel"));
+    ASSERT_NO_FATAL_FAILURE(grow(60, {}));
+    settle();
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(3, "温馨提示", "称号可激活", [](int) {}));
+    settle();
+    const auto tipDrawn = [] {
+        auto tip = tanchuangTips::titleTip(3);
+        auto panel = tip ? engineUIHelper::seekWidgetByName(tip.get(), "Panel_Tips") : nullptr;
+        return panel && testsupport::drawnOnScreen(*panel);
+    };
+    ASSERT_TRUE(tipDrawn()) << "in the field";
+    const engine::Rect inTheField = tipBox(3);
+
+    // The arena link, as the activity hall's row follows it.
+    ASSERT_TRUE(JingjichangModel::instance().wantTorequestData());
+    ASSERT_TRUE(runUntil([] { return UIManager::instance().findVisibleView(winnames::jingjichangWin) != nullptr; }));
+    settle();
+    auto arena = window<GUIWindow>(winnames::jingjichangWin);
+    ASSERT_NE(arena, nullptr);
+    auto slot = arena->seekWidgetByName<engine::Widget>("slot_1");
+    ASSERT_NE(slot, nullptr);
+    auto challenge = std::dynamic_pointer_cast<engine::Widget>(engineUIHelper::seekWidgetByName(slot.get(), "challengeBtn"));
+    ASSERT_NE(challenge, nullptr);
+    ASSERT_TRUE(runUntil([&] { return testsupport::drawnOnScreen(*challenge); })) << "the ladder's answer";
+    settle();
+    const auto takers = engine::tapAt(engine::tapPoint(*challenge));
+    ASSERT_FALSE(takers.empty());
+    ASSERT_EQ(takers.front().get(), challenge.get()) << "taken by " << (takers.front() ? takers.front()->getName() : "-");
+    ASSERT_TRUE(runUntil([] { return UIManager::instance().findVisibleView(winnames::pkWin) != nullptr; }))
+        << "the duel's HUD";
+    frames(30);
+    EXPECT_FALSE(tipDrawn()) << "during the duel";
+    ASSERT_NE(tanchuangTips::titleTip(3), nullptr) << "the tip stays open";
+
+    std::shared_ptr<engine::Widget> exit;
+    ASSERT_TRUE(runUntil([&] {
+        auto result = UIManager::instance().findVisibleView(winnames::resultWin);
+        exit = result ? std::dynamic_pointer_cast<engine::Widget>(engineUIHelper::seekWidgetByName(result.get(), "exitBtn"))
+                      : nullptr;
+        return exit && testsupport::drawnOnScreen(*exit);
+    })) << "the duel's result";
+    EXPECT_FALSE(tipDrawn()) << "over the duel's result";
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*exit)).empty());
+    ASSERT_TRUE(runUntil([] { return UIManager::instance().findVisibleView(winnames::pkWin) == nullptr; }))
+        << "back in the field";
+    // The arena window comes back with the ladder; the tip waits under it
+    // until the player closes it.
+    std::shared_ptr<engine::Widget> close;
+    ASSERT_TRUE(runUntil([&] {
+        auto view = UIManager::instance().findVisibleView(winnames::jingjichangWin);
+        close = view ? std::dynamic_pointer_cast<engine::Widget>(engineUIHelper::seekWidgetByName(view.get(), "closeBtn"))
+                     : nullptr;
+        return close && testsupport::drawnOnScreen(*close) && !UIManager::instance().find_window(PoemWin::kWindowName);
+    })) << "the arena window again";
+    settle();
+    EXPECT_FALSE(tipDrawn()) << "under the arena window";
+    ASSERT_FALSE(engine::tapAt(engine::tapPoint(*close)).empty());
+    settle();
+    settle();
+    EXPECT_EQ(UIManager::instance().find_window(winnames::jingjichangWin), nullptr);
+    EXPECT_TRUE(runUntil([&] { return tipDrawn() && !UIManager::instance().find_window(PoemWin::kWindowName); }))
+        << "back in the field, under "
+                            << ::testing::PrintToString(UIManager::instance().getCurAllActiveWinNameByOrder());
+    EXPECT_EQ(under(tipBox(3), nullptr), std::vector<std::string>{}) << describe(tipBox(3)) << " (it stood at "
+                                                                     << describe(inTheField) << ")";
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevGuild.h"
 
 namespace devserver {
 
@@ -61,6 +62,12 @@ DevFriends::DevFriends() {
                               Relation{880003, "林婉儿", 1, 1300, 0, 51}, Relation{880004, "血刀客", 2, 35, 0, 47},
                               Relation{880005, "扰人精", 3, 0, 0, 20}}) {
         relations_[r.id] = r;
+    }
+    // The friends who are also the sect's dev players stand at their levels there.
+    for (const auto& m : DevGuild::devMembers()) {
+        for (auto& [id, r] : relations_) {
+            if (r.name == m.name) r.level = m.level;
+        }
     }
     gifts_[880002] = 2;
     wall_ = {{880001, "苏清寒", 880003, "林婉儿", "愿你岁岁平安", 1},
@@ -145,9 +152,12 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
             bool hero;
         };
         std::vector<Entry> entries;
+        // The ranked players belong to the world's sects, each with its sect's camp.
+        const auto sects = DevGuild::startingSects();
         for (int i = 0; i < kRanked; ++i) {
-            entries.push_back(Entry{870000 + i, kRankNames[i], i % 2 ? "天音阁" : "青云宗", i % 7,
-                                    type == 2 ? 90 - i : 150000 - i * 4000, i % 3, false});
+            const auto& sect = sects[static_cast<std::size_t>(i) % sects.size()];
+            entries.push_back(Entry{870000 + i, kRankNames[i], sect.name, i % 7,
+                                    type == 2 ? 90 - i : 150000 - i * 4000, sect.camp, false});
         }
         if (rankedHero_) {
             const std::int64_t value = type == 2 ? rankedHero_->level : rankedHero_->fightValue;

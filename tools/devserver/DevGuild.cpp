@@ -74,11 +74,20 @@ std::string answered(int sub, const std::vector<native::Frame>& frames) {
 
 }  // namespace
 
-DevGuild::DevGuild() {
+std::vector<DevGuild::Sect> DevGuild::startingSects() {
     // Each leader is the one who leads the sect once the hero is in it.
-    sects_ = {Sect{601, "青云宗", "苏清寒", 3, 2, 1, 60000, 1, "每晚八点仙宗集合，共战领地。", "同心同德，共登仙途", 5, 55},
-              Sect{602, "天音寺", "慧觉", 2, 1, 1, 12000, 2, "", "佛法无边", 12, 50},
-              Sect{603, "焚香谷", "云易岚", 1, 1, 1, 3000, 0, "", "以火炼心", 40, 40}};
+    return {Sect{601, "青云宗", "苏清寒", 3, 2, 1, 60000, 1, "每晚八点仙宗集合，共战领地。", "同心同德，共登仙途", 5, 55},
+            Sect{602, "天音寺", "慧觉", 2, 1, 1, 12000, 2, "", "佛法无边", 12, 50},
+            Sect{603, "焚香谷", "云易岚", 1, 1, 1, 3000, 0, "", "以火炼心", 40, 40}};
+}
+
+std::vector<DevGuild::Member> DevGuild::devMembers() {
+    return {{660001, "苏清寒", 4, 5600, 80, 90000, "", 64, 0}, {660002, "叶知秋", 3, 300, 20, 3600, "", 63, 1},
+            {660003, "林婉儿", 2, 9900, 95, 0, "", 62, 0},     {660004, "顾长风", 1, 40, 5, 120, "", 61, 1}};
+}
+
+DevGuild::DevGuild() {
+    sects_ = startingSects();
     for (int id : {42064, 42065, 42066}) stock_[id] = id == 42066 ? 0 : 20;
 }
 
@@ -126,9 +135,7 @@ void DevGuild::join(std::int32_t sectId, const Hero& hero, int job) {
     heroId_ = hero.id;
     members_.clear();
     members_.push_back({hero.id, hero.name, job, 1200, 30, 0, "", hero.level, 0, hero.vip});
-    const Member dev[] = {{660001, "苏清寒", 4, 5600, 80, 90000, "", 64, 0}, {660002, "叶知秋", 3, 300, 20, 3600, "", 63, 1},
-                          {660003, "林婉儿", 2, 9900, 95, 0, "", 62, 0},     {660004, "顾长风", 1, 40, 5, 120, "", 61, 1}};
-    for (const auto& m : dev) members_.push_back(m);
+    for (const auto& m : devMembers()) members_.push_back(m);
     if (job != 5) members_[1].job = 5;  // a dev player leads
     if (auto* s = own()) {
         s->realNum = static_cast<int>(members_.size());

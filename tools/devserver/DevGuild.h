@@ -92,6 +92,12 @@ public:
     DevGuild();
     // The answer to a sect request; nothing for another message.
     // Throws native::PacketReadError for a body too short for its fields.
+    // The sects of a new world and the four dev players who join the hero's
+    // sect with it; the rest of the world (rankings, friends) names the same
+    // sects, camps and levels.
+    static std::vector<Sect> startingSects();
+    static std::vector<Member> devMembers();
+
     std::optional<Answer> handle(const native::Frame& request, const Hero& hero);
     std::optional<Answer> gm(std::string_view line, const Hero& hero);
 

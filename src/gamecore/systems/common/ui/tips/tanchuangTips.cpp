@@ -16,6 +16,7 @@
 #include "common/helpers/RectOverlap.h"
 #include "common/helpers/ShownControls.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/WindowNames.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -325,12 +326,19 @@ bool aWindowShows() {
     return false;
 }
 
+// Whether a duel's own HUD shows: both fighters' heads, hit-point bars and
+// the fight clock fill the top of the screen, the tip's corner, and none of
+// them is a control the tip could keep clear of.
+bool aDuelShows() {
+    return UIManager::instance().findVisibleView(winnames::pkWin) != nullptr;
+}
+
 // Whether the tip may show now: no window shows over the HUD (the window
-// covers most of it and would leave a piece of it beside its body) and no
+// covers most of it and would leave a piece of it beside its body), no
 // window the client opened by itself shows (a greeting or a prompt: they
-// come one at a time, the tips after them).
+// come one at a time, the tips after them) and no duel is being fought.
 bool mayShow() {
-    return !aWindowShows() && !SelfOpenQueue::aWindowShows();
+    return !aWindowShows() && !SelfOpenQueue::aWindowShows() && !aDuelShows();
 }
 
 // The tip lies under the windows: while one shows it waits unseen, and it

@@ -6,9 +6,9 @@
 //
 // Tips are not windows of the window manager: their layout is added straight
 // to the UI root, under the windows (and so under a talk's dimming). While a
-// window shows over the HUD, or a window the client opened by itself shows
-// (SelfOpenQueue), an open tip waits unseen and shows again where it stood
-// once none does. At most one tip per title id (a new one replaces it) and
+// window shows over the HUD, a window the client opened by itself shows
+// (SelfOpenQueue) or a duel's HUD ("pkWin") fills the top of the screen, an
+// open tip waits unseen and shows again where it stood once none does. At most one tip per title id (a new one replaces it) and
 // one jade tip. Used as a singleton: its operations are called on the class.
 // Game thread only.
 //
