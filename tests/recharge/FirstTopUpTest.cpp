@@ -5,6 +5,8 @@
 // feature's level once per hero on the device.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -107,6 +109,21 @@ TEST_F(FirstTopUp, TheWindowShowsDayOnePlaceholdersUntilTheStateArrives) {
     EXPECT_FALSE(shown(*win, "btnCharge"));
     EXPECT_FALSE(shown(*win, "btnTopUp"));
     EXPECT_EQ(win->seekWidgetByName("Image_Fight")->getChildren().size(), 1u);
+}
+
+// The window plays its loop: the glow behind the reward's picture breathes.
+TEST_F(FirstTopUp, TheGlowBehindTheRewardBreathesWhileTheWindowIsOpen) {
+    heroLevel(30);
+    auto win = openWin();
+    ASSERT_NE(win, nullptr);
+    auto glow = win->seekWidgetByName("Sprite_2");
+    ASSERT_NE(glow, nullptr);
+    std::set<int> seen;
+    for (int i = 0; i < 8; ++i) {
+        step(1, 0.25f);
+        seen.insert(glow->getOpacity());
+    }
+    EXPECT_GT(seen.size(), 2u) << "the glow's opacity moves through the loop";
 }
 
 TEST_F(FirstTopUp, AStateDuringTheFirstTabBringsTheWindowBackToTheCumulativeTab) {

@@ -94,7 +94,7 @@ def tab(x, y, w, h):
 def window_layout():
     reward_panel = lambda name: panel(name, (370, 210), (150, 90), backgroundColor="#2a1c24",
                                       backgroundOpacity=180)
-    return window((W, H), [
+    layout = window((W, H), [
         image("headTitle", "ui/firsttopup/title.png", (W // 2, H - 40)),
         text("Text_2", "", (W // 2, H - 92), 22, GOLD, anchor=(0.5, 0.5)),
         panel("Panel_5", (140, 200), (10, 260)),
@@ -115,6 +115,12 @@ def window_layout():
         text("textCharge", "", (335, 50), 22, "#3a2a14", anchor=(0.5, 0.5)),
         button("btnClose", "X", (W - 24, H - 24), box=(44, 44)),
     ])
+    # The window's loop: the glow behind the reward's picture breathes.
+    layout["timeline"] = {"fps": 30, "animations": [{"name": "animation0", "start": 0, "end": 59, "loop": True}],
+                          "tracks": [{"target": "Sprite_2", "property": "opacity",
+                                      "keyframes": [{"frame": 0, "value": 150}, {"frame": 30, "value": 255},
+                                                    {"frame": 59, "value": 150}]}]}
+    return layout
 
 
 def bubble_layout():

@@ -20,7 +20,8 @@ const feature::Descriptor& firsttopup() {
             },
         .windows =
             {
-                feature::window<FirstTopUpWin>(FirstTopUpModel::kWindowName, FirstTopUpWin::kLayout),
+                feature::window<FirstTopUpWin>(FirstTopUpModel::kWindowName, FirstTopUpWin::kLayout, WINDOW_TYPE::NORMAL,
+                                               GUIWindow::kFlagWithTimeline),
             },
         .resets =
             {
