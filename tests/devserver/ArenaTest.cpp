@@ -4,7 +4,11 @@
 // (26, 33) takes the hero back to the village.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "tests/devserver/DevWorldTestSupport.h"
+#include "tools/devserver/DevActivity.h"
 #include "tools/devserver/DevArena.h"
 
 namespace devservertest {
@@ -88,6 +92,37 @@ TEST_F(Arena, AChallengeFightsAndTheWinTakesTheRank) {
     int after = 0;
     offered(send(39, 1).at(0), after);
     EXPECT_EQ(after, rank);
+}
+
+// A challenge used tells the activity hall the arena's count at once, and
+// the hall's counts asked for later agree; the other rows keep theirs.
+TEST_F(Arena, AChallengeUsedTellsTheHallsCount) {
+    // The hall's count rows of a (26, 115): id -> {left, max}.
+    const auto counts = [](const native::Frame& f) {
+        Reader r(f);
+        std::map<int, std::pair<int, int>> out;
+        const int n = r.u8();
+        for (int i = 0; i < n; ++i) {
+            const int id = r.i8();
+            const int left = static_cast<std::int16_t>(r.u16());
+            out[id] = {left, static_cast<std::int16_t>(r.u16())};
+        }
+        EXPECT_TRUE(r.done());
+        return out;
+    };
+    const auto before = counts(send(26, 115).at(0));
+    ASSERT_EQ(before.at(devserver::DevActivity::kArenaCountId), std::make_pair(DevArena::kChallenges, DevArena::kChallenges));
+    int myRank = 0;
+    const auto list = offered(send(39, 1).at(0), myRank);
+    const Frames entry = send(39, 2, Body().i32(list.front().first).i32(list.front().second - 1));
+    ASSERT_FALSE(entry.empty());
+    const auto told = std::find_if(entry.begin(), entry.end(),
+                                   [](const native::Frame& f) { return f.systemId == 26 && f.subId == 115; });
+    ASSERT_NE(told, entry.end()) << "the hall hears of the challenge used";
+    auto expected = before;
+    expected[devserver::DevActivity::kArenaCountId].first = DevArena::kChallenges - 1;
+    EXPECT_EQ(counts(*told), expected);
+    EXPECT_EQ(counts(send(26, 115).at(0)), expected);
 }
 
 TEST_F(Arena, AWrongRankIsRefused) {

@@ -140,11 +140,17 @@ native::Frame DevActivity::countFrame() const {
     native::NetPacket p;
     p.writeByte(static_cast<std::uint8_t>(std::size(kCounts)));
     for (const auto& c : kCounts) {
+        const auto told = lefts_.find(c.id);
         p.writeChar(static_cast<std::int8_t>(c.id));
-        p.writeShort(static_cast<std::int16_t>(c.left));
+        p.writeShort(static_cast<std::int16_t>(told == lefts_.end() ? c.left : told->second));
         p.writeShort(static_cast<std::int16_t>(c.max));
     }
     return out(kSys, 115, p);
+}
+
+native::Frame DevActivity::countLeft(int id, int left) {
+    lefts_[id] = left;
+    return countFrame();
 }
 
 std::vector<native::Frame> DevActivity::entryFrames(std::uint32_t serverTime) {

@@ -39,6 +39,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,11 @@ public:
 
     // The activity that runs by its table's hours (the cross-server boss).
     static constexpr int kByTableId = 18;
+    // The hall's count of the arena's challenges.
+    static constexpr int kArenaCountId = 7;
+    // The entries left of a daily count (the hall's row `id`), as the feature
+    // that owns it keeps them; the frame of the hall's counts that tells it.
+    native::Frame countLeft(int id, int left);
 
 private:
     struct Entry {
@@ -94,6 +100,8 @@ private:
     // 8 and 14, and what the GM line set.
     std::vector<Entry> entries_;
     std::vector<int> claimed_;
+    // The counts a feature told, by the hall's row; the others are the table's.
+    std::map<int, int> lefts_;
     std::optional<std::optional<Hours>> hours_;  // read on first use
 };
 

@@ -70,6 +70,8 @@ public:
     bool inside() const { return inside_; }
     int heroRank() const { return heroRank_; }
     const std::vector<Player>& ladder() const { return ladder_; }
+    // The challenges left today.
+    int challengesLeft() const { return challenges_; }
 
 private:
     native::Frame arenaData() const;
