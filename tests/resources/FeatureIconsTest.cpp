@@ -15,6 +15,11 @@
 
 namespace {
 
+// A feature by its id and table name: "38 (飞升)".
+std::string named(int id) {
+    return std::to_string(id) + " (" + sysopenConf::sysName(id).value_or("?") + ")";
+}
+
 TEST(FeatureIcons, EachFeatureOfTheNextFeatureSequenceShowsAPictureOfItsOwn) {
     ASSERT_TRUE(std::filesystem::is_directory("res/icon/sysopen")) << "the tests run from the project root";
     sysopenConf::reload();
@@ -31,15 +36,7 @@ TEST(FeatureIcons, EachFeatureOfTheNextFeatureSequenceShowsAPictureOfItsOwn) {
         }
         pictures[entry.sysId] = *picture;
     }
-    for (auto a = pictures.begin(); a != pictures.end(); ++a) {
-        for (auto b = std::next(a); b != pictures.end(); ++b) {
-            const double like = testsupport::likeness(a->second, b->second);
-            EXPECT_LT(like, testsupport::kSamePicture)
-                << "features " << a->first << " (" << sysopenConf::sysName(a->first).value_or("?") << ") and "
-                << b->first << " (" << sysopenConf::sysName(b->first).value_or("?")
-                << ") show one picture: their light and shade match at " << like;
-        }
-    }
+    testsupport::expectNoTwoAlike(pictures, [](int id) { return "feature " + named(id); });
 }
 
 // The dungeons of the feature table share their gate and tell themselves apart
@@ -63,15 +60,7 @@ TEST(FeatureIcons, EachDungeonShowsWhatItGives) {
         }
         pictures[id] = *picture;
     }
-    for (auto a = pictures.begin(); a != pictures.end(); ++a) {
-        for (auto b = std::next(a); b != pictures.end(); ++b) {
-            const double like = testsupport::likeness(a->second, b->second);
-            EXPECT_LT(like, testsupport::kSamePicture)
-                << "dungeons " << a->first << " (" << sysopenConf::sysName(a->first).value_or("?") << ") and " << b->first
-                << " (" << sysopenConf::sysName(b->first).value_or("?") << ") show one picture: their light and shade match at "
-                << like;
-        }
-    }
+    testsupport::expectNoTwoAlike(pictures, [](int id) { return "dungeon " + named(id); });
 }
 
 }  // namespace

@@ -33,13 +33,12 @@ TEST(ItemIcons, ItemsOfDifferentKindsShowPicturesOfTheirOwn) {
         ASSERT_TRUE(picture) << icon << ": " << error;
         pictures[kind] = *picture;
     }
-    for (auto a = pictures.begin(); a != pictures.end(); ++a) {
-        for (auto b = std::next(a); b != pictures.end(); ++b) {
-            if ((a->first == "rose" && b->first == "bouquet") || (a->first == "bouquet" && b->first == "rose")) continue;
-            EXPECT_LT(testsupport::likeness(a->second, b->second), testsupport::kSamePicture)
-                << a->first << " and " << b->first << " show one picture";
-        }
-    }
+    // A bouquet is a bunch of roses.
+    testsupport::expectNoTwoAlike(
+        pictures, [](const std::string& kind) { return kind; },
+        [](const std::string& a, const std::string& b) {
+            return (a == "rose" && b == "bouquet") || (a == "bouquet" && b == "rose");
+        });
 }
 
 }  // namespace

@@ -113,14 +113,7 @@ TEST(SkillIcons, EachRebirthPassiveShowsAPictureOfItsOwn) {
         }
         pictures[id] = *picture;
     }
-    for (auto a = pictures.begin(); a != pictures.end(); ++a) {
-        for (auto b = std::next(a); b != pictures.end(); ++b) {
-            const double like = testsupport::likeness(a->second, b->second);
-            EXPECT_LT(like, testsupport::kSamePicture)
-                << "passives " << a->first << " and " << b->first << " show one picture: their light and shade match at "
-                << like;
-        }
-    }
+    testsupport::expectNoTwoAlike(pictures, [](int id) { return "passive " + std::to_string(id); });
 }
 
 // The skills other windows list side by side, each window's set at once (the
@@ -161,14 +154,7 @@ TEST(SkillIcons, EachSkillAWindowListsShowsAPictureOfItsOwn) {
             }
             pictures[id] = testsupport::middleBrightness(image);
         }
-        for (auto a = pictures.begin(); a != pictures.end(); ++a) {
-            for (auto b = std::next(a); b != pictures.end(); ++b) {
-                const double like = testsupport::likeness(a->second, b->second);
-                EXPECT_LT(like, testsupport::kSamePicture)
-                    << "skills " << a->first << " and " << b->first << " show one picture: their light and shade match at "
-                    << like;
-            }
-        }
+        testsupport::expectNoTwoAlike(pictures, [](int id) { return "skill " + std::to_string(id); });
     }
 }
 

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/backend/sdl/ImageFile.h"
 
@@ -63,5 +67,23 @@ inline double likeness(const std::vector<double>& a, const std::vector<double>& 
 
 // Above this two icons show one picture.
 inline constexpr double kSamePicture = 0.9;
+
+// Every two of `pictures` (middle brightnesses by key) show pictures of their
+// own; `name` tells a key as a failure names it, `excused` leaves a pair out.
+template <typename Key, typename Name, typename Excused>
+void expectNoTwoAlike(const std::map<Key, std::vector<double>>& pictures, Name name, Excused excused) {
+    for (auto a = pictures.begin(); a != pictures.end(); ++a) {
+        for (auto b = std::next(a); b != pictures.end(); ++b) {
+            if (excused(a->first, b->first)) continue;
+            const double like = likeness(a->second, b->second);
+            EXPECT_LT(like, kSamePicture) << name(a->first) << " and " << name(b->first)
+                                          << " show one picture: their light and shade match at " << like;
+        }
+    }
+}
+template <typename Key, typename Name>
+void expectNoTwoAlike(const std::map<Key, std::vector<double>>& pictures, Name name) {
+    expectNoTwoAlike(pictures, name, [](const Key&, const Key&) { return false; });
+}
 
 }  // namespace testsupport

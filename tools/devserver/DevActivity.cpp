@@ -148,7 +148,11 @@ native::Frame DevActivity::countFrame() const {
     return out(kSys, 115, p);
 }
 
-native::Frame DevActivity::countLeft(int id, int left) {
+std::optional<native::Frame> DevActivity::tellCount(int id, int left) {
+    const auto row = std::find_if(std::begin(kCounts), std::end(kCounts), [id](const Count& c) { return c.id == id; });
+    const auto told = lefts_.find(id);
+    const int known = told != lefts_.end() ? told->second : row != std::end(kCounts) ? row->left : -1;
+    if (known == left) return std::nullopt;
     lefts_[id] = left;
     return countFrame();
 }

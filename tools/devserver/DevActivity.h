@@ -75,8 +75,9 @@ public:
     // The hall's count of the arena's challenges.
     static constexpr int kArenaCountId = 7;
     // The entries left of a daily count (the hall's row `id`), as the feature
-    // that owns it keeps them; the frame of the hall's counts that tells it.
-    native::Frame countLeft(int id, int left);
+    // that owns it keeps them: the frame of the hall's counts that tells it,
+    // nothing when the hall has that count already.
+    std::optional<native::Frame> tellCount(int id, int left);
 
 private:
     struct Entry {

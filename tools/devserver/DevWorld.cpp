@@ -811,7 +811,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto answer = sessionHero() ? sanjie_.onRequest(f, sanjieHero()) : std::nullopt) {
         return sanjieAnswer(std::move(*answer));
     }
-    if (auto answer = arena_.onRequest(f)) return arenaAnswer(std::move(*answer), true);
+    if (auto answer = arena_.onRequest(f)) return arenaOwnAnswer(std::move(*answer));
     if (auto answer = climb_.onRequest(f, nowMs(), chatSpeaker().name)) return dungeonAnswer(std::move(*answer));
     if (auto answer = stageDungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = crossHall_.onRequest(f, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
@@ -1532,7 +1532,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     }
     if (auto answer = timedScenes_.gm(text, timedSceneHero())) return soloAnswer(std::move(*answer));
     if (auto answer = solo_.gm(text, soloHero())) return soloAnswer(std::move(*answer));
-    if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer), true);
+    if (auto answer = arena_.gm(text)) return arenaOwnAnswer(std::move(*answer));
     if (auto answer = crossHall_.gm(text, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = kfBoss_.gm(text)) return kfBossAnswer(std::move(*answer));
     if (auto answer = equip_.gm(text, hero.roleId, chatSpeaker().level)) {
@@ -1953,17 +1953,20 @@ DevSanjie::HeroInfo DevWorld::sanjieHero() const {
 }
 
 // An arena answer: an entry places the hero (the arena has no creatures).
-// Of the arena itself, a challenge used or given back also tells the
-// activity hall its count.
-DevWorld::Frames DevWorld::arenaAnswer(DevArena::Answer answer, bool ofArena) {
+DevWorld::Frames DevWorld::arenaAnswer(DevArena::Answer answer) {
     log(answer.log);
     const auto hero = sessionHero();
     if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
-    if (ofArena && arena_.challengesLeft() != arenaCountTold_) {
-        arenaCountTold_ = arena_.challengesLeft();
-        answer.frames.push_back(activity_.countLeft(DevActivity::kArenaCountId, arenaCountTold_));
-    }
     return numbered(std::move(answer.frames));
+}
+
+// An answer of the arena itself: a challenge used or given back also tells
+// the activity hall its count.
+DevWorld::Frames DevWorld::arenaOwnAnswer(DevArena::Answer answer) {
+    if (auto told = activity_.tellCount(DevActivity::kArenaCountId, arena_.challengesLeft())) {
+        answer.frames.push_back(std::move(*told));
+    }
+    return arenaAnswer(std::move(answer));
 }
 
 // A cross-server hall answer: an entry places the hero, as the arena's does.

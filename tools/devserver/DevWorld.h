@@ -362,7 +362,8 @@ private:
     std::optional<Frames> personalBossTicket(const native::Frame& f);
     DevSanjie::HeroInfo sanjieHero() const;
     DevTerritory::Hero territoryHero() const;
-    Frames arenaAnswer(DevArena::Answer answer, bool ofArena = false);
+    Frames arenaAnswer(DevArena::Answer answer);
+    Frames arenaOwnAnswer(DevArena::Answer answer);
     Frames crossHallAnswer(DevCrossHall::Answer answer);
     Frames kfBossAnswer(DevKfBoss::Answer answer);
     DevKfBoss::HeroInfo kfBossHero() const;
@@ -435,8 +436,6 @@ private:
     DevClimbTower climb_;
     DevStageDungeon stageDungeon_;
     DevArena arena_;
-    // The arena's challenges left as the activity hall was last told them.
-    int arenaCountTold_ = DevArena::kChallenges;
     DevCrossHall crossHall_;
     DevKfBoss kfBoss_;
     DevTalk talk_;
