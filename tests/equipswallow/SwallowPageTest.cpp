@@ -122,7 +122,7 @@ TEST_F(SwallowTest, SevenCandidatesMakeRowsOfThreeThreeAndOne) {
     grid->refreshView();
     auto second = grid->getItem(0)->getChildByName("candidate2");
     ASSERT_NE(second, nullptr);
-    auto area = std::dynamic_pointer_cast<engine::Widget>(second->getChildByName("slotArea"));
+    auto area = std::dynamic_pointer_cast<engine::Widget>(second->getChildByName("tapArea"));
     ASSERT_NE(area, nullptr);
     testsupport::tap(*area);
     EXPECT_FALSE(p->gridShown());

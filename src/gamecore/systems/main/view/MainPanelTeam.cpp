@@ -12,6 +12,7 @@
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
 
 engine::WidgetPtr MainPanel::tabTitle(int index) const {
     return seekWidgetByName("tag_task_" + std::to_string(index));
@@ -25,6 +26,8 @@ void MainPanel::changeTabPage(int index) {
         return;
     }
     if (index != 2) return;
+    // The team page takes the quest list's place (the task page shows it again).
+    if (auto* quests = parts_.task->questList()) quests->view()->setVisible(false);
     if (baguamijingmodel::instance().isEntered()) {
         regions_.taskPanel->setVisible(true);
         regions_.contentPanel->setVisible(true);
