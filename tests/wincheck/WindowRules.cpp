@@ -869,7 +869,9 @@ bool drawsNothing(engine::Node& n) {
 // A touch area laid over a control to take it at a larger place
 // (engineUIHelper::addAreaToWidget; a close button's, a pick's whole line):
 // a widget that draws nothing and acts on a tap, over the control's centre
-// and most of its box, and over no other control's centre.
+// and most of its box, and over no other control's centre (but for one
+// under the panel that holds the area and takes the touches over it: a
+// help panel over its window's buttons).
 bool actsFor(engine::Node& area, const Piece& control, const std::vector<Piece>& pieces) {
     auto* widget = dynamic_cast<engine::Widget*>(&area);
     if (!widget || !widget->hasClickEventListener() || !drawsNothing(area)) return false;
@@ -880,11 +882,16 @@ bool actsFor(engine::Node& area, const Piece& control, const std::vector<Piece>&
         over.size.width * over.size.height * 2 < control.box.size.width * control.box.size.height) {
         return false;
     }
+    const engine::Node* holder = nullptr;
+    for (const engine::Node* p = area.getParent(); p && !holder; p = p->getParent()) {
+        if (auto* w = dynamic_cast<const engine::Widget*>(p); w && w->isTouchEnabled()) holder = p;
+    }
     for (const Piece& other : pieces) {
         if (other.node == control.node || (other.kind != Kind::Button && other.kind != Kind::Slot && other.kind != Kind::Tab)) {
             continue;
         }
         if (isAncestor(control.node, other.node) || isAncestor(other.node, control.node)) continue;
+        if (holder && !isAncestor(holder, other.node) && worldBox(*holder).containsPoint(centre(other.box))) continue;
         if (box.containsPoint(centre(other.box))) return false;
     }
     return true;

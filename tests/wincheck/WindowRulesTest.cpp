@@ -854,6 +854,49 @@ TEST_F(WindowRules, AControlNoFingerReachesIsFound) {
     engine::resetRenderCaches();
 }
 
+// A help panel over its whole window takes every touch there; the wide
+// touch area laid from its close button's corner over the window's own
+// buttons under the panel acts for the close button: those buttons are out
+// of reach while the help shows, whatever lies over them.
+TEST_F(WindowRules, ATouchAreaOfAPanelOverItsWindowsButtonsActsForItsCloseButton) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    view->setTouchEnabled(true);
+    scene->addChild(view);
+    const auto button = [](engine::Node& parent, const std::string& name, engine::Vec2 at) {
+        auto b = engine::Button::create("ui/common_/btn_yellow2.png");
+        b->setName(name);
+        b->ignoreContentAdaptWithSize(false);
+        b->setContentSize({48, 48});
+        b->setAnchorPoint({0.5f, 0.5f});
+        b->setPosition(at);
+        parent.addChild(b);
+        return b;
+    };
+    button(*view, "Button_return", {570, 370});
+    auto help = panel({600, 400}, {0, 0}, {0, 0, 0});
+    help->setName("Panel_question");
+    help->setBackGroundColorOpacity(160);
+    help->setTouchEnabled(true);
+    view->addChild(help);
+    auto card = panel({440, 300}, {80, 40}, {230, 220, 196});
+    help->addChild(card);
+    button(*help, "Button_close", {540, 330});
+    auto area = engine::Layout::create();
+    area->setContentSize({200, 70});
+    area->setPosition({516, 306});
+    area->setTouchEnabled(true);
+    area->addClickEventListener([](engine::Widget*) {});
+    help->addChild(area, 1000);
+    step();
+    for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
+        EXPECT_FALSE(f.widget == "Button_close" && f.rule == "reach") << wincheck::describe(f);
+    }
+    view->removeFromParent();
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
 // Every list row takes a tap over its whole box: a child inside the row that
 // takes the touch of a part of it (the star strip of a fashion row, a panel
 // over half of it) fails; a button the row holds, a mark that acts on a tap
