@@ -60,6 +60,9 @@ protected:
 
     // The screen's size in pixels; set before SetUp.
     engine::Size screen{1136, 640};
+    // Cleared before SetUp by a test that reads nothing from the picture:
+    // its frames are not drawn through ES 2, only stepped.
+    bool drawsPictures = true;
 
     void SetUp() override {
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -68,11 +71,13 @@ protected:
         // The frames are drawn through ES 2 at the screen's size for the
         // rules read from the picture; where no ES 2 context can be made
         // only the rules read from the tree run.
-        ASSERT_TRUE(drawn.open(screen)) << "the offscreen backend does not open";
-        if (!drawn.isGles()) {
-            // Where the run requires ES 2 a missing context is a broken renderer.
-            if (testsupport::screenRequired()) ADD_FAILURE() << "no OpenGL ES 2 context here";
-            std::cout << "no OpenGL ES 2 context here: the windows' pictures are not judged\n";
+        if (drawsPictures) {
+            ASSERT_TRUE(drawn.open(screen)) << "the offscreen backend does not open";
+            if (!drawn.isGles()) {
+                // Where the run requires ES 2 a missing context is a broken renderer.
+                if (testsupport::screenRequired()) ADD_FAILURE() << "no OpenGL ES 2 context here";
+                std::cout << "no OpenGL ES 2 context here: the windows' pictures are not judged\n";
+            }
         }
         engine::Director::instance().setFrameSize(screen);
         engine::ResourceFiles::setSearchPaths({"res"});

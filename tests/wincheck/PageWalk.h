@@ -14,7 +14,8 @@
 //   opened, not those a page brings); a tab tapped shows itself chosen (a
 //   control that does not is no tab: a road to another window, an entry
 //   that says it is locked). After a strip the chosen tab is tapped again,
-//   so that the next strip shows as it did.
+//   so that the next strip shows as it did (after the last the window
+//   closes as it is).
 // - a rules button is a shown button captioned "?" (or "？", "规则"); each is
 //   pressed, on the window as it opened and on every page, and the help it
 //   opens judged (a window that opens, or the window itself where the help
@@ -278,11 +279,13 @@ inline std::vector<std::shared_ptr<engine::Widget>> rulesButtons(engine::Node& v
 // and its answers; `judge` judges the open window `name` as it shows, the
 // findings named by `where` (the page); a help that opens as a window of
 // its own is judged by `judge` too, under its own name. `paged`, when
-// given, hears the caption of each tab whose page showed.
+// given, hears the caption of each tab whose page showed; `closed`, when
+// given, runs for a help closed to go (else `settle`).
 struct PageWalk {
     std::function<void()> settle;
     std::function<void(const std::string& name, const std::string& where)> judge;
     std::function<void(const std::string& caption)> paged = {};
+    std::function<void()> closed = {};
 };
 
 // Taps every tab of every strip of the open window `name` and presses every
@@ -336,7 +339,7 @@ inline void walkPages(const std::string& name, const PageWalk& walk) {
                 walk.judge(name, help);
             }
             closeOthers(before);
-            walk.settle();
+            (walk.closed ? walk.closed : walk.settle)();
             if (!view()) return;
         }
     };
@@ -344,7 +347,8 @@ inline void walkPages(const std::string& name, const PageWalk& walk) {
     auto shownView = view();
     if (!shownView) return;
     const auto strips = tabStrips(*shownView);
-    for (const TabStrip& strip : strips) {
+    for (std::size_t s = 0; s < strips.size(); ++s) {
+        const TabStrip& strip = strips[s];
         bool switched = false;
         for (std::size_t t = 0; t < strip.tabs.size(); ++t) {
             if (static_cast<int>(t) == strip.chosen) continue;
@@ -373,7 +377,8 @@ inline void walkPages(const std::string& name, const PageWalk& walk) {
             walk.judge(name, where);
             pressRules(where);
         }
-        if (switched && strip.chosen >= 0 && view() &&
+        // (After the last strip the window closes as it is.)
+        if (switched && s + 1 < strips.size() && strip.chosen >= 0 && view() &&
             shownOnScreen(*strip.tabs[static_cast<std::size_t>(strip.chosen)])) {
             const auto before = ui.getCurAllActiveWinNameByOrder();
             tap(*strip.tabs[static_cast<std::size_t>(strip.chosen)]);

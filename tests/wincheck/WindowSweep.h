@@ -191,11 +191,12 @@ inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindo
 // off: WindowOpening.h), runs `settle` for it to take its data, keeps its
 // findings (with a `drawn` screen those of its picture too), those of each
 // page of its tabs and each help of its rules buttons (PageWalk.h), and
-// closes it again unless it is one of `keepOpen`. Returns how many opened
-// and showed.
+// closes it again unless it is one of `keepOpen`, running `closed` (or
+// `settle` without it) for the closing to end while its log is watched.
+// Returns how many opened and showed.
 inline int sweepWindows(const std::vector<std::string>& names, const std::function<void()>& settle,
                         const std::string& where, const std::set<std::string>& keepOpen = {},
-                        DrawnScreen* drawn = nullptr) {
+                        DrawnScreen* drawn = nullptr, const std::function<void()>& closed = {}) {
     auto& ui = UIManager::instance();
     int opened = 0;
     // WINCHECK_ONLY=<name>,<name> sweeps those windows alone (while fixing one).
@@ -242,7 +243,7 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
                 }
             };
             judge(name, name);
-            walkPages(name, {settle, judge});
+            walkPages(name, {settle, judge, {}, closed});
             for (const auto& f : log.findings(name)) {
                 if (!knownFinding(f)) ADD_FAILURE() << where << ": " << describe(f);
             }
@@ -250,7 +251,7 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
         window.reset();
         if (!keepOpen.count(name)) {
             ui.closeWindow(name);
-            settle();
+            (closed ? closed : settle)();
         }
     }
     return opened;
