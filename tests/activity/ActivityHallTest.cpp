@@ -541,14 +541,14 @@ TEST_F(Hall, TheTowerRowFollowsTheSweepAndShowsTheFloorsFirstClearAwards) {
     press(hall->dailyItem(5));
     ASSERT_TRUE(hall->isDailyItem());
     ASSERT_EQ(hall->currentId(), 5);
-    const auto floor3 = ClimbTowerConfig::getFirstAward(3);
-    ASSERT_FALSE(floor3.empty());
+    // The tower's floor-3 first-clear awards (type, id): experience, then items 31000 and 39203.
+    const std::vector<std::pair<int, int>> floor3 = {{2, 0}, {0, 31000}, {0, 39203}};
     ASSERT_EQ(hall->rewardSlots().size(), floor3.size());
     for (std::size_t i = 0; i < floor3.size(); ++i) {
         const auto& shown = hall->rewardSlots()[i]->getAwardData();
         ASSERT_TRUE(shown.has_value()) << i;
-        EXPECT_EQ(shown->id, floor3[i].id) << i;
-        EXPECT_EQ(shown->type, floor3[i].type) << i;
+        EXPECT_EQ(shown->type, floor3[i].first) << i;
+        EXPECT_EQ(shown->id, floor3[i].second) << i;
     }
     UIManager::instance().hide_window(ActivityHallWin::kWindowName);
 

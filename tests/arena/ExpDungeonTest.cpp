@@ -185,10 +185,10 @@ TEST_F(ExpDungeon, TheClaimDialogsCloseButtonClosesItAndSendsNothing) {
     FubenModel::instance().getExpByYuanbao(0.5, 66, 1, 1235, 0);
     ASSERT_NE(box(), nullptr);
     EXPECT_TRUE(box()->hasCloseButton());
-    if (const auto& close = box()->closeWinBtn()) {
-        EXPECT_TRUE(close->isVisible());
-    }
-    box()->clickClose();
+    const auto close = box()->closeWinBtn();
+    ASSERT_TRUE(close) << "the dialog has its close button";
+    EXPECT_TRUE(close->isVisible());
+    engine::tapAt(engine::tapPoint(*close));
     EXPECT_EQ(box(), nullptr);
     EXPECT_TRUE(capture->sentOf(20, 44).empty());
 }

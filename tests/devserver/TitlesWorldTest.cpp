@@ -75,7 +75,7 @@ TEST(TitlesWorld, HeadTitleLevelsRiseToTheTopOfTheTable) {
     HeadTitleConfig::reload();
     World world;
     const int top = HeadTitleConfig::getTotalLevel();
-    ASSERT_GT(top, 0);
+    ASSERT_EQ(top, 9) << "the title table's nine levels";
     for (int level = 1; level <= top; ++level) {
         const auto frames = ask(world, 26, 105);
         ASSERT_EQ(frames.size(), 1u);

@@ -681,7 +681,8 @@ TEST_F(HudSkills, TheShowFollowsTheHerosSex) {
     auto open = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->skillOnShow(), 16);
-    EXPECT_EQ(open->seekWidgetByName<engine::ImageView>("skillIcon")->getRenderFile(), SkillConfig::get_skill_icon(16));
+    EXPECT_EQ(open->seekWidgetByName<engine::ImageView>("skillIcon")->getRenderFile(), "icon/skill/16.png")
+        << "雷霆万钧's icon";
     SkillOpenWin::openBySkill(9);
     EXPECT_EQ(SkillOpenWin::pendingShows().size(), 1u) << "no slot 9";
     hero()->setSex(SEX::MALE);

@@ -111,7 +111,8 @@ TEST_F(Camera, TheViewStaysInsideTheMap) {
         // The shown centre sits in the middle of the screen; the UI layer never moves.
         const engine::Vec2 onScreen = root->getSceneLayer()->convertToWorldSpace(centre());
         expectNear(onScreen, {568, 320});
-        EXPECT_EQ(root->getUINode(), root->getUILayer());
+        ASSERT_NE(root->getUINode(), nullptr);
+        EXPECT_EQ(root->getUINode()->getParent(), root.get()) << "the windows' node hangs off the root, not the map";
         EXPECT_EQ(root->getUINode()->getPosition(), (engine::Vec2{0, 0}));
         EXPECT_EQ(root->getUINode()->getScaleX(), 1.0f);
     }
