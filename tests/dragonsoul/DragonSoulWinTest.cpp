@@ -421,10 +421,10 @@ TEST_F(DragonSoulWindow, EachSuitSkillsTipReadsWhatTheSuitGivesAtItsLevelAndTheN
         std::string next;
     };
     const Case cases[] = {
-        {win->ring().attackSkill(), "五个部位均达到龙魂·攻通灵（3阶）：攻击提升6%，龙魂伤害提升9%",
-         "五个部位均达到龙魂·攻化形（4阶）：攻击提升8%，龙魂伤害提升12%"},
-        {win->ring().defenceSkill(), "五个部位均达到龙魂·守觉醒（2阶）：物理防御提升4%，龙魂减伤提升6%",
-         "五个部位均达到龙魂·守通灵（3阶）：物理防御提升6%，龙魂减伤提升9%"},
+        {win->ring().attackSkill(), "全套达到通灵（3阶）：攻击提升6%，龙魂伤害提升9%",
+         "全套达到化形（4阶）：攻击提升8%，龙魂伤害提升12%"},
+        {win->ring().defenceSkill(), "全套达到觉醒（2阶）：物理防御提升4%，龙魂减伤提升6%",
+         "全套达到通灵（3阶）：物理防御提升6%，龙魂减伤提升9%"},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.icon, nullptr);
