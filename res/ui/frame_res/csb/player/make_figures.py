@@ -137,7 +137,9 @@ def still(t):
 
 # The "event" frames of a body's attack animations: the k-th of them runs
 # the k-th frame events of the skill being cast (its script in the action
-# event table), the last of four within the shortest cast (290 ms).
+# event table). At 67, 167, 267 and 367 ms every skill's events fall within
+# its cast time: the 290 ms of 普攻三 hold its two, the 500 ms of 普攻四 its
+# four.
 CAST_EVENTS = (2, 5, 8, 11)
 
 
