@@ -103,6 +103,21 @@ protected:
         for (auto& row : rows) lines.push_back(std::move(row.second));
         return lines;
     }
+    // The node shows on the screen: it and every node above it are visible.
+    static bool drawn(const engine::Node& node) {
+        for (const engine::Node* at = &node; at; at = at->getParent()) {
+            if (!at->isVisible()) return false;
+        }
+        return true;
+    }
+    // The quest rows the screen shows.
+    static std::size_t drawnQuestRows() {
+        auto list = hud()->seekWidgetByName("taskMiniWin");
+        EXPECT_NE(list, nullptr);
+        if (!list) return 0;
+        return static_cast<std::size_t>(std::count_if(list->getChildren().begin(), list->getChildren().end(),
+                                                      [](const auto& row) { return drawn(*row); }));
+    }
     static engine::Color4B titleColour(int tab) {
         return widget<engine::Text>("tag_task_" + std::to_string(tab))->getTextColor();
     }
@@ -180,6 +195,33 @@ TEST_F(HudTask, TheSecondTapOnTheTeamTabOpensTheTeamWindowForAFieldTeam) {
     testsupport::tap(*widget("teamTab"));
     EXPECT_EQ(ui.find_window(TeamWin::kWindowName), nullptr);
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"请先退出组队副本队伍"}));
+}
+
+// The team page stands behind the second tab in the quest list's place: a
+// finger on the team tab leaves no quest row drawn round the team buttons,
+// and the task tab brings the rows back.
+TEST_F(HudTask, TheTeamPageTakesTheQuestListsPlaceAndTheTaskTabBringsItBack) {
+    // The sign-in windows go as the road into the scene closes them.
+    for (const char* name : {"loginWin", "loadingWin", "enterWin"}) UIManager::instance().hide_window(name);
+    openTeamFeature();
+    auto& quests = TaskModel::instance();
+    quests.setAcceptedTasks({TaskModel::makeItem(kKillWolves, {1}), TaskModel::makeItem(kGreet, {0})});
+    settleTweens();
+    ASSERT_EQ(drawnQuestRows(), 2u) << "the task page shows the two quests";
+
+    engine::tapAt(engine::tapPoint(*widget("teamTab")));
+    settleTweens();
+    ASSERT_TRUE(hud()->teamList && drawn(*hud()->teamList)) << "the team page shows";
+    EXPECT_EQ(drawnQuestRows(), 0u) << "no quest row shows round the team buttons";
+    for (const auto& item : hud()->teamList->getItems()) {
+        EXPECT_TRUE(drawn(*item)) << "every team button shows";
+    }
+
+    engine::tapAt(engine::tapPoint(*widget("taskTab")));
+    settleTweens();
+    EXPECT_EQ(drawnQuestRows(), 2u) << "the task tab brings the quests back";
+    EXPECT_FALSE(drawn(*hud()->teamList));
+    quests.fini();
 }
 
 TEST_F(HudTask, TheMemberListShowsARowPerMemberAndAnInvitationSlotPerFreePlace) {

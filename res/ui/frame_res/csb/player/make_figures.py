@@ -72,11 +72,16 @@ class Timeline:
         self.textures = []
         self.positions = []
         self.rotations = []
+        self.events = []
 
-    def add(self, name, frames, loop, image, motion, steps=4):
+    def add(self, name, frames, loop, image, motion, steps=4, events=()):
+        """events: frames, counted from the animation's start, that carry an
+        "event" frame event."""
         start = self.frame
         end = start + frames - 1
         self.animations.append({"name": name, "start": start, "end": end, "loop": loop})
+        for at in events:
+            self.events.append({"frame": start + at, "name": "event", "target": "Node/Sprite_1"})
         self.textures.append({"frame": start, "value": image})
         for k in range(steps + 1):
             t = k / steps
@@ -89,7 +94,7 @@ class Timeline:
         self.frame = end + 1
 
     def json(self, name):
-        return {
+        layout = {
             "version": 1,
             "root": {"kind": "Node", "name": name, "children": [
                 {"kind": "Node", "name": "Node", "children": [
@@ -104,6 +109,9 @@ class Timeline:
                 ],
             },
         }
+        if self.events:
+            layout["timeline"]["events"] = self.events
+        return layout
 
 
 def write_layout(kind, model, timeline):
@@ -127,16 +135,29 @@ def still(t):
     return (0, 0, 0)
 
 
+# The "event" frames of a body's attack animations: the k-th of them runs
+# the k-th frame events of the skill being cast (its script in the action
+# event table). At 67, 167, 267 and 367 ms every skill's events fall within
+# its cast time: the 290 ms of 普攻三 hold its two, the 500 ms of 普攻四 its
+# four.
+CAST_EVENTS = (2, 5, 8, 11)
+
+
 def worn_timeline(kind, model):
-    """Body, weapon and wing: every action per direction, riding included."""
+    """Body, weapon and wing: every action per direction, riding included; a
+    body's attacks carry the cast's event frames."""
     tl = Timeline()
+
+    def events(name):
+        return CAST_EVENTS if kind == "human" and name.startswith("attack") else ()
+
     for d in DIRS:
         img = image_path(kind, model, d)
         for name, frames, loop, motion in ACTIONS:
-            tl.add("%s_%d" % (name, d), frames, loop, img, motion)
+            tl.add("%s_%d" % (name, d), frames, loop, img, motion, events=events(name))
         for name, frames, loop, motion in ACTIONS:
             if name in RIDDEN:
-                tl.add("mount_%s_%d" % (name, d), frames, loop, img, motion)
+                tl.add("mount_%s_%d" % (name, d), frames, loop, img, motion, events=events(name))
     front = image_path(kind, model, 5)
     tl.add("attack6_1", 30, False, front, lambda t: (0, 24 * math.sin(t * math.pi), 0))
     tl.add("show_nodir", 30, True, front, lambda t: (0, 2 * math.sin(t * 2 * math.pi), 0))

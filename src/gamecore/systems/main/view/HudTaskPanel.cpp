@@ -150,6 +150,8 @@ void HudTaskPanel::showTaskPage() {
     setVisible(kGroundPanel, false);
 }
 
+void HudTaskPanel::hideQuestList() { questList_->view()->setVisible(false); }
+
 // ---- the quest area lent to a scene activity ----
 
 void HudTaskPanel::takeQuestArea(std::string_view title, std::string_view panelName) {
