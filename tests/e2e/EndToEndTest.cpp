@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,6 +52,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/control/MiscCC.h"
@@ -462,6 +464,80 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     const auto errors = errorLines();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(log->contains("SceneState:enter")) << "each state reached is logged";
+}
+
+// Whether the tap through the hit test at the middle of the widget reached it.
+bool tapReaches(engine::Widget& widget) {
+    const auto takers = engine::tapAt(engine::tapPoint(widget));
+    return std::any_of(takers.begin(), takers.end(), [&](const engine::NodePtr& n) { return n.get() == &widget; });
+}
+
+// The texts of the server cells the server window's right list shows, row
+// by row.
+std::vector<std::string> shownServerNames(const GUIWindow& serverWin) {
+    std::vector<std::string> names;
+    auto list = serverWin.seekWidgetByName<engine::ListView>("ListView_2");
+    if (!list) return names;
+    const std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* text = dynamic_cast<const engine::Text*>(&node); text && text->getName() == "text_name") {
+            names.push_back(text->getString());
+        }
+        for (const auto& child : node.getChildren()) collect(*child);
+    };
+    collect(*list);
+    return names;
+}
+
+// The client started as scripts/run-client starts it: its settings name the
+// development server's login and server-data addresses and its parameter
+// service, whose parameters the update step fetches; the parameters name
+// the addresses anew, so every group of the server window shows its servers.
+TEST_F(EndToEnd, StartedAsTheRunScriptStartsItTheClientShowsTheServersOfEveryGroupOfTheServerWindow) {
+    if (!server) GTEST_SKIP() << "a client process started by a test";
+    auto& config = native::CCAppConfig::sharedAppConfig();
+    ASSERT_TRUE(config.applyOverride("server_parms_url=" + server->url("/login/serverParms")));
+    Config::load();
+    application::run();
+    ASSERT_TRUE(runUntil([] { return stateId() == "loginState" && window<LoginWin>(LoginWin::kWindowName); }));
+    ASSERT_TRUE(UpdateManager::instance().server_parms.has_value()) << "the parameters came";
+    frame();
+    auto enter = window<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(enter, nullptr);
+    enter->accountField()->setString("pager16");
+    ASSERT_TRUE(tapReaches(*enter->seekWidgetByName<engine::Widget>("Image_login")));
+    enter.reset();
+    ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; })) << "the server list";
+
+    auto login = window<LoginWin>(LoginWin::kWindowName);
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(tapReaches(*login->seekWidgetByName<engine::Widget>("button_Server")));
+    login.reset();
+    ASSERT_TRUE(runUntil([] { return ui().find_window(winnames::serverWin) != nullptr; })) << "the server window";
+    auto win = ui().find_window(winnames::serverWin);
+    auto groups = win->seekWidgetByName<engine::ListView>("ListView_1");
+    ASSERT_NE(groups, nullptr);
+    struct Group {
+        std::string title;
+        std::vector<std::string> servers;
+    };
+    const std::vector<Group> expected = {
+        {"已有角色", {}},  // a new account has no role anywhere
+        {"推荐", {"2服 开发二服"}},
+        {"10~1服", {"3服 开发三服", "2服 开发二服", "1服 开发一服"}},
+    };
+    ASSERT_EQ(groups->getItems().size(), expected.size());
+    for (std::size_t g = 0; g < expected.size(); ++g) {
+        SCOPED_TRACE(expected[g].title);
+        auto button = std::dynamic_pointer_cast<engine::Button>(groups->getItem(static_cast<int>(g)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getTitleText(), expected[g].title);
+        ASSERT_TRUE(tapReaches(*button));
+        EXPECT_TRUE(runUntil([&] { return shownServerNames(*win) == expected[g].servers; }))
+            << "shown: " << ::testing::PrintToString(shownServerNames(*win));
+    }
+    const auto errors = errorLines();
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The first seconds of a new role: the windows the client opens by itself
