@@ -27,9 +27,12 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/FullScreenPanel.h"
+#include "gamecore/instruction/Instruction.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
@@ -38,6 +41,8 @@
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/login/view/ServerWin.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "native/config/CCAppConfig.h"
 #include "native/platform/Pollers.h"
@@ -239,6 +244,7 @@ protected:
         for (const auto& line : lines) ChatModel::instance().sendGMChatInfo(line);
         ASSERT_TRUE(runUntil([&] { return hero->getLevel() == level; })) << "the hero reaches level " << level;
         frames(120);
+        ASSERT_NO_FATAL_FAILURE(passTheGuide());
         // The skills the level taught are greeted one after another in the
         // middle of the screen, each icon flying into the HUD after a few
         // seconds: the windows are judged once the greetings are over.
@@ -253,6 +259,24 @@ protected:
         ASSERT_FALSE(greeting()) << "the greetings of the skills learnt end";
         // A level opens features whose windows come by themselves.
         ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
+    }
+
+    // A guide's step that waits for a tap on its target (the auto fight's, at
+    // level 2) holds back the windows that open by themselves: a player taps
+    // the target, and ends the auto fight it started by its button.
+    void passTheGuide() {
+        auto& guide = Instruction::instance();
+        for (int i = 0; i < 10 && guide.mask() && guide.mask()->locks(); ++i) {
+            engine::tapAt(engine::tapPoint(*guide.mask()->hole()));
+            frames(30);
+        }
+        ASSERT_FALSE(guide.mask() && guide.mask()->locks()) << "the guide's target took no tap";
+        auto hero = EntityManager::instance().get_player_avatar();
+        auto hud = MainPanel::find();
+        if (hero && hud && hero->isAutoFight()) {
+            engine::tapAt(engine::tapPoint(*hud->fightModes().autoFightButton()));
+            frames(10);
+        }
     }
 
     engine::HeadlessBackend backend;

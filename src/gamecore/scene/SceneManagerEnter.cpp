@@ -135,6 +135,10 @@ void SceneManager::quiteFuben(int fubenId) {
     if (auto* steps = SceneSteps::port.get()) steps->dungeonLeft(fubenId);
 }
 
+bool SceneManager::greetingDue() const {
+    return !startGameCB_.isIdle();
+}
+
 void SceneManager::doEnterSceneCB() {
     // The path search's records of the new map are filled now, at the end of
     // the load, rather than at the hero's first walk.

@@ -16,6 +16,16 @@
 // keep their places. A window opened by a message or a timer holds nothing
 // back.
 //
+// The greeting of a new role goes before them all: from the end of the
+// role's first entry until it is offered (2 s later) nothing of the queue
+// opens, and what was offered meanwhile waits behind it.
+//
+// Nor does anything open while a guide has the screen (its mask takes every
+// tap but its target's): what is offered meanwhile waits and opens when the
+// guide has ended. A window of the queue that is open when a guide begins
+// steps aside: it closes and waits first in line, to open again after the
+// guide.
+//
 // The prompts among them lie on the prompt layer (kPromptZOrder): above the
 // HUD, under every other window and so under a talk's dimming. The small
 // tips of the upper right (a full jade, a title to activate) are not windows
@@ -54,6 +64,10 @@ public:
     static void offer(std::string_view name, Opener open);
     // The same with the window manager's plain opening of `name`.
     static void offer(std::string_view name);
+    // The window manager's plain opening of `name`, first in line and before
+    // every other: while it waits nothing else opens (the greeting of a new
+    // role).
+    static void offerFirst(std::string_view name);
     // The same for a prompt: after each opening its window moves down to the
     // prompt layer.
     static void offerPrompt(std::string_view name, Opener open);
@@ -74,6 +88,9 @@ public:
     static std::vector<std::string> waiting();
     // Whether the scene shows: no loading window is open.
     static bool sceneShows();
+    // A guide begins: the window of the queue that is open closes and waits
+    // first in line, to open again once the guide has ended.
+    static void stepAside();
     // Drops what waits and forgets the open one (the game is left: nothing
     // of this role opens for the next).
     static void clear();
