@@ -77,9 +77,8 @@ TEST(TitlesWorld, ATitleOfADeedIsGainedOnlyWhenItsConditionHolds) {
 
     World world;
     const auto news = [](int id) { return Body().u8(1).u16(static_cast<std::uint16_t>(id)).bytes(); };
-    for (const auto& [id, title] : world.titles(kHero.roleId)) {
-        EXPECT_EQ(title.state, 1) << "a new role's title " << id << " is no title to activate";
-    }
+    EXPECT_EQ(world.titles(kHero.roleId).size(), 1u) << "a new role holds the newcomer's title alone";
+    EXPECT_EQ(world.titles(kHero.roleId).at(World::kNewcomerTitle).state, 1) << "activated";
     EXPECT_TRUE(world.levelReached(kHero.roleId, 1).empty()) << "a new role's first entry";
     EXPECT_TRUE(world.levelReached(kHero.roleId, World::kLevelTitleLevel - 1).empty());
     const auto level = world.levelReached(kHero.roleId, World::kLevelTitleLevel);

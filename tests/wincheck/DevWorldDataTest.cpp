@@ -114,7 +114,8 @@ TEST_F(DevWorldData, ANewRolesSwordTitlesAndMailReadAsANewRoles) {
     settle();
 
     // The titles a new role owns: none waits for 激活 (the world offered
-    // 初入仙途 "角色达到30级" and 降妖除魔 "击杀黑风妖100只" to a level-1 hero).
+    // 初入仙途 "角色达到30级" and 降妖除魔 "击杀黑风妖100只" to a level-1 hero),
+    // none is a prize it did not win.
     ASSERT_NO_FATAL_FAILURE(tapShown(winnames::roleWin, "btn_xiangqian"));
     ASSERT_TRUE(runUntil([] { return isOpen(winnames::chenghaoWin); }));
     settle();
@@ -122,6 +123,10 @@ TEST_F(DevWorldData, ANewRolesSwordTitlesAndMailReadAsANewRoles) {
     ASSERT_FALSE(actions.empty()) << "the owned titles' rows show their buttons";
     for (const auto& caption : actions) {
         EXPECT_NE(caption, "激活") << "an owned title offered for activation to a level-1 role";
+    }
+    // Nor does it hold a ranking's prize (it held 开服活动坐骑排行第一).
+    for (const auto& text : shownTexts(winnames::chenghaoWin)) {
+        EXPECT_EQ(text.find("排行第一"), std::string::npos) << text;
     }
     UIManager::instance().hide_window(winnames::chenghaoWin);
     UIManager::instance().hide_window(winnames::roleWin);

@@ -22,7 +22,9 @@ native::Frame out(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& b
 
 DevTitles::Collection& DevTitles::collectionOf(std::int32_t roleId) {
     auto [it, fresh] = roles_.try_emplace(roleId);
-    if (fresh) it->second.titles = {{1, {0, 1}}, {18, {kWeek, 1}}};
+    // A newcomer's gift: the seven-day title, activated. A ranking's prize
+    // or a deed's title comes only with its place or its deed.
+    if (fresh) it->second.titles = {{kNewcomerTitle, {kWeek, 1}}};
     return it->second;
 }
 

@@ -14,8 +14,8 @@
 //                          level (int16), one above the last; refused at the
 //                          top of the head-title table
 //
-// Each role keeps its own titles. A role starts with a title activated and a
-// time-limited one (seven days, activated); the titles of deeds are gained
+// Each role keeps its own titles. A role starts with the time-limited title
+// 18 (seven days, activated) and no other; the titles of deeds are gained
 // (state 0, to be activated) only when their condition of the client's title
 // table holds, and each is announced once with (43, 2): count (uint8), ids
 // (uint16): title 10 "初入仙途" at level 30 (at an entry or on reaching it),
@@ -61,6 +61,8 @@ public:
         int state = 0;
     };
     static constexpr std::int32_t kWeek = 7 * 86400;
+    // The seven-day title every new role is given.
+    static constexpr int kNewcomerTitle = 18;
     // The titles of deeds and their conditions (the client's title table).
     static constexpr int kLevelTitle = 10;
     static constexpr int kLevelTitleLevel = 30;
