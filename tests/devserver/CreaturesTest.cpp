@@ -147,6 +147,42 @@ TEST_F(Creatures, EveryEntryShowsTheSameCreaturesInTheSamePlaces) {
     for (std::size_t i = 1; i < again.size(); ++i) EXPECT_EQ(again[i].series, again[i - 1].series + 1);
 }
 
+// The scene tables place every monster the world shows there inside its
+// refresh box, the valley's as the village's (both show the village's
+// monsters): the map window's list and the idle hunt's walk go by these
+// boxes, and a box where its monster does not stand (the valley's once put
+// the level-20 黑风妖 beside its entry point, where the wolves stand) sends
+// the player to another.
+TEST_F(Creatures, EachSceneTablePlacesTheMonstersWhereTheWorldShowsThem) {
+    const devserver::DevCreatures creatures(7);
+    for (const int sceneId : {devserver::kSceneId, devserver::kValleySceneId}) {
+        SCOPED_TRACE(sceneId);
+        const auto scene = table("res/data/config/scene/scene" + std::to_string(sceneId) + ".json");
+        // What stands there: the monsters, and the herbs of the village (the
+        // valley shows none).
+        std::vector<devserver::Creature> shown;
+        for (const auto& c : creatures.creaturesOf(sceneId)) {
+            if (c.type == 1) shown.push_back(c);
+        }
+        if (sceneId == devserver::kSceneId) {
+            const auto& herbs = creatures.collectablesOf(sceneId);
+            shown.insert(shown.end(), herbs.begin(), herbs.end());
+        }
+        std::set<std::int32_t> listed;
+        for (const auto& box : scene.at("refresh")) {
+            const std::int32_t id = box.at("entityid").get<std::int32_t>();
+            listed.insert(id);
+            int inBox = 0;
+            for (const auto& c : shown) {
+                inBox += c.id == id && c.tileX >= box.at("mapx1").get<int>() && c.tileX <= box.at("mapx2").get<int>() &&
+                         c.tileY >= box.at("mapy1").get<int>() && c.tileY <= box.at("mapy2").get<int>();
+            }
+            EXPECT_GE(inBox, 1) << id << " in its box";
+        }
+        for (const auto& c : shown) EXPECT_TRUE(listed.count(c.id)) << "the table lists " << c.name;
+    }
+}
+
 // The hero's buff ends on the world's side when its time is over: the
 // world's tick removes it (4, 2) once, at its end and not before, so the
 // client's buff strip empties rather than reading no time left.
