@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -85,6 +86,10 @@ protected:
         devserver::DevServerOptions options;
         options.httpPort = 0;
         options.gamePort = 0;
+        options.clock = [this] {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            return std::chrono::duration_cast<std::chrono::seconds>(now).count() + serverClockAhead.load();
+        };
         server = std::make_unique<devserver::DevServer>(options);
         auto& config = native::CCAppConfig::sharedAppConfig();
         ASSERT_TRUE(config.loadFromText("{}"));
@@ -281,6 +286,9 @@ protected:
 
     engine::HeadlessBackend backend;
     DrawnScreen drawn;
+    // Seconds the world's clock runs ahead of the system's (a test that lets
+    // the world's time pass without waiting for it); the server reads it.
+    std::atomic<std::int64_t> serverClockAhead{0};
     std::unique_ptr<devserver::DevServer> server;
 
 private:

@@ -5,7 +5,9 @@
 //            and 1300), an enemy and a blacklisted player.
 //   (25, 4)  a friend request: the player named (or of that id) becomes a
 //            friend at once, sent as (25, 7).
-//   (25, 5)  an answer to a request: accepted ones become friends (25, 7).
+//   (25, 5)  an answer to a request of "@friendreq": an accepted requester
+//            becomes a friend (25, 7) with the name, level and sect his
+//            request carried; an answer to no open request is refused.
 //   (25, 6)  blacklist: the player leaves the friends (25, 8) and is added
 //            to the blacklist (25, 7).
 //   (25, 8)  delete: echoed, so the client drops the record.
@@ -76,6 +78,7 @@ public:
         std::uint32_t friendly = 0;
         int online = 0;
         int level = 30;
+        std::string sect = "青云宗";  // a friend's; none for the other lists
     };
     static constexpr int kRanked = 14;
     static constexpr int kFightFuben = 21;
@@ -116,6 +119,8 @@ public:
 private:
     native::Frame added(const Relation& r) const;
     std::map<std::int32_t, Relation> relations_;
+    // The friend requests sent to the hero and not answered yet, by requester.
+    std::map<std::int32_t, Relation> requests_;
     std::map<std::int32_t, int> gifts_;
     struct Declaration {
         std::int32_t from = 0;
