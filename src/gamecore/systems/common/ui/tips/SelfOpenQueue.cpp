@@ -29,6 +29,8 @@ struct Waiting {
     bool prompt = false;
     // Set for a tip that is not a window.
     SelfOpenQueue::Shown shown;
+    // A card over the whole screen.
+    bool card = false;
 };
 
 struct State {
@@ -173,6 +175,16 @@ bool aTalkShows() {
     return false;
 }
 
+// Whether a window of the player's kind shows, whoever opened it: a card
+// over the screen would cover it.
+bool anyWindowShows() {
+    auto& ui = UIManager::instance();
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (ui.findVisibleView(name) && playersKind(name)) return true;
+    }
+    return false;
+}
+
 bool aWindowWaits() {
     const auto& w = state().waiting;
     return std::any_of(w.begin(), w.end(), [](const Waiting& x) { return !isTip(x); });
@@ -186,8 +198,9 @@ bool opens(const std::optional<Waiting>& w) {
 // into `into`; false when none of that kind waits.
 bool openFirst(bool tips, std::optional<Waiting>& into, bool promptsOnly = false) {
     auto& s = state();
-    const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [tips, promptsOnly](const Waiting& w) {
-        return isTip(w) == tips && (!promptsOnly || w.prompt);
+    const bool covered = !tips && anyWindowShows();
+    const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [tips, promptsOnly, covered](const Waiting& w) {
+        return isTip(w) == tips && (!promptsOnly || w.prompt) && !(w.card && covered);
     });
     if (it == s.waiting.end()) return false;
     Waiting next = std::move(*it);
@@ -233,6 +246,10 @@ void SelfOpenQueue::offer(std::string_view name) {
 
 void SelfOpenQueue::offerPrompt(std::string_view name, Opener open) {
     offerWaiting(Waiting{std::string(name), std::move(open), true, {}});
+}
+
+void SelfOpenQueue::offerCard(std::string_view name, Opener open) {
+    offerWaiting(Waiting{std::string(name), std::move(open), false, {}, true});
 }
 
 void SelfOpenQueue::offerTip(std::string_view key, Opener open, Shown shown) {
