@@ -264,12 +264,15 @@ TEST_F(CallersFillAtLevel1, TheQuestDialogTheMailViewAndTheBagsTips) {
     }
 }
 
-// A hero of level 60 wearing a whole set: the bag's tips beside the worn
-// pieces, the wash window of the bag's hat opened by its tip's 洗炼, and the
-// panel of the fight ranking's first, 剑心, opened by 查看 on his row.
+// A hero of levels 55 and 60 wearing a whole set: the bag's tips beside the
+// worn pieces at both, and at 60 the wash window of the bag's hat opened by
+// its tip's 洗炼 and the panel of the fight ranking's first, 剑心, opened by
+// 查看 on his row.
 TEST_F(CallersFillAtLevel60, TheTipsTheWashWindowAndAnotherPlayersPanel) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("callers60"));
-    ASSERT_NO_FATAL_FAILURE(grow(60, {"@addmoney 2 20000", "@addmoney 3 5000", "@sect", "@wear"}));
+    ASSERT_NO_FATAL_FAILURE(grow(55, {"@sect", "@wear"}));
+    judgeTheBagsTips("level 55", {{131, "a piece of the bag"}, {40001, "a gem"}, {50015, "a guardian gear"}});
+    ASSERT_NO_FATAL_FAILURE(grow(60, {"@addmoney 2 20000", "@addmoney 3 5000"}));
     judgeTheBagsTips("level 60", {{131, "a piece of the bag"}, {40001, "a gem"}, {50015, "a guardian gear"}});
     {
         ASSERT_TRUE(ItemModel::instance().openBagWin());
