@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,10 +67,14 @@ protected:
         const std::vector<std::string> skipped{MainPanel::kWindowName, PoemWin::kWindowName,
                                                ChatNoticeWin::kWindowName};
         int judged = 0;
+        // WINCHECK_ONLY=<name>,<name> judges those windows alone (while fixing one).
+        const char* only = std::getenv("WINCHECK_ONLY");
+        const std::string onlyList = only ? "," + std::string(only) + "," : std::string();
         for (const std::string& name : ui.registeredNames()) {
             if (std::find(skipped.begin(), skipped.end(), name) != skipped.end() || !wincheck::playerMeets(name)) {
                 continue;
             }
+            if (only && onlyList.find("," + name + ",") == std::string::npos) continue;
             auto window = ui.find_window(name);
             if (!window) window = wincheck::openAsCallersDo(name);
             if (!window || !window->view || window->windowType == WINDOW_TYPE::MAIN) {
