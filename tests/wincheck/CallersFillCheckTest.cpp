@@ -173,6 +173,8 @@ protected:
             closeAllBut({BagWin::kWindowName});
             settle();
         }
+        // No window is held past its close.
+        bag.reset();
         UIManager::instance().closeWindow(BagWin::kWindowName);
         settle();
     }
@@ -226,6 +228,8 @@ TEST_F(CallersFillAtLevel1, TheQuestDialogTheMailViewAndTheBagsTips) {
             frames(30);
             settle();
         }
+        row.reset();
+        chat.reset();
         closeAllBut({});
         settle();
     }
@@ -297,6 +301,7 @@ TEST_F(CallersFillAtLevel60, TheTipsTheWashWindowAndAnotherPlayersPanel) {
         wincheck::LogWatch log;
         ASSERT_NO_FATAL_FAILURE(tapWidget(*overlay->touched, "btnXiLian"));
         judge("level 60 the wash window of the bag's hat", winnames::equipWashWin, waitFor(winnames::equipWashWin), log);
+        bag.reset();
         closeAllBut({});
         settle();
     }
@@ -329,6 +334,9 @@ TEST_F(CallersFillAtLevel60, TheTipsTheWashWindowAndAnotherPlayersPanel) {
         ASSERT_NE(other, nullptr) << "OtherRoleWin does not show 剑心's panel";
         EXPECT_NE(textReading(*other->view, "剑心"), nullptr) << "the panel shows the player viewed";
         judge("level 60 another player's panel from the ranking", winnames::OtherRoleWin, other, log);
+        other.reset();
+        rank.reset();
+        row.reset();
         closeAllBut({});
         settle();
     }
@@ -371,6 +379,8 @@ TEST_F(CallersFillAtLevel150, TheTipsOfTheBagAndOfACardAndTheSkillTips) {
         ASSERT_TRUE(overlay && overlay->touched) << "the card's tip does not show";
         judge("level 150 a card of the card bag", winnames::GossipCardItemTip, overlay->touched, log);
         if (overlay->worn) judge("level 150 the card worn in its place", winnames::GossipCardItemTip, overlay->worn, log);
+        cards.reset();
+        slot.reset();
         closeAllBut({});
         settle();
     }
