@@ -1744,6 +1744,36 @@ protected:
         return tracker ? tracker->rows() : std::vector<TaskMiniWin::Row>{};
     }
 
+    // A row the tracker's list has scrolled out of its box (more quests
+    // than the task area holds), dragged into view as a finger does: the
+    // list follows the finger until the row lies inside it.
+    void dragIntoView(const TaskMiniWin::Row& row) {
+        auto hud = MainPanel::find();
+        auto* tracker = hud ? hud->taskPanel().questList() : nullptr;
+        if (!tracker) return;
+        const auto& list = tracker->view();
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const engine::Rect shown = list->getWorldBoundingBox();
+            const engine::Rect box = row.view->getWorldBoundingBox();
+            float by = 0;
+            if (box.getMinY() < shown.getMinY()) by = shown.getMinY() - box.getMinY();
+            if (box.getMaxY() > shown.getMaxY()) by = shown.getMaxY() - box.getMaxY();
+            if (by == 0) return;
+            // From a fifth of the list's height off its edge, moving the way
+            // the row has to go, past the drag threshold.
+            const float startY = by > 0 ? shown.getMinY() + shown.size.height * 0.2f : shown.getMaxY() - shown.size.height * 0.2f;
+            const engine::Vec2 from{shown.getMidX(), startY};
+            const float reach = by + (by > 0 ? 20.0f : -20.0f);
+            backend.input().touchBegan(1, from);
+            for (int step = 1; step <= 10; ++step) {
+                backend.input().touchMoved(1, from + engine::Vec2(0.0f, reach * static_cast<float>(step) / 10.0f));
+                frame();
+            }
+            backend.input().touchEnded(1, from + engine::Vec2(0.0f, reach));
+            for (int i = 0; i < 60; ++i) frame();
+        }
+    }
+
     // What lies on top is answered first, as a finger answers it: a reveal,
     // the guide's hole, a talk line, a quest dialog, the branch quest window,
     // the revive prompt, a window the client opened by itself (the scene's
@@ -1938,6 +1968,7 @@ TEST_F(TrackerRoad, FromLevelThirtyFourTheWeeklyRingsArePlayedFromTheTrackerInTh
         stale = now == lastRow ? stale + 20 : 0;
         lastRow = now;
         if (row && stale >= 240 && hero->getActionManager().isIdle()) {
+            dragIntoView(*row);
             tap(*row->view);
             stale = 0;
         }

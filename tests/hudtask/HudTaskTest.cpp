@@ -19,6 +19,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -87,7 +88,8 @@ protected:
     // rich text, its line breaks as "\n".
     static std::vector<std::string> questLines() {
         std::vector<std::pair<float, std::string>> rows;
-        auto list = hud()->seekWidgetByName("taskMiniWin");
+        // The rows lie in the scrolling list's content.
+        auto list = std::dynamic_pointer_cast<engine::ScrollView>(hud()->seekWidgetByName("taskMiniWin"));
         EXPECT_NE(list, nullptr);
         if (!list) return {};
         for (const auto& child : list->getChildren()) {
@@ -112,7 +114,8 @@ protected:
     }
     // The quest rows the screen shows.
     static std::size_t drawnQuestRows() {
-        auto list = hud()->seekWidgetByName("taskMiniWin");
+        // The rows lie in the scrolling list's content.
+        auto list = std::dynamic_pointer_cast<engine::ScrollView>(hud()->seekWidgetByName("taskMiniWin"));
         EXPECT_NE(list, nullptr);
         if (!list) return 0;
         return static_cast<std::size_t>(std::count_if(list->getChildren().begin(), list->getChildren().end(),
@@ -616,7 +619,8 @@ TEST_F(HudTask, TheBackdropEndsUnderWhatThePageShows) {
 
     quests.setAcceptedTasks({TaskModel::makeItem(kKillWolves, {1}), TaskModel::makeItem(kGreet, {0})});
     settleTweens();
-    auto list = widget("taskMiniWin");
+    auto list = std::dynamic_pointer_cast<engine::ScrollView>(widget("taskMiniWin"));
+    ASSERT_NE(list, nullptr);
     float lowestRow = area.getMaxY();
     for (const auto& row : list->getChildren()) lowestRow = std::min(lowestRow, bottom(*row));
     EXPECT_LE(box().getMinY(), lowestRow) << "the rows stand on it";

@@ -57,6 +57,15 @@ constexpr const char* kRankNames[DevFriends::kRanked] = {"剑心", "云岚", "�
 
 }  // namespace
 
+std::optional<DevFriends::RankedPlayer> DevFriends::rankedPlayer(std::int32_t id) {
+    const int i = id - kRankedBase;
+    if (i < 0 || i >= kRanked) return std::nullopt;
+    // The ranked players belong to the world's sects, each with its sect's camp.
+    const auto sects = DevGuild::startingSects();
+    const auto& sect = sects[static_cast<std::size_t>(i) % sects.size()];
+    return RankedPlayer{id, kRankNames[i], sect.name, sect.camp, i % 7, 90 - i, 150000 - i * 4000};
+}
+
 DevFriends::DevFriends() {
     for (const Relation& r : {Relation{880001, "苏清寒", 1, 0, 1, 42}, Relation{880002, "叶知秋", 1, 300, 0, 38},
                               Relation{880003, "林婉儿", 1, 1300, 0, 51}, Relation{880004, "血刀客", 2, 35, 0, 47},
@@ -152,12 +161,9 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
             bool hero;
         };
         std::vector<Entry> entries;
-        // The ranked players belong to the world's sects, each with its sect's camp.
-        const auto sects = DevGuild::startingSects();
         for (int i = 0; i < kRanked; ++i) {
-            const auto& sect = sects[static_cast<std::size_t>(i) % sects.size()];
-            entries.push_back(Entry{870000 + i, kRankNames[i], sect.name, i % 7,
-                                    type == 2 ? 90 - i : 150000 - i * 4000, sect.camp, false});
+            const auto p = *rankedPlayer(kRankedBase + i);
+            entries.push_back(Entry{p.id, p.name, p.sect, p.icon, type == 2 ? p.level : p.fightValue, p.camp, false});
         }
         if (rankedHero_) {
             const std::int64_t value = type == 2 ? rankedHero_->level : rankedHero_->fightValue;

@@ -89,6 +89,20 @@ public:
     static constexpr int kPerPage = 6;
 
     DevFriends();
+    // A player of the rankings (role ids from kRankedBase): his name, his
+    // sect with its camp, his level and fight value, as the rankings list
+    // him and as his panel shows him; none for another id.
+    static constexpr std::int32_t kRankedBase = 870000;
+    struct RankedPlayer {
+        std::int32_t id = 0;
+        std::string name;
+        std::string sect;
+        int camp = 0;
+        int icon = 0;
+        int level = 1;
+        std::int64_t fightValue = 0;
+    };
+    static std::optional<RankedPlayer> rankedPlayer(std::int32_t id);
     // The hero as the rankings list it among the ranked players: its role
     // id, name, level and fight value (the level ranking, type 2, goes by
     // the level, every other by the fight value).

@@ -34,6 +34,8 @@ struct Waiting {
     SelfOpenQueue::Shown shown;
     // Offered with offerFirst: it goes before every other.
     bool first = false;
+    // A card over the whole screen.
+    bool card = false;
 };
 
 struct State {
@@ -188,6 +190,16 @@ bool aTalkShows() {
     return false;
 }
 
+// Whether a window of the player's kind shows, whoever opened it: a card
+// over the screen would cover it.
+bool anyWindowShows() {
+    auto& ui = UIManager::instance();
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (ui.findVisibleView(name) && playersKind(name)) return true;
+    }
+    return false;
+}
+
 bool aWindowWaits() {
     const auto& w = state().waiting;
     return std::any_of(w.begin(), w.end(), [](const Waiting& x) { return !isTip(x); });
@@ -215,8 +227,9 @@ bool aGuideShows() {
 // into `into`; false when none of that kind waits.
 bool openFirst(bool tips, std::optional<Waiting>& into, bool promptsOnly = false, bool firstOnly = false) {
     auto& s = state();
-    const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [tips, promptsOnly, firstOnly](const Waiting& w) {
-        return isTip(w) == tips && (!promptsOnly || w.prompt) && (!firstOnly || w.first);
+    const bool covered = !tips && anyWindowShows();
+    const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [tips, promptsOnly, firstOnly, covered](const Waiting& w) {
+        return isTip(w) == tips && (!promptsOnly || w.prompt) && (!firstOnly || w.first) && !(w.card && covered);
     });
     if (it == s.waiting.end()) return false;
     Waiting next = std::move(*it);
@@ -265,11 +278,19 @@ void SelfOpenQueue::offer(std::string_view name) {
 
 void SelfOpenQueue::offerFirst(std::string_view name) {
     std::string n(name);
-    offerWaiting(Waiting{n, [n] { return UIManager::instance().showWindow(n) != nullptr; }, false, {}, true});
+    Waiting first{n, [n] { return UIManager::instance().showWindow(n) != nullptr; }, false, {}};
+    first.first = true;
+    offerWaiting(std::move(first));
 }
 
 void SelfOpenQueue::offerPrompt(std::string_view name, Opener open) {
     offerWaiting(Waiting{std::string(name), std::move(open), true, {}});
+}
+
+void SelfOpenQueue::offerCard(std::string_view name, Opener open) {
+    Waiting card{std::string(name), std::move(open), false, {}};
+    card.card = true;
+    offerWaiting(std::move(card));
 }
 
 void SelfOpenQueue::offerTip(std::string_view key, Opener open, Shown shown) {

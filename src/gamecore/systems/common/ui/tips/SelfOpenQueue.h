@@ -14,7 +14,10 @@
 // So does a talk with an NPC (its lines or the quest's dialog) while it
 // shows. Only a prompt opens meanwhile, as it lies under them; the others
 // keep their places. A window opened by a message or a timer holds nothing
-// back.
+// back, but for a card that covers the whole screen (the scene's poem): it
+// waits while any window shows over the HUD, whoever opened it (the
+// experience dungeon's window that comes back as the hero leaves it), and
+// the windows behind it in the queue take their turns meanwhile.
 //
 // The greeting of a new role goes before them all: from the end of the
 // role's first entry until it is offered (2 s later) nothing of the queue
@@ -71,6 +74,9 @@ public:
     // The same for a prompt: after each opening its window moves down to the
     // prompt layer.
     static void offerPrompt(std::string_view name, Opener open);
+    // The same for a card that covers the screen: it waits while any window
+    // shows over the HUD (above).
+    static void offerCard(std::string_view name, Opener open);
     // Whether a tip opened from the queue is still open.
     using Shown = std::function<bool()>;
     // The same for a tip that is not a window: `key` names it in the queue,
