@@ -359,6 +359,40 @@ TEST_F(HudMap, TheMiniMapAndTheMapWindowFollowTheWalkingHero) {
     EXPECT_FLOAT_EQ(win->heroCircle()->getPositionY(), at.y / 8.0f);
 }
 
+// The cave's boss entrance pans the camera to the boss and back. When the
+// show is over the camera follows the hero as before it: the view stands
+// above the walking hero and the mini map's tile label goes along (it stayed
+// on the tile where the show ended, in every scene after it).
+TEST_F(HudMap, AfterTheBossEntranceTheCameraAndTheMiniMapFollowTheHeroAgain) {
+    auto& camera = SceneCamera::instance();
+    camera.add_target(hero()->getHandle());
+    bool over = false;
+    TaskModel::instance().doBossEnter(std::string("灵山巫王"), [&] { over = true; }, 26);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        step(1, 0.1f);
+        return over;
+    })) << "the show ends";
+    step(5, 0.1f);
+
+    auto win = mapWin();
+    const std::string before = MiniMap::positionText();
+    win->walkToPicturePoint({140.0f, 98.0f});
+    hero()->onIdle();
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        step(1, 0.1f);
+        return MainPanel::shown().autoFight;
+    })) << "the walk arrives";
+    const engine::Vec2 at = hero()->getPos().value_or(engine::Vec2{});
+    const int tileX = static_cast<int>(std::floor(at.x / 32.0f));
+    const int tileY = static_cast<int>(std::floor((kVillageHeight - at.y) / 32.0f));
+    EXPECT_NE(MiniMap::positionText(), before) << "the hero walked to another tile";
+    EXPECT_EQ(MiniMap::positionText(), std::to_string(tileX) + "," + std::to_string(tileY));
+    const auto view = camera.getViewCentre();
+    ASSERT_TRUE(view.has_value());
+    EXPECT_NEAR(view->x, at.x, 1.0f) << "the view follows the hero";
+    EXPECT_NEAR(view->y, at.y + SceneCamera::kTargetHeightOffset, 1.0f) << "with the hero below its centre";
+}
+
 TEST_F(HudMap, TheListsExpandOneHeadAtATime) {
     EXPECT_FLOAT_EQ(MapWin::expandedHeight(4), 310.0f);
     std::vector<float> ys;
