@@ -33,6 +33,7 @@
 #include "gamecore/systems/map/view/MapWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/model/TaskModel.h"
+#include "native/system/SystemHelpers.h"
 #include "outside/yaoshoulieshamodel.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/StandInNotes.h"
@@ -256,12 +257,21 @@ TEST_F(HudMap, AtItsOpenLevelTheDemonHuntButtonBrightensAndAsksForTheTower) {
     EXPECT_TRUE(CenterNotice::shown().empty());
 }
 
+// The window opens as the player's log shows it: without a warning (its
+// layout has the loop the window plays).
 TEST_F(HudMap, TheMapButtonAndTheNameOpenTheMapWindow) {
     auto& ui = UIManager::instance();
     for (const char* name : {"Button_1", "btnMapName"}) {
         if (std::string(name) == "Button_1") enter(kDungeon, kVillage);
-        testsupport::tap(*hud()->seekWidgetByName(name));
+        std::string log;
+        {
+            native::ScopedLogCapture capture;
+            testsupport::tap(*hud()->seekWidgetByName(name));
+            log = capture.text();
+        }
         EXPECT_NE(ui.find_window(MapWin::kWindowName), nullptr) << name;
+        EXPECT_EQ(log.find("[WARN]"), std::string::npos) << name << ": " << log;
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << name << ": " << log;
         ui.hide_window(MapWin::kWindowName);
     }
 }
