@@ -5,6 +5,7 @@
 // the line request read there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "engine/animation/DragonBoneHelper.h"
 #include "engine/input/Event.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -101,6 +103,28 @@ protected:
         ASSERT_TRUE(testsupport::pumpUntil([&] { return MapModel::instance().getCurrentLine() == current; }));
     }
 };
+
+// The brightest channel the node's drawn parts (the nodes without children)
+// are drawn with.
+int brightestDrawn(const engine::Node& node) {
+    if (!node.isVisible()) return 0;
+    if (node.getChildren().empty()) {
+        const engine::Color3B c = node.getDisplayedColor();
+        return std::max({int(c.r), int(c.g), int(c.b)});
+    }
+    int most = 0;
+    for (const auto& child : node.getChildren()) most = std::max(most, brightestDrawn(*child));
+    return most;
+}
+
+// How bright the demon-hunt button's figure (its skeleton) is drawn.
+int figureBrightness(const engine::Node& button) {
+    for (const auto& part : button.getChildren()) {
+        if (dynamic_cast<const engine::DragonBoneNode*>(part.get())) return brightestDrawn(*part);
+    }
+    ADD_FAILURE() << "the button has no figure";
+    return 0;
+}
 
 // ---- the mini map ----
 
@@ -216,6 +240,7 @@ TEST_F(HudMap, TheCornerShowsTheDemonHuntInTheFieldAndTheMiniMapInADungeon) {
     EXPECT_TRUE(bossBg->isVisible());
     EXPECT_FALSE(mini->isVisible());
     EXPECT_FALSE(kill->isBright()) << "dimmed while the feature is closed";
+    EXPECT_LE(figureBrightness(*kill), 128) << "its figure is drawn dimmed";
     EXPECT_EQ(MainPanel::shown().mapName, "青石村");
 
     enter(kDungeon, kVillage);
@@ -248,6 +273,7 @@ TEST_F(HudMap, AtItsOpenLevelTheDemonHuntButtonBrightensAndAsksForTheTower) {
     // The HUD's level display switches the corner when the level changes.
     hero()->setLevel(*level);
     EXPECT_TRUE(hud()->seekWidgetByName("killbossBtn")->isBright());
+    EXPECT_GT(figureBrightness(*hud()->seekWidgetByName("killbossBtn")), 200) << "drawn at full brightness";
     EXPECT_EQ(notes.calls("yaoshoulieshamodel::updateZhenyaoState"), 1u);
     EXPECT_EQ(notes.count("yaoshoulieshamodel::updateZhenyaoState 99"), 1u) << "the hunt state refreshes with its time";
     MainPanel::onKillBossClick();
