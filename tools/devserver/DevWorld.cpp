@@ -2043,9 +2043,10 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
     }
     if (f.systemId == 15) {
         std::string line;
-        auto frames = combat_.pick(f, *hero, line);
+        auto picked = combat_.pick(f, *hero, line);
         log(line);
-        return numbered(std::move(frames));
+        if (picked.itemId != 0) picked.frames.push_back(items_.give(hero->roleId, picked.itemId, picked.count));
+        return numbered(std::move(picked.frames));
     }
     auto revive = combat_.revive(f, *hero);
     if (revive.frames.empty()) {
