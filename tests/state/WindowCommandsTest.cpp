@@ -161,6 +161,8 @@ TEST_F(ConsoleWindows, EachRefusalIsOneLineAndOpensNothing) {
         {"open itemTipsWin 22x", "refused: itemTipsWin takes a whole number: the item id"},
         {"open ProtectPayWin 7",
          "refused: ProtectPayWin needs a parameter that no text gives: the guardian gear record"},
+        // Opened bare, the jade claim would offer its experience from no jade ("0/0").
+        {"open jingyanyu", "refused: jingyanyu needs a parameter that no text gives: the jade to claim from"},
         {"open brokenWin", "refused: brokenWin could not be opened (see the log)"},
         {"close noSuchWin", "refused: no window is registered as noSuchWin"},
         {"open", "usage: open <name> [text]"},

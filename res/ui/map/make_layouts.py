@@ -63,7 +63,10 @@ def map_win():
         {"kind": "Layout", "name": "Panel_1_0", "position": [40, 572], "size": [300, 60]},
         {"kind": "Button", "name": "button_Close", "position": [1096, 600], "anchor": [0.5, 0.5],
          "normal": "ui/main/menu/close.png"},
-    ]}}
+    ]},
+        # The loop the window plays when it opens; nothing of the layout moves in it.
+        "timeline": {"fps": 60, "animations": [{"name": "animation0", "start": 0, "end": 0, "loop": True}],
+                     "tracks": []}}
 
 
 def line_panel():

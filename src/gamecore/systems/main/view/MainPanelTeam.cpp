@@ -12,7 +12,6 @@
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
-#include "gamecore/systems/task/view/TaskMiniWin.h"
 
 engine::WidgetPtr MainPanel::tabTitle(int index) const {
     return seekWidgetByName("tag_task_" + std::to_string(index));
@@ -20,14 +19,15 @@ engine::WidgetPtr MainPanel::tabTitle(int index) const {
 
 void MainPanel::changeTabPage(int index) {
     hideTeamList();
+    // The team page stands in the quest list's place: the list goes first,
+    // and the task page shows it again.
+    parts_.task->hideQuestList();
     if (index == 1) {
         lastTabSelect = 1;
         parts_.task->showTaskPage();
         return;
     }
     if (index != 2) return;
-    // The team page takes the quest list's place (the task page shows it again).
-    if (auto* quests = parts_.task->questList()) quests->view()->setVisible(false);
     if (baguamijingmodel::instance().isEntered()) {
         regions_.taskPanel->setVisible(true);
         regions_.contentPanel->setVisible(true);
