@@ -241,6 +241,11 @@ bool isVeil(engine::Node& n);
 // purpose while it shows).
 bool inPopupOver(engine::Node& cover, const engine::Node& control, const engine::Rect& controlBox);
 std::vector<Finding> rowFindings(const std::string& window, engine::Node& view);
+// Whether an opaque layer drawn after `bar` and no later than `text` hides
+// the part of the bar the text crosses (the plate the text stands on, the
+// body of a help laid over the window's rows).
+bool barHiddenUnder(engine::Node& view, engine::Node& bar, engine::Node& text, const engine::Rect& part);
+void inDrawOrder(engine::Node& node, std::unordered_map<const engine::Node*, std::size_t>& order);
 
 }  // namespace
 
@@ -772,6 +777,7 @@ std::vector<Finding> barFindings(const std::string& window, engine::Node& view, 
                                   image->isFlippedY(), barBox, m) < kCoveredInk) {
                 continue;
             }
+            if (barHiddenUnder(view, *bar, *text.node, m)) continue;
             out.push_back({window, nameOf(*text.node), "overlap",
                            "text " + boxText(text.shown) + " crosses bar " + pictureWidgetName(*bar) + " " +
                                boxText(shown) + " without standing on it"});
@@ -878,6 +884,22 @@ void collectLayers(engine::Node& n, std::vector<Layer>& out) {
         }
     }
     for (const auto& child : n.getChildren()) collectLayers(*child, out);
+}
+
+bool barHiddenUnder(engine::Node& view, engine::Node& bar, engine::Node& text, const engine::Rect& part) {
+    std::unordered_map<const engine::Node*, std::size_t> order;
+    inDrawOrder(view, order);
+    const auto barAt = order.find(&bar), textAt = order.find(&text);
+    if (barAt == order.end() || textAt == order.end()) return false;
+    std::vector<Layer> layers;
+    collectLayers(view, layers);
+    for (const Layer& layer : layers) {
+        if (!layer.opaque || layer.node == &bar || isAncestor(layer.node, &bar)) continue;
+        const auto at = order.find(layer.node);
+        if (at == order.end() || at->second <= barAt->second || at->second > textAt->second) continue;
+        if (inside(part, layer.box, 0)) return true;
+    }
+    return false;
 }
 
 bool isList(const engine::Node& n) { return dynamic_cast<const engine::ScrollView*>(&n) != nullptr; }

@@ -406,7 +406,10 @@ TEST_F(WindowRules, ATextRunningOutOfItsCellIsFound) {
 // A text that crosses a bar it does not stand on overlaps it: a line half
 // under the plate of the line above it, a label running into a progress bar
 // beside it. The figures on a bar and the line on its plate stand on them,
-// and a text clear of a bar, or one drawn by the bar itself, is sound.
+// and a text clear of a bar, or one drawn by the bar itself, is sound; so
+// is a text on a plate drawn over the bar where it crosses it (a name's
+// plate over the stand behind it, a help sheet over a row of the window),
+// but not one on a plate the bar is drawn over.
 TEST_F(WindowRules, ATextCrossingABarItDoesNotStandOnOverlapsIt) {
     engine::ResourceFiles::setSearchPaths({"res"});
     auto view = panel({720, 500}, {208, 70}, {30, 36, 51});
@@ -446,6 +449,17 @@ TEST_F(WindowRules, ATextCrossingABarItDoesNotStandOnOverlapsIt) {
     // A caption the bar holds itself, and a line well clear of the bars.
     bar->addChild(label("Text_own", {220, 0}, ink));
     view->addChild(label("Text_clear", {40, 420}, ink));
+    // A stand with a plate drawn over its lower edge and a name on the
+    // plate reaching into the stand; then a plate drawn first, a stand laid
+    // over its upper edge and a name on the plate under the stand's edge.
+    plate("Image_stand", {120, 190}, {140, 40});
+    auto over = panel({160, 50}, {40, 150}, {27, 36, 51});
+    view->addChild(over);
+    over->addChild(label("Text_on_its_plate", {20, 2}, ink));
+    auto under = panel({160, 50}, {500, 350}, {27, 36, 51});
+    view->addChild(under);
+    under->addChild(label("Text_under_a_stand", {20, 2}, ink));
+    plate("Image_stand_over", {580, 390}, {140, 40});
 
     std::map<std::string, std::string> overlaps;
     for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
@@ -453,7 +467,9 @@ TEST_F(WindowRules, ATextCrossingABarItDoesNotStandOnOverlapsIt) {
     }
     EXPECT_NE(overlaps["Text_item1"].find("Image_exp_bg"), std::string::npos) << overlaps["Text_item1"];
     EXPECT_NE(overlaps["Text_name"].find("LoadingBar_life"), std::string::npos) << overlaps["Text_name"];
-    for (const char* sound : {"Text_exp", "Text_life", "Text_own", "Text_clear"}) {
+    EXPECT_NE(overlaps["Text_under_a_stand"].find("Image_stand_over"), std::string::npos)
+        << overlaps["Text_under_a_stand"];
+    for (const char* sound : {"Text_exp", "Text_life", "Text_own", "Text_clear", "Text_on_its_plate"}) {
         EXPECT_FALSE(overlaps.count(sound)) << sound << ": " << overlaps[sound];
     }
     engine::ResourceFiles::setSearchPaths({});
