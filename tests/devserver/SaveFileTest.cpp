@@ -2,8 +2,9 @@
 // writes its accounts, roles and each role's state as they change, and a new
 // world on the same folder (the server started again) has them all back: the
 // role list, the hero's level and figures, its quest book, bag, money, mail
-// and settings, and the reconnect key of its last entry; the sects and the
-// transformation hall, which belong to the world, come back too. Names travel as
+// and settings, and the reconnect key of its last entry; the sects, the
+// transformation hall and the advancement offers' start, which belong to the
+// world, come back too. Names travel as
 // values, never as statement text; a folder another world holds and a file
 // that is no save file are refused with their names.
 #include <gtest/gtest.h>
@@ -32,9 +33,10 @@ using Ids = std::vector<std::pair<int, int>>;
 class SaveFile : public ::testing::Test {
 protected:
     // A world on the test's folder, on the test's clock.
-    std::unique_ptr<devserver::DevWorld> open() {
+    std::unique_ptr<devserver::DevWorld> open(bool offersOnTheirOwn = false) {
         devserver::WorldOptions o;
         o.gamePort = 18701;
+        o.offersOnTheirOwn = offersOnTheirOwn;
         o.clock = [this] { return clock; };
         o.dataDir = folder.path();
         return std::make_unique<devserver::DevWorld>(o);
@@ -233,6 +235,64 @@ TEST_F(SaveFile, AfterARestartTheOnlineTimeIsTheHerosAndItsOldBuffEnds) {
     const Frames online = send(*world, 150, 2);
     ASSERT_NE(find(online, 150, 2), nullptr);
     EXPECT_EQ(Reader(*find(online, 150, 2)).i32(), 540 + 60) << "a minute since the reconnect";
+}
+
+// The advancement offers begin once in a world, at its first entry (their
+// list follows 10 s later with the mount offer's whole two days, so the
+// client opens it by itself), and keep that start: another role's entry and
+// a restart of the server count down from it, the mount offer and the
+// spirit-pet offer alike, so neither begins anew at every start.
+TEST_F(SaveFile, TheAdvancementOffersKeepTheirStartOverEntriesAndARestart) {
+    constexpr std::int32_t kMountKeep = 172800, kPetLeft = 5000;
+    // Seconds left of the mount offer and the spirit-pet offer, as asked.
+    const auto left = [&](devserver::DevWorld& world) {
+        const Frames answer = send(world, 151, 214);
+        const native::Frame* list = find(answer, 151, 214);
+        if (!list) return std::pair<std::int32_t, std::int32_t>{-1, -1};
+        Reader r(*list);
+        EXPECT_EQ(r.u8(), 2);
+        EXPECT_EQ(r.u8(), 1) << "the mount offer first";
+        r.u8();
+        const std::int32_t mount = r.i32();
+        EXPECT_EQ(r.u8(), 4) << "the spirit-pet offer";
+        r.u8();
+        return std::pair{mount, r.i32()};
+    };
+    const auto enterNew = [&](devserver::DevWorld& world, const std::string& account, const std::string& name) {
+        logIn(world, account);
+        const std::int32_t id = Reader(send(world, 255, 2, Body().str(name).i8(0).i8(1).i8(1).i8(1).str("corvel")).at(0)).i32();
+        send(world, 255, 5, Body().i32(id).str("corvel"));
+        return id;
+    };
+    std::int32_t first = 0;
+    {
+        auto world = open(true);
+        first = enterNew(*world, "offers01", "特惠客");
+        clock += 11;
+        const Frames due = world->tick();
+        EXPECT_NE(find(due, 151, 214), nullptr) << "the list 10 s after the first entry";
+        EXPECT_EQ(left(*world), std::pair(kMountKeep - 1, kPetLeft - 1)) << "begun 10 s after the entry";
+        clock += 100;
+        enterNew(*world, "offers02", "后来人");
+        clock += 20;
+        EXPECT_EQ(left(*world), std::pair(kMountKeep - 121, kPetLeft - 121)) << "another role's entry";
+    }
+    clock += 3600;
+    auto world = open(true);
+    logIn(*world, "offers01");
+    send(*world, 255, 5, Body().i32(first).str("corvel"));
+    clock += 20;
+    EXPECT_EQ(left(*world), std::pair(kMountKeep - 3741, kPetLeft - 3741)) << "after the restart";
+    // Started again by hand, the start kept is the new one.
+    send(*world, 9, 1, Body().u8(7).u8(0).str("@tehui"));
+    clock += 5;
+    EXPECT_EQ(left(*world), std::pair(kMountKeep - 5, kPetLeft - 5));
+    world.reset();
+    clock += 60;
+    world = open(true);
+    logIn(*world, "offers01");
+    send(*world, 255, 5, Body().i32(first).str("corvel"));
+    EXPECT_EQ(left(*world), std::pair(kMountKeep - 65, kPetLeft - 65)) << "the start of @tehui after a restart";
 }
 
 // The transformation hall as (11, 1) lists it.

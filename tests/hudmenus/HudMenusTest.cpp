@@ -651,6 +651,66 @@ TEST_F(HudMenus, ACornerTipCoversNoHudButtonAndMovesOnWhenARowGrowsUnderIt) {
     tanchuangTips::destroy();
 }
 
+// A boss the hero fights (the auto fight's, hit after hit): its bar slides
+// the corner's rows away as it comes, and the corner tip goes up to its
+// corner. The player slides the rows back with the toggle, the tip moves
+// down under them, and the boss is hit again and again: the rows and the
+// tip stay where the player saw them, so a tap on 福利 opens the 福利
+// window and a tap on the tip's X, where it is drawn, closes the tip.
+TEST_F(HudMenus, RowsSlidBackInWhileABossIsFoughtStayAndTakeTheirTapsAndTheTipsX) {
+    growTheCorner(4, 4);
+    settle();
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(7, "温馨提示", "称号可激活", {}));
+    auto tip = tanchuangTips::titleTip(7);
+    ASSERT_NE(tip, nullptr);
+    auto close = engineUIHelper::seekWidgetByName(tip.get(), "Button_close");
+    auto fuli = first(MainPanel::kBtnFuli);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(testsupport::drawnOnScreen(*fuli));
+    std::int64_t hp = 1000;
+    const auto hitTheBoss = [&] {
+        hp -= 50;
+        MainPanel::showBossHpBar(true, "黑风妖(20级)", hp, 1000, 20);
+    };
+    hitTheBoss();
+    settle();
+    ASSERT_FALSE(hud()->rightTopMenusIsShow()) << "the rows made room for the boss bar";
+    const engine::Vec2 inItsCorner = tip->getPosition();
+
+    engine::tapAt(engine::tapPoint(*widget("btnHidePanel")));
+    settle();
+    ASSERT_TRUE(hud()->rightTopMenusIsShow()) << "the toggle slid the rows back in";
+    ASSERT_NE(tip->getPosition(), inItsCorner) << "the tip moved from under the rows";
+    // Where the player sees them now.
+    const engine::Vec2 fuliAt = engine::tapPoint(*fuli);
+    const engine::Vec2 closeAt = engine::tapPoint(*close);
+    for (int hit = 0; hit < 3; ++hit) {
+        hitTheBoss();
+        step(3, 0.1f);
+    }
+    EXPECT_TRUE(hud()->rightTopMenusIsShow()) << "the hits slid the rows away again";
+    engine::tapAt(fuliAt);
+    step();
+    EXPECT_TRUE(isOpen(winnames::fuliWin)) << "a tap on 福利 as drawn";
+    UIManager::instance().hide_window(winnames::fuliWin);
+    step();
+    hitTheBoss();
+    step(3, 0.1f);
+    engine::tapAt(closeAt);
+    step();
+    EXPECT_EQ(tanchuangTips::titleTip(7), nullptr) << "a tap on the tip's X as drawn";
+
+    // The boss gone, its bar goes; a new one slides the rows away again.
+    MainPanel::showBossHpBar(false);
+    settle();
+    EXPECT_TRUE(hud()->rightTopMenusIsShow());
+    hitTheBoss();
+    settle();
+    EXPECT_FALSE(hud()->rightTopMenusIsShow()) << "the next boss's bar makes room as it comes";
+    MainPanel::showBossHpBar(false);
+    settle();
+}
+
 // ---- next feature ----
 
 // The hero's buff strip stands under the hero panel, clear of the corner's

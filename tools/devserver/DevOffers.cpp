@@ -83,15 +83,19 @@ native::Frame DevOffers::offerAwards(bool rune) const {
 }
 
 native::Frame DevOffers::offerList(double now) const {
-    const int elapsed = static_cast<int>(std::floor(std::max(0.0, now - offersFrom_)));
+    // Offers that never began are over.
+    const double elapsed = offersFrom_ ? std::max(0.0, now - *offersFrom_) : kJustBegunKeep;
+    const auto left = [elapsed](int keep) {
+        return static_cast<std::int32_t>(std::max(0.0, keep - std::floor(elapsed)));
+    };
     native::NetPacket p;
     p.writeByte(2);
     p.writeByte(kJustBegunKind);
     p.writeByte(kJustBegunStage);
-    p.writeInt(std::max(0, kJustBegunKeep - elapsed));
+    p.writeInt(left(kJustBegunKeep));
     p.writeByte(kLaterKind);
     p.writeByte(kLaterStage);
-    p.writeInt(std::max(0, kLaterLeft - elapsed));
+    p.writeInt(left(kLaterLeft));
     return frame(214, p);
 }
 
@@ -212,7 +216,7 @@ std::optional<DevOffers::Answer> DevOffers::gm(const std::string& text, double n
 }
 
 std::vector<native::Frame> DevOffers::entryFrames(double now) {
-    offersFrom_ = now + kListAfterEntry;
+    if (!offersFrom_) offersFrom_ = now + kListAfterEntry;
     listDue_ = now + kListAfterEntry;
     return {frameOfCritical()};
 }
@@ -221,6 +225,18 @@ std::vector<native::Frame> DevOffers::tick(double now) {
     if (!listDue_ || now < *listDue_) return {};
     listDue_.reset();
     return {offerList(now)};
+}
+
+nlohmann::json DevOffers::save() const {
+    return offersFrom_ ? nlohmann::json{{"begun", *offersFrom_}} : nlohmann::json::object();
+}
+
+void DevOffers::restore(const nlohmann::json& saved) {
+    if (!saved.is_object()) return;
+    const auto begun = saved.find("begun");
+    if (begun != saved.end() && begun->is_number() && std::isfinite(begun->get<double>())) {
+        offersFrom_ = begun->get<double>();
+    }
 }
 
 }  // namespace devserver

@@ -18,7 +18,12 @@
 //              stage's keepTime, so the client opens the window by itself),
 //              and kind 4 (spirit pet) at stage 2 with 5,000 s left. The
 //              development server also sends it on its own 10 s after the
-//              hero's entry; `@tehui` sends it and starts both offers again.
+//              hero's entry. The offers begin then, at the world's first
+//              entry, and keep that start: later entries, other roles and a
+//              restart of the server (the start is saved with the world, see
+//              save()) count down from it, so the offer is just begun, and
+//              opens by itself, once. Offers that never began read as over.
+//              `@tehui` sends it and starts both offers again.
 //   (151, 215) buy a kind (uint8): logged, then the list
 //   (151, 216) a kind's awards (uint8): kind, stage, awards
 // The soul-blade offer (68) and the spirit-shield offer (69):
@@ -47,6 +52,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "native/net/Framing.h"
 
 namespace devserver {
@@ -67,6 +74,11 @@ public:
     std::vector<native::Frame> tick(double now);
 
     int criticalKind() const { return critical_; }
+
+    // The offers' start, for the world's save file, and back; a saved
+    // value that is no start is ignored (the offers begin at the next entry).
+    nlohmann::json save() const;
+    void restore(const nlohmann::json& saved);
 
     struct Flags {
         int giftCount = 0;
@@ -101,7 +113,9 @@ private:
     Soul blade_{0, 3, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}, {1, 0, 0, 0}, 30, 0};
     Soul shield_{1, 2, {{1, 1}, {1, 2}, {0, 3}, {0, 4}, {0, 5}}, {2, 1, 0, 0}, 60, 0};
     int critical_ = 2;
-    double offersFrom_ = 0;
+    // When the advancement offers began (server seconds); none before the
+    // first entry.
+    std::optional<double> offersFrom_;
     std::optional<double> listDue_;
 };
 

@@ -10,8 +10,9 @@
 //               money, the mail, the settings, the open features, the place):
 //               the part's JSON text as its feature writes it
 //   world_parts one row per part of the world that belongs to no single role
-//               (the sects, the soul weapons and transformations): the part's
-//               JSON text as its feature writes it
+//               (the sects, the soul weapons and transformations, the start
+//               of the advancement offers): the part's JSON text as its
+//               feature writes it
 //
 // Every statement is prepared with its values bound as parameters; nothing
 // that reaches the server becomes part of a statement's text. A write is

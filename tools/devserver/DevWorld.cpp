@@ -250,7 +250,8 @@ void DevWorld::persist() {
         }
         // The world's own parts, which belong to no single role.
         std::map<std::string, std::string> world{{"sects", guild_.save().dump()},
-                                                 {"soulWeapons", soulWeapons_.save().dump()}};
+                                                 {"soulWeapons", soulWeapons_.save().dump()},
+                                                 {"offers", offers_.save().dump()}};
         std::erase_if(world, [&](const auto& part) { return savedWorldParts_[part.first] == part.second; });
         if (!world.empty()) {
             save_->putWorldParts(world);
@@ -271,6 +272,9 @@ void DevWorld::loadSaved() {
     }
     if (const auto soul = savedWorldParts_.find("soulWeapons"); soul != savedWorldParts_.end()) {
         soulWeapons_.restore(nlohmann::json::parse(soul->second, nullptr, false));
+    }
+    if (const auto offers = savedWorldParts_.find("offers"); offers != savedWorldParts_.end()) {
+        offers_.restore(nlohmann::json::parse(offers->second, nullptr, false));
     }
     for (const auto& a : save_->accounts()) {
         auto& slot = accounts_[a.name];

@@ -101,7 +101,8 @@ void HudBossPanels::showBossHpBar(bool isShow, std::optional<std::string_view> b
     std::optional<std::string> name;
     if (bossName) name = std::string(bossName->substr(0, bossName->find('(')));
     if (isShow) {
-        if (target_->isVisible() && hp && maxhp) updateBossBlood(*hp, *maxhp);
+        const bool arriving = !target_->isVisible();
+        if (!arriving && hp && maxhp) updateBossBlood(*hp, *maxhp);
         if (hp) bossHPView_->set_hp(*hp, maxhp.value_or(0));
         if (name) {
             std::string label = *name;
@@ -110,7 +111,10 @@ void HudBossPanels::showBossHpBar(bool isShow, std::optional<std::string_view> b
             bossNameShown_ = *name;
             bossLevel_->setString(level ? std::to_string(*level) : std::string());
         }
-        hud_.showRightTopMenus(false);
+        // The corner's rows make room for the bar as it comes; every hit on
+        // the boss updates the bar alone, so rows the player slid back in
+        // with the toggle stay where the player put them.
+        if (arriving) hud_.showRightTopMenus(false);
     } else {
         hud_.showRightTopMenus(true);
     }

@@ -35,6 +35,8 @@ public:
     // The boss bar and the award slots go.
     void destroy();
 
+    // The target boss's bar: shown (or updated, at every hit) or hidden. The
+    // corner's rows slide away when the bar comes and back when it goes.
     void showBossHpBar(bool isShow, std::optional<std::string_view> bossName, std::optional<std::int64_t> hp,
                        std::optional<std::int64_t> maxhp, std::optional<int> level);
     void updateBossBlood(std::int64_t curHp, std::int64_t maxHp);
