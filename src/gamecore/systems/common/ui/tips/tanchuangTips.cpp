@@ -140,26 +140,34 @@ Obstacles obstacles(const engine::Size& screen) {
 }
 
 // The places of a tip of that size inside the screen, on a grid, nearest to
-// the rule's place first.
-const std::vector<engine::Vec2>& placesByNearness(const engine::Size& size, const engine::Size& visible,
-                                                  engine::Vec2 rule) {
-    struct Cache {
-        engine::Size size, visible;
-        engine::Vec2 rule;
-        std::vector<engine::Vec2> places;
+// the rule's place first; each with the row of the grid it lies in, whose
+// heights `rows` gives.
+struct Places {
+    engine::Size size, visible;
+    engine::Vec2 rule;
+    struct Place {
+        engine::Vec2 at;
+        std::size_t row = 0;
     };
-    static Cache cache;
+    std::vector<Place> places;
+    std::vector<float> rows;
+};
+
+const Places& placesByNearness(const engine::Size& size, const engine::Size& visible, engine::Vec2 rule) {
+    static Places cache;
     if (!cache.places.empty() && cache.size == size && cache.visible == visible && cache.rule == rule) {
-        return cache.places;
+        return cache;
     }
-    cache = Cache{size, visible, rule, {}};
+    cache = Places{size, visible, rule, {}, {}};
     for (float y = 0; y + size.height <= visible.height; y += kPlaceStep) {
-        for (float x = 0; x + size.width <= visible.width; x += kPlaceStep) cache.places.push_back({x, y});
+        const std::size_t row = cache.rows.size();
+        cache.rows.push_back(y);
+        for (float x = 0; x + size.width <= visible.width; x += kPlaceStep) cache.places.push_back({{x, y}, row});
     }
-    std::stable_sort(cache.places.begin(), cache.places.end(), [rule](engine::Vec2 a, engine::Vec2 b) {
-        return (a - rule).lengthSquared() < (b - rule).lengthSquared();
+    std::stable_sort(cache.places.begin(), cache.places.end(), [rule](const Places::Place& a, const Places::Place& b) {
+        return (a.at - rule).lengthSquared() < (b.at - rule).lengthSquared();
     });
-    return cache.places;
+    return cache;
 }
 
 // What a place of the tip would lie over, one bit each.
@@ -183,6 +191,28 @@ unsigned coverOf(const engine::Rect& box, const Obstacles& o) {
     if (shownControls::coversAny(box, o.plates)) out |= kOverPlate;
     if (o.hero && sharesArea(box, *o.hero)) out |= kOverHero;
     if (o.npc && sharesArea(box, *o.npc)) out |= kOverNpc;
+    return out;
+}
+
+// The obstacles a box of that height at `y` may lie over: of the boxes, those
+// level with it (a box shares an area with another only where their heights
+// meet), the rest as they are. A row of places is judged against these alone.
+Obstacles levelWith(float y, const engine::Size& size, const Obstacles& o) {
+    const engine::Rect row(engine::Vec2{0, y}, size);
+    const auto level = [&](const std::vector<engine::Rect>& boxes) {
+        std::vector<engine::Rect> out;
+        for (const engine::Rect& b : boxes) {
+            if (b.getMinY() < row.getMaxY() && row.getMinY() < b.getMaxY()) out.push_back(b);
+        }
+        return out;
+    };
+    Obstacles out;
+    out.hud = level(o.hud);
+    out.hudTight = level(o.hudTight);
+    out.band = o.band;
+    out.hero = o.hero;
+    out.npc = o.npc;
+    out.plates = level(o.plates);
     return out;
 }
 
@@ -242,31 +272,40 @@ engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, co
     // over the places; the rule's place, in the corner, is the nearest of
     // all wherever it lies clear.
     std::array<std::array<std::optional<engine::Vec2>, kRegionCount>, kKeeps> found;
+    // How many keeps still look for their place in each region (plain
+    // arrays: this loop runs over every place of the screen).
+    std::size_t missing[kRegionCount];
+    std::fill(std::begin(missing), std::end(missing), kKeeps);
     std::size_t left = kKeeps * kRegionCount;
     const unsigned atRule = coverOf(engine::Rect(rule, size), o);
     for (std::size_t k = 0; k < kKeeps; ++k) {
         if ((atRule & keeps[k]) == 0) {
             found[k].fill(rule);
             left -= kRegionCount;
+            for (std::size_t& m : missing) --m;
         }
     }
-    for (const engine::Vec2& at : placesByNearness(size, visible, rule)) {
+    const Places& grid = placesByNearness(size, visible, rule);
+    std::vector<std::optional<Obstacles>> rows(grid.rows.size());
+    for (const auto& [at, row] : grid.places) {
         if (left == 0) break;
         const engine::Rect box(at, size);
-        std::array<bool, kRegionCount> in{};
+        bool in[kRegionCount];
         bool wanted = false;
         for (std::size_t r = 0; r < kRegionCount; ++r) {
             in[r] = inRegion(kRegions[r], box, visible);
-            for (std::size_t k = 0; k < kKeeps && in[r] && !wanted; ++k) wanted = !found[k][r];
+            wanted = wanted || (in[r] && missing[r] > 0);
         }
         if (!wanted) continue;
-        const unsigned cover = coverOf(box, o);
+        if (!rows[row]) rows[row] = levelWith(grid.rows[row], size, o);
+        const unsigned cover = coverOf(box, *rows[row]);
         if (cover & kOverHudTight) continue;
         for (std::size_t k = 0; k < kKeeps; ++k) {
             if (cover & keeps[k]) continue;
             for (std::size_t r = 0; r < kRegionCount; ++r) {
                 if (in[r] && !found[k][r]) {
                     found[k][r] = at;
+                    --missing[r];
                     --left;
                 }
             }
