@@ -148,9 +148,11 @@ struct Places {
     struct Place {
         engine::Vec2 at;
         std::size_t row = 0;
+        std::size_t column = 0;
     };
     std::vector<Place> places;
     std::vector<float> rows;
+    std::vector<float> columns;
 };
 
 const Places& placesByNearness(const engine::Size& size, const engine::Size& visible, engine::Vec2 rule) {
@@ -158,11 +160,14 @@ const Places& placesByNearness(const engine::Size& size, const engine::Size& vis
     if (!cache.places.empty() && cache.size == size && cache.visible == visible && cache.rule == rule) {
         return cache;
     }
-    cache = Places{size, visible, rule, {}, {}};
+    cache = Places{size, visible, rule, {}, {}, {}};
+    for (float x = 0; x + size.width <= visible.width; x += kPlaceStep) cache.columns.push_back(x);
     for (float y = 0; y + size.height <= visible.height; y += kPlaceStep) {
         const std::size_t row = cache.rows.size();
         cache.rows.push_back(y);
-        for (float x = 0; x + size.width <= visible.width; x += kPlaceStep) cache.places.push_back({{x, y}, row});
+        for (std::size_t column = 0; column < cache.columns.size(); ++column) {
+            cache.places.push_back({{cache.columns[column], y}, row, column});
+        }
     }
     std::stable_sort(cache.places.begin(), cache.places.end(), [rule](const Places::Place& a, const Places::Place& b) {
         return (a.at - rule).lengthSquared() < (b.at - rule).lengthSquared();
@@ -180,39 +185,68 @@ enum Cover : unsigned {
     kOverNpc = 1u << 5,
 };
 
-unsigned coverOf(const engine::Rect& box, const Obstacles& o) {
+// What of the figures and the band the box lies over.
+unsigned figuresCoverOf(const engine::Rect& box, const Obstacles& o) {
     unsigned out = 0;
-    // A box clear of the controls with their air is clear of them without.
-    if (shownControls::coversAny(box, o.hud)) {
-        out |= kOverHud;
-        if (shownControls::coversAny(box, o.hudTight)) out |= kOverHudTight;
-    }
     if (o.band && sharesArea(box, *o.band)) out |= kOverBand;
-    if (shownControls::coversAny(box, o.plates)) out |= kOverPlate;
     if (o.hero && sharesArea(box, *o.hero)) out |= kOverHero;
     if (o.npc && sharesArea(box, *o.npc)) out |= kOverNpc;
     return out;
 }
 
-// The obstacles a box of that height at `y` may lie over: of the boxes, those
-// level with it (a box shares an area with another only where their heights
-// meet), the rest as they are. A row of places is judged against these alone.
-Obstacles levelWith(float y, const engine::Size& size, const Obstacles& o) {
-    const engine::Rect row(engine::Vec2{0, y}, size);
-    const auto level = [&](const std::vector<engine::Rect>& boxes) {
-        std::vector<engine::Rect> out;
+unsigned coverOf(const engine::Rect& box, const Obstacles& o) {
+    unsigned out = figuresCoverOf(box, o);
+    // A box clear of the controls with their air is clear of them without.
+    if (shownControls::coversAny(box, o.hud)) {
+        out |= kOverHud;
+        if (shownControls::coversAny(box, o.hudTight)) out |= kOverHudTight;
+    }
+    if (shownControls::coversAny(box, o.plates)) out |= kOverPlate;
+    return out;
+}
+
+// What the places of one row of the grid lie over of the HUD's controls and
+// the name plates, column by column: the bits coverOf gives them. A box
+// shares an area with another only where their heights meet, and along the
+// row the places over a box are the columns between the first whose right
+// edge passes the box's left and the last whose left stays short of its
+// right; each box marks those alone.
+std::vector<unsigned> rowCover(const Places& grid, std::size_t row, const Obstacles& o) {
+    // Plain indices and values taken once: this runs for every row of the
+    // screen each time the tip is placed.
+    const float* xs = grid.columns.data();
+    const std::size_t count = grid.columns.size();
+    std::vector<unsigned> out(count, 0);
+    unsigned* bits = out.data();
+    const engine::Rect level(engine::Vec2{0, grid.rows[row]}, grid.size);
+    const float bottom = level.getMinY();
+    const float top = level.getMaxY();
+    const float width = grid.size.width;
+    const auto mark = [&](const std::vector<engine::Rect>& boxes, unsigned bit) {
         for (const engine::Rect& b : boxes) {
-            if (b.getMinY() < row.getMaxY() && row.getMinY() < b.getMaxY()) out.push_back(b);
+            if (!(b.getMinY() < top && bottom < b.getMaxY())) continue;
+            const float left = b.getMinX();
+            const float right = b.getMaxX();
+            // The first column whose place's right edge passes the box's left.
+            std::size_t first = 0;
+            std::size_t last = count;
+            while (first < last) {
+                const std::size_t mid = first + (last - first) / 2;
+                if (left < xs[mid] + width) {
+                    last = mid;
+                } else {
+                    first = mid + 1;
+                }
+            }
+            for (std::size_t column = first; column < count && xs[column] < right; ++column) bits[column] |= bit;
         }
-        return out;
     };
-    Obstacles out;
-    out.hud = level(o.hud);
-    out.hudTight = level(o.hudTight);
-    out.band = o.band;
-    out.hero = o.hero;
-    out.npc = o.npc;
-    out.plates = level(o.plates);
+    mark(o.hud, kOverHud);
+    mark(o.hudTight, kOverHudTight);
+    mark(o.plates, kOverPlate);
+    for (std::size_t column = 0; column < count; ++column) {
+        if (!(bits[column] & kOverHud)) bits[column] &= ~kOverHudTight;
+    }
     return out;
 }
 
@@ -286,8 +320,8 @@ engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, co
         }
     }
     const Places& grid = placesByNearness(size, visible, rule);
-    std::vector<std::optional<Obstacles>> rows(grid.rows.size());
-    for (const auto& [at, row] : grid.places) {
+    std::vector<std::vector<unsigned>> rows(grid.rows.size());
+    for (const auto& [at, row, column] : grid.places) {
         if (left == 0) break;
         const engine::Rect box(at, size);
         bool in[kRegionCount];
@@ -297,8 +331,8 @@ engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, co
             wanted = wanted || (in[r] && missing[r] > 0);
         }
         if (!wanted) continue;
-        if (!rows[row]) rows[row] = levelWith(grid.rows[row], size, o);
-        const unsigned cover = coverOf(box, *rows[row]);
+        if (rows[row].empty()) rows[row] = rowCover(grid, row, o);
+        const unsigned cover = rows[row][column] | figuresCoverOf(box, o);
         if (cover & kOverHudTight) continue;
         for (std::size_t k = 0; k < kKeeps; ++k) {
             if (cover & keeps[k]) continue;
