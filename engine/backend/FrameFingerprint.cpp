@@ -1,5 +1,7 @@
 #include "engine/backend/FrameFingerprint.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -12,7 +14,18 @@ enum class Op : std::uint8_t { Quad = 1, Triangles, PushClip, PopClip, Stencil, 
 
 void FrameFingerprint::mix(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
+    std::size_t i = 0;
+    // Eight bytes a step (a frame sums up every quad it draws), then the
+    // rest a byte a step. Each step maps the sum one to one, for a given
+    // input and for a given sum: frames that differ in one value never sum
+    // up alike.
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        _hash = (_hash ^ word) * kPrime;
+        _hash ^= _hash >> 29;
+    }
+    for (; i < size; ++i) {
         _hash ^= bytes[i];
         _hash *= kPrime;
     }

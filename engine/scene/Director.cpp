@@ -187,10 +187,21 @@ void Director::mainLoop(float dt) {
     if (!_paused) _scheduler->update(_deltaTime);
     applySceneChange();
     if (!_drawOnlyOnChange || !_frameRequests.empty() || (restIntervalPassed() && frameChanged())) {
-        drawScene();
+        if (_drawOnRequestOnly && _frameRequests.empty()) {
+            // Summing the frame up visits the scene as drawing it would;
+            // drawing on change did that already.
+            if (!_drawOnlyOnChange && _renderer) {
+                FrameFingerprint fingerprint(*_renderer);
+                fingerprint.beginFrame(frameInfo());
+                visitForWindow(fingerprint);
+                fingerprint.endFrame();
+            }
+        } else {
+            drawScene();
+            ++_drawnFrames;
+        }
         _lastDrawTime = _totalTime;
         if (_renderer) _generationDrawn = _renderer->textureGeneration();
-        ++_drawnFrames;
     } else {
         ++_unchangedFrames;
     }
@@ -206,6 +217,11 @@ void Director::mainLoop(float dt) {
 void Director::setDrawOnlyOnChange(bool on) {
     _drawOnlyOnChange = on;
     _redrawRequested = true;
+}
+
+void Director::setDrawOnRequestOnly(bool on) {
+    if (_drawOnRequestOnly && !on) _redrawRequested = true;
+    _drawOnRequestOnly = on;
 }
 
 void Director::setRestFrameRate(double fps) {

@@ -119,6 +119,13 @@ public:
     double getRestFrameRate() const { return _restFrameRate; }
     void noteActivity() { _activeUntil = _totalTime + kActivityHold; }
     bool isAtRest() const { return _restFrameRate > 0.0 && _totalTime >= _activeUntil; }
+    // Pictures on request only (a check that reads a picture now and then):
+    // mainLoop still visits the scene as it would draw it, so that the nodes
+    // do what their drawing does to them (layouts laid, texts made), but
+    // nothing goes through the renderer; drawScene() and writeNextFrame
+    // draw as ever. Off until turned on; turned off, the next frame draws.
+    void setDrawOnRequestOnly(bool on);
+    bool drawsOnRequestOnly() const { return _drawOnRequestOnly; }
     // The next frame is drawn whatever it shows (the window was exposed or lost its pixels).
     void requestRedraw() { _redrawRequested = true; }
     // Frames mainLoop has drawn and left undrawn as unchanged.
@@ -243,6 +250,7 @@ private:
     double _totalTime = 0.0;
     bool _paused = false;
     bool _drawOnlyOnChange = false;
+    bool _drawOnRequestOnly = false;
     bool _redrawRequested = true;
     double _restFrameRate = 0.0;
     double _activeUntil = 0.0;

@@ -7,6 +7,7 @@
 #include "engine/input/InputRouter.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -122,6 +123,40 @@ TEST_F(DrawOnChangeTest, AtRestAnUnchangedSceneStaysUndrawnAndAPictureAskedForIs
     director().writeNextFrame("unused.png", [&](bool) { answered = true; });
     EXPECT_EQ(drawnOver(), 1u);
     EXPECT_TRUE(answered);
+}
+
+// Pictures on request only: the frames go on laying the scene out as its
+// drawing does (a panel's pending layout pass), without drawing; a picture
+// asked for is drawn, and turned off the next frame draws.
+TEST_F(DrawOnChangeTest, OnRequestOnlyTheFramesLayTheSceneOutAndDrawOnlyThePicturesAskedFor) {
+    for (const bool everyFrame : {false, true}) {
+        const char* drawing = everyFrame ? "drawing every frame" : "drawing on change";
+        director().setDrawOnlyOnChange(!everyFrame);
+        director().setDrawOnRequestOnly(true);
+        auto panel = Layout::create();
+        panel->setContentSize(Size(100, 300));
+        panel->setLayoutType(Layout::Type::Vertical);
+        scene->addChild(panel);
+        auto kid = Widget::create();
+        kid->setContentSize(Size(50, 40));
+        panel->addChild(kid);
+        panel->requestDoLayout();
+        box->setPosition(box->getPositionX() + 1, 100);
+        EXPECT_EQ(drawnOver(5), 0u) << drawing;
+        EXPECT_FLOAT_EQ(kid->getPositionY(), 260.0f) << drawing << ": laid out all the same";
+
+        const auto before = rec().framesDrawn();
+        director().drawScene();
+        EXPECT_EQ(rec().framesDrawn(), before + 1) << drawing;
+        bool answered = false;
+        director().writeNextFrame("unused.png", [&](bool) { answered = true; });
+        EXPECT_EQ(drawnOver(), 1u) << drawing;
+        EXPECT_TRUE(answered) << drawing;
+
+        director().setDrawOnRequestOnly(false);
+        EXPECT_EQ(drawnOver(), 1u) << drawing << ": turned off";
+        panel->removeFromParent();
+    }
 }
 
 TEST_F(DrawOnChangeTest, TurnedOffEveryFrameIsDrawn) {

@@ -1,10 +1,12 @@
 // The screen the window checks draw on: the desktop backend drawing through
 // OpenGL ES 2 into a frame in memory of the screen's size. It is opened
 // after the headless backend that drives the frames and takes the input,
-// and takes the director's renderer and text service over from it: every
-// frame the headless backend steps is drawn here, and the texts are
-// measured with the desktop's fonts. The rules read from the picture
-// (WindowRules.h: drawn, contrast) read its frames.
+// and takes the director's renderer and text service over from it: the
+// texts are measured with the desktop's fonts and their images made here.
+// The rules read from the picture (WindowRules.h: drawn, contrast) read the
+// frame capture() draws when they ask for it; the frames the headless
+// backend steps in between are laid out and summed up as the client's are
+// but not drawn, as no rule reads them.
 #pragma once
 
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Types.h"
+#include "engine/scene/Director.h"
 #include "tests/wincheck/WindowRules.h"
 
 namespace wincheck {
@@ -29,6 +32,7 @@ public:
         config.frameSize = frame;
         config.renderer = engine::RendererChoice::Gles2;
         opened_ = backend_.openOffscreen(config);
+        if (opened_) engine::Director::instance().setDrawOnRequestOnly(true);
         return opened_;
     }
     // Whether ES 2 draws (SDL's renderer stands in where no ES 2 context can be made).

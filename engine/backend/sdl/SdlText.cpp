@@ -107,10 +107,14 @@ TTF_Font* SdlText::font(const std::string& file, int size, int outline) {
 const std::vector<std::uint8_t>* SdlText::fontFile(const std::string& path) {
     auto it = _fontFiles.find(path);
     if (it == _fontFiles.end()) {
+        // Read in one piece: a font of the Chinese texts is megabytes long.
         std::vector<std::uint8_t> bytes;
-        std::ifstream in(path, std::ios::binary);
-        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad() || bytes.size() > kMaxFontFileBytes) bytes.clear();
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : std::streamoff(-1);
+        if (size > 0 && static_cast<std::uintmax_t>(size) <= kMaxFontFileBytes && in.seekg(0)) {
+            bytes.resize(static_cast<std::size_t>(size));
+            if (!in.read(reinterpret_cast<char*>(bytes.data()), size) || in.gcount() != size) bytes.clear();
+        }
         it = _fontFiles.emplace(path, std::move(bytes)).first;
     }
     // A file that does not read (or is too large to hold) opens as a file.

@@ -71,10 +71,17 @@ void ChatNoticeWin::placeBand() {
     std::optional<engine::Vec2> corner;
     const float middle = (screen.width - width) / 2;
     for (const auto* keep : {&withPrompt, &hud}) {
+        std::vector<engine::Rect> level;
         for (float top = screen.height; !corner && top - height >= 0; top -= kPlaceStep) {
+            // A place shares an area only with the boxes level with it.
+            const engine::Rect row(0, top - height, width, height);
+            level.clear();
+            for (const engine::Rect& box : *keep) {
+                if (box.getMinY() < row.getMaxY() && row.getMinY() < box.getMaxY()) level.push_back(box);
+            }
             for (float off = 0; !corner && off <= middle; off += kPlaceStep) {
                 for (const float x : {middle - off, middle + off}) {
-                    if (!shownControls::coversAny(engine::Rect(x, top - height, width, height), *keep)) {
+                    if (!shownControls::coversAny(engine::Rect(x, top - height, width, height), level)) {
                         corner = engine::Vec2{x, top - height};
                         break;
                     }

@@ -140,26 +140,39 @@ Obstacles obstacles(const engine::Size& screen) {
 }
 
 // The places of a tip of that size inside the screen, on a grid, nearest to
-// the rule's place first.
-const std::vector<engine::Vec2>& placesByNearness(const engine::Size& size, const engine::Size& visible,
-                                                  engine::Vec2 rule) {
-    struct Cache {
-        engine::Size size, visible;
-        engine::Vec2 rule;
-        std::vector<engine::Vec2> places;
+// the rule's place first; each with the row of the grid it lies in, whose
+// heights `rows` gives.
+struct Places {
+    engine::Size size, visible;
+    engine::Vec2 rule;
+    struct Place {
+        engine::Vec2 at;
+        std::size_t row = 0;
+        std::size_t column = 0;
     };
-    static Cache cache;
+    std::vector<Place> places;
+    std::vector<float> rows;
+    std::vector<float> columns;
+};
+
+const Places& placesByNearness(const engine::Size& size, const engine::Size& visible, engine::Vec2 rule) {
+    static Places cache;
     if (!cache.places.empty() && cache.size == size && cache.visible == visible && cache.rule == rule) {
-        return cache.places;
+        return cache;
     }
-    cache = Cache{size, visible, rule, {}};
+    cache = Places{size, visible, rule, {}, {}, {}};
+    for (float x = 0; x + size.width <= visible.width; x += kPlaceStep) cache.columns.push_back(x);
     for (float y = 0; y + size.height <= visible.height; y += kPlaceStep) {
-        for (float x = 0; x + size.width <= visible.width; x += kPlaceStep) cache.places.push_back({x, y});
+        const std::size_t row = cache.rows.size();
+        cache.rows.push_back(y);
+        for (std::size_t column = 0; column < cache.columns.size(); ++column) {
+            cache.places.push_back({{cache.columns[column], y}, row, column});
+        }
     }
-    std::stable_sort(cache.places.begin(), cache.places.end(), [rule](engine::Vec2 a, engine::Vec2 b) {
-        return (a - rule).lengthSquared() < (b - rule).lengthSquared();
+    std::stable_sort(cache.places.begin(), cache.places.end(), [rule](const Places::Place& a, const Places::Place& b) {
+        return (a.at - rule).lengthSquared() < (b.at - rule).lengthSquared();
     });
-    return cache.places;
+    return cache;
 }
 
 // What a place of the tip would lie over, one bit each.
@@ -172,17 +185,68 @@ enum Cover : unsigned {
     kOverNpc = 1u << 5,
 };
 
-unsigned coverOf(const engine::Rect& box, const Obstacles& o) {
+// What of the figures and the band the box lies over.
+unsigned figuresCoverOf(const engine::Rect& box, const Obstacles& o) {
     unsigned out = 0;
+    if (o.band && sharesArea(box, *o.band)) out |= kOverBand;
+    if (o.hero && sharesArea(box, *o.hero)) out |= kOverHero;
+    if (o.npc && sharesArea(box, *o.npc)) out |= kOverNpc;
+    return out;
+}
+
+unsigned coverOf(const engine::Rect& box, const Obstacles& o) {
+    unsigned out = figuresCoverOf(box, o);
     // A box clear of the controls with their air is clear of them without.
     if (shownControls::coversAny(box, o.hud)) {
         out |= kOverHud;
         if (shownControls::coversAny(box, o.hudTight)) out |= kOverHudTight;
     }
-    if (o.band && sharesArea(box, *o.band)) out |= kOverBand;
     if (shownControls::coversAny(box, o.plates)) out |= kOverPlate;
-    if (o.hero && sharesArea(box, *o.hero)) out |= kOverHero;
-    if (o.npc && sharesArea(box, *o.npc)) out |= kOverNpc;
+    return out;
+}
+
+// What the places of one row of the grid lie over of the HUD's controls and
+// the name plates, column by column: the bits coverOf gives them. A box
+// shares an area with another only where their heights meet, and along the
+// row the places over a box are the columns between the first whose right
+// edge passes the box's left and the last whose left stays short of its
+// right; each box marks those alone.
+std::vector<unsigned> rowCover(const Places& grid, std::size_t row, const Obstacles& o) {
+    // Plain indices and values taken once: this runs for every row of the
+    // screen each time the tip is placed.
+    const float* xs = grid.columns.data();
+    const std::size_t count = grid.columns.size();
+    std::vector<unsigned> out(count, 0);
+    unsigned* bits = out.data();
+    const engine::Rect level(engine::Vec2{0, grid.rows[row]}, grid.size);
+    const float bottom = level.getMinY();
+    const float top = level.getMaxY();
+    const float width = grid.size.width;
+    const auto mark = [&](const std::vector<engine::Rect>& boxes, unsigned bit) {
+        for (const engine::Rect& b : boxes) {
+            if (!(b.getMinY() < top && bottom < b.getMaxY())) continue;
+            const float left = b.getMinX();
+            const float right = b.getMaxX();
+            // The first column whose place's right edge passes the box's left.
+            std::size_t first = 0;
+            std::size_t last = count;
+            while (first < last) {
+                const std::size_t mid = first + (last - first) / 2;
+                if (left < xs[mid] + width) {
+                    last = mid;
+                } else {
+                    first = mid + 1;
+                }
+            }
+            for (std::size_t column = first; column < count && xs[column] < right; ++column) bits[column] |= bit;
+        }
+    };
+    mark(o.hud, kOverHud);
+    mark(o.hudTight, kOverHudTight);
+    mark(o.plates, kOverPlate);
+    for (std::size_t column = 0; column < count; ++column) {
+        if (!(bits[column] & kOverHud)) bits[column] &= ~kOverHudTight;
+    }
     return out;
 }
 
@@ -242,31 +306,40 @@ engine::Vec2 tipPlace(const engine::Node& panel, const engine::Size& visible, co
     // over the places; the rule's place, in the corner, is the nearest of
     // all wherever it lies clear.
     std::array<std::array<std::optional<engine::Vec2>, kRegionCount>, kKeeps> found;
+    // How many keeps still look for their place in each region (plain
+    // arrays: this loop runs over every place of the screen).
+    std::size_t missing[kRegionCount];
+    std::fill(std::begin(missing), std::end(missing), kKeeps);
     std::size_t left = kKeeps * kRegionCount;
     const unsigned atRule = coverOf(engine::Rect(rule, size), o);
     for (std::size_t k = 0; k < kKeeps; ++k) {
         if ((atRule & keeps[k]) == 0) {
             found[k].fill(rule);
             left -= kRegionCount;
+            for (std::size_t& m : missing) --m;
         }
     }
-    for (const engine::Vec2& at : placesByNearness(size, visible, rule)) {
+    const Places& grid = placesByNearness(size, visible, rule);
+    std::vector<std::vector<unsigned>> rows(grid.rows.size());
+    for (const auto& [at, row, column] : grid.places) {
         if (left == 0) break;
         const engine::Rect box(at, size);
-        std::array<bool, kRegionCount> in{};
+        bool in[kRegionCount];
         bool wanted = false;
         for (std::size_t r = 0; r < kRegionCount; ++r) {
             in[r] = inRegion(kRegions[r], box, visible);
-            for (std::size_t k = 0; k < kKeeps && in[r] && !wanted; ++k) wanted = !found[k][r];
+            wanted = wanted || (in[r] && missing[r] > 0);
         }
         if (!wanted) continue;
-        const unsigned cover = coverOf(box, o);
+        if (rows[row].empty()) rows[row] = rowCover(grid, row, o);
+        const unsigned cover = rows[row][column] | figuresCoverOf(box, o);
         if (cover & kOverHudTight) continue;
         for (std::size_t k = 0; k < kKeeps; ++k) {
             if (cover & keeps[k]) continue;
             for (std::size_t r = 0; r < kRegionCount; ++r) {
                 if (in[r] && !found[k][r]) {
                     found[k][r] = at;
+                    --missing[r];
                     --left;
                 }
             }
