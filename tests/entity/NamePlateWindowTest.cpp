@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gamecore/entity/Entity.h"
+#include "gamecore/entity/NamePlates.h"
 #include "tests/entity/EntityTest.h"
 
 namespace entitytest {
@@ -36,7 +37,7 @@ protected:
     void place(Entity& e, engine::Vec2 at) {
         const engine::Rect window = director().getWindowRect();
         const engine::Vec2 inLayer =
-            registry().getEntityRoot()->convertToNodeSpace({window.origin.x + at.x, window.origin.y + at.y});
+            registry().places().layer()->convertToNodeSpace({window.origin.x + at.x, window.origin.y + at.y});
         e.setPos(inLayer.x, inLayer.y);
     }
     // Where a figure stands in the window's space.
@@ -117,6 +118,42 @@ TEST_F(NamePlateWindow, AFigureComingOntoTheWindowHasItsPlateArranged) {
     step();
     back = make({1, {onWindow.x, onWindow.y + 10}});
     front = make({2, onWindow});
+    step();
+    EXPECT_EQ(back->getHeadLift(), raised);
+}
+
+// Two figures made together far off the window, a third on it; nothing
+// moves but the camera, which pans onto the two: in the next frame each
+// stands at the depth of its place, and the plate behind is raised clear,
+// as far as for the same two made on the window.
+TEST_F(NamePlateWindow, APanOntoStillFiguresMadeOffTheWindowGivesThemDepthsAndPlates) {
+    const engine::Size window = director().getWindowRect().size;
+    const engine::Vec2 farOff{window.width + 1500, window.height / 2};
+    auto back = make({1, {farOff.x, farOff.y + 10}});
+    auto front = make({2, farOff});
+    auto onWindow = make({3, {window.width / 4, window.height / 4}});
+    step(2);
+
+    const auto sceneRoot = SceneManager::instance().getSceneRoot();
+    const engine::Vec2 pan{farOff.x - window.width / 2, 0.0f};
+    sceneRoot->setPosition(sceneRoot->getPosition() - pan);
+    step();
+    for (const auto& e : {back, front, onWindow}) {
+        EXPECT_EQ(e->getRoot()->getLocalZOrder(), nameplates::depthZOrder(e->getRoot()->getPosition().y))
+            << "figure " << e->getHandle();
+    }
+    const float raised = back->getHeadLift();
+    EXPECT_GT(raised, 0.0f) << "the plate behind is raised in the frame the pan brings it";
+    EXPECT_EQ(front->getHeadLift(), 0.0f);
+
+    back.reset();
+    front.reset();
+    onWindow.reset();
+    registry().remove_all_entity();
+    sceneRoot->setPosition(sceneRoot->getPosition() + pan);
+    step();
+    back = make({1, {window.width / 2, window.height / 2 + 10}});
+    front = make({2, {window.width / 2, window.height / 2}});
     step();
     EXPECT_EQ(back->getHeadLift(), raised);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/scene/XGameScene.h"
 
 namespace nameplates {
 
@@ -272,10 +273,13 @@ struct Arranger {
     PlacedGrid grid;
     bool passed = false;
     std::uint64_t moves = 0;
-    // The entity layer's scale and turn on the screen at the last pass, and
-    // whether it was shown (a hidden layer shows no plate).
-    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
+    // At the last pass: the entity layer's place on the screen (its whole
+    // transform), whether it was shown (a hidden layer shows no plate), how
+    // far its figures reach, and the window.
+    engine::AffineTransform layer;
     bool layerShown = false;
+    float reach = 0.0f;
+    engine::Rect window;
 };
 
 Arranger& arranger() {
@@ -397,27 +401,30 @@ void arrangeAll() {
     auto& registry = EntityManager::instance();
     Arranger& s = arranger();
     // Nothing moved: no node of a figure reported a move (its position, its
-    // head labels, its showing, its joining or leaving the scene) and the
-    // entity layer is shown as it was, at the same scale, so every plate
-    // stays as it is. A layer that only slid along takes its plates along.
+    // head labels, its showing, its joining or leaving the scene), and the
+    // entity layer stands on the window as it stood, shown as it was, its
+    // figures reaching as far: every plate and every depth stays as it is.
+    // A layer that slid along (a camera's pan) brings other figures near
+    // the window, which get their depths and plates now.
     engine::AffineTransform layer{};
     bool layerShown = false;
-    if (const auto root = registry.getEntityRoot()) {
+    float reach = 0.0f;
+    if (const auto root = registry.places().layer()) {
         layer = root->getNodeToWorldTransform();
         layerShown = shownInScene(root.get());
+        reach = root->figureReach();
     }
-    if (s.passed && s.moves == engine::Node::reportedMoves() && s.a == layer.a && s.b == layer.b &&
-        s.c == layer.c && s.d == layer.d && s.layerShown == layerShown) {
+    const engine::Director* director = engine::Director::current();
+    const engine::Rect window = director ? director->getWindowRect() : engine::Rect{};
+    if (s.passed && s.moves == engine::Node::reportedMoves() && s.layer == layer && s.layerShown == layerShown &&
+        s.reach == reach && s.window == window) {
         return;
     }
     const auto hero = registry.get_player_avatar();
     std::optional<engine::Rect> near;
-    if (const engine::Director* director = engine::Director::current()) {
-        const engine::Rect window = director->getWindowRect();
-        if (window.size.width > 0.0f && window.size.height > 0.0f) {
-            near = engine::Rect{window.origin.x - kOffWindowMargin, window.origin.y - kOffWindowMargin,
-                                window.size.width + 2 * kOffWindowMargin, window.size.height + 2 * kOffWindowMargin};
-        }
+    if (window.size.width > 0.0f && window.size.height > 0.0f) {
+        near = engine::Rect{window.origin.x - kOffWindowMargin, window.origin.y - kOffWindowMargin,
+                            window.size.width + 2 * kOffWindowMargin, window.size.height + 2 * kOffWindowMargin};
     }
     s.plates.clear();
     s.handles.clear();
@@ -438,7 +445,7 @@ void arrangeAll() {
             entity.setHeadLift(0.0f);
         }
     };
-    if (registry.entitiesNearWindow(kOffWindowMargin, s.near)) {
+    if (registry.places().nearWindow(kOffWindowMargin, s.near)) {
         // The figures that stand far from the window are not looked at:
         // their plates keep their lifts, their depths are set when they
         // come near (before they are drawn).
@@ -482,11 +489,10 @@ void arrangeAll() {
     // The lifts just set are this pass's own moves.
     s.passed = true;
     s.moves = engine::Node::reportedMoves();
-    s.a = layer.a;
-    s.b = layer.b;
-    s.c = layer.c;
-    s.d = layer.d;
+    s.layer = layer;
     s.layerShown = layerShown;
+    s.reach = reach;
+    s.window = window;
 }
 
 }  // namespace nameplates

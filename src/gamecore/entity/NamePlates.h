@@ -60,7 +60,7 @@ std::optional<engine::Rect> plateBox(Entity& entity);
 // window (what they drew last, plate included, lies more than a margin
 // beyond it): their plates keep their lifts until they come near, and no
 // plate on the window is raised for them. While the registry can tell
-// which figures stand near the window (EntityManager::entitiesNearWindow)
+// which figures stand near the window (EntityPlaces::nearWindow)
 // the pass reads those alone; the others keep their depths too until they
 // come near, before the entity layer draws them.
 void arrangeAll();

@@ -281,6 +281,7 @@ std::optional<engine::Rect> backInto(const engine::Node& layer, const engine::Re
 void XSceneLayer::setFigurePlaces(const FigurePlaces* places) {
     places_ = places;
     others_.clear();
+    wide_.clear();
     reach_ = kFigureReach;
     if (!places_) return;
     for (const auto& child : getChildren()) {
@@ -298,8 +299,15 @@ void XSceneLayer::childJoined(engine::Node& child) {
     if (places_ && !places_->isPlaced(child)) others_.push_back(&child);
 }
 
+void XSceneLayer::figureUnplaced(engine::Node& child) {
+    if (!places_ || child.getParent() != this || places_->isPlaced(child)) return;
+    if (std::find(others_.begin(), others_.end(), &child) == others_.end()) others_.push_back(&child);
+}
+
 void XSceneLayer::childLeaving(engine::Node& child) {
-    if (places_) std::erase(others_, &child);
+    if (!places_) return;
+    std::erase(others_, &child);
+    forgetReach(child);
 }
 
 void XSceneLayer::visit(engine::Renderer& renderer) {
@@ -310,6 +318,8 @@ void XSceneLayer::visit(engine::Renderer& renderer) {
         engine::Node::visit(renderer);
         return;
     }
+    // A child placed since it joined comes by its place from now on.
+    std::erase_if(others_, [this](const engine::Node* child) { return places_->isPlaced(*child); });
     drawn_.clear();
     places_->placedWithin(*near, drawn_);
     std::erase_if(drawn_, [this](const engine::Node* figure) { return figure->getParent() != this; });
@@ -339,7 +349,30 @@ void XSceneLayer::noteReach(const engine::Node& figure, const engine::AffineTran
     const float reach = std::max({at.x - drawn->getMinX(), drawn->getMaxX() - at.x, at.y - drawn->getMinY(),
                                   drawn->getMaxY() - at.y}) /
                         scale;
-    if (std::isfinite(reach) && reach > reach_) reach_ = reach;
+    if (!std::isfinite(reach)) return;
+    if (reach <= kFigureReach) {
+        forgetReach(figure);
+        return;
+    }
+    const auto it = std::find_if(wide_.begin(), wide_.end(), [&](const Wide& w) { return w.figure == &figure; });
+    if (it == wide_.end()) {
+        wide_.push_back({&figure, reach});
+    } else if (it->reach != reach) {
+        it->reach = reach;
+    } else {
+        return;
+    }
+    followWide();
+}
+
+void XSceneLayer::forgetReach(const engine::Node& figure) {
+    if (wide_.empty() || std::erase_if(wide_, [&](const Wide& w) { return w.figure == &figure; }) == 0) return;
+    followWide();
+}
+
+void XSceneLayer::followWide() {
+    reach_ = kFigureReach;
+    for (const Wide& w : wide_) reach_ = std::max(reach_, w.reach);
 }
 
 std::vector<int> XSceneObjectGroup::getLayerIDs() const {
