@@ -6,20 +6,30 @@
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/scene/XGameScene.h"
 
-EntityPlaces::~EntityPlaces() {
-    leaveLayer();
-}
+class EntityPlaces::LayerView final : public FigurePlaces {
+public:
+    LayerView(const EntityPlaces& places, XSceneLayer& layer) : places_(places) { layer.setFigurePlaces(this); }
+    // Goes before the places' layer_ (leaveLayer, the places' end).
+    ~LayerView() override {
+        const auto layer = places_.layer_.lock();
+        if (layer && layer->figurePlaces() == this) layer->setFigurePlaces(nullptr);
+    }
+    LayerView(const LayerView&) = delete;
+    LayerView& operator=(const LayerView&) = delete;
+
+    bool isPlaced(const engine::Node& child) const override { return places_.isPlaced(child); }
+    void placedWithin(const engine::Rect& box, std::vector<engine::Node*>& out) const override {
+        places_.placedWithin(box, out);
+    }
+
+private:
+    const EntityPlaces& places_;
+};
 
 void EntityPlaces::drawOn(XSceneLayer& layer) {
     leaveLayer();
     layer_ = std::static_pointer_cast<XSceneLayer>(layer.shared_from_this());
-    layer.setFigurePlaces(this);
-}
-
-void EntityPlaces::leaveLayer() {
-    const auto layer = layer_.lock();
-    if (layer && layer->figurePlaces() == this) layer->setFigurePlaces(nullptr);
-    layer_.reset();
+    view_ = std::make_unique<LayerView>(*this, layer);
 }
 
 void EntityPlaces::place(Entity& entity) {

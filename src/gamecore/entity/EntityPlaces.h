@@ -19,17 +19,19 @@
 class Entity;
 class XSceneLayer;
 
-class EntityPlaces final : public FigurePlaces {
+class EntityPlaces {
 public:
     EntityPlaces() = default;
-    ~EntityPlaces() override;
     EntityPlaces(const EntityPlaces&) = delete;
     EntityPlaces& operator=(const EntityPlaces&) = delete;
 
     // Tells the layer where its figures stand (the layer before forgets).
     void drawOn(XSceneLayer& layer);
     // The layer forgets (nothing while none was told).
-    void leaveLayer();
+    void leaveLayer() {
+        view_.reset();
+        layer_.reset();
+    }
     // The layer told, or none.
     std::shared_ptr<XSceneLayer> layer() const { return layer_.lock(); }
 
@@ -52,10 +54,18 @@ public:
     // pixels, edges included), in no particular order.
     void within(const engine::Rect& box, std::vector<Entity*>& out) const;
 
-    bool isPlaced(const engine::Node& child) const override;
-    void placedWithin(const engine::Rect& box, std::vector<engine::Node*>& out) const override;
+    // What the layer asks (FigurePlaces): whether a child is a placed
+    // entity's root, and the roots of those placed within `box`.
+    bool isPlaced(const engine::Node& child) const;
+    void placedWithin(const engine::Rect& box, std::vector<engine::Node*>& out) const;
 
 private:
+    class LayerView;
     EntityGrid grid_;
     std::weak_ptr<XSceneLayer> layer_;
+    // These places as the layer told reads them; it makes the layer forget
+    // as it goes. Made by drawOn alone, so that a program that links the
+    // registry without the scene's layers (and so never tells one) needs
+    // none of their code.
+    std::unique_ptr<FigurePlaces> view_;
 };
