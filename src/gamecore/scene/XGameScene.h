@@ -110,8 +110,14 @@ protected:
     void childLeaving(engine::Node& child) override;
 
 private:
+    // Visits `count` children (childAt(i) gives each, or none) in their
+    // order, noting the reach of each figure; `scale` is the layer's on the
+    // screen.
+    template <typename ChildAt>
+    void visitInOrder(engine::Renderer& renderer, std::size_t count, ChildAt&& childAt,
+                      const engine::AffineTransform& toWorld, float scale);
     // Notes how far `figure` (drawn just now) reached beyond the least reach.
-    void noteReach(const engine::Node& figure, const engine::AffineTransform& toWorld);
+    void noteReach(const engine::Node& figure, const engine::AffineTransform& toWorld, float scale);
     // Forgets what `figure` reached, the reach following.
     void forgetReach(const engine::Node& figure);
     // The least reach, or the farthest a wide figure reaches.
