@@ -3,13 +3,16 @@
 # report kept in a folder, every goal's ratio printed beside its goal at the
 # end:
 #   - decoding and dispatch against the hand-written decoder (bench_protocol), at most 1.3x,
-#   - the sprite frame against the bare transforms (bench_engine_frame), at most 8x,
+#   - the sprite frame against the bare transforms (bench_engine_frame), at most 7.5x,
 #   - 10,000 entities created and leaving with a scene against 1,000 (bench_entities), at most 13x,
-#   - a frame of 1,000 moving name plates against one of 100 (bench_entities), at most 12x,
+#   - a frame of 1,000 moving name plates against one of 100, the crowd spread
+#     over the map (bench_entities), at most 12x,
+#   - the same with every figure on the screen (bench_entities), at most 12x,
 #   - a frame of 10,000 patrolling monsters against one of 1,000 (bench_entities), at most 12x;
 # beside them, figures without a goal: the HUD frame, the frame of 1,000 name
-# plates at rest against one where they move, and the first open of every
-# registered window (median and the five slowest, bench_windows).
+# plates at rest against one where they move, the allocations of a frame of
+# the plates on the screen, and the first open of every registered window
+# (median and the five slowest, bench_windows).
 # The status is 1 when a goal is missed (or a program failed), 0 otherwise.
 #
 # Usage: bench/ratios.sh [build folder]   (default: build/release)
@@ -88,14 +91,16 @@ goal() {
 echo
 echo "Goals (ratio, goal, verdict):"
 goal protocol BM_DecodeAndDispatch BM_HandWrittenDecodeAndDispatch 1.3 "decoding and dispatch / the hand-written decoder"
-goal engine_frame BM_EngineFrame/2000/0 BM_BareTransforms/2000/1 8 "sprite frame / the bare transforms"
+goal engine_frame BM_EngineFrame/2000/0 BM_BareTransforms/2000/1 7.5 "sprite frame / the bare transforms"
 goal entities BM_CreateDestroy/10000/1 BM_CreateDestroy/1000/1 13 "leaving a scene, 10,000 entities / 1,000"
 goal entities BM_NamePlates/1000/1 BM_NamePlates/100/1 12 "moving name plates, 1,000 / 100, a frame"
+goal entities BM_NamePlatesOnScreen/1000 BM_NamePlatesOnScreen/100 12 "name plates all on the screen, 1,000 / 100, a frame"
 goal entities BM_Patrol/10000 BM_Patrol/1000 12 "patrolling monsters, 10,000 / 1,000, a frame"
 echo
 echo "Without a goal:"
 rest=$(ratio_of entities BM_NamePlates/1000/0 BM_NamePlates/1000/1)
 printf '  %-58s %7sx\n' "1,000 name plates at rest / moving, a frame" "${rest:--}"
+grep -E '^Allocations a frame' "$reports/entities.txt" | sed 's/^/  /' || echo "  (no allocation count)"
 grep -E '^BM_HudOverWalkingHero +[0-9.]+ us$' "$reports/engine_frame.txt" | sed 's/^/  /' || echo "  (no HUD frame line)"
 echo "First open of the windows:"
 sed -n '/^First open of/,/^$/p' "$reports/windows.txt" | sed '/^$/d'
