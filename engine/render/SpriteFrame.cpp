@@ -160,10 +160,20 @@ void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
     if (it != _frames.end()) _frames.erase(it);
 }
 
+void SpriteFrameCache::keepSheetResident(std::string_view sheet) {
+    _resident.insert(sheetKey(sheet));
+}
+
 std::size_t SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::set<std::string_view, std::less<>> kept;
+    for (const auto& sheet : _resident) {
+        const auto it = _sheets.find(sheet);
+        if (it == _sheets.end()) continue;
+        kept.insert(it->second.begin(), it->second.end());
+    }
     std::size_t removed = 0;
     for (auto it = _frames.begin(); it != _frames.end();) {
-        if (it->second.use_count() == 1) {
+        if (it->second.use_count() == 1 && !kept.count(it->first)) {
             it = _frames.erase(it);
             ++removed;
         } else {
@@ -181,6 +191,7 @@ std::size_t SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();
     _sheets.clear();
+    _resident.clear();
 }
 
 }  // namespace engine

@@ -69,8 +69,12 @@ public:
     // nullptr when no frame has that name.
     SpriteFramePtr getSpriteFrameByName(std::string_view name) const;
     void removeSpriteFrameByName(std::string_view name);
-    // Drops every frame that only the cache holds; returns how many.
+    // Drops every frame that only the cache holds, but for the frames of the
+    // sheets kept resident; returns how many.
     std::size_t removeUnusedSpriteFrames();
+    // The frames of the sheet (loaded now or later) stay when unused ones are
+    // dropped: a sheet loaded ahead for pictures built later by name.
+    void keepSheetResident(std::string_view sheet);
     void removeSpriteFrames();
     std::size_t frameCount() const { return _frames.size(); }
 
@@ -81,6 +85,7 @@ private:
     std::map<std::string, SpriteFramePtr, std::less<>> _frames;
     // Sheet -> names of the frames it added.
     std::map<std::string, std::vector<std::string>, std::less<>> _sheets;
+    std::set<std::string, std::less<>> _resident;
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include "gamecore/systems/biaobai/model/biaoBaiModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
-#include "outside/TeamFbConfig.h"
 #include "outside/TeamFbModel.h"
 #include "outside/xiuluoshilianmodel.h"
 #include "tests/activity/ActivityTest.h"
@@ -41,7 +40,7 @@ TEST_F(Daily, TheDailyTableHoldsFourteenRowsWithTheirFirstThreeAsGiven) {
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].id, static_cast<int>(i) + 1);
     EXPECT_EQ(rows[0].name, "进阶副本");
     EXPECT_EQ(rows[0].act_type, 2);
-    EXPECT_EQ(rows[1].max_cishu(), TeamFbConfig::getMaxPlaytimes());
+    EXPECT_EQ(rows[1].max_cishu(), 3) << "the team dungeons' daily allowance";
     EXPECT_EQ(rows[2].max_cishu(), -1);
     EXPECT_EQ(rows[2].act_type, 1);
     EXPECT_EQ(rows[2].dot, "03");

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 #include "common/helpers/ReadableColour.h"
 #include "common/ui/StandInWin.h"
@@ -31,6 +34,7 @@
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/activity/config/ActivityConfig.h"
+#include "gamecore/systems/activity/config/ActivityProgressConf.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
@@ -42,6 +46,8 @@
 #include "gamecore/systems/task/model/taskcc.h"
 #include "outside/TeamFbModel.h"
 #include "tests/activity/ActivityTest.h"
+#include "tests/support/PictureLikeness.h"
+#include "tests/support/Pump.h"
 #include "tests/support/Tap.h"
 #include "tests/support/DungeonEntry.h"
 
@@ -541,14 +547,14 @@ TEST_F(Hall, TheTowerRowFollowsTheSweepAndShowsTheFloorsFirstClearAwards) {
     press(hall->dailyItem(5));
     ASSERT_TRUE(hall->isDailyItem());
     ASSERT_EQ(hall->currentId(), 5);
-    const auto floor3 = ClimbTowerConfig::getFirstAward(3);
-    ASSERT_FALSE(floor3.empty());
+    // The tower's floor-3 first-clear awards (type, id): experience, then items 31000 and 39203.
+    const std::vector<std::pair<int, int>> floor3 = {{2, 0}, {0, 31000}, {0, 39203}};
     ASSERT_EQ(hall->rewardSlots().size(), floor3.size());
     for (std::size_t i = 0; i < floor3.size(); ++i) {
         const auto& shown = hall->rewardSlots()[i]->getAwardData();
         ASSERT_TRUE(shown.has_value()) << i;
-        EXPECT_EQ(shown->id, floor3[i].id) << i;
-        EXPECT_EQ(shown->type, floor3[i].type) << i;
+        EXPECT_EQ(shown->type, floor3[i].first) << i;
+        EXPECT_EQ(shown->id, floor3[i].second) << i;
     }
     UIManager::instance().hide_window(ActivityHallWin::kWindowName);
 
@@ -655,6 +661,63 @@ TEST_F(Detail, TheWindowShowsPeriodsRewardsAndTheRulesText) {
     }
     // Not running: the enter button is dull.
     EXPECT_FALSE(win->seekWidgetByName("Button_enter")->isTouchEnabled());
+}
+
+// Each timed activity's detail window (opened by name with its id, as the
+// console opens any of the 19) shows a picture of its own: no two share one
+// composition in other colours (the picture says which activity the window
+// is about).
+TEST_F(Detail, EachActivityShowsAPictureOfItsOwn) {
+    std::map<int, std::vector<double>> pictures;
+    for (int id = 1; id <= 19; ++id) {
+        UIManager::instance().showWindow(DuliActivityWin::kWindowName, std::any(id));
+        settle();
+        auto win = DuliActivityWin::find();
+        ASSERT_NE(win, nullptr);
+        auto picture = win->seekWidgetByName<engine::ImageView>("Image_activity_bg");
+        ASSERT_NE(picture, nullptr);
+        const std::string file = "async_ui/duli_activity/" + std::to_string(id) + ".jpg";
+        // The picture loads in the background and shows a few frames later.
+        for (int frame = 0; frame < 200 && picture->getRenderFile() != file; ++frame) {
+            testsupport::pumpUntil([] { return false; }, std::chrono::milliseconds(5));
+            step(1);
+        }
+        EXPECT_EQ(picture->getRenderFile(), file);
+        std::string error;
+        const auto brightness = testsupport::pictureOf("res/" + file, error);
+        ASSERT_TRUE(brightness.has_value()) << file << ": " << error;
+        pictures[id] = *brightness;
+        UIManager::instance().hide_window(DuliActivityWin::kWindowName);
+        settle();
+    }
+    testsupport::expectNoTwoAlike(pictures, [](int id) { return "the picture of activity " + std::to_string(id); });
+}
+
+// Opened by name with an activity's id (the developer console's road), the
+// window is filled as the calendar's opening fills it: the sealed beast's
+// box asks its last ranking and shows it; an activity without a rules text
+// shows no empty box.
+TEST_F(Detail, OpenedByNameTheBoxIsFilledOrHidden) {
+    capture->clearSent();
+    UIManager::instance().showWindow(DuliActivityWin::kWindowName, std::any(3));
+    settle();
+    auto win = DuliActivityWin::find();
+    ASSERT_NE(win, nullptr);
+    ASSERT_EQ(capture->sentOf(10, 123).size(), 1u) << "the last ranking is asked";
+    send(10, 123, Body().u8(2).u8(1).str("甲").u8(2).str("乙"));
+    EXPECT_TRUE(win->seekWidgetByName("Image_des_bg")->isVisible());
+    ASSERT_EQ(win->resultLabels().size(), 2u);
+    EXPECT_EQ(std::dynamic_pointer_cast<Text>(win->resultLabels()[1])->getString(), "1:甲\n2:乙");
+    UIManager::instance().hide_window(DuliActivityWin::kWindowName);
+    settle();
+
+    ASSERT_FALSE(ActivityProgressConf::duliText(1).has_value()) << "the battlefield has no rules text";
+    UIManager::instance().showWindow(DuliActivityWin::kWindowName, std::any(1));
+    settle();
+    win = DuliActivityWin::find();
+    ASSERT_NE(win, nullptr);
+    EXPECT_FALSE(win->seekWidgetByName("Image_des_bg")->isVisible()) << "no box without a text to show";
+    EXPECT_TRUE(win->resultLabels().empty());
 }
 
 TEST_F(Detail, TheCityLordResultShowsTheWinnerOrTheFigureWhenThereIsNone) {

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/render/GLProgram.h"
 #include "engine/render/Sprite.h"
@@ -151,6 +154,59 @@ TEST_F(Tables, TheGivenEventScriptsShipAsGiven) {
     ASSERT_EQ(passive.size(), 1u);
     EXPECT_EQ(passive[0].id, std::optional<int>(50021));
     EXPECT_EQ(passive[0].effectType, std::optional<std::string>("roleEffect"));
+}
+
+// A female hero's skills 1 to 8 play the scripts of 11 to 18: each mirrors
+// the male skill's, record for record, and its knock-back, float and heavy
+// hit act on the hit records of the skill the server names (the male id).
+TEST_F(Tables, TheFemaleScriptsMirrorTheMaleOnesAndActOnTheServersHits) {
+    // The fields of a record that show.
+    const auto shown = [](const SkillEvent& e) {
+        std::ostringstream out;
+        const auto put = [&out](const char* name, const auto& value) {
+            if (value) out << ' ' << name << '=' << *value;
+        };
+        out << e.type;
+        put("other", e.otherSkillId);
+        put("id", e.id);
+        put("time", e.time);
+        put("endTime", e.endTime);
+        put("range", e.range);
+        put("scale", e.scale);
+        put("rangea", e.rangea);
+        put("rangeb", e.rangeb);
+        put("dir", e.dir);
+        put("pos", e.posTypeName);
+        put("rotateType", e.rotateType);
+        put("effectType", e.effectType);
+        put("rotate", e.rotate);
+        put("distance", e.distance);
+        if (e.frameList) out << " frames=" << e.frameList->folder << '/' << e.frameList->first << '/' << e.frameList->count;
+        return out.str();
+    };
+    const auto list = [&](const SkillEventList& events, std::optional<int> hitsOf) {
+        std::vector<std::string> out;
+        for (SkillEvent e : events) {
+            if (hitsOf && (e.type == "hitBack" || e.type == "hitFloat" || e.type == "heavyHit")) e.otherSkillId = hitsOf;
+            out.push_back(shown(e));
+        }
+        return out;
+    };
+    const auto& scripts = SkillConfig::getActionEvent();
+    for (int male = 1; male <= 8; ++male) {
+        SCOPED_TRACE(male);
+        ASSERT_TRUE(scripts.count(male));
+        ASSERT_TRUE(scripts.count(male + 10)) << "the female script";
+        const auto& m = scripts.at(male);
+        const auto& f = scripts.at(male + 10);
+        ASSERT_EQ(f.frames.size(), m.frames.size());
+        for (const auto& [frame, events] : m.frames) {
+            ASSERT_TRUE(f.frames.count(frame)) << "frame " << frame;
+            EXPECT_EQ(list(f.frames.at(frame), std::nullopt), list(events, male)) << "frame " << frame;
+        }
+        EXPECT_EQ(list(f.startEvent, std::nullopt), list(m.startEvent, male));
+        EXPECT_EQ(f.isGodSkill, m.isGodSkill);
+    }
 }
 
 }  // namespace

@@ -213,8 +213,6 @@ TEST_F(AncientWinTest, ABagStoneOfAnEmptyHoleOpensOneTipWithItsButtons) {
 // A soul-stone award in an item slot opens the tip of a stone that is not
 // held: level 1, experience 0 over the need of level 2, no buttons.
 TEST_F(AncientWinTest, ARewardStoneShowsLevelOneAndNoExperienceOverTheNeedOfLevelTwo) {
-    const auto& levels = AncientConfig::getStoneInfo(1);
-    ASSERT_GE(levels.size(), 2u) << "stone 1 has more than one level";
     auto slot = BagSlot::create();
     scene->addChild(slot->view);
     AwardRecord award;
@@ -226,7 +224,7 @@ TEST_F(AncientWinTest, ARewardStoneShowsLevelOneAndNoExperienceOverTheNeedOfLeve
     auto tip = std::dynamic_pointer_cast<AncientTip>(UIManager::instance().find_window(AncientTip::kWindowName));
     ASSERT_TRUE(tip) << "the award's tap opens the stone's tip";
     EXPECT_EQ(textOf(*tip, "level"), "Lv.1");
-    EXPECT_EQ(textOf(*tip, "expValue"), "0/" + std::to_string(levels[1].needExp));
+    EXPECT_EQ(textOf(*tip, "expValue"), "0/30") << "大风's level 2 needs 30";
     EXPECT_TRUE(tip->buttons().empty()) << "display only";
     EXPECT_NE(tip->panelTexts()[1].find("下级属性"), std::string::npos) << "level 2 lies ahead";
     slot->view->removeFromParent();

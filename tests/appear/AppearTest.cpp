@@ -18,7 +18,6 @@
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/config/EntityConfig.h"
-#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/entity/Collectable.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/Monster.h"
@@ -383,9 +382,7 @@ TEST_F(Appear, TheHerosGodSpellMonsterIsNoted) {
     s.master = static_cast<std::uint64_t>(kHero);
     auto m = appear(s);
     EXPECT_EQ(GodSpellModel::instance().getEntityHandle(), s.handle);
-    ASSERT_TRUE(MonsterConfig::getMonsterModelId(10009).has_value());
-    EXPECT_EQ(m->getModelId(), *MonsterConfig::getMonsterModelId(10009))
-        << "an array monster without a model wears its table row's";
+    EXPECT_EQ(m->getModelId(), 1009) << "an array monster without a model wears its table row's (阵灵's)";
     leaves(s.handle);
     EXPECT_EQ(GodSpellModel::instance().getEntityHandle(), std::nullopt) << "cleared when it goes";
 }

@@ -1,7 +1,9 @@
 // The arena: its replies and requests on system 39, the arena window's slots
 // and rules, the fight's road through the result screen, the result nodes
 // and the contest tables.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/helpers/ReadableColour.h"
@@ -19,6 +21,7 @@
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "tests/arena/ArenaFixture.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -251,6 +254,54 @@ TEST_F(Arena, TheArenaResultWindowClosesOnlyOnceItsBannerOpened) {
     win->tapClose();
     EXPECT_EQ(Jingjichangresult::find(), nullptr);
     EXPECT_EQ(sentPairs(), (std::vector<std::pair<int, int>>{{39, 22}, {39, 1}, {39, 1}}));
+}
+
+// The outcome's words stand on the banner: laid out before its show, with
+// the banner still narrow, none of them shows; once the banner has opened,
+// every word shown lies inside it, for the arena's and the cross-server
+// duel's outcomes alike.
+TEST_F(Arena, TheArenaResultsWordsLieInsideTheirBanner) {
+    const auto wordsOutside = [](Jingjichangresult& win) {
+        const engine::Rect banner = testsupport::screenBox(*win.seekWidgetByName<engine::Widget>("bannerBg"));
+        std::vector<std::string> out;
+        int shown = 0;
+        const std::function<void(engine::Node&, bool)> walk = [&](engine::Node& node, bool visible) {
+            for (const auto& child : node.getChildren()) {
+                const bool on = visible && child->isVisible();
+                if (auto* text = dynamic_cast<engine::Text*>(child.get()); text && on && !text->getString().empty()) {
+                    ++shown;
+                    if (!testsupport::inside(testsupport::screenBox(*text), banner)) out.push_back(text->getString());
+                }
+                walk(*child, on);
+            }
+        };
+        walk(*win.view, win.view->isVisible());
+        return std::make_pair(shown, out);
+    };
+    UIManager::instance().showWindow(Jingjichangresult::kWindowName);
+    auto laidOut = Jingjichangresult::find();
+    ASSERT_NE(laidOut, nullptr);
+    EXPECT_EQ(wordsOutside(*laidOut).second, std::vector<std::string>{}) << "as laid out";
+    UIManager::instance().hide_window(Jingjichangresult::kWindowName);
+    settle();
+
+    for (const bool cross : {false, true}) {
+        SCOPED_TRACE(cross ? "cross-server duel" : "arena");
+        auto win = Jingjichangresult::build();
+        ASSERT_NE(win, nullptr);
+        if (cross) {
+            win->initCCJView(1, 320, 45, "问天", false);
+        } else {
+            win->init(1, 85, 120);
+        }
+        seconds(3.0);
+        ASSERT_TRUE(win->opened());
+        const auto [shown, outside] = wordsOutside(*win);
+        EXPECT_GE(shown, cross ? 7 : 2) << "the outcome's words show";
+        EXPECT_EQ(outside, std::vector<std::string>{}) << "words outside the banner";
+        UIManager::instance().hide_window(Jingjichangresult::kWindowName);
+        settle();
+    }
 }
 
 TEST_F(Arena, AnOpponentCountBeyondThePacketIsAnErrorThatKeepsTheLastData) {

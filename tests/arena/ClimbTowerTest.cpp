@@ -157,13 +157,16 @@ protected:
 TEST_F(ClimbTower, BeforeAnyDataTheFloorIsMinusOneAndTheAwardsAreFloorOnes) {
     auto& m = ClimbTowerModel::instance();
     EXPECT_EQ(m.getCurLevel(), -1);
-    EXPECT_EQ(ClimbTowerModel::getAwards(), ClimbTowerConfig::getFirstAward(1));
+    // The first-clear awards of floors 1 and 3: experience, then two of 31000 and of 39203.
+    EXPECT_EQ(ClimbTowerModel::getAwards(),
+              (std::vector<AwardRecord>{{2, 0, 340000, 1}, {0, 31000, 2, 1}, {0, 39203, 2, 1}}));
     EXPECT_FALSE(ClimbTowerModel::GetIsCanClean());
     playerData(3, 0, 3, 1);
     EXPECT_EQ(m.getCurLevel(), 3);
     EXPECT_EQ(m.getCleanLevel(), 0);
     EXPECT_TRUE(ClimbTowerModel::GetIsCanClean());
-    EXPECT_EQ(ClimbTowerModel::getAwards(), ClimbTowerConfig::getFirstAward(3));
+    EXPECT_EQ(ClimbTowerModel::getAwards(),
+              (std::vector<AwardRecord>{{2, 0, 250000, 1}, {0, 31000, 2, 1}, {0, 39203, 2, 1}}));
     EXPECT_EQ(m.getCurNeedFightValue(), 18000);
     playerData(3, 3, 0, 0);
     EXPECT_FALSE(ClimbTowerModel::GetIsCanClean());
@@ -183,7 +186,7 @@ TEST_F(ClimbTower, AWinOnFloorThreeCountsDownAndLeavesTheTower) {
     EXPECT_EQ(first->getTitleText(), ClimbTowerModel::kExitTitle);
     EXPECT_EQ(second->getTitleText(), ClimbTowerModel::kNextTitle);
     ASSERT_EQ(ResultWin::find()->slots().size(), 3u) << "the floor's first-clear awards";
-    EXPECT_EQ(ResultWin::find()->slots()[0]->getAwardData()->count, ClimbTowerConfig::getFirstAward(3)[0].count);
+    EXPECT_EQ(ResultWin::find()->slots()[0]->getAwardData()->count, 250000) << "floor 3's experience";
     seconds(1.0);
     EXPECT_EQ(continueText(), "7秒后自动退出");
     seconds(6.0);
@@ -391,9 +394,8 @@ TEST_F(ClimbTower, ASweepOfMoreKindsThanARowFillsASecondRow) {
     std::vector<int> keys;
     for (const auto& a : merged) keys.push_back(CleanReward::rewardKey(a));
     EXPECT_EQ(keys, (std::vector<int>{2, 5, 39203, 31000, 10})) << "keys in order of first appearance";
-    std::int64_t exp = 0;
-    for (int lv = 1; lv <= 9; ++lv) exp += ClimbTowerConfig::getDailyAward(lv)[0].count;
-    EXPECT_EQ(merged[0].count, exp);
+    // The daily experience of floors 1 to 9: 206900 on floors 1 and 2, then 30000 more a floor.
+    EXPECT_EQ(merged[0].count, 2702100);
     result(4, 9);
     auto win = CleanReward::find();
     ASSERT_NE(win, nullptr);
@@ -506,7 +508,7 @@ TEST_F(ClimbTower, TheVictoryNodeShowsTheAwardsOfTheFloorReached) {
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->floor(), 3);
     ASSERT_EQ(node->slots().size(), 3u);
-    EXPECT_EQ(node->slots()[0]->getAwardData()->count, ClimbTowerConfig::getFirstAward(3)[0].count);
+    EXPECT_EQ(node->slots()[0]->getAwardData()->count, 250000) << "floor 3's experience";
     EXPECT_FALSE(node->slots()[0]->view->isVisible());
     EXPECT_EQ(node->seekWidgetByName<engine::Text>("continueText")->getString(), "7秒后自动退出");
     step(7, 0.1f);

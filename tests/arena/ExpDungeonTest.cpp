@@ -185,10 +185,10 @@ TEST_F(ExpDungeon, TheClaimDialogsCloseButtonClosesItAndSendsNothing) {
     FubenModel::instance().getExpByYuanbao(0.5, 66, 1, 1235, 0);
     ASSERT_NE(box(), nullptr);
     EXPECT_TRUE(box()->hasCloseButton());
-    if (const auto& close = box()->closeWinBtn()) {
-        EXPECT_TRUE(close->isVisible());
-    }
-    box()->clickClose();
+    const auto close = box()->closeWinBtn();
+    ASSERT_TRUE(close) << "the dialog has its close button";
+    EXPECT_TRUE(close->isVisible());
+    engine::tapAt(engine::tapPoint(*close));
     EXPECT_EQ(box(), nullptr);
     EXPECT_TRUE(capture->sentOf(20, 44).empty());
 }
@@ -521,7 +521,9 @@ namespace {
 // The fight-value banner, which floats over everything while the hero's
 // fight value counts to its new value, leaves the dungeon window's 进入副本
 // in sight: shown over the open window it stands clear of the button, and
-// when the window opens during the show the banner moves out of its way.
+// when the window opens during the show the banner moves out of its way
+// (where no height leaves the window's lines and buttons clear it lies under
+// the window, which covers it).
 TEST_F(ExpWindows, TheFightValueBannerLeavesTheEnterButtonInSight) {
     const auto bannerBox = [] {
         auto panel = UIManager::instance().get_ui_root()->getChildByName(EffectManage::kFightValuePanelName);
@@ -548,7 +550,9 @@ TEST_F(ExpWindows, TheFightValueBannerLeavesTheEnterButtonInSight) {
         // The figures come in after a second.
         step(70, EffectManage::kCountInterval);
         ASSERT_GT(bannerBox().size.width, 0);
-        EXPECT_FALSE(testsupport::covers(bannerBox(), enterBox(win))) << "the banner lies over 进入副本";
+        auto panel = UIManager::instance().get_ui_root()->getChildByName(EffectManage::kFightValuePanelName);
+        const bool overTheWindow = panel->getLocalZOrder() > win->windowView->getLocalZOrder();
+        EXPECT_FALSE(overTheWindow && testsupport::covers(bannerBox(), enterBox(win))) << "the banner lies over 进入副本";
         step(80, EffectManage::kCountInterval);
         UIManager::instance().hide_window(FubenWin::kWindowName);
     }

@@ -459,10 +459,10 @@ TEST_F(ChatInScene, ToastsAndFloatingTips) {
     UIManager::instance().closeAllWindow();
     UIManager::instance().hide_window(MainPanel::kWindowName);
     testsupport::FloatingTipWatch tips;
-    if (UIManager::instance().getCurAllActiveWinNameByOrder().empty()) {
-        chat().showTigMsgs("无窗");
-        EXPECT_TRUE(tips.texts().empty()) << "no active window, no tip";
-    }
+    ASSERT_EQ(UIManager::instance().getCurAllActiveWinNameByOrder(), std::vector<std::string>{})
+        << "every window closed";
+    chat().showTigMsgs("无窗");
+    EXPECT_TRUE(tips.texts().empty()) << "no active window, no tip";
     auto win = UIManager::instance().showWindow(ChatWin::kWindowName);
     chat().showTigMsgs("有窗");
     auto label = win->windowView->getChildByName<engine::Text>("floatingTip");

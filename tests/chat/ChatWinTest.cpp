@@ -80,6 +80,14 @@ protected:
         settle();
         return win;
     }
+    // A finger's tap on the widget through the hit test: the widget takes it.
+    void tapThrough(const std::shared_ptr<engine::Widget>& w) {
+        ASSERT_NE(w, nullptr);
+        const auto takers = engine::tapAt(engine::tapPoint(*w));
+        ASSERT_FALSE(takers.empty());
+        EXPECT_EQ(takers.front().get(), w.get()) << w->getName() << " takes the tap, not " << takers.front()->getName();
+        settle();
+    }
     void line(std::int32_t sender, int channel, const std::string& name, const std::string& text) {
         capture->peer.send(9, 1, testsupport::chatLine(sender, channel, name, text).bytes());
         settle();
@@ -146,13 +154,6 @@ TEST_F(ChatWindow, TheTitleNamesTheMailPageAndTheChat) {
     auto title = win->seekWidgetByName<engine::Text>("Text_title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "聊天");
-    auto tapThrough = [this](const std::shared_ptr<engine::Widget>& w) {
-        ASSERT_NE(w, nullptr);
-        const auto takers = engine::tapAt(engine::tapPoint(*w));
-        ASSERT_FALSE(takers.empty());
-        EXPECT_EQ(takers.front().get(), w.get()) << w->getName() << " takes the tap, not " << takers.front()->getName();
-        settle();
-    };
     tapThrough(find(win, "Button_mail"));
     ASSERT_EQ(win->getChannelIndex(), ChatChannelIndex::MAIL);
     EXPECT_EQ(title->getString(), "邮件");
@@ -614,6 +615,45 @@ TEST_F(ChatWindow, TheMailTab) {
         if (auto text = std::dynamic_pointer_cast<engine::Text>(run)) shown += text->getString();
     }
     EXPECT_NE(shown.find("正文 ｛c=ff0000｝红"), std::string::npos) << "the body's marks show as text: " << shown;
+    UIManager::instance().hide_window(Chat_mail_gift::kWindowName);
+}
+
+// An unread mail with attachments, touched, claimed from its attachment
+// window and touched again: its row keeps "已领取附件" and opens the claimed
+// mail, every step by a finger on the screen.
+TEST_F(ChatWindow, AClaimedMailsRowKeepsItsClaimWhenTouchedAgain) {
+    for (const char* name : {"loginWin", "enterWin"}) UIManager::instance().hide_window(name);
+    auto win = open();
+    tapThrough(find(win, "Button_mail"));
+    Body one;
+    one.u8(1).i64(91).u8(1).u8(0).u8(0).i32(1).u32(100).u32(100).str("系统").str("礼包").str("正文").str("今天").u8(1);
+    one.i32(1).i32(101).i32(2).i32(0).i32(0).u32(0);
+    capture->peer.send(41, 1, one.bytes());
+    settle();
+    ASSERT_EQ(win->messageList()->getItems().size(), 1u);
+    auto row = win->messageList()->getItem(0);
+    const auto stateText = [&] { return engine::seekWidgetByName<engine::Text>(row.get(), "Text_mail")->getString(); };
+    ASSERT_EQ(stateText(), "未阅读邮件");
+    const auto gift = [] {
+        return std::dynamic_pointer_cast<Chat_mail_gift>(UIManager::instance().find_window(Chat_mail_gift::kWindowName));
+    };
+
+    tapThrough(engine::seekWidgetByName<engine::Widget>(row.get(), "Image_bg"));
+    EXPECT_EQ(stateText(), "未领取附件");
+    ASSERT_NE(gift(), nullptr);
+    capture->clearSent();
+    tapThrough(gift()->seekWidgetByName<engine::Widget>("Button_get"));
+    EXPECT_EQ(capture->sentOf(41, 3), (std::vector<SentFrame>{{41, 3, Body().u8(1).i64(91).bytes()}}));
+    EXPECT_EQ(gift(), nullptr) << "the attachment window closes with the claim";
+    capture->peer.send(41, 3, Body().i8(1).bytes());
+    settle();
+    ASSERT_EQ(stateText(), "已领取附件");
+
+    tapThrough(engine::seekWidgetByName<engine::Widget>(row.get(), "Image_bg"));
+    EXPECT_EQ(stateText(), "已领取附件") << "the row keeps the claim";
+    EXPECT_FALSE(engine::seekWidgetByName<engine::Widget>(row.get(), "Button_gift")->isVisible());
+    ASSERT_NE(gift(), nullptr);
+    EXPECT_FALSE(gift()->seekWidgetByName<engine::Widget>("Button_get")->isVisible()) << "it opens as claimed";
     UIManager::instance().hide_window(Chat_mail_gift::kWindowName);
 }
 

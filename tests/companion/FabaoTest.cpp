@@ -12,7 +12,6 @@
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/fabao/config/FabaoConfig.h"
-#include "gamecore/config/SkillConfig.h"
 #include "tests/companion/CompanionTest.h"
 
 namespace companiontest {
@@ -99,7 +98,7 @@ TEST_F(Treasure, QualitiesAboveFourWearTheirEffectDrawnAdditively) {
         const auto effect = f->getQualityEffect();
         ASSERT_NE(effect, nullptr);
         ASSERT_TRUE(effect->isLoaded());
-        EXPECT_EQ(effect->getFilePath(), SkillConfig::getEffectCsbPath(c.effect).first);
+        EXPECT_EQ(effect->getFilePath(), "frame_res/csb/effect/" + std::to_string(c.effect) + "/act_all.csb");
         EXPECT_EQ(effect->getNode()->getParent(), f->getModel()->getNode().get()) << "inside the treasure's node";
         EXPECT_EQ(effect->getPlayingAction().value_or(""), std::to_string(c.effect) + "_0");
         EXPECT_TRUE(effect->getLoop());

@@ -400,7 +400,7 @@ TEST_F(CompanionAI, TheDrawTalksStrollsAroundTheHeroOrRests) {
             if (!w.talks) {
                 EXPECT_EQ(said, "");
             } else if (k.type == EntityConfig::TYPE_PLAYER_PET) {
-                EXPECT_EQ(said, PetConfig::getPetStr());
+                EXPECT_EQ(said, "主人，我来帮你！");
             } else {
                 EXPECT_EQ(said, "爹娘，等等我！");
             }

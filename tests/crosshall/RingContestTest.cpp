@@ -312,12 +312,12 @@ TEST_F(Ring, TheResultPanelsByRoundAndOutcome) {
     // Round 1 lost on earth: row 6 of the earth rewards with its extras, and the claim.
     win = ui.showWindowAs<LeiTaiSaiResultWin>(LeiTaiSaiResultWin::kWindowName);
     win->updateView({1, 0, 2});
+    // The earth list's row 6 (places 9 to 16): two awards and one extra shown.
     const auto row = KuaFuLeiTaiModel::GetCurRewardDisplayCfg({1, 0, 2});
     ASSERT_TRUE(row);
-    const auto& earth = CrossContestConfig::ringRewards(2);
-    ASSERT_EQ(earth.size(), 6u);
-    EXPECT_EQ(row->award.size(), earth[5].award.size() + earth[5].extraRewardDisplay.size());
-    EXPECT_EQ(win->rewardSlots().size(), row->award.size());
+    EXPECT_EQ(row->min, 9);
+    EXPECT_EQ(row->award.size(), 3u);
+    EXPECT_EQ(win->rewardSlots().size(), 3u);
     auto loser = engine::seekWidgetByName(win->panel(1).get(), "panel_loser");
     EXPECT_TRUE(loser->isVisible());
     EXPECT_NE(text(loser, "text_desc").find("进入战区16强"), std::string::npos);
@@ -337,14 +337,17 @@ TEST_F(Ring, TheResultPanelsByRoundAndOutcome) {
 
 TEST(RingRewards, RowsOfAResultAndMissingRows) {
     CrossContestConfig::reload();
+    // The heaven list's rows start at places 1, 2, 3, 4, 5 and 9.
     struct Case {
         Result result;
         int row;
+        int min;
     };
-    for (const auto& c : std::vector<Case>{{{1, 0, 1}, 6}, {{2, 0, 1}, 5}, {{3, 1, 1}, 3}, {{4, 1, 1}, 1}, {{5, 0, 1}, 2}}) {
+    for (const auto& c : std::vector<Case>{
+             {{1, 0, 1}, 6, 9}, {{2, 0, 1}, 5, 5}, {{3, 1, 1}, 3, 3}, {{4, 1, 1}, 1, 1}, {{5, 0, 1}, 2, 2}}) {
         const auto got = KuaFuLeiTaiModel::GetCurRewardDisplayCfg(c.result);
         ASSERT_TRUE(got) << c.row;
-        EXPECT_EQ(got->min, CrossContestConfig::ringRewards(1)[static_cast<std::size_t>(c.row - 1)].min) << c.row;
+        EXPECT_EQ(got->min, c.min) << c.row;
     }
     EXPECT_FALSE(KuaFuLeiTaiModel::GetCurRewardDisplayCfg({0, 1, 1})) << "no round 0";
     EXPECT_EQ(KuaFuLeiTaiModel::GetRewardChengHaoId(1, 9), 0) << "a missing row grants nothing";

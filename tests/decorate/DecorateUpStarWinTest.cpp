@@ -73,8 +73,8 @@ TEST_F(DecorateUpStarWinTest, StarZeroShowsZerosAndRowOne) {
     state(146, 1, 0, 0);
     EXPECT_EQ(win->shownStar(), 0);
     EXPECT_EQ(text<engine::Text>(*win, "text_cur_fight"), "0");
-    EXPECT_EQ(text<engine::Text>(*win, "text_next_fight"),
-              std::to_string(ItemModel::countFightValue(DecorateUpStarModel::getStarConf(1, 1)->attrs)));
+    // The head's star 1: 200000 of type 3, 30000 of type 5 and 10000 of type 7.
+    EXPECT_EQ(text<engine::Text>(*win, "text_next_fight"), "62000");
     EXPECT_TRUE(visible(*win, "image_fight_up"));
     const std::vector<std::string> names{"生命", "攻击", "防御"};
     const std::vector<std::string> next{"200000", "30000", "10000"};

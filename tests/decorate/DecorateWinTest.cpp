@@ -44,6 +44,20 @@ protected:
         return i < rows.size() ? rows[i] : nullptr;
     }
     static std::string titleOf(const engine::WidgetPtr& r) { return in<engine::Text>(r, "Text_name")->getString(); }
+    // The text the row's description plate shows, as its rich text lays it out.
+    static std::string plateText(const engine::WidgetPtr& r) {
+        auto panel = in<engine::Widget>(r, "Panel_text");
+        std::string shown;
+        for (const auto& child : panel->getChildren()) {
+            auto rich = std::dynamic_pointer_cast<engine::RichText>(child);
+            if (!rich || !rich->isVisible()) continue;
+            rich->formatText();
+            for (const auto& run : rich->getChildren()) {
+                if (auto text = std::dynamic_pointer_cast<engine::Text>(run)) shown += text->getString();
+            }
+        }
+        return shown;
+    }
     static std::shared_ptr<engine::Button> button(const engine::WidgetPtr& r) { return in<engine::Button>(r, "Button_set"); }
 
     std::shared_ptr<PlayerAvatar> hero_;
@@ -68,6 +82,25 @@ TEST_F(DecorateWinTest, OpeningAsksForTheThreeListsAndShowsTheFramesAtOnce) {
     EXPECT_EQ(titleOf(row(*win, 1, 0)), "灵狐");
     EXPECT_EQ(titleOf(row(*win, 1, 1)), "剑宗");
     EXPECT_EQ(titleOf(row(*win, 1, 2)), "剑侠");
+}
+
+// Every row of the three pages, reached by its tab, shows a description on
+// its plate: an empty plate reads as a row not filled in.
+TEST_F(DecorateWinTest, EveryRowOfEachPageShowsItsDescription) {
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    deliver(26, 129, flags({{0, 1}, {1, 1}, {2, 2}, {3, 0}, {4, 0}}));
+    deliver(26, 136, flags({{0, 1}, {1, 0}, {2, 0}, {3, 0}}));
+    deliver(26, 139, flags({{0, 1}, {1, 0}, {2, 0}, {3, 0}}));
+    for (int tab : {1, 2, 3}) {
+        tap(*win->seekWidgetByName<engine::Widget>("tab_" + std::to_string(tab)));
+        ASSERT_EQ(win->currentTab(), tab);
+        ASSERT_GT(win->list(tab).rowCount(), 0u);
+        for (std::size_t i = 0; i < win->list(tab).rowCount(); ++i) {
+            const auto r = row(*win, tab, i);
+            EXPECT_FALSE(plateText(r).empty()) << "tab " << tab << ": " << titleOf(r) << "'s plate is empty";
+        }
+    }
 }
 
 TEST_F(DecorateWinTest, TabsSwitchPagesAndTitles) {

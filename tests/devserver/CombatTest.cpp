@@ -407,9 +407,52 @@ TEST_F(Combat, PicksAreAnsweredOnceAndMoneyIsCredited) {
     EXPECT_NE(logText().find("not on the ground"), std::string::npos);
     if (gone.size() == 3) {
         const DropSeen item = readDrop(gone[2]);
-        EXPECT_EQ(ids(pick(item.handle)), (Ids{{15, 1}, {15, 3}})) << "items are not money";
+        EXPECT_EQ(ids(pick(item.handle)), (Ids{{15, 1}, {15, 3}, {8, 2}})) << "items go into the bag, not the money";
         EXPECT_EQ(world.heroMoney(roleId), before + money.count);
     }
+}
+
+// The loot a newcomer picks up is in the bag afterwards: the bag's new stack
+// (8, 2) follows the pick, and a second drop of the item grows that stack
+// (8, 3) (the world used to log picked items and keep none).
+TEST_F(Combat, AnItemPickedGoesIntoTheBag) {
+    const auto held = [&](int itemId) {
+        int n = 0;
+        for (const auto& s : world.items().bagOf(roleId)) n += s.itemId == itemId ? s.count : 0;
+        return n;
+    };
+    const auto pick = [&](std::uint64_t handle) {
+        return send(15, 1, Body().i64(static_cast<std::int64_t>(handle)).u8(1));
+    };
+    std::map<int, int> picked;  // item id -> count picked
+    std::vector<Ids> answers;
+    // Kills of the wolves, each coming back, until two item drops were picked
+    // (the loot rolls for an item at each kill).
+    for (int round = 0; round < 60 && answers.size() < 2; ++round) {
+        const auto& wolf = wolves[static_cast<std::size_t>(round) % wolves.size()];
+        standOn(wolf);
+        kill(wolf);
+        later(1);
+        const Frames gone = later(1);
+        for (std::size_t i = 2; i < gone.size(); ++i) {
+            if (gone[i].systemId != 15 || gone[i].subId != 2) continue;
+            const DropSeen item = readDrop(gone[i]);
+            ASSERT_NE(item.item, 0) << "money is the first drop";
+            const int before = held(item.item);
+            answers.push_back(ids(pick(item.handle)));
+            picked[item.item] += item.count;
+            EXPECT_EQ(held(item.item), before + item.count) << "item " << item.item;
+        }
+        later(10);  // the wolf comes back
+    }
+    ASSERT_EQ(answers.size(), 2u) << "two item drops in the rounds";
+    for (const Ids& answer : answers) {
+        ASSERT_EQ(answer.size(), 3u);
+        EXPECT_EQ(answer[0], (std::pair<int, int>{15, 1}));
+        EXPECT_EQ(answer[1], (std::pair<int, int>{15, 3}));
+        EXPECT_EQ(answer[2].first, 8) << "the bag's change";
+    }
+    for (const auto& [item, count] : picked) EXPECT_EQ(held(item), count) << "item " << item;
 }
 
 TEST_F(Combat, DropsNobodyPicksVanish) {

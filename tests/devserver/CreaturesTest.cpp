@@ -5,6 +5,7 @@
 // hero's buff list and the monsters' speech lines now and then.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -144,6 +145,71 @@ TEST_F(Creatures, EveryEntryShowsTheSameCreaturesInTheSamePlaces) {
     ASSERT_EQ(ids(again), withCreatures({{0, 13}}));
     for (std::size_t i = 0; i < bodies.size(); ++i) EXPECT_EQ(again[1 + i].body, bodies[i]) << i;
     for (std::size_t i = 1; i < again.size(); ++i) EXPECT_EQ(again[i].series, again[i - 1].series + 1);
+}
+
+// The scene tables place every monster the world shows there inside its
+// refresh box, the valley's as the village's (both show the village's
+// monsters): the map window's list and the idle hunt's walk go by these
+// boxes, and a box where its monster does not stand (the valley's once put
+// the level-20 黑风妖 beside its entry point, where the wolves stand) sends
+// the player to another.
+TEST_F(Creatures, EachSceneTablePlacesTheMonstersWhereTheWorldShowsThem) {
+    const devserver::DevCreatures creatures(7);
+    for (const int sceneId : {devserver::kSceneId, devserver::kValleySceneId}) {
+        SCOPED_TRACE(sceneId);
+        const auto scene = table("res/data/config/scene/scene" + std::to_string(sceneId) + ".json");
+        // What stands there: the monsters, and the herbs of the village (the
+        // valley shows none).
+        std::vector<devserver::Creature> shown;
+        for (const auto& c : creatures.creaturesOf(sceneId)) {
+            if (c.type == 1) shown.push_back(c);
+        }
+        if (sceneId == devserver::kSceneId) {
+            const auto& herbs = creatures.collectablesOf(sceneId);
+            shown.insert(shown.end(), herbs.begin(), herbs.end());
+        }
+        std::set<std::int32_t> listed;
+        for (const auto& box : scene.at("refresh")) {
+            const std::int32_t id = box.at("entityid").get<std::int32_t>();
+            listed.insert(id);
+            int inBox = 0;
+            for (const auto& c : shown) {
+                inBox += c.id == id && c.tileX >= box.at("mapx1").get<int>() && c.tileX <= box.at("mapx2").get<int>() &&
+                         c.tileY >= box.at("mapy1").get<int>() && c.tileY <= box.at("mapy2").get<int>();
+            }
+            EXPECT_GE(inBox, 1) << id << " in its box";
+        }
+        for (const auto& c : shown) EXPECT_TRUE(listed.count(c.id)) << "the table lists " << c.name;
+    }
+}
+
+// The hero's buff ends on the world's side when its time is over: the
+// world's tick removes it (4, 2) once, at its end and not before, so the
+// client's buff strip empties rather than reading no time left.
+TEST_F(Creatures, TheHerosBuffEndsWhenItsTimeIsOver) {
+    const auto removals = [](const Frames& frames) {
+        return std::count_if(frames.begin(), frames.end(),
+                             [](const native::Frame& f) { return f.systemId == 4 && f.subId == 2; });
+    };
+    const std::int64_t started = clock;
+    clock = started + devserver::kHeroBuffMilliseconds / 1000 - 1;
+    EXPECT_EQ(removals(world.tick()), 0) << "a second before its end";
+    clock = started + devserver::kHeroBuffMilliseconds / 1000;
+    const Frames ended = world.tick();
+    ASSERT_EQ(removals(ended), 1);
+    for (const auto& f : ended) {
+        if (f.systemId != 4) continue;
+        Reader r(f);
+        EXPECT_EQ(r.u64(), devserver::DevWorld::heroHandle(roleId));
+        EXPECT_EQ(r.i32(), devserver::kHeroBuffId);
+        EXPECT_EQ(r.i32(), 1) << "its level";
+        EXPECT_EQ(r.u32(), 0u) << "no time left";
+        EXPECT_EQ(r.u32(), static_cast<std::uint32_t>(started - devserver::kServerTimeBase)) << "its start";
+        EXPECT_EQ(r.i8(), 0);
+        EXPECT_TRUE(r.done());
+    }
+    clock += 60;
+    EXPECT_EQ(removals(world.tick()), 0) << "once";
 }
 
 TEST_F(Creatures, AMonsterSpeaksEveryTwentySeconds) {

@@ -421,13 +421,14 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     const std::int32_t id = create("青云子").first;
     const Frames frames = send(255, 5, Body().i32(id).str("corvel"));
     Ids expected = withCreatures({{255, 5}, {0, 61}, {0, 13}, {0, 3}});
-    // The hero's buffs, its god-equipment lists, the treasures (open state, activation states, list, formation),
-    // the news of a title gained, the open world level, the fashion news, the welfare hall's sign state, level bits
-    // and offline result, the activity states and the daily dungeon counts, the god-equipment gift's bought flag, the
-    // VIP state, the server time and the chat demonstration (a world line, a marquee tip, a tip).
-    expected.insert(expected.end(), {{4, 4}, {7, 48}, {7, 50}, {33, 9}, {33, 6}, {33, 1}, {33, 5}, {43, 2}, {179, 32}, {163, 4},
-                                     {150, 1}, {150, 4}, {26, 120}, {26, 36}, {26, 115}, {151, 86}, {80, 1}, {26, 8}, {9, 1},
-                                     {9, 2}, {9, 2}});
+    // The hero's god-equipment lists, the treasures (open state, activation states, list, formation), the open
+    // world level, the fashion news, the welfare hall's sign state, level bits and offline result, the activity
+    // states and the daily dungeon counts, the god-equipment gift's bought flag, the VIP state, the server time, the
+    // hero's buffs (after the time they are counted from) and the chat demonstration (a world line, a marquee tip,
+    // a tip). A new role has done no deed whose title it would hear of.
+    expected.insert(expected.end(), {{7, 48}, {7, 50}, {33, 9}, {33, 6}, {33, 1}, {33, 5}, {179, 32}, {163, 4},
+                                     {150, 1}, {150, 4}, {26, 120}, {26, 36}, {26, 115}, {151, 86}, {80, 1}, {26, 8}, {4, 4},
+                                     {9, 1}, {9, 2}, {9, 2}});
     ASSERT_EQ(ids(frames), expected);
 
     Reader result(frames[0]);
@@ -474,7 +475,7 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     EXPECT_EQ(hero.i32(), devserver::kPlatformId);
     EXPECT_TRUE(hero.done());
 
-    Reader time(frames[frames.size() - 4]);  // the server time, before the three chat lines
+    Reader time(frames[frames.size() - 5]);  // the server time, before the buffs and the three chat lines
     EXPECT_EQ(time.u32(), kNow - devserver::kServerTimeBase);
     EXPECT_EQ(time.u32(), 0u);
     // Server 2, the new one, opened at 10:00 (UTC+8) two days before the

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
 #include "native/net/NetPacket.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevDragonSoul.h"
@@ -31,8 +33,9 @@ void apply(const std::vector<native::Frame>& frames) {
     }
 }
 
-std::vector<native::Frame> ask(devserver::DevDragonSoul& world, int sub, const Body& body = {}) {
-    auto answer = world.handle(native::Frame{1, 7, static_cast<std::uint8_t>(sub), body.bytes()});
+std::vector<native::Frame> ask(devserver::DevDragonSoul& world, int sub, const Body& body = {}, int heroLevel = 0) {
+    auto answer = world.handle(native::Frame{1, 7, static_cast<std::uint8_t>(sub), body.bytes()},
+                               heroLevel > 0 ? heroLevel : world.openLevel());
     EXPECT_TRUE(answer);
     return answer ? answer->frames : std::vector<native::Frame>{};
 }
@@ -63,7 +66,37 @@ TEST(DragonSoulWorld, PartsAndStepsComeBackAsTheModelReadsThem) {
     EXPECT_EQ(model.getOtherAttackSkillNum(), 5);
     EXPECT_EQ(model.getOtherDefenceSkillNum(), 4);
     EXPECT_EQ(model.getOthSkillAttackLev(), 6);
-    EXPECT_FALSE(world.handle(native::Frame{1, 7, 48, {}}));
+    EXPECT_FALSE(world.handle(native::Frame{1, 7, 48, {}}, world.openLevel()));
+    model.reset();
+}
+
+// A hero below the level the client's feature table opens the suit at (the
+// role window's own gate) has no dragon soul: every part comes back not
+// activated, so the tip of its weapon shows none, and a step is refused; at
+// that level the parts are the hero's.
+TEST(DragonSoulWorld, AHeroBelowTheSuitsLevelHasNoDragonSoul) {
+    auto& model = Model::instance();
+    const auto suitLevel = GameSysModel::instance().getSysOpenLevel(SystemIDS::siDragonSoul);
+    ASSERT_TRUE(suitLevel);
+    devserver::DevDragonSoul world;
+    EXPECT_EQ(world.openLevel(), *suitLevel);
+    for (const int level : {1, *suitLevel - 1}) {
+        SCOPED_TRACE(level);
+        model.reset();
+        apply(ask(world, 45, {}, level));
+        ASSERT_TRUE(model.getEquiTab());
+        ASSERT_EQ(model.getEquiTab()->size(), 10u);
+        for (const auto& part : *model.getEquiTab()) {
+            EXPECT_EQ(part.level, 0) << "position " << part.pos;
+            EXPECT_TRUE(part.atts.empty()) << "position " << part.pos;
+        }
+        EXPECT_FALSE(model.posIsActive(0)) << "the weapon";
+        EXPECT_TRUE(ask(world, 46, Body().u8(0).i32(8502), level).empty()) << "no step below the suit's level";
+    }
+    model.reset();
+    apply(ask(world, 45, {}, *suitLevel));
+    EXPECT_EQ(model.getEquiTab()->front().level, 3);
+    EXPECT_FALSE(model.getEquiTab()->front().atts.empty());
     model.reset();
 }
 

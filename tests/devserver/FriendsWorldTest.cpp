@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "native/net/NetPacket.h"
@@ -46,6 +47,49 @@ TEST(FriendsWorld, RelationsAddingBlacklistingAndGifts) {
     EXPECT_EQ(up.readInt(), 0);
     EXPECT_EQ(up.readUInt(), 10u);
     EXPECT_EQ(gift->frames.at(1).subId, 28);
+}
+
+// A friend request's requester, once accepted, is the friend his request
+// named: the same id, name, level and sect; a refused request leaves no
+// friend, and an answer to no request is refused.
+TEST(FriendsWorld, AnAcceptedRequesterKeepsTheNameHisRequestCarried) {
+    DevFriends world;
+    const auto requestOf = [&](const char* line) {
+        const auto sent = world.gm(line);
+        EXPECT_TRUE(sent && sent->frames.size() == 1u);
+        auto in = native::NetPacket::incoming(0, 25, 5, sent->frames.at(0).body);
+        const std::int32_t id = in.readInt();
+        in.readInt();
+        const std::int32_t level = in.readInt();
+        return std::pair{id, level};
+    };
+    const auto [id, level] = requestOf("@friendreq 林风");
+    const auto accepted = world.handle(request(25, 5, Body().i32(id).u16(1).u16(1)), 10001);
+    ASSERT_TRUE(accepted);
+    ASSERT_EQ(accepted->frames.size(), 1u);
+    ASSERT_EQ(accepted->frames[0].subId, 7);
+    auto in = native::NetPacket::incoming(0, 25, 7, accepted->frames[0].body);
+    EXPECT_EQ(in.readInt(), id);
+    in.readInt();
+    in.readUInt();
+    in.readInt();
+    in.readWord();
+    in.readByte();
+    EXPECT_EQ(in.readByte(), 1) << "a friend";
+    EXPECT_EQ(in.readShort(), level);
+    for (int k = 0; k < 4; ++k) in.readByte();  // profession, sex, online, reserved
+    in.readInt();
+    EXPECT_EQ(in.readString(), "林风");
+    EXPECT_EQ(in.readString(), "天音阁");
+    EXPECT_EQ(world.relations().at(id).name, "林风");
+
+    const std::int32_t other = requestOf("@friendreq 过客").first;
+    EXPECT_TRUE(world.handle(request(25, 5, Body().i32(other).u16(0).u16(1)), 10001)->frames.empty());
+    EXPECT_FALSE(world.relations().count(other)) << "refused";
+    const auto late = world.handle(request(25, 5, Body().i32(other).u16(1).u16(1)), 10001);
+    EXPECT_TRUE(late->frames.empty()) << "the request was answered already";
+    EXPECT_NE(late->log.find("refused"), std::string::npos);
+    EXPECT_FALSE(world.relations().count(other));
 }
 
 TEST(FriendsWorld, FourteenRankedPlayersOverThreePages) {

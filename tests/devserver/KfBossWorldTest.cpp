@@ -5,7 +5,6 @@
 #include <map>
 #include <string_view>
 
-#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/entity/Actor.h"
 #include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
@@ -58,7 +57,8 @@ TEST_F(KfBossWorld, TheBossesHpFollowsTheStageWindowsPercent) {
             } else if (f.systemId == 0 && f.subId == 2) {
                 const Appeared boss = readAppearance(f);
                 EXPECT_EQ(boss.handle, DevKfBoss::kBossHandle);
-                EXPECT_EQ(boss.model, MonsterConfig::getMonsterModelId(boss.id)) << "the table's figure of " << boss.id;
+                EXPECT_EQ(boss.id, DevKfBoss::kBossId);
+                EXPECT_EQ(boss.model, 5101) << "the monster table's figure of 混沌巨兽 (5101)";
                 ++appeared;
             } else if (f.systemId == 183 && f.subId == 153) {
                 barAtPercent[r.i8()] = bar;

@@ -91,8 +91,9 @@ TEST_F(Levels, TheGmLineSetsTheLevelAndItsFigures) {
         // village head's branch quests of level 10.
         // The VIP state follows each change of the level's VIP credit (VIP 1, 5, 0).
         {12, {{0, 7}, {5, 3}, {5, 3}, {0, 7}, {6, 9}, {80, 1}}, {6, 7}},
-        // Slot 4 (level 20); the features up to 55; the treasure waves' branch quest (40).
-        {55, {{0, 7}, {5, 3}, {0, 7}, {0, 7}, {6, 9}, {80, 1}}, {8}},
+        // Slot 4 (level 20); the features up to 55; the title of level 30 gained; the
+        // treasure waves' branch quest (40).
+        {55, {{0, 7}, {5, 3}, {0, 7}, {0, 7}, {43, 2}, {6, 9}, {80, 1}}, {8}},
         {1, {{0, 7}, {80, 1}}, {}},                      // lower: the figures of a new role, nothing learnt or closed
     };
     for (const Case& c : cases) {

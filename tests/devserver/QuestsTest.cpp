@@ -131,6 +131,28 @@ TEST_F(Quests, TheDailyRingsAreHandedInOneAfterAnother) {
     EXPECT_TRUE(book.gm("@dailydone")->frames.empty());
 }
 
+// "@questdone <id>" reaches the targets of an accepted quest as its kills
+// would, once; a quest not accepted, or a line without an id, is refused.
+TEST_F(Quests, QuestDoneReachesTheTargetsOfAnAcceptedQuest) {
+    devserver::DevQuests book;
+    for (const char* line : {"@questdone 1", "@questdone", "@questdone one", "@questdone 1x"}) {
+        SCOPED_TRACE(line);
+        const auto refused = book.gm(line);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_TRUE(refused->frames.empty()) << refused->log;
+    }
+    ASSERT_TRUE(book.accept(devserver::kQuestKillWolves).has_value());
+    const auto done = book.gm("@questdone 1");
+    ASSERT_TRUE(done.has_value());
+    ASSERT_EQ(done->frames.size(), 1u) << done->log;
+    EXPECT_EQ(std::pair(int{done->frames[0].systemId}, int{done->frames[0].subId}), std::pair(6, 8));
+    Reader progress(done->frames[0]);
+    EXPECT_EQ(progress.u16(), devserver::kQuestKillWolves);
+    EXPECT_EQ(progress.u8(), 0) << "its one target";
+    EXPECT_EQ(progress.i32(), 3) << "three wolves";
+    EXPECT_TRUE(book.gm("@questdone 1")->frames.empty()) << "reached already";
+}
+
 // The first ring's quest is taken when the daily rings open (level 86 in the
 // feature table), once; a role made above that level has it from the start,
 // and a level-up through the world sends it with the ring record.

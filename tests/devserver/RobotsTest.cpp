@@ -61,9 +61,9 @@ protected:
 };
 
 TEST_F(Robots, TheRobotPlayerWalksInBesideTheEntryPointAfterTheCreatures) {
-    // The scene's frames, then the hero's own (buffs first).
-    const auto buffs = std::find_if(entry.begin(), entry.end(), [](const auto& f) { return f.systemId == 4 && f.subId == 4; });
-    ASSERT_EQ(static_cast<std::size_t>(buffs - entry.begin()), withCreatures({{255, 5}, {0, 61}, {0, 13}, {0, 3}}).size());
+    // The scene's frames, then the hero's own (its god equipment first).
+    const auto own = std::find_if(entry.begin(), entry.end(), [](const auto& f) { return f.systemId == 7 && f.subId == 48; });
+    ASSERT_EQ(static_cast<std::size_t>(own - entry.begin()), withCreatures({{255, 5}, {0, 61}, {0, 13}, {0, 3}}).size());
     const auto robot = std::find_if(entry.begin(), entry.end(), [](const auto& f) { return f.systemId == 0 && f.subId == 4; });
     ASSERT_NE(robot, entry.end());
     EXPECT_EQ(robot[-1].subId, 33) << "after the quest mark";

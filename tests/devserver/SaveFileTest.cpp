@@ -206,6 +206,35 @@ TEST_F(SaveFile, ASectFoundedBeforeARestartIsStillListedAndLedByItsFounder) {
     EXPECT_EQ(find(again, 10, 4), nullptr);
 }
 
+// The client that stayed through a restart reconnects to a world that has
+// no count of its hero's online time and never gave it its buff: the online
+// time the welfare hall shows is counted from the reconnect, as an entry's
+// (540 s on), never from the clock's zero; and the buff the client kept
+// from the world before ends at once, since nothing else would end it.
+TEST_F(SaveFile, AfterARestartTheOnlineTimeIsTheHerosAndItsOldBuffEnds) {
+    std::int32_t roleId = 0;
+    std::string reconnectKey;
+    {
+        auto world = open();
+        logIn(*world, "online01");
+        roleId = Reader(send(*world, 255, 2, Body().str("守时人").i8(0).i8(1).i8(1).i8(1).str("corvel")).at(0)).i32();
+        reconnectKey = Reader(*find(send(*world, 255, 5, Body().i32(roleId).str("corvel")), 0, 61)).str();
+    }
+    clock += 300;
+    auto world = open();
+    const Frames back = send(*world, 255, 9, Body().i32(roleId).str(reconnectKey));
+    ASSERT_EQ(Reader(back.at(0)).i8(), 0);
+    const native::Frame* ended = find(back, 4, 2);
+    ASSERT_NE(ended, nullptr) << "the kept buff ends";
+    Reader buff(*ended);
+    EXPECT_EQ(buff.u64(), devserver::DevWorld::heroHandle(roleId));
+    EXPECT_EQ(buff.i32(), devserver::kHeroBuffId);
+    clock += 60;
+    const Frames online = send(*world, 150, 2);
+    ASSERT_NE(find(online, 150, 2), nullptr);
+    EXPECT_EQ(Reader(*find(online, 150, 2)).i32(), 540 + 60) << "a minute since the reconnect";
+}
+
 // The transformation hall as (11, 1) lists it.
 struct OwnedHall {
     int inUse = 0;

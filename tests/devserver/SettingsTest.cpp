@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "gamecore/config/JingjieConfig.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 
 namespace devservertest {
@@ -59,13 +58,12 @@ TEST_F(Settings, TheRealmConditionsAreTheNextRanksTargetsAndAPromotionNamesTheHe
     enter();
     Frames out = send(26, 107);
     ASSERT_EQ(ids(out), (Ids{{26, 107}}));
-    const auto* first = JingjieConfig::getRank(1);
-    ASSERT_NE(first, nullptr);
+    // Rank 1 of the realm table asks a fight value of 2400, level 32 and kind 4 once.
     Reader r(out[0]);
-    ASSERT_EQ(r.i8(), static_cast<std::int8_t>(first->conds.size()));
-    for (const auto& cond : first->conds) {
-        EXPECT_EQ(r.i8(), cond.type);
-        EXPECT_EQ(r.i32(), cond.targetValue);
+    ASSERT_EQ(r.i8(), 3);
+    for (const auto& [type, target] : {std::pair{1, 2400}, std::pair{6, 32}, std::pair{4, 1}}) {
+        EXPECT_EQ(r.i8(), type);
+        EXPECT_EQ(r.i32(), target);
     }
     EXPECT_TRUE(r.done());
 

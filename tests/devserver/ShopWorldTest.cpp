@@ -202,11 +202,12 @@ TEST_F(ShopWorld, ListingsThatCannotBeMadeAnswerTheUnchangedOwnList) {
     }
     EXPECT_EQ(listingsOf(kRole), 0);
 
-    for (int i = 0; i < MarketConfig::person_stall_limit(); ++i) ask(27, 7, Body().i64(stoneSeries).i8(3).u32(5).i16(1));
-    EXPECT_EQ(listingsOf(kRole), MarketConfig::person_stall_limit());
+    // The market table gives a player six stalls.
+    for (int i = 0; i < 6; ++i) ask(27, 7, Body().i64(stoneSeries).i8(3).u32(5).i16(1));
+    EXPECT_EQ(listingsOf(kRole), 6);
     const auto frames = ask(27, 7, Body().i64(stoneSeries).i8(3).u32(5).i16(1));
     EXPECT_EQ(ids(frames), (std::vector<std::pair<int, int>>{{27, 1}}));
-    EXPECT_EQ(listingsOf(kRole), MarketConfig::person_stall_limit()) << "every stall in use";
+    EXPECT_EQ(listingsOf(kRole), 6) << "every stall in use";
 }
 
 TEST_F(ShopWorld, BuyingAListingTakesItsWholePriceAndGivesItsItems) {

@@ -90,7 +90,7 @@ TEST_F(TimedScenesWorld, TheEntryPutsTheHeroByTheBossWithItsListAndOwner) {
     ASSERT_NE(boss, in.end());
     const Appeared shown = readAppearance(*boss);
     EXPECT_EQ(shown.id, 2202);
-    EXPECT_EQ(shown.model, MonsterConfig::getMonsterModelId(2202));
+    EXPECT_EQ(shown.model, 2202) << "裂地狂狮's figure in the monster table";
     EXPECT_TRUE(MonsterConfig::getEntitySize(shown.model).has_value());
     EXPECT_TRUE(has(in, 20, 69));
     EXPECT_TRUE(has(in, 20, 70));

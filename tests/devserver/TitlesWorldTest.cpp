@@ -1,7 +1,7 @@
 // The development world's title and head-title answers: the list read by the
 // client's own title model, wear and activation answered by a new list, the
-// news after the first entry, head-title levels up to the table's top; bad
-// requests get no answer.
+// titles of deeds gained and announced only when their conditions hold,
+// head-title levels up to the table's top; bad requests get no answer.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,6 +39,7 @@ TEST(TitlesWorld, TheListWearAndActivationComeBackAsTheModelReadsThem) {
     auto& model = ChenghaoModel::instance();
     model.fini();
     World world;
+    ASSERT_EQ(world.levelReached(kHero.roleId, World::kLevelTitleLevel).size(), 1u);
     applyList(ask(world, 43, 1));
     EXPECT_EQ(model.getInfoById(10), (ChenghaoEntry{10, 0, 0})) << "one to activate";
     EXPECT_EQ(model.getInfoById(18), (ChenghaoEntry{18, World::kWeek, 1})) << "one timed";
@@ -60,22 +61,65 @@ TEST(TitlesWorld, TheListWearAndActivationComeBackAsTheModelReadsThem) {
     model.fini();
 }
 
-TEST(TitlesWorld, TheFirstEntryAnnouncesOneNewTitle) {
+// A new role has no title of a deed to activate; each such title is gained
+// and announced once, when the deed its row of the title table names is done:
+// the level it names, reached at an entry or later, and the hundredth kill of
+// the monster it names. Another role's deeds earn this one nothing.
+TEST(TitlesWorld, ATitleOfADeedIsGainedOnlyWhenItsConditionHolds) {
+    const auto row = [](int id) -> std::string {
+        const auto* conf = ChenghaoModel::instance().getConfById(id);
+        return conf ? conf->Desc : std::string();
+    };
+    ASSERT_NE(row(World::kLevelTitle).find(std::to_string(World::kLevelTitleLevel) + "级"), std::string::npos)
+        << row(World::kLevelTitle);
+    ASSERT_NE(row(World::kSlayerTitle).find("黑风妖" + std::to_string(World::kSlayerKills)), std::string::npos)
+        << row(World::kSlayerTitle);
+
     World world;
-    const auto news = world.entryFrames();
-    ASSERT_EQ(news.size(), 1u);
-    EXPECT_EQ(news[0].systemId, 43);
-    EXPECT_EQ(news[0].subId, 2);
-    EXPECT_EQ(news[0].body, Body().u8(1).u16(World::kNewsTitle).bytes());
-    EXPECT_EQ(world.titles().at(World::kNewsTitle).state, 0) << "listed as gained";
-    EXPECT_TRUE(world.entryFrames().empty()) << "once";
+    const auto news = [](int id) { return Body().u8(1).u16(static_cast<std::uint16_t>(id)).bytes(); };
+    EXPECT_EQ(world.titles(kHero.roleId).size(), 1u) << "a new role holds the newcomer's title alone";
+    EXPECT_EQ(world.titles(kHero.roleId).at(World::kNewcomerTitle).state, 1) << "activated";
+    EXPECT_TRUE(world.levelReached(kHero.roleId, 1).empty()) << "a new role's first entry";
+    EXPECT_TRUE(world.levelReached(kHero.roleId, World::kLevelTitleLevel - 1).empty());
+    const auto level = world.levelReached(kHero.roleId, World::kLevelTitleLevel);
+    ASSERT_EQ(level.size(), 1u);
+    EXPECT_EQ(level[0].systemId, 43);
+    EXPECT_EQ(level[0].subId, 2);
+    EXPECT_EQ(level[0].body, news(World::kLevelTitle));
+    EXPECT_EQ(world.titles(kHero.roleId).at(World::kLevelTitle).state, 0) << "listed as gained";
+    EXPECT_TRUE(world.levelReached(kHero.roleId, World::kLevelTitleLevel + 5).empty()) << "once";
+
+    for (int kill = 1; kill < World::kSlayerKills; ++kill) {
+        ASSERT_TRUE(world.killed(kHero.roleId, World::kSlayerMonster).empty()) << "kill " << kill;
+        ASSERT_TRUE(world.killed(kHero.roleId, World::kSlayerMonster + 1).empty()) << "another monster";
+    }
+    EXPECT_EQ(world.killed(kHero.roleId, World::kSlayerMonster).front().body, news(World::kSlayerTitle));
+    EXPECT_TRUE(world.killed(kHero.roleId, World::kSlayerMonster).empty()) << "once";
+
+    constexpr std::int32_t kOther = 8;
+    EXPECT_FALSE(world.titles(kOther).count(World::kLevelTitle));
+    EXPECT_FALSE(world.titles(kOther).count(World::kSlayerTitle));
+
+    // "@title" gives a title of the table to try, announced as a deed's is;
+    // one owned already, one the table lacks and a bad line are refused.
+    const auto given = world.gm("@title 20", kOther);
+    ASSERT_TRUE(given);
+    ASSERT_EQ(given->frames.size(), 1u);
+    EXPECT_EQ(given->frames[0].body, news(20));
+    EXPECT_EQ(world.titles(kOther).at(20).state, 0);
+    for (const char* line : {"@title 20", "@title 19", "@title", "@title 20 1", "@title x"}) {
+        const auto refused = world.gm(line, kOther);
+        ASSERT_TRUE(refused) << line;
+        EXPECT_TRUE(refused->frames.empty()) << line;
+    }
+    EXPECT_FALSE(world.gm("@titles 20", kOther));
 }
 
 TEST(TitlesWorld, HeadTitleLevelsRiseToTheTopOfTheTable) {
     HeadTitleConfig::reload();
     World world;
     const int top = HeadTitleConfig::getTotalLevel();
-    ASSERT_GT(top, 0);
+    ASSERT_EQ(top, 9) << "the title table's nine levels";
     for (int level = 1; level <= top; ++level) {
         const auto frames = ask(world, 26, 105);
         ASSERT_EQ(frames.size(), 1u);

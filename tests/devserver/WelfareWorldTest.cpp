@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -148,6 +149,44 @@ TEST_F(WelfareWorld, OnlineLevelAndLoginDayClaims) {
     EXPECT_EQ(model().getSevenDayData()->flag, 0);
     apply(ask(150, 9, Body().u8(3)));
     EXPECT_EQ(model().getSevenDayData()->flag, 0b100);
+}
+
+// What the world takes of a role's past follows its age on the local
+// calendar: no day signed before the role was made, none of last month, no
+// login day past its days in the world, and never above the demonstration's
+// values (a role long in the world).
+TEST(WelfareStanding, ARolesSignedDaysAndLoginDayFollowItsAge) {
+    // A moment on the local calendar, as std::mktime reads it.
+    const auto at = [](int month, int day, int hour, int minute) {
+        std::tm t{};
+        t.tm_year = 2025 - 1900;
+        t.tm_mon = month - 1;
+        t.tm_mday = day;
+        t.tm_hour = hour;
+        t.tm_min = minute;
+        t.tm_isdst = -1;
+        return static_cast<std::int64_t>(std::mktime(&t));
+    };
+    using Standing = devserver::DevWelfare::Standing;
+    struct Case {
+        const char* what;
+        std::int64_t made, now;
+        Standing standing;
+    };
+    const Case cases[] = {
+        {"made this morning", at(7, 15, 0, 5), at(7, 15, 23, 0), {0, 1}},
+        {"made late yesterday, seen after midnight", at(7, 14, 23, 50), at(7, 15, 0, 10), {1, 2}},
+        {"made on the first, seen that day", at(7, 1, 9, 0), at(7, 1, 21, 0), {0, 1}},
+        {"made two days ago across the month's turn", at(6, 30, 12, 0), at(7, 2, 12, 0), {1, 3}},
+        {"made ten days ago", at(7, 3, 12, 0), at(7, 13, 12, 0), {4, 3}},
+        {"made last month, seen on the first", at(6, 1, 12, 0), at(7, 1, 12, 0), {0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Standing s = devserver::DevWelfare::standingOf(c.made, c.now);
+        EXPECT_EQ(s.signedDays, c.standing.signedDays);
+        EXPECT_EQ(s.loginDay, c.standing.loginDay);
+    }
 }
 
 TEST_F(WelfareWorld, TheOfflineSwitchAndTheBossGifts) {

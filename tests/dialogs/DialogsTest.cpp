@@ -42,6 +42,25 @@ protected:
     }
     static void tap(engine::Widget& target) { testsupport::tap(target); }
     static std::shared_ptr<SkillResetTips> tips() { return window<SkillResetTips>(SkillResetTips::kWindowName); }
+
+    // The box's content as it shows: its runs' texts joined, and the screen
+    // box round their glyphs (none when nothing shows).
+    struct Shown {
+        std::string text;
+        std::optional<engine::Rect> glyphs;
+    };
+    static Shown shownContent(Popup& box) {
+        Shown shown;
+        box.contentText()->formatText();
+        for (const auto& run : box.contentText()->getChildren()) {
+            auto text = std::dynamic_pointer_cast<engine::Text>(run);
+            if (!text || text->getString().empty()) continue;
+            shown.text += text->getString();
+            const engine::Rect r = testsupport::screenBox(*text);
+            shown.glyphs = shown.glyphs ? shown.glyphs->unionWith(r) : r;
+        }
+        return shown;
+    }
 };
 
 TEST_F(Dialogs, ASecondBoxWithTheSameKeyReplacesTheFirstWhoseOkNeverRuns) {
@@ -172,16 +191,7 @@ TEST_F(Dialogs, APaddedSentenceAndTheOneButtonStandInTheMiddleOfTheBox) {
         SCOPED_TRACE(c.sentence);
         auto box = Popup::create(c.content, {}, 1, {"返回登录"});
         ASSERT_NE(box->contentText(), nullptr);
-        box->contentText()->formatText();
-        std::string shown;
-        std::optional<engine::Rect> glyphs;
-        for (const auto& run : box->contentText()->getChildren()) {
-            auto text = std::dynamic_pointer_cast<engine::Text>(run);
-            if (!text || text->getString().empty()) continue;
-            shown += text->getString();
-            const engine::Rect r = testsupport::screenBox(*text);
-            glyphs = glyphs ? glyphs->unionWith(r) : r;
-        }
+        const auto [shown, glyphs] = shownContent(*box);
         EXPECT_EQ(shown, c.sentence) << "no padding shows";
         ASSERT_TRUE(glyphs.has_value());
         auto frame = engine::seekWidgetByName(box->view().get(), "Image_bg2");
@@ -194,6 +204,44 @@ TEST_F(Dialogs, APaddedSentenceAndTheOneButtonStandInTheMiddleOfTheBox) {
         EXPECT_LT(glyphs->getMaxY(), title.getMinY()) << "under the title";
         EXPECT_NEAR(glyphs->getMidY(), (button.getMaxY() + title.getMinY()) / 2.0f, 30.0f) << "between the two";
         EXPECT_NEAR(button.getMidX(), outer.getMidX(), 1.0f) << "the one button in the middle";
+        box->destroy();
+    }
+}
+
+// A text of several lines hung from the box's top left would run down onto
+// its buttons: it stands centred between the title and the buttons, a short
+// one keeps its place at the top left.
+TEST_F(Dialogs, ATextOfSeveralLinesStandsCentredAboveTheButtons) {
+    struct Case {
+        const char* content;
+        int buttons;
+        bool centred;
+    };
+    const std::vector<Case> cases = {
+        // The refusal of a server not yet open.
+        {"亲爱的玩家：\n您好，请留意官方开服时间，该服务器即将开启，祝您游戏愉快！", 1, true},
+        {"登录失败,原因：服务器繁忙[4]", 1, false},
+        {"第一行\n第二行\n第三行\n第四行", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        auto box = Popup::create(c.content, {}, c.buttons);
+        ASSERT_NE(box->contentText(), nullptr);
+        const auto shown = shownContent(*box);
+        ASSERT_TRUE(shown.glyphs.has_value());
+        const engine::Rect glyphs = *shown.glyphs;
+        const engine::Rect outer = testsupport::screenBox(*engine::seekWidgetByName(box->view().get(), "Image_bg2"));
+        const engine::Rect title = testsupport::screenBox(*box->titleText());
+        for (const auto& button : {box->confirmBtn(), box->cancelBtn()}) {
+            if (!button->isVisible()) continue;
+            EXPECT_GT(glyphs.getMinY(), testsupport::screenBox(*button).getMaxY()) << "above the buttons";
+        }
+        EXPECT_LT(glyphs.getMaxY(), title.getMinY()) << "under the title";
+        if (c.centred) {
+            EXPECT_NEAR(glyphs.getMidX(), outer.getMidX(), 2.0f) << "in the middle of the box";
+        } else {
+            EXPECT_NEAR(glyphs.getMinX(), outer.getMinX() + 20.0f, 2.0f) << "at the top left";
+        }
         box->destroy();
     }
 }

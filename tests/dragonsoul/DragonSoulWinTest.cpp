@@ -1,6 +1,7 @@
 // The dragon-soul window over the shipped layout: the five part states and
 // their panels, activation and breakthrough with their refusals, the value
 // texts, the runes and the rate, the two-step close, and the suit skills.
+#include <functional>
 #include <set>
 
 #include "common/ui/StandInWin.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/dragonSoul/view/DragonSoulLook.h"
@@ -20,6 +22,7 @@
 #include "tests/dragonsoul/DragonSoulTest.h"
 #include "tests/support/Pump.h"
 #include "tests/support/BagItems.h"
+#include "tests/support/RichTextWords.h"
 
 namespace dragonsoultest {
 namespace {
@@ -402,6 +405,46 @@ TEST_F(DragonSoulWindow, SuitSkillsLightAtExactlyFiveAndOpenTheirTips) {
     win->clickSkill(DragonSoulModel::kAttackKind);
     auto tips = UIManager::instance().find_window(SkillTips::kWindowName);
     ASSERT_TRUE(tips);
+}
+
+// A finger on each suit skill opens its tip, which reads the suit's effect
+// at the level shown (the lowest of the kind's parts) and at the next.
+TEST_F(DragonSoulWindow, EachSuitSkillsTipReadsWhatTheSuitGivesAtItsLevelAndTheNext) {
+    auto win = open();
+    // Attack parts (weapon, trousers, ring, necklace, ornament) lowest at 3,
+    // defence parts lowest at 2.
+    sendHero(3, 2, tenParts({3, 2, 2, 2, 4, 3, 5, 3, 2, 6}));
+    settle();
+    struct Case {
+        std::shared_ptr<engine::ImageView> icon;
+        std::string now;
+        std::string next;
+    };
+    const Case cases[] = {
+        {win->ring().attackSkill(), "全套达到通灵（3阶）：攻击提升6%，龙魂伤害提升9%",
+         "全套达到化形（4阶）：攻击提升8%，龙魂伤害提升12%"},
+        {win->ring().defenceSkill(), "全套达到觉醒（2阶）：物理防御提升4%，龙魂减伤提升6%",
+         "全套达到通灵（3阶）：物理防御提升6%，龙魂减伤提升9%"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.icon, nullptr);
+        engine::tapAt(engine::tapPoint(*c.icon));
+        auto tips = UIManager::instance().find_window(SkillTips::kWindowName);
+        ASSERT_NE(tips, nullptr) << c.now;
+        std::string text;
+        const std::function<void(const engine::Node&)> read = [&](const engine::Node& node) {
+            if (const auto* rich = dynamic_cast<const engine::RichText*>(&node)) {
+                text += testsupport::richTextWords(*rich, true);
+            }
+            for (const auto& child : node.getChildren()) read(*child);
+        };
+        read(*tips->view);
+        EXPECT_NE(text.find("当前等级：\n技能效果：" + c.now), std::string::npos) << text;
+        EXPECT_NE(text.find("下一等级：\n技能效果：" + c.next), std::string::npos) << text;
+        engine::tapAt(engine::tapPoint(*tips->seekWidgetByName("skill_upgrade")));
+        step(1);
+        EXPECT_EQ(UIManager::instance().find_window(SkillTips::kWindowName), nullptr) << "its button closes it";
+    }
 }
 
 }  // namespace

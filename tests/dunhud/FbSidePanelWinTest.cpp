@@ -17,7 +17,6 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
@@ -66,7 +65,8 @@ protected:
         StateTest::TearDown();
     }
 
-    static int monsterId() { return 1; }
+    // 山野狼 of the shipped monster table.
+    static int monsterId() { return 10001; }
     static std::shared_ptr<PlayerAvatar> hero() { return EntityManager::instance().get_player_avatar(); }
     std::string text(std::string_view name) const { return win->seekWidgetByName<engine::Text>(name)->getString(); }
     std::vector<engine::WidgetPtr> rows() const {
@@ -91,8 +91,7 @@ TEST_F(SidePanel, TheRelicViewsListTheBossesAndAskForTheQuest) {
     const auto list = rows();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(list[0]->isVisible());
-    EXPECT_EQ(rowText(list[0], "text_boss_name")->getString(),
-              MonsterConfig::getMonsterName(monsterId()).value_or("怪物"));
+    EXPECT_EQ(rowText(list[0], "text_boss_name")->getString(), "山野狼");
     EXPECT_EQ(rowText(list[1], "text_boss_name")->getString(), "怪物") << "a monster without a name";
 
     win->showXmBossDataPanel(true);

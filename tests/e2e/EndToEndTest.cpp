@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,6 +52,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/control/MiscCC.h"
@@ -319,6 +321,42 @@ protected:
 
     // A new account's first role, in the game.
     void enterAsNewcomer(const std::string& account);
+    // The quest tracker's row of the quest, and its text; none while it lists
+    // no such quest.
+    static std::shared_ptr<engine::Layout> trackerRow(int taskId) {
+        auto hud = MainPanel::find();
+        auto* tracker = hud ? hud->taskPanel().questList() : nullptr;
+        if (!tracker) return nullptr;
+        for (const auto& row : tracker->rows()) {
+            if (row.taskId == taskId) return row.view;
+        }
+        return nullptr;
+    }
+    static std::string trackerText(int taskId) {
+        auto hud = MainPanel::find();
+        auto* tracker = hud ? hud->taskPanel().questList() : nullptr;
+        if (!tracker) return {};
+        for (const auto& row : tracker->rows()) {
+            if (row.taskId == taskId) return row.markup;
+        }
+        return {};
+    }
+    // The NPC's talk lines, each passed by a tap ("点击继续"), until his quest
+    // dialog opens; true then.
+    bool talkThroughToTheQuestDialog() {
+        const engine::Size screen = engine::Director::instance().getVisibleSize();
+        const engine::Vec2 at{screen.width * 0.55f, 60.0f};
+        return runUntil([&] {
+            if (window<NpcDialog>(NpcDialog::kWindowName)) return true;
+            if (ui().find_window("talkDialogNpc")) {
+                for (int i = 0; i < 20; ++i) frame();
+                backend.input().touchBegan(1, at);
+                frame();
+                backend.input().touchEnded(1, at);
+            }
+            return false;
+        });
+    }
     // A new role's welcome card (when this run greets it) comes and goes;
     // the windows the client opened by itself before and after it are closed
     // by their close buttons, as a player closes them.
@@ -462,6 +500,80 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     const auto errors = errorLines();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(log->contains("SceneState:enter")) << "each state reached is logged";
+}
+
+// Whether the tap through the hit test at the middle of the widget reached it.
+bool tapReaches(engine::Widget& widget) {
+    const auto takers = engine::tapAt(engine::tapPoint(widget));
+    return std::any_of(takers.begin(), takers.end(), [&](const engine::NodePtr& n) { return n.get() == &widget; });
+}
+
+// The texts of the server cells the server window's right list shows, row
+// by row.
+std::vector<std::string> shownServerNames(const GUIWindow& serverWin) {
+    std::vector<std::string> names;
+    auto list = serverWin.seekWidgetByName<engine::ListView>("ListView_2");
+    if (!list) return names;
+    const std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* text = dynamic_cast<const engine::Text*>(&node); text && text->getName() == "text_name") {
+            names.push_back(text->getString());
+        }
+        for (const auto& child : node.getChildren()) collect(*child);
+    };
+    collect(*list);
+    return names;
+}
+
+// The client started as scripts/run-client starts it: its settings name the
+// development server's login and server-data addresses and its parameter
+// service, whose parameters the update step fetches; the parameters name
+// the addresses anew, so every group of the server window shows its servers.
+TEST_F(EndToEnd, StartedAsTheRunScriptStartsItTheClientShowsTheServersOfEveryGroupOfTheServerWindow) {
+    if (!server) GTEST_SKIP() << "a client process started by a test";
+    auto& config = native::CCAppConfig::sharedAppConfig();
+    ASSERT_TRUE(config.applyOverride("server_parms_url=" + server->url("/login/serverParms")));
+    Config::load();
+    application::run();
+    ASSERT_TRUE(runUntil([] { return stateId() == "loginState" && window<LoginWin>(LoginWin::kWindowName); }));
+    ASSERT_TRUE(UpdateManager::instance().server_parms.has_value()) << "the parameters came";
+    frame();
+    auto enter = window<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(enter, nullptr);
+    enter->accountField()->setString("pager16");
+    ASSERT_TRUE(tapReaches(*enter->seekWidgetByName<engine::Widget>("Image_login")));
+    enter.reset();
+    ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; })) << "the server list";
+
+    auto login = window<LoginWin>(LoginWin::kWindowName);
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(tapReaches(*login->seekWidgetByName<engine::Widget>("button_Server")));
+    login.reset();
+    ASSERT_TRUE(runUntil([] { return ui().find_window(winnames::serverWin) != nullptr; })) << "the server window";
+    auto win = ui().find_window(winnames::serverWin);
+    auto groups = win->seekWidgetByName<engine::ListView>("ListView_1");
+    ASSERT_NE(groups, nullptr);
+    struct Group {
+        std::string title;
+        std::vector<std::string> servers;
+    };
+    const std::vector<Group> expected = {
+        {"已有角色", {}},  // a new account has no role anywhere
+        {"推荐", {"2服 开发二服"}},
+        {"10~1服", {"3服 开发三服", "2服 开发二服", "1服 开发一服"}},
+    };
+    ASSERT_EQ(groups->getItems().size(), expected.size());
+    for (std::size_t g = 0; g < expected.size(); ++g) {
+        SCOPED_TRACE(expected[g].title);
+        auto button = std::dynamic_pointer_cast<engine::Button>(groups->getItem(static_cast<int>(g)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getTitleText(), expected[g].title);
+        ASSERT_TRUE(tapReaches(*button));
+        EXPECT_TRUE(runUntil([&] { return shownServerNames(*win) == expected[g].servers; }))
+            << "shown: " << ::testing::PrintToString(shownServerNames(*win));
+    }
+    const auto errors = errorLines();
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The first seconds of a new role: the windows the client opens by itself
@@ -1410,39 +1522,13 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     auto hud = MainPanel::find();
     ASSERT_NE(hud, nullptr);
     auto& tasks = TaskModel::instance();
-    const auto rowOf = [&](int taskId) -> std::shared_ptr<engine::Layout> {
-        auto* tracker = hud->taskPanel().questList();
-        if (!tracker) return nullptr;
-        for (const auto& row : tracker->rows()) {
-            if (row.taskId == taskId) return row.view;
-        }
-        return nullptr;
-    };
-    const auto textOf = [&](int taskId) {
-        auto* tracker = hud->taskPanel().questList();
-        for (const auto& row : tracker->rows()) {
-            if (row.taskId == taskId) return row.markup;
-        }
-        return std::string();
-    };
+    const auto rowOf = [](int taskId) { return trackerRow(taskId); };
+    const auto textOf = [](int taskId) { return trackerText(taskId); };
     ASSERT_TRUE(runUntil([&] { return rowOf(1) != nullptr; })) << "the tracker lists the first quest";
     EXPECT_NE(textOf(1).find("初入江湖"), std::string::npos);
     EXPECT_NE(textOf(1).find("(可接)"), std::string::npos) << "to be taken";
-    // The village head's talk lines, each passed by a tap ("点击继续"), until his quest dialog.
-    const auto talkThrough = [&] {
-        const engine::Size screen = engine::Director::instance().getVisibleSize();
-        const engine::Vec2 at{screen.width * 0.55f, 60.0f};
-        return runUntil([&] {
-            if (window<NpcDialog>(NpcDialog::kWindowName)) return true;
-            if (ui().find_window("talkDialogNpc")) {
-                for (int i = 0; i < 20; ++i) frame();
-                backend.input().touchBegan(1, at);
-                frame();
-                backend.input().touchEnded(1, at);
-            }
-            return false;
-        });
-    };
+    // The village head's talk lines, each passed by a tap, until his quest dialog.
+    const auto talkThrough = [this] { return talkThroughToTheQuestDialog(); };
     tap(*rowOf(1));
     ASSERT_TRUE(talkThrough())
         << "the run to the village head ends in his dialog";
@@ -1510,6 +1596,131 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     for (const auto& line : errorLines()) ADD_FAILURE() << "an error in the log: " << line;
 }
 
+// 2 s after a new role's first entry its greeting opens before any window
+// that opens by itself; those offered meanwhile wait behind it. The hero is
+// held for those 2 s; a tap on the greeting closes it (from its third
+// second on) and what waited comes after it.
+TEST_F(EndToEnd, ANewRolesGreetingComesTwoSecondsAfterItsEntryBeforeEveryWindowThatOpensByItself) {
+    // This run greets a role of its own, as a new process does.
+    SceneCamera::instance().fini();
+    SceneManager::instance().fini(false);
+    XGameScene::resetSharedScene();
+    enterAsNewcomer("greeted14");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    std::vector<std::string> selfOpened{PoemWin::kWindowName};
+    for (const auto& row : testsupport::kSelfOpenedCloses) selfOpened.emplace_back(row.window);
+    const auto shownNow = [&] {
+        std::vector<std::string> now;
+        for (const auto& name : selfOpened) {
+            if (ui().findVisibleView(name)) now.push_back(name);
+        }
+        return now;
+    };
+    int frames = 0;
+    bool heldMeanwhile = true;
+    std::vector<std::string> before;
+    ASSERT_TRUE(runUntil([&] {
+        ++frames;
+        if (ui().findVisibleView(StartGameDialog::kWindowName)) return true;
+        heldMeanwhile = heldMeanwhile && !hero->getCanControl();
+        for (const auto& name : shownNow()) before.push_back(name);
+        return false;
+    })) << "no greeting; shown meanwhile: " << ::testing::PrintToString(before);
+    EXPECT_TRUE(before.empty()) << "before the greeting: " << ::testing::PrintToString(before);
+    EXPECT_NEAR(frames * kFrame, SceneManager::kStartGameDialogDelay, 0.1f) << "seconds after the entry";
+    EXPECT_TRUE(heldMeanwhile) << "the hero is held until the greeting";
+    EXPECT_TRUE(hero->getCanControl());
+
+    // Its count-down lets a tap close it from its third second on; until then
+    // nothing else shows.
+    for (int i = 0; i < 150; ++i) {
+        frame();
+        ASSERT_EQ(shownNow(), std::vector<std::string>{StartGameDialog::kWindowName}) << "frame " << i;
+    }
+    auto greeting = ui().find_window(StartGameDialog::kWindowName);
+    ASSERT_NE(greeting, nullptr);
+    auto panel = greeting->seekWidgetByName<engine::Widget>("Panel_1");
+    ASSERT_NE(panel, nullptr);
+    greeting.reset();
+    ASSERT_TRUE(tapReaches(*panel));
+    panel.reset();
+    frame();
+    EXPECT_FALSE(ui().find_window(StartGameDialog::kWindowName)) << "the tap closed it";
+    // What waited behind it (the fashion prompt of the role's first look) comes now.
+    EXPECT_TRUE(runUntil([&] { return !shownNow().empty(); })) << "nothing came after the greeting";
+}
+
+// After the first hand-in the level reached starts the auto-fight guide; an
+// offer that begins at that moment waits while the guide's mask is up, so
+// the guide's target takes its tap: the auto fight starts, and then the
+// offer shows and closes by a tap on its own X.
+TEST_F(EndToEnd, AnOfferThatBeginsAtTheFirstHandInWaitsForTheGuideWhoseTargetTakesItsTap) {
+    enterAsNewcomer("guided15");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    auto& tasks = TaskModel::instance();
+    auto& guide = Instruction::instance();
+
+    // The first quest taken at the village head, by taps.
+    ASSERT_TRUE(runUntil([] { return trackerRow(1) != nullptr; })) << "the tracker lists the first quest";
+    ASSERT_TRUE(tapReaches(*trackerRow(1)));
+    ASSERT_TRUE(talkThroughToTheQuestDialog()) << "the run to the village head ends in his dialog";
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_TRUE(tapReaches(*window<NpcDialog>(NpcDialog::kWindowName)->button()));
+    ASSERT_TRUE(runUntil([&] { return tasks.if_task_accpet(1); })) << "the quest is taken";
+    // Its wolves, as the server counts them.
+    ChatModel::instance().sendGMChatInfo("@questdone 1");
+    ASSERT_TRUE(runUntil([] { return trackerText(1).find("(已完成)") != std::string::npos; }))
+        << "the row says it is done";
+    ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
+
+    // Back to the village head by the row; the hand-in, and the offer begins.
+    ASSERT_TRUE(tapReaches(*trackerRow(1)));
+    ASSERT_TRUE(talkThroughToTheQuestDialog()) << "the run back ends in the hand-in dialog";
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_FALSE(guide.isRunning());
+    ASSERT_TRUE(tapReaches(*window<NpcDialog>(NpcDialog::kWindowName)->button()));
+    ChatModel::instance().sendGMChatInfo("@tehui");
+    ASSERT_TRUE(runUntil([&] { return guide.mask() != nullptr; })) << "the guide's mask after the level-up";
+    EXPECT_EQ(hero->getLevel(), 2);
+    const auto offerButton = [&] {
+        for (const auto& shown : testsupport::shownButtons(*hud->windowView)) {
+            if (testsupport::captionOf(*shown.widget) == "坐骑特惠") return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(runUntil(offerButton)) << "the offer began: its HUD button";
+    for (int i = 0; i < 60; ++i) frame();
+    ASSERT_NE(guide.mask(), nullptr);
+    EXPECT_FALSE(ui().find_window(winnames::JinJieBaseWin)) << "the offer opened over the guide";
+
+    // The guide's target takes the tap.
+    auto target = hud->fightModes().manualFightButton();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(tapReaches(*target)) << "the tap went elsewhere";
+    frame();
+    EXPECT_TRUE(hero->isAutoFight()) << "the auto fight starts";
+    EXPECT_FALSE(guide.isRunning()) << "the guide ended";
+    EXPECT_EQ(guide.mask(), nullptr);
+
+    // Then the offer shows (after what else waited) and its X closes it.
+    ASSERT_TRUE(testsupport::closeTheSelfOpenedBefore(winnames::JinJieBaseWin, [this] { frame(); }));
+    ASSERT_TRUE(runUntil([] { return ui().findVisibleView(winnames::JinJieBaseWin) != nullptr; }));
+    auto offer = ui().find_window(winnames::JinJieBaseWin);
+    ASSERT_NE(offer, nullptr);
+    auto close = offer->seekWidgetByName<engine::Widget>("btn_close");
+    ASSERT_NE(close, nullptr);
+    offer.reset();
+    EXPECT_TRUE(tapReaches(*close)) << "the offer's X";
+    close.reset();
+    frame();
+    EXPECT_FALSE(ui().find_window(winnames::JinJieBaseWin)) << "its X closed the offer";
+}
+
 // ---- the main line ----
 
 // A player who follows the quest tracker by taps: every dialog the road
@@ -1531,6 +1742,36 @@ protected:
         auto hud = MainPanel::find();
         auto* tracker = hud ? hud->taskPanel().questList() : nullptr;
         return tracker ? tracker->rows() : std::vector<TaskMiniWin::Row>{};
+    }
+
+    // A row the tracker's list has scrolled out of its box (more quests
+    // than the task area holds), dragged into view as a finger does: the
+    // list follows the finger until the row lies inside it.
+    void dragIntoView(const TaskMiniWin::Row& row) {
+        auto hud = MainPanel::find();
+        auto* tracker = hud ? hud->taskPanel().questList() : nullptr;
+        if (!tracker) return;
+        const auto& list = tracker->view();
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const engine::Rect shown = list->getWorldBoundingBox();
+            const engine::Rect box = row.view->getWorldBoundingBox();
+            float by = 0;
+            if (box.getMinY() < shown.getMinY()) by = shown.getMinY() - box.getMinY();
+            if (box.getMaxY() > shown.getMaxY()) by = shown.getMaxY() - box.getMaxY();
+            if (by == 0) return;
+            // From a fifth of the list's height off its edge, moving the way
+            // the row has to go, past the drag threshold.
+            const float startY = by > 0 ? shown.getMinY() + shown.size.height * 0.2f : shown.getMaxY() - shown.size.height * 0.2f;
+            const engine::Vec2 from{shown.getMidX(), startY};
+            const float reach = by + (by > 0 ? 20.0f : -20.0f);
+            backend.input().touchBegan(1, from);
+            for (int step = 1; step <= 10; ++step) {
+                backend.input().touchMoved(1, from + engine::Vec2(0.0f, reach * static_cast<float>(step) / 10.0f));
+                frame();
+            }
+            backend.input().touchEnded(1, from + engine::Vec2(0.0f, reach));
+            for (int i = 0; i < 60; ++i) frame();
+        }
     }
 
     // What lies on top is answered first, as a finger answers it: a reveal,
@@ -1727,6 +1968,7 @@ TEST_F(TrackerRoad, FromLevelThirtyFourTheWeeklyRingsArePlayedFromTheTrackerInTh
         stale = now == lastRow ? stale + 20 : 0;
         lastRow = now;
         if (row && stale >= 240 && hero->getActionManager().isIdle()) {
+            dragIntoView(*row);
             tap(*row->view);
             stale = 0;
         }

@@ -122,19 +122,23 @@ TEST_F(Base, ADelayedDestroyTheRegistryCannotServeRemovesTheNodesItself) {
 }
 
 TEST_F(Base, RealmLineTextColourAndPlace) {
+    // The realm table's names and its colour rows 1, 2, 3 and 5.
     struct Case {
         int level;
-        int colourRow;
+        const char* text;
+        engine::Color4B outline;
     };
-    for (const Case c : {Case{1, 1}, Case{9, 1}, Case{19, 1}, Case{20, 2}, Case{29, 2}, Case{30, 3}, Case{50, 5}}) {
+    for (const Case c : {Case{1, "【炼气一重】", {46, 139, 87, 255}}, Case{9, "【炼气九重】", {46, 139, 87, 255}},
+                         Case{19, "【筑基九重】", {46, 139, 87, 255}}, Case{20, "【筑基十重】", {30, 144, 255, 255}},
+                         Case{29, "【金丹九重】", {30, 144, 255, 255}}, Case{30, "【金丹十重】", {148, 0, 211, 255}},
+                         Case{50, "【化神十重】", {220, 20, 60, 255}}}) {
         auto e = registry().create_entity(10, EntityConfig::TYPE_AVATAR);
         e->onCreateFinish();
         e->updateHeadJingjie(c.level);
         const auto& line = e->getHeadJingjie();
         ASSERT_NE(line, nullptr) << c.level;
-        EXPECT_EQ(line->getString(), "【" + JingjieConfig::getName(c.level).value() + "】") << c.level;
-        EXPECT_EQ(line->getOutlineColor(), engine::Color4B(JingjieConfig::getColor(c.colourRow).value(), 255))
-            << c.level;
+        EXPECT_EQ(line->getString(), c.text) << c.level;
+        EXPECT_EQ(line->getOutlineColor(), c.outline) << c.level;
         EXPECT_EQ(line->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
         EXPECT_EQ(line->getPosition(), (engine::Vec2{0, 35})) << c.level;
         registry().destroy_entity(10);

@@ -83,9 +83,7 @@ TEST_F(EquipListColumnTest, RowsShowPiecesAndPlaceholdersAndReportTheChosenPosit
     const auto* first = column.row(1);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->slot, nullptr);
-    const ItemRow* weapon = ItemConfig::getItemById(kWeapon);
-    ASSERT_NE(weapon, nullptr);
-    EXPECT_EQ(first->name->getString(), ItemConfig::getEqupTextByColor(4) + weapon->name);
+    EXPECT_EQ(first->name->getString(), "传说·仙灵剑") << "the weapon's name after quality 4's prefix";
     EXPECT_FALSE(first->desc->isVisible());
     EXPECT_FALSE(first->marker->isVisible());
 

@@ -209,9 +209,9 @@ TEST_F(SuitWin, ASecondDataCallReplacesEveryText) {
     EXPECT_EQ(text(*win, "text_next_tips"), "已镶嵌1级以上宝石:");
     EXPECT_EQ(text(*win, "text_cur_value"), "10");
     EXPECT_EQ(text(*win, "text_taget_value"), "/20");
-    const auto& rows = EquipConfig::getGemSuitConf();
-    EXPECT_EQ(attr(*win, 1, "text_attr_value"), "+" + std::to_string(static_cast<int>(rows[0].addAttrs[0].value)));
-    EXPECT_EQ(attr(*win, 1, "text_next_atrr_value"), "+" + std::to_string(static_cast<int>(rows[1].addAttrs[0].value)));
+    // The gem suit rows 1 and 2 give 400 and 670 of type 3 first.
+    EXPECT_EQ(attr(*win, 1, "text_attr_value"), "+400");
+    EXPECT_EQ(attr(*win, 1, "text_next_atrr_value"), "+670");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The material source window: its rows from the source table, their
 // icons, and the go buttons that follow the rows' links.
+#include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Tap.h"
+#include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "tests/equipquality/EquipQualityTest.h"
+#include "tests/support/DrawnOver.h"
 
 namespace equipqualitytest {
 namespace {
@@ -77,6 +81,43 @@ TEST_F(MaterialPath, AClosedFeatureKeepsEverythingAndSaysSoAnOpenOneFollowsTheLi
     testsupport::tap(rowWidget(*win, 0, "btn_go"));
     EXPECT_EQ(sentOf(26, 109).size(), 1u) << "the six-realms window asks for its bosses";
     EXPECT_EQ(UIManager::instance().find_window(GetMaterialPathWin::kWindowName), win) << "the source window stays";
+}
+
+// The player's road from the quality page: the get-material button, then
+// 前往 on the sealed-beast row. The destination opens over the source list,
+// a finger reaches it there, and closing it finds the list still open over
+// the quality page.
+TEST_F(MaterialPath, GoOpensTheDestinationOverTheListWhichStaysOpenUnderIt) {
+    auto h = player(kHeroLevel);
+    h->openWords().setSystemOpenL(1u << SystemIDS::siFYYS);
+    model().setEquiInfo({piece(1, kRowWeapon, 0, 4)});
+    auto* page = quality();
+    ASSERT_NE(page, nullptr);
+    auto& ui = UIManager::instance();
+    engine::tapAt(engine::tapPoint(*page->find("btn_getcost")));
+    auto win = std::dynamic_pointer_cast<GetMaterialPathWin>(ui.find_window(GetMaterialPathWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    ASSERT_EQ(rowText(*win, 0, "Text_name"), "封印妖兽");
+
+    step(1);  // the list lays its rows out as it is drawn
+    engine::tapAt(engine::tapPoint(rowWidget(*win, 0, "btn_go")));
+    auto destination = ui.find_window(duliactivitymodel::kWindowName);
+    ASSERT_NE(destination, nullptr);
+    EXPECT_EQ(ui.getCurAllActiveWinNameByOrder().back(), duliactivitymodel::kWindowName)
+        << "the destination shows over the list";
+    const auto winSize = engine::Director::instance().getWinSize();
+    const auto reach = engine::touchTakersAt({winSize.width / 2, winSize.height / 2});
+    ASSERT_FALSE(reach.takers.empty());
+    EXPECT_TRUE(testsupport::drawnover::within(reach.takers.front().get(), destination->windowView.get()))
+        << "a finger in the middle of the screen reaches the destination, not "
+        << (reach.takers.front() ? reach.takers.front()->getName() : "a fixed listener");
+
+    engine::tapAt(engine::tapPoint(*destination->seekWidgetByName("Button_return")));
+    step(1);
+    EXPECT_EQ(ui.find_window(duliactivitymodel::kWindowName), nullptr) << "its return button closes it";
+    EXPECT_EQ(ui.find_window(GetMaterialPathWin::kWindowName), win) << "the source list stays open";
+    EXPECT_EQ(ui.getCurAllActiveWinNameByOrder().back(), GetMaterialPathWin::kWindowName)
+        << "over the quality page";
 }
 
 TEST_F(MaterialPath, TheCloseButtonHidesTheWindow) {

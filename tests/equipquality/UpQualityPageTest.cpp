@@ -199,7 +199,7 @@ TEST_F(UpQuality, ASuccessKeepsThePositionAndShowsTheRaisedPieceWithItsNextStep)
     EXPECT_EQ(page->getCurItem(), weapon);
     EXPECT_EQ(title(*page), "升阶");
     EXPECT_EQ(itemOf(page->nowSlot()), kRedWeapon);
-    EXPECT_EQ(page->column().row(2)->name->getString(), ItemConfig::getEqupTextByColor(5) + "仙器·剑");
+    EXPECT_EQ(page->column().row(2)->name->getString(), "神话·仙器·剑");
 
     // A new record for the slot takes the same position.
     auto fresh = piece(9, kRedWeapon, 0, 5);

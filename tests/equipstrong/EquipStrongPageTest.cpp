@@ -149,13 +149,11 @@ TEST_F(StrongPage, TheStrengthenViewsFiguresComeFromTheTable) {
     EXPECT_EQ(text("text_menoy_has"), "12345");
 
     // From +12 to +13 of the stage-five sword: 90 % and the difference of two rows.
+    // 流光剑's attack 4061, +864 at +12 and +936 at +13 for a weapon.
     open({piece(1, kStageFiveSword, 12)}, {{1, 0, 1}});
-    const auto* now = EquipConfig::getStrongConf(12)->typeConfOf(1);
-    const auto* next = EquipConfig::getStrongConf(13)->typeConfOf(1);
-    const double base = ItemConfig::getItemById(kStageFiveSword)->staitcAttrs[0].value;
     EXPECT_EQ(text("text_success_rate"), "成功率：90%");
-    EXPECT_EQ(text("text_attr1_value"), std::to_string(static_cast<int>(base + now->attrs[1].value)));
-    EXPECT_EQ(text("text_attr1_add"), std::to_string(static_cast<int>(next->attrs[1].value - now->attrs[1].value)));
+    EXPECT_EQ(text("text_attr1_value"), "4925");
+    EXPECT_EQ(text("text_attr1_add"), "72");
 }
 
 TEST_F(StrongPage, AMismatchingLayoutFormatShowsTheTextUnfilled) {

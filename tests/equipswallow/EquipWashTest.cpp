@@ -79,19 +79,15 @@ TEST_F(EquipWash, TheWindowShowsBothPiecesTheirRowsAndTheMoney) {
     auto bag = setUpPieces(3, {smith(3, 50, 4)});
     auto win = openWash(bag);
     ASSERT_NE(win, nullptr);
-    const ItemRow* weapon = ItemConfig::getItemById(kWeapon);
-    EXPECT_EQ(text(*win, "Text_leftName")->getString(), ItemConfig::getEqupTextByColor(3) + weapon->name);
+    // 仙灵剑, a level-1 piece of stage 1, of quality 3 here.
+    EXPECT_EQ(text(*win, "Text_leftName")->getString(), "完美·仙灵剑");
     EXPECT_EQ(text(*win, "Text_leftPart")->getString(), "武器:");
-    EXPECT_EQ(text(*win, "Text_leftStage")->getString(),
-              std::to_string(EquipStageConfig::getStageByLevel(weapon->level)) + "阶");
+    EXPECT_EQ(text(*win, "Text_leftStage")->getString(), "1阶");
     EXPECT_EQ(text(*win, "Text_leftAttr2")->getString(), attrText(4) + "  +20");
     EXPECT_EQ(text(*win, "Text_rightAttr1")->getString(), attrText(3) + "  +50");
-    const auto orange = *ItemConfig::getColor(4);
-    EXPECT_EQ(text(*win, "Text_rightAttr1")->getTextColor().g, orange.g);
+    EXPECT_EQ(text(*win, "Text_rightAttr1")->getTextColor().g, 158) << "the orange (207, 158, 28) of quality 4";
     EXPECT_FALSE(shown(*win, "Text_rightAttr2"));
-    const auto money = EquipConfig::getWashMoney(EquipStageConfig::getStageByLevel(weapon->level));
-    ASSERT_TRUE(money);
-    EXPECT_EQ(text(*win, "Text_money")->getString(), std::to_string(money->count));
+    EXPECT_EQ(text(*win, "Text_money")->getString(), "100") << "the wash price of stage 1";
     EXPECT_TRUE(shown(*win, "Image_money"));
 }
 

@@ -122,7 +122,7 @@ TEST_F(SwallowTest, SevenCandidatesMakeRowsOfThreeThreeAndOne) {
     grid->refreshView();
     auto second = grid->getItem(0)->getChildByName("candidate2");
     ASSERT_NE(second, nullptr);
-    auto area = std::dynamic_pointer_cast<engine::Widget>(second->getChildByName("slotArea"));
+    auto area = std::dynamic_pointer_cast<engine::Widget>(second->getChildByName("tapArea"));
     ASSERT_NE(area, nullptr);
     testsupport::tap(*area);
     EXPECT_FALSE(p->gridShown());
@@ -145,7 +145,7 @@ TEST_F(SwallowTest, LegendRowsFollowTheStarsOfBothSides) {
     EXPECT_EQ(text(*p, "Text_leftAttr1")->getString(), attrText(3));
     EXPECT_EQ(text(*p, "Text_leftValue1")->getString(), "+120");
     EXPECT_EQ(text(*p, "Text_leftValue2")->getString(), "+1.50%");
-    EXPECT_EQ(text(*p, "Text_leftName")->getString(), ItemConfig::getItemById(kWeapon)->name);
+    EXPECT_EQ(text(*p, "Text_leftName")->getString(), "仙灵剑");
     EXPECT_EQ(text(*p, "Text_leftName")->getTextColor().r, 255);
     EXPECT_EQ(text(*p, "Text_leftName")->getTextColor().g, 0);
 
@@ -156,7 +156,7 @@ TEST_F(SwallowTest, LegendRowsFollowTheStarsOfBothSides) {
     EXPECT_EQ(text(*p, "Text_rightAttr3")->getString(), attrText(3));
     EXPECT_EQ(text(*p, "Text_rightValue3")->getString(), "+33");
     EXPECT_EQ(text(*p, "Text_rightValue1")->getString(), "+8");
-    EXPECT_EQ(text(*p, "Text_rightName")->getString(), ItemConfig::getItemById(kWeapon)->name);
+    EXPECT_EQ(text(*p, "Text_rightName")->getString(), "仙灵剑");
 }
 
 TEST_F(SwallowTest, TheButtonSendsTheSwallowRequestOnlyAndForgetsTheCandidate) {

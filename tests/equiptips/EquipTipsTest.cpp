@@ -48,10 +48,10 @@ TEST_F(EquipTipsWin, HeaderShowsQualityNameLevelPartStageAndPrice) {
     item->strong = 7;
     auto win = open(item);
     ASSERT_TRUE(win);
-    EXPECT_EQ(str(win->text("text_name")), ItemConfig::getEqupTextByColor(4) + "天罡剑");
+    EXPECT_EQ(str(win->text("text_name")), "传说·天罡剑");
     EXPECT_EQ(str(win->text("text_level")), "210级");
     EXPECT_EQ(str(win->text("text_position")), "武器:");
-    EXPECT_EQ(str(win->text("text_dengjie")), std::to_string(EquipStageConfig::getStageByLevel(210)) + "阶");
+    EXPECT_EQ(str(win->text("text_dengjie")), "10阶") << "level 210 is stage 10";
     EXPECT_EQ(str(win->text("text_sale")), "1600");
     EXPECT_FALSE(shown(win->text("text_addvalue"))) << "no strengthen line unless the opener asks";
     EXPECT_EQ(str(win->sectionText("Panel_baseattr", "text_attr1")), "攻击               +8100");
@@ -385,7 +385,7 @@ TEST_F(EquipTipsWin, EnchantAndStarColourOfTheSlotWithSuitsAndBackground) {
     EXPECT_EQ(str(win->sectionText("Panel_fumo", "text_fumo_level")), "附魔等级      1阶12段");
     EXPECT_EQ(str(win->sectionText("Panel_fumo", "fumo_attr_value_1")), "+41840");
     EXPECT_EQ(str(win->sectionText("Panel_fumo", "text_fumo_stageAtt1")),
-              tipstext::attrName(3) + "+20000  (" + GodEquipConfig::getFumoStageTransformLv(6) + ")");
+              tipstext::attrName(3) + "+20000  (一阶)");
     EXPECT_FALSE(shown(win->sectionText("Panel_fumo", "text_fumo_stageAtt2"))) << "part 1 is at 11";
     EXPECT_EQ(str(win->sectionText("Panel_huancai", "text_huancai_level")), "幻彩等级      2阶8星");
     EXPECT_FALSE(win->seekWidgetByName("tipsBg")->isVisible());

@@ -89,8 +89,8 @@ TEST_F(GearTips, TwoAttributeLinesWithArrowsAgainstTheWornPiece) {
     EXPECT_EQ(win->arrow(1)->getRenderFile(), EquipTips::kDownArrow);
     EXPECT_EQ(str(win->arrowNumber(1)), "20");
     EXPECT_FALSE(win->arrow(2)->isVisible()) << "the worn piece has no armour break";
-    EXPECT_EQ(str(win->text("text_fight_value")),
-              std::to_string(ItemModel::countFightValue(ItemConfig::getItemById(kWeapon)->staitcAttrs)));
+    // 天罡剑's 8100 of type 5 and 225 of type 13, at 1.05 and 5 a point.
+    EXPECT_EQ(str(win->text("text_fight_value")), "9630");
     EXPECT_FALSE(win->text("text_addvalue")->isVisible());
     EXPECT_FALSE(win->putOnTapShown());
 }

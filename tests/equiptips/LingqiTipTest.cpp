@@ -58,8 +58,8 @@ TEST_F(LingqiTipWin, SkipsTheHiddenTypesAndWritesPercentForms) {
     EXPECT_EQ(str(win->rowText(6, "text_attr1")), tipstext::attrName(9)) << "the seventh attribute has no row";
     EXPECT_EQ(str(win->text("text_level")), "1级");
     EXPECT_EQ(str(win->text("text_position")), "灵器:");
-    EXPECT_EQ(str(win->text("text_fight_value")),
-              std::to_string(ItemModel::countFightValue(ItemConfig::getItemById(kGuardian)->staitcAttrs)));
+    // 守护灵玉's attributes by the valuation table (types 32 and 41 count nothing).
+    EXPECT_EQ(str(win->text("text_fight_value")), "3980");
     EXPECT_FALSE(win->seekWidgetByName("timePanel")->isVisible()) << "opened by id: no expiry";
     EXPECT_EQ(win->sectionText("descPanel"), "道具说明守护之力随时间消散") << "the table's markup is read, not shown";
 }

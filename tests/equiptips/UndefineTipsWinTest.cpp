@@ -60,7 +60,7 @@ TEST_F(UndefineTips, OwnedPieceShowsPlaceholdersAndAShorterBody) {
     const float expected = std::max(layoutHeight - 27 * 4 - 330, scroll->getContentSize().height);
     EXPECT_FLOAT_EQ(win->contentHeight(), expected);
     EXPECT_EQ(str(win->text("text_sale")), "1600");
-    EXPECT_EQ(win->fightValue(), ItemModel::countFightValue(ItemConfig::getItemById(kWeapon)->staitcAttrs));
+    EXPECT_EQ(win->fightValue(), 9630) << "天罡剑's attributes by the valuation table";
 }
 
 TEST_F(UndefineTips, IdentifyChecksTheHeroLevelAndFixesTheInsertPosition) {

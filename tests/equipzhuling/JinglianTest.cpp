@@ -256,7 +256,7 @@ TEST_F(Jinglian, TheRefineDataFillsTheRowsAndRowsWithoutAnEntryStayEmpty) {
         EXPECT_FLOAT_EQ(add->getPositionX(), total->getPositionX() + total->getContentSize().width)
             << "the gain stands right after the total";
     }
-    EXPECT_EQ(text(*p, "Text_equipName"), ItemConfig::getEqupTextByColor(5) + "天罡剑");
+    EXPECT_EQ(text(*p, "Text_equipName"), "神话·天罡剑");
 
     // One entry only: the other two rows show nothing.
     deliver(7, 39, data(7, {{1, 2, 3, 4, 5}}));

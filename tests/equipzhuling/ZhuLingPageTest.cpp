@@ -147,15 +147,13 @@ TEST_F(ZhuLingPage, LevelZeroShowsTheNextLevelAgainstZero) {
     EXPECT_EQ(text(*p, "Text_nextAttrName4"), "");
     EXPECT_FALSE(shown(*p, "Image_arrow4"));
 
-    const long long next = ItemModel::countFightValueClothes(*EquipZhuLingModel::GetAttrs(1, 1));
-    ASSERT_GT(next, 0);
+    // The three lines above by the valuation table: 1080 * 1.05 + 1440 * 1 + 1080 * 1.05.
     EXPECT_EQ(text(*p, "Text_fightValue"), "0");
-    EXPECT_EQ(text(*p, "Text_nextFightValue"), std::to_string(next));
-    EXPECT_EQ(text(*p, "Text_fightAdd"), std::to_string(next));
+    EXPECT_EQ(text(*p, "Text_nextFightValue"), "3708");
+    EXPECT_EQ(text(*p, "Text_fightAdd"), "3708");
     EXPECT_TRUE(shown(*p, "Image_fightArrow"));
     EXPECT_TRUE(shown(*p, "Panel_cost"));
-    // The shipped item pages lack the casting items: their name is empty.
-    EXPECT_EQ(text(*p, "Text_cost"), ItemConfig::getItemNameByItemId(39103).value_or("") + "*1");
+    EXPECT_EQ(text(*p, "Text_cost"), "武器注灵石*1");
     EXPECT_EQ(text(*p, "Text_rate"), "100%");
     EXPECT_TRUE(p->curSlot()->view->isVisible());
     EXPECT_TRUE(p->nextSlot()->view->isVisible());

@@ -464,9 +464,8 @@ TEST_F(ExchangeShop, RowsFitTheGoodsAndCellsShowTheirState) {
     EXPECT_FALSE(page->cell(2, 3)->isVisible());
     EXPECT_FALSE(page->cell(2, 4)->isVisible());
     auto first = page->cell(1, 1);
-    EXPECT_EQ(activityview::childOf<engine::Text>(first.get(), "text_name")->getString(),
-              ItemConfig::getItemNameByItemId(101).value_or(""))
-        << "the first award names a goods with three";
+    EXPECT_EQ(activityview::childOf<engine::Text>(first.get(), "text_name")->getString(), "小还丹")
+        << "the first award (item 101) names a goods with three";
     EXPECT_EQ(activityview::childOf(first.get(), "panel_slot")->getChildren().size(), 1u);
     auto soldOut = page->cell(2, 2);
     EXPECT_EQ(activityview::childOf<engine::Text>(soldOut.get(), "text_remain_times")->getString(), "0");

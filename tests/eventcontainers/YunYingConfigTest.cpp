@@ -14,9 +14,9 @@ TEST(YunYingConfig, TheSevenDayTableAndItsTips) {
     ASSERT_EQ(seven.size(), 7u);
     EXPECT_EQ(seven.front().day, 1);
     EXPECT_EQ(seven[5].rechargeMoney, 60) << "the day's target of the national-day page";
-    EXPECT_FALSE(seven.front().award.empty());
-    EXPECT_EQ(YunYingConfig::getSevenRechargeTips(), seven.front().tips);
-    EXPECT_FALSE(YunYingConfig::getSevenRechargeTips().empty());
+    EXPECT_EQ(seven.front().award, (std::vector<AwardRecord>{{0, 38001, 1, 1}, {7, 0, 50, 1}}));
+    // Day 1's tips; day 3's are empty.
+    EXPECT_EQ(YunYingConfig::getSevenRechargeTips(), "活动期间每日累计充值达到目标即算一天，累计天数达到即可领取奖励");
 }
 
 TEST(YunYingConfig, DayAndConfigurationLookupsAnswerTheirRowOrNothing) {

@@ -47,7 +47,8 @@ TEST(FabaoTables, LookupsByIdAndByPosition) {
     EXPECT_EQ(FabaoConfig::getDescConf(1), "角色等级达到10级");
     // Position 7 holds the awakened form 101: the row at that position, not id 7.
     EXPECT_EQ(FabaoConfig::getJiHuoStage(1), (std::vector<int>{1, 10, 20, 30}));
-    EXPECT_EQ(FabaoConfig::getSkillId(7), FabaoConfig::findFabaoById(101)->skillId);
+    EXPECT_EQ(FabaoConfig::getSkillId(7), (std::vector<int>{125, 122, 123, 124})) << "诛仙剑·觉醒's passives";
+    EXPECT_EQ(FabaoConfig::getSkillId(2), (std::vector<int>{126, 121, 128, 125})) << "昆仑镜's, at position 2";
     EXPECT_EQ(FabaoConfig::getJiHuoStage(13), std::nullopt);
     EXPECT_EQ(FabaoConfig::getQualityById(1), 4);
     EXPECT_EQ(FabaoConfig::getQualityById(101), std::nullopt) << "there is no row at position 101";

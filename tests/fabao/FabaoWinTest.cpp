@@ -153,15 +153,9 @@ TEST_F(FabaoWindow, TrainingBreakthroughAndTheMaximum) {
     EXPECT_EQ(w.peiyangBtn->getTitleText(), FabaoWin::kBreak);
     EXPECT_TRUE(w.selectBuyBg->isVisible());
     EXPECT_FALSE(w.autoBuy->isVisible());
-    const auto stars = *FabaoConfig::getStarConf(1);
-    const auto attackAt = [&](int star, int stage) {
-        for (const auto& r : stars) {
-            if (r.starNum == star && r.stage == stage) return static_cast<long long>(r.attrs[1].value);
-        }
-        return -1LL;
-    };
-    EXPECT_EQ(text(w.attackValue), std::to_string(attackAt(4, 1)));
-    EXPECT_EQ(text(w.tempAttackValue), std::to_string(attackAt(0, 2) - attackAt(4, 1)));
+    // 诛仙剑's attack (type 5): 1150 at star 4 of stage 1, 1500 at star 0 of stage 2.
+    EXPECT_EQ(text(w.attackValue), "1150");
+    EXPECT_EQ(text(w.tempAttackValue), "350");
     EXPECT_EQ(text(w.totalJinjiedan), "1") << "the current row's cost";
 
     // With auto-buy ticked and no material the breakthrough goes out with flag 1.
@@ -257,13 +251,8 @@ TEST_F(FabaoWindow, ThePreviewShowsWhatAwakeningAdds) {
     win->clickPreview();
     auto preview = std::dynamic_pointer_cast<FabaoInfoWin>(UIManager::instance().find_window(FabaoInfoWin::kWindowName));
     ASSERT_NE(preview, nullptr);
-    const auto attackOf = [](int id) {
-        for (const auto& r : *FabaoConfig::getStarConf(id)) {
-            if (r.starNum == 2 && r.stage == 3) return static_cast<long long>(r.attrs[1].value);
-        }
-        return -1LL;
-    };
-    EXPECT_EQ(preview->widgets().attackValue->getString(), std::to_string(attackOf(101) - attackOf(1)));
+    // The attack (type 5) at star 2 of stage 3: 3185 awakened, 2450 before.
+    EXPECT_EQ(preview->widgets().attackValue->getString(), "735");
     EXPECT_EQ(preview->widgets().cond->getString(), "觉醒条件：使用法宝令·青莲觉醒");
     EXPECT_EQ(model().getPreviewSelectData(), (Info{1, 1, 2, 3}));
 

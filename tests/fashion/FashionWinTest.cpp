@@ -250,13 +250,11 @@ TEST_F(FashionWin, TheSuitLabelsAndTheCombatPowerWithTheSuitRate) {
     EXPECT_EQ(text(*win, "text_suit_count"), "(3/4)");
     EXPECT_EQ(text(*win, "text_suit_add"), "10%");
     EXPECT_EQ(text(*win, "text_suit_text"), "集齐4件时装");
-    // Three owned: the 7 % row is reached, for every fashion shown, owned or not.
-    for (int id : {1, 3}) {
+    // Three owned: the 7 % row is reached, for every fashion shown, owned or
+    // not: fashion 1's lines are worth 205 and fashion 3's 299 by the valuation table.
+    for (const auto& [id, shown] : {std::pair{1, "219"}, std::pair{3, "319"}}) {
         win->updateSelect(id);
-        const auto* row = ClothesConfig::getClothesConfById(id);
-        EXPECT_EQ(text(*win, "text_fightvalue"),
-                  std::to_string(static_cast<long long>(ItemModel::countFightValueClothes(row->attrs) * 1.07)))
-            << id;
+        EXPECT_EQ(text(*win, "text_fightvalue"), shown) << id;
     }
     win->updateSelect(1);
     EXPECT_EQ(text(*win, "attr_value1"), "100");
@@ -343,9 +341,8 @@ TEST_F(FashionWin, TheFirstPaintReadsTheSuitsGoalAndATapOnARowMovesTheRimAndFill
     EXPECT_EQ(win->curIndex(), *win->indexOf(2));
     EXPECT_TRUE(rimmed(*win, 2));
     EXPECT_FALSE(rimmed(*win, 1));
-    EXPECT_EQ(inItem<engine::Text>(*win, 2, "text_name")->getString(),
-              ClothesConfig::getClothesConfById(2)->name);
-    EXPECT_EQ(text(*win, "text_desc"), ClothesConfig::getClothesConfById(2)->desc);
+    EXPECT_EQ(inItem<engine::Text>(*win, 2, "text_name")->getString(), "仙剑问情");
+    EXPECT_EQ(text(*win, "text_desc"), "完成开服7天目标兑换");
 }
 
 // The server offers a fashion to activate; the prompt's 前往 leads to the
@@ -363,18 +360,16 @@ TEST_F(FashionWin, ThePromptsGoButtonShowsTheOfferedFashionOnceTheListComes) {
     deliver(163, 1, list(1, {{1, 0, 0, 1, 0}, {4, 0, 0, 0, 0}}));
     auto win = ClothesWin::find();
     ASSERT_NE(win, nullptr);
-    const ClothesConf* offered = ClothesConfig::getClothesConfById(4);
-    ASSERT_NE(offered, nullptr);
     EXPECT_TRUE(rimmed(*win, 4));
     EXPECT_FALSE(rimmed(*win, 1)) << "the worn fashion";
-    EXPECT_EQ(text(*win, "text_desc"), offered->desc);
+    EXPECT_EQ(text(*win, "text_desc"), "使用流云霓裳获得") << "fashion 4's";
     ASSERT_TRUE(win->wearButton()->isVisible());
     EXPECT_EQ(win->wearButton()->getTitleText(), "激活");
 
     // Later lists (an activation's, say) select the worn fashion as before.
     deliver(163, 1, list(1, {{1, 0, 0, 1, 0}, {4, 0, 0, 1, 0}}));
     EXPECT_TRUE(rimmed(*win, 1));
-    EXPECT_EQ(text(*win, "text_desc"), ClothesConfig::getClothesConfById(1)->desc);
+    EXPECT_EQ(text(*win, "text_desc"), "基础时装") << "fashion 1's";
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Slider.h"
-#include "gamecore/systems/fuli/config/FuLiConfig.h"
 #include "tests/fuli/FuliTest.h"
 #include "tests/support/ScreenBox.h"
 #include "tests/support/Tap.h"
@@ -131,17 +130,18 @@ TEST_F(Fuli, AMonthBoxShowsItsAwardsInARow100Apart) {
     ASSERT_NE(win, nullptr);
     auto* sign = pageOf<SignLayer>(*win, 1);
     ASSERT_NE(sign, nullptr);
-    for (int index : {2, 4}) {
+    // The month table's boxes 2 and 4: 7 and 21 days, three awards each.
+    for (const auto& [index, days] : {std::pair{2, 7}, std::pair{4, 21}}) {
         auto button = engineUIHelper::seekWidgetByName(sign->getView().get(), "Button_treasure" + std::to_string(index));
         ASSERT_NE(button, nullptr);
         testsupport::tap(*std::dynamic_pointer_cast<engine::Widget>(button));
         auto box = std::dynamic_pointer_cast<BoxTipsWin>(UIManager::instance().find_window(BoxTipsViews::kWindowName));
         ASSERT_NE(box, nullptr) << "box " << index;
         EXPECT_EQ(box->seekWidgetByName<engine::Text>("Text_number")->getString(),
-                  "签到累计" + std::to_string(FuLiConfig::getMonthRewardByIndex(index)->needDay) + "天，可以领取");
+                  "签到累计" + std::to_string(days) + "天，可以领取");
         auto panel = box->seekWidgetByName<engine::Widget>("Panel_award");
         const auto& slots = panel->getChildren();
-        ASSERT_EQ(slots.size(), FuLiConfig::getMonthRewardByIndex(index)->awards.size())
+        ASSERT_EQ(slots.size(), 3u)
             << "box " << index << ": one slot per award, none of an earlier box left";
         const engine::Rect panelBox = testsupport::screenBox(*panel);
         for (std::size_t k = 0; k < slots.size(); ++k) {
@@ -178,13 +178,14 @@ TEST_F(Fuli, TheMonthChestsTheirDayCountsAndBarsLieClearOfOneAnother) {
         ASSERT_NE(chest, nullptr);
         chests.push_back(testsupport::screenBox(*chest));
     }
+    const int days[] = {3, 7, 14, 21, 28};  // the month table's boxes
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE("chest " + std::to_string(i));
         const engine::Rect& chest = chests[static_cast<std::size_t>(i - 1)];
         const auto& label = sign->box(i).days;
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->isVisible() && label->getParent() && label->getParent()->isVisible());
-        EXPECT_EQ(label->getString(), std::to_string(FuLiConfig::getMonthRewardByIndex(i)->needDay) + "天");
+        EXPECT_EQ(label->getString(), std::to_string(days[i - 1]) + "天");
         const engine::Rect labelBox = testsupport::screenBox(*label);
         EXPECT_FALSE(testsupport::covers(labelBox, chest)) << "the day count lies on its chest";
         EXPECT_LE(labelBox.getMaxY(), chest.getMinY() + 1) << "the day count stands under its chest";

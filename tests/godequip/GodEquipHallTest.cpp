@@ -23,7 +23,6 @@
 #include "gamecore/systems/godequip/view/FumoLayer.h"
 #include "gamecore/systems/godequip/view/GodEquipHallWin.h"
 #include "gamecore/systems/godequip/view/GodEquipPageFactory.h"
-#include "gamecore/systems/godequip/view/GodEquipTexts.h"
 #include "gamecore/systems/godequip/view/HuancaiLayer.h"
 #include "gamecore/systems/godequip/view/RongHunLayer.h"
 #include "gamecore/systems/godequip/view/XuanJingLayer.h"
@@ -232,7 +231,7 @@ TEST_F(HallPages, EligiblePiecesComeFirstAndGreyedEntriesTakeNoTouch) {
     EXPECT_EQ(page->currentPosition(), 2) << "the first entry, slot type 3, at position 2";
 
     const auto& entries = page->column().entries();
-    EXPECT_EQ(entries[0]->name->getString(), ItemConfig::getEqupTextByColor(4) + "天罡盔");
+    EXPECT_EQ(entries[0]->name->getString(), "传说·天罡盔");
     EXPECT_TRUE(entries[0]->highlight->isVisible());
     const auto& greyed = *entries[2];
     EXPECT_FALSE(greyed.eligible());
@@ -505,11 +504,9 @@ TEST_F(HallPages, XuanjingMinLevelAndMaxViewsAndTheHoleButtons) {
     EXPECT_EQ(text(*page, "Text_name"), "衣服玄晶 Lv 0");
     EXPECT_EQ(text(*page, "Text_hint"), "衣服玄晶 Lv 1激活下一项");
     EXPECT_EQ(text(*page, "Text_attrValue1"), "0");
-    const auto level1 = GodEquipConfig::getLevelConf(2, 1);
-    ASSERT_TRUE(level1 && !level1->empty() && !level1->front().ShowAttr.empty());
+    // The clothes' xuanjing rows show 1000 of type 3 at level 1, 3000 at 3 and 4000 at 4.
     EXPECT_EQ(text(*page, "Text_totalValue"), "0");
-    EXPECT_EQ(text(*page, "Text_totalAdd"), godequiptext::wanOrPlain(level1->front().ShowAttr.front().type,
-                                                                     level1->front().ShowAttr.front().value));
+    EXPECT_EQ(text(*page, "Text_totalAdd"), "1000");
     for (int h = 1; h <= 5; ++h) EXPECT_TRUE(shown(*page, "Button_hole" + std::to_string(h))) << h;
 
     xuanjing(2, 3, {{1, 52002}, {4, 0}});
@@ -520,9 +517,7 @@ TEST_F(HallPages, XuanjingMinLevelAndMaxViewsAndTheHoleButtons) {
     EXPECT_TRUE(shown(*page, "Image_hole1"));
     EXPECT_EQ(picture(*page, "Image_hole1"), "icon/item/52002.png");
     EXPECT_FALSE(shown(*page, "Image_hole4")) << "id 0: an empty hole";
-    const auto h3 = GodEquipConfig::getLevelConf(2, 3)->front().ShowAttr.front();
-    const auto h4 = GodEquipConfig::getLevelConf(2, 4)->front().ShowAttr.front();
-    EXPECT_EQ(text(*page, "Text_totalAdd"), godequiptext::wanOrPlain(h3.type, h4.value - h3.value));
+    EXPECT_EQ(text(*page, "Text_totalAdd"), "1000") << "level 4's 4000 less level 3's 3000";
 
     forget();
     tap(*page->find("Button_hole2"));

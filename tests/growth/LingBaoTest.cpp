@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/lingbao/config/LingBaoConfig.h"
 #include "gamecore/systems/lingbao/model/LingBaoModel.h"
 #include "gamecore/systems/lingbao/view/LingBaoLevelUpWin.h"
@@ -45,11 +44,10 @@ TEST_F(LingBaoTest, AnEmptyListSeedsTenTreasuresAtStageZero) {
     ASSERT_TRUE(data);
     ASSERT_EQ(data->size(), 10u);
     for (const auto& e : *data) EXPECT_EQ(e.stage, 0);
-    // The class attributes are the sum of the five zero rows, one line per type.
+    // The class attributes are the sum of the five zero rows, one line per type:
+    // each attack treasure's zero row is type 5 at 10 and type 3 at 100.
     const auto attack = Model::instance().getLingBaoAttrByClass(1);
-    ASSERT_EQ(attack.size(), 2u);
-    EXPECT_EQ(attack[0].value, 5 * LingBaoConfig::row(1)->zeroAttrs[0].value);
-    EXPECT_EQ(attack[1].value, 5 * LingBaoConfig::row(1)->zeroAttrs[1].value);
+    EXPECT_EQ(attack, (AttributeList{{5, 50}, {3, 500}}));
 }
 
 TEST_F(LingBaoTest, EachListReseedsAndATrainChangesOneTreasure) {
@@ -59,10 +57,11 @@ TEST_F(LingBaoTest, EachListReseedsAndATrainChangesOneTreasure) {
     EXPECT_EQ(Model::instance().getLingBaoDataById(101)->stage, 0) << "a treasure the answer leaves out is at 0";
     deliver(26, 145, Body().i16(102).i16(2).i32(5).bytes());
     EXPECT_EQ(Model::instance().getLingBaoDataById(102), (Model::Entry{102, 2, 5}));
+    // 白虎's stage rows 2 and 3.
     const auto [cur, next] = Model::instance().getLingBaoAttrById(102);
-    EXPECT_EQ(cur, LingBaoConfig::row(2)->stageConf[1].attrs);
+    EXPECT_EQ(cur, (AttributeList{{5, 130}, {3, 900}}));
     ASSERT_TRUE(next);
-    EXPECT_EQ(*next, LingBaoConfig::row(2)->stageConf[2].attrs);
+    EXPECT_EQ(*next, (AttributeList{{5, 190}, {3, 1300}}));
 }
 
 TEST_F(LingBaoTest, TheClassSkillFollowsTheLowestStage) {
@@ -79,7 +78,7 @@ TEST_F(LingBaoTest, TheClassSkillFollowsTheLowestStage) {
 TEST_F(LingBaoTest, AStagePastTheTableReadsTheZeroRowAndNoNext) {
     list({{101, 40, 0}});
     const auto [cur, next] = Model::instance().getLingBaoAttrById(101);
-    EXPECT_EQ(cur, LingBaoConfig::row(1)->zeroAttrs);
+    EXPECT_EQ(cur, (AttributeList{{5, 10}, {3, 100}})) << "青龙's zero row";
     EXPECT_FALSE(next);
 }
 
@@ -93,7 +92,6 @@ protected:
         UIManager::instance().showWindow(LingBaoWin::kWindowName);
         return LingBaoWin::find();
     }
-    static std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
 };
 
 TEST_F(LingBaoWinTest, OpeningAsksAndDrawsNothingUntilTheAnswer) {
@@ -104,23 +102,24 @@ TEST_F(LingBaoWinTest, OpeningAsksAndDrawsNothingUntilTheAnswer) {
     testsupport::tap(*win->seekWidgetByName("Panel_lb1"));
     EXPECT_FALSE(isOpen(LingBaoLevelUpWin::kWindowName)) << "no level-up window before the list";
     list({});
-    EXPECT_EQ(text(win, "Text_name1"), LingBaoConfig::row(1)->name);
+    EXPECT_EQ(text(win, "Text_name1"), "青龙");
     EXPECT_EQ(text(win, "Text_stage5"), "0阶");
-    // The attack page's sum of its five zero rows.
-    const auto attack = Model::instance().getLingBaoAttrByClass(LingBaoWin::kAttack);
-    EXPECT_EQ(text(win, "Text_attrValue1"), whole(attack[0].value));
+    // The attack page's sum of its five zero rows: 50 of type 5 and 500 of
+    // type 3, worth 50 * 1.05 + 500 * 0.1 by the valuation table.
+    EXPECT_EQ(text(win, "Text_attrValue1"), "50");
+    EXPECT_EQ(text(win, "Text_attrValue2"), "500");
     EXPECT_EQ(text(win, "Text_attrValue3"), "") << "a line without a record";
-    EXPECT_EQ(text(win, "fightValue"), std::to_string(ItemModel::countFightValue(attack)));
+    EXPECT_EQ(text(win, "fightValue"), "102");
 }
 
 TEST_F(LingBaoWinTest, BelowTheFirstSkillTheFirstSkillShowsAtLevelZero) {
     auto* win = open();
     list({});
-    const auto first = *LingBaoConfig::getLingbaoSkillOne(LingBaoWin::kAttack);
-    EXPECT_EQ(text(win, "Text_skill"), "攻之灵全部" + std::to_string(first.stage) + "阶可激活");
+    // The attack class's first skill row: skill 780 at level 1 from stage 2.
+    EXPECT_EQ(text(win, "Text_skill"), "攻之灵全部2阶可激活");
     EXPECT_EQ(text(win, "Text_skillLv"), "Lv 0");
     ASSERT_TRUE(win->shownSkill());
-    EXPECT_EQ(*win->shownSkill(), first);
+    EXPECT_EQ(*win->shownSkill(), (LingBaoConfig::Skill{2, 780, 1}));
     testsupport::tap(*win->seekWidgetByName("Button_skill"));
     EXPECT_TRUE(isOpen(SkillTips::kWindowName));
 }
@@ -137,9 +136,10 @@ TEST_F(LingBaoWinTest, TheDefencePageAndAClassAtItsLastSkill) {
     EXPECT_EQ(win->page(), LingBaoWin::kDefence);
     EXPECT_FALSE(visible(win, "Panel_1"));
     EXPECT_TRUE(visible(win, "Panel_2"));
-    EXPECT_EQ(text(win, "Text_stage_3"), std::to_string(last.stage + 1) + "阶");
+    // The defence class's last skill row is stage 8, skill level 3.
+    EXPECT_EQ(text(win, "Text_stage_3"), "9阶");
     EXPECT_EQ(text(win, "Text_skill"), "已激活");
-    EXPECT_EQ(text(win, "Text_skillLv"), "Lv " + std::to_string(last.skillLevel));
+    EXPECT_EQ(text(win, "Text_skillLv"), "Lv 3");
     // One raised attack treasure leaves the attack skill where the lowest is.
     testsupport::tap(*win->seekWidgetByName("Button_1"));
     EXPECT_EQ(text(win, "Text_skillLv"), "Lv 0");
@@ -153,15 +153,15 @@ TEST_F(LingBaoWinTest, TheLevelUpWindowShowsTheNextStageAndTrains) {
     auto* up = LingBaoLevelUpWin::find();
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->position(), 3);
-    const auto& stages = LingBaoConfig::row(3)->stageConf;
-    EXPECT_EQ(text(up, "Text_name"), LingBaoConfig::row(3)->name);
+    // 朱雀 at stage 1: its row 1 gives 70 of type 5, row 2 130; row 2 needs 30
+    // experience and one 灵宝精华 (item 50045).
+    EXPECT_EQ(text(up, "Text_name"), "朱雀");
     EXPECT_EQ(text(up, "Text_stage"), "1阶");
-    EXPECT_EQ(text(up, "Text_value1"), whole(stages[0].attrs[0].value));
-    EXPECT_EQ(text(up, "Text_up1"), whole(stages[1].attrs[0].value - stages[0].attrs[0].value));
+    EXPECT_EQ(text(up, "Text_value1"), "70");
+    EXPECT_EQ(text(up, "Text_up1"), "60");
     EXPECT_FALSE(visible(up, "Text_attr3")) << "two attributes, three lines";
-    EXPECT_EQ(text(up, "Text_progress"), "10/" + std::to_string(stages[1].maxExp));
-    EXPECT_FLOAT_EQ(up->seekWidgetByName<engine::LoadingBar>("LoadingBar")->getPercent(),
-                    100.0f * 10 / stages[1].maxExp);
+    EXPECT_EQ(text(up, "Text_progress"), "10/30");
+    EXPECT_FLOAT_EQ(up->seekWidgetByName<engine::LoadingBar>("LoadingBar")->getPercent(), 100.0f * 10 / 30);
     {
         // The bar lies in its track, so that a short fill reads as a part of the whole.
         auto bar = up->seekWidgetByName("LoadingBar");
@@ -169,8 +169,8 @@ TEST_F(LingBaoWinTest, TheLevelUpWindowShowsTheNextStageAndTrains) {
         ASSERT_TRUE(bar && track && track->isVisible());
         EXPECT_TRUE(testsupport::inside(testsupport::screenBox(*bar), testsupport::screenBox(*track)));
     }
-    EXPECT_EQ(text(up, "Text_need_count"), "4/" + std::to_string(stages[1].needItemCount));
-    EXPECT_EQ(text(up, "Text_need_count_0"), ItemConfig::getItemNameByItemId(stages[1].needItem).value_or(""));
+    EXPECT_EQ(text(up, "Text_need_count"), "4/1");
+    EXPECT_EQ(text(up, "Text_need_count_0"), "灵宝精华");
     EXPECT_TRUE(visible(up, "panel_consume"));
     forget();
     testsupport::tap(*up->seekWidgetByName("xiulian"));

@@ -8,7 +8,6 @@
 
 #include "engine/ui/Tap.h"
 #include "engine/ui/Text.h"
-#include "gamecore/systems/lingbao/config/LingBaoConfig.h"
 #include "gamecore/systems/lingbao/model/LingBaoModel.h"
 #include "gamecore/systems/lingbao/view/LingBaoLevelUpWin.h"
 #include "gamecore/systems/lingbao/view/LingBaoWin.h"
@@ -75,32 +74,31 @@ TEST_F(LingBaoWorld, ATrainWithoutTheItemIsRefusedWithAToastAndChangesNothing) {
     auto* win = LingBaoWin::find();
     ASSERT_NE(win, nullptr);
     serve();
-    ASSERT_EQ(text(win, "Text_name1"), LingBaoConfig::row(1)->name) << "the world's list arrived";
+    ASSERT_EQ(text(win, "Text_name1"), "青龙") << "the world's list arrived";
     ASSERT_TRUE(tapThrough(win, "Panel_lb1"));
     auto* up = LingBaoLevelUpWin::find();
     ASSERT_NE(up, nullptr);
-    const int maxExp = LingBaoConfig::row(1)->stageConf.at(0).maxExp;
+    // 青龙's first stage row: 30 experience, one 灵宝精华 (item 50045) a train.
     EXPECT_EQ(text(up, "Text_stage"), "0阶");
-    EXPECT_EQ(text(up, "Text_progress"), "0/" + std::to_string(maxExp));
+    EXPECT_EQ(text(up, "Text_progress"), "0/30");
 
     // Nothing in the bag: the press is answered, with the refusal.
     ASSERT_TRUE(tapThrough(up, "xiulian"));
     serve();
     EXPECT_EQ(onScreen(), (std::vector<std::string>{"材料不足"}));
     EXPECT_EQ(text(up, "Text_stage"), "0阶");
-    EXPECT_EQ(text(up, "Text_progress"), "0/" + std::to_string(maxExp)) << "the refused train changed nothing";
+    EXPECT_EQ(text(up, "Text_progress"), "0/30") << "the refused train changed nothing";
     EXPECT_EQ(LingBaoModel::instance().getLingBaoDataById(101)->exp, 0);
     EXPECT_TRUE(isOpen(LingBaoLevelUpWin::kWindowName)) << "the window stays for another try";
 
     // With the item the same press trains, and no refusal is shown.
-    const int item = LingBaoConfig::row(1)->stageConf.at(0).needItem;
-    const auto given = items.give(kRole, item, 1);
+    const auto given = items.give(kRole, 50045, 1);
     deliver(given.systemId, given.subId, given.body);
     CenterNotice::clearAll();
     ASSERT_TRUE(tapThrough(up, "xiulian"));
     serve();
     EXPECT_TRUE(onScreen().empty());
-    EXPECT_EQ(text(up, "Text_progress"), "10/" + std::to_string(maxExp));
+    EXPECT_EQ(text(up, "Text_progress"), "10/30");
     EXPECT_EQ(text(up, "Text_need_count"), "0/1") << "the item was spent";
 }
 

@@ -42,21 +42,19 @@ TEST(SheathRules, TheAccessorAnswersTheTableAndFallsBack) {
 }
 
 TEST(SheathRules, PagesAreTheReachedStagesAndTheNextOne) {
+    // Ten levels over five stages, each stage's look 1000 to 1004.
     const int max = Config::getStateUpMaxLv();
+    ASSERT_EQ(max, 10);
     EXPECT_EQ(Config::getShowModelsByLv(1), (std::vector<int>{1000, 1001}));
     EXPECT_EQ(Config::getShowModelsByLv(3), (std::vector<int>{1000, 1001, 1002}));
-    EXPECT_EQ(Config::getShowModelsByLv(max).size(), static_cast<std::size_t>(Config::changeToshowLv(max)))
+    EXPECT_EQ(Config::changeToshowLv(max), 5);
+    EXPECT_EQ(Config::getShowModelsByLv(max), (std::vector<int>{1000, 1001, 1002, 1003, 1004}))
         << "no preview at the last stage";
 }
 
 TEST(SheathRules, TheNextGainFollowsTheLineOrder) {
-    const auto gain = Config::getNextStateAddAtt(2);
-    ASSERT_EQ(gain.size(), 4u);
-    const std::vector<int> order = {5, 3, 7, 9};
-    for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(gain[i].type, order[i]);
-        EXPECT_EQ(gain[i].value, Config::getLvAttrs(3)->at(i).value - Config::getLvAttrs(2)->at(i).value);
-    }
+    // Level 3's lines less level 2's: 600 - 300, 4000 - 2000, 200 - 100 and 40 - 20.
+    EXPECT_EQ(Config::getNextStateAddAtt(2), (AttributeList{{5, 300}, {3, 2000}, {7, 100}, {9, 20}}));
     EXPECT_TRUE(Config::getNextStateAddAtt(Config::getStateUpMaxLv()).empty());
     EXPECT_EQ(Config::getLingDanUseOpenLv(), 3);
 }
@@ -87,7 +85,7 @@ TEST_F(SheathTest, APassRaisesTheLevelAndWearsItsLookAndAsksTheAttributes) {
     forget();
     result(1, 5);
     EXPECT_EQ(st().currentLv, 2);
-    EXPECT_EQ(st().currentModelId, Config::getModelIdByLv(2));
+    EXPECT_EQ(st().currentModelId, 1000) << "level 2's look, after the 0 of the info";
     EXPECT_EQ(st().currentProgress, 5);
     EXPECT_EQ(sentOf(67), (std::vector<SentFrame>{{67, 37, {}}}));
     result(0, 9);

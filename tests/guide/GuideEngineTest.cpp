@@ -5,6 +5,12 @@
 
 #include "common/ui/WindowNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Tap.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
+#include "gamecore/systems/poem/PoemWin.h"
+#include "gamecore/systems/startgame/StartGameDialog.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/TeamModel.h"
 #include "tests/guide/GuideTest.h"
@@ -276,6 +282,37 @@ TEST_F(GuideTest, TheGuideCloseAllUiKeepsTheHudAndTheDungeonsHud) {
     const auto target = hud()->find_component(instruct_comps::AUTO_FIGHT_BTN);
     ASSERT_TRUE(target);
     EXPECT_EQ(mask()->hole()->getPosition(), engine::Vec2(target->pos.x - 37.5f, target->pos.y - 37.5f));
+}
+
+// A window that opened by itself before a guide began would cover the
+// guide's target: it closes when the guide begins, and nothing else that
+// opens by itself shows while the guide runs. The target takes the tap; once
+// the guide has ended the window shows again, before the one offered later.
+TEST_F(GuideTest, AWindowThatOpenedByItselfWaitsForTheGuideWhoseTargetTakesTheTap) {
+    SelfOpenQueue::clear();
+    struct Cleared {
+        ~Cleared() { SelfOpenQueue::clear(); }
+    } cleared;
+    auto& ui = UIManager::instance();
+    SelfOpenQueue::offer(StartGameDialog::kWindowName);
+    ASSERT_NE(ui.find_window(StartGameDialog::kWindowName), nullptr) << "nothing else waits: at once";
+
+    ASSERT_TRUE(guide().start(instruct_index::Auto_fight)) << "the shipped auto-fight guide";
+    ASSERT_NE(mask(), nullptr);
+    EXPECT_FALSE(ui.find_window(StartGameDialog::kWindowName)) << "the guide's start closes it";
+    SelfOpenQueue::offer(PoemWin::kWindowName);
+    step(4);
+    EXPECT_FALSE(ui.find_window(StartGameDialog::kWindowName));
+    EXPECT_FALSE(ui.find_window(PoemWin::kWindowName)) << "nothing opens over the guide";
+
+    const auto& target = hud()->fightModes().manualFightButton();
+    const auto takers = engine::tapAt(engine::tapPoint(*target));
+    EXPECT_NE(std::find(takers.begin(), takers.end(), target), takers.end()) << "the guide's target takes the tap";
+    step(1);
+    EXPECT_FALSE(guide().isRunning());
+    EXPECT_NE(ui.find_window(StartGameDialog::kWindowName), nullptr) << "back after the guide";
+    EXPECT_FALSE(ui.find_window(PoemWin::kWindowName)) << "the later one waits behind it";
+    if (auto hero = EntityManager::instance().get_player_avatar(); hero && hero->isAutoFight()) hero->endAutoFight();
 }
 
 }  // namespace

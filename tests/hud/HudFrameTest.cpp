@@ -6,6 +6,7 @@
 // from the shipped layout, opened by the scene state as in play.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "gamecore/customshader/shader_helper.h"
+#include "gamecore/effect/EffectManage.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
@@ -27,6 +29,8 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/GuideWaiting.h"
+#include "tests/support/ScreenBox.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -255,6 +259,42 @@ TEST_F(HudFrame, ADungeonEntryHidesTheTaskAndMenusAndTheFieldBringsThemBack) {
     EXPECT_FALSE(visible("autoFightBtn")) << "the field fights by hand";
     EXPECT_TRUE(visible("manualFightBtn"));
     EXPECT_FALSE(UIManager::instance().find_window(winnames::battleInfoNode));
+}
+
+// The auto-fight banner stands under the hero for as long as the hero fights
+// by itself, most of a newcomer's play: it lies over none of the HUD's
+// controls (the potion button stood on its right arrow).
+TEST_F(HudFrame, TheAutoFightBannerLiesOverNoControlOfTheHud) {
+    hero()->setLevel(10);
+    ASSERT_TRUE(visible("restoreDanPanel")) << "above level 1 the potion shows";
+    auto manual = widget<engine::Button>("manualFightBtn");
+    ASSERT_NE(manual, nullptr);
+    testsupport::tap(*manual);
+    ASSERT_TRUE(hero()->isAutoFight()) << "the tap started the auto fight";
+    auto* root = UIManager::instance().get_ui_root();
+    ASSERT_NE(root, nullptr);
+    auto banner = root->getChildByTag(EffectManage::AUTOFIGHT_TAG);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->isVisible());
+    std::vector<engine::Rect> parts;
+    for (const auto& part : banner->getChildren()) parts.push_back(testsupport::screenBox(*part));
+    ASSERT_EQ(parts.size(), 7u) << "two side pictures and five glyphs";
+
+    std::vector<const engine::Node*> controls = {widget("restoreDanPanel").get()};
+    std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        if (dynamic_cast<const engine::Button*>(&node)) controls.push_back(&node);
+        for (const auto& child : node.getChildren()) visit(*child);
+    };
+    visit(*hud()->windowView);
+    ASSERT_GT(controls.size(), 10u);
+    for (const engine::Node* control : controls) {
+        const engine::Rect box = testsupport::screenBox(*control);
+        for (const auto& part : parts) {
+            EXPECT_FALSE(testsupport::covers(part, box)) << control->getName() << " lies under the banner";
+        }
+    }
+    MainPanel::stopAutoFight();
 }
 
 TEST_F(HudFrame, TheFightButtonReportsItsClickAndTheUserRegionsHideForADuel) {

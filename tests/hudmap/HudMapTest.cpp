@@ -5,6 +5,7 @@
 // the line request read there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "engine/animation/DragonBoneHelper.h"
 #include "engine/input/Event.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -33,6 +35,7 @@
 #include "gamecore/systems/map/view/MapWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/model/TaskModel.h"
+#include "native/system/SystemHelpers.h"
 #include "outside/yaoshoulieshamodel.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/StandInNotes.h"
@@ -100,6 +103,28 @@ protected:
         ASSERT_TRUE(testsupport::pumpUntil([&] { return MapModel::instance().getCurrentLine() == current; }));
     }
 };
+
+// The brightest channel the node's drawn parts (the nodes without children)
+// are drawn with.
+int brightestDrawn(const engine::Node& node) {
+    if (!node.isVisible()) return 0;
+    if (node.getChildren().empty()) {
+        const engine::Color3B c = node.getDisplayedColor();
+        return std::max({int(c.r), int(c.g), int(c.b)});
+    }
+    int most = 0;
+    for (const auto& child : node.getChildren()) most = std::max(most, brightestDrawn(*child));
+    return most;
+}
+
+// How bright the demon-hunt button's figure (its skeleton) is drawn.
+int figureBrightness(const engine::Node& button) {
+    for (const auto& part : button.getChildren()) {
+        if (dynamic_cast<const engine::DragonBoneNode*>(part.get())) return brightestDrawn(*part);
+    }
+    ADD_FAILURE() << "the button has no figure";
+    return 0;
+}
 
 // ---- the mini map ----
 
@@ -215,6 +240,7 @@ TEST_F(HudMap, TheCornerShowsTheDemonHuntInTheFieldAndTheMiniMapInADungeon) {
     EXPECT_TRUE(bossBg->isVisible());
     EXPECT_FALSE(mini->isVisible());
     EXPECT_FALSE(kill->isBright()) << "dimmed while the feature is closed";
+    EXPECT_LE(figureBrightness(*kill), 128) << "its figure is drawn dimmed";
     EXPECT_EQ(MainPanel::shown().mapName, "青石村");
 
     enter(kDungeon, kVillage);
@@ -247,6 +273,7 @@ TEST_F(HudMap, AtItsOpenLevelTheDemonHuntButtonBrightensAndAsksForTheTower) {
     // The HUD's level display switches the corner when the level changes.
     hero()->setLevel(*level);
     EXPECT_TRUE(hud()->seekWidgetByName("killbossBtn")->isBright());
+    EXPECT_GT(figureBrightness(*hud()->seekWidgetByName("killbossBtn")), 200) << "drawn at full brightness";
     EXPECT_EQ(notes.calls("yaoshoulieshamodel::updateZhenyaoState"), 1u);
     EXPECT_EQ(notes.count("yaoshoulieshamodel::updateZhenyaoState 99"), 1u) << "the hunt state refreshes with its time";
     MainPanel::onKillBossClick();
@@ -256,12 +283,21 @@ TEST_F(HudMap, AtItsOpenLevelTheDemonHuntButtonBrightensAndAsksForTheTower) {
     EXPECT_TRUE(CenterNotice::shown().empty());
 }
 
+// The window opens as the player's log shows it: without a warning (its
+// layout has the loop the window plays).
 TEST_F(HudMap, TheMapButtonAndTheNameOpenTheMapWindow) {
     auto& ui = UIManager::instance();
     for (const char* name : {"Button_1", "btnMapName"}) {
         if (std::string(name) == "Button_1") enter(kDungeon, kVillage);
-        testsupport::tap(*hud()->seekWidgetByName(name));
+        std::string log;
+        {
+            native::ScopedLogCapture capture;
+            testsupport::tap(*hud()->seekWidgetByName(name));
+            log = capture.text();
+        }
         EXPECT_NE(ui.find_window(MapWin::kWindowName), nullptr) << name;
+        EXPECT_EQ(log.find("[WARN]"), std::string::npos) << name << ": " << log;
+        EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << name << ": " << log;
         ui.hide_window(MapWin::kWindowName);
     }
 }
@@ -357,6 +393,40 @@ TEST_F(HudMap, TheMiniMapAndTheMapWindowFollowTheWalkingHero) {
     EXPECT_EQ(win->positionText(), "( " + std::to_string(tileX) + "," + std::to_string(tileY) + " )");
     EXPECT_FLOAT_EQ(win->heroCircle()->getPositionX(), at.x / 8.0f);
     EXPECT_FLOAT_EQ(win->heroCircle()->getPositionY(), at.y / 8.0f);
+}
+
+// The cave's boss entrance pans the camera to the boss and back. When the
+// show is over the camera follows the hero as before it: the view stands
+// above the walking hero and the mini map's tile label goes along (it stayed
+// on the tile where the show ended, in every scene after it).
+TEST_F(HudMap, AfterTheBossEntranceTheCameraAndTheMiniMapFollowTheHeroAgain) {
+    auto& camera = SceneCamera::instance();
+    camera.add_target(hero()->getHandle());
+    bool over = false;
+    TaskModel::instance().doBossEnter(std::string("灵山巫王"), [&] { over = true; }, 26);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        step(1, 0.1f);
+        return over;
+    })) << "the show ends";
+    step(5, 0.1f);
+
+    auto win = mapWin();
+    const std::string before = MiniMap::positionText();
+    win->walkToPicturePoint({140.0f, 98.0f});
+    hero()->onIdle();
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        step(1, 0.1f);
+        return MainPanel::shown().autoFight;
+    })) << "the walk arrives";
+    const engine::Vec2 at = hero()->getPos().value_or(engine::Vec2{});
+    const int tileX = static_cast<int>(std::floor(at.x / 32.0f));
+    const int tileY = static_cast<int>(std::floor((kVillageHeight - at.y) / 32.0f));
+    EXPECT_NE(MiniMap::positionText(), before) << "the hero walked to another tile";
+    EXPECT_EQ(MiniMap::positionText(), std::to_string(tileX) + "," + std::to_string(tileY));
+    const auto view = camera.getViewCentre();
+    ASSERT_TRUE(view.has_value());
+    EXPECT_NEAR(view->x, at.x, 1.0f) << "the view follows the hero";
+    EXPECT_NEAR(view->y, at.y + SceneCamera::kTargetHeightOffset, 1.0f) << "with the hero below its centre";
 }
 
 TEST_F(HudMap, TheListsExpandOneHeadAtATime) {

@@ -451,13 +451,15 @@ TEST_F(HudModelTest, TheButtonFactoryMakesImageButtonsAndSkeletonContainers) {
     }
     engine::setLogSink({});
 
+    // Index 2 is a skeleton container: its skeleton takes the place and scale asked for.
     auto withPlace = model().createBtnAndText(parent.get(), 2, "btn2", "x", {}, Vec2(10, 20), 0.5f);
+    std::vector<std::shared_ptr<engine::DragonBoneNode>> bones;
     for (const auto& child : withPlace->getChildren()) {
-        if (auto bone = std::dynamic_pointer_cast<engine::DragonBoneNode>(child)) {
-            EXPECT_EQ(bone->getPosition(), Vec2(10, 20));
-            EXPECT_FLOAT_EQ(bone->getScaleX(), 0.5f);
-        }
+        if (auto bone = std::dynamic_pointer_cast<engine::DragonBoneNode>(child)) bones.push_back(bone);
     }
+    ASSERT_EQ(bones.size(), 1u) << "one skeleton in the container";
+    EXPECT_EQ(bones[0]->getPosition(), Vec2(10, 20));
+    EXPECT_FLOAT_EQ(bones[0]->getScaleX(), 0.5f);
     auto noHandler = model().createBtnAndText(parent.get(), 8, "btn8", "x");
     ASSERT_TRUE(noHandler->hasClickEventListener());
     auto clicked = model().createBtnAndText(parent.get(), 1, "btn1b", "x", count);

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,15 @@
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/ai/heroAI/HeroAutoFightAI.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
 #include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
@@ -54,6 +59,7 @@
 #include "tests/support/GuideWaiting.h"
 #include "tests/support/DungeonEntry.h"
 #include "tests/support/HudButtons.h"
+#include "tests/support/Settings.h"
 
 namespace {
 
@@ -681,9 +687,76 @@ TEST_F(HudSkills, TheShowFollowsTheHerosSex) {
     auto open = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->skillOnShow(), 16);
-    EXPECT_EQ(open->seekWidgetByName<engine::ImageView>("skillIcon")->getRenderFile(), SkillConfig::get_skill_icon(16));
+    EXPECT_EQ(open->seekWidgetByName<engine::ImageView>("skillIcon")->getRenderFile(), "icon/skill/16.png")
+        << "雷霆万钧's icon";
     SkillOpenWin::openBySkill(9);
     EXPECT_EQ(SkillOpenWin::pendingShows().size(), 1u) << "no slot 9";
+    hero()->setSex(SEX::MALE);
+}
+
+// A female hero's casts, each by a finger on its button, show on the screen
+// what their scripts give as she plays them (her skills 1 to 8 by the female
+// scripts 11 to 18): the camera's zoom pulse of the first normal attack, the
+// blade effects of 剑气纵横, the thunder's effect and shake, the vanishing
+// and the mark of 影遁, the rain of swords.
+TEST_F(HudSkills, AFemaleHerosCastsShowTheirEventsOnTheScreen) {
+    // What the screen shows while a cast runs.
+    struct Shown {
+        std::set<std::string> effects;
+        bool zoom = false;
+        bool shake = false;
+        bool faded = false;
+    };
+    struct Case {
+        const char* skill;
+        std::function<engine::Widget&()> button;
+        std::vector<std::string> effects;
+        bool Shown::*show;
+    };
+    const auto slot = [](std::size_t k) {
+        return [k]() -> engine::Widget& { return *hud()->getSkillBtnTable().at(k); };
+    };
+    const Case cases[] = {
+        {"普攻一", []() -> engine::Widget& { return *hud()->skillButtons().normalAttackButton(); }, {}, &Shown::zoom},
+        {"剑气纵横", slot(0), {"effect_801", "effect_802"}, nullptr},
+        {"雷霆万钧", slot(1), {"effect_10015"}, &Shown::shake},
+        {"影遁", slot(2), {"effect_10033"}, &Shown::faded},
+        {"万剑归宗", slot(3), {"effect_10035", "effect_10036"}, nullptr},
+    };
+    hero()->setSex(SEX::FEMALE);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_6, 1);
+    // As in play: the hero's creation is done and the camera follows it.
+    if (!hero()->getIsCreateFinish()) hero()->onCreateFinish();
+    SceneCamera::instance().add_target(hero()->getHandle());
+    const std::function<void(const engine::Node&, std::set<std::string>&)> effectsDrawn =
+        [&](const engine::Node& node, std::set<std::string>& out) {
+            if (!node.isVisible()) return;
+            if (node.getName().rfind("effect_", 0) == 0) out.insert(node.getName());
+            for (const auto& child : node.getChildren()) effectsDrawn(*child, out);
+        };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        // Every skill ready again; the hero back at its place by its target.
+        skillList({{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}});
+        seconds(0.6f);
+        hero()->setMapPos(kFieldX, kFieldY);
+        auto target = monster(9001, kFieldX + 40, kFieldY);
+        hero()->setTarget(target);
+        tap(c.button());
+        Shown shown;
+        for (int frame = 0; frame < 90; ++frame) {
+            effectsDrawn(*engine::Director::instance().getRunningScene(), shown.effects);
+            shown.zoom = shown.zoom || SceneCamera::instance().getPlayingZoom().has_value();
+            shown.shake = shown.shake || SceneCamera::instance().getShakeBase().has_value();
+            shown.faded = shown.faded || !hero()->getModel()->isFadeIn();
+            step(1, kFrame);
+        }
+        for (const auto& effect : c.effects) EXPECT_TRUE(shown.effects.count(effect)) << effect << " shows";
+        if (c.show) {
+            EXPECT_TRUE(shown.*c.show);
+        }
+        EntityManager::instance().destroy_entity(9001);
+    }
     hero()->setSex(SEX::MALE);
 }
 

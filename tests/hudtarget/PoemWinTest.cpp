@@ -16,6 +16,8 @@
 #include "engine/ui/ImageView.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/login/view/EnterWin.h"
+#include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/poem/PoemWin.h"
 #include "tests/hudtarget/HudTargetTest.h"
 
@@ -27,6 +29,10 @@ class TitleCard : public HudTargetTest {
 protected:
     void SetUp() override {
         HudTargetTest::SetUp();
+        // The sign-in windows go, as they do on the road into the game: the
+        // card waits while a window shows.
+        UIManager::instance().hide_window(EnterWin::kWindowName);
+        UIManager::instance().hide_window(LoginWin::kWindowName);
         UIManager::instance().hide_window(PoemWin::kWindowName);
         PoemWin::listenSceneEntries();
     }

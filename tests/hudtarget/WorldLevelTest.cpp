@@ -97,14 +97,14 @@ TEST_F(WorldLevel, TwoTapsSendTwiceAndTheFirstOpenReplyOpensOneDialog) {
 }
 
 TEST_F(WorldLevel, TheDescriptionLineComesFromTheBonusRow) {
-    const auto& rows = WorldLevelGeneralConf::WorldLevelConf();
-    ASSERT_FALSE(rows.empty());
-    const auto& row = rows.front();
-    EXPECT_EQ(WorldLevelModel::getWorldLevelDescByPresent(row.expBuffQuality),
-              std::string(9, ' ') + "{c=c41c1c}" + row.decs);
+    // The table's first bonus row: 10 %.
+    EXPECT_EQ(WorldLevelModel::getWorldLevelDescByPresent(10),
+              std::string(9, ' ') + "{c=c41c1c}世界等级高于您，打怪经验加成10%");
+    EXPECT_EQ(WorldLevelModel::getWorldLevelDescByPresent(30),
+              std::string(9, ' ') + "{c=c41c1c}世界等级远远高于您，打怪经验加成30%");
     EXPECT_EQ(WorldLevelModel::getWorldLevelDescByPresent(-7), std::string(30, ' ') + "{c=c41c1c}无经验加成");
-    const std::string text = WorldLevelModel::dialogText(70, 60, row.expBuffQuality);
-    EXPECT_NE(text.find("经验加成：" + std::to_string(row.expBuffQuality) + "%\n"), std::string::npos);
+    const std::string text = WorldLevelModel::dialogText(70, 60, 10);
+    EXPECT_NE(text.find("经验加成：10%\n"), std::string::npos);
 }
 
 TEST_F(WorldLevel, AShortReplyChangesNothing) {

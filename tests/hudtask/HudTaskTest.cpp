@@ -19,6 +19,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -87,7 +88,8 @@ protected:
     // rich text, its line breaks as "\n".
     static std::vector<std::string> questLines() {
         std::vector<std::pair<float, std::string>> rows;
-        auto list = hud()->seekWidgetByName("taskMiniWin");
+        // The rows lie in the scrolling list's content.
+        auto list = std::dynamic_pointer_cast<engine::ScrollView>(hud()->seekWidgetByName("taskMiniWin"));
         EXPECT_NE(list, nullptr);
         if (!list) return {};
         for (const auto& child : list->getChildren()) {
@@ -102,6 +104,22 @@ protected:
         std::vector<std::string> lines;
         for (auto& row : rows) lines.push_back(std::move(row.second));
         return lines;
+    }
+    // The node shows on the screen: it and every node above it are visible.
+    static bool drawn(const engine::Node& node) {
+        for (const engine::Node* at = &node; at; at = at->getParent()) {
+            if (!at->isVisible()) return false;
+        }
+        return true;
+    }
+    // The quest rows the screen shows.
+    static std::size_t drawnQuestRows() {
+        // The rows lie in the scrolling list's content.
+        auto list = std::dynamic_pointer_cast<engine::ScrollView>(hud()->seekWidgetByName("taskMiniWin"));
+        EXPECT_NE(list, nullptr);
+        if (!list) return 0;
+        return static_cast<std::size_t>(std::count_if(list->getChildren().begin(), list->getChildren().end(),
+                                                      [](const auto& row) { return drawn(*row); }));
     }
     static engine::Color4B titleColour(int tab) {
         return widget<engine::Text>("tag_task_" + std::to_string(tab))->getTextColor();
@@ -180,6 +198,33 @@ TEST_F(HudTask, TheSecondTapOnTheTeamTabOpensTheTeamWindowForAFieldTeam) {
     testsupport::tap(*widget("teamTab"));
     EXPECT_EQ(ui.find_window(TeamWin::kWindowName), nullptr);
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"请先退出组队副本队伍"}));
+}
+
+// The team page stands behind the second tab in the quest list's place: a
+// finger on the team tab leaves no quest row drawn round the team buttons,
+// and the task tab brings the rows back.
+TEST_F(HudTask, TheTeamPageTakesTheQuestListsPlaceAndTheTaskTabBringsItBack) {
+    // The sign-in windows go as the road into the scene closes them.
+    for (const char* name : {"loginWin", "loadingWin", "enterWin"}) UIManager::instance().hide_window(name);
+    openTeamFeature();
+    auto& quests = TaskModel::instance();
+    quests.setAcceptedTasks({TaskModel::makeItem(kKillWolves, {1}), TaskModel::makeItem(kGreet, {0})});
+    settleTweens();
+    ASSERT_EQ(drawnQuestRows(), 2u) << "the task page shows the two quests";
+
+    engine::tapAt(engine::tapPoint(*widget("teamTab")));
+    settleTweens();
+    ASSERT_TRUE(hud()->teamList && drawn(*hud()->teamList)) << "the team page shows";
+    EXPECT_EQ(drawnQuestRows(), 0u) << "no quest row shows round the team buttons";
+    for (const auto& item : hud()->teamList->getItems()) {
+        EXPECT_TRUE(drawn(*item)) << "every team button shows";
+    }
+
+    engine::tapAt(engine::tapPoint(*widget("taskTab")));
+    settleTweens();
+    EXPECT_EQ(drawnQuestRows(), 2u) << "the task tab brings the quests back";
+    EXPECT_FALSE(drawn(*hud()->teamList));
+    quests.fini();
 }
 
 TEST_F(HudTask, TheMemberListShowsARowPerMemberAndAnInvitationSlotPerFreePlace) {
@@ -574,7 +619,8 @@ TEST_F(HudTask, TheBackdropEndsUnderWhatThePageShows) {
 
     quests.setAcceptedTasks({TaskModel::makeItem(kKillWolves, {1}), TaskModel::makeItem(kGreet, {0})});
     settleTweens();
-    auto list = widget("taskMiniWin");
+    auto list = std::dynamic_pointer_cast<engine::ScrollView>(widget("taskMiniWin"));
+    ASSERT_NE(list, nullptr);
     float lowestRow = area.getMaxY();
     for (const auto& row : list->getChildren()) lowestRow = std::min(lowestRow, bottom(*row));
     EXPECT_LE(box().getMinY(), lowestRow) << "the rows stand on it";

@@ -61,7 +61,7 @@ TEST_F(EquipHundunCardPage, EligiblePiecesComeFirstAndTheRestArePlaceholders) {
 
     const auto& helmet = page->equipList()[0];
     ASSERT_NE(helmet.item, nullptr);
-    EXPECT_EQ(helmet.name->getString(), ItemConfig::getEqupTextByColor(4) + "天罡盔");
+    EXPECT_EQ(helmet.name->getString(), "传说·天罡盔");
     EXPECT_EQ(helmet.desc->getString(), "零等");
 
     // No weapon piece: nothing is selected, the sockets are empty.

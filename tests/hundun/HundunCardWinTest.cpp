@@ -226,7 +226,7 @@ TEST_F(HundunCardWindows, AnOwnedCardShowsTheNextStarAndTheTopStarIsFull) {
     EXPECT_EQ(step->card()->levelText(), "6");
     EXPECT_EQ(step->litCount(), 5);
     EXPECT_EQ(step->actionButton()->getTitleText(), "升星");
-    EXPECT_EQ(step->countText()->getString(), "2/" + std::to_string(model().getStarConfByCardId(1, 6).needItemCnt));
+    EXPECT_EQ(step->countText()->getString(), "2/3") << "star 6 of card 1 takes three";
     const auto& row0 = step->attrRow(0);
     EXPECT_EQ(row0.value->getString(), "93310");
     EXPECT_EQ(row0.upText->getString(), "13330");
@@ -243,7 +243,7 @@ TEST_F(HundunCardWindows, AnOwnedCardShowsTheNextStarAndTheTopStarIsFull) {
     EXPECT_EQ(step->actionButton()->getTitleText(), "已满星");
     EXPECT_FALSE(step->actionButton()->isEnabled());
     EXPECT_FALSE(step->actionButton()->getNoticeVisibleState());
-    EXPECT_EQ(step->needCount(), model().getStarConfByCardId(2, 17).needItemCnt);
+    EXPECT_EQ(step->needCount(), 6) << "star 17 of card 2 takes six";
     for (int i = 0; i < HundunCardUpstepWin::kAttrRows; ++i) EXPECT_FALSE(step->attrRow(i).up->isVisible()) << i;
     EXPECT_EQ(block.value->getString(), "450000");
     EXPECT_FALSE(block.next->isVisible());

@@ -135,7 +135,7 @@ TEST_F(HrldModelTest, SkillLevelsFollowTheRowsAtOrBelowTheGrade) {
     EXPECT_TRUE(model().GetSkillIsActived(kBlade, 752));
     EXPECT_EQ(model().GetSkillNextLevelCfg(kBlade, 752), std::nullopt) << "752 has two levels";
     sendInfo(kBlade, {1, 4});
-    EXPECT_EQ(model().GetSkillNextLevelCfg(kBlade, 752), SkillConfig::loadSkillConfig(752)->skillSubLevel[1].desc);
+    EXPECT_EQ(model().GetSkillNextLevelCfg(kBlade, 752), "暴击伤害提升6%") << "752's second level";
 }
 
 TEST_F(HrldModelTest, AGradeBeyondTheTablePicksNoRow) {

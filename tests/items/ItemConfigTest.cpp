@@ -234,7 +234,8 @@ TEST_F(ItemTables, ColoursAndTheTwoCurrencyNumberings) {
     EXPECT_EQ(ItemConfig::getMoneyIconNameByType(3), "元宝");
     EXPECT_EQ(ItemConfig::getMoneyNameBytype(0), "");
     EXPECT_EQ(ItemConfig::getEqupTextByColor(0), "");
-    EXPECT_FALSE(ItemConfig::getEqupTextByColor(5).empty());
+    EXPECT_EQ(ItemConfig::getEqupTextByColor(5), "神话·");
+    EXPECT_EQ(ItemConfig::getEqupTextByColor(3), "完美·");
 }
 
 TEST_F(ItemTables, SideTablesAnswerByTheirKeys) {
@@ -265,9 +266,9 @@ TEST_F(ItemTables, SideTablesAnswerByTheirKeys) {
     ASSERT_EQ(ItemConfig::getLevelUpItems().size(), 2u);
     EXPECT_EQ(ItemConfig::getLevelUpItems()[1].maxlevel, 79);
 
-    const auto five = ItemConfig::getWashEffectIndex(5, 2, 5);
-    ASSERT_TRUE(five);
-    EXPECT_EQ(ItemConfig::getWashEffectIndex(7, 2, 5), five) << "qualities above 5 count as 5";
+    EXPECT_EQ(ItemConfig::getWashEffectIndex(5, 2, 5), 23) << "the row of colour 5, stage 2, five washes";
+    EXPECT_EQ(ItemConfig::getWashEffectIndex(4, 2, 5), 14);
+    EXPECT_EQ(ItemConfig::getWashEffectIndex(7, 2, 5), 23) << "qualities above 5 count as 5";
     EXPECT_EQ(ItemConfig::getWashEffectIndex(1, 2, 5), std::nullopt);
 }
 

@@ -319,7 +319,7 @@ TEST_F(Bag, FightValuesFloorOnceOrPerProduct) {
 TEST_F(Bag, EquipmentNamesTakeTheQualityPrefixOnlyForTheTenSlots) {
     auto label = engine::Text::create();
     ItemModel::setEquipName(*label, 5, "仙灵剑", 1);
-    EXPECT_EQ(label->getString(), ItemConfig::getEqupTextByColor(5) + "仙灵剑");
+    EXPECT_EQ(label->getString(), "神话·仙灵剑");
     EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 0, 0, 255));
     ItemModel::setEquipName(*label, 2, "灵宠项圈", 11);
     EXPECT_EQ(label->getString(), "灵宠项圈");

@@ -123,7 +123,7 @@ TEST_F(BagDialogs, TheMaterialDialogShowsTheIconAndGoes) {
     auto w = GetMaterialWin::open();
     ASSERT_NE(w, nullptr);
     w->setItemData(kPurpleItem, [&] { ++went; });
-    EXPECT_EQ(w->itemIcon()->getRenderFile(), ItemConfig::getItemIcon(kPurpleItem));
+    EXPECT_EQ(w->itemIcon()->getRenderFile(), "icon/item/102.png") << "紫霞灵石's icon";
     w->onGoto();
     EXPECT_EQ(went, 1);
     EXPECT_FALSE(open(GetMaterialWin::kWindowName));

@@ -65,17 +65,19 @@ TEST_F(HelpWin, ListsAppendWhileTheWindowStaysOpen) {
     ASSERT_EQ(items(), 2u);
     EXPECT_EQ(titleOf(0), "规则简介");
     EXPECT_EQ(titleOf(1), "积分简介");
-    EXPECT_EQ(titlesFrom(0), RuleConfig::rules(RuleConfig::Kind::Fuben, 10).titles) << "the dungeon's rows";
+    EXPECT_EQ(titlesFrom(0), (std::vector<std::string>{"规则简介", "积分简介"})) << "the dungeon's rows";
 
     rulemodel::instance().showActivityRuleWin(16);
     ASSERT_EQ(items(), 9u) << "seven more after the two";
     EXPECT_EQ(titleOf(2), "活动简介");
     EXPECT_EQ(titleOf(8), "异果采集");
-    EXPECT_EQ(titlesFrom(2), RuleConfig::rules(RuleConfig::Kind::Activity, 16).titles) << "the activity's rows";
+    EXPECT_EQ(titlesFrom(2), (std::vector<std::string>{"活动简介", "活动时间", "宣战规则", "胜负规则", "异果培养",
+                                                        "异果守护", "异果采集"}))
+        << "the activity's rows";
 
     rulemodel::instance().showRuleWin(1);
     EXPECT_EQ(items(), 12u);
-    EXPECT_EQ(titlesFrom(9), RuleConfig::rules(RuleConfig::Kind::System, 1).titles)
+    EXPECT_EQ(titlesFrom(9), (std::vector<std::string>{"仙宗简介", "仙宗职位", "仙宗建筑"}))
         << "a feature list adds its own rows";
     EXPECT_EQ(titleOf(2), "活动简介") << "and leaves the activity's where they were";
 }

@@ -251,8 +251,10 @@ TEST_F(Marry, TrialResultsAddTheOneStarRewardsToThreeStars) {
 }
 
 TEST_F(Marry, TheAdvertButtonShowsBelowTheEndLevelWithoutAPartner) {
+    // The advert table: the red point at level 72, the button up to level 79.
     const auto& conf = MarryConfig::getRecordConf();
-    ASSERT_GT(conf.endlevel, conf.level);
+    ASSERT_EQ(conf.level, 72);
+    ASSERT_EQ(conf.endlevel, 80);
     hero()->openWords().setSystemOpenH(0);
     hero()->openWords().setSystemOpenL(0);
     // The feature opens by level in the tables; the rule reads its gate.
@@ -269,9 +271,8 @@ TEST_F(Marry, TheAdvertButtonShowsBelowTheEndLevelWithoutAPartner) {
         model().setPartnerFlag(c.flag);
         MarryRecordModel::instance().showMarryRecordBtnRedPoint();
         MarryRecordModel::instance().showMarryRecordBtn();
-        if (!GameSysModel::instance().isSysEnabled(SystemIDS::siMarryRecord)) {
-            GTEST_SKIP() << "the advert feature is not open at level " << c.level << " in the shipped tables";
-        }
+        ASSERT_TRUE(GameSysModel::instance().isSysEnabled(SystemIDS::siMarryRecord))
+            << "the advert feature is open at level " << c.level << " in the shipped tables";
         auto hud = MainPanel::find();
         ASSERT_NE(hud, nullptr);
         auto button = hud->seekWidgetByName("btn_marry_record");

@@ -19,6 +19,7 @@
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/marryrecord/model/MarryRecordModel.h"
 #include "gamecore/systems/marryrecord/view/MarryRecordWin.h"
 #include "tests/marry/MarryTest.h"
 #include "tests/support/Tap.h"
@@ -437,11 +438,18 @@ TEST_F(MarryWindows, TheStarCountdownAimsAtTheBestGradeStillReachable) {
 }
 
 TEST_F(MarryWindows, TheAdvertWindowTurnsTheRedPointOffAndRunsTheMarquee) {
-    const auto& conf = MarryConfig::getRecordConf();
-    hero()->setLevel(conf.level);
+    // The advert table opens the window at level 72 and says its desc3 there;
+    // the level's property change lights the HUD button's red point.
+    hero()->setLevel(72);
+    MarryRecordModel::instance().showMarryRecordBtnRedPoint();
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    auto advertButton = hud->seekWidgetByName("btn_marry_record");
+    ASSERT_NE(advertButton, nullptr);
+    EXPECT_TRUE(advertButton->getNoticeVisibleState()) << "the red point is on at the table's level";
     auto win = UIManager::instance().showWindowAs<MarryRecordWin>(MarryRecordWin::kWindowName);
     ASSERT_NE(win, nullptr);
-    EXPECT_EQ(textOf(win->seekWidgetByName<engine::Text>("text_1")), conf.desc3);
+    EXPECT_EQ(textOf(win->seekWidgetByName<engine::Text>("text_1")), "你已到了寻觅仙侣的年纪，快去与好友结为仙侣吧！");
     EXPECT_TRUE(win->marqueeRunning());
     auto strip = win->seekWidgetByName("panel_gundong");
     EXPECT_EQ(strip->getChildren().size(), 1u);
@@ -449,11 +457,9 @@ TEST_F(MarryWindows, TheAdvertWindowTurnsTheRedPointOffAndRunsTheMarquee) {
     EXPECT_EQ(strip->getChildren().size(), 2u) << "a new line every 10 s while the last still crosses";
     pass(6.0f);
     EXPECT_EQ(strip->getChildren().size(), 1u) << "a line leaves after its 15 s";
-    if (auto hud = MainPanel::find()) {
-        EXPECT_FALSE(hud->seekWidgetByName("btn_marry_record")->getNoticeVisibleState());
-    }
+    EXPECT_FALSE(advertButton->getNoticeVisibleState());
     UIManager::instance().hide_window(MarryRecordWin::kWindowName);
-    hero()->setLevel(conf.level - 1);
+    hero()->setLevel(71);
     win = UIManager::instance().showWindowAs<MarryRecordWin>(MarryRecordWin::kWindowName);
     EXPECT_FALSE(win->marqueeRunning());
     EXPECT_FALSE(win->seekWidgetByName("panel_gundong")->isVisible());

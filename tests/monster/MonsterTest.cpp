@@ -91,10 +91,9 @@ TEST_F(Monsters, ClientKindsHideTheNameOrStandStill) {
     EXPECT_FALSE(formation->getNameLabel()->isVisible());
     EXPECT_TRUE(formation->isGodSpellMonster());
     EXPECT_TRUE(formation->isDenyAttackedByActor());
-    const int rowModel = MonsterConfig::getMonsterModelId(10009).value_or(0);
-    EXPECT_EQ(formation->getModelId(), rowModel);
+    EXPECT_EQ(formation->getModelId(), 1009) << "阵灵's row";
     ASSERT_NE(formation->getModel(), nullptr);
-    EXPECT_EQ(formation->getModel()->getFilePath(), fmt::format("frame_res/csb/monster/{}/act_all.csb", rowModel));
+    EXPECT_EQ(formation->getModel()->getFilePath(), "frame_res/csb/monster/1009/act_all.csb");
 
     // A still image shows at once, never fades, ignores actions.
     auto still = monster(503, 10007, 3001, false);
@@ -305,11 +304,9 @@ TEST_F(Monsters, TheArrivingModelFadesInUnlessMonstersAreHidden) {
     step(7, 0.05f);
     EXPECT_EQ(sprite->getOpacity(), 255);
     EXPECT_TRUE(m->getModel()->isVisible());
-    // The size table places the head marks.
-    const auto size = MonsterConfig::getEntitySize(1001);
-    ASSERT_TRUE(size.has_value());
-    EXPECT_EQ(m->getEntityModelSize().height, size->height);
-    EXPECT_EQ(m->getHeadRoot()->getPositionY(), size->height);
+    // The size table places the head marks: model 1001 is 72 high.
+    EXPECT_EQ(m->getEntityModelSize().height, 72.0f);
+    EXPECT_EQ(m->getHeadRoot()->getPositionY(), 72.0f);
 
     auto quiet = monster(502, 10001);
     quiet->setNeedFadeIn(false);

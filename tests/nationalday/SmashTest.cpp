@@ -171,7 +171,7 @@ TEST_F(Smash, AFindReadsAsOneSentenceWithoutADoubledWord) {
         const std::string plain = RichTextHelper::plainText(ZaDanBoard::recordMarkup("逍遥子", how, 101, 2));
         EXPECT_EQ(plain.find("获得获得"), std::string::npos) << plain;
         EXPECT_EQ(plain.rfind("逍遥子通过", 0), 0u) << plain;
-        EXPECT_NE(plain.find("获得" + ItemConfig::getItemNameByItemId(101).value_or("?") + "X2"), std::string::npos)
+        EXPECT_NE(plain.find("获得小还丹X2"), std::string::npos) << "item 101's name"
             << plain;
     }
 }

@@ -278,10 +278,9 @@ TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
     role.showNotice("");
     EXPECT_EQ(CenterNotice::items().size(), 1u) << "an empty notice shows nothing";
     ui().closeAllWindow();
-    if (ui().getCurAllActiveWinNameByOrder().empty()) {
-        role.showTip("无窗");
-        EXPECT_TRUE(testsupport::floatingTips().empty()) << "no open window, no tip";
-    }
+    ASSERT_EQ(ui().getCurAllActiveWinNameByOrder(), std::vector<std::string>{}) << "every window closed";
+    role.showTip("无窗");
+    EXPECT_TRUE(testsupport::floatingTips().empty()) << "no open window, no tip";
     registerProbe("tipProbe");
     ASSERT_NE(ui().showWindow("tipProbe"), nullptr);
     role.showTip("请输入账号");

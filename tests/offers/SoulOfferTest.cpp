@@ -58,8 +58,9 @@ TEST_F(SoulOffer_, OneLevelChangeAddsTheShieldBeforeTheBlade) {
     const auto& row = MainPanel::find()->thirdRowMenus();
     const auto at = [&](const engine::WidgetPtr& w) { return std::find(row.begin(), row.end(), w) - row.begin(); };
     EXPECT_LT(at(shield().button().widget()), at(blade().button().widget()));
+    const std::size_t buttons = row.size();
     heroLevel(201);
-    EXPECT_EQ(MainPanel::find()->thirdRowMenus().size(), row.size()) << "no second buttons";
+    EXPECT_EQ(MainPanel::find()->thirdRowMenus().size(), buttons) << "no second buttons";
     // A click asks for the state; its answer opens the window on the blade's page.
     testsupport::tap(*blade().button().widget());
     EXPECT_EQ(sentSettled(151, 134).size(), 1u);

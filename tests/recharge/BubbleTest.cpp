@@ -154,13 +154,15 @@ TEST_F(Bubble, OnDayEightTheInvestmentActionOnlyClosesWhileTheBodyStillOpensTheP
 
 TEST_F(Bubble, ABubbleGoesWithItsHostButtonAndItsCountdownEnds) {
     auto& t = tanchaung_win::instance();
+    const std::size_t timers = Timer::runningCount();
     t.openTuisongWindow(1, host.get());
+    EXPECT_EQ(Timer::runningCount(), timers + 1) << "the bubble's countdown runs";
     host->removeFromParent();
     host.reset();
     seconds(2);
     EXPECT_EQ(t.bubbleCount(), 0u);
-    EXPECT_EQ(Timer::runningCount(), Timer::runningCount()) << "no crash when ticks go on";
-    seconds(6);
+    EXPECT_EQ(Timer::runningCount(), timers) << "the countdown ended with its host";
+    seconds(6);  // no crash when ticks go on
     host = engine::Button::create();
     scene->addChild(host);
 }

@@ -81,6 +81,22 @@ TEST_F(SpriteFrameTest, RemoveUnusedKeepsFramesInUse) {
     EXPECT_FALSE(frames().isSpriteFramesWithFileLoaded("test/sheet.json"));
 }
 
+// A sheet kept resident (named by either extension, before or after it is
+// read) keeps its frames when the unused ones go; the others still go.
+TEST_F(SpriteFrameTest, TheFramesOfAResidentSheetOutliveThePurge) {
+    frames().keepSheetResident("test/sheet.plist");
+    ASSERT_TRUE(frames().addSpriteFramesWithFile("test/sheet.json"));
+    frames().addSpriteFrame(SpriteFrame::create("test/red.png", {0, 0, 8, 8}), "own.png");
+    EXPECT_EQ(frames().removeUnusedSpriteFrames(), 1u) << "only the frame of no resident sheet";
+    EXPECT_TRUE(frames().getSpriteFrameByName("test/cell_red.png"));
+    EXPECT_FALSE(frames().getSpriteFrameByName("own.png"));
+    EXPECT_TRUE(frames().isSpriteFramesWithFileLoaded("test/sheet.json"));
+    // Emptying the cache forgets the residence too.
+    frames().removeSpriteFrames();
+    ASSERT_TRUE(frames().addSpriteFramesWithFile("test/sheet.json"));
+    EXPECT_EQ(frames().removeUnusedSpriteFrames(), 5u);
+}
+
 TEST_F(SpriteFrameTest, RemovingASheetRemovesOnlyItsFrames) {
     ASSERT_TRUE(frames().addSpriteFramesWithFile("test/sheet.json"));
     frames().addSpriteFrame(SpriteFrame::create("test/red.png", {0, 0, 8, 8}), "own.png");

@@ -82,14 +82,9 @@ const std::vector<Column>& tableColumns() {
     return columns;
 }
 
-// Names still without their file. The shadow event's ghost looks its frames
-// up in the sprite-frame cache alone, and no part of the client loads a sheet
-// that holds them: drawing them needs a loader as well. The test fails when
-// one ships and is still listed, so the list only shrinks. Add nothing to it.
-const std::set<std::string> kKnownMissing = {
-    "frame/effect/107/nodir/1_0.png",
-    "frame/player/{}/{}/{}/{}/{}.png",
-};
+// Names still without their file: none is left. The test fails when one
+// ships and is still listed, so the list only shrinks. Add nothing to it.
+const std::set<std::string> kKnownMissing = {};
 
 // Names the code spells that no file answers by design, each with why.
 const std::set<std::string> kNeverLoaded = {

@@ -87,12 +87,11 @@ TEST_F(EquipLayerTest, WornPiecesShowTheirFrameStrengthenTextAndLegendMarks) {
     };
     EXPECT_TRUE(widget(*layer, "panel_cq_1").isVisible());
     EXPECT_FALSE(widget(*layer, "panel_cq_2").isVisible());
-    if (gray) {
-        EXPECT_NE(mark(1, 1)->getProgram(), *gray);
-        EXPECT_NE(mark(1, 2)->getProgram(), *gray);
-        EXPECT_EQ(mark(1, 3)->getProgram(), *gray);
-        EXPECT_NE(mark(10, 3)->getProgram(), *gray);
-    }
+    ASSERT_TRUE(gray) << "the scene draws through a renderer";
+    EXPECT_NE(mark(1, 1)->getProgram(), *gray);
+    EXPECT_NE(mark(1, 2)->getProgram(), *gray);
+    EXPECT_EQ(mark(1, 3)->getProgram(), *gray);
+    EXPECT_NE(mark(10, 3)->getProgram(), *gray);
 
     // The guardian gear: frame colorLv + 1, its icon, no "守护未装备".
     EXPECT_EQ(guardian(*layer)->getRenderFile(), "ui/role_win/equip_bg3.png");

@@ -9,7 +9,6 @@
 #include "engine/ui/ListView.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/equip/view/EquipSuitWin.h"
-#include "gamecore/systems/godequip/config/GodEquipConfig.h"
 #include "gamecore/systems/role/view/OtherRoleWin.h"
 #include "tests/rolewin/RoleFixture.h"
 
@@ -84,8 +83,9 @@ TEST_F(OtherRoleWinTest, SlotsShowTheWornPiecesWithoutTheGuardianGear) {
     auto clothes = piece(2, kClothes, 0, 0, 2);
     auto w = view({}, {}, {weapon, piece(3, kGuardian, 3), clothes});
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->worn(), (std::vector<std::shared_ptr<UserItem>>{w->worn()[0], w->worn()[1]}));
     ASSERT_EQ(w->worn().size(), 2u);
+    EXPECT_EQ(w->worn()[0]->itemId, kWeapon);
+    EXPECT_EQ(w->worn()[1]->itemId, kClothes) << "the guardian gear is left out";
     EXPECT_EQ(w->worn()[0]->series, 1);
     EXPECT_EQ(w->worn()[1]->series, 2);
     auto slot = [&](int k) { return w->seekWidgetByName<engine::ImageView>("Button_" + std::to_string(k)); };
@@ -105,13 +105,11 @@ TEST_F(OtherRoleWinTest, SlotsShowTheWornPiecesWithoutTheGuardianGear) {
     EXPECT_EQ(tip->series, 1);
     EXPECT_TRUE(tip->buttons.empty()) << "another player's piece gets no buttons";
 
-    // Soul fusion recolours the slots it names, from replies while the panel is open.
-    deliver(7, 55, Body().u8(2).u8(2).i32(0).u8(1).i32(1).bytes());
-    const auto colour = GodEquipConfig::getQualityColorByLevel(1);
-    if (colour) {
-        EXPECT_EQ(slot(1)->getRenderFile(), "ui/role_win/ronghun_" + std::to_string(*colour) + ".png");
-    }
-    EXPECT_EQ(slot(2)->getRenderFile(), "ui/role_win/equip_bg1.png") << "level 0 keeps the frame";
+    // Soul fusion recolours the slots it names, from replies while the panel is
+    // open: level 70 is the table's entry 7, colour 3; below level 10 there is no colour.
+    deliver(7, 55, Body().u8(2).u8(2).i32(9).u8(1).i32(70).bytes());
+    EXPECT_EQ(slot(1)->getRenderFile(), "ui/role_win/ronghun_3.png");
+    EXPECT_EQ(slot(2)->getRenderFile(), "ui/role_win/equip_bg1.png") << "level 9 keeps the frame";
 }
 
 TEST_F(OtherRoleWinTest, TheAdvancementPageFillsTheLineSelectedLast) {

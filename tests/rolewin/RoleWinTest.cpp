@@ -215,9 +215,8 @@ TEST_F(RoleWinTest, SoulBladeIconsFollowTheGradeAfterOneDeferredRefresh) {
         EXPECT_FALSE(w->iconRefreshPending());
         auto& icon = static_cast<engine::ImageView&>(child(blade, "icon"));
         EXPECT_EQ(icon.getRenderFile(), c.file);
-        if (engineUIHelper::grayProgramId()) {
-            EXPECT_EQ(grey(icon), c.grey);
-        }
+        ASSERT_TRUE(engineUIHelper::grayProgramId()) << "the scene draws through a renderer";
+        EXPECT_EQ(grey(icon), c.grey);
         EXPECT_EQ(label(blade), c.label);
         EXPECT_TRUE(blade.getNoticeVisibleState());
         UIManager::instance().hide_window(RoleWinView::kWindowName);
@@ -276,9 +275,8 @@ TEST_F(RoleWinTest, GatedButtonsBelowTheirOpenLevelAnswerAndOpenNothing) {
     ASSERT_NE(w, nullptr);
     run(0.05f);
     auto& dragon = *w->dragonSoulButton();
-    if (engineUIHelper::grayProgramId()) {
-        EXPECT_TRUE(grey(child(dragon, "Image_icom")));
-    }
+    ASSERT_TRUE(engineUIHelper::grayProgramId()) << "the scene draws through a renderer";
+    EXPECT_TRUE(grey(child(dragon, "Image_icom")));
     tap(dragon);
     EXPECT_EQ(notices(), (std::vector<std::string>{"龙魂套装118级开放"}));
     EXPECT_FALSE(isOpen("dragonSoulWin"));

@@ -69,8 +69,8 @@ protected:
 };
 
 TEST_F(SanjieModelTest, TheShippedTableGivesItsRowsAndTheBoardCentresComeFromTheScene) {
-    EXPECT_EQ(SanjieConfig::getFbid(), SanjieConfig::getFbId());
-    EXPECT_GT(SanjieConfig::getFbid(), 0);
+    EXPECT_EQ(SanjieConfig::getFbid(), 52) << "the table's fbId";
+    EXPECT_EQ(SanjieConfig::getFbId(), 52) << "both spellings of the getter";
     ASSERT_FALSE(SanjieConfig::getClearance().empty());
     EXPECT_EQ(SanjieConfig::getClearance()[0].passType, 1);
     EXPECT_EQ(SanjieConfig::getClearance()[0].awardList, (std::vector<AwardRecord>{{0, 50002, 2}}));
@@ -80,8 +80,12 @@ TEST_F(SanjieModelTest, TheShippedTableGivesItsRowsAndTheBoardCentresComeFromThe
     EXPECT_EQ(times, (std::vector<int>{300, 240, 180, 120, 90}));
     EXPECT_EQ(SanjieConfig::getBuffid(), 9003) << "the buff table's hold";
     const auto scene = SanjieConfig::getSceneId();
+    EXPECT_EQ(scene, 1004) << "stage 1's scene";
     ASSERT_TRUE(scene.has_value());
     EXPECT_NE(SceneConfig::getSceneConfig(*scene), nullptr);
+    EXPECT_EQ(SanjieConfig::getSceneXY(), (std::pair{12, 24})) << "stage 1's start";
+    EXPECT_EQ(SanjieConfig::getScene3XY(), (std::pair{44, 24})) << "stage 3's start";
+    EXPECT_EQ(SanjieConfig::getFubenAreaList(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     for (int id : SanjieConfig::getFubenAreaList()) {
         EXPECT_TRUE(SanjieConfig::getJieshiPos(id).has_value()) << "tile " << id;
     }
@@ -151,8 +155,6 @@ TEST_F(SanjieModelTest, ABoardMarksEachStateTwoTileWithAnAreaOnceAndTheNextBoard
 }
 
 TEST_F(SanjieModelTest, ATrapSendsTheHeroBackHalfASecondLaterThroughTheProtectionAnswer) {
-    const auto [x, y] = SanjieConfig::getSceneXY();
-    const int scene = *SanjieConfig::getSceneId();
     walker(320, 320);
     forget();
     deliver(154, 55, Body().i8(3).i8(1));
@@ -164,11 +166,10 @@ TEST_F(SanjieModelTest, ATrapSendsTheHeroBackHalfASecondLaterThroughTheProtectio
     EXPECT_TRUE(jumps().empty()) << "the jump waits for the answer";
     deliver(1, 9, Body().i8(0));
     ASSERT_EQ(jumps().size(), 1u) << "a refusal still jumps";
-    EXPECT_EQ(jumps()[0].body, jumpBody(scene, x, y));
+    EXPECT_EQ(jumps()[0].body, jumpBody(1004, 12, 24)) << "stage 1's start in its scene";
 }
 
 TEST_F(SanjieModelTest, TheTransferJumpsToTheStageThreeStartInTheDungeonScene) {
-    const auto [x, y] = SanjieConfig::getScene3XY();
     walker(320, 320);
     forget();
     deliver(154, 58);
@@ -176,7 +177,7 @@ TEST_F(SanjieModelTest, TheTransferJumpsToTheStageThreeStartInTheDungeonScene) {
     ASSERT_EQ(capture->sentOf(1, 9).size(), 1u);
     deliver(1, 9, Body().i8(1));
     ASSERT_EQ(jumps().size(), 1u);
-    EXPECT_EQ(jumps()[0].body, jumpBody(*SanjieConfig::getSceneId(), x, y));
+    EXPECT_EQ(jumps()[0].body, jumpBody(1004, 44, 24)) << "stage 3's start in the dungeon's scene";
 }
 
 TEST_F(SanjieModelTest, APassOrAFailureShowsTheResult) {
@@ -233,7 +234,7 @@ TEST_F(SanjieModelTest, RequestsCarryTheTablesDungeonId) {
     model().reqJoinTeam(77);
     model().reqTeamSetting(1);
     model().reqAnswerInvite(77, 40, SanjieModel::kAccept);
-    const int fb = SanjieConfig::getFbid();
+    const int fb = 52;  // the table's fbId
     EXPECT_EQ(capture->sentOf(154, 60).at(0).body, std::vector<std::uint8_t>(Body().i32(fb)));
     EXPECT_EQ(capture->sentOf(154, 61).at(0).body, std::vector<std::uint8_t>(Body().i32(fb).u32(77)));
     EXPECT_EQ(capture->sentOf(154, 66).at(0).body, std::vector<std::uint8_t>(Body().i32(1)));

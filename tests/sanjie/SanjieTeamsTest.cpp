@@ -14,6 +14,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
 #include "gamecore/systems/chat/view/ChatStrip.h"
@@ -38,6 +39,8 @@ using testsupport::Body;
 class SanjieTeams : public controltest::ControlTest {
 protected:
     static constexpr std::int32_t kHero = 4242;
+    // The dungeon id the table's fbId gives every team request.
+    static constexpr std::int32_t kFbId = 52;
 
     void SetUp() override {
         ControlTest::SetUp();
@@ -146,7 +149,7 @@ TEST_F(SanjieTeams, OpeningAndClosingTellTheTeamDungeonModelAndOpenTeamsFillTheL
     forget();
     tap(first, "tickBtn");
     ASSERT_EQ(capture->sentOf(154, 61).size(), 1u);
-    EXPECT_EQ(capture->sentOf(154, 61)[0].body, std::vector<std::uint8_t>(Body().i32(SanjieConfig::getFbid()).u32(71)));
+    EXPECT_EQ(capture->sentOf(154, 61)[0].body, std::vector<std::uint8_t>(Body().i32(kFbId).u32(71)));
 
     deliver(172, 73, Body().u32(71).i8(3));
     EXPECT_EQ(textOf(first, "curMemNum"), "3/3");
@@ -303,9 +306,8 @@ TEST_F(SanjieTeams, EachInvitationIsAnsweredThroughTheModelItCameFrom) {
     EXPECT_TRUE(point->isVisible()) << "one invitation is still shown";
 
     tap(win->rows()[0].get(), "agreedBtn");
-    const int fb = SanjieConfig::getFbid();
     ASSERT_EQ(capture->sentOf(154, 71).size(), 1u);
-    EXPECT_EQ(capture->sentOf(154, 71)[0].body, std::vector<std::uint8_t>(Body().i32(fb).u32(7001).i32(90001).i8(1)));
+    EXPECT_EQ(capture->sentOf(154, 71)[0].body, std::vector<std::uint8_t>(Body().i32(kFbId).u32(7001).i32(90001).i8(1)));
     EXPECT_TRUE(SanjieModel::instance().getInviteList().empty());
     EXPECT_FALSE(point->isVisible());
 
@@ -396,8 +398,11 @@ TEST_F(SanjieTeams, ThePassShowsTheClearanceAwardsTheTimePlaceAndMembers) {
         EXPECT_TRUE(win->seekWidgetByName("sjMvp_1")->isVisible());
         EXPECT_FALSE(win->seekWidgetByName("sjMvp_2")->isVisible());
         EXPECT_FALSE(win->seekWidgetByName("sjName_3")->isVisible()) << "two members";
-        const auto& awards = SanjieConfig::getClearance().front().awardList;
-        ASSERT_EQ(win->slots().size(), awards.size());
+        // The table's first clearance row: two of item 50002.
+        ASSERT_EQ(win->slots().size(), 1u);
+        ASSERT_TRUE(win->slots()[0]->getAwardData());
+        EXPECT_EQ(win->slots()[0]->getAwardData()->id, 50002);
+        EXPECT_EQ(win->slots()[0]->getAwardData()->count, 2);
         UIManager::instance().hide_window(ResultWin::kWindowName);
     }
     deliver(154, 53, pass(0, 0, 0));
@@ -419,7 +424,7 @@ TEST_F(SanjieTeams, AThreeRealmsTeamLinkInChatJoinsThatTeam) {
     strip->onLink(msg, "5/tabc/f2");   // malformed
     const auto sent = capture->sentOf(154, 61);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].body, std::vector<std::uint8_t>(Body().i32(SanjieConfig::getFbid()).u32(7001)));
+    EXPECT_EQ(sent[0].body, std::vector<std::uint8_t>(Body().i32(kFbId).u32(7001)));
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST_F(Camera, TheViewStaysInsideTheMap) {
         // The shown centre sits in the middle of the screen; the UI layer never moves.
         const engine::Vec2 onScreen = root->getSceneLayer()->convertToWorldSpace(centre());
         expectNear(onScreen, {568, 320});
-        EXPECT_EQ(root->getUINode(), root->getUILayer());
+        ASSERT_NE(root->getUINode(), nullptr);
+        EXPECT_EQ(root->getUINode()->getParent(), root.get()) << "the windows' node hangs off the root, not the map";
         EXPECT_EQ(root->getUINode()->getPosition(), (engine::Vec2{0, 0}));
         EXPECT_EQ(root->getUINode()->getScaleX(), 1.0f);
     }
@@ -337,6 +338,14 @@ TEST_F(Camera, LockAndFollowANode) {
     expectNear(centre(), {1400, 900});
     EXPECT_TRUE(camera().isLocked()) << "the follow ends in a lock";
     EXPECT_FALSE(camera().isPanning());
+
+    // A pan away from the locked node (the boss entrance's pan back to the
+    // hero) ends the lock: the view goes where the pan leads.
+    camera().lookAtMapPos(1400, 900, 1000, 700, 0.2f);
+    EXPECT_FALSE(camera().isLocked());
+    frames(5, 0.05f);
+    SCOPED_TRACE("the pan's end, not the locked node");
+    expectNear(centre(), {1000, 700});
 }
 
 TEST_F(Camera, SectionsOfTheDevelopmentMap) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
+#include "native/sdk/YRHelper.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/SceneMaps.h"
@@ -71,6 +73,20 @@ public:
         auto* socket = NetManager::instance().get_socket();
         seen.socketConnected = socket != nullptr && socket->connected();
         MainPanel::destroy();
+    }
+};
+
+// A frame the platform SDK sends when it hears that the resources are
+// loaded: where the report came among the requests.
+constexpr int kResourcesMarkSys = 252;
+
+class MarkingSdk : public native::PlatformSdk {
+public:
+    void call(const std::string& operation, const std::string& /*arguments*/) override {
+        if (operation != "YR_Load_Resource") return;
+        if (auto mark = NetManager::instance().get_NetPacket(kResourcesMarkSys, 1)) {
+            NetManager::instance().send_packet(*mark);
+        }
     }
 };
 
@@ -177,6 +193,23 @@ TEST_F(SceneStateTest, EnterSendsTheFirstRequestsInTheirOrderBeforeTheMainHudOpe
     ASSERT_NE(logic, nullptr);
     EXPECT_EQ(SceneManager::instance().getSceneRoot()->getParent(), logic->getSceneLayer())
         << "the scene's layers hang in the logic scene";
+}
+
+// On a phone the platform hears that the resources are loaded once the first
+// data requests are out, before the main HUD opens.
+TEST_F(SceneStateTest, OnAPhoneThePlatformHearsTheResourcesAreLoadedAfterTheFirstRequestsAndBeforeTheHud) {
+    engineHelper::setTargetPlatform(TargetPlatform::Android);
+    native::YRHelper::installSdk(std::make_shared<MarkingSdk>());
+    ui().registerWindow<ProbeMainWin>(MainPanel::kWindowName, MainPanel::kLayout, WINDOW_TYPE::MAIN);
+    states().setState(SceneState::instance());
+
+    const auto sent = ids(capture->sent());
+    const auto at = [&sent](std::pair<int, int> id) { return std::find(sent.begin(), sent.end(), id) - sent.begin(); };
+    ASSERT_EQ(std::count(sent.begin(), sent.end(), std::pair{kResourcesMarkSys, 1}), 1) << "reported once";
+    const auto report = at({kResourcesMarkSys, 1});
+    EXPECT_GT(report, at({26, 157})) << "after the last of the first requests (the gloves)";
+    EXPECT_LT(report, at({20, 10})) << "before the HUD is built (its chat strip's first request)";
+    EXPECT_LT(report, at({kOpenedMarkSys, 1})) << "before the HUD opens";
 }
 
 TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) {

@@ -6,6 +6,7 @@
 // widget drawing the expected string (testsupport::expectTextShows). The
 // screenshots go into sceneshots/ of the build folder. Skips without a
 // display.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -201,8 +203,12 @@ TEST_F(ChatWinShots, TheWorldTabAndTheMailTabWithTheAttachmentWindow) {
     window.runFrames(240);
     const RgbaImage mailShot = window.shoot("chat_window_mail", 3);
     testsupport::expectTextShows(window, mailShot, gift->seekWidgetByName<Text>("Text_sender_name"), "系统");
-    // Sent when the mails were: 20000 s after 2010-01-01 00:00 at UTC+8.
-    testsupport::expectTextShows(window, mailShot, gift->seekWidgetByName<Text>("Text_send_time"), "2010-01-01 05:33");
+    // Sent when the mails were, 20000 s on the server's clock, as the
+    // client's own calendar reads that moment (the HUD's clock among them).
+    const DateRecord sent = Utils::format_time_to_info(20000);
+    testsupport::expectTextShows(window, mailShot, gift->seekWidgetByName<Text>("Text_send_time"),
+                                 fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", sent.year, sent.month, sent.day,
+                                             sent.hour, sent.min));
     ASSERT_EQ(gift->slots().size(), 2u);
     expectDrawn(mailShot, gift->slots()[0]->view, "the item's slot");
     expectText(mailShot, gift->seekWidgetByName("Button_get"), "领取");

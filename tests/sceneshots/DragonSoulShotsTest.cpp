@@ -46,15 +46,17 @@ protected:
         ShotWorldTest::TearDown();
     }
 
+    static constexpr int kHeroLevel = 150;
+
     bool heroInTheVillage() {
-        return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", 150) != nullptr;
+        return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", kHeroLevel) != nullptr;
     }
 
     // The world's answer to the request, sent by the peer; returns once the
     // model holds it.
     void fromTheWorld(int sub, const testsupport::Body& body = {}) {
         devserver::DevDragonSoul world;
-        const auto answer = world.handle(native::Frame{0, 7, static_cast<std::uint8_t>(sub), body.bytes()});
+        const auto answer = world.handle(native::Frame{0, 7, static_cast<std::uint8_t>(sub), body.bytes()}, kHeroLevel);
         ASSERT_TRUE(answer.has_value());
         auto& model = DragonSoulModel::instance();
         model.reset();

@@ -115,7 +115,7 @@ TEST_F(EquipTipsShots, TheTouchedWeaponBesideTheWornOne) {
     window.runFrames(2);
 
     auto name = touched->text("text_name");
-    EXPECT_EQ(name->getString(), ItemConfig::getEqupTextByColor(4) + "天罡剑");
+    EXPECT_EQ(name->getString(), "传说·天罡剑");
     auto diff = touched->sectionText("Panel_baseattr", "text_attr_com1");
     ASSERT_TRUE(diff && diff->isVisible());
     const double wornAttack = ItemConfig::getItemById(kWornWeapon)->staitcAttrs.front().value;
@@ -127,7 +127,7 @@ TEST_F(EquipTipsShots, TheTouchedWeaponBesideTheWornOne) {
     EXPECT_TRUE(tag->isVisible());
     EXPECT_FALSE(touched->seekWidgetByName("Image_puton")->isVisible());
     auto wornName = worn->text("text_name");
-    EXPECT_EQ(wornName->getString(), ItemConfig::getEqupTextByColor(4) + "流光剑");
+    EXPECT_EQ(wornName->getString(), "传说·流光剑");
 
     const RgbaImage shot = window.shoot("equip_tips_comparison", 3);
     expectDrawn(shot, *name, "the touched weapon's name");

@@ -6,9 +6,12 @@
 // is, and gone from a shot with the node hidden. Skips without a display.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "config/Config.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/config/EntityConfig.h"
@@ -150,6 +153,70 @@ TEST_F(FlowTextShots, AHitShowsRedDigitsAndACriticalItsWordPlateWithGoldDigits) 
     }
     critical->setVisible(false);
     for (Sprite* part : parts) testsupport::expectPictureGone(window, *part, "", "a hidden part");
+}
+
+// The experience dungeon shows more monsters than the shown cap: each one
+// past it drops the frames nothing draws at that moment. The floating
+// texts' sheet stays: a critical hit after that still shows its word plate
+// and gold digits, and a gain of attack its green digits over the hero.
+TEST_F(FlowTextShots, PastTheShownMonstersCapACriticalAndAGainStillShowTheirPictures) {
+    auto monster = monsterAtTheEntry();
+    ASSERT_NE(monster, nullptr);
+    for (std::int64_t handle = 9002; handle < 9002 + MAX_SHOW_MONSTER; ++handle) {
+        auto more = EntityManager::instance().create_entity(handle, EntityConfig::TYPE_MONSTER);
+        ASSERT_NE(more, nullptr);
+        more->setMapPos(1400, 900);
+    }
+    window.runFrames(2);
+
+    TextEffect::FlowText(monster, "critical", TextEffect::FLOW_COLOR_TYPE_CRITICAL, "-3000", false, OBJECT_DIR::LEFT);
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    TextEffect::FlowAttr(hero->getHandle(), "atk", TextEffect::FLOW_COLOR_TYPE_GREEN, "+120");
+    window.runFrames(25);
+    TextEffect::TextNode* critical = newestText();
+    ASSERT_NE(critical, nullptr);
+    TextEffect::TextNode* gain = nullptr;
+    for (const auto& c : hero->getHeadRoot()->getChildren()) {
+        if (auto* n = dynamic_cast<TextEffect::TextNode*>(c.get())) gain = n;
+    }
+    ASSERT_NE(gain, nullptr) << "the gain shows over the hero";
+    const auto sprites = [](const Node& node) {
+        std::vector<Sprite*> out;
+        for (const auto& c : node.getChildren()) {
+            if (auto* s = dynamic_cast<Sprite*>(c.get())) out.push_back(s);
+        }
+        return out;
+    };
+    struct Part {
+        Sprite* sprite;
+        std::string frame;
+        std::function<bool(int, int, int)> colour;
+    };
+    const auto green = [](int r, int g, int b) { return g > 150 && g > r + 40 && g > b + 40; };
+    std::vector<Part> parts;
+    const std::vector<std::string> criticalFrames = {"ui/fonteffect/word_critical.png", "ui/fonteffect/c-.png",
+                                                     "ui/fonteffect/c3.png", "ui/fonteffect/c0.png",
+                                                     "ui/fonteffect/c0.png", "ui/fonteffect/c0.png"};
+    const auto criticalParts = sprites(*critical);
+    ASSERT_EQ(criticalParts.size(), criticalFrames.size());
+    for (std::size_t i = 0; i < criticalFrames.size(); ++i) {
+        parts.push_back({criticalParts[i], criticalFrames[i], i == 0 ? std::function<bool(int, int, int)>(orangePlate)
+                                                                      : std::function<bool(int, int, int)>(gold)});
+    }
+    const std::vector<std::string> gainFrames = {"ui/fonteffect/attr_atk.png", "ui/fonteffect/ag+.png",
+                                                 "ui/fonteffect/ag1.png", "ui/fonteffect/ag2.png",
+                                                 "ui/fonteffect/ag0.png"};
+    const auto gainParts = sprites(*gain);
+    ASSERT_EQ(gainParts.size(), gainFrames.size());
+    for (std::size_t i = 1; i < gainFrames.size(); ++i) parts.push_back({gainParts[i], gainFrames[i], green});
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.frame);
+        ASSERT_NE(part.sprite->getSpriteFrame(), nullptr) << "its frame is in the cache";
+        EXPECT_EQ(part.sprite->getSpriteFrame(), SpriteFrameCache::getInstance().getSpriteFrameByName(part.frame));
+        EXPECT_GT(testsupport::shareOf(testsupport::pictureColours(window, *part.sprite), part.colour), 0.3)
+            << "drawn in its colours";
+    }
 }
 
 }  // namespace

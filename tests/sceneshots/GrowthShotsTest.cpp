@@ -5,8 +5,12 @@
 // text checked is drawn. Skips without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/anqi/model/AnQiModel.h"
@@ -42,6 +46,27 @@ using namespace engine;
 class GrowthShots : public sceneshots::VillageWorldShots<devserver::DevGrowth> {
 protected:
     GrowthShots() : VillageWorldShots("sceneshots", "growth line screenshots") {}
+
+    // The first picture drawn under the node (a figure's sprite).
+    static Sprite* firstSprite(Node& node) {
+        for (const auto& c : node.getChildren()) {
+            if (auto* s = dynamic_cast<Sprite*>(c.get()); s && s->getTexture()) return s;
+            if (auto* s = firstSprite(*c)) return s;
+        }
+        return nullptr;
+    }
+    // Whether colours read as a shaded drawing rather than a flat shape: many
+    // tones (in steps of 16 a channel), none of them most of the picture.
+    static bool shaded(const std::vector<Color3B>& colours) {
+        std::map<int, std::size_t> tones;
+        for (const auto& c : colours) ++tones[(c.r / 16) * 256 + (c.g / 16) * 16 + c.b / 16];
+        std::size_t many = 0, most = 0;
+        for (const auto& [tone, n] : tones) {
+            if (n * 200 >= colours.size()) ++many;
+            most = std::max(most, n);
+        }
+        return !colours.empty() && many >= 12 && most * 10 <= colours.size() * 4;
+    }
 
     void TearDown() override {
         if (window.isOpen()) {
@@ -171,6 +196,16 @@ TEST_F(GrowthShots, TheStartlingGodArrayAtItsFirstStar) {
     expectDrawn(shot, *stage, "the stage");
     expectDrawn(shot, *text(*win, "text_cur_ack"), "the attack power");
     expectDrawn(shot, *text(*win, "item_need_count"), "the training need");
+    // The array's seal fills the model's place, its spirit standing large in its heart.
+    auto seal = win->seekWidgetByName<Widget>("Image_emblem");
+    ASSERT_NE(seal, nullptr) << "the window shows the array's seal";
+    testsupport::expectPictureShows(window, *seal, "ui/god_spell/emblem.png", "the array's seal", 0.6);
+    auto* spirit = firstSprite(*win->seekWidgetByName<Widget>("panel_model"));
+    ASSERT_NE(spirit, nullptr);
+    const Rect figure = testsupport::windowBox(*spirit);
+    const Rect sealBox = testsupport::windowBox(*seal);
+    EXPECT_GE(figure.size.height, sealBox.size.height * 0.4f) << "the spirit stands large";
+    EXPECT_TRUE(sealBox.containsPoint({figure.getMidX(), figure.getMidY()})) << "over the seal";
 }
 
 TEST_F(GrowthShots, TheHolySpiritAndItsTraining) {
@@ -192,6 +227,11 @@ TEST_F(GrowthShots, TheHolySpiritAndItsTraining) {
     expectDrawn(shot, *name, "the spirit's name");
     expectDrawn(shot, *text(*win, "atlas_fight_value"), "the fight value");
     expectDrawn(shot, *text(*win, "text_attr_value_1"), "the first attribute");
+    // The spirit is a drawing with form and shading, not a flat silhouette.
+    auto* spirit = firstSprite(*win->seekWidgetByName<Widget>("panel_model"));
+    ASSERT_NE(spirit, nullptr);
+    EXPECT_NE(spirit->getTexture()->getPath().find("frame_res/uishow/shengshou/1.png"), std::string::npos);
+    EXPECT_TRUE(shaded(testsupport::pictureColours(window, *spirit))) << "the spirit's figure is shaded";
     auto train = UIManager::instance().showWindowAs<HolySpiritTrainWin>(HolySpiritTrainWin::kWindowName, 1);
     ASSERT_NE(train, nullptr);
     window.runFrames(3);

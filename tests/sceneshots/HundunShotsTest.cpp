@@ -156,7 +156,7 @@ TEST_F(HundunShots, TheHallsCardPageShowsTheWornPieceAndItsSockets) {
 
     ASSERT_NE(page.currentItem(), nullptr);
     const auto& entry = page.equipList().front();
-    EXPECT_EQ(entry.name->getString(), ItemConfig::getEqupTextByColor(4) + "天罡剑");
+    EXPECT_EQ(entry.name->getString(), "传说·天罡剑");
     EXPECT_EQ(entry.desc->getString(), "零等");
     const auto& placeholder = page.equipList()[1];
     EXPECT_EQ(placeholder.name->getString(), "未获得六阶以上");

@@ -95,7 +95,7 @@ TEST_F(SettingShots, TheRealmWindowShowsTheRanksTheCurrentNameAndTheConditions) 
     EXPECT_EQ(win->rankList()->getItems().size(), 28u);
     auto name = win->seekWidgetByName<Text>("chenghao_name");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getString(), JingjieConfig::getName(19).value_or("?"));
+    EXPECT_EQ(name->getString(), "筑基九重") << "rank 19 of the realm table";
     testsupport::expectTextIn(window, img, name, name->getString(), gold, "the current rank's name");
     auto progress = win->seekWidgetByName<Text>("Text_pesen");
     EXPECT_EQ(progress->getString(), "(3/3)");

@@ -158,12 +158,11 @@ TEST_F(TerritoryShots, TheMapShowsItsHoldersAndTheWarCountdown) {
     ASSERT_FALSE(caption->getString().empty());
     expectText(shot, caption, "距离下次宣战倒计时：");
     auto time = win->seekWidgetByName<Text>("timeText");
-    if (time->isVisible()) {
-        EXPECT_FALSE(time->getString().empty());
-        expectDrawn(shot, time, "the countdown");
-        EXPECT_LE(testsupport::windowBox(*time).getMaxX(), testsupport::windowBox(*time->getParent()).getMaxX())
-            << "the countdown inside its panel";
-    }
+    ASSERT_TRUE(time->isVisible()) << "the countdown stands beside its caption";
+    EXPECT_FALSE(time->getString().empty());
+    expectDrawn(shot, time, "the countdown");
+    EXPECT_LE(testsupport::windowBox(*time).getMaxX(), testsupport::windowBox(*time->getParent()).getMaxX())
+        << "the countdown inside its panel";
     auto name = win->seekWidgetByName<Text>("fruitName");
     EXPECT_EQ(name->getString(), "灵桃（仙药）");
     expectText(shot, name, "灵桃（仙药）");

@@ -75,7 +75,7 @@ TEST_F(TitleShots, TheTitlesWindowShowsTabsOwnedRowsAndTheFigure) {
     ASSERT_EQ(rows.size(), 3u);
     // Awaiting activation first: title 10, then 1 and 18 by their index.
     auto desc = engine::seekWidgetByName<Text>(rows[0].get(), "Text_value2");
-    EXPECT_EQ(desc->getString(), ChenghaoModel::instance().getConfById(10)->Desc);
+    EXPECT_EQ(desc->getString(), "初入仙途：角色达到30级") << "title 10's";
     testsupport::expectTextIn(window, img, desc, desc->getString(), light, "the description");
     auto button = engine::seekWidgetByName<Button>(rows[0].get(), "Button_25");
     EXPECT_EQ(button->getTitleText(), "激活");

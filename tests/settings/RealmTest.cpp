@@ -74,7 +74,13 @@ protected:
 };
 
 TEST_F(RealmTest, TheTableHoldsEveryRanksNameThreeConditionsAndThreeBonuses) {
-    ASSERT_GE(JingjieConfig::rankCount(), 42);
+    ASSERT_EQ(JingjieConfig::rankCount(), 50);
+    EXPECT_EQ(JingjieConfig::getName(1), "炼气一重");
+    EXPECT_EQ(JingjieConfig::getName(19), "筑基九重");
+    EXPECT_EQ(JingjieConfig::getName(50), "化神十重");
+    ASSERT_NE(JingjieConfig::getRank(1), nullptr);
+    EXPECT_EQ(JingjieConfig::getRank(1)->conds[1].targetValue, 32) << "rank 1 asks level 32";
+    EXPECT_EQ(JingjieConfig::getRank(1)->attrs, (AttributeList{{3, 600}, {5, 60}, {7, 40}}));
     for (int k = 1; k <= JingjieConfig::rankCount(); ++k) {
         const auto* rank = JingjieConfig::getRank(k);
         ASSERT_NE(rank, nullptr) << k;
@@ -132,7 +138,7 @@ TEST_F(RealmTest, APromotionNoticeChangesTheNamedEntitysHeadLineAndOnlyTheHerosO
     ASSERT_TRUE(other);
     promoted(702, 12);
     ASSERT_NE(other->getHeadJingjie(), nullptr);
-    EXPECT_NE(other->getHeadJingjie()->getString().find(JingjieConfig::getName(12).value_or("?")), std::string::npos);
+    EXPECT_NE(other->getHeadJingjie()->getString().find("筑基二重"), std::string::npos) << "rank 12's name";
     EXPECT_EQ(hero->getJingjie(), 3);
 
     promoted(hero->getHandle(), 4);
@@ -165,17 +171,18 @@ TEST_F(RealmTest, AtRankZeroTheWindowShowsTheFirstRanksBonusesAndPromotesOnlyWit
     EXPECT_EQ(text(*win, "chenghao_name"), "未激活境界");
     EXPECT_EQ(text(*win, "fightValueNumber"), "0");
     EXPECT_EQ(text(*win, "Text_pesen"), "(0/3)") << "before any condition message";
+    // Rank 1 of the table: 600 of type 3 first; fight value 2400, level 32 and one more.
     const auto* first = JingjieConfig::getRank(1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(text(*win, "Text_shuxing_1_1"), std::to_string(static_cast<long long>(first->attrs[0].value)));
+    EXPECT_EQ(text(*win, "Text_shuxing_1_1"), "600");
     forget();
     win->onPromote();
     EXPECT_TRUE(capture->sentOf(26, 106).empty());
 
     conditions(conditionsOf(1, {true, false, true}));
     EXPECT_EQ(text(*win, "Text_pesen"), "(2/3)");
-    EXPECT_EQ(text(*win, "tiaojian1"), JingJieWin::kindName(first->conds[0].type).value_or("?"));
-    EXPECT_EQ(text(*win, "tiaojian2_1"), std::to_string(first->conds[1].targetValue));
+    EXPECT_EQ(text(*win, "tiaojian1"), "战力");
+    EXPECT_EQ(text(*win, "tiaojian2_1"), "32");
     EXPECT_TRUE(shown(*win, "Image_tiaojian1"));
     EXPECT_FALSE(shown(*win, "Button_1"));
     EXPECT_FALSE(shown(*win, "Image_tiaojian2"));
@@ -195,20 +202,20 @@ TEST_F(RealmTest, AtRankZeroTheWindowShowsTheFirstRanksBonusesAndPromotesOnlyWit
 }
 
 TEST_F(RealmTest, AtTheTopEverythingReadsTheLimitAndThePromotionIsGreyed) {
-    const int top = JingjieConfig::rankCount();
+    const int top = 50;  // the table's last rank, 化神十重
     auto win = openAt(top);
     ASSERT_NE(win, nullptr);
     for (const char* name : {"Text_shuxing_1_1", "Text_shuxing_2_1", "Text_shuxing_3_1"}) {
         EXPECT_EQ(text(*win, name), "已上限");
     }
     EXPECT_EQ(text(*win, "Text_pesen"), "已达上限");
-    EXPECT_EQ(text(*win, "chenghao_name"), JingjieConfig::getName(top).value_or("?"));
+    EXPECT_EQ(text(*win, "chenghao_name"), "化神十重");
     for (const char* name : {"tiaojian1_1", "Button_1", "tiaojian3_1", "Button_3"}) EXPECT_FALSE(shown(*win, name));
     auto promote = win->seekWidgetByName<engine::Button>("Button_jihuo");
     EXPECT_EQ(promote->getTitleText(), "已上限");
     EXPECT_FALSE(promote->isEnabled());
-    EXPECT_EQ(text(*win, "fightValueNumber"),
-              std::to_string(ItemModel::countFightValue(JingjieConfig::getRank(top)->attrs)));
+    // Its 30000 of type 3, 3000 of type 5 and 2000 of type 7 by the valuation table.
+    EXPECT_EQ(text(*win, "fightValueNumber"), "8250");
     forget();
     win->onPromote();
     EXPECT_TRUE(capture->sentOf(26, 106).empty());

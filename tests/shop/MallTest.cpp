@@ -208,21 +208,22 @@ TEST_F(MallTest, TheQuickBuyOffersTheMissingCountAndBuysItThroughTheMall) {
     DrugBuyWin::showByItem(kStone, 3);
     auto win = std::dynamic_pointer_cast<DrugBuyWin>(UIManager::instance().find_window(DrugBuyWin::kWindowName));
     ASSERT_NE(win, nullptr);
+    // The bound-yuanbao row 4 sells the stone as goods 2002 at 40.
     const auto goods = MallConfig::getItemByMoneyType(kStone, 2);
-    ASSERT_TRUE(goods.goodsId && goods.labelId);
-    EXPECT_EQ(*goods.labelId, 4) << "the bound-yuanbao row";
+    EXPECT_EQ(goods.labelId, 4) << "the bound-yuanbao row";
+    EXPECT_EQ(goods.goodsId, 2002);
     EXPECT_EQ(text(*win, "num"), "3");
-    EXPECT_EQ(text(*win, "price"), std::to_string(goods.price));
-    EXPECT_EQ(text(*win, "consumeNum"), std::to_string(3 * goods.price));
-    EXPECT_FALSE(text(*win, "itemName").empty());
+    EXPECT_EQ(text(*win, "price"), "40");
+    EXPECT_EQ(text(*win, "consumeNum"), "120");
+    EXPECT_EQ(text(*win, "itemName"), "中级强化石");
     tap(*win, "addBtn");
-    EXPECT_EQ(text(*win, "consumeNum"), std::to_string(4 * goods.price));
+    EXPECT_EQ(text(*win, "consumeNum"), "160");
     for (int i = 0; i < 5; ++i) tap(*win, "minusBtn");
     EXPECT_EQ(text(*win, "num"), "1") << "at least one";
     tap(*win, "addBtn");
     forget();
     tap(*win, "buyBtn");
-    EXPECT_EQ(sentOf(12, 1), (std::vector<SentFrame>{{12, 1, Body().i8(4).i32(*goods.goodsId).i32(2)}}));
+    EXPECT_EQ(sentOf(12, 1), (std::vector<SentFrame>{{12, 1, Body().i8(4).i32(2002).i32(2)}}));
     EXPECT_FALSE(UIManager::instance().find_window(DrugBuyWin::kWindowName)) << "the offer closes with the purchase";
 
     DrugBuyWin::showByItem(50211, 2);

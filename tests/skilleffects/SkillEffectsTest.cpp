@@ -14,13 +14,16 @@
 #include "common/utils/RandomDraw.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
+#include "gamecore/action/Bearing.h"
 #include "gamecore/customshader/shader_helper.h"
 #include "gamecore/effect/BSJ2.h"
 #include "gamecore/effect/Baqi.h"
 #include "gamecore/effect/PlayOnce.h"
 #include "gamecore/effect/PloygonEffect.h"
 #include "gamecore/effect/SelfShadow.h"
+#include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/actor/ActorEffects.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
@@ -61,6 +64,25 @@ protected:
     static void settings(int heroEffects, int otherEffects) {
         testsupport::storeSetting(12, heroEffects);
         testsupport::storeSetting(15, otherEffects);
+    }
+
+    // The hero and another player with the body and weapon models, who casts
+    // the ghosts.
+    std::shared_ptr<Avatar> ghostCaster(int body, int weapon) {
+        heroFigure(0, 500);
+        auto caster = std::static_pointer_cast<Avatar>(figure(2, EntityConfig::TYPE_AVATAR, 0, 0));
+        caster->setModelID(body);
+        caster->setWeaponModelId(weapon);
+        return caster;
+    }
+    // A "shadow" record turned by 30 degrees, of six frames of "attack3".
+    static SkillEvent shadowRecord(double distance) {
+        SkillEvent record;
+        record.type = "shadow";
+        record.rotate = 30;
+        record.distance = distance;
+        record.frameList = SkillEvent::FrameList{"attack3", 0, 6};
+        return record;
     }
 
     // Six other players on screen.
@@ -311,15 +333,8 @@ TEST_F(SkillEffects, TheGhostsBearingWrapsAndMirrorsPast180) {
 }
 
 TEST_F(SkillEffects, TheGhostFliesAcrossTheTargetAndGoes) {
-    heroFigure(0, 500);
-    auto caster = std::static_pointer_cast<Avatar>(figure(2, EntityConfig::TYPE_AVATAR, 0, 0));
-    caster->setWeaponModelId(1001);
-    caster->setModelID(1001);
-    SkillEvent record;
-    record.type = "shadow";
-    record.rotate = 30;
-    record.distance = 100;
-    record.frameList = SkillEvent::FrameList{"attack3", 0, 6};
+    auto caster = ghostCaster(1001, 1001);
+    SkillEvent record = shadowRecord(100);
     const TargetInfo target{0, 300, 100, std::nullopt};
     auto* layer = SceneManager::instance().getEntityNode();
     auto ghost = Shadow::create(layer, record, caster, target, 0.0f, 0.0f);
@@ -366,6 +381,50 @@ TEST_F(SkillEffects, TheGhostFliesAcrossTheTargetAndGoes) {
     EXPECT_EQ(Shadow::create(layer, record, caster, std::nullopt, 0.0f, 0.0f), nullptr) << "no target info";
     caster->setWeaponModelId(0);
     EXPECT_EQ(Shadow::create(layer, record, caster, target, 0.0f, 0.0f), nullptr) << "no weapon model";
+}
+
+// The ghost of a body and weapon the map's figures wear shows them: each part
+// plays its model's frames of the action in the resource direction of the
+// ghost's bearing, and the foot trail shows its streak.
+TEST_F(SkillEffects, TheGhostShowsTheCastersBodyAndWeaponInTheActionsFrames) {
+    auto caster = ghostCaster(2001, 1001);
+    const SkillEvent record = shadowRecord(80);
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    for (const float cast : {0.0f, 100.0f, 200.0f}) {
+        SCOPED_TRACE(cast);
+        auto ghost = Shadow::create(SceneManager::instance().getEntityNode(), record, caster,
+                                    TargetInfo{0, 300, 100, std::nullopt}, cast, 0.0f);
+        ASSERT_NE(ghost, nullptr);
+        ASSERT_EQ(ghost->getChildrenCount(), 3u);
+        auto* foot = dynamic_cast<engine::Sprite*>(ghost->getChildren()[0].get());
+        ASSERT_NE(foot, nullptr);
+        EXPECT_EQ(foot->getSpriteFrame(), frames.getSpriteFrameByName(Shadow::kFootTrail)) << "the trail's streak";
+        EXPECT_NE(foot->getSpriteFrame(), nullptr);
+        const float bearing = Shadow::bearingOf(cast, 30.0f);
+        const int r = PLAYER_RES_DIR[static_cast<std::size_t>(Bearing::dirByDeg(bearing).first - 1)];
+        const std::vector<std::pair<const char*, int>> parts = {{"human", 2001}, {"weapon", 1001}};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            auto* part = dynamic_cast<engine::Sprite*>(ghost->getChildren()[i + 1].get());
+            ASSERT_NE(part, nullptr);
+            const auto& [kind, model] = parts[i];
+            const auto first = frames.getSpriteFrameByName(Shadow::frameName(kind, model, "attack3", r, 10000 * r));
+            ASSERT_NE(first, nullptr) << kind << ": the model's frames of the action are loaded";
+            EXPECT_EQ(part->getSpriteFrame(), first) << kind << " starts on the first frame of direction " << r;
+        }
+        // Half way through the action's 0.2 s the parts show a later frame of it.
+        run(0.1f);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            auto* part = dynamic_cast<engine::Sprite*>(ghost->getChildren()[i + 1].get());
+            const auto& [kind, model] = parts[i];
+            bool later = false;
+            for (int n = 1; n < 6; ++n) {
+                later = later || part->getSpriteFrame() ==
+                                     frames.getSpriteFrameByName(Shadow::frameName(kind, model, "attack3", r, 10000 * r + n));
+            }
+            EXPECT_TRUE(later) << kind << " plays on through the action";
+        }
+        run(2.0f);
+    }
 }
 
 // ---- the trail ----

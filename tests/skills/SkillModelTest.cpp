@@ -47,7 +47,7 @@ TEST_F(SkillModelTest, TheListFillsRecordsThatTheHeroSharesWithTheModel) {
     ASSERT_EQ(skills.count(5), 1u);
     const UserSkill& five = skills.at(5);
     EXPECT_DOUBLE_EQ(five.cd, 4.5);
-    EXPECT_DOUBLE_EQ(five.maxCD, SkillConfig::getSkillCDTime(5, 3) / 1000.0);
+    EXPECT_DOUBLE_EQ(five.maxCD, 8.0) << "skill 5's level 3 cools down in 8000 ms";
     EXPECT_EQ(five.skillIndex, 1);
     EXPECT_EQ(five.level, 3);
     EXPECT_EQ(five.exp, 7);

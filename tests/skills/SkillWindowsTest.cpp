@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Tap.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -120,6 +123,46 @@ TEST_F(SkillWindows, LearnedRowsNameTheNextRebirthAndLevelSevenIsTheTop) {
     EXPECT_FALSE(win->topMarkVisible());
     EXPECT_EQ(win->nextEffectText(), kSixEffect[2]);
     EXPECT_EQ(win->conditionText(), "升级条件：飞升为" + stage + "可升级技能");
+}
+
+// The words a mark of the window shows: those of its shown texts, when the
+// mark itself shows (it and every widget above it visible).
+std::string wordsOnMark(SkillWin& win, const std::string& mark) {
+    auto widget = win.seekWidgetByName(mark);
+    if (!widget) return "(no " + mark + ")";
+    for (const engine::Node* n = widget.get(); n; n = n->getParent()) {
+        if (!n->isVisible()) return "";
+    }
+    std::string words;
+    for (const auto& child : widget->getChildren()) {
+        auto text = std::dynamic_pointer_cast<engine::Text>(child);
+        if (text && text->isVisible()) words += text->getString();
+    }
+    return words;
+}
+
+// The marks in the current-effect panel are read, not only seen: a locked
+// skill's says it is not activated, a skill at the top level's says so.
+TEST_F(SkillWindows, TheMarksOfALockedAndOfATopSkillSayWhatTheyMark) {
+    // On the running scene, where a tap reaches the window through the hit test.
+    ui().switchScene(scene.get());
+    deliver(5, 1, skillList({{1}, {5, 7}}));
+    auto win = openSkillWin();
+    ASSERT_NE(win, nullptr);
+    auto list = win->seekWidgetByName<engine::ListView>("ListView_1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 5u);
+    run(0.1f);  // the list lays its rows out in a frame
+
+    engine::tapAt(engine::tapPoint(*list->getItem(2)));
+    ASSERT_EQ(win->selectedRow(), 2u) << "the tap selected the locked row of " << kSixName;
+    EXPECT_EQ(wordsOnMark(*win, "notActive"), "未激活");
+    EXPECT_EQ(wordsOnMark(*win, "maxLv"), "");
+
+    engine::tapAt(engine::tapPoint(*list->getItem(1)));
+    ASSERT_EQ(win->selectedRow(), 1u) << "the tap selected " << kFiveName << " at level 7";
+    EXPECT_EQ(wordsOnMark(*win, "maxLv"), "已满级");
+    EXPECT_EQ(wordsOnMark(*win, "notActive"), "");
 }
 
 // The open window follows a raise of a skill it shows, keeping the selected row.

@@ -50,7 +50,7 @@ TEST_F(SixRealms, TheFirstOpeningShowsRowOneNotDefeated) {
     EXPECT_EQ(sent(26, 109).size(), 1u);
     ASSERT_NE(win(), nullptr);
     EXPECT_EQ(win()->selected(), 0);
-    EXPECT_EQ(win()->tabs().size(), LiudaolunhuiModel::getConfig().size());
+    EXPECT_EQ(win()->tabs().size(), 6u) << "one tab a row of the six-realms table";
     EXPECT_FALSE(in(win(), "defeatImage")->isVisible());
     EXPECT_TRUE(in(win(), "Button_enter")->isVisible());
     EXPECT_EQ(slotIds().size(), 6u) << "row 1's six awards";

@@ -6,7 +6,6 @@
 #include "common/helpers/EngineGlobal.h"
 #include "engine/ui/Button.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
-#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/systems/fabaofb/view/FabaoFbTopLayer.h"
 #include "gamecore/systems/fabaofb/view/FabaoFbWin.h"
 #include "gamecore/systems/result/view/ResultWin.h"
@@ -92,12 +91,11 @@ TEST_F(TreasureWaves, TheWindowAsksForItsDataAndShowsTheRowAndPreview) {
     auto win = FabaoFbWin::find();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(in(win, "Panel_desc")->getChildrenCount(), 1u);
-    const auto preview = FabaoFbConfig::getFubenAwardConf();
-    EXPECT_FALSE(preview.empty());
-    EXPECT_EQ(win->awardCount(), preview.size());
+    // The dungeon description 3's reward rows hold two awards each.
+    EXPECT_EQ(win->awardCount(), 2u);
     winData(3, 1);
     EXPECT_EQ(in(win, "Panel_desc")->getChildrenCount(), 1u) << "the description is replaced, not added";
-    EXPECT_EQ(win->awardCount(), preview.size());
+    EXPECT_EQ(win->awardCount(), 2u);
 }
 
 TEST_F(TreasureWaves, MissingRowsLeaveThePartsEmpty) {
@@ -121,7 +119,7 @@ TEST_F(TreasureWaves, TheTopLayerShowsTheWaveAndKills) {
     progress(5, 0, 900);
     ASSERT_NE(layer(), nullptr);
     ASSERT_EQ(onRoot(FabaoFbTopLayer::kNodeName).size(), 1u);
-    EXPECT_EQ(layer()->text("Text_monster"), "击退" + MonsterConfig::getMonsterName(4802).value_or("?") + ":");
+    EXPECT_EQ(layer()->text("Text_monster"), "击退噬宝魔蛛:") << "wave 5's monster, 4802";
     EXPECT_EQ(layer()->text("Text_wave"), "5/15");
     EXPECT_EQ(layer()->text("Text_kill"), "0/1");
     EXPECT_FLOAT_EQ(layer()->percent(), 0.0f);

@@ -99,8 +99,10 @@ TEST_F(LoginStateTest, TheSdkAndCustomerServiceStartAtMostOncePerRun) {
         states().setState(loginState::instance());
         step(1);
     }
+    // Each scene entry tells the platform that the resources are loaded.
     EXPECT_EQ(testsupport::ScriptedSdk::installedCalls(),
-              (std::vector<std::string>{"SdkInt", "initCustomer(3,7)", "login", "login"}));
+              (std::vector<std::string>{"SdkInt", "initCustomer(3,7)", "YR_Load_Resource", "login", "YR_Load_Resource",
+                                        "login"}));
     EXPECT_TRUE(Config::instance().isSdkInit);
     EXPECT_TRUE(Config::instance().isCustomerSdkInit);
 }

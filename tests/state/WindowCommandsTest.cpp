@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -31,6 +31,7 @@
 #include "tests/state/ConsoleClient.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Tap.h"
+#include "tests/wincheck/WindowOpening.h"
 
 namespace {
 
@@ -160,6 +161,8 @@ TEST_F(ConsoleWindows, EachRefusalIsOneLineAndOpensNothing) {
         {"open itemTipsWin 22x", "refused: itemTipsWin takes a whole number: the item id"},
         {"open ProtectPayWin 7",
          "refused: ProtectPayWin needs a parameter that no text gives: the guardian gear record"},
+        // Opened bare, the jade claim would offer its experience from no jade ("0/0").
+        {"open jingyanyu", "refused: jingyanyu needs a parameter that no text gives: the jade to claim from"},
         {"open brokenWin", "refused: brokenWin could not be opened (see the log)"},
         {"close noSuchWin", "refused: no window is registered as noSuchWin"},
         {"open", "usage: open <name> [text]"},
@@ -223,6 +226,11 @@ TEST_F(ConsoleWindows, ANameWithoutAClassIsRefusedAndTheStandInSaysTheSystemIsNo
 
 // A developer may open any window in any state: each answers one line and
 // the client goes on, at the login screen and in the scene with a hero.
+// Every window opens (a stand-in as its "系统未开启" box), but for one
+// whose parameter no text gives or none was typed, and one the window
+// check lets off as closing itself by design (WindowOpening.h) while its
+// reason holds: a window that cannot be built, or closes itself otherwise,
+// is a fault.
 TEST_F(ConsoleWindows, EveryRegisteredWindowOpensAndClosesWithoutHarm) {
     for (const bool inScene : {false, true}) {
         SCOPED_TRACE(inScene ? "in the scene" : "at the login screen");
@@ -230,7 +238,18 @@ TEST_F(ConsoleWindows, EveryRegisteredWindowOpensAndClosesWithoutHarm) {
         for (const std::string& name : ui().registeredNames()) {
             SCOPED_TRACE(name);
             const std::string answer = ask("open " + name);
-            EXPECT_TRUE(answer.starts_with("opened " + name) || answer.starts_with("refused: ")) << answer;
+            const auto* letOff = wincheck::letOffOf(name);
+            const bool closedByDesign = letOff && letOff->why == wincheck::LetOff::ClosesItself &&
+                                        answer == "refused: " + name + " closed itself as it opened (see the log)" &&
+                                        letOff->holds();
+            EXPECT_TRUE(answer.starts_with("opened " + name) ||
+                        answer.starts_with("refused: " + name + " needs a parameter") || closedByDesign)
+                << answer;
+            if (answer.starts_with("opened ") && StandInWin::isStandIn(name)) {
+                auto box = ui().find_window(name);
+                auto text = box ? box->seekWidgetByName<engine::Text>("Text_content") : nullptr;
+                EXPECT_TRUE(text && text->getString() == StandInWin::kText) << "a stand-in says so";
+            }
             step(2);
             ask("close " + name);
             step(1);

@@ -1,19 +1,22 @@
 // The shipped resources with some files replaced, as the game would find
 // them in its resource folder: a temporary folder mirrors the working
 // directory's res/ through symbolic links, and the files a test writes take
-// the place of the shipped ones. use() points the client's resource root
-// (ResourcePaths) at it until the overlay goes; a table the client already
-// read is read again only after its owner has forgotten it (its reset).
+// the place of the shipped ones (or a shipped file is renamed). use() points
+// the client's resource root (ResourcePaths) and its layout loader at it
+// until the overlay goes; a table the client already read is read again
+// only after its owner has forgotten it (its reset).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "common/ResourcePaths.h"
+#include "engine/layout/LayoutLoader.h"
 #include "tests/native/TempDir.h"
 
 namespace testsupport {
@@ -27,7 +30,9 @@ public:
         if (ec) ADD_FAILURE() << "cannot link the shipped resources: " << ec.message();
     }
     ~ResourceOverlay() {
-        if (used_) ResourcePaths::setRoot(previous_);
+        if (!used_) return;
+        ResourcePaths::setRoot(previous_);
+        engine::LayoutLoader::instance().setRoot(previousLayouts_);
     }
     ResourceOverlay(const ResourceOverlay&) = delete;
     ResourceOverlay& operator=(const ResourceOverlay&) = delete;
@@ -36,27 +41,49 @@ public:
     // "res/data/config/loading/loadingConf.json".
     void write(std::string_view relative, std::string_view text) {
         const std::filesystem::path rel{relative};
-        std::filesystem::path folder;
-        for (auto part = rel.begin(); part != rel.end(); ++part) {
-            if (std::next(part) == rel.end()) break;
-            folder /= *part;
-            unfold(folder);
-        }
+        unfoldFoldersOf(rel);
         const auto file = root_ / rel;
         std::error_code ec;
         std::filesystem::remove(file, ec);
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    // The client reads its resources here from now on.
+    // Moves the file at one path relative to the root to another (a file
+    // renamed in the copy: the old name is not there any more).
+    void rename(std::string_view from, std::string_view to) {
+        const std::filesystem::path source{from};
+        unfoldFoldersOf(source);
+        std::ifstream in(shipped_ / source, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in && !in.eof()) ADD_FAILURE() << "cannot read the shipped " << from;
+        std::error_code ec;
+        std::filesystem::remove(root_ / source, ec);
+        write(to, text);
+    }
+
+    // The client reads its resources here from now on, its tables and its
+    // window layouts.
     void use() {
-        if (!used_) previous_ = ResourcePaths::root();
+        if (!used_) {
+            previous_ = ResourcePaths::root();
+            previousLayouts_ = engine::LayoutLoader::instance().getRoot();
+        }
         used_ = true;
         ResourcePaths::setRoot(root_);
+        engine::LayoutLoader::instance().setRoot(root_);
     }
     const std::filesystem::path& root() const { return root_; }
 
 private:
+    // The folders on the way to the file, each made a real one.
+    void unfoldFoldersOf(const std::filesystem::path& rel) {
+        std::filesystem::path folder;
+        for (auto part = rel.begin(); part != rel.end(); ++part) {
+            if (std::next(part) == rel.end()) break;
+            folder /= *part;
+            unfold(folder);
+        }
+    }
     // Turns the linked folder into a real one whose entries link to the shipped ones.
     void unfold(const std::filesystem::path& folder) {
         const auto here = root_ / folder;
@@ -80,6 +107,7 @@ private:
     std::filesystem::path root_;
     std::filesystem::path shipped_;
     std::filesystem::path previous_;
+    std::filesystem::path previousLayouts_;
     bool used_ = false;
 };
 

@@ -80,16 +80,35 @@ inline std::shared_ptr<engine::Widget> closeWidgetOf(std::string_view name) {
     return window ? window->seekWidgetByName<engine::Widget>(std::string(*control)) : nullptr;
 }
 
+// Whether the self-opened window or tip `name` lies on the prompt layer,
+// under the windows.
+inline bool liesOnThePromptLayer(std::string_view name) {
+    if (const auto tip = tanchuangTips::tipOfKey(std::string(name))) {
+        return tip->getLocalZOrder() == SelfOpenQueue::kPromptZOrder;
+    }
+    const auto window = UIManager::instance().find_window(name);
+    return window && window->windowView && window->windowView->getLocalZOrder() == SelfOpenQueue::kPromptZOrder;
+}
+
 // A tap through the hit test on the close control of the open window (or
 // tip) `name`; true when the control took it. A prompt lies under the windows:
 // one that a window the test keeps open covers is tapped on its control
-// alone.
+// alone. Any other window whose close control takes touches but not this
+// tap (a guide's mask or another window over it) is not closed, and the
+// test fails: a player could not close it either.
 inline bool tapToClose(std::string_view name) {
     const auto widget = closeWidgetOf(name);
     if (!widget) return false;
     const auto takers = engine::tapAt(engine::tapPoint(*widget));
     for (const auto& taker : takers) {
         if (taker.get() == widget.get()) return true;
+    }
+    // A control that takes no touch now (the greeting's panel while its icon
+    // flies, before the window ends by itself) is not tapped again.
+    if (!widget->isTouchEnabled()) return false;
+    if (!liesOnThePromptLayer(name)) {
+        ADD_FAILURE() << name << ": the tap on its close control does not reach it";
+        return false;
     }
     return engine::tapWidget(*widget);
 }

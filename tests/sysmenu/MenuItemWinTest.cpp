@@ -12,6 +12,7 @@
 #include "common/ui/StandInWin.h"
 #include "common/ui/WindowNames.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/common/ui/Popup.h"
@@ -45,7 +46,8 @@ using Menu = SysMenuTest;
 // cannot take a dropped one's place).
 std::vector<std::pair<engine::NodePtr, std::string>> questRows(MainPanel& hud) {
     std::vector<std::pair<engine::NodePtr, std::string>> rows;
-    auto list = hud.seekWidgetByName("taskMiniWin");
+    // The rows lie in the scrolling list's content.
+    auto list = std::dynamic_pointer_cast<engine::ScrollView>(hud.seekWidgetByName("taskMiniWin"));
     EXPECT_NE(list, nullptr);
     if (!list) return rows;
     for (const auto& child : list->getChildren()) {

@@ -51,19 +51,24 @@ protected:
 };
 
 TEST_F(CampModel, ThePostTableGivesTheNextRowsScoreAndAwards) {
+    // Five posts, scored 0, 500, 1500, 4000 and 10000.
     const int n = CampConfig::getAllCount();
-    ASSERT_GE(n, 3);
-    EXPECT_EQ(CampConfig::getNeedScore(1), CampConfig::getConfigData(2)->score) << "post 0 against row 2";
-    EXPECT_EQ(CampConfig::getNeedScore(n), CampConfig::getConfigData(n)->score) << "the top row: its own";
-    EXPECT_EQ(CampConfig::getPromoteAwards(1), CampConfig::getConfigData(2)->promoteAwards);
+    ASSERT_EQ(n, 5);
+    EXPECT_EQ(CampConfig::getNeedScore(1), 500) << "post 0 against row 2";
+    EXPECT_EQ(CampConfig::getNeedScore(4), 10000);
+    EXPECT_EQ(CampConfig::getNeedScore(n), 10000) << "the top row: its own";
+    EXPECT_EQ(CampConfig::getPromoteAwards(1), (std::vector<AwardRecord>{{0, 50001, 20, 1}, {5, 0, 40000, 0}}))
+        << "row 2's awards";
+    EXPECT_EQ(CampConfig::getIconId(2), 2);
     EXPECT_FALSE(CampConfig::getNeedScore(0).has_value());
     EXPECT_FALSE(CampConfig::getIconId(n + 1).has_value());
     EXPECT_EQ(CampConfig::postName(1, 1), "仙兵");
     EXPECT_EQ(CampConfig::postName(2, 1), "魔兵");
     EXPECT_EQ(CampConfig::postName(0, 1), "仙兵") << "without a camp the 神 names";
     EXPECT_EQ(CampConfig::postName(3, 1), "");
-    ASSERT_GE(RankLayerConfig::getMaxCount(1), 1);
+    ASSERT_EQ(RankLayerConfig::getMaxCount(1), 4) << "the places 1, 2-3, 4-10 and 11-50";
     EXPECT_EQ(RankLayerConfig::getRankData(1, 1)->minRank, 1);
+    EXPECT_EQ(RankLayerConfig::getRankData(1, 2)->maxRank, 3);
     EXPECT_EQ(RankLayerConfig::getRankData(1, 99), nullptr);
 }
 
@@ -185,18 +190,15 @@ TEST_F(CampModel, ThePostEmblemIsTheLoopedEffectAlone) {
         return loaded();
     };
     ASSERT_TRUE(waitLoaded()) << "the effect loaded";
-    const auto icon = CampConfig::getIconId(2);
-    ASSERT_TRUE(icon);
-    EXPECT_NE(std::find(pictures.begin(), pictures.end(), CampConfig::iconPath(*icon)), pictures.end())
-        << "the effect draws the post's emblem";
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), "icon/vocation/big_2.png"), pictures.end())
+        << "the effect draws the post's emblem, row 2's icon 2";
     // A later post restarts the emblem: still one effect, now of the new post.
     hero_->setCampVocation(2);
     page->update();
     run(0.2f);
     ASSERT_TRUE(waitLoaded());
     ASSERT_EQ(panel->getChildren().size(), 1u);
-    EXPECT_NE(std::find(pictures.begin(), pictures.end(), CampConfig::iconPath(*CampConfig::getIconId(3))),
-              pictures.end());
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), "icon/vocation/big_3.png"), pictures.end());
 }
 
 TEST_F(CampModel, ThePostPageShowsTheNextScoreOrMaxOnTheTopPost) {
@@ -208,7 +210,7 @@ TEST_F(CampModel, ThePostPageShowsTheNextScoreOrMaxOnTheTopPost) {
     ASSERT_NE(page, nullptr);
     const auto* root = page->root().get();
     EXPECT_EQ(textOf(root, "vocationName"), "魔兵");
-    EXPECT_EQ(textOf(root, "Text_point_data"), "0/" + std::to_string(CampConfig::getConfigData(2)->score));
+    EXPECT_EQ(textOf(root, "Text_point_data"), "0/500") << "row 2's score";
     auto up = engine::seekWidgetByName(root, "startUpBtn");
     EXPECT_TRUE(up->isVisible());
     EXPECT_FALSE(up->isTouchEnabled()) << "the score is short";
@@ -251,7 +253,7 @@ TEST_F(CampModel, TheRankWindowAsksPerTabAndRefusesTheAwardsWithoutACamp) {
     win->selectTab(3);
     EXPECT_EQ(win->tab(), 3);
     ASSERT_NE(win->awardTable(), nullptr);
-    EXPECT_EQ(win->awardTable()->rowCount(), static_cast<std::size_t>(RankLayerConfig::getMaxCount(1)));
+    EXPECT_EQ(win->awardTable()->rowCount(), 4u) << "camp 1's four award brackets";
 }
 
 TEST_F(CampModel, TheTopPlayersPageAsksForItsCampAndTitlesGoByPlace) {

@@ -170,6 +170,7 @@ TEST_F(Activities, BaguaRowsWalkPastTheBeastsAroundTheHeroToTheirPlaces) {
             ASSERT_NE(EntityManager::instance().get_entity(kHerb), nullptr);
         }
         ASSERT_NE(EntityManager::instance().get_entity(0x5803), nullptr);
+        ASSERT_NE(EntityManager::instance().get_entity(0), nullptr) << "the pet of handle 0 stands in the scene";
         ASSERT_EQ(EntityManager::instance().get_player_pet(), EntityManager::instance().get_entity(0));
         ASSERT_TRUE(hero()->isRiding());
         capture->clearSent();

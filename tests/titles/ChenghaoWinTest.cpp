@@ -216,8 +216,8 @@ TEST_F(TitlesWin, AListWhileTheThirdTabShowsRebuildsThatTabOnly) {
     EXPECT_NE(after[0], before[0]);
     EXPECT_EQ(button(after[0]), "卸下");
     EXPECT_EQ(button(after[1]), "佩戴");
-    EXPECT_EQ(fight(*w), std::to_string(2 * ItemModel::countFightValue(model().getConfById(1)->attrs)))
-        << "every activated title";
+    // Titles 1 and 2 hold the same lines, worth 4650 each by the valuation table.
+    EXPECT_EQ(fight(*w), "9300") << "every activated title";
 
     selectTab(*w, 1);
     EXPECT_EQ(w->list(1).getItems(), firstRows) << "a built tab is shown as it was";

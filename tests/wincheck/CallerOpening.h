@@ -2,7 +2,7 @@
 // bare by name would show what no player sees:
 // - a window its callers always hand a record opens with one of the kind
 //   they hand (the renewal of a guardian gear: the expired piece whose
-//   renewal the player asked for);
+//   renewal the player asked for; the jade claim: the full jade);
 // - a window whose only road is the entry of a feature is met only once the
 //   hero has that feature (the timed idle hunt, from the daily activities'
 //   row, once the hero's level opens it): where the feature is closed no
@@ -44,6 +44,20 @@ inline std::any callersRecord(const std::string& name) {
         gear->count = 1;
         gear->deadline = 1;
         return gear;
+    }
+    if (name == winnames::jingyanyu) {
+        // A full jade, as the bag's full-jade tip hands it: 2000000 stored
+        // of a capacity of 2000000 (reserved bytes 2 to 5).
+        auto jade = std::make_shared<UserItem>();
+        jade->series = 7'710'000'000'002LL;
+        jade->itemId = 46016;
+        jade->count = 1;
+        jade->duration = static_cast<std::uint16_t>(2000000 % 65536);
+        jade->duration_max = static_cast<std::uint16_t>(2000000 / 65536);
+        jade->void_bytes_tab[1] = 0x80;
+        jade->void_bytes_tab[2] = 0x84;
+        jade->void_bytes_tab[3] = 0x1E;
+        return jade;
     }
     return {};
 }

@@ -1,10 +1,11 @@
 // The tabbed containers keep the window rules on every page, not only on the
-// first one the window opens on: the hero opens a container, taps every
-// entry of its menu through the hit test, and each page is judged as it
-// shows with the development world's data in it. A level-60 hero opens the
-// welfare hall from the HUD, and its boss gifts are judged again after a
-// claim, with a gift claimed and others claimable; a level-150 hero with
-// the development schedule's events running opens the event containers.
+// first one the window opens on: the hero opens a container, its tabs are
+// tapped through the hit test as the window check taps every window's
+// (PageWalk.h), and each page is judged as it shows with the development
+// world's data in it. A level-60 hero opens the welfare hall from the HUD,
+// and its boss gifts are judged again after a claim, with a gift claimed
+// and others claimable; a level-150 hero with the development schedule's
+// events running opens the event containers.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,12 +14,12 @@
 
 #include "common/ui/UIManager.h"
 #include "common/ui/WindowNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "native/config/CCAppConfig.h"
 #include "tests/wincheck/CallerOpening.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ListView.h"
-#include "engine/ui/Text.h"
 #include "tests/wincheck/HeroWorld.h"
+#include "tests/wincheck/PageWalk.h"
 #include "tests/wincheck/WindowSweep.h"
 
 namespace {
@@ -32,24 +33,15 @@ protected:
         settle();
     }
 
-    // The menu's list of a container (the list under "Panel_menu").
-    static std::shared_ptr<engine::ListView> menuOf(GUIWindow& win) {
-        auto panel = win.seekWidgetByName<engine::Widget>("Panel_menu");
-        if (!panel) return nullptr;
-        for (const auto& child : panel->getChildren()) {
-            if (auto list = std::dynamic_pointer_cast<engine::ListView>(child)) return list;
+    // The shown text of that string (a tab's caption).
+    static engine::Text* shownText(engine::Node& n, const std::string& text) {
+        if (!n.isVisible()) return nullptr;
+        auto* t = dynamic_cast<engine::Text*>(&n);
+        if (t && t->getString() == text && wincheck::shownOnScreen(n)) return t;
+        for (const auto& child : n.getChildren()) {
+            if (auto* found = shownText(*child, text)) return found;
         }
         return nullptr;
-    }
-
-    // The caption of a menu entry: its first text.
-    static std::string captionOf(engine::Node& item) {
-        if (auto* text = dynamic_cast<engine::Text*>(&item)) return text->getString();
-        for (const auto& child : item.getChildren()) {
-            const std::string caption = captionOf(*child);
-            if (!caption.empty()) return caption;
-        }
-        return {};
     }
 
     // The first widget of that name the player sees (the hall keeps the
@@ -72,32 +64,19 @@ protected:
         }
     }
 
-    // Taps every entry of the container's menu, the entry brought into the
-    // menu's view first, and judges each page as it shows; returns the
-    // captions of the pages judged.
+    // Judges the container as it shows and every page of its tabs, tapped
+    // through the hit test (PageWalk.h); returns the captions of the pages
+    // the tabs showed.
     std::vector<std::string> judgeEveryPage(const std::string& name) {
         std::vector<std::string> pages;
-        auto win = open(name.c_str());
-        if (!win) {
+        if (!open(name.c_str())) {
             ADD_FAILURE() << name << " is not open";
             return pages;
         }
-        auto menu = menuOf(*win);
-        if (!menu) {
-            ADD_FAILURE() << name << " has no menu list under Panel_menu";
-            return pages;
-        }
-        const int count = static_cast<int>(menu->getItems().size());
-        for (int i = 0; i < count; ++i) {
-            menu->jumpToItem(i, {0.5f, 0.5f}, {0.5f, 0.5f});
-            settle();
-            auto item = menu->getItem(i);
-            if (!item) continue;
-            const std::string caption = captionOf(*item);
-            tapWidget(*item);
-            pages.push_back(caption);
-            judge(name, name + " page " + std::to_string(i + 1) + " " + caption);
-        }
+        judge(name, name + " as it opens");
+        wincheck::walkPages(name, {[this] { settle(); },
+                                   [this](const std::string& shown, const std::string& where) { judge(shown, where); },
+                                   [&pages](const std::string& caption) { pages.push_back(caption); }});
         return pages;
     }
 };
@@ -114,10 +93,13 @@ TEST_F(ContainerPages, EveryPageOfTheWelfareHallKeepsTheRulesAlsoWithABossGiftCl
     const auto pages = judgeEveryPage("fuliWin");
     ASSERT_FALSE(pages.empty());
     ASSERT_EQ(pages.back(), "首领礼包") << "the boss gifts are the last tab";
-    // On the boss gifts now: the first floor's claim, tapped as a player
-    // taps it, turns its gifts to claimed while the later floors stay
+    // On the boss gifts, tapped again: the first floor's claim, tapped as a
+    // player taps it, turns its gifts to claimed while the later floors stay
     // claimable.
     auto hall = open("fuliWin");
+    auto bossGifts = shownText(*hall->view, "首领礼包");
+    ASSERT_NE(bossGifts, nullptr);
+    tapWidget(*bossGifts);
     auto claim = shownNamed<engine::Button>(*hall->view, "Button_get");
     ASSERT_NE(claim, nullptr);
     ASSERT_TRUE(claim->isTouchEnabled()) << "a level-60 hero has the first floor's gifts to claim";
@@ -170,7 +152,8 @@ protected:
             settle();
             ASSERT_NE(win, nullptr) << name << " opens";
             win.reset();
-            EXPECT_FALSE(judgeEveryPage(name).empty()) << name << " shows pages";
+            // A container of one event has no tab to tap: its page is judged as it opens.
+            judgeEveryPage(name);
             UIManager::instance().closeWindow(name);
             settle();
         }

@@ -41,6 +41,7 @@
 #include "tests/support/ScreenBox.h"
 #include "tests/support/SelfOpened.h"
 #include "tests/wincheck/HeroWorld.h"
+#include "tools/devserver/DevTitles.h"
 
 namespace {
 
@@ -185,15 +186,16 @@ TEST_F(CornerTip, TheCornerRowsAtLevel55LieClearOfEachOther) {
 
 // A new role's entry, as the player meets it: the windows the client opens
 // by itself (the prompts, the scene's poem) show one at a time, each closed by
-// the player's tap, and the title tip the world offers at each entry shows
-// in its corner only after them, never beside one of them; its close button
-// then takes the player's tap.
+// the player's tap, and the title tip of a title the world gives while they
+// wait shows in its corner only after them, never beside one of them; its
+// close button then takes the player's tap.
 TEST_F(CornerTip, AtEntryTheGreetingsShowOneAtATimeAndTheTitleTipAfterThem) {
     closeSelfOpenedAtEntry = false;
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("cornerturns"));
+    const int title = devserver::DevTitles::kSlayerTitle;
+    ChatModel::instance().sendGMChatInfo("@title " + std::to_string(title));
     std::vector<std::string> selfOpened{PoemWin::kWindowName};
     for (const auto& row : testsupport::kSelfOpenedCloses) selfOpened.emplace_back(row.window);
-    const int title = 11;
     const auto tipShows = [&] {
         const auto tip = tanchuangTips::titleTip(title);
         const auto panel = tip ? engineUIHelper::seekWidgetByName(tip.get(), "Panel_Tips") : nullptr;

@@ -36,6 +36,9 @@ namespace {
 
 class DungeonEntry : public wincheck::HeroWorld {
 protected:
+    // What shows over the loading screen is read from the tree, frame by frame.
+    DungeonEntry() { drawsPictures = false; }
+
     // A widget of the open panel drawn on the screen.
     static bool panelPartShown(const char* part) {
         auto panel = BattleInfoNode::find();

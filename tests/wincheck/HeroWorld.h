@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -27,9 +28,12 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Tap.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/FullScreenPanel.h"
+#include "gamecore/instruction/Instruction.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
@@ -38,6 +42,8 @@
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/login/view/ServerWin.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "native/config/CCAppConfig.h"
 #include "native/platform/Pollers.h"
@@ -60,6 +66,9 @@ protected:
 
     // The screen's size in pixels; set before SetUp.
     engine::Size screen{1136, 640};
+    // Cleared before SetUp by a test that reads nothing from the picture:
+    // its frames are not drawn through ES 2, only stepped.
+    bool drawsPictures = true;
 
     void SetUp() override {
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -68,11 +77,13 @@ protected:
         // The frames are drawn through ES 2 at the screen's size for the
         // rules read from the picture; where no ES 2 context can be made
         // only the rules read from the tree run.
-        ASSERT_TRUE(drawn.open(screen)) << "the offscreen backend does not open";
-        if (!drawn.isGles()) {
-            // Where the run requires ES 2 a missing context is a broken renderer.
-            if (testsupport::screenRequired()) ADD_FAILURE() << "no OpenGL ES 2 context here";
-            std::cout << "no OpenGL ES 2 context here: the windows' pictures are not judged\n";
+        if (drawsPictures) {
+            ASSERT_TRUE(drawn.open(screen)) << "the offscreen backend does not open";
+            if (!drawn.isGles()) {
+                // Where the run requires ES 2 a missing context is a broken renderer.
+                if (testsupport::screenRequired()) ADD_FAILURE() << "no OpenGL ES 2 context here";
+                std::cout << "no OpenGL ES 2 context here: the windows' pictures are not judged\n";
+            }
         }
         engine::Director::instance().setFrameSize(screen);
         engine::ResourceFiles::setSearchPaths({"res"});
@@ -80,6 +91,10 @@ protected:
         devserver::DevServerOptions options;
         options.httpPort = 0;
         options.gamePort = 0;
+        options.clock = [this] {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            return std::chrono::duration_cast<std::chrono::seconds>(now).count() + serverClockAhead.load();
+        };
         server = std::make_unique<devserver::DevServer>(options);
         auto& config = native::CCAppConfig::sharedAppConfig();
         ASSERT_TRUE(config.loadFromText("{}"));
@@ -239,6 +254,7 @@ protected:
         for (const auto& line : lines) ChatModel::instance().sendGMChatInfo(line);
         ASSERT_TRUE(runUntil([&] { return hero->getLevel() == level; })) << "the hero reaches level " << level;
         frames(120);
+        ASSERT_NO_FATAL_FAILURE(passTheGuide());
         // The skills the level taught are greeted one after another in the
         // middle of the screen, each icon flying into the HUD after a few
         // seconds: the windows are judged once the greetings are over.
@@ -255,8 +271,29 @@ protected:
         ASSERT_TRUE(testsupport::closeTheSelfOpened([this] { frame(); }));
     }
 
+    // A guide's step that waits for a tap on its target (the auto fight's, at
+    // level 2) holds back the windows that open by themselves: a player taps
+    // the target, and ends the auto fight it started by its button.
+    void passTheGuide() {
+        auto& guide = Instruction::instance();
+        for (int i = 0; i < 10 && guide.mask() && guide.mask()->locks(); ++i) {
+            engine::tapAt(engine::tapPoint(*guide.mask()->hole()));
+            frames(30);
+        }
+        ASSERT_FALSE(guide.mask() && guide.mask()->locks()) << "the guide's target took no tap";
+        auto hero = EntityManager::instance().get_player_avatar();
+        auto hud = MainPanel::find();
+        if (hero && hud && hero->isAutoFight()) {
+            engine::tapAt(engine::tapPoint(*hud->fightModes().autoFightButton()));
+            frames(10);
+        }
+    }
+
     engine::HeadlessBackend backend;
     DrawnScreen drawn;
+    // Seconds the world's clock runs ahead of the system's (a test that lets
+    // the world's time pass without waiting for it); the server reads it.
+    std::atomic<std::int64_t> serverClockAhead{0};
     std::unique_ptr<devserver::DevServer> server;
 
 private:

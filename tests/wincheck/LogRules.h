@@ -21,11 +21,10 @@ class LogWatch {
 public:
     LogWatch() {
         engine::setLogSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error || names(text)) keep(text);
+            keep(text, level == engine::LogLevel::Error || names(text));
         });
-        deviceSink_ = native::SystemHelpers::addLogSink([this](std::string_view text, int colour) {
-            if (colour == native::kLogRed || names(text)) keep(text);
-        });
+        deviceSink_ = native::SystemHelpers::addLogSink(
+            [this](std::string_view text, int colour) { keep(text, colour == native::kLogRed || names(text)); });
     }
     ~LogWatch() {
         native::SystemHelpers::removeLogSink(deviceSink_);
@@ -44,12 +43,18 @@ public:
         std::lock_guard<std::mutex> hold(mutex_);
         return lines_;
     }
+    // Every line of both logs so far.
+    std::vector<std::string> everything() const {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return all_;
+    }
 
 private:
     // A line may come from another thread (a request's answer).
-    void keep(std::string_view text) {
+    void keep(std::string_view text, bool finding) {
         std::lock_guard<std::mutex> hold(mutex_);
-        lines_.emplace_back(text);
+        if (finding) lines_.emplace_back(text);
+        all_.emplace_back(text);
     }
 
     // A line that says a resource is not there.
@@ -57,6 +62,7 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
+    std::vector<std::string> all_;
     int deviceSink_ = 0;
 };
 

@@ -9,9 +9,11 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Label.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -228,6 +230,7 @@ const char* kindName(Kind k) {
 std::vector<Finding> coveredPictureFindings(const std::string& window, engine::Node& view,
                                             const std::vector<Piece>& pieces);
 std::vector<Finding> reachFindings(const std::string& window, engine::Node& view, const std::vector<Piece>& pieces);
+std::vector<Finding> barFindings(const std::string& window, engine::Node& view, const std::vector<Piece>& pieces);
 // A shade: a picture or a panel's colour that lets what lies under it show
 // through, dimmed (at most kVeilOpacity of 255): drawn over a control on
 // purpose (a sold-out or locked veil).
@@ -238,6 +241,11 @@ bool isVeil(engine::Node& n);
 // purpose while it shows).
 bool inPopupOver(engine::Node& cover, const engine::Node& control, const engine::Rect& controlBox);
 std::vector<Finding> rowFindings(const std::string& window, engine::Node& view);
+// Whether an opaque layer drawn after `bar` and no later than `text` hides
+// the part of the bar the text crosses (the plate the text stands on, the
+// body of a help laid over the window's rows).
+bool barHiddenUnder(engine::Node& view, engine::Node& bar, engine::Node& text, const engine::Rect& part);
+void inDrawOrder(engine::Node& node, std::unordered_map<const engine::Node*, std::size_t>& order);
 
 }  // namespace
 
@@ -299,6 +307,7 @@ std::vector<Finding> windowFindings(const std::string& window, engine::Node& vie
         }
     }
     for (auto& f : coveredPictureFindings(window, view, pieces)) out.push_back(std::move(f));
+    for (auto& f : barFindings(window, view, pieces)) out.push_back(std::move(f));
     for (auto& f : reachFindings(window, view, pieces)) out.push_back(std::move(f));
     for (auto& f : rowFindings(window, view)) out.push_back(std::move(f));
     for (auto& f : pictureFindings(window, view)) out.push_back(std::move(f));
@@ -588,9 +597,7 @@ std::optional<engine::Rect> stencilBox(const engine::Node& n) {
 // The share of a part of a picture's box (screen coordinates) where the
 // picture shows (its pixels at least half opaque), its file read as the
 // widget shows it stretched over its box; 1 when the file cannot be read.
-double inkShare(const std::string& name, std::optional<engine::TextureResType> type, bool flipX, bool flipY,
-                const engine::Rect& box, const engine::Rect& part) {
-    const Shown shown = resolvePicture(name, type);
+double inkShare(const Shown& shown, bool flipX, bool flipY, const engine::Rect& box, const engine::Rect& part) {
     const engine::RgbaImage* img = shown.found ? pictureFile(shown.file) : nullptr;
     if (!img || shown.rotated || box.size.width <= 0 || box.size.height <= 0) return 1.0;
     float x0 = 0, y0 = 0, w = static_cast<float>(img->width), h = static_cast<float>(img->height);
@@ -615,6 +622,11 @@ double inkShare(const std::string& name, std::optional<engine::TextureResType> t
         }
     }
     return all > 0 ? static_cast<double>(inked) / static_cast<double>(all) : 1.0;
+}
+
+double inkShare(const std::string& name, std::optional<engine::TextureResType> type, bool flipX, bool flipY,
+                const engine::Rect& box, const engine::Rect& part) {
+    return inkShare(resolvePicture(name, type), flipX, flipY, box, part);
 }
 
 // The share of a part of a picture's box where it shows (see inkShare).
@@ -711,6 +723,64 @@ std::vector<Finding> coveredPictureFindings(const std::string& window, engine::N
             out.push_back({window, nameOf(*control.node), "overlap",
                            std::string(kindName(control.kind)) + " " + boxText(control.shown) + " covers picture " +
                                pictureWidgetName(*picture.node) + " " + boxText(picture.shown)});
+        }
+    }
+    return out;
+}
+
+// A strip picture is at least this high and this many times as wide as high.
+constexpr float kStripHeight = 8;
+constexpr float kStripRatio = 3;
+
+// The bars of a tree: its shown progress bars and strip pictures, each with
+// the part its clipping ancestors let show.
+void collectBarsOfTexts(engine::Node& n, const engine::Rect& clip, std::vector<std::pair<engine::Node*, engine::Rect>>& out) {
+    if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
+    const engine::Rect box = worldBox(n);
+    const bool progress = dynamic_cast<engine::LoadingBar*>(&n) && box.size.height >= 4 && box.size.width >= 16;
+    auto* image = dynamic_cast<engine::ImageView*>(&n);
+    const bool strip = image && !image->getRenderFile().empty() && box.size.height >= kStripHeight &&
+                       box.size.width >= kStripRatio * box.size.height;
+    if (progress || strip) {
+        const engine::Rect shown = meet(box, clip);
+        if (shown.size.width > 0 && shown.size.height > 0) out.emplace_back(&n, shown);
+    }
+    engine::Rect inner = clips(n) ? meet(box, clip) : clip;
+    if (auto stencil = stencilBox(n)) inner = meet(inner, *stencil);
+    if (inner.size.width <= 0 || inner.size.height <= 0) return;
+    for (const auto& child : n.getChildren()) collectBarsOfTexts(*child, inner, out);
+}
+
+// The bar rule of the overlap: a text that crosses a bar (a progress bar, or
+// a strip picture: a plate, a track) it does not stand on. A text stands on
+// a bar when it lies inside the bar's width with its middle inside the bar's
+// height (the figures on a life bar, the line on its plate); one half on a
+// bar and half off it (a line under the plate of the line above) reads
+// neither on the bar nor on the body. A clear part of the picture covers
+// nothing.
+std::vector<Finding> barFindings(const std::string& window, engine::Node& view, const std::vector<Piece>& pieces) {
+    std::vector<Finding> out;
+    std::vector<std::pair<engine::Node*, engine::Rect>> bars;
+    collectBarsOfTexts(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), bars);
+    for (const Piece& text : pieces) {
+        if (text.kind != Kind::Text) continue;
+        for (const auto& [bar, shown] : bars) {
+            if (isAncestor(bar, text.node) || isAncestor(text.node, bar)) continue;
+            const engine::Rect m = meet(text.shown, shown);
+            if (m.size.width <= kTouchSlack || m.size.height <= kTouchSlack) continue;
+            const engine::Rect barBox = worldBox(*bar);
+            const bool across = text.box.getMinX() >= barBox.getMinX() - 1 && text.box.getMaxX() <= barBox.getMaxX() + 1;
+            const float middle = text.box.getMidY();
+            if (across && middle >= barBox.getMinY() && middle <= barBox.getMaxY()) continue;
+            if (auto* image = dynamic_cast<engine::ImageView*>(bar);
+                image && inkShare(image->getRenderFile(), image->getRenderFileType(), image->isFlippedX(),
+                                  image->isFlippedY(), barBox, m) < kCoveredInk) {
+                continue;
+            }
+            if (barHiddenUnder(view, *bar, *text.node, m)) continue;
+            out.push_back({window, nameOf(*text.node), "overlap",
+                           "text " + boxText(text.shown) + " crosses bar " + pictureWidgetName(*bar) + " " +
+                               boxText(shown) + " without standing on it"});
         }
     }
     return out;
@@ -816,6 +886,22 @@ void collectLayers(engine::Node& n, std::vector<Layer>& out) {
     for (const auto& child : n.getChildren()) collectLayers(*child, out);
 }
 
+bool barHiddenUnder(engine::Node& view, engine::Node& bar, engine::Node& text, const engine::Rect& part) {
+    std::unordered_map<const engine::Node*, std::size_t> order;
+    inDrawOrder(view, order);
+    const auto barAt = order.find(&bar), textAt = order.find(&text);
+    if (barAt == order.end() || textAt == order.end()) return false;
+    std::vector<Layer> layers;
+    collectLayers(view, layers);
+    for (const Layer& layer : layers) {
+        if (!layer.opaque || layer.node == &bar || isAncestor(layer.node, &bar)) continue;
+        const auto at = order.find(layer.node);
+        if (at == order.end() || at->second <= barAt->second || at->second > textAt->second) continue;
+        if (inside(part, layer.box, 0)) return true;
+    }
+    return false;
+}
+
 bool isList(const engine::Node& n) { return dynamic_cast<const engine::ScrollView*>(&n) != nullptr; }
 
 // The box the window's texts, buttons, slots and tabs take together.
@@ -869,7 +955,9 @@ bool drawsNothing(engine::Node& n) {
 // A touch area laid over a control to take it at a larger place
 // (engineUIHelper::addAreaToWidget; a close button's, a pick's whole line):
 // a widget that draws nothing and acts on a tap, over the control's centre
-// and most of its box, and over no other control's centre.
+// and most of its box, and over no other control's centre (but for one
+// under the panel that holds the area and takes the touches over it: a
+// help panel over its window's buttons).
 bool actsFor(engine::Node& area, const Piece& control, const std::vector<Piece>& pieces) {
     auto* widget = dynamic_cast<engine::Widget*>(&area);
     if (!widget || !widget->hasClickEventListener() || !drawsNothing(area)) return false;
@@ -880,11 +968,16 @@ bool actsFor(engine::Node& area, const Piece& control, const std::vector<Piece>&
         over.size.width * over.size.height * 2 < control.box.size.width * control.box.size.height) {
         return false;
     }
+    const engine::Node* holder = nullptr;
+    for (const engine::Node* p = area.getParent(); p && !holder; p = p->getParent()) {
+        if (auto* w = dynamic_cast<const engine::Widget*>(p); w && w->isTouchEnabled()) holder = p;
+    }
     for (const Piece& other : pieces) {
         if (other.node == control.node || (other.kind != Kind::Button && other.kind != Kind::Slot && other.kind != Kind::Tab)) {
             continue;
         }
         if (isAncestor(control.node, other.node) || isAncestor(other.node, control.node)) continue;
+        if (holder && !isAncestor(holder, other.node) && worldBox(*holder).containsPoint(centre(other.box))) continue;
         if (box.containsPoint(centre(other.box))) return false;
     }
     return true;
@@ -1471,6 +1564,126 @@ std::vector<Finding> drawnBarFindings(const std::string& window, engine::Node& v
             out.push_back({window, nameOf(*bar), "track",
                            "bar " + boxText(box) + " has no track: without its fill its box shows the " + hex(body) +
                                " around it (an empty bar cannot be told from the body)"});
+        }
+    }
+    return out;
+}
+
+}  // namespace wincheck
+
+namespace wincheck {
+
+namespace {
+
+// The shown nodes under `node` in the order they are drawn (children of a
+// negative z order before their parent, the others after it, each set by
+// its z order and then its place).
+void inDrawOrder(engine::Node& node, std::unordered_map<const engine::Node*, std::size_t>& order) {
+    if (!node.isVisible() || node.getDisplayedOpacity() == 0) return;
+    std::vector<engine::Node*> children;
+    for (const auto& c : node.getChildren()) children.push_back(c.get());
+    std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    });
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) inDrawOrder(*children[i], order);
+    order.emplace(&node, order.size());
+    for (; i < children.size(); ++i) inDrawOrder(*children[i], order);
+}
+
+engine::Node& topOf(engine::Node& node) {
+    engine::Node* top = &node;
+    while (top->getParent()) top = top->getParent();
+    return *top;
+}
+
+// What a node of an overlay paints over its box: a picture, a text, a
+// panel's colour or picture; how much of a part of its box it covers (a
+// picture's clear part covers nothing).
+std::optional<double> paintedShare(engine::Node& n, const engine::Rect& box, const engine::Rect& part) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&n)) {
+        const auto& t = sprite->getTexture();
+        if (!t) return std::nullopt;
+        Shown shown{t->getPath(), sprite->getTextureRect(), sprite->isTextureRectRotated(), t->isFound()};
+        return inkShare(shown, sprite->isFlippedX(), false, box, part);
+    }
+    if (auto* image = dynamic_cast<engine::ImageView*>(&n)) {
+        if (image->getRenderFile().empty()) return std::nullopt;
+        return inkShare(image->getRenderFile(), image->getRenderFileType(), image->isFlippedX(), image->isFlippedY(),
+                        box, part);
+    }
+    if (auto* button = dynamic_cast<engine::Button*>(&n)) {
+        if (button->getNormalFile().empty()) return 1.0;
+        return inkShare(button->getNormalFile(), std::nullopt, false, false, box, part);
+    }
+    if (auto* text = dynamic_cast<engine::Text*>(&n)) return text->getString().empty() ? std::nullopt : std::optional(1.0);
+    if (auto* label = dynamic_cast<engine::Label*>(&n)) {
+        return label->getString().empty() ? std::nullopt : std::optional(1.0);
+    }
+    if (auto* atlas = dynamic_cast<engine::LabelAtlas*>(&n)) {
+        return atlas->getString().empty() ? std::nullopt : std::optional(1.0);
+    }
+    if (auto* panel = dynamic_cast<engine::Layout*>(&n)) {
+        if (panel->getBackGroundColorType() != engine::Layout::BackGroundColorType::None &&
+            panel->getBackGroundColorOpacity() > 0) {
+            return 1.0;
+        }
+        if (!panel->getBackGroundImageFile().empty()) {
+            return inkShare(panel->getBackGroundImageFile(), std::nullopt, false, false, box, part);
+        }
+    }
+    return std::nullopt;
+}
+
+struct Painted {
+    engine::Node* node;
+    engine::Rect box;
+    engine::Rect shown;
+};
+
+void collectPainted(engine::Node& n, const engine::Rect& clip, std::vector<Painted>& out) {
+    if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
+    const engine::Rect box = worldBox(n);
+    const engine::Rect shown = meet(box, clip);
+    if (shown.size.width > 0 && shown.size.height > 0) out.push_back({&n, box, shown});
+    engine::Rect inner = clips(n) ? meet(box, clip) : clip;
+    if (auto stencil = stencilBox(n)) inner = meet(inner, *stencil);
+    if (inner.size.width <= 0 || inner.size.height <= 0) return;
+    for (const auto& child : n.getChildren()) collectPainted(*child, inner, out);
+}
+
+}  // namespace
+
+std::vector<Finding> overlayFindings(const std::string& window, engine::Node& view, const std::string& overlay,
+                                     engine::Node& overlayRoot) {
+    std::vector<Finding> out;
+    // Not drawn: it waits (or went), and covers nothing.
+    for (const engine::Node* p = &overlayRoot; p; p = p->getParent()) {
+        if (!p->isVisible() || p->getDisplayedOpacity() == 0) return out;
+    }
+    if (&topOf(view) != &topOf(overlayRoot) || isAncestor(&view, &overlayRoot) || &view == &overlayRoot) return out;
+    std::unordered_map<const engine::Node*, std::size_t> order;
+    inDrawOrder(topOf(view), order);
+    std::vector<Piece> pieces;
+    collect(view, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), pieces);
+    std::vector<Painted> painted;
+    collectPainted(overlayRoot, engine::Rect(-1e6f, -1e6f, 2e6f, 2e6f), painted);
+    for (const Piece& piece : pieces) {
+        if (piece.kind == Kind::Label) continue;
+        const auto pieceAt = order.find(piece.node);
+        if (pieceAt == order.end()) continue;
+        for (const Painted& p : painted) {
+            const auto at = order.find(p.node);
+            // Drawn before the piece: the window lies over it.
+            if (at == order.end() || at->second < pieceAt->second) continue;
+            const engine::Rect m = meet(piece.shown, p.shown);
+            if (m.size.width <= kTouchSlack || m.size.height <= kTouchSlack) continue;
+            const auto share = paintedShare(*p.node, p.box, m);
+            if (!share || *share < kCoveredInk) continue;
+            out.push_back({window, nameOf(*piece.node), "overlay",
+                           std::string(kindName(piece.kind)) + " " + boxText(piece.shown) + " lies under " + overlay +
+                               " (" + pictureWidgetName(*p.node) + " " + boxText(p.shown) + ")"});
+            break;
         }
     }
     return out;

@@ -11,7 +11,13 @@
 //             of, or the clear part of the picture; and no button, slot or
 //             tab lies under a panel (a layout's colour or picture) or a
 //             picture at least its size drawn over it (a mark or an icon
-//             drawn on it rides on it);
+//             drawn on it rides on it); and no text crosses a bar (a
+//             progress bar, or a strip picture at least three times as wide
+//             as high: a plate, a track) that it does not stand on: a text
+//             stands on a bar when it lies inside the bar's width with its
+//             middle inside the bar's height (the figures on a life bar, the
+//             line on its plate), and one half on a bar and half off it reads
+//             on neither;
 //   reach     no button, slot or tab has its centre, or most of its box,
 //             taken by another widget of the window: a touch there would go
 //             to that widget first (asked through the engine's hit query,
@@ -66,6 +72,13 @@
 //   track     every shown progress bar lies on a track that stands out from
 //             the body around it (drawnBarFindings); a full bar drawn under
 //             another over its whole box is that bar's track.
+//
+// And of what floats over the screen for a while while a window is open (a
+// banner, an effect, a card, a tip, a band; overlayFindings):
+//   overlay   what of it is drawn after the window (over it) covers none of
+//             the window's texts, buttons, slots and tabs where they show (a
+//             clear part of its pictures covers nothing); drawn under the
+//             window, or not drawn at all (it waits), it covers nothing.
 #pragma once
 
 #include <functional>
@@ -131,5 +144,10 @@ std::vector<Finding> drawnTextFindings(const std::string& window, engine::Node& 
 // its fill alone reads full at any percent where the fill matches the body,
 // and empty cannot be told from the body.
 std::vector<Finding> drawnBarFindings(const std::string& window, engine::Node& view, const FrameCapture& capture);
+
+// The overlay findings of `overlayRoot` (named `overlay`) over the window
+// whose layout root is `view` (the window on top).
+std::vector<Finding> overlayFindings(const std::string& window, engine::Node& view, const std::string& overlay,
+                                     engine::Node& overlayRoot);
 
 }  // namespace wincheck

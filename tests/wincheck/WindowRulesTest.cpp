@@ -403,6 +403,147 @@ TEST_F(WindowRules, ATextRunningOutOfItsCellIsFound) {
     EXPECT_TRUE(f.count({"Text_long", "inside"}));
 }
 
+// A text that crosses a bar it does not stand on overlaps it: a line half
+// under the plate of the line above it, a label running into a progress bar
+// beside it. The figures on a bar and the line on its plate stand on them,
+// and a text clear of a bar, or one drawn by the bar itself, is sound; so
+// is a text on a plate drawn over the bar where it crosses it (a name's
+// plate over the stand behind it, a help sheet over a row of the window),
+// but not one on a plate the bar is drawn over.
+TEST_F(WindowRules, ATextCrossingABarItDoesNotStandOnOverlapsIt) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({720, 500}, {208, 70}, {30, 36, 51});
+    const engine::Color3B ink{240, 230, 210};
+    const auto plate = [&](const std::string& name, engine::Vec2 centre, engine::Size size) {
+        auto image = engine::ImageView::create("ui/common_/btn_yellow2.png");
+        image->setName(name);
+        image->ignoreContentAdaptWithSize(false);
+        image->setContentSize(size);
+        image->setAnchorPoint({0.5f, 0.5f});
+        image->setPosition(centre);
+        view->addChild(image);
+        return image;
+    };
+    // The fill line's plate, its figures on it, the first option's line
+    // under it reaching into its lower edge.
+    plate("Image_exp_bg", {360, 300}, {200, 30});
+    auto figures = label("Text_exp", {0, 0}, ink);
+    figures->setAnchorPoint({0.5f, 0.5f});
+    figures->setPosition({360, 300});
+    view->addChild(figures);
+    view->addChild(label("Text_item1", {200, 266}, ink));
+    // A life bar with its figures on it, and a name running into it from the left.
+    auto bar = engine::LoadingBar::create("ui/common_/btn_yellow2.png");
+    bar->setName("LoadingBar_life");
+    bar->ignoreContentAdaptWithSize(false);
+    bar->setContentSize({300, 24});
+    bar->setAnchorPoint({0, 0});
+    bar->setPosition({300, 100});
+    bar->setPercent(60);
+    view->addChild(bar);
+    auto life = label("Text_life", {0, 0}, ink);
+    life->setAnchorPoint({0.5f, 0.5f});
+    life->setPosition({450, 112});
+    view->addChild(life);
+    view->addChild(label("Text_name", {230, 100}, ink));
+    // A caption the bar holds itself, and a line well clear of the bars.
+    bar->addChild(label("Text_own", {220, 0}, ink));
+    view->addChild(label("Text_clear", {40, 420}, ink));
+    // A stand with a plate drawn over its lower edge and a name on the
+    // plate reaching into the stand; then a plate drawn first, a stand laid
+    // over its upper edge and a name on the plate under the stand's edge.
+    plate("Image_stand", {120, 190}, {140, 40});
+    auto over = panel({160, 50}, {40, 150}, {27, 36, 51});
+    view->addChild(over);
+    over->addChild(label("Text_on_its_plate", {20, 2}, ink));
+    auto under = panel({160, 50}, {500, 350}, {27, 36, 51});
+    view->addChild(under);
+    under->addChild(label("Text_under_a_stand", {20, 2}, ink));
+    plate("Image_stand_over", {580, 390}, {140, 40});
+
+    std::map<std::string, std::string> overlaps;
+    for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
+        if (f.rule == "overlap") overlaps[f.widget] += f.detail + "; ";
+    }
+    EXPECT_NE(overlaps["Text_item1"].find("Image_exp_bg"), std::string::npos) << overlaps["Text_item1"];
+    EXPECT_NE(overlaps["Text_name"].find("LoadingBar_life"), std::string::npos) << overlaps["Text_name"];
+    EXPECT_NE(overlaps["Text_under_a_stand"].find("Image_stand_over"), std::string::npos)
+        << overlaps["Text_under_a_stand"];
+    for (const char* sound : {"Text_exp", "Text_life", "Text_own", "Text_clear", "Text_on_its_plate"}) {
+        EXPECT_FALSE(overlaps.count(sound)) << sound << ": " << overlaps[sound];
+    }
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
+// What floats over the screen while a window is open (a banner, an effect,
+// a card) covers none of the window's controls and texts: drawn over its
+// button or a line of it, it fails, naming the piece and the overlay; drawn
+// where it leaves them clear, drawn under the window (the window covers
+// it), hidden (it waits), or over the clear part of its own picture, it is
+// sound.
+TEST_F(WindowRules, ABannerOverAnOpenWindowsButtonOrTextIsFound) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto screen = engine::Node::create();
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    screen->addChild(view, 10);
+    auto enter = engine::Button::create("ui/common_/btn_yellow2.png");
+    enter->setName("enterBtn");
+    enter->ignoreContentAdaptWithSize(false);
+    enter->setContentSize({140, 48});
+    enter->setPosition({300, 60});
+    enter->setTitleText("进入副本");
+    view->addChild(enter);
+    view->addChild(label("cur_txt_1", {40, 200}, {240, 230, 210}));
+    // The banner: a panel of figures on the screen's root, over the windows.
+    auto banner = panel({340, 60}, {0, 0}, {90, 60, 20});
+    banner->setName("Panel_fight");
+    screen->addChild(banner, 999);
+    const auto findings = [&] {
+        std::set<std::pair<std::string, std::string>> out;
+        for (const auto& f : wincheck::overlayFindings("fixture", *view, "the fight-value banner", *banner)) {
+            EXPECT_NE(f.detail.find("the fight-value banner"), std::string::npos) << f.detail;
+            out.insert({f.widget, f.rule});
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        engine::Vec2 at;
+        int z;
+        bool shown;
+        std::set<std::pair<std::string, std::string>> found;
+    };
+    const Case cases[] = {
+        {"over the button", {420, 160}, 999, true, {{"enterBtn", "overlay"}}},
+        {"over the line", {290, 305}, 999, true, {{"cur_txt_1", "overlay"}}},
+        {"clear of both", {600, 430}, 999, true, {}},
+        {"under the window", {420, 160}, 5, true, {}},
+        {"waiting unseen", {420, 160}, 999, false, {}},
+    };
+    for (const Case& c : cases) {
+        banner->setPosition(c.at);
+        banner->setLocalZOrder(c.z);
+        banner->setVisible(c.shown);
+        EXPECT_EQ(findings(), c.found) << c.what;
+    }
+    // A picture's clear margin over the button covers nothing of it.
+    banner->setVisible(true);
+    banner->setLocalZOrder(999);
+    banner->setBackGroundColorType(engine::Layout::BackGroundColorType::None);
+    auto dot = engine::ImageView::create("test/point.png");
+    dot->setName("Image_dot");
+    dot->ignoreContentAdaptWithSize(false);
+    dot->setContentSize({64, 64});
+    dot->setAnchorPoint({0, 0});
+    dot->setPosition({0, 0});
+    banner->addChild(dot);
+    banner->setPosition({568 - 32 + 70 + 8, 180 - 32 - 24 - 4});
+    EXPECT_EQ(findings(), (std::set<std::pair<std::string, std::string>>{})) << "the dot's clear margin";
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
 // What the picture rule takes for a stand-in, on pictures made in memory:
 // one opaque colour over a picture of some size, a two-colour
 // checkerboard with or without a word over it, a flat disc of one colour
@@ -848,6 +989,49 @@ TEST_F(WindowRules, AControlNoFingerReachesIsFound) {
         auto b = view->findByName<engine::Button>(f);
         ASSERT_TRUE(b);
         EXPECT_FALSE(b->isHighlighted()) << f;
+    }
+    view->removeFromParent();
+    engine::ResourceFiles::setSearchPaths({});
+    engine::resetRenderCaches();
+}
+
+// A help panel over its whole window takes every touch there; the wide
+// touch area laid from its close button's corner over the window's own
+// buttons under the panel acts for the close button: those buttons are out
+// of reach while the help shows, whatever lies over them.
+TEST_F(WindowRules, ATouchAreaOfAPanelOverItsWindowsButtonsActsForItsCloseButton) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    auto view = panel({600, 400}, {268, 120}, {30, 36, 51});
+    view->setTouchEnabled(true);
+    scene->addChild(view);
+    const auto button = [](engine::Node& parent, const std::string& name, engine::Vec2 at) {
+        auto b = engine::Button::create("ui/common_/btn_yellow2.png");
+        b->setName(name);
+        b->ignoreContentAdaptWithSize(false);
+        b->setContentSize({48, 48});
+        b->setAnchorPoint({0.5f, 0.5f});
+        b->setPosition(at);
+        parent.addChild(b);
+        return b;
+    };
+    button(*view, "Button_return", {570, 370});
+    auto help = panel({600, 400}, {0, 0}, {0, 0, 0});
+    help->setName("Panel_question");
+    help->setBackGroundColorOpacity(160);
+    help->setTouchEnabled(true);
+    view->addChild(help);
+    auto card = panel({440, 300}, {80, 40}, {230, 220, 196});
+    help->addChild(card);
+    button(*help, "Button_close", {540, 330});
+    auto area = engine::Layout::create();
+    area->setContentSize({200, 70});
+    area->setPosition({516, 306});
+    area->setTouchEnabled(true);
+    area->addClickEventListener([](engine::Widget*) {});
+    help->addChild(area, 1000);
+    step();
+    for (const auto& f : wincheck::windowFindings("fixture", *view, wincheck::worldBox(*view))) {
+        EXPECT_FALSE(f.widget == "Button_close" && f.rule == "reach") << wincheck::describe(f);
     }
     view->removeFromParent();
     engine::ResourceFiles::setSearchPaths({});

@@ -18,10 +18,10 @@
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <typeinfo>
 #include <set>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -31,12 +31,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/RadioButton.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "tests/wincheck/CallerOpening.h"
 #include "tests/wincheck/DrawnScreen.h"
 #include "tests/wincheck/KnownWindowFindings.h"
 #include "tests/wincheck/LogRules.h"
+#include "tests/wincheck/PageWalk.h"
+#include "tests/wincheck/WindowOpening.h"
 #include "tests/wincheck/WindowRules.h"
 
 namespace wincheck {
@@ -66,6 +69,22 @@ inline bool isControl(const engine::Node& n) {
            (name.find("slot") != std::string::npos || name.find("Slot") != std::string::npos);
 }
 
+// The part of the node's box its scroll views show (a row scrolled partly
+// out of its list by what the list shows of it); none when they show
+// nothing of it.
+inline std::optional<engine::Rect> shownPart(const engine::Node& n) {
+    engine::Rect box = worldBox(n);
+    for (const engine::Node* p = n.getParent(); p; p = p->getParent()) {
+        if (!dynamic_cast<const engine::ScrollView*>(p)) continue;
+        const engine::Rect view = worldBox(*p);
+        const float x0 = std::max(box.getMinX(), view.getMinX()), y0 = std::max(box.getMinY(), view.getMinY());
+        const float x1 = std::min(box.getMaxX(), view.getMaxX()), y1 = std::min(box.getMaxY(), view.getMaxY());
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        box = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return box;
+}
+
 // The shown controls of the tree that carry the finding's widget name.
 inline void controlsNamed(engine::Node& n, const std::string& name, std::vector<engine::Node*>& out) {
     if (!n.isVisible() || n.getDisplayedOpacity() == 0) return;
@@ -78,7 +97,7 @@ inline void controlsNamed(engine::Node& n, const std::string& name, std::vector<
 
 // Whether a "frame" finding stands on a screen of the fitted size `win`:
 // false when every control of that name lies inside the window's frame and
-// the fitted window.
+// the fitted window (by the part its lists show of it).
 inline bool frameFindingStands(const Finding& f, engine::Node& view, const engine::Rect& frame,
                                const engine::Size& win) {
     if (f.rule != "frame") return true;
@@ -88,8 +107,9 @@ inline bool frameFindingStands(const Finding& f, engine::Node& view, const engin
     if (named.empty()) return true;
     const engine::Rect screen(0, 0, win.width, win.height);
     for (engine::Node* n : named) {
-        const engine::Rect box = worldBox(*n);
-        if (!sweepdetail::within(box, frame) || !sweepdetail::within(box, screen)) return true;
+        // A control of a list is judged by the part the list shows: the player scrolls the rest into view.
+        const auto box = sweepdetail::shownPart(*n);
+        if (box && (!sweepdetail::within(*box, frame) || !sweepdetail::within(*box, screen))) return true;
     }
     return false;
 }
@@ -105,16 +125,6 @@ inline void dumpTree(engine::Node& n, std::ostream& out, int depth = 0) {
     if (auto* t = dynamic_cast<engine::Text*>(&n)) out << " \"" << t->getString() << "\"";
     out << "\n";
     for (const auto& child : n.getChildren()) dumpTree(*child, out, depth + 1);
-}
-
-// Whether the node is drawn: in the running scene, it and every ancestor
-// visible and not wholly transparent.
-inline bool shownOnScreen(const engine::Node& node) {
-    if (!node.isRunning() || node.getDisplayedOpacity() == 0) return false;
-    for (const engine::Node* p = &node; p; p = p->getParent()) {
-        if (!p->isVisible()) return false;
-    }
-    return true;
 }
 
 // A text cut by its clip that moves (a ticker's line, a marquee running
@@ -176,13 +186,17 @@ inline std::vector<Finding> openWindowFindings(const std::string& name, GUIWindo
     return out;
 }
 
-// Opens each of the windows (a name the client does not register is a
-// failure), runs `settle` for it to take its data, keeps its findings (with
-// a `drawn` screen those of its picture too) and closes it again unless it
-// is one of `keepOpen`. Returns how many opened.
+// Opens each of the windows the hero meets (a name the client does not
+// register is a failure, and so is one that does not open and is not let
+// off: WindowOpening.h), runs `settle` for it to take its data, keeps its
+// findings (with a `drawn` screen those of its picture too), those of each
+// page of its tabs and each help of its rules buttons (PageWalk.h), and
+// closes it again unless it is one of `keepOpen`, running `closed` (or
+// `settle` without it) for the closing to end while its log is watched.
+// Returns how many opened and showed.
 inline int sweepWindows(const std::vector<std::string>& names, const std::function<void()>& settle,
                         const std::string& where, const std::set<std::string>& keepOpen = {},
-                        DrawnScreen* drawn = nullptr) {
+                        DrawnScreen* drawn = nullptr, const std::function<void()>& closed = {}) {
     auto& ui = UIManager::instance();
     int opened = 0;
     // WINCHECK_ONLY=<name>,<name> sweeps those windows alone (while fixing one).
@@ -201,12 +215,12 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
         if (!playerMeets(name)) continue;
         // The log lines written while the window opens and is judged.
         LogWatch log;
-        auto window = ui.find_window(name);
-        if (!window) window = openAsCallersDo(name);
+        const bool gave = ui.find_window(name) || openAsCallersDo(name);
         settle();
-        // A window that hid itself at once (an offer whose time is over)
-        // shows nothing to judge.
-        if (window && window->view && shownOnScreen(*window->view)) {
+        auto window = shownWindow(name);
+        if (auto failure = openingFailure(name, gave, log.everything())) {
+            ADD_FAILURE() << where << ": " << *failure;
+        } else if (window) {
             ++opened;
             if (const char* dump = std::getenv("WINCHECK_DUMP"); dump && name == dump) {
                 for (engine::Node* p = window->view->getParent(); p; p = p->getParent()) {
@@ -218,9 +232,18 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
             }
             const auto* cls = ui.windowClass(name);
             const std::string layout = cls ? cls->layoutPath : std::string();
-            for (const auto& f : openWindowFindings(name, *window, drawn, where, settle)) {
-                ADD_FAILURE() << where << ": " << describe(f) << " (layout " << layout << ")";
-            }
+            window.reset();
+            // The window as it opened, each page of its tabs and each help its rules buttons open.
+            const auto judge = [&](const std::string& shown, const std::string& page) {
+                auto open = ui.find_window(shown);
+                if (!open) return;
+                const std::string at = page == shown ? where : where + ", " + page;
+                for (const auto& f : openWindowFindings(shown, *open, drawn, at, settle)) {
+                    ADD_FAILURE() << at << ": " << describe(f) << " (layout " << layout << ")";
+                }
+            };
+            judge(name, name);
+            walkPages(name, {settle, judge, {}, closed});
             for (const auto& f : log.findings(name)) {
                 if (!knownFinding(f)) ADD_FAILURE() << where << ": " << describe(f);
             }
@@ -228,7 +251,7 @@ inline int sweepWindows(const std::vector<std::string>& names, const std::functi
         window.reset();
         if (!keepOpen.count(name)) {
             ui.closeWindow(name);
-            settle();
+            (closed ? closed : settle)();
         }
     }
     return opened;

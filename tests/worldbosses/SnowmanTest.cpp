@@ -144,9 +144,10 @@ TEST_F(Snowman, TheTripTeleportsAndWalksOnAfterTheEntry) {
     model().gotoKillSnowBoss();
     const auto& pending = TaskModel::instance().getPendingRun();
     ASSERT_TRUE(pending.has_value());
-    EXPECT_EQ(pending->goalSceneId, row.sceneId);
-    EXPECT_EQ(pending->first, static_cast<float>(row.posX));
-    EXPECT_EQ(pending->param2, row.monId);
+    // Round 1 of the table: the boss 5708 at (44, 28) of scene 1001.
+    EXPECT_EQ(pending->goalSceneId, 1001);
+    EXPECT_EQ(pending->first, 44.0f);
+    EXPECT_EQ(pending->param2, 5708);
 }
 
 TEST_F(Snowman, TheLevelCheckAddsTheHudButtonWhileTheEventRuns) {

@@ -17,12 +17,10 @@
 #include "gamecore/systems/activityex/view/RedBag.h"
 #include "gamecore/systems/activityex/view/SkyCityWin.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/rule/config/RuleConfig.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/net/NetPacket.h"
 #include "native/time/Clock.h"
-#include "outside/RichTextHelper.h"
 #include "tests/activity/ActivityTest.h"
 #include "tests/support/DungeonEntry.h"
 
@@ -282,10 +280,8 @@ TEST_F(WorldBoss, TheSkyCityHelpShowsTheFirstRuleSectionOfItsActivity) {
         << "taken by " << (takers.front() ? takers.front()->getName() : std::string("-"));
     ASSERT_TRUE(tips->isVisible());
 
-    const auto& rules = RuleConfig::rules(RuleConfig::Kind::Activity, 13);
-    ASSERT_FALSE(rules.titles.empty());
-    ASSERT_FALSE(rules.texts.empty());
-    EXPECT_EQ(text(win, "text_title"), rules.titles.front());
+    // Activity 13's rules: one item, "规则简介", of two lines.
+    EXPECT_EQ(text(win, "text_title"), "规则简介");
     EXPECT_EQ(text(win, "Text_award_title_0"), "");
     std::shared_ptr<engine::RichText> body;
     for (const auto& child : tips->getChildren()) {
@@ -296,10 +292,9 @@ TEST_F(WorldBoss, TheSkyCityHelpShowsTheFirstRuleSectionOfItsActivity) {
     for (const auto& element : body->getElements()) {
         if (auto t = std::dynamic_pointer_cast<engine::RichElementText>(element)) shown += t->getText();
     }
-    // Line breaks are elements of their own: the words read in order.
-    std::string words = RichTextHelper::plainText(rules.texts.front());
-    std::erase(words, '\n');
-    EXPECT_EQ(shown, words);
+    // Line breaks are elements of their own: the words read in order, without their colour marks.
+    EXPECT_EQ(shown, "击杀怪物可获得通往下一层的门票和钥匙，第5层的金宝箱需用钥匙开启。"
+                     "活动时间：每天 16:00-16:30，开服第2天起。");
     body->formatText();
     const auto box = body->getBoundingBox();
     const auto size = tips->getContentSize();

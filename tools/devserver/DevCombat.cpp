@@ -394,7 +394,7 @@ Frames DevCombat::dropsOf(const Creature& monster, std::int32_t killerRoleId, st
     return out;
 }
 
-Frames DevCombat::pick(const native::Frame& request, const Hero& hero, std::string& log) {
+DevCombat::Pick DevCombat::pick(const native::Frame& request, const Hero& hero, std::string& log) {
     auto in = reader(request);
     const std::uint64_t handle = static_cast<std::uint64_t>(in.readInt64());
     in.readByte();
@@ -406,15 +406,16 @@ Frames DevCombat::pick(const native::Frame& request, const Hero& hero, std::stri
     const Drop drop = it->second;
     drops_.erase(it);
     Fighter& self = fighter(hero.roleId);
-    Frames out{handleMessage(15, 1, handle), handleMessage(15, 3, handle)};
+    Pick out;
+    out.frames = {handleMessage(15, 1, handle), handleMessage(15, 3, handle)};
     if (drop.itemId == 0) {
         self.money += drop.count;
-        out.push_back(heroProperties({{"bindCoin", self.money}}));
+        out.frames.push_back(heroProperties({{"bindCoin", self.money}}));
         log = fmt::format("hero {} picks {} bound money, {} now", hero.roleId, drop.count, self.money);
     } else {
-        self.items[drop.itemId] += drop.count;
-        log = fmt::format("hero {} picks item {} x{} ({} held)", hero.roleId, drop.itemId, drop.count,
-                          self.items[drop.itemId]);
+        out.itemId = drop.itemId;
+        out.count = drop.count;
+        log = fmt::format("hero {} picks item {} x{} into the bag", hero.roleId, drop.itemId, drop.count);
     }
     return out;
 }

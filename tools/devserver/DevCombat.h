@@ -17,7 +17,7 @@
 // (15, 2); it comes back (0, 2) kRespawnMs later. A pick (15, 1) of a drop
 // is answered with the pick result (15, 1) and the drop gone (15, 3); money
 // is credited to the hero's bound money (property bindCoin, sent with
-// (0, 7)), items are only logged (the world keeps no bag).
+// (0, 7)), an item goes into the hero's bag (the caller's DevItems).
 //
 // At HP 0 the hero is knocked down: the dead bit in its last result, its
 // state word with the death bit and HP 0 (0, 7), and the knock-down (139, 40)
@@ -163,8 +163,15 @@ public:
                          std::int64_t nowMs);
 
     // (15, 1) from the hero: handle (int64), kind (uint8). Nothing for a
-    // drop that is not on the ground. `log` gets a line of what was credited.
-    Frames pick(const native::Frame& request, const Hero& hero, std::string& log);
+    // drop that is not on the ground. Money is credited here; a picked item
+    // comes back in `itemId` and `count` for the hero's bag (DevItems), which
+    // the caller fills. `log` gets a line of what was picked.
+    struct Pick {
+        Frames frames;
+        std::int32_t itemId = 0;
+        std::int32_t count = 0;
+    };
+    Pick pick(const native::Frame& request, const Hero& hero, std::string& log);
 
     struct Revive {
         Frames frames;
@@ -214,8 +221,7 @@ private:
         // In battle from a monster's blow until kBattleMs after the last one.
         bool inBattle = false;
         std::int64_t battleUntilMs = 0;
-        std::int64_t nextRegenMs = 0;                // no healing before then
-        std::map<std::int32_t, std::int32_t> items;  // item id -> count, for the log
+        std::int64_t nextRegenMs = 0;  // no healing before then
     };
     struct Engagement {
         std::int32_t roleId = 0;

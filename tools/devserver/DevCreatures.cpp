@@ -326,6 +326,17 @@ native::Frame DevCreatures::heroBuffs(std::uint32_t serverTime) {
     return unnumbered(4, 4, out);
 }
 
+native::Frame DevCreatures::heroBuffEnded(std::uint64_t handle, std::uint32_t startedAt) {
+    native::NetPacket out;
+    out.writeInt64(static_cast<std::int64_t>(handle));
+    out.writeInt(kHeroBuffId);
+    out.writeInt(1);  // level
+    out.writeUInt(0);  // no time left
+    out.writeUInt(startedAt);
+    out.writeChar(static_cast<std::int8_t>(0));  // no value components
+    return unnumbered(4, 2, out);
+}
+
 std::vector<native::Frame> DevCreatures::spawnWave(const WaveMonster& row, int count) {
     return spawnWave(row, count, kExpSceneId, kWaveBox, kMonsterHp);
 }

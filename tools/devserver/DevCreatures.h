@@ -204,6 +204,9 @@ public:
     const Creature& keeper() const { return keeper_; }
     // The hero's buff list (4, 4) with its one buff, started `serverTime`.
     static native::Frame heroBuffs(std::uint32_t serverTime);
+    // The removal (4, 2) of that buff from the hero of `handle`, once its
+    // time is over: its id, level, no time left, its start, no value entries.
+    static native::Frame heroBuffEnded(std::uint64_t handle, std::uint32_t startedAt);
     // A living monster's speech line (9, 4) once kSpeechInterval has passed since
     // the last one (or the scene entry); nothing otherwise, and nothing in the
     // experience dungeon.

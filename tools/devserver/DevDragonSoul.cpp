@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevFeatures.h"
 
 namespace devserver {
 
@@ -41,7 +42,7 @@ int suitLevel(const std::array<int, 10>& levels, bool attack) {
 
 }  // namespace
 
-DevDragonSoul::DevDragonSoul() {
+DevDragonSoul::DevDragonSoul() : openLevel_(DevFeatures::openLevel(kFeature).value_or(1)) {
     // A hero on the way: the weapon raised, a few parts activated.
     levels_ = {3, 1, 0, 0, 2, 1, 0, 0, 1, 0};
 }
@@ -64,16 +65,25 @@ native::Frame DevDragonSoul::list(int sub, const std::array<int, 10>& levels) {
     return native::Frame{0, 7, static_cast<std::uint8_t>(sub), p.data()};
 }
 
-std::optional<DevDragonSoul::Answer> DevDragonSoul::handle(const native::Frame& request) {
+std::optional<DevDragonSoul::Answer> DevDragonSoul::handle(const native::Frame& request, int heroLevel) {
     if (request.systemId != 7 || request.subId < 45 || request.subId > 47) return std::nullopt;
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
+    const bool open = heroLevel >= openLevel_;
     switch (request.subId) {
         case 45:
+            if (!open) {
+                return Answer{{list(45, {})},
+                              fmt::format("the hero's dragon souls sent: none activated below level {}", openLevel_)};
+            }
             return Answer{{list(45, levels_)}, "the hero's dragon souls sent"};
         case 46: {
             const int pos = in.readByte();
             const int rune = in.readInt();
             if (pos > 9) return Answer{{}, fmt::format("dragon-soul step of position {} refused", pos)};
+            if (!open) {
+                return Answer{{}, fmt::format("dragon-soul step of position {} refused: the suit opens at level {}", pos,
+                                              openLevel_)};
+            }
             auto& level = levels_[static_cast<std::size_t>(pos)];
             if (level < kTopLevel) ++level;
             return Answer{{list(45, levels_)}, fmt::format("dragon soul {} at level {} (rune {})", pos, level, rune)};

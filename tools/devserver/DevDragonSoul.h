@@ -11,6 +11,11 @@
 //   (7, 47)  player id (int32): that player's parts in the same form; the
 //            viewed player's levels follow from the id
 //
+// The hero's parts are its own from the level at which the feature table
+// opens the dragon-soul suit (feature kFeature, level 118): below it every
+// part is answered as not activated (level 0, no attribute) and a step is
+// refused, so that a new hero's equipment carries no dragon soul.
+//
 // Materials, body refining and runes are not checked. Positions outside 0..9
 // are refused (logged, nothing sent). Frames come back unnumbered (series 0);
 // the world numbers them. Not thread-safe: DevWorld calls in under its lock.
@@ -30,6 +35,8 @@ namespace devserver {
 class DevDragonSoul {
 public:
     static constexpr int kTopLevel = 7;
+    // The dragon-soul suit in the feature table.
+    static constexpr int kFeature = 226;
 
     struct Answer {
         std::vector<native::Frame> frames;
@@ -38,16 +45,20 @@ public:
 
     DevDragonSoul();
 
-    // The answer to one of the requests above; nothing for another message.
-    // Throws native::PacketReadError for a body too short for its fields.
-    std::optional<Answer> handle(const native::Frame& request);
+    // The answer to one of the requests above from a hero at `heroLevel`;
+    // nothing for another message. Throws native::PacketReadError for a
+    // body too short for its fields.
+    std::optional<Answer> handle(const native::Frame& request, int heroLevel);
 
     const std::array<int, 10>& heroLevels() const { return levels_; }
+    // The level from which the hero's parts are its own.
+    int openLevel() const { return openLevel_; }
 
 private:
     static native::Frame list(int sub, const std::array<int, 10>& levels);
 
     std::array<int, 10> levels_{};  // by position
+    int openLevel_ = 1;
 };
 
 }  // namespace devserver

@@ -88,6 +88,16 @@ std::vector<int> DevFeatures::openAtLevel(int level) {
     return ids;
 }
 
+std::optional<int> DevFeatures::openLevel(int id) {
+    const auto doc = readTable(kFeatureTableFile);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    const auto row = doc.find(std::to_string(id));
+    if (row == doc.end() || !row->is_object()) return std::nullopt;
+    const auto level = row->find("OpenLevel");
+    if (level == row->end() || !level->is_number_integer()) return std::nullopt;
+    return level->get<int>();
+}
+
 std::vector<native::Frame> DevFeatures::levelReached(std::int32_t roleId, int level) {
     Words& w = wordsOf(roleId);
     const Words before = w;

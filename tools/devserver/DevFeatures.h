@@ -51,6 +51,9 @@ public:
     void restore(std::int32_t roleId, std::uint32_t low, std::uint32_t high) { words_[roleId] = Words{low, high}; }
     // The features 0 to 63 open at `level` by the feature table.
     static std::vector<int> openAtLevel(int level);
+    // The level at which the feature table opens feature `id` (any id);
+    // nothing for a feature the table does not hold.
+    static std::optional<int> openLevel(int id);
 
     // (0, 7) with one row of the hero table, unnumbered.
     static native::Frame heroRow(std::string_view field, std::int64_t value);

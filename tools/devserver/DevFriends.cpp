@@ -34,7 +34,7 @@ void writeRelation(native::NetPacket& out, const DevFriends::Relation& r) {
     out.writeByte(0);  // reserved
     out.writeInt(12000 + r.level * 100);
     out.writeString(r.name);
-    out.writeString(r.type == 1 ? "青云宗" : "");
+    out.writeString(r.type == 1 ? r.sect : "");
 }
 
 void writeWanted(native::NetPacket& out, std::int32_t killId, const char* killer, std::int32_t publisher,
@@ -56,6 +56,15 @@ constexpr const char* kRankNames[DevFriends::kRanked] = {"剑心", "云岚", "�
                                                          "飞鸿", "紫陌", "清风", "明月", "落霞", "孤鹜", "秋水"};
 
 }  // namespace
+
+std::optional<DevFriends::RankedPlayer> DevFriends::rankedPlayer(std::int32_t id) {
+    const int i = id - kRankedBase;
+    if (i < 0 || i >= kRanked) return std::nullopt;
+    // The ranked players belong to the world's sects, each with its sect's camp.
+    const auto sects = DevGuild::startingSects();
+    const auto& sect = sects[static_cast<std::size_t>(i) % sects.size()];
+    return RankedPlayer{id, kRankNames[i], sect.name, sect.camp, i % 7, 90 - i, 150000 - i * 4000};
+}
 
 DevFriends::DevFriends() {
     for (const Relation& r : {Relation{880001, "苏清寒", 1, 0, 1, 42}, Relation{880002, "叶知秋", 1, 300, 0, 38},
@@ -152,12 +161,9 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
             bool hero;
         };
         std::vector<Entry> entries;
-        // The ranked players belong to the world's sects, each with its sect's camp.
-        const auto sects = DevGuild::startingSects();
         for (int i = 0; i < kRanked; ++i) {
-            const auto& sect = sects[static_cast<std::size_t>(i) % sects.size()];
-            entries.push_back(Entry{870000 + i, kRankNames[i], sect.name, i % 7,
-                                    type == 2 ? 90 - i : 150000 - i * 4000, sect.camp, false});
+            const auto p = *rankedPlayer(kRankedBase + i);
+            entries.push_back(Entry{p.id, p.name, p.sect, p.icon, type == 2 ? p.level : p.fightValue, p.camp, false});
         }
         if (rankedHero_) {
             const std::int64_t value = type == 2 ? rankedHero_->level : rankedHero_->fightValue;
@@ -245,10 +251,13 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
         case 5: {
             const std::int32_t id = in.readInt();
             const int ok = in.readWord();
-            if (ok != 1) return Answer{{}, fmt::format("request of {} refused", id)};
-            Relation r{id, fmt::format("求友者{}", id % 100), 1, 0, 1, 28};
+            const auto request = requests_.find(id);
+            if (request == requests_.end()) return Answer{{}, fmt::format("error: no request of {} to answer; refused", id)};
+            const Relation r = request->second;
+            requests_.erase(request);
+            if (ok != 1) return Answer{{}, fmt::format("request of {} ({}) refused", r.name, id)};
             relations_[id] = r;
-            return Answer{{added(r)}, fmt::format("request of {} accepted", id)};
+            return Answer{{added(r)}, fmt::format("request of {} ({}) accepted", r.name, id)};
         }
         case 6: {
             const std::int32_t id = in.readInt();
@@ -464,16 +473,18 @@ std::optional<DevFriends::Answer> DevFriends::gm(std::string_view line) {
     }
     if (command != "@friendreq") return std::nullopt;
     if (name.empty()) name = "求友者";
-    const std::int32_t id = nextId_++;
+    const Relation r{nextId_++, name, 1, 0, 1, 36, "天音阁"};
+    requests_[r.id] = r;
+    const std::int32_t id = r.id;
     native::NetPacket out;
     out.writeInt(id);
     out.writeInt(1);
-    out.writeInt(36);
+    out.writeInt(r.level);
     out.writeInt(0);
     out.writeByte(1);
     out.writeByte(1);
-    out.writeString(name);
-    out.writeString("天音阁");
+    out.writeString(r.name);
+    out.writeString(r.sect);
     return Answer{{unnumbered(25, 5, out)}, fmt::format("@friendreq: a request from {} ({})", name, id)};
 }
 

@@ -5,7 +5,9 @@
 //            and 1300), an enemy and a blacklisted player.
 //   (25, 4)  a friend request: the player named (or of that id) becomes a
 //            friend at once, sent as (25, 7).
-//   (25, 5)  an answer to a request: accepted ones become friends (25, 7).
+//   (25, 5)  an answer to a request of "@friendreq": an accepted requester
+//            becomes a friend (25, 7) with the name, level and sect his
+//            request carried; an answer to no open request is refused.
 //   (25, 6)  blacklist: the player leaves the friends (25, 8) and is added
 //            to the blacklist (25, 7).
 //   (25, 8)  delete: echoed, so the client drops the record.
@@ -76,6 +78,7 @@ public:
         std::uint32_t friendly = 0;
         int online = 0;
         int level = 30;
+        std::string sect = "青云宗";  // a friend's; none for the other lists
     };
     static constexpr int kRanked = 14;
     static constexpr int kFightFuben = 21;
@@ -86,6 +89,20 @@ public:
     static constexpr int kPerPage = 6;
 
     DevFriends();
+    // A player of the rankings (role ids from kRankedBase): his name, his
+    // sect with its camp, his level and fight value, as the rankings list
+    // him and as his panel shows him; none for another id.
+    static constexpr std::int32_t kRankedBase = 870000;
+    struct RankedPlayer {
+        std::int32_t id = 0;
+        std::string name;
+        std::string sect;
+        int camp = 0;
+        int icon = 0;
+        int level = 1;
+        std::int64_t fightValue = 0;
+    };
+    static std::optional<RankedPlayer> rankedPlayer(std::int32_t id);
     // The hero as the rankings list it among the ranked players: its role
     // id, name, level and fight value (the level ranking, type 2, goes by
     // the level, every other by the fight value).
@@ -116,6 +133,8 @@ public:
 private:
     native::Frame added(const Relation& r) const;
     std::map<std::int32_t, Relation> relations_;
+    // The friend requests sent to the hero and not answered yet, by requester.
+    std::map<std::int32_t, Relation> requests_;
     std::map<std::int32_t, int> gifts_;
     struct Declaration {
         std::int32_t from = 0;

@@ -66,8 +66,8 @@ UserItem swallowCandidate() {
 
 // The starting bag: equipment identified and not, gems, pills, cards,
 // compound materials, a time-limited pill, gear, an empty experience jade
-// (it fills as the hero gains experience), a gift box and the personal
-// boss's tickets.
+// (it fills as the hero gains experience), a gift box, the personal boss's
+// tickets and a fashion token.
 std::vector<DevItems::Stack> startingBag() {
     return {
         {0, 100, 1, 0, 2},   {0, 501, 1, 8, 3},     {0, 40001, 5, 1},  {0, 40201, 2},    {0, 42004, 10, 1},
@@ -88,6 +88,9 @@ std::vector<DevItems::Stack> startingBag() {
         {0, 50015, 1, 9, 3, kDay * 365 * 20},
         // Tickets into the personal boss's arena (a use enters it).
         {0, 42527, 3, 1},
+        // A fashion token (时装令·霓裳): its tip previews the fashion, its use
+        // activates it.
+        {0, 62000, 1, 1},
     };
 }
 

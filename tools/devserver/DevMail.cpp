@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "gamecore/struct/UserItem.h"
 #include "native/net/NetPacket.h"
+#include "native/time/Clock.h"
+#include "tools/devserver/DevWorld.h"
 
 namespace devserver {
 
@@ -33,7 +34,6 @@ void DevMail::seed(std::uint32_t now) {
     gift.sender = "系统";
     gift.title = "新手礼包";
     gift.body = "欢迎来到开发服，这是给你的见面礼。";
-    gift.sendText = sendText(gift.sendtime);
     gift.attachments = {{1, kCollar, 1}, {2, 0, 5000}};
     Mail read;
     read.guid = nextGuid_++;
@@ -44,7 +44,6 @@ void DevMail::seed(std::uint32_t now) {
     read.sender = "云游子";
     read.title = "来信问候";
     read.body = "少侠，改日一起去后山看看？";
-    read.sendText = sendText(read.sendtime);
     Mail office;
     office.guid = nextGuid_++;
     office.type = 5;
@@ -54,19 +53,18 @@ void DevMail::seed(std::uint32_t now) {
     office.sender = "运营团队";
     office.title = "维护补偿";
     office.body = "感谢耐心等待，补偿已随信附上。";
-    office.sendText = sendText(office.sendtime);
     office.itemId = kPill;
     office.itemCount = 5;
     mails_ = {gift, read, office};
 }
 
 std::string DevMail::sendText(std::uint32_t serverTime) {
-    // The server clock counts from 2010-01-01 00:00 at UTC+8.
-    constexpr std::int64_t kBase = 1262275200;
-    const std::time_t at = static_cast<std::time_t>(kBase + serverTime + 8 * 3600);
-    std::tm t{};
-    gmtime_r(&at, &t);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);
+    // The moment on the local calendar, as the client's clock shows it: the
+    // world and the client run on one machine, as a game's server and its
+    // players share the server's zone.
+    const auto t = native::Clock::localTime(kServerTimeBase + serverTime);
+    if (!t) return {};
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", t->year, t->month, t->day, t->hour, t->min);
 }
 
 nlohmann::json DevMail::save() const {
@@ -77,8 +75,7 @@ nlohmann::json DevMail::save() const {
         mails.push_back({{"guid", m.guid},         {"type", m.type},         {"state", m.state},
                          {"houtai", m.isHouTai},   {"sent", m.sendtime},     {"received", m.receivetime},
                          {"sender", m.sender},     {"title", m.title},       {"body", m.body},
-                         {"sendText", m.sendText}, {"attachments", attachments}, {"item", m.itemId},
-                         {"itemCount", m.itemCount}});
+                         {"attachments", attachments}, {"item", m.itemId},     {"itemCount", m.itemCount}});
     }
     return nlohmann::json{{"mails", std::move(mails)}, {"nextGuid", nextGuid_}};
 }
@@ -97,7 +94,6 @@ void DevMail::restore(const nlohmann::json& saved, std::uint32_t now) {
             m.sender = row.at("sender").get<std::string>();
             m.title = row.at("title").get<std::string>();
             m.body = row.at("body").get<std::string>();
-            m.sendText = row.at("sendText").get<std::string>();
             for (const auto& a : row.at("attachments")) {
                 m.attachments.push_back(Attachment{a.at(0).get<int>(), a.at(1).get<std::int32_t>(), a.at(2).get<std::int32_t>()});
             }
@@ -129,7 +125,7 @@ native::Frame DevMail::listFrame() const {
         out.writeString(m.sender);
         out.writeString(m.title);
         out.writeString(m.body);
-        out.writeString(m.sendText);
+        out.writeString(sendText(m.sendtime));
         if (m.type == 5) {
             out.writeByte(m.itemId != 0 ? 1 : 0);
             UserItem item;
@@ -217,7 +213,6 @@ std::optional<DevMail::Answer> DevMail::gm(std::string_view line, std::uint32_t 
     m.sender = "开发者";
     m.title = line.size() > 6 ? std::string(line.substr(6)) : "开发者来信";
     m.body = "这是一封由 @mail 发出的信。";
-    m.sendText = sendText(m.sendtime);
     m.attachments = {{1, kCollar, 1}, {2, 0, 888}};
     mails_.push_back(m);
     native::NetPacket out;

@@ -51,7 +51,6 @@ public:
         std::string sender;
         std::string title;
         std::string body;
-        std::string sendText;
         std::vector<Attachment> attachments;
         // Type 5: the item of the one item record, with its count.
         std::uint16_t itemId = 0;
@@ -66,7 +65,8 @@ public:
     nlohmann::json save() const;
     void restore(const nlohmann::json& saved, std::uint32_t now);
     // What the mail window shows as a mail's send time: its date and minute
-    // at UTC+8 ("2025-07-01 12:00").
+    // on the machine's local calendar, the one the client's clock reads
+    // ("2025-07-01 12:00"); made when the list is sent.
     static std::string sendText(std::uint32_t serverTime);
     std::optional<Answer> handle(const native::Frame& request, std::uint32_t now);
     std::optional<Answer> gm(std::string_view line, std::uint32_t now);

@@ -27,7 +27,15 @@ constexpr const char* kPage = R"(<!DOCTYPE html>
 std::optional<HttpAnswer> DevNotice::http(const std::string& method, const std::string& path) const {
     if (method != "GET") return std::nullopt;
     if (path == kParamsPath) {
-        const nlohmann::json params{{"game_notice", native::percentEncode(noticeUrl())}};
+        // The addresses the client takes from the parameters rather than from
+        // its own settings once there are parameters: without them its server
+        // pages would have no address.
+        const nlohmann::json params{
+            {"game_notice", native::percentEncode(noticeUrl())},
+            {"url", native::percentEncode(base_ + kLoginServerPath)},
+            {"get_server_list", native::percentEncode(base_ + kServerPagePath)},
+            {"server_status_url", native::percentEncode(base_ + kServerStatePath)},
+        };
         return HttpAnswer{200, params.dump(), "application/json"};
     }
     if (path == kNoticePath) return HttpAnswer{200, kPage, "text/html; charset=utf-8"};

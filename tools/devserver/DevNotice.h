@@ -3,8 +3,14 @@
 //
 //   GET /login/serverParms  the server parameters the client's update step
 //                           asks for ("server_parms_url"): a JSON object of
-//                           text values, here only "game_notice", the
-//                           percent-encoded address of the notice below
+//                           text values, each percent-encoded: "game_notice",
+//                           the address of the notice below, and the
+//                           addresses of the account service's routes (the
+//                           client takes them from the parameters once there
+//                           are any): "url" the login-server request (the
+//                           server list is its address followed by "first"),
+//                           "get_server_list" the server pages,
+//                           "server_status_url" the server state
 //   GET /notice             the notice, a small HTML page (the client adds
 //                           "?rand=<second>", which is not read)
 //

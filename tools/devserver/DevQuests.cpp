@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <mutex>
 
@@ -384,6 +385,7 @@ native::Frame DevQuests::dailyRecord() const {
 }
 
 std::optional<DevQuests::Answer> DevQuests::gm(std::string_view line) {
+    if (line.starts_with("@questdone")) return questDone(line.substr(std::string_view("@questdone").size()));
     if (line != "@dailydone") return std::nullopt;
     if (dailyRing_ > kDailyRings) return Answer{{}, "@dailydone: every daily ring is done"};
     const QuestRow* row = questRow(dailyQuest_);
@@ -394,6 +396,24 @@ std::optional<DevQuests::Answer> DevQuests::gm(std::string_view line) {
     if (done.empty()) done.push_back(1);
     accepted_[dailyQuest_] = done;
     return Answer{lists(), fmt::format("@dailydone: ring {}'s quest {} is done, to be handed in", dailyRing_, dailyQuest_)};
+}
+
+std::optional<DevQuests::Answer> DevQuests::questDone(std::string_view rest) {
+    int taskId = 0;
+    const auto digits = rest.find_first_not_of(' ');
+    const char* begin = rest.data() + (digits == std::string_view::npos ? rest.size() : digits);
+    const char* end = rest.data() + rest.size();
+    const auto [stop, error] = std::from_chars(begin, end, taskId);
+    if (error != std::errc{} || stop != end) return Answer{{}, "@questdone needs the id of an accepted quest"};
+    const QuestRow* row = questRow(taskId);
+    if (!row || !isAccepted(taskId)) return Answer{{}, fmt::format("@questdone: quest {} is not accepted", taskId)};
+    Answer out{{}, fmt::format("@questdone: quest {}'s targets reached, to be handed in", taskId)};
+    for (std::size_t i = 0; i < row->targets.size(); ++i) {
+        if (auto p = progress(taskId, i, row->targets[i].count)) {
+            out.frames.insert(out.frames.end(), p->frames.begin(), p->frames.end());
+        }
+    }
+    return out;
 }
 
 native::Frame DevQuests::takeRingQuest(int taskId) {

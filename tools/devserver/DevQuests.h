@@ -41,7 +41,9 @@
 // - (26, 24) a gather with a non-zero handle: started (1) and finished (2)
 //   for 灵芝, and the progress (6, 8); handle 0 (a stop) is logged (the
 //   world resolves the handle to its collectable first: collect());
-// - "@dailydone": the current ring's quest accepted with its target reached.
+// - "@dailydone": the current ring's quest accepted with its target reached;
+// - "@questdone <id>": an accepted quest's targets reached, each sent as its
+//   progress (6, 8), as if its kills, gathers and talks were done.
 // The sect quest follows the hero's standing (sectStanding) and a bowl's
 // draw counts through treasureBowlDrawn().
 // The NPC talks take (accept), finish a talk target (talked) and hand in
@@ -231,6 +233,8 @@ private:
     // (6, 1), (6, 5) and (6, 13): the accepted quests, the quests on offer, the waiting one.
     std::vector<native::Frame> lists() const;
     std::optional<Answer> dailyHandIn(int taskId);
+    // "@questdone <id>": the accepted quest's targets reached (6, 8).
+    std::optional<Answer> questDone(std::string_view rest);
     // A ring's quest taken, with no progress: its (6, 2).
     native::Frame takeRingQuest(int taskId);
     // A ring's quest handed in: its (6, 3), and its awards with the ring

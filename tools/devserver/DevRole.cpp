@@ -6,6 +6,7 @@
 
 #include "gamecore/struct/UserItem.h"
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevFriends.h"
 #include "tools/devserver/DevRobots.h"
 
 namespace devserver {
@@ -34,7 +35,7 @@ void writePiece(native::NetPacket& p, std::int64_t series, int itemId, int color
 // Positions 1 to 22 of the robot's attributes.
 constexpr std::array<std::int32_t, 22> kAttributes = {
     0, 0, 80, 0,          // 3 level
-    2001, 1000, 3001,     // 5-7 body, weapon, wing models
+    2001, 1000, 1002,     // 5-7 body, weapon, wing models (a wing of the wing table)
     88888,                // 8 fight value
     52000, 3100, 1800,    // 9-11 life, attack, defence
     420, 380, 260, 510, 300,  // 12-16 armour break, critical, dodge, hit, tenacity
@@ -45,19 +46,27 @@ constexpr std::array<std::int32_t, 22> kAttributes = {
 Answer panel(std::int32_t id) {
     native::NetPacket p;
     const bool robot = id == kRobotId;
+    // A player of the rankings shows his name, sect, camp, level and fight
+    // value with the robot's other attributes and pieces.
+    const auto ranked = DevFriends::rankedPlayer(id);
     p.writeInt(id);
-    p.writeString(robot ? kRobotName : "");
-    p.writeString(robot ? "云游宗" : "");
+    p.writeString(robot ? kRobotName : ranked ? ranked->name : "");
+    p.writeString(robot ? "云游宗" : ranked ? ranked->sect : "");
     p.writeString("");
-    p.writeChar(static_cast<std::int8_t>(robot ? 1 : 0));
-    if (!robot) {
+    p.writeChar(static_cast<std::int8_t>(robot ? 1 : ranked ? ranked->camp : 0));
+    if (!robot && !ranked) {
         p.writeInt(0);
         p.writeChar(static_cast<std::int8_t>(0));
         p.writeByte(0);
         return {{out(7, 5, p)}, fmt::format("empty panel of player {} sent", id)};
     }
-    p.writeInt(static_cast<std::int32_t>(kAttributes.size()));
-    for (auto v : kAttributes) p.writeInt(v);
+    auto attributes = kAttributes;
+    if (ranked) {
+        attributes[2] = ranked->level;
+        attributes[7] = static_cast<std::int32_t>(ranked->fightValue);
+    }
+    p.writeInt(static_cast<std::int32_t>(attributes.size()));
+    for (auto v : attributes) p.writeInt(v);
     const std::array<std::int8_t, 3> lines = {6, 7, 9};
     p.writeChar(static_cast<std::int8_t>(lines.size()));
     for (auto l : lines) p.writeChar(l);
@@ -65,7 +74,7 @@ Answer panel(std::int32_t id) {
     writePiece(p, 880001, 100, 5, 12, 2);
     writePiece(p, 880002, 130, 3, 6, 0);
     writePiece(p, 880003, 138, 0, 0, 0);
-    return {{out(7, 5, p)}, fmt::format("panel of {} sent", kRobotName)};
+    return {{out(7, 5, p)}, fmt::format("panel of {} sent", robot ? kRobotName : ranked->name)};
 }
 
 Answer upgrades() {

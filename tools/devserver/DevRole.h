@@ -15,7 +15,9 @@
 //   (the character window's partner requests (148, 7) and (148, 11) are
 //   DevMarry's)
 //
-// Another player id than the robot's gets an empty panel under its own id;
+// A player of the rankings (DevFriends::rankedPlayer) gets the same panel
+// with his own name, sect, camp, level and fight value; another player id
+// gets an empty panel under its own id;
 // an unknown line gets nothing (logged). Frames come back unnumbered
 // (series 0); the world numbers them. Not thread-safe: DevWorld calls in
 // under its lock.

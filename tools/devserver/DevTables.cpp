@@ -30,6 +30,7 @@
 #include "tools/devserver/DevSkills.h"
 #include "tools/devserver/DevSoloDungeons.h"
 #include "tools/devserver/DevTimedScenes.h"
+#include "tools/devserver/DevTitles.h"
 
 namespace devserver {
 
@@ -83,7 +84,8 @@ std::vector<NeededTable> makeNeeded() {
         {MarketConfig::kPath, "the market's stalls"},
         {ClothesConfig::kFashionFile, "the fashion stars"},
         {JingjieConfig::kConfFile, "the realms"},
-        {HeadTitleConfig::kConfigFile, "the titles"},
+        {HeadTitleConfig::kConfigFile, "the head titles"},
+        {kTitleTableFile, "the collectible titles"},
         {GodBigGiftModel::kTableFile, "the god-equipment gift"},
         {DecorateUpStarModel::kIconStarFile, "the head portraits' stars"},
         {DecorateUpStarModel::kIconFrameStarFile, "the portrait frames' stars"},

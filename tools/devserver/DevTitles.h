@@ -14,12 +14,16 @@
 //                          level (int16), one above the last; refused at the
 //                          top of the head-title table
 //
-// The world starts with a title activated, one gained to activate and a
-// time-limited one (seven days); after the first entry into the world a
-// further title is gained and announced with (43, 2): count (uint8), ids
-// (uint16). Fight values and items are not checked. Frames come back
-// unnumbered (series 0); the world numbers them. Not thread-safe: DevWorld
-// calls in under its lock.
+// Each role keeps its own titles. A role starts with the time-limited title
+// 18 (seven days, activated) and no other; the titles of deeds are gained
+// (state 0, to be activated) only when their condition of the client's title
+// table holds, and each is announced once with (43, 2): count (uint8), ids
+// (uint16): title 10 "初入仙途" at level 30 (at an entry or on reaching it),
+// title 11 "降妖除魔" at the hundredth 黑风妖 slain. "@title <id>" gives the
+// hero a title of the table to try (gained, announced the same way; a title
+// it owns or one the table lacks is refused). Fight values and items are not
+// checked. Frames come back unnumbered (series 0); the world numbers
+// them. Not thread-safe: DevWorld calls in under its lock.
 //
 // Test and development tooling only.
 #pragma once
@@ -28,6 +32,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "native/net/Framing.h"
@@ -37,6 +42,9 @@ class NetPacket;
 }
 
 namespace devserver {
+
+// The client's title table: the titles "@title" may give.
+inline constexpr const char* kTitleTableFile = "res/data/config/chenghao/chenghaoConf.json";
 
 class DevTitles {
 public:
@@ -52,32 +60,50 @@ public:
         std::int32_t leftTime = 0;
         int state = 0;
     };
-    // The title gained after the first entry.
-    static constexpr int kNewsTitle = 11;
     static constexpr std::int32_t kWeek = 7 * 86400;
-
-    DevTitles();
+    // The seven-day title every new role is given.
+    static constexpr int kNewcomerTitle = 18;
+    // The titles of deeds and their conditions (the client's title table).
+    static constexpr int kLevelTitle = 10;
+    static constexpr int kLevelTitleLevel = 30;
+    static constexpr int kSlayerTitle = 11;
+    static constexpr std::int32_t kSlayerMonster = 10003;  // 黑风妖
+    static constexpr int kSlayerKills = 100;
 
     // The answer to one of the requests above; nothing for another message.
     // Throws native::PacketReadError for a body too short for its fields.
     std::optional<Answer> handle(const native::Frame& request, const Hero& hero);
-    // After an entry into the world: the news of the title gained, the first
-    // time only.
-    std::vector<native::Frame> entryFrames();
+    // The role's hero entered the world at `level`, or reached it: the news
+    // of the titles gained by it that were not announced yet (none when
+    // nothing was gained).
+    std::vector<native::Frame> levelReached(std::int32_t roleId, int level);
+    // The role's hero slew a monster of `monsterId`: the news of a title it
+    // gained by that.
+    std::vector<native::Frame> killed(std::int32_t roleId, std::int32_t monsterId);
+    // "@title <id>": the title gained, or a refusal without frames; nothing
+    // for another line.
+    std::optional<Answer> gm(std::string_view line, std::int32_t roleId);
 
-    const std::map<int, Title>& titles() const { return titles_; }
+    // The role's titles (its starting ones before any request).
+    const std::map<int, Title>& titles(std::int32_t roleId) { return collectionOf(roleId).titles; }
     int headTitleOf(std::int32_t roleId) const;
 
 private:
-    native::Frame list() const;
-    Answer wear(native::NetPacket& in);
-    Answer activate(native::NetPacket& in);
+    struct Collection {
+        std::map<int, Title> titles;
+        int current = 0;
+        int special = 0;
+        int slayerKills = 0;
+    };
+    Collection& collectionOf(std::int32_t roleId);
+    // The title gained, announced with (43, 2); nothing when the role has it.
+    std::vector<native::Frame> gain(Collection& c, int id);
+    static native::Frame list(const Collection& c);
+    static Answer wear(Collection& c, native::NetPacket& in);
+    static Answer activate(Collection& c, native::NetPacket& in);
     Answer upgrade(const Hero& hero);
 
-    std::map<int, Title> titles_;
-    int current_ = 0;
-    int special_ = 0;
-    bool announced_ = false;
+    std::map<std::int32_t, Collection> roles_;
     std::map<std::int32_t, int> headTitles_;  // role -> level
 };
 

@@ -7,6 +7,7 @@
 
 #include "gamecore/systems/fuli/config/FuLiConfig.h"
 #include "native/net/NetPacket.h"
+#include "native/time/Clock.h"
 
 namespace devserver {
 
@@ -22,9 +23,33 @@ bool bit(std::int64_t word, int n) {
     return n >= 1 && n <= 31 && ((word >> (n - 1)) & 1) != 0;
 }
 
+// The days from 1970-01-01 to the calendar date (the proleptic Gregorian
+// calendar), so that two dates' difference counts the days between them.
+std::int64_t dayNumber(const native::DateRecord& d) {
+    const std::int64_t y = d.month <= 2 ? d.year - 1 : d.year;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t m = d.month;
+    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d.day - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
 }  // namespace
 
-DevWelfare::DevWelfare() {
+DevWelfare::Standing DevWelfare::standingOf(std::int64_t createdAt, std::int64_t now) {
+    const auto made = native::Clock::localTime(createdAt);
+    const auto today = native::Clock::localTime(now);
+    if (!made || !today) return Standing{0, 1};
+    const std::int64_t days = std::max<std::int64_t>(0, dayNumber(*today) - dayNumber(*made));
+    const std::int64_t thisMonth = std::min<std::int64_t>(days, today->day - 1);
+    return Standing{static_cast<int>(std::min<std::int64_t>(thisMonth, kDemoSignedDays)),
+                    static_cast<int>(std::min<std::int64_t>(days + 1, kDemoLoginDay))};
+}
+
+DevWelfare::DevWelfare() : DevWelfare(Standing{}) {}
+
+DevWelfare::DevWelfare(Standing standing) : signDays_(standing.signedDays), loginDay_(standing.loginDay) {
     // Floors 1 to 3 of each category claimable, floor 4 claimed, the rest not yet earned.
     for (int c = 1; c <= 3; ++c) {
         const auto& rows = FuLiConfig::getBossGiftConf(c);
@@ -38,7 +63,12 @@ DevWelfare::DevWelfare() {
 }
 
 int DevWelfare::onlineSeconds(std::int64_t now) const {
-    return onlineStart_ + static_cast<int>(std::max<std::int64_t>(0, now - onlineSince_));
+    if (!onlineSince_) return onlineStart_;
+    return onlineStart_ + static_cast<int>(std::max<std::int64_t>(0, now - *onlineSince_));
+}
+
+void DevWelfare::returned(std::int64_t now) {
+    if (!onlineSince_) onlineSince_ = now;
 }
 
 native::Frame DevWelfare::signFrame() const {

@@ -2,8 +2,10 @@
 // can sign in, open month boxes and claim the online, level, seven-day and
 // boss gifts, switch offline hang-up and redeem a code:
 //
-//   at the first entry   (150, 1) sign state: 4 days signed, not signed
-//                        today, no box claimed, the server's open day;
+//   at the first entry   (150, 1) sign state: the days signed this month
+//                        (none for a role made today: see Standing), not
+//                        signed today, no box claimed, the server's open
+//                        day;
 //                        (150, 4) no level gift claimed; (26, 120) the
 //                        offline result, only when the role was away for
 //                        at least kLeastOffline seconds (a new role never
@@ -17,12 +19,14 @@
 //   (150, 7) box i       days signed reach the box and it is unclaimed: its
 //                        bit set; the new (150, 1) either way
 //   (150, 2)             (150, 2): the online seconds (counted from the
-//                        entry, starting at 540 s) and the claimed bits
+//                        entry, or from a reconnect that found no count,
+//                        starting at 540 s) and the claimed bits
 //   (150, 3) online i    reached and unclaimed: bit set, (150, 3) 1 and a
 //                        new (150, 2); else (150, 3) 0
 //   (150, 4) level i     the hero's level reaches the row and it is
 //                        unclaimed: bit set; the new (150, 4) either way
-//   (150, 6)             (150, 6): login day 3 and the claimed bits
+//   (150, 6)             (150, 6): the login day (1 for a role made today)
+//                        and the claimed bits
 //   (150, 9) day i       reached and unclaimed: bit set; the new (150, 6)
 //   (26, 118) flag       the switch; (26, 119) answers
 //   (26, 119)            (26, 119): 5 h 20 min left and the switch
@@ -34,8 +38,8 @@
 // GM lines: "@online <seconds>" sets the online seconds and pushes (150, 2);
 // "@sign <days> <state>" sets the sign state and pushes (150, 1).
 //
-// Frames come back unnumbered (series 0); the world numbers them. Not
-// thread-safe: DevWorld calls in under its lock.
+// The world keeps one per role. Frames come back unnumbered (series 0); the
+// world numbers them. Not thread-safe: DevWorld calls in under its lock.
 //
 // Test and development tooling only.
 #pragma once
@@ -58,7 +62,26 @@ public:
         std::string log;
     };
 
+    // What the world takes of a role's past when it first answers for it:
+    // the days signed this month before today and the login day of the
+    // seven-day gifts. The defaults are the demonstration's, for a role
+    // long in the world.
+    static constexpr int kDemoSignedDays = 4;
+    static constexpr int kDemoLoginDay = 3;
+    struct Standing {
+        int signedDays = kDemoSignedDays;
+        int loginDay = kDemoLoginDay;
+        bool operator==(const Standing&) const = default;
+    };
+    // A role made at `createdAt`, first answered for at `now` (Unix seconds,
+    // days of the local calendar): no more days signed than it has had this
+    // month before today, no later login day than its days in the world,
+    // and neither above the demonstration's.
+    static Standing standingOf(std::int64_t createdAt, std::int64_t now);
+
+    // A role long in the world (the demonstration's standing).
     DevWelfare();
+    explicit DevWelfare(Standing standing);
 
     // Time away below this is no offline hang-up (a quick log-in again).
     static constexpr std::int64_t kLeastOffline = 60;
@@ -77,6 +100,10 @@ public:
     // Throws native::PacketReadError for a body too short for its fields.
     std::optional<Answer> handle(const native::Frame& request, std::int64_t now, int heroLevel);
     std::optional<Answer> gm(std::string_view line, std::int64_t now);
+    // The hero is back without an entry (a reconnect, after the world started
+    // again under the client): the online count goes on, or starts at `now`
+    // as an entry's when the world has none.
+    void returned(std::int64_t now);
 
 private:
     struct Gift {
@@ -94,15 +121,16 @@ private:
     native::Frame bossFrame() const;
     int onlineSeconds(std::int64_t now) const;
 
-    int signDays_ = 4;
+    int signDays_ = kDemoSignedDays;
     int signState_ = 0;
     std::int32_t boxBits_ = 0;
     int openDay_ = 1;
     int onlineStart_ = 540;
-    std::int64_t onlineSince_ = 0;
+    // When the online count started; none before the hero came into the world.
+    std::optional<std::int64_t> onlineSince_;
     int onlineBits_ = 0;
     std::int32_t levelBits_ = 0;
-    int loginDay_ = 3;
+    int loginDay_ = kDemoLoginDay;
     std::int32_t sevenBits_ = 0;
     int offlineLeft_ = 5 * 3600 + 20 * 60;
     int offlineOn_ = 1;

@@ -162,6 +162,15 @@ DevMail& DevWorld::mailOf(std::int32_t roleId) {
     return it->second;
 }
 
+DevWelfare& DevWorld::welfareOf(std::int32_t roleId) {
+    if (const auto it = welfare_.find(roleId); it != welfare_.end()) return it->second;
+    const auto role = roles_.find(roleId);
+    const DevWelfare::Standing standing =
+        role == roles_.end() ? DevWelfare::Standing{}
+                             : DevWelfare::standingOf(kServerTimeBase + role->second.createTime, now());
+    return welfare_.try_emplace(roleId, standing).first->second;
+}
+
 std::map<std::string, std::string> DevWorld::partsOf(std::int32_t roleId) {
     std::map<std::string, std::string> out;
     if (const auto book = books_.find(roleId); book != books_.end()) out["quests"] = book->second.save().dump();
@@ -746,7 +755,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(ranks->log);
         return numbered(std::move(ranks->frames));
     }
-    if (auto dragonSoul = dragonSoul_.handle(f)) {
+    if (auto dragonSoul = dragonSoul_.handle(f, sessionLevel())) {
         log(dragonSoul->log);
         return numbered(std::move(dragonSoul->frames));
     }
@@ -754,7 +763,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(fashion->log);
         return numbered(std::move(fashion->frames));
     }
-    if (auto welfare = welfare_.handle(f, now(), sessionLevel())) {
+    if (auto welfare = welfareOf(session_.roleId).handle(f, now(), sessionLevel())) {
         log(welfare->log);
         return numbered(std::move(welfare->frames));
     }
@@ -1075,6 +1084,7 @@ DevWorld::Frames DevWorld::deleteRole(const native::Frame& f) {
         roles_.erase(it);
         books_.erase(id);
         mails_.erase(id);
+        welfare_.erase(id);
         if (save_) {
             try {
                 save_->deleteRole(id);
@@ -1165,16 +1175,17 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     const bool withRobot = where.scene == kSceneId || where.scene == kValleySceneId;
     for (auto& m : numbered(robots_.sceneEntered(creatures_.creatures(), now(), withRobot))) out.push_back(std::move(m));
     if (!firstEntry) return out;
-    for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
     for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(fabao_.entryFrames())) out.push_back(std::move(m));
-    for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
+    for (auto& m : numbered(titles_.levelReached(r.role.id, r.role.level))) out.push_back(std::move(m));
     // The world level's figures, open: the HUD icon shows from its minimum level.
     for (auto& m : numbered({DevTarget::worldLevel(r.role.level)})) out.push_back(std::move(m));
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
     const std::optional<std::int64_t> away =
         r.lastSeen ? std::optional<std::int64_t>(now() - *r.lastSeen) : options_.newRoleAway;
-    for (auto& m : numbered(welfare_.entryFrames(now(), openDay(), away, r.role.level))) out.push_back(std::move(m));
+    for (auto& m : numbered(welfareOf(r.role.id).entryFrames(now(), openDay(), away, r.role.level))) {
+        out.push_back(std::move(m));
+    }
     for (auto& m : numbered(activity_.entryFrames(serverTime()))) out.push_back(std::move(m));
     if (options_.offersOnTheirOwn) {
         for (auto& m : numbered(offers_.entryFrames(static_cast<double>(serverTime())))) out.push_back(std::move(m));
@@ -1186,6 +1197,10 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(shop_.balanceFrames(r.role.id))) out.push_back(std::move(m));
     for (auto& m : numbered({DevVip::state(vipTotal(r.role.id, r.role.level))})) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
+    // After the server time: the client takes a buff's end as its time left
+    // from the server time it has when the buff comes.
+    heroBuffs_[r.role.id] = HeroBuff{nowMs() + kHeroBuffMilliseconds, serverTime()};
+    for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
     for (auto& m : numbered(chat_.entryFrames(serverTime()))) out.push_back(std::move(m));
     return out;
 }
@@ -1255,11 +1270,18 @@ DevWorld::Frames DevWorld::reconnect(const native::Frame& f) {
     session_.roleId = id;
     // A hero this run of the world has not seen yet (the server started
     // again under the client) stands in the world as its entry puts it.
-    if (enteredThisRun_.insert(id).second) combat_.heroEntered(id, r.role.level);
+    const bool newToThisRun = enteredThisRun_.insert(id).second;
+    if (newToThisRun) combat_.heroEntered(id, r.role.level);
+    welfareOf(id).returned(now());
     log(fmt::format("role {} reconnected", id));
     result.writeChar(static_cast<std::int8_t>(0));
     Frames out{frame(0, 62, result.data())};
     for (auto& m : worldEntry(r, false)) out.push_back(std::move(m));
+    // The buff the client keeps from the world before it started again is
+    // no buff of this one, which would never end it: it ends now.
+    if (newToThisRun) {
+        for (auto& m : numbered({DevCreatures::heroBuffEnded(heroHandle(id), 0)})) out.push_back(std::move(m));
+    }
     return out;
 }
 
@@ -1613,7 +1635,11 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
-    if (auto answer = welfare_.gm(text, now())) {
+    if (auto answer = titles_.gm(text, hero.roleId)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = welfareOf(hero.roleId).gm(text, now())) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
@@ -1667,6 +1693,7 @@ DevWorld::Frames DevWorld::levelChange(DevLevel::Answer answer) {
     combat_.levelChanged(it->first, *answer.level);
     // The level's property list first: the client sees the features open at the new level.
     for (auto& frame : features_.levelReached(it->first, *answer.level)) answer.frames.push_back(std::move(frame));
+    for (auto& frame : titles_.levelReached(it->first, *answer.level)) answer.frames.push_back(std::move(frame));
     if (auto quest = book().levelReached(*answer.level)) {
         log(quest->log);
         for (auto& frame : quest->frames) answer.frames.push_back(std::move(frame));
@@ -2016,9 +2043,10 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
     }
     if (f.systemId == 15) {
         std::string line;
-        auto frames = combat_.pick(f, *hero, line);
+        auto picked = combat_.pick(f, *hero, line);
         log(line);
-        return numbered(std::move(frames));
+        if (picked.itemId != 0) picked.frames.push_back(items_.give(hero->roleId, picked.itemId, picked.count));
+        return numbered(std::move(picked.frames));
     }
     auto revive = combat_.revive(f, *hero);
     if (revive.frames.empty()) {
@@ -2061,6 +2089,7 @@ DevWorld::Frames DevWorld::withKills(Frames frames) {
     for (auto& m : marry_.trialKills(frames, serverTime())) frames.push_back(std::move(m));
     for (const DevCombat::Kill& killed : combat_.takeKills()) {
         story_.killed(killed.id, nowMs());
+        for (auto& frame : titles_.killed(session_.roleId, killed.id)) frames.push_back(std::move(frame));
         if (auto counted = book().kill(killed.id)) {
             log(counted->log);
             for (auto& frame : counted->frames) frames.push_back(std::move(frame));
@@ -2098,6 +2127,7 @@ std::vector<native::Frame> DevWorld::tick() {
     const PersistOnExit saved{*this};
     auto frames = combat_.tick(nowMs(), combatHero());
     for (auto& f : climb_.tick(nowMs())) frames.push_back(std::move(f));
+    for (auto& f : heroBuffsEnded()) frames.push_back(std::move(f));
     if (options_.offersOnTheirOwn) {
         for (auto& f : offers_.tick(static_cast<double>(serverTime()))) frames.push_back(std::move(f));
     }
@@ -2119,6 +2149,17 @@ std::vector<native::Frame> DevWorld::tick() {
         auto more = numbered(withCreatures(std::move(beaten->frames)));
         out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
+    return out;
+}
+
+DevWorld::Frames DevWorld::heroBuffsEnded() {
+    const auto hero = sessionHero();
+    if (!hero) return {};
+    const auto buff = heroBuffs_.find(hero->roleId);
+    if (buff == heroBuffs_.end() || nowMs() < buff->second.endsMs) return {};
+    Frames out{DevCreatures::heroBuffEnded(hero->handle, buff->second.startedAt)};
+    heroBuffs_.erase(buff);
+    log(fmt::format("the buff of role {} is over", hero->roleId));
     return out;
 }
 

@@ -412,6 +412,15 @@ private:
     bool saveFailed_ = false;
     // The roles whose hero entered (or reconnected) in this run of the world.
     std::set<std::int32_t> enteredThisRun_;
+    // The hero's buff of each role given at its entry, until its time is
+    // over: when it ends (nowMs) and the server time it started.
+    struct HeroBuff {
+        std::int64_t endsMs = 0;
+        std::uint32_t startedAt = 0;
+    };
+    std::map<std::int32_t, HeroBuff> heroBuffs_;
+    // The removal of the session hero's buff whose time is over.
+    Frames heroBuffsEnded();
     DevMovement movement_;
     // The quest book of each role, and the marks the client shows now (by NPC handle).
     std::map<std::int32_t, DevQuests> books_;
@@ -425,7 +434,9 @@ private:
     DevEquipGrowth growth_;
     DevHundun hundun_;
     DevFashion fashion_;
-    DevWelfare welfare_;
+    // Each role's welfare hall, made when the world first answers for it.
+    std::map<std::int32_t, DevWelfare> welfare_;
+    DevWelfare& welfareOf(std::int32_t roleId);
     DevActivity activity_;
     DevItems items_;
     DevTips tips_;

@@ -11,7 +11,10 @@ pictogram on it.
 - the activeness targets' kinds 1 to 12 (ui/activity/icon/taget_icon<kind>.png,
   60 x 60): the kind's activity wears the same pictogram as in the daily rows;
 - the title plate of each timed activity's detail window
-  (ui/activity/title<id>.png, 240 x 48): the activity's name.
+  (ui/activity/title<id>.png, 240 x 48): the activity's name;
+- the picture of each timed activity's detail window
+  (async_ui/duli_activity/<id>.jpg, 480 x 300, PNG data): its pictogram
+  drawn large over an altar stone in the activity's colour.
 
 Every pictogram is drawn on a 64 x 64 canvas and reduced to the icon by
 averaging, so it stays smooth at the HUD's size. Deterministic; run from
@@ -132,6 +135,44 @@ def person(img, cx, top, scale, robe, skin=hexc("#f2d6be"), hair=hexc("#2a1c1c")
     img.disc(cx, top + 10 * s, 9 * s, lambda x, y, d: hair)
     img.disc(cx, top + 12 * s, 8 * s, lambda x, y, d: mix(skin, shade(skin, -0.15), d))
     img.rounded_rect(cx - 9 * s, top + 2 * s, cx + 9 * s, top + 8 * s, 3 * s, flat(hair))
+
+
+class Scaled(Image):
+    """A canvas k times the pictograms' 64 x 64 that they draw on in their own
+    coordinates: every shape is drawn k times larger, so a pictogram comes
+    out sharp at the size of a picture."""
+
+    def __init__(self, k):
+        super().__init__(64 * k, 64 * k)
+        self.k = k
+
+    def polygon(self, points, colour_at):
+        k = self.k
+        super().polygon([(x * k, y * k) for x, y in points], lambda x, y: colour_at(x / k, y / k))
+
+    def disc(self, cx, cy, r, colour_at):
+        k = self.k
+        super().disc(cx * k, cy * k, r * k, lambda x, y, d: colour_at(x / k, y / k, d))
+
+    def ring(self, cx, cy, r, width, colour):
+        k = self.k
+        super().ring(cx * k, cy * k, r * k, width * k, colour)
+
+    def rounded_rect(self, x0, y0, x1, y1, radius, colour_at, border=0, border_colour=None):
+        k = self.k
+        super().rounded_rect(x0 * k, y0 * k, x1 * k, y1 * k, radius * k, lambda x, y: colour_at(x / k, y / k),
+                             border * k, border_colour)
+
+
+def cut(img, inside):
+    """Clears the pixels whose centre inside(x, y) holds, in the pictogram's
+    own coordinates (on a scaled canvas too)."""
+    k = getattr(img, "k", 1)
+    for y in range(img.h):
+        for x in range(img.w):
+            if inside((x + 0.5) / k, (y + 0.5) / k):
+                i = (y * img.w + x) * 4
+                img.px[i:i + 4] = bytes(4)
 
 
 # ---- pictograms -------------------------------------------------------------------------
@@ -464,7 +505,7 @@ def ogre(img):
 
 
 def bagua(img):
-    objectart.paste(img, objectart.bagua(64), 0, 0)
+    objectart.paste(img, objectart.bagua(img.w), 0, 0)
 
 
 def territory(img):
@@ -510,11 +551,7 @@ def sun_and_moon(img):
     img.disc(42, 36, 18, lambda x, y, d: mix(hexc("#b080f0"), hexc("#4a2a8a"), d))
     img.disc(50, 30, 15, lambda x, y, d: (0, 0, 0, 0))
     # Cut the moon's hollow out of it, the sun's side untouched.
-    for y in range(64):
-        for x in range(34, 64):
-            if math.hypot(x + 0.5 - 50, y + 0.5 - 30) < 14:
-                i = (y * 64 + x) * 4
-                img.px[i:i + 4] = bytes(4)
+    cut(img, lambda x, y: x >= 34 and math.hypot(x - 50, y - 30) < 14)
 
 
 def sect_hall(img):
@@ -603,6 +640,59 @@ def names(table):
         return {int(row["id"]): row["name"] for row in json.load(f)}
 
 
+def detail_picture(colour, picture, w=480, h=300):
+    """The detail window's picture of a timed activity: its pictogram large
+    on a lit altar stone, under rays and a halo of its colour, the whole in
+    a gold rim."""
+    img = Image(w, h)
+    top, bottom = shade(colour, 0.3), shade(colour, -0.65)
+    cx, cy = w / 2, h * 0.46
+    for y in range(h):
+        for x in range(w):
+            base = mix(top, bottom, y / (h - 1))
+            # Faint rays turning round the emblem, and a light behind it.
+            a = math.atan2(y - cy, x - cx)
+            ray = 0.5 + 0.5 * math.cos(a * 12)
+            d = math.hypot((x - cx) / w, (y - cy) / h)
+            light = max(0.0, 1 - d * 2.2)
+            img.px[(y * w + x) * 4:(y * w + x) * 4 + 4] = bytes(
+                mix(base, shade(colour, 0.7), min(1.0, light * 0.55 + ray * light * 0.25))[:3] + (255,))
+    # Drifting clouds low on both sides.
+    for k, (x0, y0, r) in enumerate(((40, 236, 34), (92, 254, 28), (420, 240, 36), (372, 258, 26), (470, 210, 22),
+                                     (6, 204, 24))):
+        img.disc(x0, y0, r, lambda x, y, d: shade(colour, 0.5)[:3] + (int(110 * max(0.0, 1 - d) ** 0.6),))
+    # The altar stone the emblem stands over.
+    stone = hexc("#9a8c78")
+    for ry, c in ((30, shade(stone, -0.45)), (26, stone)):
+        img.polygon([(cx + 120 * math.cos(t / 24 * math.pi * 2), h * 0.84 - (30 - ry) + ry * math.sin(t / 24 * math.pi * 2))
+                     for t in range(24)], flat(c))
+    img.polygon([(cx + 104 * math.cos(t / 24 * math.pi * 2), h * 0.82 + 18 * math.sin(t / 24 * math.pi * 2))
+                 for t in range(24)], flat(shade(stone, 0.35)))
+    # The halo and the emblem with its shadow.
+    img.ring(cx, cy, 104, 4, hexc("#e8c878", 200))
+    img.ring(cx, cy, 94, 1.5, hexc("#fff0c0", 150))
+    canvas = Scaled(3)
+    picture(canvas)
+    o = (int(cx - canvas.w / 2), int(cy - canvas.h / 2))
+    for y in range(canvas.h):
+        for x in range(canvas.w):
+            p = canvas.get(x, y)
+            if p[3]:
+                img.blend(o[0] + x + 5, o[1] + y + 6, (0, 0, 0, p[3] * 2 // 5))
+    for y in range(canvas.h):
+        for x in range(canvas.w):
+            p = canvas.get(x, y)
+            if p[3]:
+                img.blend(o[0] + x, o[1] + y, p)
+    # The rim.
+    gold = hexc("#c8aa5a")
+    for y in range(h):
+        for x in range(w):
+            if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
+                img.px[(y * w + x) * 4:(y * w + x) * 4 + 4] = bytes(gold)
+    return img
+
+
 def title_plate(name, colour):
     """The detail window's title: the activity's name in pale gold on a dark
     plate of its colour, gold-rimmed, its ends cut like a banner's."""
@@ -622,6 +712,9 @@ def main():
     for n, (picture, colour) in sorted(TIMED.items()):
         objectart.save("ui/common_/activity_icon/2/activity%d.png" % n, framed(48, hexc(colour), picture))
         objectart.save("ui/activity/title%d.png" % n, title_plate(timed[n], hexc(colour)))
+        # Written as PNG data under the name the window asks for; the image
+        # loader goes by the bytes.
+        objectart.save("async_ui/duli_activity/%d.jpg" % n, detail_picture(hexc(colour), picture))
     for n, (picture, colour) in sorted(DAILY.items()):
         assert n in daily, n
         objectart.save("ui/common_/activity_icon/1/fuben%d.png" % n, framed(80, hexc(colour), picture))

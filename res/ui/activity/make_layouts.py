@@ -9,9 +9,8 @@
 - the detail window "duliActivity";
 - the prompt list "activityPromptWin" and its row "promptItem";
 - the pictures: selected and unselected item backgrounds, the tag images,
-  the detail pictures (async_ui/duli_activity/<id>.jpg, written as PNG
-  data, which the image loader recognises by its bytes), the timed row's
-  background. The activities' icons and title plates are make_art.py's.
+  the timed row's background. The activities' icons, title plates and
+  detail pictures are make_art.py's.
 
 Deterministic; run from anywhere: python3 res/ui/activity/make_layouts.py"""
 import colorsys
@@ -218,21 +217,6 @@ def ramp(top, bottom):
     return pixel
 
 
-def landscape(n):
-    """A detail picture: a sky over hills in the activity's own hue."""
-    sky = hue(n, 0.35, 0.95)
-    hill = hue(n + 3, 0.55, 0.55)
-
-    def pixel(x, y, w, h):
-        import math
-        ridge = h * 0.55 + 30 * math.sin(x / 47.0 + n) + 14 * math.sin(x / 13.0 + 2 * n)
-        if y > ridge:
-            return hill
-        t = y / h
-        return tuple(int(sky[k] * (0.75 + 0.25 * t)) for k in range(3)) + (255,)
-    return pixel
-
-
 def stamp(x, y, w, h):
     """The done stamp: a red ring with a tick."""
     d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
@@ -270,9 +254,8 @@ def pictures():
     for kind in range(1, 5):
         pngart.png(p("ui", "activity", "activity_%d.png" % kind), 28, 44,
                    pngart.frame((250, 230, 190, 255), hue(kind * 3, 0.7, 0.7), 2))
-    # The icons and title plates are drawn by make_art.py, each a picture of its activity.
-    for n in range(1, 20):
-        pngart.png(p("async_ui", "duli_activity", "%d.jpg" % n), 480, 300, landscape(n))
+    # The icons, title plates and detail pictures are drawn by make_art.py, each a
+    # picture of its activity.
 
 
 def main():

@@ -25,11 +25,13 @@ GOLD = "#f6d600"
 PALE = "#f0e0b0"
 
 
-def side_window(size, children, x=0, y=330):
+def side_window(size, children, x=0, y=330, cards=()):
     """A side panel at the left edge of the design screen, where the HUD's
-    task panel stands."""
-    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": list(size), "anchor": [0, 0.5],
-                                   "position": [x, y], "children": children}}
+    task panel stands. Its cards (the awards, the help) open beside it, to
+    its right: the window's box takes them in."""
+    width = max([size[0]] + [c["position"][0] + c["size"][0] for c in cards])
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [width, size[1]], "anchor": [0, 0.5],
+                                   "position": [x, y], "children": children + list(cards)}}
 
 
 def damage_layout(title, extra):
@@ -66,10 +68,8 @@ def damage_layout(title, extra):
         text("expPerCurNum", "0万/0万", (W // 2, 150), 16, "#ffffff", anchor=(0.5, 0.5)),
         *boxes,
         *extra,
-        award,
-        tips,
     ]
-    return side_window((W, H), children)
+    return side_window((W, H), children, cards=(award, tips))
 
 
 def treasure_layout():
@@ -120,8 +120,7 @@ def sky_layout():
         text("Text_ying_count", "0", (214, 132), 18, "#ffffff"),
         text("text_gold_box_num", "", (16, 96), 18, GOLD),
         text("text_silver_box_num", "", (16, 64), 18, "#ffffff"),
-        tips,
-    ])
+    ], cards=(tips,))
 
 
 # ---- pictures ----------------------------------------------------------------------------

@@ -276,12 +276,32 @@ def ring(rgb, inner=0.72):
     return pixel
 
 
-def disc_fill(rgb, rim=(250, 230, 170)):
+def bell(rgb, band=(120, 60, 160)):
+    """A bell standing on its mouth: the hanging loop, the body widening down
+    to its flared rim, two bands round it and the clapper under the mouth,
+    lit from the left."""
     def pixel(x, y, w, h):
-        d = math.hypot(x - w / 2, y - h / 2) / (w / 2)
-        if d > 1:
+        cx = w / 2
+        dx = x - cx
+        if math.hypot(dx, y - 26) <= 14 and math.hypot(dx, y - 26) >= 8:
+            return (150, 110, 40, 255)
+        if math.hypot(dx, y - 178) <= 12:
+            return (170, 130, 50, 255)
+        if 38 <= y < 150:
+            half = 24 + 44 * ((y - 38) / 112) ** 1.6
+        elif 150 <= y < 164:
+            half = 76
+        else:
             return CLEAR
-        return (rim if d > 0.85 else rgb) + (255,)
+        if abs(dx) > half:
+            return CLEAR
+        colour = band if (84 <= y < 92 or 124 <= y < 132) else rgb
+        if y >= 150:
+            colour = tuple(int(c * 0.8) for c in rgb)
+        shade = 1.15 - 0.5 * (dx + half) / (2 * half)
+        if abs(dx + half * 0.45) < half * 0.08:
+            shade += 0.2
+        return tuple(min(255, int(c * shade)) for c in colour) + (255,)
     return pixel
 
 
@@ -377,7 +397,7 @@ def pictures():
     # The item icons (star material and pills) come from res/icon/make_icons.py.
     # Show figures of the artifacts and the divine artifacts.
     for mid, draw in ((1001, gem((80, 170, 230), 1)), (1002, sword((220, 220, 240))),
-                      (2001, sword((120, 220, 200))), (2002, disc_fill((200, 160, 60)))):
+                      (2001, sword((120, 220, 200))), (2002, bell((200, 160, 60)))):
         png("res/frame_res/uishow/artifacts/%d.png" % mid, 160, 200, draw)
         write_json("res/ui/frame_res/csb/uishow/artifacts/%d/act_all.json" % mid, {
             "version": 1,

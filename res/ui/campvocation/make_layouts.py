@@ -85,7 +85,8 @@ def shen_mo_lu_item():
     return doc(panel("root", (160, 380), (0, 0), children=[
         panel("Panel_7", (160, 380), (0, 0), children=[
             image("Image_bottom", "ui/campvocation/stand.png", (80, 60)),
-            panel("Panel_data", (160, 50), (0, 0), children=[
+            # The name and score on a plate of their own: the figure stands over the stand behind it.
+            panel("Panel_data", (160, 50), (0, 0), backgroundColor="#1b2433", backgroundOpacity=255, children=[
                 image("Image_rank", "ui/common_/rank_1.png", (20, 25), scale=0.5),
                 text("name", "", (45, 34), 18, CREAM),
                 text("score_data", "", (45, 12), 16, GOLD),

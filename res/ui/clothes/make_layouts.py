@@ -60,8 +60,10 @@ for k in range(3):
     attr_rows += [
         text(f"attr_text{k + 1}", "", (640, y)),
         text(f"attr_value{k + 1}", "", (700, y), colour="#ffffff"),
-        image(f"up_arrow_{k + 1}", "ui/clothes/up_arrow.png", (780, y), anchor=(0, 0.5), visible=False,
-              children=[text("up_value", "", (20, 10), colour=GREEN)]),
+        # The rise: its arrow and the figure beside it, in a holder that takes both.
+        dict(panel(f"up_arrow_{k + 1}", (780, y - 13), (110, 26), children=[
+            image("Image_arrow", "ui/clothes/up_arrow.png", (0, 13), anchor=(0, 0.5)),
+            text("up_value", "", (20, 13), colour=GREEN)]), visible=False),
     ]
 
 window = {"version": 1, "root": panel("root", (568, 320), (960, 580), anchor=(0.5, 0.5), touch=True, children=[

@@ -77,8 +77,10 @@ def row_layout():
         image("selected_bg", (145, 48), "ui/equip/row_selected.png", (290, 96), scale9=True),
         panel("slot_panel", (10, 7), (82, 82), anchor=(0, 0), children=[
             image("up_level", (72, 72), "ui/common_/up.png")]),
-        text("equip_nane_text", (104, 64), "", 20, "#fff1c4", outline={"color": "#3a2410", "size": 2}),
-        text("equip_desc", (104, 32), "", 18, "#2e6b12"),
+        # A near-black rim: the quality colours (the pure red of a mythic
+        # piece too) stand out from it, and it from the parchment.
+        text("equip_nane_text", (104, 64), "", 20, "#fff1c4", outline={"color": "#0c0804", "size": 2}),
+        text("equip_desc", (104, 32), "", 18, "#275c0f"),
     ])
     return {"version": 1, "root": panel("root", (0, 0), (290, 96), anchor=(0, 0), children=[item])}
 

@@ -71,7 +71,8 @@ def page():
     children = [
         {"kind": "ListView", "name": "listview_equip", "position": [0, 0], "anchor": [0, 0], "size": [290, 540],
          "direction": "vertical", "itemsMargin": 4, "backgroundColor": "#2a2016", "backgroundOpacity": 200},
-        panel("panel_detail", (620, 540), (300, 0), backgroundColor="#241b12", backgroundOpacity=220),
+        # Dark enough for the pure red of a mythic piece's name (4.7:1).
+        panel("panel_detail", (620, 540), (300, 0), backgroundColor="#16100a", backgroundOpacity=255),
         panel("panel_equip", (90, 90), (465, 430)),
         text("text_strong_level", "", (565, 475), 24, GREEN),
         text("text_gems_title", "可镶嵌宝石", (770, 505), 20, GOLD),
@@ -88,12 +89,13 @@ def hole(name, prism):
     rect = "ui/equip/gem_rect_normal_1.png" if prism else "ui/equip/gem_rect_normal.png"
     arrow = panel("Image_uplevel", (30, 36), (104, 60), [image("Image_up_arrow", "ui/common_/up.png", (15, 18))],
                   touchEnabled=True)
+    # From the top down the icon, the name and the attribute, each inside the hole.
     return panel(name, (150, 140), (0, 0), [
-        panel("Panel_icon", (96, 96), (27, 40), [image("Image_rect", rect, (48, 48))]),
-        image("Image_add", "ui/equip/gem_add.png", (75, 88)),
-        image("Image_lock", "ui/common_/lock.png", (75, 88)),
-        text("Text_name", "", (75, 24), 18, CREAM, anchor=(0.5, 0.5)),
-        text("Text_attr", "", (75, 4), 16, GREEN, anchor=(0.5, 0.5)),
+        panel("Panel_icon", (96, 96), (27, 44), [image("Image_rect", rect, (48, 48))]),
+        image("Image_add", "ui/equip/gem_add.png", (75, 92)),
+        image("Image_lock", "ui/common_/lock.png", (75, 92)),
+        text("Text_name", "", (75, 32), 18, CREAM, anchor=(0.5, 0.5)),
+        text("Text_attr", "", (75, 10), 16, GREEN, anchor=(0.5, 0.5)),
         arrow,
     ], touchEnabled=True)
 

@@ -83,7 +83,8 @@ def common_children(rows, tip):
     children = [
         listview("listview_equip", (0, 0), (LIST_W, H), itemsMargin=4, backgroundColor="#2a2016",
                  backgroundOpacity=200),
-        panel("Image_detail", (615, 270), (630, 540), backgroundColor="#241b12", backgroundOpacity=220),
+        # Dark enough for the pure red of a mythic piece's name (4.7:1).
+        panel("Image_detail", (615, 270), (630, 540), backgroundColor="#16100a", backgroundOpacity=255),
         item_panel("Panel_item1", 440),
         image("Image_arrow", (600, 430), "ui/common_/right_arrow.png", (48, 40)),
         item_panel("Panel_item2", 760),

@@ -28,8 +28,9 @@ def swallow_page():
     kids = [
         node("ListView", "ListView_equip", (0, 0), (270, PAGE_H), anchor=(0, 0), direction="vertical",
              itemsMargin=4, backgroundColor="#2a2016", backgroundOpacity=200),
-        panel("Panel_detail", (285, 0), (645, PAGE_H), anchor=(0, 0), backgroundColor="#241b12",
-              backgroundOpacity=220),
+        # Dark enough for the pure red of a mythic piece's name (4.7:1).
+        panel("Panel_detail", (285, 0), (645, PAGE_H), anchor=(0, 0), backgroundColor="#16100a",
+              backgroundOpacity=255),
         text("Text_leftCaption", (420, 510), "主装备", 20, "#ffd98a", anchor=(0.5, 0.5)),
         text("Text_rightCaption", (780, 510), "吞噬材料", 20, "#ffd98a", anchor=(0.5, 0.5)),
         image("Image_leftFrame", (420, 420), "ui/equip/swallow_slot.png"),

@@ -118,7 +118,8 @@ def divination_layer():
 def preview_layer():
     return page((980, 550), [
         listview("listview_bagua", (560, 520), (10, 15)),
-        panel("Panel_detail", (380, 530), (585, 10), backgroundColor="#e6dcc4", backgroundOpacity=255),
+        # A card light enough for the blue of the tiers' texts and the green of the totals.
+        panel("Panel_detail", (380, 530), (585, 10), backgroundColor="#f3ead2", backgroundOpacity=255),
         text("text_name", "", (600, 515), 24, "#8a4b12"),
         text("text_wear_condition", "", (600, 480), 18, "#32373b"),
         text("Text_tiers", "套装效果", (600, 450), 18, "#8a4b12"),
@@ -126,7 +127,7 @@ def preview_layer():
         text("Text_total", "套装总属性", (600, 240), 18, "#8a4b12"),
         listview("listview_nom_attr", (350, 150), (600, 80)),
         panel("panel_total_attr", (300, 30), (0, 40), [
-            text("text_type_name", "", (10, 15), 18, "#32373b"), text("text_type_value", "", (170, 15), 18, "#2c863f")]),
+            text("text_type_name", "", (10, 15), 18, "#32373b"), text("text_type_value", "", (170, 15), 18, "#1e6a30")]),
         button("btn_get_way", "获取八卦牌", (870, 40), box=(150, 50)),
     ])
 

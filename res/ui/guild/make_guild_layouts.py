@@ -306,7 +306,8 @@ def building_window():
              text("costTitle", "升级消耗", (340, 360), 20, CAPTION), text("costNum", "", (440, 360), 20, INK),
              text("condTxt", "", (340, 320), 20, INK)]
     for i in range(1, 6):
-        kids.append(panel("desc_%d" % i, (440, 30), (340, 290 - i * 32), children=[
+        # As wide as the window leaves them: the longest line of a building (24 characters) fits.
+        kids.append(panel("desc_%d" % i, (470, 30), (340, 290 - i * 32), children=[
             image("bullet", "ui/common_/t_icon.png", (8, 15)), text("line", "", (22, 15), 18, INK)]))
     kids.append(panel("boxPanel", (300, 110), (30, 20), backgroundColor="#d8c7a0", backgroundOpacity=255, children=[
         panel("boxSlot", (90, 90), (10, 10)),

@@ -83,8 +83,9 @@ def board(with_close):
         image("Image_5", "async_ui/guoqingActivity/zhadan_bg.jpg", (PAGE_W / 2, PAGE_H / 2)),
         image("bg_1", "async_ui/guoqingActivity/bg.png", (760, 420)),
         image("bg_2", "async_ui/guoqingActivity/bg.png", (760, 160)),
-        image("image_award_bg", "async_ui/guoqingActivity/award_bg.png", (300, 520)),
-        text("Text_rare", "稀有奖励", (34, 520), 20, GOLD),
+        # The rare rewards' band lies under the time row, clear of the count-down.
+        image("image_award_bg", "async_ui/guoqingActivity/award_bg.png", (300, 505)),
+        text("Text_rare", "稀有奖励", (34, 505), 20, GOLD),
         text("Text_time", "活动时间：", (40, 578), 18, LIGHT),
         text("activity_time", "", (520, 578), 18, GREEN),
         text("Text_mine", "我的记录", (700, 555), 20, GOLD),

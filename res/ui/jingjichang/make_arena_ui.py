@@ -364,16 +364,19 @@ def result_nodes():
 
 
 def arena_result():
+    # The banner widens from its width here to 700; the outcome's panels,
+    # 500 wide, show once it has opened round them (hidden until then, as the
+    # window stands before its show).
     doc = screen([
         L.panel("bg", (1136, 640), (0, 0), backgroundColor="#000000", backgroundOpacity=150),
         L.image("bannerBg", "ui/result/banner.png", (568, 320), size=[300, 260]),
         L.image("fan", "ui/result/win_fan.png", (568, 320)),
         L.image("titleImg", "ui/result/success.png", (568, 470)),
-        L.panel("outPanel", (500, 120), (318, 180), [L.panel("awardPanel", (500, 100), (0, 0))]),
+        L.panel("outPanel", (500, 120), (318, 180), [L.panel("awardPanel", (500, 100), (0, 0))], visible=False),
         L.panel("captionPanel", (500, 40), (318, 320), [
             L.text("caption", "", (60, 20), 22, CREAM),
             L.text("rankValue", "", (330, 20), 22, GOLD),
-        ]),
+        ], visible=False),
         L.panel("crossPanel", (500, 80), (318, 300), [
             L.text("crossBefore", "挑战", (20, 60), 20, CREAM, outline=DARK_EDGE),
             L.text("crossName", "", (70, 60), 20, GOLD, outline=DARK_EDGE),
@@ -382,7 +385,7 @@ def arena_result():
             L.text("crossScore", "", (80, 20), 18, GOLD, outline=DARK_EDGE),
             L.text("crossMeritTip", "战功：", (220, 20), 18, CREAM, outline=DARK_EDGE),
             L.text("crossMerit", "", (280, 20), 18, GOLD, outline=DARK_EDGE),
-        ]),
+        ], visible=False),
     ])
     L.write(os.path.join(CSD, "jingjichang", "jingjichangresult.json"), doc, indent=1)
 

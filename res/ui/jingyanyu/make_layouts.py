@@ -26,7 +26,8 @@ def main():
     write_png(os.path.join(HERE, "exp_bg.png"), 60, 30, rounded(60, 30, (52, 36, 26, 255), (214, 176, 96, 255), 10))
     options = []
     for i in range(1, 4):
-        options.append(panel("Panel_item%d" % i, (600, 60), (60, 250 - (i - 1) * 75), [
+        # The first option's line stands clear under the fill line's plate.
+        options.append(panel("Panel_item%d" % i, (600, 60), (60, 200 - (i - 1) * 75), [
             text("Text_item%d" % i, "", (10, 30), 18, INK),
             button("btn_item%d" % i, "领取", (530, 30), box=(110, 46))]))
     kids = [text("Text_title", "经验玉", (360, 460), 26, GOLD, anchor=(0.5, 0.5)),

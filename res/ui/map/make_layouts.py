@@ -24,13 +24,16 @@ def text(name, pos, size=18, colour="#ffe9a8", anchor=(0.5, 0.5), **more):
 def slot(i, pos):
     return {"kind": "Layout", "name": f"s{i}", "position": list(pos), "size": [70, 120], "anchor": [0.5, 0.5],
             "children": [
+                # The plate carries what is written on it (the name, and the
+                # level needed in red ink on its foot) and the lock on its
+                # corner.
                 {"kind": "Button", "name": f"btnPlace{i}", "position": [35, 60], "anchor": [0.5, 0.5],
-                 "size": [60, 110], "normal": "ui/map/place.png"},
-                # The level needed, in red ink on the plate's foot.
-                text(f"Text_s{i}", (35, 20), 16, "#8a1c10"),
-                text(f"Text_s{i}_0", (35, 64), 18, "#3a2410"),
-                {"kind": "ImageView", "name": f"imageLock{i}", "position": [54, 100],
-                 "image": "ui/main/menu/lock.png", "anchor": [0.5, 0.5]},
+                 "size": [60, 110], "normal": "ui/map/place.png", "children": [
+                     text(f"Text_s{i}", (30, 15), 16, "#8a1c10"),
+                     text(f"Text_s{i}_0", (30, 59), 18, "#3a2410"),
+                     {"kind": "ImageView", "name": f"imageLock{i}", "position": [49, 95],
+                      "image": "ui/main/menu/lock.png", "anchor": [0.5, 0.5]},
+                 ]},
             ]}
 
 
@@ -60,7 +63,10 @@ def map_win():
         {"kind": "Layout", "name": "Panel_1_0", "position": [40, 572], "size": [300, 60]},
         {"kind": "Button", "name": "button_Close", "position": [1096, 600], "anchor": [0.5, 0.5],
          "normal": "ui/main/menu/close.png"},
-    ]}}
+    ]},
+        # The loop the window plays when it opens; nothing of the layout moves in it.
+        "timeline": {"fps": 60, "animations": [{"name": "animation0", "start": 0, "end": 0, "loop": True}],
+                     "tracks": []}}
 
 
 def line_panel():

@@ -34,8 +34,10 @@ def attr_panel(name, pos, caption):
     for k in range(1, 4):
         y = 120 - k * 30
         kids += [text("Type_Text_%d" % k, "", (10, y), 18, INK), text("attrValue%d" % k, "0", (90, y), 18, "#ffffff"),
-                 image("upFlag_%d" % k, "ui/shenbian/up.png", (170, y), visible=False, children=[
-                     text("upText_%d" % k, "", (20, 8), 16, "#5ae35a")])]
+                 # The rise: its arrow and the figure beside it, in a holder that takes both.
+                 panel("upFlag_%d" % k, (96, 26), (162, y - 13), [
+                     image("Image_up", "ui/shenbian/up.png", (8, 13)),
+                     text("upText_%d" % k, "", (20, 13), 16, "#5ae35a")], visible=False)]
     return panel(name, (260, 140), pos, kids)
 
 

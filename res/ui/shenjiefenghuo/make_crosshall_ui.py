@@ -33,7 +33,9 @@ DARK = "#32373b"
 # The "X" of a close button on its pale face (5.4:1).
 CLOSE_RED = "#a01414"
 # The players' names: a blue dark enough to read on the cream cells.
-NAME_BLUE = "#1860b0"
+NAME_BLUE = "#134f94"
+# The figures of the ring's information (its level, its time) on the pale panel.
+FIGURE_GREEN = "#1e6a30"
 WHITE = "#ffffff"
 
 
@@ -329,9 +331,9 @@ def ring_tab():
         L.panel("panel_info", (330, 460), (10, 10), [
             L.image("img_info_bg", "ui/crossServerCcj/panel.png", (165, 230), scale9=True, size=[330, 460]),
             L.text("text_level_t", "参与等级:", (20, 430), 18, DARK),
-            L.text("Text_level_des", "", (110, 430), 18, "#2c863f"),
+            L.text("Text_level_des", "", (110, 430), 18, FIGURE_GREEN),
             L.text("text_time_t", "比赛时间:", (20, 400), 18, DARK),
-            L.text("Text_time_des", "每周六", (110, 400), 18, "#2c863f"),
+            L.text("Text_time_des", "每周六", (110, 400), 18, FIGURE_GREEN),
             L.text("text_my_rank_t", "我的成绩:", (20, 370), 18, DARK),
             L.text("text_my_rank", "未上榜", (110, 370), 18, "#c41c1c"),
             L.text("text_zhuwei_t", "我的助威:", (20, 340), 18, DARK),
@@ -477,7 +479,7 @@ def wait_win():
             L.text("text_title", "擂台赛", (130, 180), 20, DARK, anchor=(0.5, 0.5)),
             L.text("text_fight_type", "", (15, 150), 18, "#c41c1c"),
             L.text("text_remain_time_t", "距离开赛:", (15, 120), 18, DARK),
-            L.text("text_remain_time", "", (110, 120), 18, "#2c863f"),
+            L.text("text_remain_time", "", (110, 120), 18, FIGURE_GREEN),
             L.text("text_enemy_t", "对手:", (15, 90), 18, DARK),
             L.text("text_enemy_name", "", (70, 90), 18, NAME_BLUE),
             L.text("text_enemy_zhanli_t", "战力:", (15, 60), 18, DARK),

@@ -44,6 +44,10 @@ def ground_layout():
         *[ring_slot(k) for k in range(1, 6)],
         text("rewardHead", "首领奖励", (200, 236), 20, PALE),
         panel("Image_16_0", (560, 100), (300, 186), backgroundColor="#27324a", backgroundOpacity=230),
+        # The light card the price of an entry without the supreme level is
+        # written on (dark ink) under the rewards, shown with it.
+        panel("Panel_cost", (520, 34), (290, 111), backgroundColor="#f8f2e2", backgroundOpacity=255,
+              visible=False),
         {"kind": "CheckBox", "name": "CheckBox_gaunzhu", "background": "ui/shoulingjingdi/check_bg.png",
          "cross": "ui/shoulingjingdi/check.png", "anchor": [0.5, 0.5], "position": [210, 70], "touchEnabled": True},
         text("followText", "关注本层首领刷新", (232, 70), 18, "#cdd9e4"),

@@ -137,7 +137,7 @@ public:
         ItemModel::instance().showAllMaterialDialog();
         ClothesModel::instance().showAllClothesDialog();
     }
-    void showStartDialog() override { SelfOpenQueue::offer(StartGameDialog::kWindowName); }
+    void showStartDialog() override { SelfOpenQueue::offerFirst(StartGameDialog::kWindowName); }
     void settled() override {
         MapWin::updateCurrentMap();
         ChenghaoModel::instance().enterSceneCB();

@@ -67,6 +67,28 @@ void collectWithin(const engine::Node& node, const engine::Size& screen, std::op
     for (const auto& child : node.getChildren()) collectWithin(*child, screen, clip, out);
 }
 
+bool isSlot(const engine::Widget& widget) {
+    const std::string& name = widget.getName();
+    return name.find("slot") != std::string::npos || name.find("Slot") != std::string::npos;
+}
+
+void readableWithin(const engine::Node& node, std::optional<engine::Rect> clip, std::vector<engine::Rect>& out) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    const auto* text = dynamic_cast<const engine::Text*>(&node);
+    if ((text && !text->getString().empty()) || (widget && !text && isSlot(*widget))) {
+        engine::Rect box = widget->getWorldBoundingBox();
+        if (clip) box = box.intersection(*clip);
+        if (box.size.width > 0 && box.size.height > 0) out.push_back(box);
+    }
+    if (const auto* layout = dynamic_cast<const engine::Layout*>(widget); layout && layout->isClippingEnabled()) {
+        const engine::Rect own = widget->getWorldBoundingBox();
+        clip = clip ? clip->intersection(own) : own;
+        if (clip->size.width <= 0 || clip->size.height <= 0) return;
+    }
+    for (const auto& child : node.getChildren()) readableWithin(*child, clip, out);
+}
+
 struct Cover {
     std::weak_ptr<engine::Node> layer;
     std::function<std::vector<engine::Rect>()> parts;
@@ -84,6 +106,25 @@ bool isDrawn(const engine::Node& node) {
         if (!at->isVisible() || at->getOpacity() == 0) return false;
     }
     return true;
+}
+
+// Appends the parts of the covers drawn now; false when none is drawn (the
+// windows show).
+bool drawnCoverParts(std::vector<engine::Rect>& out) {
+    auto& list = covers();
+    std::erase_if(list, [](const Cover& c) { return c.layer.expired(); });
+    bool covered = false;
+    // A part may close its layer; walk a copy.
+    const std::vector<Cover> now = list;
+    for (const auto& c : now) {
+        auto layer = c.layer.lock();
+        if (!layer || !isDrawn(*layer)) continue;
+        covered = true;
+        for (const auto& box : c.parts()) {
+            if (box.size.width > 0 && box.size.height > 0) out.push_back(box);
+        }
+    }
+    return covered;
 }
 
 void drawnWithin(const engine::Node& node, std::optional<engine::Rect>& out) {
@@ -119,21 +160,23 @@ void addCover(const std::shared_ptr<engine::Node>& layer, std::function<std::vec
 }
 
 std::vector<engine::Rect> toKeepClear(const engine::Size& screen) {
-    auto& list = covers();
-    std::erase_if(list, [](const Cover& c) { return c.layer.expired(); });
     std::vector<engine::Rect> out;
-    bool covered = false;
-    // A part may close its layer; walk a copy.
-    const std::vector<Cover> now = list;
-    for (const auto& c : now) {
-        auto layer = c.layer.lock();
-        if (!layer || !isDrawn(*layer)) continue;
-        covered = true;
-        for (const auto& box : c.parts()) {
-            if (box.size.width > 0 && box.size.height > 0) out.push_back(box);
-        }
+    return drawnCoverParts(out) ? out : ofShownWindows(screen);
+}
+
+void collectReadable(const engine::Node& node, std::vector<engine::Rect>& out) {
+    readableWithin(node, std::nullopt, out);
+}
+
+std::vector<engine::Rect> toKeepReadable(const engine::Size& screen) {
+    std::vector<engine::Rect> out;
+    if (drawnCoverParts(out)) return out;
+    out = ofShownWindows(screen);
+    auto& ui = UIManager::instance();
+    for (const std::string& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (engine::NodePtr view = ui.findVisibleView(name)) collectReadable(*view, out);
     }
-    return covered ? out : ofShownWindows(screen);
+    return out;
 }
 
 engine::Rect drawnBox(const engine::Node& node) {

@@ -40,6 +40,17 @@ void addCover(const std::shared_ptr<engine::Node>& layer, std::function<std::vec
 // seen); otherwise the controls of every shown window.
 std::vector<engine::Rect> toKeepClear(const engine::Size& screen);
 
+// Appends the boxes (world space) of what `node`'s tree shows now to be
+// read: its text widgets with a string and its item slots (the widgets named
+// for a slot), that are drawn, as far as the clipping layouts round them
+// leave them drawn (a row scrolled out shows nothing).
+void collectReadable(const engine::Node& node, std::vector<engine::Rect>& out);
+
+// What something floating over the windows keeps clear of so that they stay
+// to be read and used: what toKeepClear gives, and while no cover is drawn
+// what every shown window shows to be read (collectReadable) as well.
+std::vector<engine::Rect> toKeepReadable(const engine::Size& screen);
+
 // The box (world space) round everything `node`'s tree draws now: the nodes
 // that are shown, with their parents, and have a size.
 engine::Rect drawnBox(const engine::Node& node);

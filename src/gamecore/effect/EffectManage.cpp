@@ -149,9 +149,9 @@ static_assert(EffectManage::EFFECT_ZORDER > UIManager::kMainZOrder && EffectMana
               "the banners lie between the HUD and the windows");
 
 constexpr std::array<int, 5> kAutoFightGlyphs = {1, 2, 6, 7, 5};
-// How far the fight-value banner's figures reach right of its panel, the
-// steps of the heights it tries, and how often (in count ticks) it looks
-// again whether a control has come under it.
+// How far the fight-value banner's figures reach right of its panel at the
+// least (before they are placed), the steps of the heights it tries, and how
+// often (in count ticks) it looks again whether a control has come under it.
 constexpr float kBannerReach = 80.0f;
 constexpr float kBannerStep = 4.0f;
 constexpr int kBannerReplaceTicks = 5;
@@ -216,17 +216,40 @@ std::shared_ptr<engine::LabelAtlas> digits(const char* strip) {
     return engine::LabelAtlas::create("", strip, 27, 36, '0');
 }
 
+// How far right of the panel's left edge the figures stand once in place:
+// the counter (a digit wider: it may gain one while it counts), the arrow
+// and the difference at its resting size (its burst grows and fades in a
+// quarter of a second).
+float figuresRight(const engine::Node& fight) {
+    float right = fight.getContentSize().width + kBannerReach;
+    const auto reach = [&](int tag, float extra) {
+        auto n = fight.getChildByTag(tag);
+        if (!n) return;
+        const float width = n->getContentSize().width + extra;
+        right = std::max(right, n->getPositionX() + (1.0f - n->getAnchorPoint().x) * width);
+    };
+    reach(EffectManage::kCounterTag, 27.0f);
+    reach(EffectManage::kArrowTag, 0.0f);
+    reach(EffectManage::kDifferenceTag, 0.0f);
+    return right;
+}
+
 // The banner's place: where the layout puts it (the middle of the screen,
-// 0.3 of its height up), or, when a control of a shown window or of the HUD
-// lies under it there, the nearest height where none does (a window that
-// opened with the change keeps its buttons in sight and reach).
-void placeFightValuePanel(engine::Node& panel) {
+// 0.3 of its height up), or, when a control or a text of a shown window or
+// of the HUD lies under it there, the nearest height where none does (a
+// window that opened with the change keeps its buttons in sight and reach,
+// its lines to be read). Where no height leaves them clear (a window over
+// most of the screen) it lies under the windows, over the HUD and the
+// scene, until one does. True when the height taken leaves the arrow's way
+// up clear too (or none is clear).
+bool placeFightValuePanel(engine::Node& panel) {
     const engine::Size win = windowSize();
     const engine::Vec2 rule{win.width / 2, win.height * 0.3f};
     auto fight = engine::seekWidgetByName(&panel, "Panel_fight");
-    if (!fight) return;
+    if (!fight) return false;
     // The counter, the arrow and the difference reach past the panel on its right.
     const engine::Size size = fight->getContentSize();
+    const float width = figuresRight(*fight);
     const engine::Vec2 offset = fight->getPosition();
     // The arrow rises into place from below the panel: a height that leaves
     // its way clear as well is taken first, else one that leaves the figures
@@ -235,12 +258,11 @@ void placeFightValuePanel(engine::Node& panel) {
     if (auto arrow = fight->getChildByTag(EffectManage::kArrowTag)) {
         rise = std::max(0.0f, arrow->getContentSize().height / 2 - kArrowStartY);
     }
-    const std::vector<engine::Rect> controls = shownControls::toKeepClear(win);
+    const std::vector<engine::Rect> controls = shownControls::toKeepReadable(win);
     const auto clearHeight = [&](float below) -> std::optional<float> {
         for (float step = 0; step < win.height; step += kBannerStep) {
             for (const float y : {rule.y + step, rule.y - step}) {
-                const engine::Rect box(rule.x + offset.x, y + offset.y - below, size.width + kBannerReach,
-                                       size.height + below);
+                const engine::Rect box(rule.x + offset.x, y + offset.y - below, width, size.height + below);
                 if (box.getMinY() < 0 || box.getMaxY() > win.height) continue;
                 if (!shownControls::coversAny(box, controls)) return y;
             }
@@ -248,9 +270,13 @@ void placeFightValuePanel(engine::Node& panel) {
         return std::nullopt;
     };
     std::optional<float> clear = clearHeight(rise);
+    const bool wayClear = clear.has_value();
     if (!clear && rise > 0) clear = clearHeight(0);
     const float placed = clear.value_or(rule.y);
     if (panel.getPosition() != engine::Vec2(rule.x, placed)) panel.setPosition(rule.x, placed);
+    const int z = clear ? EffectManage::kFightValueZOrder : EffectManage::EFFECT_ZORDER;
+    if (panel.getLocalZOrder() != z) panel.setLocalZOrder(z);
+    return wayClear || !clear;
 }
 
 engine::Node* fightValuePanel() {
@@ -551,7 +577,6 @@ void EffectManage::createFightValueEffect(std::int64_t oldValue, std::int64_t ne
         int ticks = 0;
     };
     Count count{static_cast<double>(oldValue), static_cast<double>(newValue), gap / kCountSteps, !down};
-    placeFightValuePanel(*panel);
     countTimer().start(kCountInterval, [count, weakPanel, weakCounter](float) mutable {
         auto shown = weakCounter.lock();
         auto panelNode = weakPanel.lock();
@@ -577,21 +602,29 @@ void EffectManage::createFightValueEffect(std::int64_t oldValue, std::int64_t ne
     });
 
     const float xa = 80 + counterWidth + 30;
-    arrow->setPosition(xa, kArrowStartY);
-    arrow->runAction(engine::Sequence::create({
-        engine::DelayTime::create(1.0f),
-        engine::Show::create(),
-        engine::EaseOut::create(engine::MoveBy::create(0.2f, {0, kArrowRise}), 2.0f),
-    }));
     const engine::Vec2 at{xa + echoWidth / 2 + 25, 30};
+    arrow->setPosition(xa, kArrowStartY);
     difference->setPosition(at);
+    echo->setPosition(at);
+    // Placed once its figures stand where they show. Where no height leaves
+    // the arrow's way up clear as well, the arrow shows in its place.
+    const bool rises = placeFightValuePanel(*panel);
+    if (rises) {
+        arrow->runAction(engine::Sequence::create({
+            engine::DelayTime::create(1.0f),
+            engine::Show::create(),
+            engine::EaseOut::create(engine::MoveBy::create(0.2f, {0, kArrowRise}), 2.0f),
+        }));
+    } else {
+        arrow->setPositionY(kArrowStartY + kArrowRise);
+        arrow->runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::Show::create()}));
+    }
     difference->setScale(2);
     difference->runAction(engine::Sequence::create({
         engine::DelayTime::create(1.2f),
         engine::Show::create(),
         engine::EaseSineInOut::create(engine::ScaleTo::create(0.25f, 1.0f)),
     }));
-    echo->setPosition(at);
     echo->setScale(5);
     echo->setOpacity(125);
     echo->runAction(engine::Sequence::create({

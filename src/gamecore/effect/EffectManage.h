@@ -10,8 +10,9 @@
 //   table (EffectConfig), played once or looped, singly or as a burst of 15.
 // - Three banners on the UI root, built at their first use and from then on
 //   only shown and hidden: the fight-value panel (name "fightvaluepanel",
-//   z-order 999999) and the auto-fight and auto-pathing banners (tags 30000
-//   and 30001, z-order EFFECT_ZORDER).
+//   z-order 999999 over the windows where it leaves their controls and
+//   texts clear, else EFFECT_ZORDER under them) and the auto-fight and
+//   auto-pathing banners (tags 30000 and 30001, z-order EFFECT_ZORDER).
 // - The boss-death slow motion with its orange flash (z-order 9999 on the UI
 //   root), and forwarders to the camera's shake and the scene-effect root.
 //

@@ -12,6 +12,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Animation.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/action/Bearing.h"
@@ -42,10 +43,26 @@ std::string Shadow::frameName(const std::string& kind, int modelId, const std::s
     return fmt::format("frame/player/{}/{}/{}/{}/{}.png", kind, modelId, folder, resDir, frame);
 }
 
+std::string Shadow::sheetName(const std::string& kind, int modelId, const std::string& folder) {
+    return fmt::format("frame/player/{}/{}/{}.plist", kind, modelId, folder);
+}
+
+void Shadow::loadSheet(const std::string& sheet) {
+    auto& cache = engine::SpriteFrameCache::getInstance();
+    if (cache.isSpriteFramesWithFileLoaded(sheet)) return;
+    // A model without a sheet for the action is no fault: its part only fades.
+    if (!engine::ResourceFiles::exists(engine::ResourceFiles::replaceExtension(sheet, ".json"))) return;
+    cache.addSpriteFramesWithFile(sheet);
+}
+
 std::shared_ptr<engine::Sprite> Shadow::part(const std::string& kind, int modelId,
                                              const SkillEvent::FrameList& frames, int resDir, float mirror,
                                              bool logMissing) {
     auto& cache = engine::SpriteFrameCache::getInstance();
+    // The model's frames of the action come from a sheet of their own, read
+    // at the first ghost that needs them (and again after a purge of unused
+    // frames dropped them).
+    loadSheet(sheetName(kind, modelId, frames.folder));
     const int first = 10000 * resDir + frames.first;
     std::vector<engine::SpriteFramePtr> found;
     for (int n = first; n < first + frames.count; ++n) {
@@ -113,6 +130,7 @@ std::shared_ptr<engine::Node> Shadow::create(engine::Node* parent, const SkillEv
 
     // The trail's frame comes from an effect sheet; without it the trail is
     // an empty sprite rather than a placeholder image.
+    loadSheet(kFootTrailSheet);
     auto footFrame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(kFootTrail);
     auto foot = footFrame ? engine::Sprite::createWithSpriteFrame(footFrame) : engine::Sprite::create();
     foot->setAnchorPoint({0.8f, 0.5f});

@@ -9,8 +9,10 @@
 // `distance` beyond the target point along its flight, getting there in 1 s
 // (eased out), rests 1 s and goes. A foot trail turned along b flashes under
 // it. The ghost's frames are found by the player resource direction of b
-// ("frame/player/human/<body>/<folder>/<r>/<n>.png", likewise the weapon);
-// a part whose frames are missing only fades away.
+// ("frame/player/human/<body>/<folder>/<r>/<n>.png", likewise the weapon)
+// in the sheet of the model's action ("frame/player/human/<body>/<folder>.plist"),
+// which the first ghost that needs it loads; a part whose frames are missing
+// only fades away. The foot trail's frame is in the sheet kFootTrailSheet.
 //
 // Only when effects show for the caster and it still exists, and only for a
 // caster with a body and a weapon model. Game thread only.
@@ -38,6 +40,7 @@ public:
     static constexpr float kRestSeconds = 1.0f;
     static constexpr int kZOrder = -50;
     static constexpr const char* kFootTrail = "frame/effect/107/nodir/1_0.png";
+    static constexpr const char* kFootTrailSheet = "frame/effect/107/0.plist";
 
     // The ghost's node under the parent, or none when nothing is shown.
     // `degrees` is the cast's bearing (clockwise from up), `radians` the same
@@ -54,8 +57,12 @@ public:
     // The frame name of one part ("human" or "weapon").
     static std::string frameName(const std::string& kind, int modelId, const std::string& folder, int resDir,
                                  int frame);
+    // The sheet holding a part's frames of one action.
+    static std::string sheetName(const std::string& kind, int modelId, const std::string& folder);
 
 private:
+    // Loads the sheet unless it is loaded or not shipped.
+    static void loadSheet(const std::string& sheet);
     static std::shared_ptr<engine::Sprite> part(const std::string& kind, int modelId, const SkillEvent::FrameList& frames,
                                                 int resDir, float mirror, bool logMissing);
 };

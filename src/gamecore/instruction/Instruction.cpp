@@ -13,6 +13,7 @@
 #include "gamecore/instruction/InstructionNPCTalk.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -117,6 +118,9 @@ bool Instruction::start(int id, std::function<void()> callback) {
     custom_action2_ = record->custom_action2;
     pauseAI_ = record->pauseAI.value_or(true);
     if (pauseAI_) TaskModel::instance().stopAI();
+    // A window that opened by itself would cover the guide's target: it
+    // waits until the guide has ended.
+    SelfOpenQueue::stepAside();
     if (record->close_all_ui) {
         // The main HUD stays: the guide's steps point into it. So does the
         // dungeon's own HUD: a guide begun in a dungeon (a level reached from
@@ -137,6 +141,8 @@ void Instruction::clearDisplay() {
 
 void Instruction::next() {
     clearDisplay();
+    // Also for a guide taken up again after a dungeon.
+    SelfOpenQueue::stepAside();
     if (const auto* shown = currentStepRecord(); shown && shown->next_id) {
         start(*shown->next_id);
         return;
@@ -241,6 +247,7 @@ void Instruction::play_jt_and_kuang_animation(const InstructionStep& config, std
 void Instruction::lock_screen(double x, double y, double width, double height, bool is_lock,
                               const InstructionStep& config) {
     if (lock_panel_win_) unlock_screen();
+    SelfOpenQueue::stepAside();
     const bool locks = is_lock || (config.winName && config.btnName) || config.clickCode.has_value();
     lock_panel_win_ = std::make_shared<FullScreenPanel>(x, y, width, height, locks, config);
     if (auto* root = uiRoot()) root->addChild(lock_panel_win_->view(), kMaskZOrder);

@@ -72,6 +72,10 @@ public:
     bool get_is_instruct() const { return is_instruct_; }
     void set_is_instruct(bool state) { is_instruct_ = state; }
     bool isRunning() const { return current_config_ != nullptr; }
+    // Whether a guide has the screen: one runs (and is not parked until a
+    // dungeon is left), its mask is up or its walk blocks the input. The
+    // windows that open by themselves wait meanwhile (SelfOpenQueue).
+    bool hasTheScreen() const { return (current_config_ && !interute_) || lock_panel_win_ || isInputBlocked(); }
     std::optional<int> currentId() const { return current_id_; }
     int currentStep() const { return step_; }
     std::optional<int> currentComponentId() const { return component_id_; }

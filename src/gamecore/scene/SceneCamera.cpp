@@ -311,6 +311,8 @@ void SceneCamera::zoomLerp(float start, float end, float seconds) {
 
 void SceneCamera::lookAtMapPos(float mx, float my, float tx, float ty, float dur) {
     lookAtTimer_.stop();
+    // A lock would pull the view back to its node on every frame of the pan.
+    lockTimer_.stop();
     target_.reset();
     const engine::Vec2 from{mx, my};
     const engine::Vec2 to{tx, ty};

@@ -99,7 +99,7 @@ public:
     // Unless a zoom runs: from start to end in `seconds`, then stops.
     void zoomLerp(float start, float end, float seconds);
 
-    // Drops the target and pans linearly from (mx, my) to (tx, ty) in `dur` seconds.
+    // Drops the target and any lock, and pans linearly from (mx, my) to (tx, ty) in `dur` seconds.
     void lookAtMapPos(float mx, float my, float tx, float ty, float dur);
     // Centres the view on the node every frame until the node leaves its parent or goes.
     void lock(const std::shared_ptr<engine::Node>& node);

@@ -189,6 +189,10 @@ public:
     // greeting, the stored callback, auto fight in listed dungeons, the
     // music and the feature hooks.
     void doEnterSceneCB();
+    // Whether a new role's greeting is still to come: from the end of its
+    // first entry until the greeting is offered, kStartGameDialogDelay later
+    // (the windows that open by themselves wait for it).
+    bool greetingDue() const;
     // Stores the callback for the next finished entry, replacing one that has
     // not run yet.
     // True from the start until the first entry.

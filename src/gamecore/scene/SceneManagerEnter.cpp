@@ -51,6 +51,10 @@ void SceneManager::loadSharedSheets() {
     for (const char* sheet : kSharedSheets) {
         const std::string base(sheet);
         frames.addSpriteFramesWithFile(base + ".plist", base + ".png");
+        // Pictures are built from them by name at any time (a critical hit's
+        // word and digits): the purges of unused frames while the scene runs
+        // (a monster past the shown cap) leave them.
+        frames.keepSheetResident(base + ".plist");
     }
 }
 
@@ -69,8 +73,7 @@ void SceneManager::enter_scene(int tollId, int sceneId, float x, float y, int /*
     } else {
         freeSceneMemory();
     }
-    // The purge drops the shared sheets' frames that nothing shows at this
-    // moment (the floating digits, the marks); the scene needs them again.
+    // A sheet dropped since (the frame cache emptied) is there again.
     loadSharedSheets();
 
     const int oldFuben = curFuben_;
@@ -133,6 +136,10 @@ void SceneManager::enterFuben(int /*fubenId*/) {
 
 void SceneManager::quiteFuben(int fubenId) {
     if (auto* steps = SceneSteps::port.get()) steps->dungeonLeft(fubenId);
+}
+
+bool SceneManager::greetingDue() const {
+    return !startGameCB_.isIdle();
 }
 
 void SceneManager::doEnterSceneCB() {

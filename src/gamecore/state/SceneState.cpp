@@ -62,6 +62,8 @@ void SceneState::enter(baseState* previous, const std::any& data) {
     sendFirstRequests();
     // The joystick belongs to the main HUD below.
     if (!engineHelper::isPhonePlatform(engineHelper::getTargetPlatform())) addKeybordEvent();
+    // The phone's platform learns that the resources are loaded.
+    LoginModel::instance().YR_Load_ResourceDot();
     UIManager::instance().showWindow(MainPanel::kWindowName);
     // The broadcast band comes with the HUD (built once, later calls keep it).
     marqueen::show();

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes LongHunConf.json: the dragon-soul parts of the ten equipment slots
-(index = slot type), their attributes and level rows, and the rune records.
-Run from this folder; the output is committed."""
+(index = slot type), their attributes and level rows, and the rune records;
+and the two suit skills' rows in the skill table (../skill/SkillConfig14.json,
+one level per part level, each with the effect the suit gives at it) with
+their descriptions (../skill/skilldescribe.json). Run from this folder; the
+output is committed."""
 import json
 
 MAX_LEVEL = 7
@@ -80,4 +83,35 @@ table = {
 }
 with open("LongHunConf.json", "w", encoding="utf-8") as f:
     json.dump(table, f, ensure_ascii=False, indent=1, sort_keys=True)
+    f.write("\n")
+
+# The suit skills. A kind's suit counts once all five of its parts are
+# activated, at the lowest level among them: level L of the skill is the
+# suit with every part of the kind at level L or above.
+SLOT_NAMES = ["武器", "衣服", "头盔", "护腕", "裤子", "戒指", "项链", "饰品", "腰带", "鞋子"]
+SUITS = [
+    # (skill id, name, slots, effect at level L)
+    (280, "龙魂.攻", sorted(ATTACK_SLOTS),
+     lambda L: "攻击提升%d%%，龙魂伤害提升%d%%" % (2 * L, 3 * L)),
+    (281, "龙魂.守", sorted(set(range(1, 11)) - ATTACK_SLOTS),
+     lambda L: "物理防御提升%d%%，龙魂减伤提升%d%%" % (2 * L, 3 * L)),
+]
+SKILL_PAGE = "../skill/SkillConfig14.json"
+with open(SKILL_PAGE, encoding="utf-8") as f:
+    page = json.load(f)
+with open("../skill/skilldescribe.json", encoding="utf-8") as f:
+    describe = json.load(f)
+for sid, name, slots, effect in SUITS:
+    assert sid // 20 == 14, "the suit skills live on page 14"
+    parts = "、".join(SLOT_NAMES[s - 1] for s in slots)
+    page[str(sid)] = {"id": sid, "name": name, "iconID": sid, "skillSubLevel": [
+        {"cooldownTime": 0,
+         "desc": "全套达到%s（%d阶）：%s" % (NAMES[L - 1], L, effect(L))}
+        for L in range(1, MAX_LEVEL + 1)]}
+    describe[str(sid)] = {"describe": "%s五个部位全部激活后生效，套装等级为其中最低的部位阶数。" % parts}
+with open(SKILL_PAGE, "w", encoding="utf-8") as f:
+    json.dump(page, f, ensure_ascii=False, indent=1)
+    f.write("\n")
+with open("../skill/skilldescribe.json", "w", encoding="utf-8") as f:
+    json.dump(dict(sorted(describe.items(), key=lambda kv: int(kv[0]))), f, ensure_ascii=False, indent=1)
     f.write("\n")

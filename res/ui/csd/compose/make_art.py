@@ -28,7 +28,8 @@ def button(fill, rim):
 
 
 ENTRIES = {
-    "ui/common_2/long_btn_normal_1.png": ((236, 206, 150), (150, 100, 50)),
+    # Light enough for the groups' dark red captions down to their glyphs' foot.
+    "ui/common_2/long_btn_normal_1.png": ((250, 234, 198), (150, 100, 50)),
     "ui/common_2/long_btn_select_1.png": ((250, 184, 80), (170, 90, 20)),
     "ui/common_2/long_btn_normal_2.png": ((120, 110, 100), (80, 70, 60)),
     "ui/common_2/long_btn_select_2.png": ((70, 110, 170), (40, 60, 110)),

@@ -19,7 +19,9 @@ const feature::Descriptor& map() {
             },
         .windows =
             {
-                feature::window<MapWin>(MapWin::kWindowName, MapWin::kLayout),
+                // The window plays its layout's loop when it opens.
+                feature::window<MapWin>(MapWin::kWindowName, MapWin::kLayout, WINDOW_TYPE::NORMAL,
+                                        GUIWindow::kFlagWithTimeline),
                 feature::window<LinePanel>(LinePanel::kWindowName, LinePanel::kLayout),
             },
     };

@@ -39,9 +39,10 @@ std::optional<std::string> PoemWin::ScenePathPre(int sceneId) {
 
 void PoemWin::openForCurrentScene() {
     if (SceneManager::instance().get_cur_fuben() != 0) return;
-    // In turn with the other windows that open by themselves; the scene is
-    // read when the turn comes.
-    SelfOpenQueue::offer(kWindowName, [] {
+    // In turn with the other windows that open by themselves, and not over
+    // a window (the card covers the screen); the scene is read when the turn
+    // comes.
+    SelfOpenQueue::offerCard(kWindowName, [] {
         auto& scene = SceneManager::instance();
         if (scene.get_cur_fuben() != 0) return false;
         auto win = UIManager::instance().showWindowAs<PoemWin>(kWindowName);

@@ -3,8 +3,9 @@
 ground shadow every figure stands on (res/shadow.png), the marks on the
 ground (the ring of a tap on the map, frame_res/uieffect/999/tap.png, and
 the circle under the chosen target, nopack/select_circle.png), the glow
-of the worn-slot effect (frame_res/uieffect/49/glow.png) and the sheet the
-skill burst loads (frame/effect/20000/0.json, its explosion): for each
+of the worn-slot effect (frame_res/uieffect/49/glow.png), the sheet the
+skill burst loads (frame/effect/20000/0.json, its explosion) and the one of
+the foot trail under a skill's flying ghost (frame/effect/107/0.json): for each
 effect id an image (res/frame_res/effect/<id>/0.png) and, where none ships
 yet, its layout-animation file (res/ui/frame_res/csb/effect/<id>/act_all.json)
 whose sprite "Node/Sprite_1" shows the image with additive light, plays the
@@ -30,7 +31,7 @@ RES = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
 _spec = importlib.util.spec_from_file_location("make_art", os.path.join(RES, "ui", "login", "make_art.py"))
 art = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(art)
-Image, png, hexc = art.Image, art.png, art.hexc
+Image, png, hexc, mix = art.Image, art.png, art.hexc, art.mix
 
 
 def glow(size, colour):
@@ -281,8 +282,35 @@ def ground_ring(w, h, colour, width):
     return img
 
 
+def streak(w, h, colour):
+    """A dash of light lying along the picture: a bright round head 0.8 of the
+    way across, its tail thinning and fading to the left (the foot trail of a
+    skill's flying ghost, whose sprite turns it along the flight)."""
+    img = Image(w, h)
+    head = w * 0.8
+    for x in range(w):
+        # 0 at the tail's end, 1 at the head, then the head's round front.
+        t = x / head if x <= head else max(0.0, 1 - (x - head) / (w - head))
+        half = h / 2 * (0.2 + 0.8 * t ** 0.7) if x <= head else h / 2 * t ** 0.5
+        for y in range(h):
+            d = abs(y + 0.5 - h / 2) / max(half, 0.5)
+            if d >= 1:
+                continue
+            core = max(0.0, 1 - d / 0.45)
+            c = mix(colour, (255, 255, 255, 255), core * t)
+            img.blend(x, y, c[:3] + (int(colour[3] * (1 - d) ** 1.3 * t ** 1.2),))
+    return img
+
+
 def main():
     png("shadow.png", shadow(72, 28))
+    # The foot trail that flashes under a skill's flying ghost (the "shadow"
+    # event), a sheet of one frame.
+    trail = streak(140, 36, hexc("#9ad8ff", 230))
+    png("frame/effect/107/0.png", trail)
+    art.write("frame/effect/107/0.json", (json.dumps(
+        {"texture": "0.png", "frames": [{"name": "frame/effect/107/nodir/1_0.png", "rect": [0, 0, trail.w, trail.h]}]},
+        indent=1) + "\n").encode())
     png("frame_res/uieffect/999/tap.png", ground_ring(96, 48, hexc("#a0ffc0", 240), 0.22))
     png("nopack/select_circle.png", ground_ring(110, 48, hexc("#ff5040", 230), 0.16))
     png("frame_res/uieffect/49/glow.png", glow(96, hexc("#ffe08a", 230)))

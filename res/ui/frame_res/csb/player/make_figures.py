@@ -12,8 +12,11 @@ body, the fashions' bodies, the weapons and the wing:
 res/ui/frame_res/csb/uishow/<kind>/<id>/act_all.json over one picture each,
 res/frame_res/uishow/<kind>/<id>/0.png), and the stages' figures the
 advancement windows show (mounts, wings, weapons, pets, battle auras and
-trails; see stage_figures). Uses the drawing helpers of the login art; needs
-only Python. Run from anywhere:
+trails; see stage_figures), and the frame sheets of the ghost a skill's
+"shadow" event throws (res/frame/player/<kind>/<id>/<action>.json, every
+worn body and weapon in the actions the event table names; see
+ghost_sheets). Uses the drawing helpers of the login art; needs only
+Python. Run from anywhere:
 
     python3 res/ui/frame_res/csb/player/make_figures.py
 
@@ -72,11 +75,16 @@ class Timeline:
         self.textures = []
         self.positions = []
         self.rotations = []
+        self.events = []
 
-    def add(self, name, frames, loop, image, motion, steps=4):
+    def add(self, name, frames, loop, image, motion, steps=4, events=()):
+        """events: frames, counted from the animation's start, that carry an
+        "event" frame event."""
         start = self.frame
         end = start + frames - 1
         self.animations.append({"name": name, "start": start, "end": end, "loop": loop})
+        for at in events:
+            self.events.append({"frame": start + at, "name": "event", "target": "Node/Sprite_1"})
         self.textures.append({"frame": start, "value": image})
         for k in range(steps + 1):
             t = k / steps
@@ -89,7 +97,7 @@ class Timeline:
         self.frame = end + 1
 
     def json(self, name):
-        return {
+        layout = {
             "version": 1,
             "root": {"kind": "Node", "name": name, "children": [
                 {"kind": "Node", "name": "Node", "children": [
@@ -104,6 +112,9 @@ class Timeline:
                 ],
             },
         }
+        if self.events:
+            layout["timeline"]["events"] = self.events
+        return layout
 
 
 def write_layout(kind, model, timeline):
@@ -127,16 +138,29 @@ def still(t):
     return (0, 0, 0)
 
 
+# The "event" frames of a body's attack animations: the k-th of them runs
+# the k-th frame events of the skill being cast (its script in the action
+# event table). At 67, 167, 267 and 367 ms every skill's events fall within
+# its cast time: the 290 ms of 普攻三 hold its two, the 500 ms of 普攻四 its
+# four.
+CAST_EVENTS = (2, 5, 8, 11)
+
+
 def worn_timeline(kind, model):
-    """Body, weapon and wing: every action per direction, riding included."""
+    """Body, weapon and wing: every action per direction, riding included; a
+    body's attacks carry the cast's event frames."""
     tl = Timeline()
+
+    def events(name):
+        return CAST_EVENTS if kind == "human" and name.startswith("attack") else ()
+
     for d in DIRS:
         img = image_path(kind, model, d)
         for name, frames, loop, motion in ACTIONS:
-            tl.add("%s_%d" % (name, d), frames, loop, img, motion)
+            tl.add("%s_%d" % (name, d), frames, loop, img, motion, events=events(name))
         for name, frames, loop, motion in ACTIONS:
             if name in RIDDEN:
-                tl.add("mount_%s_%d" % (name, d), frames, loop, img, motion)
+                tl.add("mount_%s_%d" % (name, d), frames, loop, img, motion, events=events(name))
     front = image_path(kind, model, 5)
     tl.add("attack6_1", 30, False, front, lambda t: (0, 24 * math.sin(t * math.pi), 0))
     tl.add("show_nodir", 30, True, front, lambda t: (0, 2 * math.sin(t * 2 * math.pi), 0))
@@ -323,7 +347,14 @@ def footprint(colour, scale=1):
     return img
 
 
+# The bodies and weapons the map's figures wear, by (kind, model): their front
+# picture and hair colour, for the ghosts' sheets (ghost_sheets).
+WORN = {}
+
+
 def write_images(kind, model, front, back_colour=None):
+    if kind in ("human", "weapon"):
+        WORN[(kind, model)] = (front, back_colour)
     if kind in ONE_IMAGE:
         png(image_path(kind, model, 0), front)
         return
@@ -530,7 +561,94 @@ def stage_figures():
         flare("yingji", model, footprint(colour), "idle_0", 18, still)
 
 
+# ---- the ghosts of the skills' "shadow" events ------------------------------------------
+
+def shadow_actions():
+    """The actions the ghosts of the skill events play: {folder: frames}, the
+    "shadow" records' frame lists (folder, first frame, count) of the skill
+    event table, each folder with the frames up to its furthest record's."""
+    path = os.path.join(RES, "data", "config", "action", "actionEventConfig.json")
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)
+    actions = {}
+
+    def records(value):
+        # A slot's records, lists of records nested in it included.
+        if isinstance(value, dict):
+            yield value
+        elif isinstance(value, list):
+            for item in value:
+                yield from records(item)
+
+    for slots in table.values():
+        for slot in slots.values():
+            for record in records(slot):
+                if record.get("type") == "shadow" and record.get("frameList"):
+                    folder, first, count = record["frameList"]
+                    actions[folder] = max(actions.get(folder, 0), first + count)
+    return actions
+
+
+def posed(img, canvas, foot, dx, dy, degrees):
+    """The picture stood with its foot (bottom middle) on `foot` of a clear
+    canvas (w, h), moved by (dx, dy) (y up) and turned clockwise about the
+    foot by the degrees, as the figure's sprite is in its layout."""
+    out = Image(*canvas)
+    a = math.radians(degrees)
+    ca, sa = math.cos(a), math.sin(a)
+    fx, fy = foot[0] + dx, foot[1] - dy
+    for y in range(out.h):
+        for x in range(out.w):
+            # Back from the canvas into the picture, the foot at its bottom middle.
+            ux, uy = x + 0.5 - fx, y + 0.5 - fy
+            sx, sy = ux * ca + uy * sa + img.w / 2, -ux * sa + uy * ca + img.h
+            ix, iy = int(math.floor(sx)), int(math.floor(sy))
+            if 0 <= ix < img.w and 0 <= iy < img.h:
+                c = img.get(ix, iy)
+                if c[3]:
+                    out.blend(x, y, c)
+    return out
+
+
+def ghost_sheets():
+    """The sheets the ghost of a "shadow" event takes its frames from, one per
+    worn body and weapon and action (res/frame/player/<kind>/<model>/<action>.json
+    with its picture): the frame 10000 x r + n of direction r (1 up to 5 down)
+    is the figure of that direction in step n of the action's movement,
+    named "frame/player/<kind>/<model>/<action>/<r>/<10000 x r + n>.png".
+    Every frame of a model has the same size with the foot at the same point,
+    so the body and the weapon drawn centred over each other stand as the
+    figure does."""
+    motions = {name: motion for name, _, _, motion in ACTIONS}
+    # Room round the widest and tallest figure for the action's movement.
+    margin = 24
+    canvas = (max(front.w for front, _ in WORN.values()) + 2 * margin,
+              max(front.h for front, _ in WORN.values()) + 2 * margin)
+    foot = (canvas[0] / 2, canvas[1] - margin)
+    for (kind, model), (front, back_colour) in sorted(WORN.items(), key=lambda e: (e[0][0], str(e[0][1]))):
+        for folder, count in sorted(shadow_actions().items()):
+            motion = motions.get(folder, still)
+            sheet = Image(canvas[0] * count, canvas[1] * len(DIRS))
+            frames = []
+            for row, d in enumerate(DIRS):
+                picture = front if kind in ONE_IMAGE else turned(front, d, back_colour)
+                for n in range(count):
+                    dx, dy, turn = motion(n / max(1, count - 1))
+                    cell = posed(picture, canvas, foot, dx, dy, turn)
+                    x0, y0 = n * canvas[0], row * canvas[1]
+                    for y in range(cell.h):
+                        i, j = ((y0 + y) * sheet.w + x0) * 4, y * cell.w * 4
+                        sheet.px[i:i + cell.w * 4] = cell.px[j:j + cell.w * 4]
+                    frames.append({"name": "frame/player/%s/%s/%s/%d/%d.png" % (kind, model, folder, d, 10000 * d + n),
+                                   "rect": [x0, y0, canvas[0], canvas[1]]})
+            base = "frame/player/%s/%s/%s" % (kind, model, folder)
+            png(base + ".png", sheet)
+            art.write(base + ".json", (json.dumps({"texture": folder + ".png", "frames": frames}, indent=1) +
+                                       "\n").encode())
+
+
 if __name__ == "__main__":
     main()
     show_figures()
     stage_figures()
+    ghost_sheets()

@@ -19,6 +19,10 @@ void duliactivitymodel::showduliWindow(int index) {
     auto& ui = UIManager::instance();
     auto win = std::dynamic_pointer_cast<DuliActivityWin>(ui.showWindow(kWindowName));
     if (win) win->initview(index);
+    requestLastResults(index);
+}
+
+void duliactivitymodel::requestLastResults(int index) {
     if (index == 3) getfengyanyaoshouData();
     if (index == 11) getdaluandouData();
     if (index == 5) getchengzhuzhanData();

@@ -25,6 +25,9 @@ public:
     // Opens "duliActivity" on activity `index` and asks the last results of
     // 3, 5 and 11. Returns nothing: the hall beneath stays open.
     void showduliWindow(int index);
+    // Asks the last results the window's box shows for activity `index`: the
+    // sealed beast's (3), the city-lord war's (5) and the melee's (11).
+    void requestLastResults(int index);
     // 174/213 with the id; for the all-server hunt (12) then its experience (138/14).
     void enterActivity(int index);
 

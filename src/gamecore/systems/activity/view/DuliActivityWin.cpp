@@ -59,8 +59,13 @@ DuliActivityWin::DuliActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     requiredWidget<engine::Widget>("Button_question")->addClickEventListenerEx([this](engine::Widget*) {
         rulemodel::instance().showActivityRuleWin(index_);
     });
-    // Opened by name with an id (the console): filled at once.
-    if (const int* id = std::any_cast<int>(&this->param)) initview(*id);
+    // Opened by name with an id (the console): filled at once, its box's last
+    // results asked as the calendar's opening asks them (else the box of 3, 5
+    // and 11 stays empty).
+    if (const int* id = std::any_cast<int>(&this->param)) {
+        initview(*id);
+        duliactivitymodel::instance().requestLastResults(*id);
+    }
 }
 
 std::shared_ptr<DuliActivityWin> DuliActivityWin::find() {
@@ -137,6 +142,12 @@ void DuliActivityWin::clearBox() {
 
 void DuliActivityWin::showdesview(int index) {
     const auto text = ActivityProgressConf::duliText(index).value_or("");
+    // An activity without a rules text has nothing for the box: an empty plate
+    // reads as a window not filled in.
+    if (text.empty()) {
+        box_->setVisible(false);
+        return;
+    }
     auto rich = RichTextHelper::create(RichTextHelper::label(text, 18, 0x32373B, 255, "font0.ttf"), 385.0f);
     if (rich) rich->formatText();
     const float h = rich ? rich->getContentSize().height : 0.0f;

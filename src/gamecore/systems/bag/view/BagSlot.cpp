@@ -156,7 +156,8 @@ BagSlot::BagSlot(std::shared_ptr<engine::Layout> viewNode) : GUITouchBase(viewNo
     countText_->setName("count");
     countText_->setAnchorPoint({1.0f, 0.5f});
     countText_->setPosition(75, 15);
-    countText_->enableOutline(kTextColorBlack, 1);
+    // A rim of 2 px: the white count reads on a light icon under it too.
+    countText_->enableOutline(kTextColorBlack, 2);
     view->addChild(bg_, 0);
     view->addChild(icon_, 0);
     // The count lies over the slot's corner marks.

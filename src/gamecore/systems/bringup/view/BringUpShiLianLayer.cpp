@@ -17,6 +17,11 @@
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/rule/model/rulemodel.h"
 
+namespace {
+// The step between the reward slots of a trial.
+constexpr float kRewardStep = 78.0f;
+}  // namespace
+
 BringUpShiLianLayer::BringUpShiLianLayer(std::string windowName) : MarryPage(kLayout, std::move(windowName)) {
     auto list = widget<engine::ListView>("ListView_4");
     const auto& rows = ChildFbConf::rows();
@@ -91,7 +96,8 @@ void BringUpShiLianLayer::updateShiLianBg() {
         slot->setAwardData(row->passRewards[k]);
         slot->view->setAnchorPoint({0.5f, 0.5f});
         slot->view->setScale(0.9f);
-        slot->view->setPosition(60.0f + static_cast<float>(k) * 70.0f, -50.0f);
+        // A slot at 0.9 is 74 wide: a step of 78 keeps them side by side, clear of each other.
+        slot->view->setPosition(60.0f + static_cast<float>(k) * kRewardStep, -50.0f);
         holder->addChild(slot->view);
         rewardSlots_.push_back(std::move(slot));
     }

@@ -42,6 +42,8 @@ Slots buildSlots(const MarryPage& page, const char* texturePrefix, const std::fu
             engine::Sequence::create({engine::MoveTo::create(kArrowHalfBob, {x, kArrowBase + kArrowRise}),
                                       engine::MoveTo::create(kArrowHalfBob, {x, kArrowBase})})));
         arrow->setVisible(false);
+        // Over the slot added after it: drawn on it and taking its taps first.
+        arrow->setLocalZOrder(1);
         arrow->setTouchEnabled(true);
         arrow->addClickEventListener([onArrow, i](engine::Widget*) { onArrow(i); });
     }

@@ -29,6 +29,13 @@ std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return a <= 0 ? 0 : (a + 
 
 const char* readText(bool withAttachments) { return withAttachments ? "未领取附件" : "已读邮件"; }
 
+// The mail model's record at a row's 1-based position, while its list has one there.
+const MailRecord* recordAt(int position) {
+    const auto& list = MailModel::instance().getMailData();
+    if (!list || position < 1 || position > static_cast<int>(list->size())) return nullptr;
+    return &(*list)[static_cast<std::size_t>(position - 1)];
+}
+
 }  // namespace
 
 std::string ChatWin::remainText(std::int64_t seconds) {
@@ -128,19 +135,17 @@ engine::WidgetPtr ChatWin::createMailItem(MailRecord& mail, int position) {
         mailIndex_ = position - 1;
     });
     bg->setTouchEnabled(true);
-    const bool unread = mail.state != 1 && mail.state != 2;
-    bg->addTouchEventListener([this, guid, position, unread, withAttachments, envelope, state](
+    bg->addTouchEventListener([this, guid, position, withAttachments, envelope, state](
                                   engine::Widget*, engine::Widget::TouchEventType type) {
         if (type != engine::Widget::TouchEventType::Ended) return;
         envelope->loadTexture(kOpenMail);
-        auto& model = MailModel::instance();
-        model.readMail(guid);
-        if (unread) state->setString(readText(withAttachments));
+        MailModel::instance().readMail(guid);
+        // Whether the mail is unread is asked at the touch: a claim since the
+        // row was built has marked its record, and the row keeps the claim.
+        const MailRecord* record = recordAt(position);
+        if (record && record->state != 1 && record->state != 2) state->setString(readText(withAttachments));
         if (auto win = UIManager::instance().showWindowAs<Chat_mail_gift>(Chat_mail_gift::kWindowName)) {
-            const auto& list = model.getMailData();
-            if (list && position >= 1 && position <= static_cast<int>(list->size())) {
-                win->initAttachmentView((*list)[static_cast<std::size_t>(position - 1)]);
-            }
+            if ((record = recordAt(position))) win->initAttachmentView(*record);
         }
         mailIndex_ = position - 1;
     });

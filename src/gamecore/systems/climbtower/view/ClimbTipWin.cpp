@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,12 @@ ClimbTipWin::ClimbTipWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     if (auto background = std::dynamic_pointer_cast<engine::Widget>(view)) {
         background->setTouchEnabled(false);
     }
+    // A window without a frame is not fitted to the screen: on a screen wider
+    // than the design the panel would stay where the design has it, in the
+    // way of the fight-value banner in the middle of the screen, which the
+    // same rise of the fight value shows (its difference over "可挑战").
+    // Spread, the panel keeps to the right edge as the HUD's side does.
+    engineUIHelper::spreadToWindow(*view);
     timer_ = &createTimer();
 }
 

@@ -246,6 +246,20 @@ void Popup::placeContent(engine::Node& panel, const std::string& content) {
     } else {
         contentText_->setAnchorPoint({0.0f, 1.0f});
         contentText_->setPosition(kTopLeftContent);
+        // A text of several lines hung from the top left runs down past the
+        // text area onto the buttons ("亲爱的玩家：\n您好，请留意…" takes
+        // three): such a text stands centred in the text area instead, its
+        // lines about as long as each other and each centred.
+        contentText_->formatText();
+        const auto area = engine::seekWidgetByName(&panel, kTextArea);
+        if (area && kTopLeftContent.y - contentText_->getContentSize().height < area->getBoundingBox().getMinY()) {
+            balanceLines(*contentText_, kDefaultContentWidth);
+            contentText_->setHorizontalAlignment(engine::TextAlign::Center);
+            contentText_->formatText();
+            contentText_->setAnchorPoint({0.5f, 0.5f});
+            const engine::Rect box = area->getBoundingBox();
+            contentText_->setPosition(box.getMidX(), box.getMidY());
+        }
     }
     panel.addChild(contentText_);
 }

@@ -20,16 +20,21 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 
 namespace {
 
 constexpr float kPickAreaW = 200;
 constexpr float kPickAreaH = 30;
 const engine::Color4B kWhite{255, 255, 255, 255};
+// The body both wash windows draw their lines on.
+constexpr engine::Color3B kBody{0x1d, 0x17, 0x10};
 
-engine::Color4B colourOf(int level) {
+// A quality's colour for the text, in its own hue shaded until it reads on
+// the dark body (pure purple, blue and red fall short of 4.5:1 there).
+engine::Color4B colourOf(int level, const engine::Text& text) {
     const auto c = ItemConfig::getColor(level).value_or(engine::Color3B{255, 255, 255});
-    return {c.r, c.g, c.b, 255};
+    return tipstext::readableOn(c, kBody, text.getFontSize());
 }
 
 int templateType(const UserItem& item) {
@@ -120,7 +125,7 @@ std::string EquipWashWin::attrLine(const UserItem::Smith& attr) {
 void EquipWashWin::drawHead(Side& side, const UserItem& piece) {
     const ItemRow* row = ItemConfig::getItemById(piece.itemId);
     side.name->setString(ItemConfig::getEqupTextByColor(piece.colorLv) + (row ? row->name : std::string()));
-    side.name->setTextColor(colourOf(piece.colorLv));
+    side.name->setTextColor(colourOf(piece.colorLv, *side.name));
     side.part->setString(EquipConfig::GetEquipTextByItemType(row ? row->type : 0) + ":");
     side.stage->setString(std::to_string(stageOf(piece)) + "阶");
     if (!side.slot) {
@@ -173,7 +178,7 @@ void EquipWashWin::update() {
             if (i <= count) {
                 const auto& attr = left_->smiths[i - 1];
                 row.text->setString(attrLine(attr));
-                row.text->setTextColor(colourOf(attr.color));
+                row.text->setTextColor(colourOf(attr.color, *row.text));
                 row.text->setVisible(true);
                 row.pick->setVisible(true);
             } else if (i == count + 1) {
@@ -204,7 +209,7 @@ void EquipWashWin::update() {
         if (i <= count) {
             const auto& attr = right_->smiths[i - 1];
             row.text->setString(attrLine(attr));
-            row.text->setTextColor(colourOf(attr.color));
+            row.text->setTextColor(colourOf(attr.color, *row.text));
             row.text->setVisible(true);
             row.pick->setVisible(true);
         } else {
@@ -343,11 +348,11 @@ std::string EquipWashResultWin::resultLine(const UserItem::Smith& attr) {
 void EquipWashResultWin::setData(const std::optional<UserItem::Smith>& oldAttr, const UserItem::Smith& newAttr) {
     if (oldAttr && oldAttr->value > 0) {
         old_->setString(resultLine(*oldAttr));
-        old_->setTextColor(colourOf(oldAttr->color));
+        old_->setTextColor(colourOf(oldAttr->color, *old_));
     } else {
         old_->setString(EquipWashWin::kEmptyRow);
         old_->setTextColor(kWhite);
     }
     new_->setString(resultLine(newAttr));
-    new_->setTextColor(colourOf(newAttr.color));
+    new_->setTextColor(colourOf(newAttr.color, *new_));
 }

@@ -44,7 +44,15 @@ void GetMaterialPathWin::setItemId(int itemId) {
         }
         if (auto go = engineUIHelper::findWidgetByName<engine::Button>(item.get(), "btn_go")) {
             const int linkId = row.linkId;
-            go->addClickEventListenerEx([linkId](engine::Widget*) { HyperLink::gotoLink(linkId); });
+            go->addClickEventListenerEx([this, linkId](engine::Widget*) {
+                // The list stays open under where it leads: it steps down
+                // among the plain windows, above those open, so that the
+                // destination, opened now or when its data comes, shows over it.
+                if (windowView && windowView->getParent()) {
+                    windowView->getParent()->reorderChild(windowView.get(), UIManager::kWindowZOrder);
+                }
+                HyperLink::gotoLink(linkId);
+            });
         }
     }
 }

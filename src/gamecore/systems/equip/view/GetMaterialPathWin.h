@@ -1,7 +1,8 @@
 // The material source window "getMaterialPathWin": one row per source of a
 // material (the source's name, its description, the icon of the feature it
 // belongs to and a go button that follows its link), from the material
-// source table. The window stays open when a link is followed.
+// source table. The window stays open when a link is followed, under the
+// window the link opens.
 // Game thread only.
 #pragma once
 

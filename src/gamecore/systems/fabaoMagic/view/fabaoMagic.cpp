@@ -114,6 +114,9 @@ fabaoMagic::fabaoMagic(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     w_.modelHolder = requiredWidget<engine::Layout>("Image_2");
 
     requiredWidget<engine::Button>("Button_break")->addClickEventListener([this](engine::Widget*) { clickClose(); });
+    // The help needs none of the temple's data: it answers before the data comes.
+    requiredWidget<engine::Button>("Button_que")->addClickEventListener(
+        [](engine::Widget*) { rulemodel::instance().showRuleWin(fabaoMagicmodel::kSysId); });
     w_.resultPanel->setVisible(false);
     w_.claimPanel->setVisible(false);
     w_.select->setVisible(false);
@@ -145,8 +148,6 @@ void fabaoMagic::initView(int lucky, int cishu, int lingjiang) {
     w_.skip->addEventListener([this](engine::CheckBox*, engine::CheckBox::EventType e) {
         clickSkip(e == engine::CheckBox::EventType::Selected);
     });
-    requiredWidget<engine::Button>("Button_que")->addClickEventListener(
-        [](engine::Widget*) { rulemodel::instance().showRuleWin(fabaoMagicmodel::kSysId); });
 
     const std::vector<fabaoMagicmodel::Price>* prices[] = {
         config_ ? &config_->consumeMoney1 : nullptr, config_ ? &config_->consumeMoney10 : nullptr,

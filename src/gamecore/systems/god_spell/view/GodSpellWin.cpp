@@ -109,6 +109,7 @@ void GodSpellWin::flushWin() {
         auto w = model_->getContentSize().width;
         if (auto figure = EntityManager::instance().displayModels().createShowMonster(shown->showMonsterId)) {
             figure->setPosition(engine::Vec2(w / 2, 0));
+            figure->setScale(kFigureScale);
             model_->addChild(figure);
         }
     }

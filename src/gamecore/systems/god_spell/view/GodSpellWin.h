@@ -31,6 +31,9 @@ public:
     static constexpr const char* kLayoutPath = "god_spell/GodSpellWin";
     static constexpr const char* kStarLit = "ui/up_step/stars.png";
     static constexpr const char* kStarGrey = "ui/up_step/starsGrey.png";
+    // The array's spirit is drawn for the map; in the window it stands
+    // larger, in the heart of the array's seal behind it.
+    static constexpr float kFigureScale = 2.0f;
 
     GodSpellWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);

@@ -107,7 +107,7 @@ void GossipCardItemTip::setData(const GossipCardRecord& card, TipsStatus status,
     name->setString(row ? row->name : std::string());
     const auto* item = ItemConfig::getItemById(itemIcon);
     const auto colour = ItemConfig::getColor(item ? item->color : 0).value_or(engine::Color3B::WHITE);
-    name->setTextColor({colour.r, colour.g, colour.b, 255});
+    name->setTextColor(tipstext::readableOn(colour, kBody, name->getFontSize()));
     if (!slot_) {
         slot_ = BagSlot::create();
         slot_->setIconByItemId(itemIcon);
@@ -151,7 +151,8 @@ void GossipCardItemTip::setData(const GossipCardRecord& card, TipsStatus status,
     for (const auto& tier : set.setAddConf) {
         const std::string colour = n >= tier.minCount ? kGreen : kGrey;
         tiers_.push_back(gossiptips::tierMarkup(colour, tier.minCount, tier.activateDesc));
-        gossiptips::addTierText(*list, tiers_.back(), tier.activateDesc.size());
+        // Drawn with the grey of a tier not reached lightened until it reads on the body.
+        gossiptips::addTierText(*list, tipstext::readableMarks(tiers_.back(), kBody), tier.activateDesc.size());
     }
     requiredWidget<engine::Text>("text_group_name")->setString(fmt::format("{}({}/{})", set.name, n, 8));
     requiredWidget<engine::Text>("text_need_level")->setString(fmt::format("要求等级：{}", row ? row->minLevel : 0));
@@ -168,7 +169,13 @@ void GossipCardItemTip::addBtn(const std::string& text, std::function<void(const
                                         if (fn) fn(card);
                                         closeWin();
                                     });
-    if (btn) buttons_.push_back(btn);
+    if (!btn) return;
+    buttons_.push_back(btn);
+    // The column stands on a plate of the body's colour beside it, in the
+    // tip's frame.
+    auto body = requiredWidget<engine::Widget>("Panel_1");
+    TipsButton::plateColumn(*requiredWidget<engine::Widget>("btns_panel"),
+                            body->getPositionX() + body->getContentSize().width, kBody, view.get());
 }
 
 void GossipCardItemTip::closeWin() {

@@ -49,6 +49,8 @@ public:
     static constexpr const char* kLayoutPath = "gossipcard/GossipCardItemTip";
     static constexpr const char* kGreen = "{c=85f48a}";
     static constexpr const char* kGrey = "{c=686366}";
+    // The tip's body (its layout's "Panel_1").
+    static constexpr engine::Color3B kBody{0x1c, 0x24, 0x33};
 
     GossipCardItemTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);

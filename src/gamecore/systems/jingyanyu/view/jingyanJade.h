@@ -1,6 +1,8 @@
 // The experience-jade claim window "jingyanyu": the jade's fill, and the three
 // claim options (free, bound ingots, ingots) at their rates. The option last
-// chosen is one value for the whole client.
+// chosen is one value for the whole client. It is opened with a jade (the
+// bag's jade tips and its full-jade tip hand one over): the developer console
+// refuses to open it without one, which would show no fill to claim.
 // Game thread only.
 #pragma once
 
@@ -18,6 +20,7 @@ public:
     static constexpr const char* kLayoutPath = "jingyanyu/jingyanyu";
     static constexpr const char* kNoBound = "您的绑定元宝不足";
     static constexpr std::int64_t kFullJade = 2000000;
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Record, true, "the jade to claim from"};
 
     jingyan_Jade(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);

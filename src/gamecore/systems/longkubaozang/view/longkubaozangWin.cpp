@@ -76,6 +76,9 @@ longkubaozangWin::longkubaozangWin(engine::NodePtr root, WINDOW_TYPE type, engin
         openUnfinishedCells();
         if (!showingResult_) hide(winnames::longkubaozangWin);
     });
+    // The help needs none of the treasure's data: it answers before the data comes.
+    requiredWidget<engine::Widget>("Button_question")->addClickEventListenerEx(
+        [](engine::Widget*) { rulemodel::instance().showRuleWin(SystemIDS::siLongku); });
     hero_ = EntityManager::instance().get_player_avatar();
     model().requestlongkubaozangData();
 }
@@ -103,8 +106,6 @@ void longkubaozangWin::initView() {
     intEnd_ = true;
     requiredWidget<engine::Widget>("Button_duihuan")->addClickEventListenerEx(
         [](engine::Widget*) { MallModel::instance().openWin(4, std::nullopt, 3); });
-    requiredWidget<engine::Widget>("Button_question")->addClickEventListenerEx(
-        [](engine::Widget*) { rulemodel::instance().showRuleWin(SystemIDS::siLongku); });
     requiredWidget<engine::Widget>("Button_shengpin")->addClickEventListenerEx(
         [](engine::Widget*) { HyperLink::gotoLink(kUpQualityLink); });
     roll_->addClickEventListenerEx([this](engine::Widget*) { onRoll(); });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/helpers/EngineUIHelper.h"
+#include "engine/animation/DragonBoneHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/instruction/Instruction.h"
@@ -31,6 +32,10 @@ namespace {
 // The map name above its siblings, and where the demon-hunt button stands.
 constexpr int kMapNameZ = 5;
 constexpr engine::Vec2 kKillBossPos{47.0f, 47.0f};
+// The demon-hunt button while its feature is closed: its figure drawn at half
+// its brightness (the container draws nothing of its own, so its brightness
+// flag alone shows nothing); the caption keeps its colour, to be read.
+constexpr engine::Color3B kClosedTint{128, 128, 128};
 
 void openMapWindow(engine::Widget*) {
     MapWin::open();
@@ -76,6 +81,9 @@ void HudMapCorner::updateMapLayout() {
     if (!dungeon) {
         const bool open = GameSysModel::instance().isSysEnabled(SystemIDS::siZhenmota);
         killBossBtn_->setBright(open);
+        for (const auto& part : killBossBtn_->getChildren()) {
+            if (dynamic_cast<engine::DragonBoneNode*>(part.get())) part->setColor(open ? engine::Color3B::WHITE : kClosedTint);
+        }
         auto& hunt = yaoshoulieshamodel::instance();
         if (open && hunt.ZhenyaoTime) hunt.updateZhenyaoState(*hunt.ZhenyaoTime);
     }

@@ -63,7 +63,8 @@ HudTaskPanel::~HudTaskPanel() = default;
 void HudTaskPanel::initTaskPanel() {
     const auto& content = regions().contentPanel;
     questList_ = std::make_unique<TaskMiniWin>();
-    questList_->view()->setPosition({1.0f, -78.0f});
+    // The list fits itself into the area, under its tabs.
+    questList_->view()->setPosition({1.0f, 0.0f});
     content->addChild(questList_->view());
     content->setTouchEnabled(false);
     regions().showArrowBtn->addClickEventListener([this](engine::Widget*) { showOrHideTask(std::nullopt); });
@@ -149,6 +150,8 @@ void HudTaskPanel::showTaskPage() {
     bagua->setVisible(false);
     setVisible(kGroundPanel, false);
 }
+
+void HudTaskPanel::hideQuestList() { questList_->view()->setVisible(false); }
 
 // ---- the quest area lent to a scene activity ----
 

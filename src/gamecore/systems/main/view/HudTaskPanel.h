@@ -42,6 +42,7 @@ public:
     // The task page of the tab strip (the quest list, or the panel of the
     // scene activity that holds the quest area).
     void showTaskPage();
+    void hideQuestList();
     // A scene activity takes the quest area: the task area shows, the first
     // tab takes the title, the activity's panel shows in place of the quest
     // list and the first tab is chosen (its page then sees the activity's

@@ -19,6 +19,9 @@ engine::WidgetPtr MainPanel::tabTitle(int index) const {
 
 void MainPanel::changeTabPage(int index) {
     hideTeamList();
+    // The team page stands in the quest list's place: the list goes first,
+    // and the task page shows it again.
+    parts_.task->hideQuestList();
     if (index == 1) {
         lastTabSelect = 1;
         parts_.task->showTaskPage();

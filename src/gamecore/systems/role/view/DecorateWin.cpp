@@ -30,6 +30,9 @@ namespace {
 constexpr const char* kTabNormal = "ui/common_/tab_top1.png";
 constexpr const char* kTabSelected = "ui/common_/tab_top2.png";
 constexpr const char* kLockedButton = "ui/common_/btn_white.png";
+// The captions' ink: dark on the light faces, white on the red one.
+constexpr engine::Color3B kDarkInk{58, 42, 20};
+constexpr engine::Color3B kLightInk{255, 255, 255};
 constexpr const char* kDescribeMarkup = "{fs=20}{c=32373B}";
 constexpr const char* kDescribeName = "describeRich";
 constexpr int kDescribeFontSize = 19;
@@ -208,16 +211,19 @@ void DecorateWin::fillRow(int tab, const RoleInfoModel::ShowEntry& entry, const 
     switch (entry.active_flag) {
         case RoleInfoModel::kActivated:
             button->setTitleText("设置");
+            button->setTitleColor(kDarkInk);
             button->loadTextureNormal(kSetButton);
             button->setBright(true);
             break;
         case RoleInfoModel::kCanActivate:
             button->setTitleText("可激活");
+            button->setTitleColor(kLightInk);
             button->loadTextureNormal(kActivateButton);
             button->setBright(true);
             break;
         default:
             button->setTitleText("未激活");
+            button->setTitleColor(kDarkInk);
             button->loadTextureNormal(kLockedButton);
             button->setBright(false);
             break;

@@ -39,7 +39,8 @@ engine::WidgetPtr KuaFuLeiTaiLayer::seekWidgetByName(std::string_view name) cons
 
 std::string KuaFuLeiTaiLayer::rulesMarkup() {
     const engine::Color3B base{0x32, 0x37, 0x3b};
-    const engine::Color3B high{0x2c, 0x86, 0x3f};
+    // A green dark enough to read on the pale panel.
+    const engine::Color3B high{0x1e, 0x6a, 0x30};
     std::string out;
     auto add = [&out](const std::string& text, engine::Color3B colour) {
         out += RichTextHelper::elementMarkup(RichTextHelper::label(text, 16, colour, 255));

@@ -249,6 +249,8 @@ void shoulingjingdiWin::showBossData() {
             if (auto parent = rewardStrip_->getParent()) parent->addChild(cost_->view());
         }
     }
+    // The dark price reads on its light card.
+    if (auto card = seekWidgetByName("Panel_cost")) card->setVisible(cost_ != nullptr);
 }
 
 std::string shoulingjingdiWin::enterTitle() const {

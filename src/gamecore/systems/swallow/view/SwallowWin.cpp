@@ -172,7 +172,7 @@ std::shared_ptr<BagSlot> SwallowWin::putSlot(engine::Widget& holder, const UserI
     if (onTap) {
         // A touch area over the slot takes the tap.
         auto area = engine::Layout::create();
-        area->setName("slotArea");
+        area->setName("tapArea");
         area->setContentSize(size);
         area->setTouchEnabled(true);
         area->addClickEventListenerEx([onTap = std::move(onTap)](engine::Widget*) { onTap(); });

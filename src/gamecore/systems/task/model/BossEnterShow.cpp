@@ -158,7 +158,10 @@ void BossEnterShow::tick() {
             break;
         case 18: {
             removeFigure(s.boss);
-            if (hero) camera.follow(hero->getRoot(), 0.2f);
+            // The view came back above the hero in the last pan: the camera
+            // follows the hero again as it did before the show (the mini map,
+            // the map window and the screen shakes go with its follow steps).
+            if (hero) camera.add_target(hero->getHandle());
             heroTalk(row.reply);
             UIManager::instance().showWindow(MainPanel::kWindowName);
             if (hero) hero->setCanControl(true);

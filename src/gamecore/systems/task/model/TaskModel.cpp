@@ -30,7 +30,10 @@ namespace {
 constexpr const char* kAcceptSound = "sound/Game/accept.mp3";
 constexpr const char* kFinishSound = "sound/Game/finish.mp3";
 constexpr int kFinishEffect = 4;
-constexpr int kFinishEffectZ = 999;
+// The quest-complete flourish plays over the HUD and the scene, under the
+// windows: a hand-in while the player reads a window (a daily ring run by
+// itself) leaves the window's lines and buttons to be read.
+constexpr int kFinishEffectZ = EffectManage::EFFECT_ZORDER;
 constexpr int kEnterDungeonTarget = 7;
 constexpr const char* kWeeklySheet = "ui/task/0.plist";
 constexpr const char* kWeeklyTexture = "ui/task/0.png";
@@ -132,10 +135,14 @@ void TaskModel::finishTask(int taskId) {
         const std::int64_t count = store.getIntegerForKey(kDotCountKey, 1);
         store.setIntegerForKey(kDotCountKey, count + 1);
     }
-    const engine::Size screen = engine::Director::instance().getVisibleSize();
-    EffectManage::playUIEffect(UIManager::instance().get_ui_root(), kFinishEffect, 0.5f * screen.width,
-                               0.8f * screen.height, kFinishEffectZ);
+    playFinishEffect();
     SoundManager::instance().playEffect(kFinishSound);
+}
+
+std::shared_ptr<CsbFileEffect> TaskModel::playFinishEffect() {
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    return EffectManage::playUIEffect(UIManager::instance().get_ui_root(), kFinishEffect, 0.5f * screen.width,
+                                      0.8f * screen.height, kFinishEffectZ);
 }
 
 void TaskModel::onQuitTask(int taskId) {

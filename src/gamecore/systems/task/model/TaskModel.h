@@ -34,6 +34,8 @@
 #include "gamecore/systems/task/model/QuestTalk.h"
 #include "gamecore/systems/task/model/QuestWaits.h"
 
+class CsbFileEffect;
+
 class TaskModel {
 public:
     using Task = QuestBook::Item;
@@ -82,6 +84,9 @@ public:
     bool isFinish(int taskId) const { return book_.isFinish(taskId); }
     bool isTaskMission(int taskId) const { return book_.isTaskMission(taskId); }
     void finishTask(int taskId);
+    // The quest-complete effect a hand-in plays on the UI root (its effect
+    // object, or nothing).
+    static std::shared_ptr<CsbFileEffect> playFinishEffect();
     void onQuitTask(int taskId);
     void setCanTakeTasks(std::vector<Task> tasks);
     const std::vector<Task>& getCanTakeTasks() const { return book_.canTake(); }

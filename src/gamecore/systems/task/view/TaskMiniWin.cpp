@@ -7,6 +7,7 @@
 #include "common/utils/Utils.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/RichTextHelper.h"
 
@@ -39,9 +40,12 @@ std::string element(int fontSize, std::uint32_t colour, const std::string& text)
 
 }  // namespace
 
-TaskMiniWin::TaskMiniWin() : view_(engine::Layout::create()) {
+TaskMiniWin::TaskMiniWin() : view_(engine::ScrollView::create()) {
     view_->setContentSize({kWidth, kHeight});
     view_->setName("taskMiniWin");
+    view_->setDirection(engine::ScrollView::Direction::Vertical);
+    view_->setClippingEnabled(true);
+    view_->setBounceEnabled(true);
 }
 
 std::string TaskMiniWin::createTaskString(int taskId, int state) {
@@ -93,14 +97,28 @@ void TaskMiniWin::rebuild() {
         ids.push_back(sect->taskId);
     }
     if (const auto& waiting = model.getDisableTask()) ids.push_back(waiting->taskId);
-    // The rows hang from the top of the task area the list sits in, below its
-    // tabs (the list itself is placed lower in it).
-    float top = kHeight;
-    if (const auto* area = view_->getParent()) top = area->getContentSize().height - view_->getPositionY() - kTopMargin;
+    // The list fills the task area it sits in from its foot up to its tabs;
+    // the rows hang from its top, and what the player had scrolled stays.
+    const float scrolled = view_->getInnerContainerPosition().y -
+                           (view_->getContentSize().height - view_->getInnerContainerSize().height);
+    if (const auto* area = view_->getParent()) {
+        view_->setPositionY(0.0f);
+        view_->setContentSize({kWidth, std::max(kRowHeight, area->getContentSize().height - kTopMargin)});
+    }
+    std::vector<Row> shown;
     for (int taskId : ids) {
         const int state = model.getTaskState(taskId).value_or(0);
         std::string markup = createTaskString(taskId, state);
-        if (markup.empty()) continue;
+        if (!markup.empty()) shown.push_back({taskId, state, std::move(markup), nullptr});
+    }
+    const float viewHeight = view_->getContentSize().height;
+    const float innerHeight = std::max(viewHeight, kRowHeight * static_cast<float>(shown.size()));
+    view_->setInnerContainerSize({kWidth, innerHeight});
+    const float lowest = viewHeight - innerHeight;
+    view_->setInnerContainerPosition({0.0f, std::clamp(lowest + std::max(0.0f, scrolled), lowest, 0.0f)});
+    float top = innerHeight;
+    for (Row& shownRow : shown) {
+        const int taskId = shownRow.taskId;
         auto row = engine::Layout::create();
         row->setName("task_" + std::to_string(taskId));
         row->setContentSize({kWidth, kRowHeight});
@@ -108,13 +126,14 @@ void TaskMiniWin::rebuild() {
         row->setPosition(0.0f, top);
         row->setTouchEnabled(true);
         row->addClickEventListener([taskId](engine::Widget*) { onTaskItemClick(taskId); });
-        auto text = RichTextHelper::createRichText(markup, {kWidth - 10.0f, 0.0f});
+        auto text = RichTextHelper::createRichText(shownRow.markup, {kWidth - 10.0f, 0.0f});
         outlineRuns(*text);
         text->setAnchorPoint({0.0f, 0.0f});
         text->setPosition(3.0f, 4.0f);
         row->addChild(text);
         view_->addChild(row);
-        rows_.push_back({taskId, state, std::move(markup), row});
+        shownRow.view = row;
+        rows_.push_back(std::move(shownRow));
         top -= kRowHeight;
     }
 }

@@ -1,7 +1,10 @@
 // TaskMiniWin lies outside the client: the quest list in the HUD's task area.
 // This stand-in lists the quests of the quest model, one tappable row per
 // quest (accepted, then can-take, then the waiting main quest), each a rich
-// text of createTaskString's form; a tap runs that quest.
+// text of createTaskString's form; a tap runs that quest. The list fills the
+// task area under its tabs and scrolls: rows past its foot (a hero of level
+// 55 has seven quests and more) are dragged into view, never drawn past the
+// area onto the joystick.
 // Game thread only.
 // stand-in: outside
 #pragma once
@@ -11,9 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Layout;
-}  // namespace engine
+#include "engine/ui/ScrollView.h"
 
 class TaskMiniWin {
 public:
@@ -34,7 +35,7 @@ public:
 
     TaskMiniWin();
 
-    const std::shared_ptr<engine::Layout>& view() const { return view_; }
+    const std::shared_ptr<engine::ScrollView>& view() const { return view_; }
     // Redraws the quest of the item, or the whole list without one (the rows
     // are rebuilt either way: a state may have moved a quest).
     void update(std::optional<TaskItem> item = std::nullopt);
@@ -54,6 +55,6 @@ public:
 private:
     void rebuild();
 
-    std::shared_ptr<engine::Layout> view_;
+    std::shared_ptr<engine::ScrollView> view_;
     std::vector<Row> rows_;
 };

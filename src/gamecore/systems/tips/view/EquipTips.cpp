@@ -142,6 +142,10 @@ void EquipTips::setData(std::shared_ptr<UserItem> record, int /*slotIndex*/, std
     // them.
     auto huancai = seekWidgetByName("huancaiBg");
     if (scroll_ && (!huancai || !huancai->isVisible())) tipstext::shadeTextsOn(*scroll_, tipstext::kDarkBody);
+    // On the huancai body (lighter than the plate, the cover's band the
+    // lightest of it) every line is shaded to read on the band, and so reads
+    // on the darker body below it as well.
+    if (huancaiBand_ && huancai && huancai->isVisible()) tipstext::shadeTextsOn(*view, *huancaiBand_);
 }
 
 void EquipTips::fillHeader(const UserItem& item, const ItemRow& row) {
@@ -417,7 +421,8 @@ void EquipTips::addBtn(const std::string& label, TipsClick click, bool redDot, c
     btnsPanel_->addChild(btn);
     buttons_.push_back(btn);
     if (auto body = seekWidgetByName<engine::ImageView>("tipsBg")) {
-        TipsButton::plateColumn(*btnsPanel_, body->getPositionX() + body->getContentSize().width, body->getRenderFile());
+        TipsButton::plateColumn(*btnsPanel_, body->getPositionX() + body->getContentSize().width, body->getRenderFile(),
+                                view.get());
     }
 }
 

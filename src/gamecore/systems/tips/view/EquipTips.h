@@ -64,6 +64,10 @@ public:
     static constexpr const char* kUpArrow = "ui/common_/up.png";
     static constexpr const char* kDownArrow = "ui/common_/down_arrow.png";
     static constexpr const char* kHoleFrame = "ui/icon_color/rect_white.png";
+    // The top bands of the two huancai covers (async_ui/huancai/huancaiCover<n>.png),
+    // the lightest part of that body, which the name stands on.
+    static constexpr engine::Color3B kHuancaiBand1{96, 76, 112};
+    static constexpr engine::Color3B kHuancaiBand2{115, 90, 54};
 
     EquipTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
@@ -153,6 +157,8 @@ private:
     std::shared_ptr<engine::Widget> panel(const std::string& name) const;
 
     std::shared_ptr<UserItem> record_;
+    // The cover's band while the huancai body shows.
+    std::optional<engine::Color3B> huancaiBand_;
     bool showStrong_ = false;
     std::vector<Attr> wearAttrs_;
     float nextButtonY_ = 0;

@@ -218,6 +218,7 @@ bool EquipTips::fillHuancai(int slotType, bool otherView) {
         if (cover) cover->setVisible(false);
     };
     plainBackground();
+    huancaiBand_.reset();
     int star = 0;
     if (otherView) {
         if (const auto* rec = OtherRoleModel::instance().getHuancaiInfoByPos(slotType - 1)) star = rec->star;
@@ -251,6 +252,8 @@ bool EquipTips::fillHuancai(int slotType, bool otherView) {
         cover->setVisible(true);
         setUITextureAsync(cover, "async_ui/huancai/huancaiCover" + index + ".png");
     }
+    // The colour of the cover's top band (its picture's).
+    huancaiBand_ = row->tips == 2 ? kHuancaiBand2 : kHuancaiBand1;
     return true;
 }
 

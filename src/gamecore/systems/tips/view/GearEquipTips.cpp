@@ -193,8 +193,10 @@ void GearEquipTips::addBtn(const std::string& label, TipsClick click, bool /*red
     if (!btn) return;
     btn->setPosition(0, nextButtonY_);
     nextButtonY_ -= kButtonStep;
-    seekWidgetByName("btns_panel")->addChild(btn);
+    auto column = seekWidgetByName("btns_panel");
+    column->addChild(btn);
     buttons_.push_back(btn);
+    TipsButton::plateInBody(*column, *view);
 }
 
 void GearEquipTips::closeWin() {

@@ -164,6 +164,8 @@ void LingqiTip::setData(std::shared_ptr<UserItem> record, int /*slotIndex*/, std
     auto buttons = seekWidgetByName("btns_panel");
     buttons->setAnchorPoint({0, 0});
     buttons->setPositionY(0);
+    // The frame grew with its sections: the tip's root holds it.
+    TipsButton::holdShown(*view);
 }
 
 float LingqiTip::fillSection(const std::string& name, const std::string& markup) {
@@ -192,8 +194,10 @@ void LingqiTip::addBtn(const std::string& label, TipsClick click, bool /*redDot*
     if (!btn) return;
     btn->setPosition(0, nextButtonY_);
     nextButtonY_ += kButtonStep;
-    seekWidgetByName("btns_panel")->addChild(btn);
+    auto column = seekWidgetByName("btns_panel");
+    column->addChild(btn);
     buttons_.push_back(btn);
+    TipsButton::plateInBody(*column, *view);
 }
 
 void LingqiTip::closeWin() {

@@ -168,7 +168,7 @@ void MaterialTips::addBtn(const std::string& label, TipsClick click, bool /*redD
     buttons_.push_back(button);
     if (auto body = std::dynamic_pointer_cast<engine::Layout>(frame_)) {
         TipsButton::plateColumn(*btnsPanel_, body->getPositionX() + body->getContentSize().width,
-                                body->getBackGroundImageFile());
+                                body->getBackGroundImageFile(), view.get());
     }
 }
 

@@ -86,7 +86,10 @@ SpecialTips::SpecialTips(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
 void SpecialTips::richInto(const std::shared_ptr<engine::Widget>& part, const std::string& markup) {
     if (!part) return;
     const auto size = part->getContentSize();
-    auto text = GUIRichText::create(markup, size.width - 10, kFontSize, kCaptionColour);
+    // The tables write the marks for a dark box (cream, gold): shaded to
+    // read on the parchment.
+    auto text = GUIRichText::create(tipstext::readableMarks(markup, tipstext::kLightBody), size.width - 10, kFontSize,
+                                    kCaptionColour);
     text->view()->setAnchorPoint({0.0f, 1.0f});
     text->view()->setPosition(0, size.height);
     part->addChild(text->view());

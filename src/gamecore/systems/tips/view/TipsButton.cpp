@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "common/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
@@ -52,7 +55,12 @@ std::shared_ptr<engine::Button> stackBtn(engine::Node& panel, float& nextY, cons
     return btn;
 }
 
-void plateColumn(engine::Widget& column, float joinX, const std::string& picture) {
+namespace {
+
+// The plate under the column's shown buttons, made by `make` at the first
+// call; see plateColumn.
+void placePlate(engine::Widget& column, float joinX, engine::Node* root,
+                const std::function<std::shared_ptr<engine::Widget>()>& make) {
     engine::Node* parent = column.getParent();
     if (!parent) return;
     std::optional<engine::Rect> box;
@@ -66,15 +74,14 @@ void plateColumn(engine::Widget& column, float joinX, const std::string& picture
                              std::abs(high.y - low.y));
         box = box ? box->unionWith(b) : b;
     }
-    auto plate = parent->getChildByName<engine::ImageView>(kPlateName);
+    auto plate = parent->getChildByName<engine::Widget>(kPlateName);
     if (!box) {
         if (plate) plate->setVisible(false);
         return;
     }
     if (!plate) {
-        plate = engine::ImageView::create(picture);
+        plate = make();
         plate->setName(kPlateName);
-        plate->setScale9Enabled(true);
         plate->setAnchorPoint({0.0f, 0.0f});
         parent->addChild(plate, column.getLocalZOrder() - 1);
     }
@@ -83,6 +90,66 @@ void plateColumn(engine::Widget& column, float joinX, const std::string& picture
     plate->setContentSize({box->getMaxX() + kPlateMargin - left, box->getMaxY() + kPlateMargin - bottom});
     plate->setPosition({left, bottom});
     plate->setVisible(true);
+    if (root) holdShown(*root);
+}
+
+}  // namespace
+
+void plateColumn(engine::Widget& column, float joinX, const std::string& picture, engine::Node* root) {
+    placePlate(column, joinX, root, [&picture] {
+        auto image = engine::ImageView::create(picture);
+        image->setScale9Enabled(true);
+        return image;
+    });
+}
+
+void plateColumn(engine::Widget& column, float joinX, engine::Color3B colour, engine::Node* root) {
+    placePlate(column, joinX, root, [colour] {
+        auto panel = engine::Layout::create();
+        panel->setBackGroundColorType(engine::Layout::BackGroundColorType::Solid);
+        panel->setBackGroundColor(colour);
+        panel->setBackGroundColorOpacity(255);
+        return panel;
+    });
+}
+
+void plateInBody(engine::Widget& column, engine::Node& root) {
+    engine::Node* body = column.getParent();
+    if (!body) return;
+    std::string picture;
+    for (const auto& child : body->getChildren()) {
+        if (auto* image = dynamic_cast<engine::ImageView*>(child.get()); image && picture.empty()) {
+            picture = image->getRenderFile();
+        }
+    }
+    plateColumn(column, body->getContentSize().width, picture, &root);
+}
+
+namespace {
+
+void reach(const engine::Node& node, const engine::Node& root, engine::Vec2& far) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const engine::Size size = child->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            for (const engine::Vec2 corner : {engine::Vec2{0.0f, 0.0f}, engine::Vec2{size.width, size.height}}) {
+                const engine::Vec2 at = root.convertToNodeSpace(child->convertToWorldSpace(corner));
+                far.x = std::max(far.x, at.x);
+                far.y = std::max(far.y, at.y);
+            }
+        }
+        reach(*child, root, far);
+    }
+}
+
+}  // namespace
+
+void holdShown(engine::Node& root) {
+    engine::Vec2 far{0.0f, 0.0f};
+    reach(root, root, far);
+    if (far.x > 0 && far.y > 0 && (far.x != root.getContentSize().width || far.y != root.getContentSize().height)) {
+        root.setContentSize({far.x, far.y});
+    }
 }
 
 }  // namespace TipsButton

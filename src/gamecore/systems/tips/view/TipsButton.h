@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Types.h"
+
 namespace engine {
 class Button;
 class Node;
@@ -40,8 +42,23 @@ std::shared_ptr<engine::Button> stackBtn(engine::Node& panel, float& nextY, cons
 // the tip and not of the window under it. Made on the first call (in the
 // column's parent, under the column) and fitted again on each; hidden while
 // the column shows no button.
+// With `root` (the tip's layout root) given, the root then holds what the
+// tip shows (holdShown): the column stands inside the tip's frame.
 inline constexpr const char* kPlateName = "btns_plate";
 inline constexpr float kPlateMargin = 8.0f;
-void plateColumn(engine::Widget& column, float joinX, const std::string& picture);
+void plateColumn(engine::Widget& column, float joinX, const std::string& picture, engine::Node* root = nullptr);
+// The same for a body of one colour: the plate is a panel of that colour.
+void plateColumn(engine::Widget& column, float joinX, engine::Color3B colour, engine::Node* root = nullptr);
+
+// The same for a column placed in the body ("Panel_1") beside the picture
+// that fills it: the plate is of that picture and joins the body's right
+// edge, and `root` holds what the tip shows.
+void plateInBody(engine::Widget& column, engine::Node& root);
+
+// Sizes the tip's layout root to hold every shown part of it that has a
+// size (a body grown with its sections, the button column and its plate),
+// from the root's origin: the tip's frame is what it shows, and the touches
+// on any of it are the tip's own.
+void holdShown(engine::Node& root);
 
 }  // namespace TipsButton

@@ -15,6 +15,9 @@
 #include "common/ui/UIManager.h"
 #include "common/ui/WindowNames.h"
 #include "engine/scene/Director.h"
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 
 static_assert(SelfOpenQueue::kPromptZOrder > UIManager::kMainZOrder &&
@@ -29,6 +32,10 @@ struct Waiting {
     bool prompt = false;
     // Set for a tip that is not a window.
     SelfOpenQueue::Shown shown;
+    // Offered with offerFirst: it goes before every other.
+    bool first = false;
+    // A card over the whole screen.
+    bool card = false;
 };
 
 struct State {
@@ -79,11 +86,21 @@ bool run(const Waiting& w) {
     return true;
 }
 
+void watch();
+
 void listen() {
     auto& s = state();
     if (!s.sceneFinish.isListening()) {
-        s.sceneFinish = CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish,
-                                                       [](engine::EventCustom*) { SelfOpenQueue::pump(); });
+        s.sceneFinish = CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, [](engine::EventCustom*) {
+            // At the end of a new role's first entry the scene manager, which
+            // hears the same end, starts the wait for the greeting: the queue
+            // looks at the next frame, when the greeting is due.
+            if (GameModel::instance().isFirstEnterGame()) {
+                watch();
+                return;
+            }
+            SelfOpenQueue::pump();
+        });
     }
 }
 
@@ -173,6 +190,16 @@ bool aTalkShows() {
     return false;
 }
 
+// Whether a window of the player's kind shows, whoever opened it: a card
+// over the screen would cover it.
+bool anyWindowShows() {
+    auto& ui = UIManager::instance();
+    for (const auto& name : ui.getCurAllActiveWinNameByOrder()) {
+        if (ui.findVisibleView(name) && playersKind(name)) return true;
+    }
+    return false;
+}
+
 bool aWindowWaits() {
     const auto& w = state().waiting;
     return std::any_of(w.begin(), w.end(), [](const Waiting& x) { return !isTip(x); });
@@ -182,12 +209,27 @@ bool opens(const std::optional<Waiting>& w) {
     return w && isOpen(*w);
 }
 
+// Whether the window that goes before every other is still to come: a new
+// role's greeting, due from the end of its first entry until it is offered,
+// or one offered first that waits.
+bool aFirstIsAhead() {
+    const auto& w = state().waiting;
+    return SceneManager::instance().greetingDue() ||
+           std::any_of(w.begin(), w.end(), [](const Waiting& x) { return x.first; });
+}
+
+// Whether a guide has the screen: its mask takes every tap but its target's.
+bool aGuideShows() {
+    return Instruction::exists() && Instruction::instance().hasTheScreen();
+}
+
 // Takes the first of the waiting that is a tip (or a window) and opens it
 // into `into`; false when none of that kind waits.
-bool openFirst(bool tips, std::optional<Waiting>& into, bool promptsOnly = false) {
+bool openFirst(bool tips, std::optional<Waiting>& into, bool promptsOnly = false, bool firstOnly = false) {
     auto& s = state();
-    const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [tips, promptsOnly](const Waiting& w) {
-        return isTip(w) == tips && (!promptsOnly || w.prompt);
+    const bool covered = !tips && anyWindowShows();
+    const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [tips, promptsOnly, firstOnly, covered](const Waiting& w) {
+        return isTip(w) == tips && (!promptsOnly || w.prompt) && (!firstOnly || w.first) && !(w.card && covered);
     });
     if (it == s.waiting.end()) return false;
     Waiting next = std::move(*it);
@@ -212,7 +254,10 @@ void offerWaiting(Waiting w) {
         return;
     }
     const auto it = std::find_if(s.waiting.begin(), s.waiting.end(), [&](const Waiting& x) { return x.name == w.name; });
-    if (it != s.waiting.end()) {
+    if (w.first) {
+        if (it != s.waiting.end()) s.waiting.erase(it);
+        s.waiting.push_front(std::move(w));
+    } else if (it != s.waiting.end()) {
         *it = std::move(w);
     } else {
         s.waiting.push_back(std::move(w));
@@ -231,8 +276,21 @@ void SelfOpenQueue::offer(std::string_view name) {
     offer(name, [n] { return UIManager::instance().showWindow(n) != nullptr; });
 }
 
+void SelfOpenQueue::offerFirst(std::string_view name) {
+    std::string n(name);
+    Waiting first{n, [n] { return UIManager::instance().showWindow(n) != nullptr; }, false, {}};
+    first.first = true;
+    offerWaiting(std::move(first));
+}
+
 void SelfOpenQueue::offerPrompt(std::string_view name, Opener open) {
     offerWaiting(Waiting{std::string(name), std::move(open), true, {}});
+}
+
+void SelfOpenQueue::offerCard(std::string_view name, Opener open) {
+    Waiting card{std::string(name), std::move(open), false, {}};
+    card.card = true;
+    offerWaiting(std::move(card));
 }
 
 void SelfOpenQueue::offerTip(std::string_view key, Opener open, Shown shown) {
@@ -260,6 +318,18 @@ bool SelfOpenQueue::sceneShows() {
     return UIManager::instance().find_window(LoadingWin::kWindowName) == nullptr;
 }
 
+void SelfOpenQueue::stepAside() {
+    auto& s = state();
+    if (s.current && isOpen(*s.current)) {
+        Waiting back = std::move(*s.current);
+        s.current.reset();
+        s.openBefore.clear();
+        UIManager::instance().closeWindow(back.name);
+        s.waiting.push_front(std::move(back));
+    }
+    watch();
+}
+
 void SelfOpenQueue::clear() {
     auto& s = state();
     s.waiting.clear();
@@ -277,14 +347,19 @@ void SelfOpenQueue::clear() {
 void SelfOpenQueue::pump() {
     auto& s = state();
     settleCurrent();
-    while (!s.waiting.empty() && sceneShows()) {
+    // While a guide has the screen nothing opens: its target takes its tap.
+    while (!s.waiting.empty() && sceneShows() && !aGuideShows()) {
         if (opens(s.current)) break;
         settleCurrent();
+        // The one offered first goes before all (the greeting of a new role:
+        // nothing opens before it while it is due).
+        const bool firstOnly = aFirstIsAhead();
         // The windows first, one at a time, then the tips, one at a time.
         // Over a window the player opened, or a talk with an NPC, only a
         // prompt opens (it lies under it); the others wait until it has
         // closed.
-        if (openFirst(false, s.current, aPlayersWindowShows() || aTalkShows())) continue;
+        if (openFirst(false, s.current, aPlayersWindowShows() || aTalkShows(), firstOnly)) continue;
+        if (firstOnly) break;
         if (aWindowWaits()) break;
         if (opens(s.tip) || !openFirst(true, s.tip)) break;
     }

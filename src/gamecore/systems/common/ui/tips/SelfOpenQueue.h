@@ -14,7 +14,20 @@
 // So does a talk with an NPC (its lines or the quest's dialog) while it
 // shows. Only a prompt opens meanwhile, as it lies under them; the others
 // keep their places. A window opened by a message or a timer holds nothing
-// back.
+// back, but for a card that covers the whole screen (the scene's poem): it
+// waits while any window shows over the HUD, whoever opened it (the
+// experience dungeon's window that comes back as the hero leaves it), and
+// the windows behind it in the queue take their turns meanwhile.
+//
+// The greeting of a new role goes before them all: from the end of the
+// role's first entry until it is offered (2 s later) nothing of the queue
+// opens, and what was offered meanwhile waits behind it.
+//
+// Nor does anything open while a guide has the screen (its mask takes every
+// tap but its target's): what is offered meanwhile waits and opens when the
+// guide has ended. A window of the queue that is open when a guide begins
+// steps aside: it closes and waits first in line, to open again after the
+// guide.
 //
 // The prompts among them lie on the prompt layer (kPromptZOrder): above the
 // HUD, under every other window and so under a talk's dimming. The small
@@ -54,9 +67,16 @@ public:
     static void offer(std::string_view name, Opener open);
     // The same with the window manager's plain opening of `name`.
     static void offer(std::string_view name);
+    // The window manager's plain opening of `name`, first in line and before
+    // every other: while it waits nothing else opens (the greeting of a new
+    // role).
+    static void offerFirst(std::string_view name);
     // The same for a prompt: after each opening its window moves down to the
     // prompt layer.
     static void offerPrompt(std::string_view name, Opener open);
+    // The same for a card that covers the screen: it waits while any window
+    // shows over the HUD (above).
+    static void offerCard(std::string_view name, Opener open);
     // Whether a tip opened from the queue is still open.
     using Shown = std::function<bool()>;
     // The same for a tip that is not a window: `key` names it in the queue,
@@ -74,6 +94,9 @@ public:
     static std::vector<std::string> waiting();
     // Whether the scene shows: no loading window is open.
     static bool sceneShows();
+    // A guide begins: the window of the queue that is open closes and waits
+    // first in line, to open again once the guide has ended.
+    static void stepAside();
     // Drops what waits and forgets the open one (the game is left: nothing
     // of this role opens for the next).
     static void clear();
