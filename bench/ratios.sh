@@ -8,7 +8,9 @@
 #   - a frame of 1,000 moving name plates against one of 100, the crowd spread
 #     over the map (bench_entities), at most 12x,
 #   - the same with every figure on the screen (bench_entities), at most 12x,
-#   - a frame of 10,000 patrolling monsters against one of 1,000 (bench_entities), at most 12x;
+#   - a frame of 10,000 patrolling monsters against one of 1,000 (bench_entities), at most 12x,
+#   - the allocations of a frame of the plates on the screen, 1,000 against 100
+#     (bench_entities): fewer than 9 more, no allocation for each plate;
 # beside them, figures without a goal: the HUD frame, the frame of 1,000 name
 # plates at rest against one where they move, the allocations of a frame of
 # the plates on the screen, and the first open of every registered window
@@ -96,11 +98,27 @@ goal entities BM_CreateDestroy/10000/1 BM_CreateDestroy/1000/1 13 "leaving a sce
 goal entities BM_NamePlates/1000/1 BM_NamePlates/100/1 12 "moving name plates, 1,000 / 100, a frame"
 goal entities BM_NamePlatesOnScreen/1000 BM_NamePlatesOnScreen/100 12 "name plates all on the screen, 1,000 / 100, a frame"
 goal entities BM_Patrol/10000 BM_Patrol/1000 12 "patrolling monsters, 10,000 / 1,000, a frame"
+# The allocations of a frame of the plates on the screen: no more at 1,000
+# plates than at 100, but for fewer than one for every hundred plates more.
+allocations_of() {
+    grep -E "^Allocations a frame, $1 name plates on the screen: " "$reports/entities.txt" | awk '{ print $NF }' | tail -n 1
+}
+few=$(allocations_of 100)
+many=$(allocations_of 1000)
+if [ -z "$few" ] || [ -z "$many" ]; then
+    printf '  %-58s %8s   goal %6s  NO FIGURE\n' "allocations a frame, plates on the screen, 1,000 - 100" "-" "< 9"
+    missed=1
+else
+    verdict=$(awk -v a="$many" -v b="$few" 'BEGIN { print (a - b < 9) ? "within" : "MISSED" }')
+    [ "$verdict" = within ] || missed=1
+    printf '  %-58s %8.1f   goal %6s  %s\n' "allocations a frame, plates on the screen, 1,000 - 100" \
+        "$(awk -v a="$many" -v b="$few" 'BEGIN { print a - b }')" "< 9" "$verdict"
+fi
 echo
 echo "Without a goal:"
 rest=$(ratio_of entities BM_NamePlates/1000/0 BM_NamePlates/1000/1)
 printf '  %-58s %7sx\n' "1,000 name plates at rest / moving, a frame" "${rest:--}"
-grep -E '^Allocations a frame' "$reports/entities.txt" | sed 's/^/  /' || echo "  (no allocation count)"
+grep -E '^Allocations a frame' "$reports/entities.txt" | sed 's/^/  /' || true
 grep -E '^BM_HudOverWalkingHero +[0-9.]+ us$' "$reports/engine_frame.txt" | sed 's/^/  /' || echo "  (no HUD frame line)"
 echo "First open of the windows:"
 sed -n '/^First open of/,/^$/p' "$reports/windows.txt" | sed '/^$/d'

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/RectOverlap.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/NamePlates.h"
 #include "tests/entity/EntityTest.h"
@@ -156,6 +157,40 @@ TEST_F(NamePlateWindow, APanOntoStillFiguresMadeOffTheWindowGivesThemDepthsAndPl
     front = make({2, {window.width / 2, window.height / 2}});
     step();
     EXPECT_EQ(back->getHeadLift(), raised);
+}
+
+// Forty figures crowding one spot of the window, each a little behind the
+// one before: their plates stack up only as far as a plate may rise, the
+// ones that find no room so near stay over their heads, and no two raised
+// plates overlap.
+TEST_F(NamePlateWindow, PlatesOfACrowdTooDenseForThemRiseNoFurtherThanTheirBound) {
+    const engine::Size window = director().getWindowRect().size;
+    std::vector<std::shared_ptr<Entity>> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(make({10 + i, {window.width / 2 + static_cast<float>(i % 3), 120.0f + 0.5f * i}}));
+    }
+    step();
+    std::vector<engine::Rect> raisedPlates;
+    int stayed = 0;
+    for (const auto& e : crowd) {
+        const engine::Node& modelRoot = *e->getHeadRoot()->getParent();
+        const float scale = modelRoot.convertToWorldSpace({0.0f, 1.0f}).y - modelRoot.convertToWorldSpace({0.0f, 0.0f}).y;
+        EXPECT_LE(e->getHeadLift() * scale, nameplates::kMostRise + 0.01f) << "figure " << e->getHandle();
+        const auto plate = nameplates::plateBox(*e);
+        ASSERT_TRUE(plate.has_value()) << "figure " << e->getHandle();
+        if (e->getHeadLift() > 0.0f) {
+            raisedPlates.push_back(*plate);
+        } else {
+            ++stayed;
+        }
+    }
+    EXPECT_GT(raisedPlates.size(), 3u) << "plates rise while there is room";
+    EXPECT_GT(stayed, 1) << "a plate that finds no room within the bound stays";
+    for (std::size_t i = 0; i < raisedPlates.size(); ++i) {
+        for (std::size_t j = i + 1; j < raisedPlates.size(); ++j) {
+            EXPECT_FALSE(sharesArea(raisedPlates[i], raisedPlates[j])) << "raised plates " << i << " and " << j << " overlap";
+        }
+    }
 }
 
 }  // namespace
