@@ -1,16 +1,24 @@
 // The entity registry: creating, looking up and destroying entities by
-// handle, the nearest-target search of the hero over many monsters, a crowd
-// of name plates and a field of patrolling monsters. At the end the time of
-// 10,000 entities created and destroyed is printed against that of 1,000
-// (linear work gives about 10x; the entities' working set outgrowing the
-// caches adds some), a frame of 1,000 moving name plates against one of 100,
-// and a frame of 10,000 patrols against one of 1,000.
+// handle, the nearest-target search of the hero over many monsters, crowds
+// of name plates (one spread over the map, one all on the screen) and a
+// field of patrolling monsters. At the end the time of 10,000 entities
+// created and destroyed is printed against that of 1,000 (linear work gives
+// about 10x; the entities' working set outgrowing the caches adds some), a
+// frame of 1,000 moving name plates against one of 100 in either crowd (with
+// the allocations of a frame of the crowd on the screen), and a frame of
+// 10,000 patrols against one of 1,000.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <new>
+#include <optional>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -33,9 +41,67 @@
 #include "gamecore/scene/XGameScene.h"
 #include "native/scene/MapData.h"
 
+// Every allocation of the program (the aligned ones too) goes through here
+// and is counted while the counting is on (frames after a case's timed ones,
+// see allocationsPerFrame): the timed frames pay one relaxed load.
+namespace {
+std::atomic<bool> countingAllocations{false};
+std::atomic<std::uint64_t> allocations{0};
+
+void countAllocation() {
+    if (countingAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+// Out of line, so that the compiler pairs no inlined free with a new.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    countAllocation();
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t align) {
+    countAllocation();
+    const auto alignment = static_cast<std::size_t>(align);
+    const std::size_t rounded = ((size == 0 ? 1 : size) + alignment - 1) / alignment * alignment;
+    if (void* p = std::aligned_alloc(alignment, rounded)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
 namespace {
 
 constexpr std::int64_t kFirstHandle = 5'000'000'000LL;
+
+// The allocations of a frame of the director, over `frames` frames after
+// `step` (what the timed loop does before each frame).
+template <typename Step>
+double allocationsPerFrame(int frames, Step&& step) {
+    allocations.store(0);
+    for (int i = 0; i < frames; ++i) {
+        step();
+        countingAllocations.store(true);
+        engine::Director::instance().mainLoop(1.0f / 60.0f);
+        countingAllocations.store(false);
+    }
+    return static_cast<double>(allocations.load()) / frames;
+}
+
+// What the cases of the crowd on the screen counted, by the crowd's size.
+std::map<int, double>& screenAllocations() {
+    static std::map<int, double> counted;
+    return counted;
+}
 
 // A running scene with the scene manager's layers and the registry on them,
 // on a map of `tiles` x `tiles` tiles of 32 x 32 pixels.
@@ -192,29 +258,41 @@ void BM_NearestTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_NearestTarget)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// range(0) figures with their names over their heads standing in a crowd of
-// one figure per 100 x 100 scene pixels (the crowd's square grows with the
-// count), and one frame of the director: range(1) 1, every figure takes a
-// small step first (every name plate is arranged again); 0, none moves (the
-// plates are left as they are). Ten times the figures cost about ten times
-// as much in a frame where they move, and little in one where none does.
-void BM_NamePlates(benchmark::State& state) {
-    World world;
+// `count` figures with their names over their heads, each standing where
+// place() says, and one frame that draws them.
+template <typename Place>
+std::vector<std::shared_ptr<Entity>> namedCrowd(int count, Place&& place) {
     auto& registry = EntityManager::instance();
-    const int count = static_cast<int>(state.range(0));
-    const bool moving = state.range(1) != 0;
-    const float side = std::sqrt(static_cast<float>(count)) * 100.0f;
-    std::mt19937 random(13);
-    std::uniform_real_distribution<float> coordinate(200.0f, 200.0f + side);
     std::vector<std::shared_ptr<Entity>> crowd;
     for (int i = 0; i < count; ++i) {
         auto figure = registry.create_entity(kFirstHandle + i, EntityConfig::TYPE_NPC);
         figure->onCreateFinish();
         figure->setName("路人" + std::to_string(i));
-        figure->setPos(coordinate(random), coordinate(random));
+        const engine::Vec2 at = place();
+        figure->setPos(at.x, at.y);
         crowd.push_back(figure);
     }
     engine::Director::instance().mainLoop(1.0f / 60.0f);
+    return crowd;
+}
+
+// range(0) figures with their names over their heads standing in a crowd of
+// one figure per 100 x 100 scene pixels (the crowd's square grows with the
+// count), and one frame of the director: range(1) 1, every figure takes a
+// small step first; 0, none moves (the plates are left as they are). The
+// square of 100 figures (1,000 pixels wide) stands near the window whole;
+// of the square of 1,000 (over 3,000 pixels wide) the window and the reach
+// around it hold about 170: the entity layer draws and the plate pass
+// arranges those alone, so ten times the crowd costs far less than ten
+// times as much. BM_NamePlatesOnScreen puts every figure on the screen.
+void BM_NamePlates(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    const bool moving = state.range(1) != 0;
+    const float side = std::sqrt(static_cast<float>(count)) * 100.0f;
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> coordinate(200.0f, 200.0f + side);
+    const auto crowd = namedCrowd(count, [&] { return engine::Vec2{coordinate(random), coordinate(random)}; });
     std::uniform_real_distribution<float> step(-2.0f, 2.0f);
     for (auto _ : state) {
         if (moving) {
@@ -234,6 +312,43 @@ BENCHMARK(BM_NamePlates)
     ->Args({1000, 0})
     ->Unit(benchmark::kMicrosecond)
     ->Apply(steadily);
+
+// range(0) figures with their names over their heads, every one standing
+// within the window (a crowd on a town's square), each taking a small step
+// every frame and staying on the screen: one frame of the director. Every
+// plate is arranged and every figure drawn in each frame, so ten times the
+// plates cost about ten times as much. After the timed frames the case
+// counts the allocations of a frame (printed at the end): the same at
+// either count, none for a plate.
+void BM_NamePlatesOnScreen(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    const auto layer = EntityManager::instance().places().layer();
+    const std::optional<engine::Rect> window = layer ? layer->windowInLayer(-40.0f) : std::nullopt;
+    if (!window) {
+        state.SkipWithError("the entity layer shows no window");
+        return;
+    }
+    std::mt19937 random(19);
+    std::uniform_real_distribution<float> acrossX(window->getMinX(), window->getMaxX());
+    std::uniform_real_distribution<float> acrossY(window->getMinY(), window->getMaxY());
+    const auto crowd = namedCrowd(count, [&] { return engine::Vec2{acrossX(random), acrossY(random)}; });
+    std::uniform_real_distribution<float> stride(-2.0f, 2.0f);
+    const auto walk = [&] {
+        for (const auto& figure : crowd) {
+            const engine::Vec2 at = figure->getPos().value_or(engine::Vec2{});
+            figure->setPos(std::clamp(at.x + stride(random), window->getMinX(), window->getMaxX()),
+                           std::clamp(at.y + stride(random), window->getMinY(), window->getMaxY()));
+        }
+    };
+    for (auto _ : state) {
+        walk();
+        engine::Director::instance().mainLoop(1.0f / 60.0f);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    screenAllocations()[count] = allocationsPerFrame(10, walk);
+}
+BENCHMARK(BM_NamePlatesOnScreen)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Apply(steadily);
 
 // range(0) monsters patrolling (a step about their place now and then, a
 // watch for the friendly side within 300 scene pixels every frame), one per
@@ -287,6 +402,10 @@ int main(int argc, char** argv) {
         std::printf("\nName plates, 1,000 figures against 100%s:\n", reporter.figuresNote());
         reporter.printRatio("BM_NamePlates/1000/1", "BM_NamePlates/100/1");
         reporter.printRatio("BM_NamePlates/1000/0", "BM_NamePlates/1000/1");
+        reporter.printRatio("BM_NamePlatesOnScreen/1000", "BM_NamePlatesOnScreen/100");
+        for (const auto& [count, perFrame] : screenAllocations()) {
+            std::printf("Allocations a frame, %d name plates on the screen: %.1f\n", count, perFrame);
+        }
         std::printf("\nPatrols, 10,000 monsters against 1,000%s:\n", reporter.figuresNote());
         reporter.printRatio("BM_Patrol/10000", "BM_Patrol/1000");
         },

@@ -28,18 +28,25 @@ void fetchNodeForWrite(const Node* node) {
 
 }  // namespace
 
-std::uint32_t ActionManager::RecordStores::add(const FlatRecord& record) {
+std::uint32_t ActionManager::RecordStores::add(const FlatRecord& record, const FlatInverses& inverses) {
     const std::uint8_t parts = FlatActions::partsNeeded(record.head);
-    auto fill = [&](auto& store, std::uint32_t sizeClass) {
+    std::uint32_t filled = 0;
+    auto fill = [&](auto& store, std::uint32_t sizeClass) -> auto& {
         const std::uint32_t place = store.acquire();
         auto& to = store[place];
         to.head = record.head;
         for (std::uint8_t i = 0; i < parts; ++i) to.part[i] = record.part[i];
-        return (sizeClass << kClassShift) | place;
+        filled = (sizeClass << kClassShift) | place;
+        return to;
     };
-    if (parts <= 1) return fill(_one, 0);
-    if (parts <= 2) return fill(_two, 1);
-    return fill(_four, 2);
+    if (parts <= 1) {
+        fill(_one, 0);
+    } else if (parts <= 2) {
+        fill(_two, 1).inverses = inverses;
+    } else {
+        fill(_four, 2);
+    }
+    return filled;
 }
 
 void ActionManager::RecordStores::release(std::uint32_t r) {
@@ -163,10 +170,11 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target, bool
     action->startWithTarget(target);
     // A plain action is stepped as a record from here on.
     FlatRecord record;
-    if (!FlatActions::compile(*action, target, record)) return;
+    FlatInverses inverses;
+    if (!FlatActions::compile(*action, target, record, inverses)) return;
     if (e.removed || at >= e.slots.size() || e.slots[at].action != action) return;
     record.head.addedInUpdate = action->_addedInUpdate;
-    e.slots[at].record = _records.add(record);
+    e.slots[at].record = _records.add(record, inverses);
     --e.objectSlots;
 }
 
@@ -428,7 +436,7 @@ void ActionManager::update(float dt) {
             if (const std::uint32_t r = e->slots[i].record; r != kNoRecord) {
                 FlatRecordHead& record = _records.head(r);
                 if (record.addedInUpdate == serial) continue;
-                FlatActions::step(record, _records.parts(r), *e->target, dt);
+                FlatActions::step(record, _records.parts(r), _records.inverses(r), *e->target, dt);
                 if (record.forever || !FlatActions::isDone(record)) continue;
                 if (e->removed || i >= e->slots.size() || e->slots[i].action.get() != action) continue;
                 action->stop();

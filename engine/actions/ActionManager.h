@@ -101,11 +101,14 @@ private:
     // its top two bits and its place in that class's store below.
     class RecordStores {
     public:
-        // A place for a copy of `record` (sized by its parts), filled.
-        std::uint32_t add(const FlatRecord& record);
+        // A place for a copy of `record` (sized by its parts), filled, with
+        // `inverses` for a sequence of two parts.
+        std::uint32_t add(const FlatRecord& record, const FlatInverses& inverses);
         void release(std::uint32_t r);
         FlatRecordHead& head(std::uint32_t r) { return *at(r).head; }
         FlatPart* parts(std::uint32_t r) { return at(r).parts; }
+        // Those of a sequence of two parts; none for any other record.
+        const FlatInverses* inverses(std::uint32_t r) { return at(r).inverses; }
         // The first byte and the size of the record (for fetching it ahead).
         const void* address(std::uint32_t r) const;
         static std::size_t bytes(std::uint32_t r);
@@ -116,21 +119,22 @@ private:
         struct Found {
             FlatRecordHead* head;
             FlatPart* parts;
+            const FlatInverses* inverses;
         };
         Found at(std::uint32_t r) {
             const std::uint32_t place = r & kPlaceMask;
             switch (r >> kClassShift) {
                 case 0: {
                     auto& x = _one[place];
-                    return {&x.head, x.part};
+                    return {&x.head, x.part, nullptr};
                 }
                 case 1: {
                     auto& x = _two[place];
-                    return {&x.head, x.part};
+                    return {&x.head, x.part, x.head.parts == 2 ? &x.inverses : nullptr};
                 }
                 default: {
                     auto& x = _four[place];
-                    return {&x.head, x.part};
+                    return {&x.head, x.part, nullptr};
                 }
             }
         }

@@ -119,18 +119,22 @@ namespace flatstep {
     }
 }
 
-// A record in the making: its head, its parts and the node it moves.
+// A record in the making: its head, its parts (and the inverses of a
+// sequence of two, or none) and the node it moves.
 struct Stepped {
     FlatRecordHead& r;
     FlatPart* part;
+    const FlatInverses* inverses;
     Node& target;
 };
 
-// The progress of a part at the sequence's time `now`.
-[[gnu::always_inline]] inline float partProgress(const FlatPart& part, double now) {
+// The progress of part `p` at the sequence's time `now`.
+[[gnu::always_inline]] inline float partProgress(const Stepped& s, std::uint8_t p, double now) {
+    const FlatPart& part = s.part[p];
     const double duration = part.leaf.duration;
     const double start = part.end - duration;
-    return static_cast<float>(std::clamp((now - start) * (1.0 / duration), 0.0, 1.0));
+    const double inverse = s.inverses ? s.inverses->part[p] : 1.0 / duration;
+    return static_cast<float>(std::clamp((now - start) * inverse, 0.0, 1.0));
 }
 
 // Sequence::update over the parts, from a part that starts or ends at this
@@ -149,7 +153,7 @@ struct Stepped {
             ++r.current;
             continue;
         }
-        updateLeaf(part.leaf, s.target, partProgress(part, now));
+        updateLeaf(part.leaf, s.target, partProgress(s, r.current, now));
         break;
     }
 }
@@ -163,7 +167,7 @@ struct Stepped {
     if (!final && r.current < r.parts && r.currentStarted) {
         FlatPart& part = s.part[r.current];
         if (now + kActionTimeEpsilon < part.end) {
-            updateLeaf(part.leaf, s.target, partProgress(part, now));
+            updateLeaf(part.leaf, s.target, partProgress(s, r.current, now));
             return;
         }
     }
@@ -176,7 +180,8 @@ struct Stepped {
     r.elapsed += dt > 0.0f ? dt : 0.0f;
     float t = 1.0f;
     if (r.duration > 0.0f && r.elapsed + kActionTimeEpsilon < r.duration) {
-        t = static_cast<float>(std::clamp(r.elapsed * (1.0 / r.duration), 0.0, 1.0));
+        const double inverse = r.parts == 0 ? s.part[0].inverse : s.inverses ? s.inverses->sequence : 1.0 / r.duration;
+        t = static_cast<float>(std::clamp(r.elapsed * inverse, 0.0, 1.0));
     }
     if (r.parts == 0) {
         updateLeaf(s.part[0].leaf, s.target, t);
@@ -202,7 +207,7 @@ using flatstep::restart;
 using flatstep::stepInterval;
 using flatstep::Stepped;
 
-bool FlatActions::compile(const Action& action, Node* target, FlatRecord& record) {
+bool FlatActions::compile(const Action& action, Node* target, FlatRecord& record, FlatInverses& inverses) {
     if (!target) return false;
     const Action* interval = &action;
     bool forever = false;
@@ -225,8 +230,15 @@ bool FlatActions::compile(const Action& action, Node* target, FlatRecord& record
     }
     r.head.duration = static_cast<const FiniteTimeAction&>(*interval).getDuration();
     r.head.forever = forever;
-    restart(Stepped{r.head, r.part, *target});
+    if (r.head.parts == 0) r.part[0].inverse = 1.0 / r.head.duration;
+    FlatInverses inv;
+    if (r.head.parts == 2) {
+        inv.sequence = 1.0 / r.head.duration;
+        for (int p = 0; p < 2; ++p) inv.part[p] = 1.0 / static_cast<double>(r.part[p].leaf.duration);
+    }
+    restart(Stepped{r.head, r.part, nullptr, *target});
     record = r;
+    inverses = inv;
     return true;
 }
 
@@ -246,8 +258,9 @@ namespace {
 
 }  // namespace
 
-void FlatActions::step(FlatRecordHead& head, FlatPart* parts, Node& target, float dt) {
-    const Stepped s{head, parts, target};
+void FlatActions::step(FlatRecordHead& head, FlatPart* parts, const FlatInverses* inverses, Node& target,
+                       float dt) {
+    const Stepped s{head, parts, inverses, target};
     stepInterval(s, dt);
     if (head.forever && isDone(head)) nextRounds(s);
 }

@@ -69,8 +69,23 @@ struct FlatRecordHead {
 
 struct FlatPart {
     FlatLeaf leaf;
-    // The end of the part's span of the sequence's time; it starts at end - duration.
-    double end = 0.0;
+    union {
+        // A part of a sequence: the end of its span of the sequence's time;
+        // it starts at end - duration.
+        double end = 0.0;
+        // A single leaf (which has no span): 1 / its duration, which each of
+        // its steps multiplies by instead of dividing.
+        double inverse;
+    };
+};
+
+// What the steps of a sequence of two parts divide by: 1 / the sequence's
+// duration and 1 / each part's. Kept in the room the record's two lines
+// leave after its parts, so that a step reads them instead of waiting for
+// the divisions (the products are those of the divisions' results).
+struct FlatInverses {
+    double sequence = 0.0;
+    double part[2] = {};
 };
 
 // A record with room for N parts, on cache lines of its own: a single leaf
@@ -84,6 +99,14 @@ struct alignas(64) FlatRecordOf {
     FlatPart part[N];
 };
 
+template <>
+struct alignas(64) FlatRecordOf<2> {
+    static constexpr std::uint8_t kCapacity = 2;
+    FlatRecordHead head;
+    FlatPart part[2];
+    FlatInverses inverses;
+};
+
 // The largest, as compile fills it.
 struct FlatRecord : FlatRecordOf<4> {
     static constexpr std::uint8_t kMaxParts = 4;
@@ -92,13 +115,15 @@ static_assert(sizeof(FlatRecordOf<1>) == 64 && sizeof(FlatRecordOf<2>) == 128 &&
 
 struct FlatActions {
     // Fills `record` for an action that has just been started on `target`
-    // when it is one of the plain kinds above; false for any other action.
-    static bool compile(const Action& action, Node* target, FlatRecord& record);
+    // when it is one of the plain kinds above, and `inverses` for a
+    // sequence of two parts; false for any other action.
+    static bool compile(const Action& action, Node* target, FlatRecord& record, FlatInverses& inverses);
     // How many parts a record needs room for (1 for a single leaf).
     static std::uint8_t partsNeeded(const FlatRecordHead& head) { return head.parts == 0 ? 1 : head.parts; }
-    // Advances the record (its head and its parts) of an action on `target`
+    // Advances the record (its head and its parts, and the inverses of a
+    // sequence of two parts, none for any other) of an action on `target`
     // by dt seconds, as the action's own step would.
-    static void step(FlatRecordHead& head, FlatPart* parts, Node& target, float dt);
+    static void step(FlatRecordHead& head, FlatPart* parts, const FlatInverses* inverses, Node& target, float dt);
     // Whether a record that does not repeat forever has finished.
     static bool isDone(const FlatRecordHead& head);
     // Lets go of the action object (its target cleared, as its abort does)

@@ -124,55 +124,10 @@ private:
 // Asks the memory for a sibling a few places after the one about to be
 // drawn: a layer of many nodes is drawn one node after the other, each spread
 // over several cache lines, and the walk would otherwise wait for each.
-// Inline by force: a function made of prefetches alone counts as one without
-// effects, and the optimiser drops calls to it that it does not inline.
-constexpr std::size_t kNodeLines = 7;
-
-[[gnu::always_inline]] inline void fetchLines(const void* at, std::size_t lines) {
-    const char* p = static_cast<const char*>(at);
-    for (std::size_t line = 0; line < lines; ++line) __builtin_prefetch(p + 64 * line);
-}
-
 [[gnu::always_inline]] inline void fetchChildAhead(const std::vector<NodePtr>& children, std::size_t i) {
     constexpr std::size_t kAhead = 4;
     if (i + kAhead >= children.size()) return;
-    if (const Node* p = children[i + kAhead].get()) fetchLines(p, kNodeLines);
-}
-
-// The same for a walk that goes on into each child's own children (the
-// draw): a layer of figures is drawn figure after figure, each a small tree
-// of nodes that lie apart, and the walk would wait for the figure's node, then
-// for its list of children, then for each of them. So the walk asks, further
-// ahead, for a sibling's node; nearer, for its list of children, which that
-// node tells; nearer still, for those children's nodes. Each step reads only
-// what an earlier one asked for. `childrenOf` tells a node's list.
-template <typename ChildrenOf>
-[[gnu::always_inline]] inline void fetchFamilyAhead(const std::vector<NodePtr>& children, std::size_t i,
-                                                    ChildrenOf&& childrenOf) {
-    constexpr std::size_t kNodeAhead = 9;
-    constexpr std::size_t kListAhead = 6;
-    constexpr std::size_t kGrandchildAhead = 3;
-    // The first children of a figure (its model and head roots, its shadow).
-    constexpr std::size_t kGrandchildren = 6;
-    const std::size_t n = children.size();
-    if (i + kNodeAhead < n) {
-        if (const Node* p = children[i + kNodeAhead].get()) fetchLines(p, kNodeLines);
-    }
-    if (i + kListAhead < n) {
-        if (const Node* p = children[i + kListAhead].get()) {
-            const std::vector<NodePtr>& list = childrenOf(*p);
-            if (!list.empty()) __builtin_prefetch(list.data());
-        }
-    }
-    if (i + kGrandchildAhead < n) {
-        if (const Node* p = children[i + kGrandchildAhead].get()) {
-            const std::vector<NodePtr>& list = childrenOf(*p);
-            const std::size_t m = std::min(list.size(), kGrandchildren);
-            for (std::size_t k = 0; k < m; ++k) {
-                if (const Node* g = list[k].get()) fetchLines(g, kNodeLines);
-            }
-        }
-    }
+    if (const Node* p = children[i + kAhead].get()) Node::fetchNodeLines(p);
 }
 
 // A child's place in the draw order, (z, arrival), with its index in the
@@ -811,7 +766,6 @@ void Node::visitCulling(Renderer& renderer) {
     // Children that are trees of their own (the figures of a layer, as its
     // first child tells) are asked for with their children; a list of leaves
     // (the sprites of a batch) only node by node, which costs less.
-    const auto childrenOf = [](const Node& node) -> const std::vector<NodePtr>& { return node._children; };
     const bool families = _children.front() && !_children.front()->_children.empty();
     const auto walk = [&](auto&& fetchAhead) {
         std::size_t i = 0;
@@ -826,7 +780,9 @@ void Node::visitCulling(Renderer& renderer) {
         }
     };
     if (families) {
-        walk([&](std::size_t i) __attribute__((always_inline)) { fetchFamilyAhead(_children, i, childrenOf); });
+        walk([&](std::size_t i) __attribute__((always_inline)) {
+            fetchFiguresAhead(i, _children.size(), [this](std::size_t k) { return _children[k].get(); });
+        });
     } else {
         walk([&](std::size_t i) __attribute__((always_inline)) { fetchChildAhead(_children, i); });
     }
@@ -900,6 +856,7 @@ bool addDrawn(const Node& node, std::optional<Rect>& box) {
 void Node::noteDrawnExtent() {
     DrawnExtent& e = *_extent;
     e.tried = true;
+    ++s_extentsNoted;
     std::optional<Rect> box;
     e.known = addDrawn(*this, box);
     if (!e.known) return;

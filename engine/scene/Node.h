@@ -125,7 +125,7 @@ public:
 
     // ---- geometry ----
 
-    void setPosition(Vec2 position) {
+    [[gnu::always_inline]] void setPosition(Vec2 position) {
         if (_position == position) return;
         _position = position;
         markTransformDirty();
@@ -161,7 +161,7 @@ public:
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
 
-    void setRotation(float clockwiseDegrees) {
+    [[gnu::always_inline]] void setRotation(float clockwiseDegrees) {
         if (_rotation == clockwiseDegrees) return;
         _rotation = clockwiseDegrees;
         markTransformDirty();
@@ -312,6 +312,10 @@ public:
     // scaled since, or it holds a node whose drawing is not known). A
     // subtree that drew nothing gives an empty rect at the node's origin.
     std::optional<Rect> drawnExtent() const;
+    // How many times any node has noted where its subtree drew: a drawing
+    // that leaves it as it was noted none, so the extents it drew (moved
+    // along with their nodes) are as they were.
+    static std::uint64_t extentsNoted() { return s_extentsNoted; }
 
     // What a node draws of itself (not its children), in its own space.
     struct DrawBox {
@@ -323,6 +327,31 @@ public:
     // tells (a class that draws in its own way, say a sprite's subclass
     // that changes its quad, overrides this or stays unknown).
     virtual DrawBox drawBox() const;
+
+    // The lines of a node a drawing reads, asked for (a node's fields and
+    // its transforms lie on its first lines). Inline by force: a function
+    // made of prefetches alone counts as one without effects, and the
+    // optimiser drops calls to it that it does not inline.
+    [[gnu::always_inline]] static void fetchNodeLines(const Node* node) {
+        const char* p = reinterpret_cast<const char*>(node);
+        for (int line = 0; line < 7; ++line) __builtin_prefetch(p + 64 * line);
+    }
+    // For a walk that draws a list of figures one after the other (a layer
+    // of figures, each a small tree of nodes that lie apart, which the walk
+    // would wait for: the figure's node, then its list of children, then each
+    // of them, and so down its tree): asks, furthest ahead of figure i of
+    // `count`, for a figure's node; nearer, for its list of children, which
+    // that node tells; nearer still, for those children's nodes, then for
+    // their lists, and so on down three levels (a figure's model and head
+    // roots, its shadow, the labels on its head). Each step reads only what
+    // an earlier one asked for. figureAt(k) gives figure k, or none.
+    template <typename FigureAt>
+    [[gnu::always_inline]] static void fetchFiguresAhead(std::size_t i, std::size_t count, FigureAt&& figureAt) {
+        fetchLevelAhead<0, 12, 10>(i, count, figureAt);
+        fetchLevelAhead<1, 8, 6>(i, count, figureAt);
+        fetchLevelAhead<2, 4, 3>(i, count, figureAt);
+        fetchLevelAhead<3, 2, 0>(i, count, figureAt);
+    }
 
     // Incremented whenever any node tree changes shape or order.
     static std::uint64_t sceneGraphVersion() { return s_graphVersion; }
@@ -359,12 +388,55 @@ private:
     void vacateSlot(const Node* child);
     // Closes the gaps of the child list, keeping the order, and renumbers the slots.
     void closeChildGaps() const;
-    void markTransformDirty() {
+    // The nodes of level `Level` below the figure `NodeAhead` places ahead
+    // (0: the figure), and the lists of children of those `ListAhead`
+    // places ahead (0: none), asked for.
+    template <int Level, std::size_t NodeAhead, std::size_t ListAhead, typename FigureAt>
+    [[gnu::always_inline]] static void fetchLevelAhead(std::size_t i, std::size_t count, FigureAt& figureAt) {
+        if (i + NodeAhead < count) {
+            if (const Node* figure = figureAt(i + NodeAhead)) {
+                forEachBelow<Level>(*figure, [](const Node& n) { fetchNodeLines(&n); });
+            }
+        }
+        if constexpr (ListAhead > 0) {
+            if (i + ListAhead < count) {
+                if (const Node* figure = figureAt(i + ListAhead)) {
+                    forEachBelow<Level>(*figure, [](const Node& n) {
+                        if (!n._children.empty()) __builtin_prefetch(n._children.data());
+                    });
+                }
+            }
+        }
+    }
+    // Calls visit(node) for the nodes `Level` levels below `node` (0: the
+    // node itself), through the first few children of each.
+    template <int Level, typename Visit>
+    [[gnu::always_inline]] static void forEachBelow(const Node& node, Visit&& visit) {
+        if constexpr (Level == 0) {
+            visit(node);
+        } else {
+            constexpr std::size_t kChildren = 4;
+            const std::size_t m = node._children.size() < kChildren ? node._children.size() : kChildren;
+            for (std::size_t c = 0; c < m; ++c) {
+                if (const Node* child = node._children[c].get()) forEachBelow<Level - 1>(*child, visit);
+            }
+        }
+    }
+    // Inline by force: the steps of the actions of a crowd set places and
+    // turns by the thousand each frame.
+    [[gnu::always_inline]] void markTransformDirty() {
         _transformDirty = true;
         if (_reportsMoves) [[unlikely]] reportMove();
         if (_belowCulling) [[unlikely]] staleExtents(_cullRoot);
-        // A node whose world transform is dirty already has a dirty subtree.
-        if (!_worldDirty) markWorldDirty();
+        // A node whose world transform is dirty already has a dirty subtree;
+        // a leaf's is its own.
+        if (_worldDirty) return;
+        if (_children.empty()) {
+            _worldDirty = true;
+            _inverseDirty = true;
+            return;
+        }
+        markWorldDirty();
     }
     void markWorldDirty();
     void reportMove();
@@ -395,6 +467,7 @@ private:
 
     static inline std::uint64_t s_graphVersion = 0;
     static inline std::uint64_t s_reportedMoves = 0;
+    static inline std::uint64_t s_extentsNoted = 0;
     static inline std::uint64_t s_arrivalCounter = 0;
 
     // What a frame reads and writes of every node comes first, together:

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/RectOverlap.h"
 #include "gamecore/entity/Entity.h"
+#include "gamecore/entity/NamePlates.h"
 #include "tests/entity/EntityTest.h"
 
 namespace entitytest {
@@ -36,7 +38,7 @@ protected:
     void place(Entity& e, engine::Vec2 at) {
         const engine::Rect window = director().getWindowRect();
         const engine::Vec2 inLayer =
-            registry().getEntityRoot()->convertToNodeSpace({window.origin.x + at.x, window.origin.y + at.y});
+            registry().places().layer()->convertToNodeSpace({window.origin.x + at.x, window.origin.y + at.y});
         e.setPos(inLayer.x, inLayer.y);
     }
     // Where a figure stands in the window's space.
@@ -119,6 +121,76 @@ TEST_F(NamePlateWindow, AFigureComingOntoTheWindowHasItsPlateArranged) {
     front = make({2, onWindow});
     step();
     EXPECT_EQ(back->getHeadLift(), raised);
+}
+
+// Two figures made together far off the window, a third on it; nothing
+// moves but the camera, which pans onto the two: in the next frame each
+// stands at the depth of its place, and the plate behind is raised clear,
+// as far as for the same two made on the window.
+TEST_F(NamePlateWindow, APanOntoStillFiguresMadeOffTheWindowGivesThemDepthsAndPlates) {
+    const engine::Size window = director().getWindowRect().size;
+    const engine::Vec2 farOff{window.width + 1500, window.height / 2};
+    auto back = make({1, {farOff.x, farOff.y + 10}});
+    auto front = make({2, farOff});
+    auto onWindow = make({3, {window.width / 4, window.height / 4}});
+    step(2);
+
+    const auto sceneRoot = SceneManager::instance().getSceneRoot();
+    const engine::Vec2 pan{farOff.x - window.width / 2, 0.0f};
+    sceneRoot->setPosition(sceneRoot->getPosition() - pan);
+    step();
+    for (const auto& e : {back, front, onWindow}) {
+        EXPECT_EQ(e->getRoot()->getLocalZOrder(), nameplates::depthZOrder(e->getRoot()->getPosition().y))
+            << "figure " << e->getHandle();
+    }
+    const float raised = back->getHeadLift();
+    EXPECT_GT(raised, 0.0f) << "the plate behind is raised in the frame the pan brings it";
+    EXPECT_EQ(front->getHeadLift(), 0.0f);
+
+    back.reset();
+    front.reset();
+    onWindow.reset();
+    registry().remove_all_entity();
+    sceneRoot->setPosition(sceneRoot->getPosition() + pan);
+    step();
+    back = make({1, {window.width / 2, window.height / 2 + 10}});
+    front = make({2, {window.width / 2, window.height / 2}});
+    step();
+    EXPECT_EQ(back->getHeadLift(), raised);
+}
+
+// Forty figures crowding one spot of the window, each a little behind the
+// one before: their plates stack up only as far as a plate may rise, the
+// ones that find no room so near stay over their heads, and no two raised
+// plates overlap.
+TEST_F(NamePlateWindow, PlatesOfACrowdTooDenseForThemRiseNoFurtherThanTheirBound) {
+    const engine::Size window = director().getWindowRect().size;
+    std::vector<std::shared_ptr<Entity>> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(make({10 + i, {window.width / 2 + static_cast<float>(i % 3), 120.0f + 0.5f * i}}));
+    }
+    step();
+    std::vector<engine::Rect> raisedPlates;
+    int stayed = 0;
+    for (const auto& e : crowd) {
+        const engine::Node& modelRoot = *e->getHeadRoot()->getParent();
+        const float scale = modelRoot.convertToWorldSpace({0.0f, 1.0f}).y - modelRoot.convertToWorldSpace({0.0f, 0.0f}).y;
+        EXPECT_LE(e->getHeadLift() * scale, nameplates::kMostRise + 0.01f) << "figure " << e->getHandle();
+        const auto plate = nameplates::plateBox(*e);
+        ASSERT_TRUE(plate.has_value()) << "figure " << e->getHandle();
+        if (e->getHeadLift() > 0.0f) {
+            raisedPlates.push_back(*plate);
+        } else {
+            ++stayed;
+        }
+    }
+    EXPECT_GT(raisedPlates.size(), 3u) << "plates rise while there is room";
+    EXPECT_GT(stayed, 1) << "a plate that finds no room within the bound stays";
+    for (std::size_t i = 0; i < raisedPlates.size(); ++i) {
+        for (std::size_t j = i + 1; j < raisedPlates.size(); ++j) {
+            EXPECT_FALSE(sharesArea(raisedPlates[i], raisedPlates[j])) << "raised plates " << i << " and " << j << " overlap";
+        }
+    }
 }
 
 }  // namespace

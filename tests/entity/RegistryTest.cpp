@@ -98,15 +98,15 @@ TEST_F(Registry, TheEleventhPlayerIsCreatedHiddenWithItsPetAndChild) {
     std::static_pointer_cast<Pet>(pet)->setMasterHandle(master);
     std::static_pointer_cast<Child>(child)->setMasterHandle(master);
     auto shown = players(10);
-    EXPECT_EQ(registry().getShownAvatarCount(), 10);
+    EXPECT_EQ(registry().shown().avatarCount(), 10);
     for (const auto& p : shown) EXPECT_TRUE(rootShown(p));
 
     auto eleventh = registry().create_entity(master, EntityConfig::TYPE_AVATAR);
     EXPECT_TRUE(hidden(eleventh));
     EXPECT_TRUE(hidden(pet));
     EXPECT_TRUE(hidden(child));
-    EXPECT_EQ(registry().getShownAvatarCount(), 10);
-    EXPECT_FALSE(registry().isShownAvatar(master));
+    EXPECT_EQ(registry().shown().avatarCount(), 10);
+    EXPECT_FALSE(registry().shown().isShownAvatar(master));
 
     // A pet that arrives after its hidden master stays visible.
     auto latePet = registry().create_entity(903, EntityConfig::TYPE_PET, master);
@@ -119,13 +119,13 @@ TEST_F(Registry, TheSixteenthMonsterStaysHiddenAfterAShownOneLeaves) {
     for (int i = 0; i < 15; ++i) EXPECT_TRUE(rootShown(registry().create_entity(10 + i, EntityConfig::TYPE_MONSTER)));
     auto sixteenth = registry().create_entity(30, EntityConfig::TYPE_MONSTER);
     EXPECT_TRUE(hidden(sixteenth));
-    EXPECT_EQ(registry().getShownMonsterCount(), 15);
+    EXPECT_EQ(registry().shown().monsterCount(), 15);
 
     registry().destroy_entity(10);
-    EXPECT_EQ(registry().getShownMonsterCount(), 14);
+    EXPECT_EQ(registry().shown().monsterCount(), 14);
     EXPECT_TRUE(hidden(sixteenth));
     EXPECT_TRUE(rootShown(registry().create_entity(31, EntityConfig::TYPE_MONSTER)));
-    EXPECT_EQ(registry().getShownMonsterCount(), 15);
+    EXPECT_EQ(registry().shown().monsterCount(), 15);
 }
 
 // A monster hidden for the cap lets the caches drop what nothing uses: the
@@ -166,31 +166,31 @@ TEST_F(Registry, KindsOutsideTheCapsAreNeverHidden) {
                      EntityConfig::TYPE_PLAYER_AVATAR}) {
         EXPECT_TRUE(rootShown(registry().create_entity(handle++, type))) << "type " << type;
     }
-    EXPECT_EQ(registry().getShownAvatarCount(), 10);
-    EXPECT_EQ(registry().getShownMonsterCount(), 15);
+    EXPECT_EQ(registry().shown().avatarCount(), 10);
+    EXPECT_EQ(registry().shown().monsterCount(), 15);
 }
 
 TEST_F(Registry, ADyingEntityFreesItsSlotOnce) {
     auto shown = players(10);
     registry().entity_dead(shown[0].get());
-    EXPECT_EQ(registry().getShownAvatarCount(), 9);
+    EXPECT_EQ(registry().shown().avatarCount(), 9);
     // The slot is free at once: the next player is shown.
     EXPECT_TRUE(rootShown(registry().create_entity(150, EntityConfig::TYPE_AVATAR)));
-    EXPECT_EQ(registry().getShownAvatarCount(), 10);
+    EXPECT_EQ(registry().shown().avatarCount(), 10);
     // Its later destruction does not lower the count again.
     registry().destroy_entity(shown[0]->getHandle());
-    EXPECT_EQ(registry().getShownAvatarCount(), 10);
+    EXPECT_EQ(registry().shown().avatarCount(), 10);
 
     auto monster = registry().create_entity(160, EntityConfig::TYPE_MONSTER);
     registry().entity_dead(monster.get());
     registry().destroy_entity(160);
-    EXPECT_EQ(registry().getShownMonsterCount(), 0);
+    EXPECT_EQ(registry().shown().monsterCount(), 0);
 }
 
 TEST_F(Registry, PlayersOnScreenSettingHidesAndShowsAgain) {
     auto shown = players(8);
     registry().showAvatarByCount(5);
-    EXPECT_EQ(registry().getShownAvatarCount(), 5);
+    EXPECT_EQ(registry().shown().avatarCount(), 5);
     int hiddenCount = 0;
     for (const auto& p : shown) hiddenCount += hidden(p) ? 1 : 0;
     EXPECT_EQ(hiddenCount, 3);
@@ -198,7 +198,7 @@ TEST_F(Registry, PlayersOnScreenSettingHidesAndShowsAgain) {
     EXPECT_TRUE(hidden(registry().create_entity(120, EntityConfig::TYPE_AVATAR)));
 
     registry().showAvatarByCount(10);
-    EXPECT_EQ(registry().getShownAvatarCount(), 9);
+    EXPECT_EQ(registry().shown().avatarCount(), 9);
     for (const auto& p : shown) EXPECT_TRUE(rootShown(p));
     EXPECT_TRUE(rootShown(registry().get_entity(120)));
 }
@@ -209,17 +209,17 @@ TEST_F(Registry, TheSameSettingTwiceDoesNothingTheSecondTime) {
     // Two shown players leave; applying 5 again shows nobody.
     std::vector<std::int64_t> shownHandles;
     for (const auto& p : shown) {
-        if (registry().isShownAvatar(p->getHandle())) shownHandles.push_back(p->getHandle());
+        if (registry().shown().isShownAvatar(p->getHandle())) shownHandles.push_back(p->getHandle());
     }
     ASSERT_EQ(shownHandles.size(), 5u);
     registry().destroy_entity(shownHandles[0]);
     registry().destroy_entity(shownHandles[1]);
-    EXPECT_EQ(registry().getShownAvatarCount(), 3);
+    EXPECT_EQ(registry().shown().avatarCount(), 3);
     registry().showAvatarByCount(5);
-    EXPECT_EQ(registry().getShownAvatarCount(), 3);
+    EXPECT_EQ(registry().shown().avatarCount(), 3);
     // Another value applies again.
     registry().showAvatarByCount(6);
-    EXPECT_EQ(registry().getShownAvatarCount(), 6);
+    EXPECT_EQ(registry().shown().avatarCount(), 6);
 }
 
 TEST_F(Registry, AHandleTakenAgainDestroysTheOlderEntityFirst) {
@@ -230,7 +230,7 @@ TEST_F(Registry, AHandleTakenAgainDestroysTheOlderEntityFirst) {
     EXPECT_TRUE(second->isValid());
     EXPECT_EQ(registry().get_entity(42), second);
     EXPECT_EQ(layer()->getChildrenCount(), 1u);
-    EXPECT_EQ(registry().getShownAvatarCount(), 1);
+    EXPECT_EQ(registry().shown().avatarCount(), 1);
     // The older entity's delayed destroy went with it: the newer one stays.
     advance(7.0f);
     EXPECT_EQ(registry().get_entity(42), second);
@@ -246,7 +246,7 @@ TEST_F(Registry, DestroyTellsTheHeroAndIsHarmlessTwice) {
     EXPECT_FALSE(monster->isValid());
     EXPECT_EQ(registry().get_entity(5), nullptr);
     registry().destroy_entity(5);
-    EXPECT_EQ(registry().getShownMonsterCount(), 0);
+    EXPECT_EQ(registry().shown().monsterCount(), 0);
 }
 
 TEST_F(Registry, DestroyingTheTrackedBossHidesTheBossBars) {
@@ -289,7 +289,7 @@ TEST_F(Registry, DestroyingTheShownPlayerClosesTheOtherPlayerPanel) {
     registry().destroy_entity(6);
     EXPECT_FALSE(panel.isShowing());
     EXPECT_FALSE(panel.getShownHandle().has_value());
-    EXPECT_EQ(registry().getShownAvatarCount(), 0);
+    EXPECT_EQ(registry().shown().avatarCount(), 0);
 }
 
 TEST_F(Registry, HeroHandlesAcrossSceneChangesAndFini) {

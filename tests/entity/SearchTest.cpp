@@ -210,7 +210,7 @@ TEST_F(Search, AGridBoxFindsWhatStandsInItOfEverySide) {
     };
     for (const auto& c : cases) {
         std::vector<Entity*> within;
-        registry().entitiesWithin(c.box, within);
+        registry().places().within(c.box, within);
         std::vector<std::int64_t> found;
         for (const Entity* e : within) found.push_back(e->getHandle());
         std::sort(found.begin(), found.end());

@@ -355,7 +355,7 @@ TEST_F(Monsters, MonstersInSceneCountFrom90001AcrossScenes) {
     EXPECT_FALSE(m->canHitBack());
     EXPECT_FALSE(m->isBoss());
     EXPECT_FALSE(m->getMonsterType().has_value());
-    EXPECT_TRUE(registry().isShownMonster(90002));
+    EXPECT_TRUE(registry().shown().isShownMonster(90002));
 }
 
 TEST_F(Monsters, MonstersInSceneObeyTheDisplayCap) {

@@ -289,7 +289,11 @@ TEST_F(MonsterAITest, APatrolStaysInItsRangeAndSeeingTheHeroStartsTheFight) {
         // centres, which may stand up to half a tile beyond it.
         ASSERT_LE(std::abs(at.first - 600), 64 + 16 + 1) << "frame " << frame;
         ASSERT_LE(std::abs(at.second - 400), 32 + 16 + 1) << "frame " << frame;
-        if (patrol->getLeg()) ++legs;
+        if (const ActionMove* leg = patrol->getLeg()) {
+            ++legs;
+            // The walk's steps hold it through its own shared pointer.
+            ASSERT_FALSE(leg->weak_from_this().expired()) << "frame " << frame;
+        }
     }
     EXPECT_GT(legs, 0) << "it walked";
     EXPECT_EQ(ai.getState(), MonsterAI::STATE_IDLE) << "the hero 600 px away and its own side are not seen";

@@ -156,7 +156,7 @@ TEST_F(SettingModelTest, APlayerCountAboveTheCapDrawsTheCapAndIsSavedLowered) {
     auto pairs = defaultsUpTo(26);
     pairs[21].second = 25;
     answer(pairs);
-    EXPECT_EQ(EntityManager::instance().getSettingMaxNum(), MAX_SHOW_AVATAR);
+    EXPECT_EQ(EntityManager::instance().shown().setting(), MAX_SHOW_AVATAR);
     forget();
     SettingModel::reqSaveSetting(model().getSettingInfo());
     const auto sent = saves();
@@ -165,9 +165,9 @@ TEST_F(SettingModelTest, APlayerCountAboveTheCapDrawsTheCapAndIsSavedLowered) {
 
     pairs[21].second = 0;
     answer(pairs);
-    EXPECT_EQ(EntityManager::instance().getSettingMaxNum(), 0);
+    EXPECT_EQ(EntityManager::instance().shown().setting(), 0);
     answer(defaultsUpTo(21));
-    EXPECT_EQ(EntityManager::instance().getSettingMaxNum(), MAX_SHOW_AVATAR) << "without the key the cap holds";
+    EXPECT_EQ(EntityManager::instance().shown().setting(), MAX_SHOW_AVATAR) << "without the key the cap holds";
 }
 
 TEST_F(SettingModelTest, TheSlotsBuildTheAutoUseOrder) {

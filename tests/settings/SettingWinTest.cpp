@@ -135,7 +135,7 @@ TEST_F(SettingWinTest, TheControlsWriteTheirKeysAndClosingSavesAndApplies) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][12], (std::pair<std::int32_t, std::int32_t>{13, 1}));
     EXPECT_EQ(sent[0][21], (std::pair<std::int32_t, std::int32_t>{22, 4}));
-    EXPECT_EQ(EntityManager::instance().getSettingMaxNum(), 4) << "applied on closing";
+    EXPECT_EQ(EntityManager::instance().shown().setting(), 4) << "applied on closing";
 }
 
 // A finger at the far end of the players slider sets the cap; the number

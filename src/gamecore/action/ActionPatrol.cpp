@@ -1,9 +1,9 @@
 #include "gamecore/action/ActionPatrol.h"
 
-#include <new>
 #include <utility>
 
 #include "common/utils/RandomDraw.h"
+#include "engine/base/BlockPool.h"
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
@@ -38,12 +38,12 @@ ActionPatrol::~ActionPatrol() {
 
 ActionMove& ActionPatrol::makeLeg(ActionMove::Args args) {
     dropLeg();
-    leg_ = new (legRoom_) ActionMove(std::move(args));
+    leg_ = engine::makePooled<ActionMove>(std::move(args));
     return *leg_;
 }
 
 void ActionPatrol::dropLeg() {
-    if (ActionMove* leg = std::exchange(leg_, nullptr)) leg->~ActionMove();
+    leg_.reset();
 }
 
 void ActionPatrol::_on_ready() {

@@ -8,7 +8,6 @@
 // Game thread only.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -35,9 +34,8 @@ public:
 
     // Where the patrol started (map pixels), once it has.
     const engine::Vec2& getHome() const { return home_; }
-    // The walk to the current patrol point, none while standing. The patrol
-    // holds it in its own memory, so that a step reads one block.
-    const ActionMove* getLeg() const { return leg_; }
+    // The walk to the current patrol point, none while standing.
+    const ActionMove* getLeg() const { return leg_.get(); }
 
 protected:
     void _on_ready() override;
@@ -49,23 +47,23 @@ private:
     std::shared_ptr<Actor> look(const Actor& self) const;
     void nextLeg(const std::shared_ptr<Actor>& self);
     void stopLeg();
-    // Makes the walk in the patrol's room for it, or ends the one there.
+    // Makes a new walk (the one before goes), or lets the walk go.
     ActionMove& makeLeg(ActionMove::Args args);
     void dropLeg();
 
-    // What every step reads comes first, next to the action's own state, the
-    // walk right after: among thousands of patrols each step then reads a few
-    // neighbouring lines, which the action manager asks for ahead.
-    // The walk, in legRoom_, or none.
-    ActionMove* leg_ = nullptr;
+    // What every step reads comes first, next to the action's own state:
+    // among thousands of patrols each step then reads a few neighbouring
+    // lines, which the action manager asks for ahead. The walk is an action
+    // of its own, shared as every action is (its steps hold it through
+    // weak_from_this), from the pool of its size.
+    std::shared_ptr<ActionMove> leg_;
     float lastTime_ = 0.0f;
     float standLeft_ = 0.0f;
     bool legStepping_ = false;
     // Of the creation record, what the watch reads at every step; the rest
-    // (the range, read when a leg starts, and the callback) after the walk.
+    // (the range, read when a leg starts, and the callback) after them.
     int group_ = 0;
     float vision_ = 0.0f;
-    alignas(ActionMove) std::byte legRoom_[sizeof(ActionMove)];
     Args args_;
     engine::Vec2 home_;
 };

@@ -21,13 +21,14 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
-#include "engine/base/Scheduler.h"
 #include "common/utils/Value.h"
 #include "gamecore/entity/ActorTypes.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/actor/ActorLife.h"
+#include "gamecore/entity/actor/ActorParts.h"
 #include "gamecore/entity/actor/ActorStats.h"
+#include "gamecore/entity/actor/ActorTicks.h"
 #include "gamecore/struct/UserSkill.h"
 
 namespace engine {
@@ -35,16 +36,6 @@ class Sprite;
 }  // namespace engine
 
 class ActionBase;
-class ActionManager;
-class ActorBubble;
-class ActorBuffs;
-class ActorEffects;
-class ActorFacing;
-class ActorHpBar;
-class ActorHurt;
-class ActorMovement;
-class ActorSkills;
-class ActorTouch;
 class CsbFile;
 class HPBar;
 class StaticMonsterModel;
@@ -61,28 +52,26 @@ public:
     Actor* asActor() override { return this; }
     const Actor* asActor() const override { return this; }
 
-    // The parts (actor/), made by the constructor.
-    ActorMovement& movement() const { return *movement_; }
+    // The parts (actor/, ActorParts): the movement, HP bar and facing made
+    // by the constructor, the others made on first use (asking for one
+    // makes it: most actors of a crowd never fight, talk or carry effects).
+    ActorMovement& movement() const { return parts_.movement(); }
     // The same as movement().canMoveBySpeed().
     bool canMoveBySpeed() const { return !cannotMoveBySpeed_; }
-    // The skills, hurt, buffs, touch, bubble and effects parts are made on
-    // first use (most actors of a crowd never fight, talk or carry effects):
-    // asking for one makes it.
-    ActorSkills& skills() const { return skills_ ? *skills_ : makeSkills(); }
-    ActorHurt& hurt() const { return hurt_ ? *hurt_ : makeHurt(); }
-    ActorBuffs& buffs() const { return buffs_ ? *buffs_ : makeBuffs(); }
-    ActorHpBar& hpBarPart() const { return *hpBar_; }
-    ActorTouch& touch() const { return touch_ ? *touch_ : makeTouch(); }
-    ActorBubble& bubble() const { return bubble_ ? *bubble_ : makeBubble(); }
-    ActorEffects& effects() const { return effects_ ? *effects_ : makeEffects(); }
-    ActorFacing& facing() const { return *facing_; }
-    // How many of the parts made on first use (these and the combat
-    // values) exist.
-    int partsMadeOnUse() const;
+    ActorSkills& skills() const { return parts_.skills(); }
+    ActorHurt& hurt() const { return parts_.hurt(); }
+    ActorBuffs& buffs() const { return parts_.buffs(); }
+    ActorHpBar& hpBarPart() const { return parts_.hpBar(); }
+    ActorTouch& touch() const { return parts_.touch(); }
+    ActorBubble& bubble() const { return parts_.bubble(); }
+    ActorEffects& effects() const { return parts_.effects(); }
+    ActorFacing& facing() const { return parts_.facing(); }
+    // How many of the parts made on first use (the combat values too) exist.
+    int partsMadeOnUse() const { return parts_.madeOnUse(); }
     // The combat values the server sends, made on first write (a figure
     // that was never sent any reads them all unset).
-    ActorStats& stats() { return stats_ ? *stats_ : makeStats(); }
-    const ActorStats& stats() const { return stats_ ? *stats_ : s_noStats; }
+    ActorStats& stats() { return parts_.stats(); }
+    const ActorStats& stats() const { return parts_.stats(); }
     ActorLife& life() { return life_; }
     const ActorLife& life() const { return life_; }
 
@@ -90,9 +79,9 @@ public:
     void onCreateFinish() override;
     // Advances the action queue (which also holds the AI) unless gone or lying dead.
     virtual void tick(float dt);
-    bool isTicking() const { return tickSlot_ != kNoTick; }
-    ActionManager& getActionManager() { return *actionManager_; }
-    const ActionManager& getActionManager() const { return *actionManager_; }
+    bool isTicking() const { return tickPlace_.slot != ActorTicks::Place::kNone; }
+    ActionManager& getActionManager() { return parts_.actionManager(); }
+    const ActionManager& getActionManager() const { return parts_.actionManager(); }
 
     // Shows, hides or schedules the HP bar (ActorHpBar).
     void setHpBarVisible(bool visible);
@@ -268,10 +257,8 @@ public:
     virtual bool canAttackTarget(const Entity* candidate) const { return false; }
     // COLLISION_GROUP: a set one, else FRIEND for players, ENEMY for monsters.
     virtual int getCollisionGroup() const;
-    void setCollisionGroup(std::optional<int> group) {
-        collisionGroup_ = group;
-        groupChanged();
-    }
+    // A new group takes the actor's place in the registry's grid anew.
+    void setCollisionGroup(std::optional<int> group);
 
 protected:
     std::shared_ptr<Actor> sharedActor();
@@ -295,48 +282,17 @@ private:
     friend class ActorMovement;
     friend class ActorSkills;
     friend class ActorTicks;
-    static constexpr std::size_t kNoTick = static_cast<std::size_t>(-1);
     void stopTick();
-    // The tick's fetch ahead: step -1 the actor's own lines, step 0 the
-    // action manager, the movement and the root node, step 1 the current
-    // action.
-    static void fetchTickAhead(const Actor& self, int step);
-    ActorSkills& makeSkills() const;
-    ActorHurt& makeHurt() const;
-    ActorBuffs& makeBuffs() const;
-    ActorTouch& makeTouch() const;
-    ActorBubble& makeBubble() const;
-    ActorEffects& makeEffects() const;
-    ActorStats& makeStats();
     // What the frame tick reads first lies together, among the first lines
     // the tick list asks for ahead of the tick.
     ActorLife life_;
-    std::unique_ptr<ActionManager> actionManager_;
+    ActorParts parts_{*this};
     // The movement's move speed is 0 or less (ActorMovement keeps it): a
     // walk asks at every step, and reads this line rather than the movement.
     bool cannotMoveBySpeed_ = false;
-    // The frame tick: the actor's place in the one list of ticking actors
-    // that the director's scheduler steps every frame (ActorTicks), and the
-    // round of that list (a new scheduler starts a new one). In a crowd of
-    // thousands a frame then walks that list, not a schedule entry, its
-    // owner record and its function for every actor.
-    std::size_t tickSlot_ = kNoTick;
-    std::uint64_t tickRound_ = 0;
+    // The actor's place in the list of ticking actors.
+    ActorTicks::Place tickPlace_;
     std::optional<std::int32_t> iconId_;
     std::optional<std::int32_t> zhouYinModelId_;
     Callback liecb_;
-    std::unique_ptr<ActorMovement> movement_;
-    // Made on first use (skills() and the others), in their places in the
-    // parts block; empty until then.
-    mutable std::unique_ptr<ActorSkills> skills_;
-    mutable std::unique_ptr<ActorHurt> hurt_;
-    mutable std::unique_ptr<ActorBuffs> buffs_;
-    std::unique_ptr<ActorHpBar> hpBar_;
-    mutable std::unique_ptr<ActorTouch> touch_;
-    mutable std::unique_ptr<ActorBubble> bubble_;
-    mutable std::unique_ptr<ActorEffects> effects_;
-    std::unique_ptr<ActorFacing> facing_;
-    // In the parts block once made (stats()).
-    ActorStats* stats_ = nullptr;
-    static inline const ActorStats s_noStats{};
 };

@@ -85,7 +85,7 @@ void Actor::setHp(std::int64_t hp) {
     const auto previous = hp_;
     hp_ = hp;
     if (EntityManager::isPlayer(this) && previous && *previous <= 0) {
-        hpBar_->reset(hp, maxHp_.value_or(0));
+        parts_.hpBar().reset(hp, maxHp_.value_or(0));
         life_.setDeadState(DEAD_STATE::DEADSTATE_NONE);
         idle();
     }
@@ -97,28 +97,33 @@ void Actor::setHp(std::int64_t hp) {
 // ---- facing ----
 
 int Actor::getDirStr() const {
-    return facing_->getDirStr();
+    return parts_.facing().getDirStr();
 }
 
 void Actor::setDir(int dir, std::optional<int> dir4) {
     dir_ = dir;
-    facing_->setDir4(dir4);
+    parts_.facing().setDir4(dir4);
 }
 
 // ---- HP bar, death start, aim ----
 
 void Actor::updateHPBar(std::optional<std::int64_t> hp, std::optional<std::int64_t> maxHp) {
-    hpBar_->update(hp, maxHp);
+    parts_.hpBar().update(hp, maxHp);
 }
 
 void Actor::startDead() {
     life_.startDead();
-    hpBar_->cancelPending();
+    parts_.hpBar().cancelPending();
 }
 
 TargetInfo Actor::getPosInfo() const {
     const engine::Vec2 pos = getPos().value_or(engine::Vec2{});
     return TargetInfo{pos.x, pos.y, getEntityModelSize().height, getHandle()};
+}
+
+void Actor::setCollisionGroup(std::optional<int> group) {
+    collisionGroup_ = group;
+    groupChanged();
 }
 
 int Actor::getCollisionGroup() const {

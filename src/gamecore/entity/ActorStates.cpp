@@ -22,33 +22,33 @@ constexpr float kLieSeconds = 1.0f;
 
 void Actor::add_action_queue(std::vector<std::shared_ptr<ActionBase>> queue) {
     if (!isExist_) return;
-    actionManager_->add_action_queue(std::move(queue));
+    parts_.actionManager().add_action_queue(std::move(queue));
     startTick();
 }
 
 bool Actor::isIdle() const {
-    return actionManager_->isIdle();
+    return parts_.actionManager().isIdle();
 }
 
 bool Actor::canAddAction() const {
-    return actionManager_->canAddAction();
+    return parts_.actionManager().canAddAction();
 }
 
 bool Actor::isMoving() const {
-    return actionManager_->isMoving();
+    return parts_.actionManager().isMoving();
 }
 
 void Actor::stopAllActions() {
     stopMove();
     rootStopAllActions();
-    actionManager_->stopAllActions();
+    parts_.actionManager().stopAllActions();
 }
 
 void Actor::idle() {
     if (!isModelLoadFinish() || doingAction_ == "idle" || isDead()) return;
-    if (auto current = actionManager_->getCurrAction()) {
+    if (auto current = parts_.actionManager().getCurrAction()) {
         current->stop_action();
-        if (actionManager_->getCurrAction() == current) actionManager_->onActionFinish();
+        if (parts_.actionManager().getCurrAction() == current) parts_.actionManager().onActionFinish();
     }
     rootStopAllActions();
     doAction("idle");
@@ -79,7 +79,7 @@ void Actor::die() {
     // back while its timers were held is alive again.
     if (EntityManager::instance().isPlayerAvatar(this) && hp_ && *hp_ > 0) {
         life().setDeadState(DEAD_STATE::DEADSTATE_NONE);
-        hpBar_->reset(*hp_, maxHp_.value_or(0));
+        parts_.hpBar().reset(*hp_, maxHp_.value_or(0));
     }
 }
 
@@ -97,7 +97,7 @@ void Actor::resetModel() {
 }
 
 void Actor::destroy() {
-    hpBar_->cancelPending();
+    parts_.hpBar().cancelPending();
     isExist_ = false;
     stopAllActions();
     stopTick();
@@ -114,13 +114,13 @@ void Actor::destroy() {
     }
 
     // Pending presentations, hit effects, the shading restore and the labels.
-    if (hurt_) hurt_->destroy();
-    if (bubble_) bubble_->destroy();
+    if (auto* hurt = parts_.hurtIfMade()) hurt->destroy();
+    if (auto* bubble = parts_.bubbleIfMade()) bubble->destroy();
     if (const auto& shadow = getShadowNode()) shadow->removeFromParent();
     liecb_.cancel();
-    hpBar_->destroy();
+    parts_.hpBar().destroy();
     // The hit-stop's resume and the three-realms release button.
-    if (skills_) skills_->destroy();
-    if (buffs_) buffs_->destroy();
+    if (auto* skills = parts_.skillsIfMade()) skills->destroy();
+    if (auto* buffs = parts_.buffsIfMade()) buffs->destroy();
     Entity::destroy();
 }

@@ -84,11 +84,11 @@ Entity::~Entity() {
 }
 
 void Entity::rootMoved() {
-    if (gridPlace_.cell) EntityManager::instance().entityMoved(*this);
+    if (gridPlace_.cell) EntityManager::instance().places().move(*this);
 }
 
 void Entity::groupChanged() {
-    if (gridPlace_.cell) EntityManager::instance().entityRegrouped(*this);
+    if (gridPlace_.cell) EntityManager::instance().places().place(*this);
 }
 
 void XEntityNode::movedItself() {

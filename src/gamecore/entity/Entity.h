@@ -194,6 +194,8 @@ public:
     // puts it back.
     void setHeadLift(float lift);
     float getHeadLift() const { return headLift_; }
+    // Where the head root stands unraised (model-root units).
+    const engine::Vec2& getHeadRootAt() const { return headRootAt_; }
     // The shown head labels that make up the name plate (name, sect line,
     // head title, realm line). A figure that never made one (most monsters
     // of a field) answers from its own first lines, without reading them.

@@ -27,7 +27,6 @@
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/NamePlates.h"
-#include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Child.h"
@@ -176,24 +175,6 @@ const std::unordered_map<std::string_view, Factory>& factories() {
 
 constexpr int kEntityZOrder = 100;
 
-// The registry's grid as the entity layer asks it: the roots of the
-// registered entities are its figures.
-class LayerPlaces final : public FigurePlaces {
-public:
-    explicit LayerPlaces(const EntityGrid& grid) : grid_(grid) {}
-    bool isPlaced(const engine::Node& child) const override {
-        const auto* root = dynamic_cast<const XEntityNode*>(&child);
-        return root && root->owner() && root->owner()->gridPlace().cell;
-    }
-    void placedWithin(const engine::Rect& box, std::vector<engine::Node*>& out) const override {
-        grid_.within(box, [&out](Entity& entity) {
-            if (const auto& root = entity.getRoot()) out.push_back(root.get());
-        });
-    }
-
-private:
-    const EntityGrid& grid_;
-};
 constexpr int kTapEffectId = 999;
 
 }  // namespace
@@ -203,14 +184,12 @@ constexpr int kTapEffectId = 999;
 void EntityManager::init() {
     if (isInitialised()) return;
     auto& scene = SceneManager::instance();
-    engine::Node* layer = scene.getEntityNode();
+    XSceneLayer* layer = scene.getEntityLayer();
     if (!layer) {
         Log::logError("EntityManager:init: the scene has no entity layer yet");
         return;
     }
-    entityRoot_ = layer->weak_from_this();
-    if (!layerPlaces_) layerPlaces_ = std::make_unique<LayerPlaces>(grid_);
-    if (auto* figures = dynamic_cast<XSceneLayer*>(layer)) figures->setFigurePlaces(layerPlaces_.get());
+    places_.drawOn(*layer);
     if (!plateTimer_) plateTimer_ = Timer::create();
     plateTimer_->start_global(0.0f, [](float) { nameplates::arrangeAll(); });
     scene.register_map_event([](engine::Vec2 point) { EntityManager::instance().do_map_click(point); },
@@ -223,15 +202,11 @@ void EntityManager::fini(bool quitGame) {
     heroHandle_.reset();
     shown_.clearShown();
     remove_all_entity();
-    if (auto* figures = dynamic_cast<XSceneLayer*>(entityRoot_.lock().get());
-        figures && layerPlaces_ && figures->figurePlaces() == layerPlaces_.get()) {
-        figures->setFigurePlaces(nullptr);
-    }
-    entityRoot_.reset();
+    places_.leaveLayer();
     playerPetHandle_.reset();
     playerChildHandle_.reset();
     // The grid goes first: it writes to the entities it still holds.
-    grid_.clear();
+    places_.clear();
     entities_.clear();
     auraPlays_ = 0;
     syncHero();
@@ -259,7 +234,7 @@ void EntityManager::remove_all_entity() {
     leaving.reserve(entities_.size());
     for (const auto& [handle, entity] : entities_) leaving.add(handle, entity.get(), &handle);
     leaving.leave([this](std::int64_t handle) { destroyWithoutCollectCheck(handle); });
-    grid_.clear();
+    places_.clear();
     entities_.clear();
     collectMonsters_.clear();
 }
@@ -296,10 +271,10 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
     // stays in the scene and its display slot is free again.
     if (entities_.contains(handle)) destroy_entity(handle);
     entities_[handle] = entity;
-    grid_.place(*entity, entity->getPos().value_or(engine::Vec2{}));
+    places_.place(*entity);
     if (isCollectMonster(entity.get())) collectMonsters_.insert(handle);
     if (isHeroHandle(handle)) syncHero();
-    if (auto layer = entityRoot_.lock()) layer->addChild(entity->getRoot(), kEntityZOrder);
+    if (auto layer = places_.layer()) layer->addChild(entity->getRoot(), kEntityZOrder);
 
     shown_.admit(entity, type, masterHandle);
 
@@ -376,36 +351,12 @@ void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
     }
 
     if (entity) {
-        grid_.remove(*entity);
+        places_.remove(*entity);
         entities_.erase(handle);
         collectMonsters_.erase(handle);
         if (isHeroHandle(handle)) syncHero();
         entity->destroy();
     }
-}
-
-bool EntityManager::entitiesNearWindow(float margin, std::vector<Entity*>& out) const {
-    out.clear();
-    const auto layer = entityRoot_.lock();
-    const auto* figures = dynamic_cast<const XSceneLayer*>(layer.get());
-    if (!figures) return false;
-    const std::optional<engine::Rect> box = figures->windowInLayer(figures->figureReach() + margin);
-    if (!box) return false;
-    entitiesWithin(*box, out);
-    return true;
-}
-
-void EntityManager::entitiesWithin(const engine::Rect& box, std::vector<Entity*>& out) const {
-    out.clear();
-    grid_.within(box, [&out](Entity& entity) { out.push_back(&entity); });
-}
-
-void EntityManager::entityMoved(Entity& entity) {
-    grid_.move(entity, entity.getPos().value_or(engine::Vec2{}));
-}
-
-void EntityManager::entityRegrouped(Entity& entity) {
-    grid_.place(entity, entity.getPos().value_or(engine::Vec2{}));
 }
 
 void EntityManager::entity_dead(const Entity* entity) {

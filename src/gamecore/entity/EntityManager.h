@@ -4,10 +4,11 @@
 // the hero and of the hero's own pet and child; and it turns a tap on the map
 // into a walk of the hero. It also answers the lookups, the nearest-target
 // searches, the kind tests and a few position relations that the rest of the
-// client asks of entities. Its parts: which entities are on screen
-// (ShownEntities: at most 10 other players with mirrors and 15 monsters), the
-// head marks the server announces per handle (HeadMarks) and the figures for
-// windows (DisplayModels).
+// client asks of entities. Its parts: where the entities stand, told to the
+// entity layer (EntityPlaces), which entities are on screen (ShownEntities:
+// at most 10 other players with mirrors and 15 monsters), the head marks the
+// server announces per handle (HeadMarks) and the figures for windows
+// (DisplayModels).
 //
 // Lifetime: one object for the application. The scene state starts it (init)
 // and stops it (fini); a stop empties it so that the next start begins afresh.
@@ -26,23 +27,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
-#include <vector>
 
 #include "engine/base/Types.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/DisplayModels.h"
 #include "gamecore/entity/EntityFwd.h"
-#include "gamecore/entity/EntityGrid.h"
+#include "gamecore/entity/EntityPlaces.h"
 #include "gamecore/entity/HeadMarks.h"
 #include "gamecore/entity/ShownEntities.h"
-#include "gamecore/scene/FigurePlaces.h"
 
-namespace engine {
-class Node;
-}
 class Timer;
 
 class EntityManager {
@@ -74,9 +69,7 @@ public:
     // Unless quitting: forgets the hero, empties the shown lists and destroys
     // every entity; the head marks and the players-on-screen setting stay.
     void fini(bool quitGame);
-    bool isInitialised() const { return entityRoot_.lock() != nullptr; }
-    // The scene's entity layer the roots are added to; none before init and after fini.
-    std::shared_ptr<engine::Node> getEntityRoot() const { return entityRoot_.lock(); }
+    bool isInitialised() const { return places_.layer() != nullptr; }
     // Forgets the three handles and destroys every entity (the hero is not
     // told of the others).
     void remove_all_entity();
@@ -133,11 +126,8 @@ public:
 
     // Applies the players-on-screen setting (none: MAX_SHOW_AVATAR).
     void showAvatarByCount(std::optional<int> count) { shown_.applySetting(count, entities_); }
-    std::optional<int> getSettingMaxNum() const { return shown_.setting(); }
-    int getShownAvatarCount() const { return shown_.avatarCount(); }
-    int getShownMonsterCount() const { return shown_.monsterCount(); }
-    bool isShownAvatar(std::int64_t handle) const { return shown_.isShownAvatar(handle); }
-    bool isShownMonster(std::int64_t handle) const { return shown_.isShownMonster(handle); }
+    // Which entities are shown, and the setting applied.
+    const ShownEntities& shown() const { return shown_; }
     // More than 5 other players shown.
     bool avatarIsOver() const { return shown_.avatarCount() > kAvatarOverCount; }
     // From 6 shown players on: true for everybody but the hero.
@@ -187,15 +177,9 @@ public:
     EntityPtr get_entity(std::int64_t handle) const;
     // The live map (not a copy); callers only read it.
     const EntityMap& get_all_entity() const { return entities_; }
-    // Fills `out` with the entities that stand within the window (taken
-    // into the entity layer) widened by `margin` layer pixels and by the
-    // reach of the layer's figures: those whose drawing may come that near
-    // the window. False (and `out` empty) while that cannot be told (no
-    // window, no entity layer of the scene): then any entity may.
-    bool entitiesNearWindow(float margin, std::vector<Entity*>& out) const;
-    // Fills `out` with the entities whose places lie within `box` (scene
-    // pixels, edges included), in no particular order.
-    void entitiesWithin(const engine::Rect& box, std::vector<Entity*>& out) const;
+    // Where the registered entities stand (told to the entity layer while started).
+    EntityPlaces& places() { return places_; }
+    const EntityPlaces& places() const { return places_; }
     // The handles of the registered collect monsters (entities created as
     // collectables), so that the hero's collect check does not go through
     // every entity. The live set; callers only read it.
@@ -246,12 +230,6 @@ public:
     static bool isChild(const Entity* entity);
     // Type 1 only (collectables and display monsters are not monsters here).
     static bool isMonster(const Entity* entity);
-
-    // A registered entity's root moved (Entity::rootMoved): its place in the grid follows.
-    void entityMoved(Entity& entity);
-    // A registered entity's collision group may have changed (Entity::groupChanged):
-    // the grid takes its place and group anew.
-    void entityRegrouped(Entity& entity);
     static bool isNPC(const Entity* entity);
     static bool isCollectMonster(const Entity* entity);
     // The hero, other players and mirrors.
@@ -300,17 +278,11 @@ private:
     void destroyWithoutCollectCheck(std::int64_t handle);
     void checkHeroAtCollectMonster() const;
 
-    std::weak_ptr<engine::Node> entityRoot_;
     // Keeps the name plates of figures standing together apart, every frame
     // between init and fini.
     std::shared_ptr<Timer> plateTimer_;
     EntityMap entities_;
-    // Where the registered entities stand.
-    EntityGrid grid_;
-    // The grid as the entity layer asks it, which draws by it the figures
-    // that stand near the window.
-    // Made at the first init.
-    std::unique_ptr<FigurePlaces> layerPlaces_;
+    EntityPlaces places_;
     std::unordered_set<std::int64_t> collectMonsters_;
     std::optional<std::int64_t> heroHandle_ = 0;
     // The PlayerAvatar registered under heroHandle_, or none.

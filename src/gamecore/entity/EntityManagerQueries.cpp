@@ -171,7 +171,7 @@ EntityManager::EntityPtr EntityManager::find_nearest_target_by_group(const Entit
     double best = 0.0;
     Entity* found = nullptr;
     // The grid offers the entities of the group alone.
-    grid_.near(*from, within, group, [&](Entity& entity, double d) {
+    places_.grid().near(*from, within, group, [&](Entity& entity, double d) {
         // An entity taken out of the scene has no place any more.
         if (&entity == searcher || d >= kSearchDistanceSquared || !entity.getRoot()) return;
         if (found && (d > best || (d == best && entity.getHandle() > found->getHandle()))) return;

@@ -1,21 +1,35 @@
 #include "gamecore/entity/NamePlates.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "common/helpers/RectOverlap.h"
 #include "engine/base/SortNearlyOrdered.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/scene/XGameScene.h"
 
 namespace nameplates {
 
 namespace {
+
+struct Plate {
+    Entity* entity = nullptr;
+    // The plate where it stands unraised, in world space.
+    engine::Rect natural;
+    // World pixels per unit of the figure's head root (its scale).
+    float scaleY = 1.0f;
+    // The figure's body, from its feet to its head, in world space.
+    engine::Rect body;
+    // The figure's feet in world space: lower is further to the front.
+    float footY = 0.0f;
+    bool hero = false;
+};
 
 engine::Rect worldBox(const engine::Node& node) {
     const engine::Rect box = node.getBoundingBox();
@@ -45,141 +59,200 @@ std::optional<Plate> plateOf(Entity& e, bool hero, std::vector<const engine::Nod
     nodes.clear();
     e.collectPlateNodes(nodes);
     if (nodes.empty() || !head->getParent() || !shownInScene(head.get())) return std::nullopt;
-    std::optional<engine::Rect> box;
-    for (const auto* node : nodes) {
-        const engine::Rect b = worldBox(*node);
-        if (b.size.width <= 0.0f || b.size.height <= 0.0f) continue;
-        box = box ? box->unionWith(b) : b;
-    }
-    if (!box) return std::nullopt;
     const engine::Node* modelRoot = head->getParent();
+    const engine::AffineTransform& toWorld = modelRoot->getNodeToWorldTransform();
     const float scaleY =
         std::fabs(modelRoot->convertToWorldSpace({0.0f, 1.0f}).y - modelRoot->convertToWorldSpace({0.0f, 0.0f}).y);
     if (!(scaleY > 0.0f)) return std::nullopt;
+    // The plate where it stands unraised: its labels as they lie on a head
+    // root that only moves them, taken from where the head root stands
+    // unraised, so that a pass finds the same place whatever lift the last
+    // one left (a head root turned or scaled: its labels as they lie, the
+    // lift taken off).
+    const engine::AffineTransform& onHead = head->getNodeToParentTransform();
+    const engine::Vec2 placed = head->getPosition();
+    const bool movesOnly = onHead.a == 1.0f && onHead.b == 0.0f && onHead.c == 0.0f && onHead.d == 1.0f &&
+                           onHead.tx == placed.x && onHead.ty == placed.y;
+    const engine::Vec2 base = e.getHeadRootAt();
+    std::optional<engine::Rect> box;
+    for (const auto* node : nodes) {
+        engine::Rect b = movesOnly ? node->getBoundingBox() : worldBox(*node);
+        if (b.size.width <= 0.0f || b.size.height <= 0.0f) continue;
+        if (movesOnly) {
+            b.origin.x += base.x;
+            b.origin.y += base.y;
+            b = toWorld.apply(b);
+        } else {
+            b.origin.y -= e.getHeadLift() * scaleY;
+        }
+        box = box ? box->unionWith(b) : b;
+    }
+    if (!box) return std::nullopt;
     Plate plate;
     plate.entity = &e;
     plate.scaleY = scaleY;
     plate.natural = *box;
-    plate.natural.origin.y -= e.getHeadLift() * scaleY;
     const engine::Vec2 feet = root->convertToWorldSpace({0.0f, 0.0f});
     plate.footY = feet.y;
     const float halfWidth = e.getEntityModelSize().width * scaleY / 2.0f;
-    const float headY = head->getParent()->convertToWorldSpace(head->getPosition()).y -
-                        e.getHeadLift() * scaleY;
+    const float headY = movesOnly ? toWorld.apply(base).y
+                                  : modelRoot->convertToWorldSpace(placed).y - e.getHeadLift() * scaleY;
     if (headY > feet.y) plate.body = {feet.x - halfWidth, feet.y, halfWidth * 2.0f, headY - feet.y};
     plate.hero = hero;
     return plate;
 }
 
-// What a plate keeps clear of: the plates placed, and the bodies of the
-// figures standing in front of its own.
-struct Placed {
-    engine::Rect box;
-    bool body = false;
-    float footY = 0.0f;
-};
-
-// The boxes placed so far, by square cells of the screen: a plate asks the
-// cells it covers for what lies in its way instead of every box placed. The
-// first box in the way (in the order they were placed) is the one every step
-// of the lift clears, as with a search of them all. Its lists are emptied,
-// not given back, between passes.
-class PlacedGrid {
+// The places on the screen the plates and bodies placed so far take, in
+// rows of one pixel and columns of kColumn pixels (a box takes every row and
+// column it touches): a plate asks the columns it spans for their taken rows
+// over the height it may rise, so that a plate costs the same however many
+// stand around it. The area covered is set for each pass; what lies outside
+// it takes nothing and is taken by nothing.
+class TakenPlaces {
 public:
-    static constexpr float kCell = 64.0f;
+    static constexpr float kColumn = 8.0f;
 
-    void reset(std::size_t plates) {
-        placed_.clear();
-        links_.clear();
-        oversized_.clear();
-        // About four cells a box, two boxes a plate, buckets for twice as many.
-        std::size_t buckets = 64;
-        while (buckets < plates * 16) buckets *= 2;
-        heads_.assign(buckets, kNone);
+    // Empties the places and covers `area` (world space).
+    void reset(const engine::Rect& area) {
+        origin_ = area.origin;
+        columns_ = spanOf(area.size.width / kColumn);
+        words_ = (spanOf(area.size.height) + 63) / 64;
+        bits_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(words_), 0);
     }
-    std::size_t size() const { return placed_.size(); }
 
-    void add(const Placed& p) {
-        const auto item = static_cast<std::uint32_t>(placed_.size());
-        placed_.push_back(p);
-        const Span span = spanOf(p.box);
-        if (span.cells() > kMostCells) {
-            oversized_.push_back(item);
-            return;
-        }
-        for (std::int32_t cy = span.y0; cy <= span.y1; ++cy) {
-            for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) {
-                std::uint32_t& head = heads_[bucket(cx, cy)];
-                links_.push_back({cx, cy, item, head});
-                head = static_cast<std::uint32_t>(links_.size() - 1);
+    void take(const engine::Rect& box) {
+        const Cells c = cellsOf(box);
+        if (c.c1 < c.c0 || c.r1 < c.r0) return;
+        const int w0 = c.r0 / 64;
+        const int w1 = c.r1 / 64;
+        const std::uint64_t head = ~0ull << (c.r0 % 64);
+        const std::uint64_t tail = ~0ull >> (63 - c.r1 % 64);
+        for (int column = c.c0; column <= c.c1; ++column) {
+            std::uint64_t* rows = &bits_[static_cast<std::size_t>(column) * words_];
+            if (w0 == w1) {
+                rows[w0] |= head & tail;
+                continue;
             }
+            rows[w0] |= head;
+            for (int w = w0 + 1; w <= w1; ++w) rows[w] |= w == w1 ? tail : ~0ull;
         }
     }
 
-    // The first box placed for which inTheWay(box) holds among those that
-    // may share an area with `at`; nullptr when none does.
-    template <typename InTheWay>
-    const Placed* firstInTheWay(const engine::Rect& at, InTheWay&& inTheWay) const {
-        std::uint32_t first = kNone;
-        const auto offer = [&](std::uint32_t item) {
-            if (item < first && inTheWay(placed_[item])) first = item;
-        };
-        for (std::uint32_t item : oversized_) offer(item);
-        const Span span = spanOf(at);
-        if (span.cells() > kMostCells) {
-            for (std::uint32_t item = 0; item < placed_.size(); ++item) offer(item);
-        } else {
-            for (std::int32_t cy = span.y0; cy <= span.y1; ++cy) {
-                for (std::int32_t cx = span.x0; cx <= span.x1; ++cx) {
-                    for (std::uint32_t l = heads_[bucket(cx, cy)]; l != kNone; l = links_[l].next) {
-                        if (links_[l].cx == cx && links_[l].cy == cy) offer(links_[l].item);
-                    }
-                }
-            }
+    // How far `box` rises to the lowest place where it takes no taken row,
+    // kGap pixels clear of what it rises past, at most `most` world pixels;
+    // none when it finds no such place so near.
+    std::optional<float> rise(const engine::Rect& box, float most) const {
+        const float y = box.getMinY() - origin_.y;
+        const int first = static_cast<int>(std::floor(y));
+        const int height = static_cast<int>(std::ceil(y + box.size.height)) - first;
+        const int gap = static_cast<int>(std::ceil(kGap));
+        const int top = static_cast<int>(std::ceil(y + most));
+        // The taken rows of the columns the box spans, from `gap` rows below
+        // it to the highest it may reach, as bits from `base` up.
+        const int base = first - gap;
+        const int span = top + height - base;
+        const int words = std::min(kMostWords, (span + 63) / 64);
+        // The columns' words from the one holding `base` on, taken together,
+        // then shifted so that bit 0 is row `base` (rows outside the area
+        // are free).
+        const int firstWord = base >= 0 ? base / 64 : (base - 63) / 64;
+        std::uint64_t raw[kMostWords + 1] = {};
+        const Cells c = cellsOf(box);
+        const int from = std::max(0, -firstWord);
+        const int to = std::min(words + 1, words_ - firstWord);
+        for (int w = from; w < to; ++w) {
+            std::uint64_t any = 0;
+            const std::uint64_t* rows = &bits_[static_cast<std::size_t>(firstWord + w)];
+            for (int column = c.c0; column <= c.c1; ++column) any |= rows[static_cast<std::size_t>(column) * words_];
+            raw[w] = any;
         }
-        return first == kNone ? nullptr : &placed_[first];
+        const int shift = base - 64 * firstWord;
+        std::uint64_t taken[kMostWords];
+        for (int w = 0; w < words; ++w) {
+            taken[w] = shift == 0 ? raw[w] : (raw[w] >> shift) | (raw[w + 1] << (64 - shift));
+        }
+        // Where it stands, if nothing is in its way there: rows `gap` to
+        // `gap + height` of the bits.
+        if (!anyIn(taken, words, gap, height)) return 0.0f;
+        // Else on the lowest room of its height `gap` rows clear of what
+        // lies below it: the first run of `gap + height` free rows that
+        // starts above row 0 (the plate rises at least a row).
+        std::uint64_t runs[kMostWords];
+        for (int w = 0; w < words; ++w) runs[w] = ~taken[w];
+        int length = 1;
+        while (length < gap + height) {
+            const int step = std::min(length, gap + height - length);
+            shiftAnd(runs, words, step);
+            length += step;
+        }
+        runs[0] &= ~1ull;
+        for (int w = 0; w < words; ++w) {
+            if (runs[w] == 0) continue;
+            const int start = first + 64 * w + std::countr_zero(runs[w]);
+            if (static_cast<float>(start) - y > most) return std::nullopt;
+            return static_cast<float>(start) - y;
+        }
+        return std::nullopt;
     }
 
 private:
-    static constexpr std::uint32_t kNone = ~0u;
-    // A box over more cells than this is looked at by every plate.
-    static constexpr std::int64_t kMostCells = 64;
-
-    struct Link {
-        std::int32_t cx, cy;
-        std::uint32_t item;
-        std::uint32_t next;
+    // Rows of the widest rise looked at: 64 a word.
+    static constexpr int kMostWords = 8;
+    struct Cells {
+        int c0, c1, r0, r1;
     };
-    struct Span {
-        std::int32_t x0, y0, x1, y1;
-        std::int64_t cells() const {
-            return (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1);
+    static int spanOf(float v) { return v > 0.0f && v < 1.0e6f ? static_cast<int>(std::ceil(v)) : 0; }
+    // Whether any of `count` bits from bit `from` is set.
+    static bool anyIn(const std::uint64_t* bits, int words, int from, int count) {
+        for (int at = from; at < from + count && at < 64 * words;) {
+            const int w = at / 64;
+            const int room = std::min(64 - at % 64, from + count - at);
+            const std::uint64_t mask = (room >= 64 ? ~0ull : (1ull << room) - 1) << (at % 64);
+            if ((bits[w] & mask) != 0) return true;
+            at += room;
         }
-    };
-    static std::int32_t cellOf(float v) {
-        const float cell = std::floor(v / kCell);
-        return cell > -1.0e9f && cell < 1.0e9f ? static_cast<std::int32_t>(cell) : 0;
+        return false;
     }
-    // A box off any screen (not a number, far out) spans everything: it goes to the oversized ones.
-    static Span spanOf(const engine::Rect& box) {
-        const float x0 = box.getMinX() / kCell, x1 = box.getMaxX() / kCell;
-        const float y0 = box.getMinY() / kCell, y1 = box.getMaxY() / kCell;
-        if (!(std::fabs(x0) < 1.0e9f && std::fabs(x1) < 1.0e9f && std::fabs(y0) < 1.0e9f && std::fabs(y1) < 1.0e9f)) {
-            return {0, 0, 1'000'000, 1'000'000};
+    // bits &= bits >> by (0 < by < 64), over `words` words: a bit stays set
+    // where it and the one `by` above it were (bits above the top count as
+    // clear).
+    static void shiftAnd(std::uint64_t* bits, int words, int by) {
+        for (int w = 0; w < words; ++w) {
+            const std::uint64_t above = w + 1 < words ? bits[w + 1] << (64 - by) : 0;
+            bits[w] &= (bits[w] >> by) | above;
         }
-        return {cellOf(box.getMinX()), cellOf(box.getMinY()), cellOf(box.getMaxX()), cellOf(box.getMaxY())};
     }
-    std::size_t bucket(std::int32_t cx, std::int32_t cy) const {
-        const std::uint64_t h = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) * 0x9E3779B97F4A7C15ull ^
-                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(cy)) * 0xC2B2AE3D27D4EB4Full;
-        return static_cast<std::size_t>(h >> 20) & (heads_.size() - 1);
+    // The columns and rows of the area `box` touches (an empty range when it lies outside).
+    Cells cellsOf(const engine::Rect& box) const {
+        const auto clampTo = [](float v, int most) {
+            if (!(v > 0.0f)) return 0;
+            return v < static_cast<float>(most) ? static_cast<int>(v) : most;
+        };
+        const float x0 = (box.getMinX() - origin_.x) / kColumn;
+        const float x1 = (box.getMaxX() - origin_.x) / kColumn;
+        const float y0 = box.getMinY() - origin_.y;
+        const float y1 = box.getMaxY() - origin_.y;
+        Cells c;
+        c.c0 = clampTo(std::floor(x0), columns_);
+        c.c1 = clampTo(std::ceil(x1), columns_) - 1;
+        c.r0 = clampTo(std::floor(y0), 64 * words_);
+        c.r1 = clampTo(std::ceil(y1), 64 * words_) - 1;
+        if (!(x1 > x0) || !(y1 > y0)) c.c1 = c.c0 - 1;
+        return c;
     }
-
-    std::vector<Placed> placed_;
-    std::vector<std::uint32_t> oversized_;
-    std::vector<Link> links_;
-    std::vector<std::uint32_t> heads_;
+    engine::Vec2 origin_;
+    int columns_ = 0;
+    int words_ = 0;
+    std::vector<std::uint64_t> bits_;
 };
+
+// A body that takes its place once the plates of the figures behind it come.
+struct Body {
+    engine::Rect box;
+    float footY = 0.0f;
+};
+
+constexpr std::uint32_t kNoPlate = ~0u;
 
 // A plate's place in the order, front to back after the hero's: the handle
 // orders two at one depth, so the order is whole. `at` is the plate's index
@@ -209,47 +282,98 @@ void orderPlates(const std::vector<Plate>& plates, std::vector<PlateKey>& keys, 
     for (const PlateKey& key : keys) sorted.push_back(plates[key.at]);
 }
 
-void sortPlates(std::vector<Plate>& plates) {
-    std::vector<PlateKey> keys;
-    keys.reserve(plates.size());
-    for (std::size_t i = 0; i < plates.size(); ++i) {
-        keys.push_back(keyOf(plates[i], plates[i].entity->getHandle(), static_cast<std::uint32_t>(i)));
-    }
-    std::sort(keys.begin(), keys.end(), frontFirst);
-    std::vector<Plate> sorted;
-    sorted.reserve(plates.size());
-    orderPlates(plates, keys, sorted);
-    plates.swap(sorted);
-}
-
-// The lifts of `plates` (sorted) into `out`, in their order.
-void liftsInto(const std::vector<Plate>& plates, PlacedGrid& grid, std::vector<float>& out) {
+// The lifts of `plates` (sorted) into `out`, in their order, the plates
+// standing within `area` (world space). A body takes its place once the
+// plates of the figures behind it come (the plates of its row and of those
+// in front are not kept clear of it).
+void liftsInto(const std::vector<Plate>& plates, const engine::Rect& area, TakenPlaces& taken,
+               std::vector<Body>& bodies, std::vector<float>& out) {
     out.clear();
-    grid.reset(plates.size());
+    bodies.clear();
+    taken.reset(area);
+    std::size_t bodiesTaken = 0;
+    std::optional<Body> heroBody;
     for (const Plate& plate : plates) {
         float lift = 0.0f;
         if (!plate.hero) {
-            const auto inTheWay = [&](const engine::Rect& at, const Placed& p) {
-                if (p.body && !(p.footY < plate.footY)) return false;
-                return sharesArea(at, p.box);
-            };
-            // Every step raises the plate past one thing it overlaps, so it
-            // ends after at most as many steps as things placed.
-            for (std::size_t round = 0; round <= grid.size(); ++round) {
-                engine::Rect at = plate.natural;
-                at.origin.y += lift;
-                const Placed* covered = grid.firstInTheWay(at, [&](const Placed& p) { return inTheWay(at, p); });
-                if (!covered) break;
-                lift = std::ceil(covered->box.getMaxY() + kGap - plate.natural.getMinY());
+            if (heroBody && heroBody->footY < plate.footY) {
+                taken.take(heroBody->box);
+                heroBody.reset();
             }
+            for (; bodiesTaken < bodies.size() && bodies[bodiesTaken].footY < plate.footY; ++bodiesTaken) {
+                taken.take(bodies[bodiesTaken].box);
+            }
+            lift = taken.rise(plate.natural, kMostRise).value_or(0.0f);
         }
         engine::Rect at = plate.natural;
         at.origin.y += lift;
-        grid.add({at, false, plate.footY});
-        if (plate.body.size.height > 0.0f) grid.add({plate.body, true, plate.footY});
+        taken.take(at);
+        if (plate.body.size.height > 0.0f) {
+            if (plate.hero) {
+                heroBody = Body{plate.body, plate.footY};
+            } else {
+                bodies.push_back({plate.body, plate.footY});
+            }
+        }
         out.push_back(lift);
     }
 }
+
+// The area of the screen a pass's plates may take: the window and the
+// margin the pass looks at around it, and above it the height a plate may
+// rise; without a window, round the plates themselves.
+engine::Rect takenArea(const std::optional<engine::Rect>& near, const std::vector<Plate>& plates) {
+    std::optional<engine::Rect> area = near;
+    if (!area) {
+        for (const Plate& plate : plates) area = area ? area->unionWith(plate.natural) : plate.natural;
+        for (const Plate& plate : plates) {
+            if (plate.body.size.height > 0.0f) area = area->unionWith(plate.body);
+        }
+    }
+    if (!area) return {};
+    return {area->origin.x, area->origin.y, area->size.width, area->size.height + kMostRise};
+}
+
+// Where each figure of a pass stood in its order: a table of the figures'
+// addresses, open, twice as large as the figures, emptied for each pass.
+class RankTable {
+public:
+    void reset(std::size_t count) {
+        std::size_t slots = 16;
+        while (slots < 2 * count) slots *= 2;
+        slots_.assign(slots, {nullptr, kNoPlate});
+        count_ = count;
+    }
+    std::size_t size() const { return count_; }
+    void add(const Entity* entity, std::uint32_t rank) {
+        for (std::size_t i = slotOf(entity);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].entity == nullptr || slots_[i].entity == entity) {
+                slots_[i] = {entity, rank};
+                return;
+            }
+        }
+    }
+    // The figure's rank, or kNoPlate.
+    std::uint32_t find(const Entity* entity) const {
+        if (slots_.empty()) return kNoPlate;
+        for (std::size_t i = slotOf(entity);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].entity == entity) return slots_[i].rank;
+            if (slots_[i].entity == nullptr) return kNoPlate;
+        }
+    }
+
+private:
+    struct Slot {
+        const Entity* entity;
+        std::uint32_t rank;
+    };
+    std::size_t slotOf(const Entity* entity) const {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(entity));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+    }
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
 
 // What the passes keep between frames: the lists they fill (emptied, their
 // room kept) and what the last pass saw.
@@ -261,21 +385,25 @@ struct Arranger {
     std::vector<Plate> plates;
     std::vector<Plate> sorted;
     std::vector<PlateKey> keys;
-    // The handles of the last pass's plates in the registry's order, and
-    // the order it found for them: the same figures seen in the same order
-    // start this pass's sort from it, so that a crowd that moves a little
-    // sorts in one pass.
-    std::vector<std::int64_t> handles;
-    std::vector<std::int64_t> lastHandles;
-    std::vector<std::uint32_t> lastOrder;
+    // Where each figure stood in the last pass's front-to-back order, and
+    // this pass's plates by those places (those new to it after them): this
+    // pass's sort starts from that order, so that a crowd that moves a
+    // little sorts in one pass.
+    RankTable lastRanks;
+    std::vector<std::uint32_t> byLastRank;
+    std::vector<std::uint32_t> fresh;
     std::vector<float> lifts;
-    PlacedGrid grid;
+    TakenPlaces taken;
+    std::vector<Body> bodies;
     bool passed = false;
     std::uint64_t moves = 0;
-    // The entity layer's scale and turn on the screen at the last pass, and
-    // whether it was shown (a hidden layer shows no plate).
-    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
+    // At the last pass: the entity layer's place on the screen (its whole
+    // transform), whether it was shown (a hidden layer shows no plate), how
+    // far its figures reach, and the window.
+    engine::AffineTransform layer;
     bool layerShown = false;
+    float reach = 0.0f;
+    engine::Rect window;
 };
 
 Arranger& arranger() {
@@ -285,14 +413,6 @@ Arranger& arranger() {
 
 }  // namespace
 
-std::vector<float> lifts(std::vector<Plate>& plates) {
-    sortPlates(plates);
-    PlacedGrid grid;
-    std::vector<float> out;
-    out.reserve(plates.size());
-    liftsInto(plates, grid, out);
-    return out;
-}
 
 namespace {
 
@@ -342,12 +462,27 @@ namespace {
 // optimiser drops calls to it that it does not inline.
 constexpr int kEntityAhead = 8;
 constexpr int kRootAhead = 4;
+constexpr int kLabelAhead = 2;
 constexpr int kEntityLines = 7;
 constexpr int kNodeLines = 2;
 
 [[gnu::always_inline]] inline void fetchLines(const void* at, int lines) {
     const char* p = static_cast<const char*>(at);
     for (int line = 0; line < lines; ++line) __builtin_prefetch(p + 64 * line);
+}
+
+// A figure's root, model root and head root (their places and flags), and
+// the record of its head labels, once the figure's own lines have come.
+[[gnu::always_inline]] inline void fetchNodesAhead(const Entity& e) {
+    if (const auto& root = e.getRoot()) fetchLines(root.get(), kNodeLines);
+    if (const auto& model = e.getModelRoot()) fetchLines(model.get(), kNodeLines);
+    if (const auto& head = e.getHeadRoot()) fetchLines(head.get(), kNodeLines);
+    __builtin_prefetch(&e.getNameLabel());
+}
+
+// The name label, once the record of the head labels has come.
+[[gnu::always_inline]] inline void fetchLabelAhead(const Entity& e) {
+    if (const auto& name = e.getNameLabel()) fetchLines(name.get(), kNodeLines + 1);
 }
 
 // A walk of the registry `ahead` places in front of the pass.
@@ -397,32 +532,34 @@ void arrangeAll() {
     auto& registry = EntityManager::instance();
     Arranger& s = arranger();
     // Nothing moved: no node of a figure reported a move (its position, its
-    // head labels, its showing, its joining or leaving the scene) and the
-    // entity layer is shown as it was, at the same scale, so every plate
-    // stays as it is. A layer that only slid along takes its plates along.
+    // head labels, its showing, its joining or leaving the scene), and the
+    // entity layer stands on the window as it stood, shown as it was, its
+    // figures reaching as far: every plate and every depth stays as it is.
+    // A layer that slid along (a camera's pan) brings other figures near
+    // the window, which get their depths and plates now.
     engine::AffineTransform layer{};
     bool layerShown = false;
-    if (const auto root = registry.getEntityRoot()) {
+    float reach = 0.0f;
+    if (const auto root = registry.places().layer()) {
         layer = root->getNodeToWorldTransform();
         layerShown = shownInScene(root.get());
+        reach = root->figureReach();
     }
-    if (s.passed && s.moves == engine::Node::reportedMoves() && s.a == layer.a && s.b == layer.b &&
-        s.c == layer.c && s.d == layer.d && s.layerShown == layerShown) {
+    const engine::Director* director = engine::Director::current();
+    const engine::Rect window = director ? director->getWindowRect() : engine::Rect{};
+    if (s.passed && s.moves == engine::Node::reportedMoves() && s.layer == layer && s.layerShown == layerShown &&
+        s.reach == reach && s.window == window) {
         return;
     }
     const auto hero = registry.get_player_avatar();
     std::optional<engine::Rect> near;
-    if (const engine::Director* director = engine::Director::current()) {
-        const engine::Rect window = director->getWindowRect();
-        if (window.size.width > 0.0f && window.size.height > 0.0f) {
-            near = engine::Rect{window.origin.x - kOffWindowMargin, window.origin.y - kOffWindowMargin,
-                                window.size.width + 2 * kOffWindowMargin, window.size.height + 2 * kOffWindowMargin};
-        }
+    if (window.size.width > 0.0f && window.size.height > 0.0f) {
+        near = engine::Rect{window.origin.x - kOffWindowMargin, window.origin.y - kOffWindowMargin,
+                            window.size.width + 2 * kOffWindowMargin, window.size.height + 2 * kOffWindowMargin};
     }
     s.plates.clear();
-    s.handles.clear();
     bool heroSeen = false;
-    const auto arrange = [&](Entity& entity, std::int64_t handle) {
+    const auto arrange = [&](Entity& entity) {
         if (!entity.isValid()) return;
         if (const auto& root = entity.getRoot(); root && root->getParent()) {
             const int z = depthZOrder(root->getPosition().y);
@@ -433,60 +570,66 @@ void arrangeAll() {
         if (!isHero && farOffWindow(entity, near)) return;
         if (auto plate = plateOf(entity, isHero, s.nodes)) {
             s.plates.push_back(*plate);
-            s.handles.push_back(handle);
         } else {
             entity.setHeadLift(0.0f);
         }
     };
-    if (registry.entitiesNearWindow(kOffWindowMargin, s.near)) {
+    if (registry.places().nearWindow(kOffWindowMargin, s.near)) {
         // The figures that stand far from the window are not looked at:
         // their plates keep their lifts, their depths are set when they
         // come near (before they are drawn).
         const std::size_t count = s.near.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (i + kEntityAhead < count) fetchLines(s.near[i + kEntityAhead], kEntityLines);
-            if (i + kRootAhead < count) {
-                if (const auto& root = s.near[i + kRootAhead]->getRoot()) fetchLines(root.get(), kNodeLines);
-            }
-            arrange(*s.near[i], s.near[i]->getHandle());
+            if (i + kRootAhead < count) fetchNodesAhead(*s.near[i + kRootAhead]);
+            if (i + kLabelAhead < count) fetchLabelAhead(*s.near[i + kLabelAhead]);
+            arrange(*s.near[i]);
         }
-        if (hero && !heroSeen) arrange(*hero, hero->getHandle());
+        if (hero && !heroSeen) arrange(*hero);
     } else {
         const auto& all = registry.get_all_entity();
         FetchAhead<kEntityAhead> entityAhead(all);
         FetchAhead<kRootAhead> rootAhead(all);
-        for (const auto& [handle, entity] : all) {
+        for (const auto& entry : all) {
+            const auto& entity = entry.second;
             entityAhead.next([](const Entity& e) { fetchLines(&e, kEntityLines); });
-            rootAhead.next([](const Entity& e) {
-                if (const auto& root = e.getRoot()) fetchLines(root.get(), kNodeLines);
-            });
-            if (entity) arrange(*entity, handle);
+            rootAhead.next([](const Entity& e) { fetchNodesAhead(e); });
+            if (entity) arrange(*entity);
+        }
+    }
+    // The keys in the order the last pass found, the plates new to it after.
+    s.byLastRank.assign(s.lastRanks.size(), kNoPlate);
+    s.fresh.clear();
+    for (std::size_t i = 0; i < s.plates.size(); ++i) {
+        const std::uint32_t rank = s.lastRanks.find(s.plates[i].entity);
+        if (rank != kNoPlate && s.byLastRank[rank] == kNoPlate) {
+            s.byLastRank[rank] = static_cast<std::uint32_t>(i);
+        } else {
+            s.fresh.push_back(static_cast<std::uint32_t>(i));
         }
     }
     s.keys.clear();
-    if (s.handles == s.lastHandles) {
-        for (const std::uint32_t at : s.lastOrder) s.keys.push_back(keyOf(s.plates[at], s.handles[at], at));
-    } else {
-        for (std::size_t i = 0; i < s.plates.size(); ++i) {
-            s.keys.push_back(keyOf(s.plates[i], s.handles[i], static_cast<std::uint32_t>(i)));
-        }
-    }
+    const auto addKey = [&](std::uint32_t at) {
+        if (at != kNoPlate) s.keys.push_back(keyOf(s.plates[at], s.plates[at].entity->getHandle(), at));
+    };
+    for (const std::uint32_t at : s.byLastRank) addKey(at);
+    for (const std::uint32_t at : s.fresh) addKey(at);
     orderPlates(s.plates, s.keys, s.sorted);
-    s.lastHandles.swap(s.handles);
-    s.lastOrder.clear();
-    for (const PlateKey& key : s.keys) s.lastOrder.push_back(key.at);
-    liftsInto(s.sorted, s.grid, s.lifts);
+    s.lastRanks.reset(s.sorted.size());
+    for (std::size_t rank = 0; rank < s.sorted.size(); ++rank) {
+        s.lastRanks.add(s.sorted[rank].entity, static_cast<std::uint32_t>(rank));
+    }
+    liftsInto(s.sorted, takenArea(near, s.sorted), s.taken, s.bodies, s.lifts);
     for (std::size_t i = 0; i < s.sorted.size(); ++i) {
         s.sorted[i].entity->setHeadLift(s.lifts[i] / s.sorted[i].scaleY);
     }
     // The lifts just set are this pass's own moves.
     s.passed = true;
     s.moves = engine::Node::reportedMoves();
-    s.a = layer.a;
-    s.b = layer.b;
-    s.c = layer.c;
-    s.d = layer.d;
+    s.layer = layer;
     s.layerShown = layerShown;
+    s.reach = reach;
+    s.window = window;
 }
 
 }  // namespace nameplates

@@ -5,11 +5,14 @@
 // drawn in front of a plate cover it too, so a plate also clears the bodies
 // of the figures standing in front of its own. Figures are taken front to
 // back, so a plate only ever clears what stands in front of it, and a raised
-// plate drops back as soon as the figures part.
+// plate drops back as soon as the figures part. A plate rises to the lowest
+// room of its height above its place, at most kMostRise pixels: in a crowd
+// too dense for that (hundreds of figures on the screen) a plate that finds
+// no room so near stays where it stands, under the plates in front of it.
+// A pass costs the same for each plate however many stand around it.
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -28,23 +31,8 @@ int depthZOrder(float y);
 
 // Space left between two plates, in window pixels.
 inline constexpr float kGap = 2.0f;
-
-struct Plate {
-    Entity* entity = nullptr;
-    // The plate where it stands unraised, in world space.
-    engine::Rect natural;
-    // World pixels per unit of the figure's head root (its scale).
-    float scaleY = 1.0f;
-    // The figure's body, from its feet to its head, in world space.
-    engine::Rect body;
-    // The figure's feet in world space: lower is further to the front.
-    float footY = 0.0f;
-    bool hero = false;
-};
-
-// How far (world pixels) each plate is raised, in the order given: the
-// hero's first and unraised, then front to back.
-std::vector<float> lifts(std::vector<Plate>& plates);
+// The most a plate is raised, in window pixels.
+inline constexpr float kMostRise = 160.0f;
 
 // Where a shown figure stands on the screen (world space): the box round
 // what it draws (its body and what it rides and wears, its shadow, its
@@ -60,7 +48,7 @@ std::optional<engine::Rect> plateBox(Entity& entity);
 // window (what they drew last, plate included, lies more than a margin
 // beyond it): their plates keep their lifts until they come near, and no
 // plate on the window is raised for them. While the registry can tell
-// which figures stand near the window (EntityManager::entitiesNearWindow)
+// which figures stand near the window (EntityPlaces::nearWindow)
 // the pass reads those alone; the others keep their depths too until they
 // come near, before the entity layer draws them.
 void arrangeAll();

@@ -49,7 +49,7 @@ void SceneManager::init() {
     // The logic scene's scene layer carries the camera (SceneCamera moves it).
     game_->setViewFromParent(true);
     terrain_ = &game_->getTileLayer();
-    entity_ = game_->getSceneNode(eEntityLayerID);
+    entity_ = &game_->getEntityLayer();
     roleEffect_ = game_->getSceneNode(eEffectLayerID);
     shadow_ = game_->getSceneNode(eShadowLayerID);
 
@@ -119,6 +119,10 @@ void SceneManager::fini(bool quitGame) {
     safeAreas_.clear();
     jumpPointCache_.clear();
     teleportScene_ = false;
+}
+
+engine::Node* SceneManager::getEntityNode() const {
+    return entity_;
 }
 
 std::shared_ptr<engine::Node> SceneManager::getSceneRoot() const {

@@ -39,6 +39,7 @@ class EventListenerCustom;
 }  // namespace engine
 class Entity;
 class XGameScene;
+class XSceneLayer;
 class XSceneObject;
 
 class SceneManager {
@@ -62,8 +63,10 @@ public:
 
     // ---- layers (none before init) ----
 
-    // The entity layer: entity roots are placed on it at layer pixels.
-    engine::Node* getEntityNode() const { return entity_; }
+    // The entity layer: entity roots are placed on it at layer pixels, and
+    // the registry tells it where they stand.
+    engine::Node* getEntityNode() const;
+    XSceneLayer* getEntityLayer() const { return entity_; }
     // The shadow node (entity shadows).
     engine::Node* getEntityShadowRoot() const { return shadow_; }
     // The effect layer (role effects, floating combat text).
@@ -298,7 +301,7 @@ private:
 
     std::shared_ptr<XGameScene> game_;
     engine::Node* terrain_ = nullptr;
-    engine::Node* entity_ = nullptr;
+    XSceneLayer* entity_ = nullptr;
     engine::Node* roleEffect_ = nullptr;
     engine::Node* shadow_ = nullptr;
     std::shared_ptr<engine::Node> sceneEffect_;

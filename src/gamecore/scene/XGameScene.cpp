@@ -281,6 +281,7 @@ std::optional<engine::Rect> backInto(const engine::Node& layer, const engine::Re
 void XSceneLayer::setFigurePlaces(const FigurePlaces* places) {
     places_ = places;
     others_.clear();
+    wide_.clear();
     reach_ = kFigureReach;
     if (!places_) return;
     for (const auto& child : getChildren()) {
@@ -298,8 +299,15 @@ void XSceneLayer::childJoined(engine::Node& child) {
     if (places_ && !places_->isPlaced(child)) others_.push_back(&child);
 }
 
+void XSceneLayer::figureUnplaced(engine::Node& child) {
+    if (!places_ || child.getParent() != this || places_->isPlaced(child)) return;
+    if (std::find(others_.begin(), others_.end(), &child) == others_.end()) others_.push_back(&child);
+}
+
 void XSceneLayer::childLeaving(engine::Node& child) {
-    if (places_) std::erase(others_, &child);
+    if (!places_) return;
+    std::erase(others_, &child);
+    forgetReach(child);
 }
 
 void XSceneLayer::visit(engine::Renderer& renderer) {
@@ -310,36 +318,85 @@ void XSceneLayer::visit(engine::Renderer& renderer) {
         engine::Node::visit(renderer);
         return;
     }
+    // A child placed since it joined comes by its place from now on.
+    std::erase_if(others_, [this](const engine::Node* child) { return places_->isPlaced(*child); });
     drawn_.clear();
     places_->placedWithin(*near, drawn_);
+    const engine::AffineTransform& toWorld = getNodeToWorldTransform();
+    const float scale = std::min(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
+    if (drawn_.size() * 2 >= getChildrenCount()) {
+        // Most children stand near the window: the child list, kept in its
+        // order from frame to frame, is drawn whole, each figure culling
+        // itself, rather than the figures near the window sorted afresh.
+        const std::vector<engine::NodePtr>& children = getChildren();
+        visitInOrder(renderer, children.size(), [&](std::size_t i) { return children[i].get(); }, toWorld, scale);
+        return;
+    }
     std::erase_if(drawn_, [this](const engine::Node* figure) { return figure->getParent() != this; });
     drawn_.insert(drawn_.end(), others_.begin(), others_.end());
     std::sort(drawn_.begin(), drawn_.end(),
               [](const engine::Node* a, const engine::Node* b) { return drawnBefore(*a, *b); });
-    const engine::AffineTransform& toWorld = getNodeToWorldTransform();
-    // A child that left while the others drew is not drawn (the director
-    // keeps it to the frame's end, so the list's pointers hold).
-    const auto visitChild = [&](engine::Node& child) {
-        if (child.getParent() != this) return;
-        child.visit(renderer);
-        if (child.cullsSubtree()) noteReach(child, toWorld);
-    };
-    std::size_t i = 0;
-    for (; i < drawn_.size() && drawn_[i]->getLocalZOrder() < 0; ++i) visitChild(*drawn_[i]);
-    draw(renderer, toWorld);
-    for (; i < drawn_.size(); ++i) visitChild(*drawn_[i]);
+    visitInOrder(renderer, drawn_.size(), [this](std::size_t i) { return drawn_[i]; }, toWorld, scale);
 }
 
-void XSceneLayer::noteReach(const engine::Node& figure, const engine::AffineTransform& toWorld) {
+template <typename ChildAt>
+void XSceneLayer::visitInOrder(engine::Renderer& renderer, std::size_t count, ChildAt&& childAt,
+                               const engine::AffineTransform& toWorld, float scale) {
+    // A child that left while the others drew is not drawn (the director
+    // keeps it to the frame's end, so the list's pointers hold). What the
+    // figures a few places ahead draw is asked for, as a plain node's walk
+    // over its figures does.
+    const auto visitChild = [&](std::size_t i) {
+        engine::Node::fetchFiguresAhead(i, count, childAt);
+        engine::Node* child = childAt(i);
+        if (!child || child->getParent() != this) return;
+        // A figure whose drawing was not noted anew reaches as far as it did.
+        const std::uint64_t noted = engine::Node::extentsNoted();
+        child->visit(renderer);
+        if (child->cullsSubtree() && engine::Node::extentsNoted() != noted) noteReach(*child, toWorld, scale);
+    };
+    std::size_t i = 0;
+    for (; i < count; ++i) {
+        const engine::Node* child = childAt(i);
+        if (child && child->getLocalZOrder() >= 0) break;
+        visitChild(i);
+    }
+    draw(renderer, toWorld);
+    for (; i < count; ++i) visitChild(i);
+}
+
+void XSceneLayer::noteReach(const engine::Node& figure, const engine::AffineTransform& toWorld, float scale) {
+    if (!(scale > 0.0f)) return;
     const std::optional<engine::Rect> drawn = figure.drawnExtent();
     if (!drawn || drawn->size.width < 0.0f) return;
     const engine::Vec2 at = toWorld.apply(figure.getPosition());
-    const float scale = std::min(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
-    if (!(scale > 0.0f)) return;
     const float reach = std::max({at.x - drawn->getMinX(), drawn->getMaxX() - at.x, at.y - drawn->getMinY(),
                                   drawn->getMaxY() - at.y}) /
                         scale;
-    if (std::isfinite(reach) && reach > reach_) reach_ = reach;
+    if (!std::isfinite(reach)) return;
+    if (reach <= kFigureReach) {
+        if (!wide_.empty()) forgetReach(figure);
+        return;
+    }
+    const auto it = std::find_if(wide_.begin(), wide_.end(), [&](const Wide& w) { return w.figure == &figure; });
+    if (it == wide_.end()) {
+        wide_.push_back({&figure, reach});
+    } else if (it->reach != reach) {
+        it->reach = reach;
+    } else {
+        return;
+    }
+    followWide();
+}
+
+void XSceneLayer::forgetReach(const engine::Node& figure) {
+    if (wide_.empty() || std::erase_if(wide_, [&](const Wide& w) { return w.figure == &figure; }) == 0) return;
+    followWide();
+}
+
+void XSceneLayer::followWide() {
+    reach_ = kFigureReach;
+    for (const Wide& w : wide_) reach_ = std::max(reach_, w.reach);
 }
 
 std::vector<int> XSceneObjectGroup::getLayerIDs() const {

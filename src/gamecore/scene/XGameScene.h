@@ -73,10 +73,13 @@ struct XMapArt;
 // window, the figures standing within the window widened by how far a
 // figure's drawing reaches (figureReach), and all its other children, in
 // the order of its child list's sort: a crowd of thousands over a map costs
-// what stands near the screen, not a look at every figure. The reach is
-// kFigureReach at least, and grows to what the figures drawn showed. Any
-// other drawing (a render texture's, a scene visited by hand) draws every
-// child as a plain node does.
+// what stands near the screen, not a look at every figure. Whether a child
+// is a figure placed is asked as it joins and again as the layer draws, so
+// a child placed after it joined is drawn once, by its place. The reach is
+// kFigureReach at least, and as far as the drawings of the figures seen
+// reach beyond it: it shrinks again once such a figure draws less or
+// leaves. Any other drawing (a render texture's, a scene visited by hand)
+// draws every child as a plain node does.
 class XSceneLayer : public engine::Node {
 public:
     // Layer pixels a figure's drawing is taken to reach at least from where
@@ -91,6 +94,9 @@ public:
     // Nothing: every child is drawn (or culls itself) as below a plain node.
     void setFigurePlaces(const FigurePlaces* places);
     const FigurePlaces* figurePlaces() const { return places_; }
+    // A child that its owner took out of the places it is told of while it
+    // stays a child: drawn as one of the other children from now on.
+    void figureUnplaced(engine::Node& child);
     float figureReach() const { return reach_; }
     // The window's rect taken back into layer pixels, widened by `margin`
     // on every side; nothing while no window draws (or the layer has no
@@ -104,15 +110,33 @@ protected:
     void childLeaving(engine::Node& child) override;
 
 private:
-    // Widens the reach to what `figure` (drawn just now) reached.
-    void noteReach(const engine::Node& figure, const engine::AffineTransform& toWorld);
+    // Visits `count` children (childAt(i) gives each, or none) in their
+    // order, noting the reach of each figure; `scale` is the layer's on the
+    // screen.
+    template <typename ChildAt>
+    void visitInOrder(engine::Renderer& renderer, std::size_t count, ChildAt&& childAt,
+                      const engine::AffineTransform& toWorld, float scale);
+    // Notes how far `figure` (drawn just now) reached beyond the least reach.
+    void noteReach(const engine::Node& figure, const engine::AffineTransform& toWorld, float scale);
+    // Forgets what `figure` reached, the reach following.
+    void forgetReach(const engine::Node& figure);
+    // The least reach, or the farthest a wide figure reaches.
+    void followWide();
 
     int layerId_;
     const FigurePlaces* places_ = nullptr;
-    // The children that are no figure placed, while places are told.
+    // The children that were no figure placed as they joined, while places
+    // are told (those placed since go as the layer draws).
     std::vector<engine::Node*> others_;
     // What one drawing visits (room kept between frames).
     std::vector<engine::Node*> drawn_;
+    // The figures whose drawing was last seen to reach beyond the least
+    // reach, and how far (layer pixels).
+    struct Wide {
+        const engine::Node* figure;
+        float reach;
+    };
+    std::vector<Wide> wide_;
     float reach_ = kFigureReach;
 };
 
@@ -260,6 +284,7 @@ public:
 
     XSceneObjectGroup& getSceneObjects() { return *group_; }
     XTileLayer& getTileLayer() { return *terrain_; }
+    XSceneLayer& getEntityLayer() { return *entity_; }
     // The node of a fixed id (eShadowLayerID, or a layer id of the group);
     // nullptr for another id.
     engine::Node* getSceneNode(int id) const;

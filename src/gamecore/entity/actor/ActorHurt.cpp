@@ -144,7 +144,7 @@ void ActorHurt::onHurt(const HurtInfo& hurt) {
     pending->start(delay, [weak, show, id](float) {
         // A copy: the presentation drops the callback that holds `show`.
         const HurtShow copy = show;
-        if (auto actor = weak.lock()) actor->hurt_->presentHurt(copy, id);
+        if (auto actor = weak.lock()) actor->hurt().presentHurt(copy, id);
     });
     onHurtCallback_[id] = std::move(pending);
 }
@@ -233,7 +233,7 @@ void ActorHurt::showHitEffect(int effectId, int onBody, std::optional<int> dir, 
     pending->start(kPassiveEffectDelay, [weak, id, effectId, onBody, dir, attackerPos, behind](float) {
         auto self = weak.lock();
         if (!self || !self->isExist()) return;
-        ActorHurt& part = *self->hurt_;
+        ActorHurt& part = self->hurt();
         part.loadHitEffect(effectId, onBody, dir, attackerPos, behind);
         part.hitEffectCallbacks_.erase(id);
     });
@@ -349,7 +349,7 @@ void ActorHurt::doHPLogic(const HPChange& c) {
             battleLabelSide_ = side;
             std::weak_ptr<Actor> weak = actor_.weakActor();
             battleLabelTimer_.start(kBattleLabelInterval, [weak](float) {
-                if (auto actor = weak.lock()) actor->hurt_->releaseBattleLabel();
+                if (auto actor = weak.lock()) actor->hurt().releaseBattleLabel();
             });
         }
     }
@@ -379,7 +379,7 @@ void ActorHurt::showHundunHurtFlowText(const std::shared_ptr<Actor>& attacker, s
 // ---- hit reactions ----
 
 bool ActorHurt::isJitter() const {
-    const auto& current = actor_.actionManager_->getCurrAction();
+    const auto& current = actor_.getActionManager().getCurrAction();
     return current && current->getActionName() == "ActionJitter";
 }
 

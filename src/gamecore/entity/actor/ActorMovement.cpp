@@ -130,7 +130,7 @@ void ActorMovement::rootStopAllActions() {
 
 void ActorMovement::stopMove() {
     rootStopAllActions();
-    actor_.actionManager_->stopMove();
+    actor_.getActionManager().stopMove();
 }
 
 void ActorMovement::resetPos(float mapX, float mapY, bool keepActions) {
@@ -171,42 +171,42 @@ void ActorMovement::doJumpMove(int kind, float x, float y, float seconds) {
 // ---- the actor's forwarders ----
 
 void Actor::start_move(float mapX, float mapY, std::optional<float> seconds) {
-    movement_->start_move(mapX, mapY, seconds);
+    parts_.movement().start_move(mapX, mapY, seconds);
 }
 
 void Actor::move(float mapX, float mapY, std::optional<float> seconds) {
-    movement_->move(mapX, mapY, seconds);
+    parts_.movement().move(mapX, mapY, seconds);
 }
 
 void Actor::moveTo(float x, float y, float seconds) {
-    movement_->moveTo(x, y, seconds);
+    parts_.movement().moveTo(x, y, seconds);
 }
 
 float Actor::getMoveTime(float x1, float y1, float x2, float y2) const {
-    return movement_->getMoveTime(x1, y1, x2, y2);
+    return parts_.movement().getMoveTime(x1, y1, x2, y2);
 }
 
 void Actor::setMoveSpeed(std::int32_t value) {
-    movement_->setMoveSpeed(value);
+    parts_.movement().setMoveSpeed(value);
 }
 
 std::optional<int> Actor::getMoveSpeed() const {
-    return movement_->getMoveSpeed();
+    return parts_.movement().getMoveSpeed();
 }
 
 void Actor::rootStopAllActions() {
-    movement_->rootStopAllActions();
+    parts_.movement().rootStopAllActions();
 }
 
 void Actor::stopMove() {
-    movement_->stopMove();
+    parts_.movement().stopMove();
 }
 
 void Actor::resetPos(float mapX, float mapY, bool keepActions) {
-    movement_->resetPos(mapX, mapY, keepActions);
+    parts_.movement().resetPos(mapX, mapY, keepActions);
 }
 
 void Actor::jumpTo(float mapX, float mapY, int moveType, bool invincible, std::vector<engine::Vec2> middlePoints,
                    float delay, std::optional<int> jumpType) {
-    movement_->jumpTo(mapX, mapY, moveType, invincible, std::move(middlePoints), delay, jumpType);
+    parts_.movement().jumpTo(mapX, mapY, moveType, invincible, std::move(middlePoints), delay, jumpType);
 }

@@ -202,7 +202,7 @@ void ActorSkills::useSkill(const UserSkill& skill, int actionIndex, std::optiona
 
     std::weak_ptr<Actor> weak = actor_.weakActor();
     model->registerEventFunc([weak, eventKey](const std::shared_ptr<CsbFileAction>& file, int index) {
-        if (auto self = weak.lock()) self->skills_->runSkillEvents(eventKey, index, file);
+        if (auto self = weak.lock()) self->skills().runSkillEvents(eventKey, index, file);
     });
 }
 
@@ -401,7 +401,8 @@ void Actor::setUsingSkillId(std::optional<int> skillId) {
 }
 
 bool Actor::isUsingSkill() const {
-    return skills_ && skills_->getUsingSkillId().has_value();
+    const ActorSkills* skills = parts_.skillsIfMade();
+    return skills && skills->getUsingSkillId().has_value();
 }
 
 bool Actor::canMove() const {
