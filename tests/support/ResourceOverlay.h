@@ -32,7 +32,7 @@ public:
     ~ResourceOverlay() {
         if (!used_) return;
         ResourcePaths::setRoot(previous_);
-        engine::LayoutLoader::instance().setRoot(previousLayouts_);
+        if (layoutsFollow_) engine::LayoutLoader::instance().setRoot(previousLayouts_);
     }
     ResourceOverlay(const ResourceOverlay&) = delete;
     ResourceOverlay& operator=(const ResourceOverlay&) = delete;
@@ -61,20 +61,30 @@ public:
         write(to, text);
     }
 
-    // The client reads its resources here from now on, its tables and its
-    // window layouts.
+    // The client reads its resources here from now on, its tables and, where
+    // the layout loader reads the shipped ones, its window layouts (a test
+    // that gave the loader layouts of its own keeps them).
     void use() {
+        auto& layouts = engine::LayoutLoader::instance();
         if (!used_) {
             previous_ = ResourcePaths::root();
-            previousLayouts_ = engine::LayoutLoader::instance().getRoot();
+            previousLayouts_ = layouts.getRoot();
+            layoutsFollow_ = readsShipped(previousLayouts_);
         }
         used_ = true;
         ResourcePaths::setRoot(root_);
-        engine::LayoutLoader::instance().setRoot(root_);
+        if (layoutsFollow_) layouts.setRoot(root_);
     }
     const std::filesystem::path& root() const { return root_; }
 
 private:
+    // Whether a layout root is the shipped resources' (the working folder's
+    // by default, given as an empty or a relative path).
+    bool readsShipped(const std::filesystem::path& layoutRoot) const {
+        std::error_code ec;
+        const auto at = std::filesystem::weakly_canonical(std::filesystem::absolute(layoutRoot), ec);
+        return !ec && at == std::filesystem::weakly_canonical(shipped_, ec);
+    }
     // The folders on the way to the file, each made a real one.
     void unfoldFoldersOf(const std::filesystem::path& rel) {
         std::filesystem::path folder;
@@ -108,6 +118,7 @@ private:
     std::filesystem::path shipped_;
     std::filesystem::path previous_;
     std::filesystem::path previousLayouts_;
+    bool layoutsFollow_ = false;
     bool used_ = false;
 };
 
