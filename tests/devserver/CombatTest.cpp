@@ -125,7 +125,7 @@ protected:
     // The clock moves on by whole seconds; the world's timed frames then.
     Frames later(int seconds) {
         clock += seconds;
-        return world.tick();
+        return besidesTheBuffsEnd(world.tick());
     }
 
     // Kills the monster with normal attacks from where it stands; the results of every cast.
