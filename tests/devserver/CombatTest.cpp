@@ -11,12 +11,14 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
+#include "tools/devserver/DevRobots.h"
 
 namespace devservertest {
 namespace {
@@ -79,7 +81,7 @@ protected:
     void SetUp() override {
         logIn("dev01");
         roleId = create("青云子").first;
-        const Frames entry = send(255, 5, Body().i32(roleId).str("corvel"));
+        entry = send(255, 5, Body().i32(roleId).str("corvel"));
         ASSERT_FALSE(entry.empty());
         for (const auto& c : world.creatures()) {
             if (c.id == devserver::kWolfId) wolves.push_back(c);
@@ -88,6 +90,8 @@ protected:
         ASSERT_EQ(wolves.size(), static_cast<std::size_t>(devserver::kWolfCount));
         ASSERT_EQ(golems.size(), static_cast<std::size_t>(devserver::kGolemCount));
     }
+
+    Frames entry;
 
     static MapPoint placeOf(const devserver::Creature& c) { return {centre(c.tileX), centre(c.tileY)}; }
     devserver::Creature creature(std::uint64_t handle) const {
@@ -125,7 +129,7 @@ protected:
     // The clock moves on by whole seconds; the world's timed frames then.
     Frames later(int seconds) {
         clock += seconds;
-        return world.tick();
+        return besidesTheBuffsEnd(world.tick());
     }
 
     // Kills the monster with normal attacks from where it stands; the results of every cast.
@@ -285,6 +289,30 @@ TEST_F(Combat, AnAreaSkillHitsEveryMonsterAroundItsAim) {
     const ResultsSeen res = readResults(frames[1]);
     ASSERT_EQ(res.hits.size(), near);
     EXPECT_EQ(res.hits[0].handle, wolf.handle) << "the aimed monster first";
+}
+
+// A drop is a thing of the scene of its own: its handle is none of the
+// figures standing there (the robot player walking the village took the
+// first drop's handle, so the client's figure of one stood for the other).
+TEST_F(Combat, ADropsHandleIsNoneOfTheFiguresOfTheScene) {
+    std::set<std::uint64_t> figures{hero(), devserver::kRobotHandle};
+    for (const auto& f : entry) {
+        if (f.systemId == 0 && f.subId == 2) figures.insert(readAppearance(f).handle);
+    }
+    for (const auto& c : world.creatures()) figures.insert(c.handle);
+    std::set<std::uint64_t> drops;
+    for (const auto& wolf : wolves) {
+        standOn(wolf);
+        ASSERT_FALSE(kill(wolf).empty());
+        for (const auto& f : later(2)) {
+            if (f.systemId == 15 && f.subId == 2) {
+                const std::uint64_t handle = readDrop(f).handle;
+                EXPECT_EQ(figures.count(handle), 0u) << "drop " << handle << " has a figure's handle";
+                EXPECT_TRUE(drops.insert(handle).second) << "drop " << handle << " twice";
+            }
+        }
+    }
+    EXPECT_GE(drops.size(), wolves.size()) << "every kill drops its money at least";
 }
 
 TEST_F(Combat, AKillShowsTheDeathThenRemovesTheMonsterDropsLootAndRespawnsIt) {

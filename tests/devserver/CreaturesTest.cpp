@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -210,6 +211,56 @@ TEST_F(Creatures, TheHerosBuffEndsWhenItsTimeIsOver) {
     }
     clock += 60;
     EXPECT_EQ(removals(world.tick()), 0) << "once";
+}
+
+// The buff's time left, which its tip counts down, is the time its row of
+// the buff table describes ("使主人增加50%点攻击，持续\n10秒"): a tip of that
+// row never counts from more. "@buff" gives it again, counted from then, and
+// it ends as the one of the entry does.
+TEST_F(Creatures, TheHerosBuffLastsTheTimeItsTipDescribesAndTheGmLineGivesItAgain) {
+    const auto row = table("res/data/config/buff/BuffConf.json").at(std::to_string(devserver::kHeroBuffId));
+    std::string desc = row.at("levels").at(0).at("desc").get<std::string>();
+    std::erase(desc, '\n');
+    const std::string lasts = "持续";
+    const auto from = desc.find(lasts);
+    const auto to = desc.find("秒", from);
+    ASSERT_NE(from, std::string::npos) << desc;
+    ASSERT_NE(to, std::string::npos) << desc;
+    const std::uint32_t describedMs = 1000u * std::stoul(desc.substr(from + lasts.size(), to - from - lasts.size()));
+    const auto timeLeft = [](const Frames& frames) {
+        for (const auto& f : frames) {
+            if (f.systemId != 4 || f.subId != 4) continue;
+            Reader r(f);
+            EXPECT_EQ(r.u8(), 1);
+            EXPECT_EQ(r.i32(), devserver::kHeroBuffId);
+            EXPECT_EQ(r.i32(), 1) << "its level";
+            return std::optional<std::uint32_t>(r.u32());
+        }
+        return std::optional<std::uint32_t>();
+    };
+    EXPECT_EQ(timeLeft(entry), describedMs) << "the entry's buff, whose tip reads " << desc;
+
+    // Over, then given again by the GM line, with the whole time from then.
+    clock += describedMs / 1000;
+    world.tick();
+    const std::int64_t givenAt = clock;
+    const Frames again = send(9, 1, Body().u8(7).u8(0).str("@buff"));
+    EXPECT_EQ(timeLeft(again), describedMs);
+    for (const auto& f : again) {
+        if (f.systemId != 4 || f.subId != 4) continue;
+        Reader r(f);
+        r.u8();
+        r.i32();
+        r.i32();
+        r.u32();
+        EXPECT_EQ(r.u32(), static_cast<std::uint32_t>(givenAt - devserver::kServerTimeBase)) << "its start";
+    }
+    clock = givenAt + describedMs / 1000;
+    const Frames ended = world.tick();
+    EXPECT_EQ(std::count_if(ended.begin(), ended.end(),
+                            [](const native::Frame& f) { return f.systemId == 4 && f.subId == 2; }),
+              1)
+        << "the buff given again ends at its time";
 }
 
 TEST_F(Creatures, AMonsterSpeaksEveryTwentySeconds) {

@@ -24,7 +24,7 @@ protected:
     // The world's timed frames after `seconds` more on its clock.
     Frames later(int seconds) {
         clock += seconds;
-        return world.tick();
+        return besidesTheBuffsEnd(world.tick());
     }
     std::int32_t roleId = 0;
 };

@@ -75,6 +75,14 @@ inline double centre(int tile) {
     return tile * 32 + 16;
 }
 
+// The frames less the end (4, 2) of the hero's buff, which a tick some
+// seconds after the entry carries besides what a test of another matter
+// looks at.
+inline Frames besidesTheBuffsEnd(Frames frames) {
+    std::erase_if(frames, [](const native::Frame& f) { return f.systemId == 4 && f.subId == 2; });
+    return frames;
+}
+
 inline std::vector<std::pair<int, int>> ids(const Frames& frames) {
     std::vector<std::pair<int, int>> out;
     for (const auto& f : frames) out.emplace_back(f.systemId, f.subId);

@@ -92,7 +92,7 @@ protected:
 
     Frames later(int seconds) {
         clock += seconds;
-        return world.tick();
+        return besidesTheBuffsEnd(world.tick());
     }
 
     std::int32_t roleId = 0;

@@ -89,18 +89,18 @@ TEST_F(SanjieWorld, InsideTheScoresRiseOnTheirOwn) {
         return static_cast<std::int16_t>(r.u16());
     };
     clock += DevSanjie::kScoreStepMs / 1000 - 1;
-    EXPECT_TRUE(world.tick().empty());
+    EXPECT_TRUE(besidesTheBuffsEnd(world.tick()).empty());
     clock += 1;
-    Frames step = world.tick();
+    Frames step = besidesTheBuffsEnd(world.tick());
     ASSERT_EQ(ids(step), (Ids{{154, 56}}));
     EXPECT_EQ(heroScore(step[0]), 12345 + 600);
     clock += DevSanjie::kScoreStepMs / 1000;
-    step = world.tick();
+    step = besidesTheBuffsEnd(world.tick());
     ASSERT_EQ(ids(step), (Ids{{154, 56}}));
     EXPECT_EQ(heroScore(step[0]), 12345 + 1200);
     send(26, 33);
     clock += 60;
-    EXPECT_TRUE(world.tick().empty()) << "outside nothing rises";
+    EXPECT_TRUE(besidesTheBuffsEnd(world.tick()).empty()) << "outside nothing rises";
 }
 
 TEST_F(SanjieWorld, JoiningTheOpenTeamMakesAMemberWhoCannotEnter) {

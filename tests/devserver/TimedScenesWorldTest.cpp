@@ -38,7 +38,7 @@ protected:
     // The world's timed frames after `seconds` more on its clock.
     Frames later(int seconds) {
         clock += seconds;
-        return world.tick();
+        return besidesTheBuffsEnd(world.tick());
     }
     static const native::Frame* find(const Frames& frames, int sys, int sub) {
         for (const auto& f : frames) {

@@ -23,6 +23,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatMailGift.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -153,9 +154,12 @@ TEST_F(DevWorldData, ANewRolesSwordTitlesAndMailReadAsANewRoles) {
 TEST_F(DevWorldData, ARoleMadeTodayHasSignedInNoDayAndItsBuffLeavesWhenItsTimeIsOver) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("newdata2"));
 
-    // The buff the world gives at the entry shows in the HUD's strip, and a
-    // tap on the strip opens its tip with the time left.
-    ASSERT_NE(shownIn(winnames::mainWin, "Panel_buff_Icon"), nullptr) << "the entry's buff in the strip";
+    // The buff the world gives (at the entry, for the seconds its tip
+    // describes; again by "@buff") shows in the HUD's strip, and a tap on
+    // the strip opens its tip with the time left.
+    ChatModel::instance().sendGMChatInfo("@buff");
+    ASSERT_TRUE(runUntil([] { return shownIn(winnames::mainWin, "Panel_buff_Icon") != nullptr; }))
+        << "the buff in the strip";
     ASSERT_NO_FATAL_FAILURE(tapShown(winnames::mainWin, "Panel_buff_Icon"));
     bool timed = false;
     for (const auto& text : shownTexts(winnames::mainWin, "ListView_buff")) {

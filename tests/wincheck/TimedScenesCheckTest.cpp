@@ -38,6 +38,9 @@ protected:
         auto stats = shown(window, panel);
         ASSERT_NE(stats, nullptr) << panel << " shows in " << window;
         const engine::Rect box = testsupport::screenBox(*stats);
+        // The entry's buff lasts seconds: the row of buffs shows one given now.
+        ChatModel::instance().sendGMChatInfo("@buff");
+        ASSERT_TRUE(runUntil([] { return shown(winnames::mainWin, "Panel_buff_Icon") != nullptr; })) << "the buff row";
         for (const char* head : {"UserPanel", "Panel_buff_Icon"}) {
             auto part = shown(winnames::mainWin, head);
             ASSERT_NE(part, nullptr) << head;

@@ -259,7 +259,10 @@ private:
     std::map<std::uint64_t, Death> deaths_;        // by monster handle
     std::vector<Kill> kills_;
     std::map<std::uint64_t, Drop> drops_;          // by drop handle
-    std::uint64_t nextDropHandle_ = 4000001;
+    // Drops count from a range no figure of the world takes (the robot
+    // player is 4000001, the creatures lie below it, the cross-server boss
+    // at 5101001).
+    std::uint64_t nextDropHandle_ = 6000001;
 };
 
 }  // namespace devserver

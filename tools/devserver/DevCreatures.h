@@ -117,9 +117,10 @@ struct WaveMonster {
 inline constexpr std::int64_t kSpeechInterval = 20;
 
 
-// The hero's one buff: buff 1 (攻击加强) at level 1, ten minutes left.
+// The hero's one buff: buff 1 (攻击加强) at level 1 for the ten seconds its
+// row of the buff table describes ("持续10秒"), which its tip counts down.
 inline constexpr std::int32_t kHeroBuffId = 1;
-inline constexpr std::uint32_t kHeroBuffMilliseconds = 600000;
+inline constexpr std::uint32_t kHeroBuffMilliseconds = 10000;
 
 // Milliseconds a monster or NPC takes to cross two tiles.
 inline constexpr std::uint16_t kCreatureMoveSpeed = 800;

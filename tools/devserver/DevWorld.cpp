@@ -1203,8 +1203,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
     // After the server time: the client takes a buff's end as its time left
     // from the server time it has when the buff comes.
-    heroBuffs_[r.role.id] = HeroBuff{nowMs() + kHeroBuffMilliseconds, serverTime()};
-    for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
+    for (auto& m : heroBuffGiven(r.role.id)) out.push_back(std::move(m));
     for (auto& m : numbered(chat_.entryFrames(serverTime()))) out.push_back(std::move(m));
     return out;
 }
@@ -1536,6 +1535,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     const std::string text = in.readString();
     if (channel != kGmChannel) return {};
     const auto hero = sessionHero().value_or(DevMovement::Hero{});
+    if (text == "@buff" && sessionHero()) {
+        log(fmt::format("@buff: the buff again for role {}, {} ms", hero.roleId, kHeroBuffMilliseconds));
+        return heroBuffGiven(hero.roleId);
+    }
     if (auto answer = movement_.gm(text, hero)) {
         log(answer->log);
         return numbered(withCreatures(std::move(answer->frames)));
@@ -2154,6 +2157,11 @@ std::vector<native::Frame> DevWorld::tick() {
         out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
     return out;
+}
+
+DevWorld::Frames DevWorld::heroBuffGiven(std::int32_t roleId) {
+    heroBuffs_[roleId] = HeroBuff{nowMs() + kHeroBuffMilliseconds, serverTime()};
+    return numbered({DevCreatures::heroBuffs(serverTime())});
 }
 
 DevWorld::Frames DevWorld::heroBuffsEnded() {

@@ -421,6 +421,9 @@ private:
     std::map<std::int32_t, HeroBuff> heroBuffs_;
     // The removal of the session hero's buff whose time is over.
     Frames heroBuffsEnded();
+    // The buff given to a role (at its entry, or again by "@buff"): its
+    // list (4, 4), its time counted from now.
+    Frames heroBuffGiven(std::int32_t roleId);
     DevMovement movement_;
     // The quest book of each role, and the marks the client shows now (by NPC handle).
     std::map<std::int32_t, DevQuests> books_;
