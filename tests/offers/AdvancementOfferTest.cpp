@@ -6,6 +6,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Tap.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/common/ui/tips/SelfOpenQueue.h"
 #include "engine/ui/Text.h"
 #include "outside/MountModel.h"
 #include "tests/offers/OffersTest.h"
@@ -93,6 +94,33 @@ TEST_F(AdvancementOffer, AnOfferJustBegunOpensItsWindowAndAStageTheTableLacksDoe
     EXPECT_EQ(w->getCurJinJieType(), 4);
     EXPECT_FALSE(row(6).btn->held()) << "no longer listed";
     EXPECT_EQ(sentSettled(151, 216), (std::vector<SentFrame>{{151, 216, {4}}}));
+}
+
+// The window asks for the list as it opens; the answer, within the offer's
+// first second, still reads the whole time, and may come after the player
+// has closed the window. The beginning opens the window once: closed by its
+// X, it stays closed; a later beginning (the offer begun again) opens it.
+TEST_F(AdvancementOffer, AnOffersBeginningOpensItsWindowOnceThoughTheListComesAgainInItsFirstSecond) {
+    hudUp();
+    deliver(151, 214, offerList({{1, 1, kStage1Keep}}));
+    ASSERT_TRUE(win());
+    EXPECT_EQ(sentSettled(151, 214).size(), 1U) << "the window asks for the list as it opens";
+    auto close = win()->seekWidgetByName<engine::Widget>("btn_close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(engine::tapAt(engine::tapPoint(*close)).empty()) << "the X takes the tap";
+    close.reset();
+    ASSERT_FALSE(win());
+    // The answer to the window's own request, still in the first second.
+    deliver(151, 214, offerList({{1, 1, kStage1Keep}}));
+    SelfOpenQueue::pump();
+    EXPECT_FALSE(win()) << "the same beginning opened the offer again after its X";
+    // The offer runs on, then begins again.
+    deliver(151, 214, offerList({{1, 1, kStage1Keep - 5}}));
+    SelfOpenQueue::pump();
+    EXPECT_FALSE(win());
+    deliver(151, 214, offerList({{1, 1, kStage1Keep}}));
+    SelfOpenQueue::pump();
+    EXPECT_TRUE(win()) << "a new beginning opens it";
 }
 
 TEST_F(AdvancementOffer, TheWindowShowsItsOfferCountsDownAndClosesItself) {

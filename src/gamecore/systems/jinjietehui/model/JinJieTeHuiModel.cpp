@@ -89,7 +89,10 @@ void JinJieTeHuiModel::fini() {
 
 void JinJieTeHuiModel::reset() {
     fini();
-    for (auto& r : rows_) r.remainTime.reset();
+    for (auto& r : rows_) {
+        r.remainTime.reset();
+        r.beginningOffered = false;
+    }
 }
 
 void JinJieTeHuiModel::requestWinData() { PacketDispatcher::send_protocol(kSys, 214); }
@@ -167,7 +170,12 @@ void JinJieTeHuiModel::receiveList(native::NetPacket& p) {
             r.remainTime = seconds;
             if (v && v->getCurJinJieType() == r.jinJieType) v->flushRemainTime(seconds);
             // A stage the table lacks cannot tell that its offer just began.
-            if (const auto* s = getConfByTypeAndStage(r.jinJieType, stage); s && s->keepTime && *s->keepTime == seconds) {
+            const auto* s = getConfByTypeAndStage(r.jinJieType, stage);
+            const bool justBegun = s && s->keepTime && *s->keepTime == seconds;
+            // Once a beginning: the answer to the window's own request can
+            // come within the same second, after the player closed it.
+            if (justBegun && !r.beginningOffered) {
+                r.beginningOffered = true;
                 // A window that opens by itself: in turn with the others.
                 const int kind = r.jinJieType;
                 SelfOpenQueue::offer(winnames::JinJieBaseWin, [kind] {
@@ -175,8 +183,10 @@ void JinJieTeHuiModel::receiveList(native::NetPacket& p) {
                     return UIManager::instance().find_window(winnames::JinJieBaseWin) != nullptr;
                 });
             }
+            if (!justBegun) r.beginningOffered = false;
         } else {
             r.remainTime = 0;
+            r.beginningOffered = false;
             r.btn->remove();
             if (v && v->getCurJinJieType() == r.jinJieType) UIManager::instance().hide_window(winnames::JinJieBaseWin);
         }

@@ -60,6 +60,10 @@ public:
         std::unique_ptr<EventHudButton> btn;
         // Seconds left; 0 without an offer, nothing before the first list.
         std::optional<double> remainTime;
+        // Whether the beginning of the offer running now was offered to open
+        // by itself: the window asks for the list again as it opens, and the
+        // answer, within the offer's first second, reads as just begun too.
+        bool beginningOffered = false;
     };
 
     void init_protocol_cc();
