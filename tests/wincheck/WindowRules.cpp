@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/helpers/ShownControls.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/LabelAtlas.h"
@@ -75,16 +76,12 @@ std::string boxText(const engine::Rect& r) {
     return "[" + i(r.getMinX()) + "," + i(r.getMinY()) + " " + i(r.size.width) + "x" + i(r.size.height) + "]";
 }
 
-bool hasSlotName(const std::string& name) {
-    return name.find("slot") != std::string::npos || name.find("Slot") != std::string::npos;
-}
-
 std::optional<Kind> kindOf(engine::Node& n) {
     if (dynamic_cast<engine::Text*>(&n)) return Kind::Text;
     if (dynamic_cast<engine::Label*>(&n)) return Kind::Label;
     if (dynamic_cast<engine::Button*>(&n)) return Kind::Button;
     if (dynamic_cast<engine::CheckBox*>(&n) || dynamic_cast<engine::RadioButton*>(&n)) return Kind::Tab;
-    if (dynamic_cast<engine::Widget*>(&n) && hasSlotName(n.getName())) return Kind::Slot;
+    if (dynamic_cast<engine::Widget*>(&n) && shownControls::namedForASlot(n.getName())) return Kind::Slot;
     return std::nullopt;
 }
 

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/helpers/ShownControls.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Director.h"
@@ -65,8 +66,7 @@ inline bool isControl(const engine::Node& n) {
         return true;
     }
     const std::string& name = n.getName();
-    return dynamic_cast<const engine::Widget*>(&n) &&
-           (name.find("slot") != std::string::npos || name.find("Slot") != std::string::npos);
+    return dynamic_cast<const engine::Widget*>(&n) && shownControls::namedForASlot(name);
 }
 
 // The part of the node's box its scroll views show (a row scrolled partly

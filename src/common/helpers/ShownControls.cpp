@@ -67,16 +67,11 @@ void collectWithin(const engine::Node& node, const engine::Size& screen, std::op
     for (const auto& child : node.getChildren()) collectWithin(*child, screen, clip, out);
 }
 
-bool isSlot(const engine::Widget& widget) {
-    const std::string& name = widget.getName();
-    return name.find("slot") != std::string::npos || name.find("Slot") != std::string::npos;
-}
-
 void readableWithin(const engine::Node& node, std::optional<engine::Rect> clip, std::vector<engine::Rect>& out) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
     const auto* widget = dynamic_cast<const engine::Widget*>(&node);
     const auto* text = dynamic_cast<const engine::Text*>(&node);
-    if ((text && !text->getString().empty()) || (widget && !text && isSlot(*widget))) {
+    if ((text && !text->getString().empty()) || (widget && !text && namedForASlot(widget->getName()))) {
         engine::Rect box = widget->getWorldBoundingBox();
         if (clip) box = box.intersection(*clip);
         if (box.size.width > 0 && box.size.height > 0) out.push_back(box);
@@ -157,6 +152,10 @@ void addCover(const std::shared_ptr<engine::Node>& layer, std::function<std::vec
     auto& list = covers();
     std::erase_if(list, [](const Cover& c) { return c.layer.expired(); });
     list.push_back({layer, std::move(parts)});
+}
+
+bool namedForASlot(const std::string& name) {
+    return name.find("slot") != std::string::npos || name.find("Slot") != std::string::npos;
 }
 
 std::vector<engine::Rect> toKeepClear(const engine::Size& screen) {

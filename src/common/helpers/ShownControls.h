@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -39,6 +40,10 @@ void addCover(const std::shared_ptr<engine::Node>& layer, std::function<std::vec
 // drawn, the parts of the covers drawn now (the windows below them are not
 // seen); otherwise the controls of every shown window.
 std::vector<engine::Rect> toKeepClear(const engine::Size& screen);
+
+// Whether a widget of that name is an item slot: the layouts name their
+// slots so ("slot", "Image_slot1", "BagSlot").
+bool namedForASlot(const std::string& name);
 
 // Appends the boxes (world space) of what `node`'s tree shows now to be
 // read: its text widgets with a string and its item slots (the widgets named
