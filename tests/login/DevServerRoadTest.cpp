@@ -103,6 +103,9 @@ TEST_F(DevServerRoad, ListLandingHandshakeRoleListCreationAndEntry) {
     EXPECT_EQ(role().getLoginInfo()->serverID, "2");
     EXPECT_EQ(role().getServerNameHadLogin(), "开发二服");
     EXPECT_TRUE(Popup::openPopups().empty());
+    // The hero's money comes with the first data after the entry, which the
+    // state's switch does not wait for.
+    testsupport::pumpUntil([] { return !CenterNotice::shown().empty(); });
     EXPECT_EQ(CenterNotice::shown(), std::vector<std::string>{"你获得888元宝"})
         << "the gain notice of the hero's money alone: the road itself shows no notice";
     EXPECT_EQ(testsupport::floatingTips(), std::vector<std::string>{});
